@@ -1,0 +1,72 @@
+#include "platform/runtime/console.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/runtime/exception.h"
+
+namespace Runtime {
+
+namespace {
+
+struct ConsoleState {
+    ConsoleCapture* capture = nullptr;
+    StackTraceLogType modes[5] = {StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                  StackTraceLogType::ScriptOnly, StackTraceLogType::ScriptOnly,
+                                  StackTraceLogType::ScriptOnly};
+};
+
+ConsoleState& State() {
+    static ConsoleState state;
+    return state;
+}
+
+}  // namespace
+
+void Console::LogException(const std::exception_ptr& error) {
+    Write(LogType::Exception, ExceptionText(error));
+}
+
+void Console::Write(LogType type, std::string_view message) {
+    ConsoleState& state = State();
+    bool withStackTrace = GetStackTraceLogType(type) != StackTraceLogType::None;
+    if (state.capture != nullptr) {
+        state.capture->_entries.push_back({type, std::string(message), withStackTrace});
+        return;
+    }
+    std::FILE* stream = type == LogType::Log ? stdout : stderr;
+    std::fwrite(message.data(), 1, message.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+StackTraceLogType Console::GetStackTraceLogType(LogType type) {
+    return State().modes[static_cast<int>(type)];
+}
+
+void Console::SetStackTraceLogType(LogType type, StackTraceLogType mode) {
+    State().modes[static_cast<int>(type)] = mode;
+}
+
+ConsoleCapture::ConsoleCapture() : _previous(State().capture) {
+    ConsoleState& state = State();
+    std::copy(std::begin(state.modes), std::end(state.modes), std::begin(_savedModes));
+    state.capture = this;
+}
+
+ConsoleCapture::~ConsoleCapture() {
+    ConsoleState& state = State();
+    std::copy(std::begin(_savedModes), std::end(_savedModes), std::begin(state.modes));
+    state.capture = _previous;
+}
+
+std::vector<std::string> ConsoleCapture::Messages() const {
+    std::vector<std::string> messages;
+    messages.reserve(_entries.size());
+    for (const ConsoleEntry& entry : _entries) {
+        messages.push_back(entry.message);
+    }
+    return messages;
+}
+
+}  // namespace Runtime
