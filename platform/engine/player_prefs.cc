@@ -1,0 +1,157 @@
+#include "platform/engine/player_prefs.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/application_paths.h"
+#include "platform/engine/file_stream.h"
+#include "platform/engine/file_system.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+
+namespace Engine {
+
+namespace {
+
+using Value = std::variant<std::string, int, float>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+Values Parse(const std::vector<std::uint8_t>& bytes) {
+    nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end());
+    if (!document.is_object()) {
+        throw Runtime::InvalidDataException("expected a JSON object");
+    }
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            values.emplace(key, value.get<std::string>());
+        } else if (value.is_number_integer()) {
+            bool inRange = value.is_number_unsigned()
+                               ? value.get<std::uint64_t>() <= INT32_MAX
+                               : value.get<std::int64_t>() >= INT32_MIN
+                                     && value.get<std::int64_t>() <= INT32_MAX;
+            if (!inRange) {
+                throw Runtime::InvalidDataException("the value of '" + key
+                                                    + "' is outside the integer range");
+            }
+            values.emplace(key, value.get<int>());
+        } else if (value.is_number_float()) {
+            values.emplace(key, value.get<float>());
+        } else {
+            throw Runtime::InvalidDataException("the value of '" + key
+                                                + "' is not a text or a number");
+        }
+    }
+    return values;
+}
+
+Values ReadFile(const std::string& path) {
+    if (!FileSystem::FileExists(path)) {
+        return {};
+    }
+    try {
+        auto stream = FileStream::OpenRead(path);
+        std::vector<std::uint8_t> bytes = ReadToEnd(*stream);
+        stream->Close();
+        return Parse(bytes);
+    } catch (const std::exception& error) {
+        std::string message = "Failed to read the preferences file '" + path + "': " + error.what();
+        try {
+            message += ". It was moved to '" + FileSystem::MoveAsUnreadable(path) + "'.";
+        } catch (const std::exception& moveError) {
+            message += std::string(". It could not be moved aside: ") + moveError.what();
+        }
+        Runtime::Console::LogError(message);
+        return {};
+    }
+}
+
+std::optional<Values>& Loaded() {
+    static std::optional<Values> values;
+    return values;
+}
+
+Values& State() {
+    std::optional<Values>& values = Loaded();
+    if (!values) {
+        values = ReadFile(PlayerPrefs::FilePath());
+    }
+    return *values;
+}
+
+template <class T>
+T Get(const std::string& key, T defaultValue) {
+    Values& values = State();
+    auto found = values.find(key);
+    if (found == values.end()) {
+        return defaultValue;
+    }
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+}  // namespace
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return State().contains(key);
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    State().erase(key);
+}
+
+void PlayerPrefs::DeleteAll() {
+    State().clear();
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+    return Get<int>(key, defaultValue);
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+    return Get<float>(key, defaultValue);
+}
+
+void PlayerPrefs::SetString(const std::string& key, std::string value) {
+    State()[key] = std::move(value);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    State()[key] = value;
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    State()[key] = value;
+}
+
+void PlayerPrefs::Save() {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : State()) {
+        std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+    }
+    std::string path = FilePath();
+    std::string temporary = FileSystem::WithSuffix(path, ".tmp");
+    FileSystem::CreateDirectories(FileSystem::DirectoryName(path));
+    auto stream = FileStream::Create(temporary, FilePermissions::OwnerOnly);
+    WriteText(*stream, document.dump());
+    stream->Close();
+    FileSystem::MoveFile(temporary, path, true);
+}
+
+std::string PlayerPrefs::FilePath() {
+    return FileSystem::Combine(ApplicationPaths::PersistentDataPath(), "prefs.json");
+}
+
+void PlayerPrefs::Reset() {
+    Loaded().reset();
+}
+
+}  // namespace Engine
