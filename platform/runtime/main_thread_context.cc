@@ -1,0 +1,135 @@
+#include "platform/runtime/main_thread_context.h"
+
+#include <deque>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
+
+namespace Runtime {
+
+namespace {
+
+struct ContextState {
+    std::mutex postedMutex;
+    std::deque<MainThreadContext::Work> posted;  // guarded by postedMutex
+
+    std::map<MainThreadContext::TimerKey, MainThreadContext::Work> timers;
+    std::uint64_t nextTimerSequence = 1;
+    std::vector<MainThreadContext::Work> nextFrameWaiters;
+
+    bool pumping = false;
+    std::deque<std::coroutine_handle<>> continuations;  // of the running pump
+};
+
+// Never destroyed: task states released during static destruction may still remove timers.
+ContextState& State() {
+    static ContextState* state = new ContextState();
+    return *state;
+}
+
+void RunAndDrain(ContextState& state, MainThreadContext::Work& work) {
+    try {
+        work();
+    } catch (...) {
+        Console::LogException(std::current_exception());
+    }
+    while (!state.continuations.empty()) {
+        std::coroutine_handle<> continuation = state.continuations.front();
+        state.continuations.pop_front();
+        continuation.resume();
+    }
+}
+
+}  // namespace
+
+void MainThreadContext::Post(Work work) {
+    ContextState& state = State();
+    std::lock_guard lock(state.postedMutex);
+    state.posted.push_back(std::move(work));
+}
+
+void MainThreadContext::ScheduleContinuation(std::coroutine_handle<> continuation) {
+    ContextState& state = State();
+    if (state.pumping) {
+        state.continuations.push_back(continuation);
+    } else {
+        Post([continuation] { continuation.resume(); });
+    }
+}
+
+MainThreadContext::TimerKey MainThreadContext::AddTimer(std::int64_t dueMonotonicNanoseconds,
+                                                        Work callback) {
+    ContextState& state = State();
+    TimerKey key{dueMonotonicNanoseconds, state.nextTimerSequence++};
+    state.timers.emplace(key, std::move(callback));
+    return key;
+}
+
+bool MainThreadContext::RemoveTimer(TimerKey key) {
+    return State().timers.erase(key) != 0;
+}
+
+void MainThreadContext::AddNextFrameWaiter(Work work) {
+    State().nextFrameWaiters.push_back(std::move(work));
+}
+
+void MainThreadContext::RunPending() {
+    ContextState& state = State();
+    if (state.pumping) {
+        return;
+    }
+    state.pumping = true;
+    const std::int64_t now = Clock::MonotonicNanoseconds();
+    const std::uint64_t firstLaterTimer = state.nextTimerSequence;
+    std::vector<Work> waiters = std::exchange(state.nextFrameWaiters, {});
+
+    std::deque<Work> posted;
+    {
+        std::lock_guard lock(state.postedMutex);
+        posted.swap(state.posted);
+    }
+    for (Work& work : posted) {
+        RunAndDrain(state, work);
+    }
+
+    // Timers may remove one another, so the next due one is looked up afresh each time.
+    for (;;) {
+        auto due = state.timers.begin();
+        while (due != state.timers.end() && due->first.dueNanoseconds <= now
+               && due->first.sequence >= firstLaterTimer) {
+            ++due;
+        }
+        if (due == state.timers.end() || due->first.dueNanoseconds > now) {
+            break;
+        }
+        Work callback = std::move(due->second);
+        state.timers.erase(due);
+        RunAndDrain(state, callback);
+    }
+
+    for (Work& waiter : waiters) {
+        RunAndDrain(state, waiter);
+    }
+    state.pumping = false;
+}
+
+std::size_t MainThreadContext::PendingTimerCount() {
+    return State().timers.size();
+}
+
+void MainThreadContext::Reset() {
+    ContextState& state = State();
+    {
+        std::lock_guard lock(state.postedMutex);
+        state.posted.clear();
+    }
+    state.timers.clear();
+    state.nextFrameWaiters.clear();
+    state.continuations.clear();
+}
+
+}  // namespace Runtime
