@@ -1,0 +1,97 @@
+#pragma once
+
+// Keeps one data object in one file and replaces that file safely: a save writes a temporary
+// file, then turns the current file into the backup and the temporary file into the current
+// file; a load tries the current file and falls back to the backup. See FileProviderBase for
+// the rules that keep unreadable files.
+
+#include <memory>
+#include <string>
+
+#include "host/storage/after_loaded_handler.h"
+#include "host/storage/before_save_handler.h"
+#include "host/storage/data_provider.h"
+#include "host/storage/file_provider_base.h"
+
+namespace Halden::Storage {
+
+template <class T>
+class FileProvider : public FileProviderBase, public IDataProviderMutable<T> {
+public:
+    FileProvider(std::string path, std::shared_ptr<IFileSystemStorage> storage,
+                 std::shared_ptr<IDataSerializer> serializer)
+        : FileProviderBase(std::move(path), std::move(storage), std::move(serializer)) {}
+
+    std::shared_ptr<T> Data() const override { return _data; }
+
+    void SetData(std::shared_ptr<T> data) override { _data = std::move(data); }
+
+    bool HasData() const override { return _data != nullptr; }
+
+    // Without data nothing is written. A failure while writing the temporary file leaves the
+    // current file and the backup as they were.
+    void Save() override {
+        if (_data == nullptr) {
+            return;
+        }
+        OnBeforeSave();
+        std::shared_ptr<T> data = _data;
+        SaveWith([this, &data](Engine::Stream& stream) { Serializer().Serialize(stream, *data); });
+    }
+
+    // Deletes the current, backup and temporary files; the held object stays.
+    void Delete() override { DeleteFiles(); }
+
+    void LoadOrCreate() override {
+        if (Exists()) {
+            try {
+                Load();
+                return;
+            } catch (...) {
+                OnLoadFailed(std::current_exception());
+            }
+        }
+        _data = std::make_shared<T>();
+    }
+
+    void Clear() override { _data = nullptr; }
+
+    virtual void Load() {
+        std::shared_ptr<T> loaded;
+        LoadWith([this, &loaded](Engine::Stream& stream) {
+            loaded = Serializer().template Deserialize<T>(stream);
+            return loaded != nullptr;
+        });
+        _data = std::move(loaded);
+        OnAfterLoad();
+    }
+
+    virtual void Create() { _data = std::make_shared<T>(); }
+
+protected:
+    virtual void OnAfterLoad() {
+        if (auto* handler = AsHandler<Events::IAfterLoadedHandler>()) {
+            handler->OnAfterLoad();
+        }
+    }
+
+    virtual void OnBeforeSave() {
+        if (auto* handler = AsHandler<Events::IBeforeSaveHandler>()) {
+            handler->OnBeforeSave();
+        }
+    }
+
+private:
+    template <class Handler>
+    Handler* AsHandler() const {
+        if constexpr (std::is_polymorphic_v<T>) {
+            return dynamic_cast<Handler*>(_data.get());
+        } else {
+            return nullptr;
+        }
+    }
+
+    std::shared_ptr<T> _data;
+};
+
+}  // namespace Halden::Storage
