@@ -1,0 +1,124 @@
+#pragma once
+
+// Constructor injection without reflection.
+//
+// A type the container creates declares the public constructors it may call, next to the type:
+//
+//     class Foo : public IFoo {
+//     public:
+//         Foo(std::shared_ptr<IBar> bar, std::shared_ptr<IBaz> baz);
+//         explicit Foo(std::shared_ptr<IBar> bar);
+//     };
+//
+//     template <>
+//     struct Halden::Ioc::Constructors<Foo> {
+//         using List = Ctors<Ctor<std::shared_ptr<IBar>, std::shared_ptr<IBaz>>,
+//                            Ctor<std::shared_ptr<IBar>>>;
+//     };
+//
+// Each parameter is a `std::shared_ptr` of a service abstraction or of a service list
+// (IReadOnlyList<T>, IReadOnlyCollection<T>, IEnumerable<T>, service_list.h). A declared
+// constructor that the type does not have does not compile.
+//
+// A type without a declaration has one public parameterless constructor when it is
+// default-constructible, and none otherwise (abstract types, types that need arguments).
+
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/type_info.h"
+
+namespace Halden::Ioc {
+
+template <class... Parameters>
+struct Ctor {};
+
+template <class... Constructors>
+struct Ctors {};
+
+// Specialise with `using List = Ctors<...>;` to declare a type's injectable constructors.
+template <class T>
+struct Constructors {};
+
+// One public constructor: its parameter types and a way to call it with resolved arguments.
+class ConstructorInfo {
+public:
+    // Arguments are in parameter order, each converted to its parameter's service type.
+    using Invoker = std::shared_ptr<void> (*)(std::span<const std::shared_ptr<void>> arguments);
+
+    ConstructorInfo(std::vector<Runtime::TypeKey> parameterTypes, Invoker invoke)
+        : _parameterTypes(std::move(parameterTypes))
+        , _invoke(invoke) {}
+
+    std::span<const Runtime::TypeKey> ParameterTypes() const { return _parameterTypes; }
+
+    // Creates the object; the result points at the implementation type.
+    std::shared_ptr<void> Invoke(std::span<const std::shared_ptr<void>> arguments) const {
+        return _invoke(arguments);
+    }
+
+    // The text form used in messages: "Void .ctor(Ns.A, Ns.B)".
+    std::string ToString() const;
+
+private:
+    std::vector<Runtime::TypeKey> _parameterTypes;
+    Invoker _invoke;
+};
+
+namespace Detail {
+
+template <class Parameter>
+struct ServiceParameter {
+    static_assert(sizeof(Parameter) == 0,
+                  "an injectable constructor parameter is a std::shared_ptr of a service");
+};
+
+template <class T>
+struct ServiceParameter<std::shared_ptr<T>> {
+    using Service = T;
+};
+
+template <class T, class... Parameters, std::size_t... Index>
+std::shared_ptr<void> Construct([[maybe_unused]] std::span<const std::shared_ptr<void>> arguments,
+                                std::index_sequence<Index...>) {
+    return std::make_shared<T>(
+        std::static_pointer_cast<typename ServiceParameter<Parameters>::Service>(
+            arguments[Index])...);
+}
+
+template <class T, class... Parameters>
+std::shared_ptr<void> Construct(std::span<const std::shared_ptr<void>> arguments) {
+    return Construct<T, Parameters...>(arguments, std::index_sequence_for<Parameters...>{});
+}
+
+template <class T, class... Parameters>
+ConstructorInfo MakeConstructorInfo(Ctor<Parameters...>) {
+    static_assert(std::is_constructible_v<T, Parameters...>,
+                  "a declared constructor must be a public constructor of the type");
+    return ConstructorInfo({Runtime::TypeOf<typename ServiceParameter<Parameters>::Service>()...},
+                           &Construct<T, Parameters...>);
+}
+
+template <class T, class... Declared>
+std::vector<ConstructorInfo> MakeConstructorInfos(Ctors<Declared...>) {
+    return {MakeConstructorInfo<T>(Declared{})...};
+}
+
+template <class T>
+auto DeclaredConstructors() {
+    if constexpr (requires { typename Constructors<T>::List; }) {
+        return typename Constructors<T>::List{};
+    } else if constexpr (std::is_default_constructible_v<T>) {
+        return Ctors<Ctor<>>{};
+    } else {
+        return Ctors<>{};
+    }
+}
+
+}  // namespace Detail
+
+}  // namespace Halden::Ioc

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+#include "host/ioc/call_site_factory.h"
+#include "host/ioc/call_site_resolver.h"
+#include "host/ioc/i_service_container.h"
+#include "host/ioc/service_container_options.h"
+#include "host/ioc/service_entity.h"
+#include "host/ioc/service_entity_collection.h"
+#include "host/ioc/service_provider_engine_scope.h"
+#include "platform/runtime/type_info.h"
+
+namespace Halden::Ioc {
+
+// The registry behind a ServiceContainer: registrations by implementation type, the services
+// bound to each abstraction, and the root scope.
+//
+// The engine answers IServiceProvider, IServiceContainer and IServiceScopeFactory with itself;
+// those answers do not own the engine.
+//
+// Locks, always taken in this order and each reentrant for its thread: the root scope's lock
+// (creating cached objects), an entity's lock (building its call site), the registrations lock
+// (adding a registration as a whole; reading one binding collection).
+class ServiceProviderEngine final : public IServiceContainer {
+public:
+    explicit ServiceProviderEngine(const ServiceContainerOptions& options);
+
+    ServiceProviderEngine(const ServiceProviderEngine&) = delete;
+    ServiceProviderEngine& operator=(const ServiceProviderEngine&) = delete;
+
+    // Resolves in the root scope.
+    std::shared_ptr<void> GetService(Runtime::TypeKey serviceType) override;
+    // Fails with an object-disposed error naming "IServiceContainer" once disposed.
+    std::shared_ptr<void> GetService(Runtime::TypeKey serviceType,
+                                     ServiceProviderEngineScope& scope);
+
+    bool ContainsAbstraction(Runtime::TypeKey type) const override;
+    void AddService(const IServiceDescriptor& descriptor) override;
+
+    // Marks the engine disposed, then disposes the root scope.
+    void Dispose() override;
+
+    const ServiceContainerOptions& Options() const { return _options; }
+
+    ServiceProviderEngineScope& RootScope() { return _rootScope; }
+
+    const CallSiteFactory& GetCallSiteFactory() const { return _callSiteFactory; }
+
+    // The services bound to `type` (empty when none), read under the registrations lock.
+    ServiceEntityCollection BoundServices(Runtime::TypeKey type) const;
+
+private:
+    template <class TAbstraction>
+    void AddSelf();
+
+    CallSiteFactory _callSiteFactory;
+    CallSiteResolver _callSiteResolver;
+    std::unordered_map<Runtime::TypeKey, std::unique_ptr<ServiceEntity>> _implementations;
+    std::unordered_map<Runtime::TypeKey, ServiceEntityCollection> _bindings;
+    mutable std::recursive_mutex _registrationsLock;  // guards both maps
+    std::atomic<bool> _disposed = false;
+    ServiceContainerOptions _options;
+    ServiceProviderEngineScope _rootScope;
+};
+
+}  // namespace Halden::Ioc
