@@ -4,6 +4,7 @@
 
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/time_span.h"
 
 namespace Runtime {
 
@@ -11,5 +12,8 @@ namespace Runtime {
 // from now; at once for zero or less. A token already cancelled gives a canceled task, and
 // cancellation while waiting completes the task as canceled at once.
 Task<> Delay(int milliseconds, CancellationToken cancellationToken = {});
+
+// The same to the tick; a span too long for the clock waits until the end of its range.
+Task<> Delay(TimeSpan delay, CancellationToken cancellationToken = {});
 
 }  // namespace Runtime

@@ -37,6 +37,18 @@ TEST_F(DelayTest, CompletesAtTheFirstPumpAtOrAfterItsTime) {
     EXPECT_TRUE(delay.IsCompletedSuccessfully());
 }
 
+TEST_F(DelayTest, TimeSpanDelaysCountToTheTickAndSaturate) {
+    Task<> precise = Delay(TimeSpan::FromMilliseconds(1.5));
+    Task<> endless = Delay(TimeSpan::MaxValue());
+    EXPECT_TRUE(Delay(TimeSpan::MinValue()).IsCompletedSuccessfully());
+    AdvanceAndPump(1);
+    EXPECT_FALSE(precise.IsCompleted());
+    Clock::Advance(500'000);
+    MainThreadContext::RunPending();
+    EXPECT_TRUE(precise.IsCompletedSuccessfully());
+    EXPECT_FALSE(endless.IsCompleted());
+}
+
 TEST_F(DelayTest, ImmediateOutcomes) {
     CancellationTokenSource canceled;
     canceled.Cancel();
