@@ -1,0 +1,105 @@
+#include "platform/runtime/event.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace Runtime {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Listener {
+    Log* log;
+    std::string name;
+
+    void OnValue(int value) { log->push_back(name + ".value" + std::to_string(value)); }
+
+    void OnOther(int) { log->push_back(name + ".other"); }
+
+    void OnConst(int) const { log->push_back(name + ".const"); }
+};
+
+TEST(Event, RaisesHandlersInOrderWithTheArguments) {
+    Event<int, const std::string&> event;
+    Log log;
+    EXPECT_TRUE(event.Empty());
+    event.Raise(0, "nobody listens");
+    event.Add([&](int value, const std::string& text) {
+        log.push_back("a" + std::to_string(value) + text);
+    });
+    event.Add([&](int value, const std::string& text) {
+        log.push_back("b" + std::to_string(value) + text);
+    });
+    EXPECT_FALSE(event.Add(nullptr).IsValid());
+    EXPECT_EQ(event.Count(), 2u);
+    event(7, "!");
+    EXPECT_EQ(log, (Log{"a7!", "b7!"}));
+}
+
+TEST(Event, RemovesBySubscription) {
+    Event<> event;
+    Log log;
+    EventSubscription first = event.Add([&] { log.push_back("first"); });
+    event.Add([&] { log.push_back("second"); });
+    EXPECT_TRUE(event.Remove(first));
+    EXPECT_FALSE(event.Remove(first));
+    EXPECT_FALSE(event.Remove(EventSubscription()));
+    event.Raise();
+    EXPECT_EQ(log, (Log{"second"}));
+    EXPECT_EQ(event.Count(), 1u);
+}
+
+TEST(Event, OwnerAndMethodCompareAsDelegatesAndRemovalTakesTheLastOccurrence) {
+    Event<int> event;
+    Log log;
+    Listener a{&log, "a"};
+    Listener b{&log, "b"};
+    const Listener c{&log, "c"};
+    event.Add(&a, &Listener::OnValue);
+    event.Add([&](int) { log.push_back("lambda"); });
+    event.Add(&a, &Listener::OnValue);
+    event.Add(&b, &Listener::OnValue);
+    event.Add(&a, &Listener::OnOther);
+    event.Add(&c, &Listener::OnConst);
+
+    EXPECT_TRUE(event.Remove(&a, &Listener::OnValue));   // the second a.OnValue
+    EXPECT_FALSE(event.Remove(&b, &Listener::OnOther));  // same owner, other method: not added
+    EXPECT_TRUE(event.Remove(&c, &Listener::OnConst));
+    EXPECT_FALSE(event.Remove(&c, &Listener::OnConst));
+    event.Raise(1);
+    EXPECT_EQ(log, (Log{"a.value1", "lambda", "b.value1", "a.other"}));
+}
+
+TEST(Event, ARaiseRunsTheSnapshotTakenWhenItStarted) {
+    Event<> event;
+    Log log;
+    EventSubscription second;
+    event.Add([&] {
+        log.push_back("first");
+        event.Remove(second);
+        event.Add([&] { log.push_back("added"); });
+    });
+    second = event.Add([&] { log.push_back("second"); });
+
+    event.Raise();
+    EXPECT_EQ(log, (Log{"first", "second"}));  // removed during the raise, still called
+    log.clear();
+    event.Raise();
+    EXPECT_EQ(log, (Log{"first", "added"}));  // added during the first raise
+}
+
+TEST(Event, AHandlerExceptionEndsTheRaiseAndPropagates) {
+    Event<> event;
+    Log log;
+    event.Add([&] { log.push_back("before"); });
+    event.Add([] { throw std::runtime_error("handler failed"); });
+    event.Add([&] { log.push_back("after"); });
+    EXPECT_THROW(event.Raise(), std::runtime_error);
+    EXPECT_EQ(log, (Log{"before"}));
+    EXPECT_EQ(event.Count(), 3u);
+}
+
+}  // namespace
+}  // namespace Runtime
