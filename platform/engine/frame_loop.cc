@@ -1,0 +1,89 @@
+#include "platform/engine/frame_loop.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <thread>
+
+#include "platform/engine/time.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/main_thread_context.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::size_t kPhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
+
+std::array<FrameLoop::PhaseHandler, kPhaseCount> StartupHandlers() {
+    std::array<FrameLoop::PhaseHandler, kPhaseCount> handlers;
+    handlers[static_cast<std::size_t>(FramePhase::TaskContinuations)] =
+        Runtime::MainThreadContext::RunPending;
+    return handlers;
+}
+
+std::array<FrameLoop::PhaseHandler, kPhaseCount>& Handlers() {
+    static std::array<FrameLoop::PhaseHandler, kPhaseCount> handlers = StartupHandlers();
+    return handlers;
+}
+
+std::int64_t ToNanoseconds(double seconds) {
+    return std::llround(seconds * 1e9);
+}
+
+}  // namespace
+
+void FrameLoop::SetPhaseHandler(FramePhase phase, PhaseHandler handler) {
+    Handlers()[static_cast<std::size_t>(phase)] = std::move(handler);
+}
+
+void FrameLoop::Step(float unscaledDeltaSeconds) {
+    Runtime::Clock::Advance(ToNanoseconds(unscaledDeltaSeconds));
+    Time::BeginFrame(unscaledDeltaSeconds);
+    for (const PhaseHandler& handler : Handlers()) {
+        if (!handler) {
+            continue;
+        }
+        try {
+            handler();
+        } catch (...) {
+            Runtime::Console::LogException(std::current_exception());
+        }
+    }
+}
+
+bool FrameLoop::RunUntil(const std::function<bool()>& predicate, int maxFrames,
+                         float frameSeconds) {
+    std::int64_t previousStart = -1;
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (predicate()) {
+            return true;
+        }
+        if (Runtime::Clock::IsManual()) {
+            Step(frameSeconds);
+            continue;
+        }
+        const std::int64_t start = Runtime::Clock::MonotonicNanoseconds();
+        const float delta =
+            previousStart < 0
+                ? frameSeconds
+                : static_cast<float>(static_cast<double>(start - previousStart) / 1e9);
+        previousStart = start;
+        Step(delta);
+        const std::int64_t remaining =
+            start + ToNanoseconds(frameSeconds) - Runtime::Clock::MonotonicNanoseconds();
+        if (remaining > 0) {
+            std::this_thread::sleep_for(std::chrono::nanoseconds(remaining));
+        }
+    }
+    return predicate();
+}
+
+void FrameLoop::Reset() {
+    Handlers() = StartupHandlers();
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+// The engine's frame: one Step runs every phase once, in the fixed order of FramePhase.
+//
+// Each phase has at most one handler, set by the system that owns the phase (the scene layer
+// owns the per-frame callbacks, routines and end-of-frame work). TaskContinuations pumps the
+// main-thread context from the start. An exception escaping a handler is logged as a console
+// exception entry and the frame goes on with the next phase.
+
+#include <functional>
+
+namespace Engine {
+
+enum class FramePhase {
+    FixedUpdate,
+    Update,
+    Routines,
+    TaskContinuations,
+    LateUpdate,
+    EndOfFrame,
+};
+
+class FrameLoop {
+public:
+    using PhaseHandler = std::function<void()>;
+
+    // Replaces the phase's handler; an empty handler leaves the phase doing nothing.
+    static void SetPhaseHandler(FramePhase phase, PhaseHandler handler);
+
+    // One frame of the given real length: moves the runtime clock on by it when the clock is in
+    // manual mode, starts the frame's time (Engine::Time) and runs the phases.
+    static void Step(float unscaledDeltaSeconds);
+
+    // Steps frames until `predicate` holds (tested before each frame and after the last) or
+    // `maxFrames` have run; returns whether it held. On the system clock each frame lasts at
+    // least `frameSeconds` of real time (the rest is slept) and is stepped with its measured
+    // length; on the manual clock every frame is `frameSeconds` long and nothing sleeps.
+    static bool RunUntil(const std::function<bool()>& predicate, int maxFrames, float frameSeconds);
+
+    // Back to the start-up handlers (only TaskContinuations set); for tests.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#include "platform/engine/frame_loop.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/time.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/delay.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/main_thread_context.h"
+
+namespace Engine {
+namespace {
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    FrameLoopTest() {
+        Runtime::Clock::UseManualTime();
+        Runtime::MainThreadContext::Reset();
+        FrameLoop::Reset();
+        Time::Reset();
+    }
+
+    ~FrameLoopTest() override {
+        FrameLoop::Reset();
+        Runtime::MainThreadContext::Reset();
+    }
+
+    std::vector<std::string> _log;
+};
+
+TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrderAfterTheFrameStarts) {
+    const std::pair<FramePhase, const char*> phases[] = {
+        {FramePhase::EndOfFrame, "end"},    {FramePhase::LateUpdate, "late"},
+        {FramePhase::Routines, "routines"}, {FramePhase::Update, "update"},
+        {FramePhase::FixedUpdate, "fixed"},
+    };
+    for (const auto& [phase, name] : phases) {
+        FrameLoop::SetPhaseHandler(phase, [this, name = std::string(name)] {
+            _log.push_back(name + " " + std::to_string(Time::FrameCount()));
+        });
+    }
+    Runtime::MainThreadContext::Post([this] { _log.push_back("continuations"); });
+
+    FrameLoop::Step(0.02f);
+    EXPECT_EQ(_log, (std::vector<std::string>{"fixed 1", "update 1", "routines 1", "continuations",
+                                              "late 1", "end 1"}));
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.02f);
+    EXPECT_EQ(Runtime::Clock::MonotonicNanoseconds(), 20'000'000);
+}
+
+TEST_F(FrameLoopTest, AFailingPhaseIsLoggedAndTheFrameGoesOn) {
+    Runtime::ConsoleCapture console;
+    FrameLoop::SetPhaseHandler(FramePhase::Update,
+                               [] { throw Runtime::InvalidOperationException("Update broke."); });
+    FrameLoop::SetPhaseHandler(FramePhase::LateUpdate, [this] { _log.push_back("late"); });
+    FrameLoop::Step(0.01f);
+    EXPECT_EQ(_log, std::vector<std::string>{"late"});
+    EXPECT_EQ(console.Messages(),
+              std::vector<std::string>{"System.InvalidOperationException: Update broke."});
+}
+
+TEST_F(FrameLoopTest, RunUntilStepsManualFramesUntilThePredicateHolds) {
+    Runtime::Task<> delay = Runtime::Delay(100);
+    EXPECT_TRUE(FrameLoop::RunUntil([&] { return delay.IsCompleted(); }, 100, 0.025f));
+    EXPECT_EQ(Time::FrameCount(), 4);
+
+    Runtime::Task<> never = Runtime::Delay(10'000);
+    EXPECT_FALSE(FrameLoop::RunUntil([&] { return never.IsCompleted(); }, 3, 0.025f));
+    EXPECT_EQ(Time::FrameCount(), 7);
+}
+
+}  // namespace
+}  // namespace Engine
