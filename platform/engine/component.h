@@ -1,0 +1,49 @@
+#pragma once
+
+// A part of a scene object. Components are created by SceneObject::AddComponent, live on one
+// object and are destroyed with it (or alone, through Object::Destroy).
+
+#include <memory>
+
+#include "platform/engine/object.h"
+#include "platform/engine/ref.h"
+
+namespace Engine {
+
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+public:
+    // The object the component lives on. A component kept by a handle after its object was
+    // destroyed and released gives an unset handle.
+    Ref<Engine::SceneObject> SceneObject() const {
+        return Ref<Engine::SceneObject>(_sceneObject.lock());
+    }
+
+    // The transform of the object (a null-reference error when the object is gone).
+    Engine::Transform& Transform() const;
+
+protected:
+    Component() = default;
+
+    // Called once the component has joined its object, and whenever the object's activity in the
+    // hierarchy may have changed. Behaviours run their awake, enable and disable callbacks here.
+    virtual void RefreshActivation() {}
+
+    // Called when the component is destroyed, before it is marked destroyed.
+    virtual void OnTeardown() {}
+
+    // Joins the component to its object; `executionOrder` is the per-type order of callbacks.
+    virtual void Attach(std::shared_ptr<Engine::SceneObject> owner, int executionOrder);
+
+private:
+    friend class Engine::SceneObject;
+
+    void Teardown() override;
+
+    // Weak: the object owns its components.
+    std::weak_ptr<Engine::SceneObject> _sceneObject;
+};
+
+}  // namespace Engine

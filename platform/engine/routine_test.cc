@@ -1,0 +1,205 @@
+#include "platform/engine/routine.h"
+
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/runtime/console.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Host : public Behaviour {};
+
+class RoutineTest : public ::testing::Test, public Testing::SceneTest {
+public:
+    Ref<SceneObject> _object = SceneObject::Create("Host");
+    Ref<Host> _host = _object->AddComponent<Host>();
+    std::vector<std::string> _steps;
+};
+
+// The routine under test yields one wait, then records the frame in which it resumed.
+template <class Wait>
+Routine YieldOnce(Wait wait, int& resumedAtFrame) {
+    co_yield std::move(wait);
+    resumedAtFrame = Time::FrameCount();
+}
+
+TEST_F(RoutineTest, EachWaitResumesInTheFrameItIsOver) {
+    struct Case {
+        const char* name;
+        float timeScale;
+        std::function<Routine(int&)> routine;
+        int expectedFrame;
+    };
+
+    const Case cases[] = {
+        {"next frame", 1, [](int& f) { return YieldOnce(nullptr, f); }, 1},
+        {"three frames", 1, [](int& f) { return YieldOnce(WaitForFrames{3}, f); }, 3},
+        {"zero seconds", 1, [](int& f) { return YieldOnce(WaitForSeconds{0}, f); }, 1},
+        {"one scaled second", 1, [](int& f) { return YieldOnce(WaitForSeconds{1}, f); }, 4},
+        {"one scaled second at half speed", 0.5f,
+         [](int& f) { return YieldOnce(WaitForSeconds{1}, f); }, 8},
+        {"one real second while time stands", 0,
+         [](int& f) { return YieldOnce(WaitForSecondsRealtime{1}, f); }, 4},
+        {"until frame 5", 1,
+         [](int& f) {
+             return YieldOnce(WaitUntil{[] {
+                                  return Time::FrameCount() >= 5;
+                              }},
+                              f);
+         },
+         5},
+        {"while before frame 3", 1,
+         [](int& f) {
+             return YieldOnce(WaitWhile{[] {
+                                  return Time::FrameCount() < 3;
+                              }},
+                              f);
+         },
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::Clock::UseManualTime();
+        Time::Reset();
+        Time::SetTimeScale(c.timeScale);
+        int resumedAt = -1;
+        auto handle = _host->StartRoutine(c.routine(resumedAt));
+        EXPECT_TRUE(handle.IsRunning());
+        for (int frame = 1; frame <= 10 && resumedAt < 0; ++frame) {
+            StepFrame(0.25f);
+        }
+        EXPECT_EQ(resumedAt, c.expectedFrame);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+}
+
+Routine Steps(std::vector<std::string>& steps) {
+    steps.push_back("first");
+    co_yield nullptr;
+    steps.push_back("second");
+    co_yield nullptr;
+    steps.push_back("third");
+}
+
+TEST_F(RoutineTest, TheFirstStepRunsInsideTheStartCall) {
+    auto handle = _host->StartRoutine(Steps(_steps));
+    EXPECT_THAT(_steps, ElementsAre("first"));
+    StepFrames(2);
+    EXPECT_THAT(_steps, ElementsAre("first", "second", "third"));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+Routine Outer(std::vector<std::string>& steps) {
+    steps.push_back("outer begins");
+    co_yield Steps(steps);
+    steps.push_back("outer ends");
+}
+
+TEST_F(RoutineTest, ANestedRoutineRunsToItsEndBeforeTheOuterOneGoesOn) {
+    _host->StartRoutine(Outer(_steps));
+    EXPECT_THAT(_steps, ElementsAre("outer begins", "first"));
+    StepFrame();
+    EXPECT_THAT(_steps, ElementsAre("outer begins", "first", "second"));
+    StepFrame();
+    EXPECT_THAT(_steps, ElementsAre("outer begins", "first", "second", "third", "outer ends"));
+}
+
+TEST_F(RoutineTest, RoutinesStopWhenStoppedDisabledOrDestroyed) {
+    struct Case {
+        const char* name;
+        std::function<void(RoutineTest&, const RoutineHandle&)> stop;
+        std::vector<std::string> expectedSteps;
+    };
+
+    const Case cases[] = {
+        {"stopped",
+         [](RoutineTest& t, const RoutineHandle& h) { t._host->StopRoutine(h); },
+         {"first"}},
+        {"all stopped",
+         [](RoutineTest& t, const RoutineHandle&) { t._host->StopAllRoutines(); },
+         {"first"}},
+        {"disabled",
+         [](RoutineTest& t, const RoutineHandle&) { t._host->SetEnabled(false); },
+         {"first"}},
+        {"object deactivated",
+         [](RoutineTest& t, const RoutineHandle&) { t._object->SetActive(false); },
+         {"first"}},
+        // A destroyed behaviour lives to the end of the frame, and so do its routines.
+        {"destroyed",
+         [](RoutineTest& t, const RoutineHandle&) { Object::Destroy(t._host.Get()); },
+         {"first", "second"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneManager::Reset();
+        _object = SceneObject::Create("Host");
+        _host = _object->AddComponent<Host>();
+        _steps.clear();
+
+        auto handle = _host->StartRoutine(Steps(_steps));
+        c.stop(*this, handle);
+        StepFrames(3);
+        EXPECT_EQ(_steps, c.expectedSteps);
+        EXPECT_FALSE(handle.IsRunning());
+        if (_host) {
+            _host->SetEnabled(true);
+            _object->SetActive(true);
+            StepFrames(3);
+            EXPECT_EQ(_steps, c.expectedSteps);
+        }
+    }
+}
+
+Routine StopsItself(Behaviour& host, std::vector<std::string>& steps) {
+    steps.push_back("running");
+    co_yield nullptr;
+    host.SetEnabled(false);
+    steps.push_back("after disabling");
+    co_yield nullptr;
+    steps.push_back("never");
+}
+
+TEST_F(RoutineTest, ARoutineThatDisablesItsBehaviourFinishesItsStepAndEnds) {
+    auto handle = _host->StartRoutine(StopsItself(*_host, _steps));
+    StepFrames(3);
+    EXPECT_THAT(_steps, ElementsAre("running", "after disabling"));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+Routine Fails(std::vector<std::string>& steps) {
+    steps.push_back("before");
+    co_yield nullptr;
+    throw Runtime::InvalidOperationException("routine failed");
+}
+
+TEST_F(RoutineTest, AFailingRoutineIsLoggedAndEnds) {
+    Runtime::ConsoleCapture console;
+    auto handle = _host->StartRoutine(Fails(_steps));
+    auto other = _host->StartRoutine(Steps(_steps));
+    StepFrames(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_THAT(_steps, ElementsAre("before", "first", "second", "third"));
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Exception);
+    EXPECT_THAT(console.Entries()[0].message, ::testing::HasSubstr("routine failed"));
+}
+
+TEST_F(RoutineTest, ABehaviourThatIsNotRunningRefusesRoutines) {
+    Runtime::ConsoleCapture console;
+    _host->SetEnabled(false);
+    auto handle = _host->StartRoutine(Steps(_steps));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_TRUE(_steps.empty());
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Error);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,135 @@
+#include "platform/engine/scene_loop.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/runtime/console.h"
+
+namespace Engine {
+
+namespace {
+
+struct State {
+    // Registered behaviours in call order: execution order, then registration.
+    std::vector<std::shared_ptr<Behaviour>> behaviours;
+    long long nextRegistrationIndex = 0;
+    std::vector<std::shared_ptr<Object>> destroyQueue;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+template <class Callback>
+void SceneLoop::ForEachRunning(const Callback& callback) {
+    auto behaviours = GetState().behaviours;
+    for (const auto& behaviour : behaviours) {
+        if (behaviour->_running) {
+            try {
+                callback(*behaviour);
+            } catch (...) {
+                Runtime::Console::LogException(std::current_exception());
+            }
+        }
+    }
+}
+
+void SceneLoop::RunPendingStarts() {
+    ForEachRunning([](Behaviour& behaviour) {
+        if (!behaviour._started) {
+            behaviour._started = true;
+            behaviour.Start();
+        }
+    });
+}
+
+void SceneLoop::RunFixedUpdate() {
+    RunPendingStarts();
+    ForEachRunning([](Behaviour& behaviour) {
+        if (behaviour._started) {
+            behaviour.FixedUpdate();
+        }
+    });
+}
+
+void SceneLoop::RunUpdate() {
+    RunPendingStarts();
+    ForEachRunning([](Behaviour& behaviour) {
+        if (behaviour._started) {
+            behaviour.Update();
+        }
+    });
+}
+
+void SceneLoop::RunRoutines() {
+    ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(); });
+}
+
+void SceneLoop::RunLateUpdate() {
+    ForEachRunning([](Behaviour& behaviour) {
+        if (behaviour._started) {
+            behaviour.LateUpdate();
+        }
+    });
+}
+
+void SceneLoop::RunEndOfFrame() {
+    SceneManager::AdvanceLoads();
+    ProcessDestroys();
+}
+
+void SceneLoop::Register(const std::shared_ptr<Behaviour>& behaviour) {
+    State& state = GetState();
+    behaviour->_registrationIndex = state.nextRegistrationIndex++;
+    auto position = std::upper_bound(
+        state.behaviours.begin(), state.behaviours.end(), behaviour->_executionOrder,
+        [](int order, const auto& other) { return order < other->_executionOrder; });
+    state.behaviours.insert(position, behaviour);
+}
+
+void SceneLoop::Unregister(const Behaviour* behaviour) {
+    std::erase_if(GetState().behaviours,
+                  [behaviour](const auto& each) { return each.get() == behaviour; });
+}
+
+void SceneLoop::QueueDestroy(std::shared_ptr<Object> object) {
+    GetState().destroyQueue.push_back(std::move(object));
+}
+
+void SceneLoop::ProcessDestroys() {
+    State& state = GetState();
+    while (!state.destroyQueue.empty()) {
+        auto queue = std::move(state.destroyQueue);
+        state.destroyQueue.clear();
+        for (const auto& object : queue) {
+            if (!object->IsDestroyed()) {
+                object->Teardown();
+            }
+        }
+    }
+}
+
+void SceneLoop::BroadcastPause(bool paused) {
+    ForEachRunning([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void SceneLoop::BroadcastFocus(bool focused) {
+    ForEachRunning([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
+void SceneLoop::BroadcastQuit() {
+    ForEachRunning([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+    SceneManager::DestroyAllObjects();
+    ProcessDestroys();
+}
+
+void SceneLoop::Reset() {
+    GetState() = State();
+}
+
+}  // namespace Engine

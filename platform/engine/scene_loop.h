@@ -1,0 +1,52 @@
+#pragma once
+
+// The scene layer's share of each frame. In the frame loop's phases it runs:
+// - FixedUpdate: pending Start callbacks, then FixedUpdate;
+// - Update: pending Start callbacks, then Update;
+// - Routines: one step of every routine whose wait is over;
+// - LateUpdate: LateUpdate;
+// - EndOfFrame: the scene loads whose frames are over, then every destroy requested so far
+//   (including destroys requested by the destroy callbacks themselves).
+// Each pass walks the behaviours registered when it began, in execution order.
+
+#include <memory>
+
+namespace Engine {
+
+class Behaviour;
+class Object;
+
+class SceneLoop {
+public:
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunRoutines();
+    static void RunLateUpdate();
+    static void RunEndOfFrame();
+
+private:
+    friend class Behaviour;
+    friend class Object;
+    friend class SceneManager;
+    friend class ApplicationMessages;
+
+    static void Register(const std::shared_ptr<Behaviour>& behaviour);
+    static void Unregister(const Behaviour* behaviour);
+    static void QueueDestroy(std::shared_ptr<Object> object);
+    static void ProcessDestroys();
+
+    // Start, before a behaviour's first per-frame callback of any phase.
+    static void RunPendingStarts();
+
+    // Calls `callback` on every running behaviour, in execution order.
+    template <class Callback>
+    static void ForEachRunning(const Callback& callback);
+
+    static void BroadcastPause(bool paused);
+    static void BroadcastFocus(bool focused);
+    static void BroadcastQuit();
+
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,257 @@
+#include "platform/engine/scene_manager.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <vector>
+
+#include "platform/engine/scene_loop.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+
+namespace Engine {
+
+namespace {
+
+struct SceneData {
+    std::string name;
+    std::vector<std::shared_ptr<SceneObject>> roots;
+    // Unloaded scenes stay until their last root has been destroyed.
+    bool unloaded = false;
+};
+
+struct ApplicationScene {
+    SceneManager::SceneContent content;
+    int loadFrames;
+};
+
+struct PendingLoad {
+    std::string name;
+    LoadSceneMode mode;
+    int totalFrames;
+    int framesLeft;
+    std::shared_ptr<AsyncOperation> operation;
+};
+
+int NewSceneHandle() {
+    // Handles are never reused, not even across resets, so a stale handle never names a new scene.
+    static int next = 0;
+    return ++next;
+}
+
+struct State {
+    std::map<int, SceneData> scenes;
+    // Loaded scenes in the order they were loaded (the kept scene excluded).
+    std::vector<int> loaded;
+    int activeScene;
+    int keptScene;
+    std::map<std::string, ApplicationScene, std::less<>> application;
+    std::vector<PendingLoad> loads;
+
+    State() : activeScene(AddScene("")), keptScene(NewSceneHandle()) {
+        scenes[keptScene].name = "DontDestroyOnLoad";
+    }
+
+    int AddScene(std::string name) {
+        int handle = NewSceneHandle();
+        scenes[handle].name = std::move(name);
+        loaded.push_back(handle);
+        return handle;
+    }
+
+    const SceneData* Find(int handle) const {
+        auto it = scenes.find(handle);
+        return it == scenes.end() || it->second.unloaded ? nullptr : &it->second;
+    }
+
+    void Unload(int handle) {
+        std::erase(loaded, handle);
+        SceneData& scene = scenes.at(handle);
+        scene.unloaded = true;
+        if (scene.roots.empty()) {
+            scenes.erase(handle);
+            return;
+        }
+        for (const auto& root : std::vector(scene.roots)) {
+            Object::Destroy(root.get());
+        }
+    }
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+bool Scene::IsLoaded() const {
+    return GetState().Find(_handle) != nullptr;
+}
+
+std::string Scene::Name() const {
+    const SceneData* scene = GetState().Find(_handle);
+    return scene ? scene->name : std::string();
+}
+
+int Scene::RootCount() const {
+    const SceneData* scene = GetState().Find(_handle);
+    return scene ? static_cast<int>(scene->roots.size()) : 0;
+}
+
+std::vector<Ref<SceneObject>> Scene::GetRootSceneObjects() const {
+    std::vector<Ref<SceneObject>> roots;
+    if (const SceneData* scene = GetState().Find(_handle)) {
+        for (const auto& root : scene->roots) {
+            roots.emplace_back(root);
+        }
+    }
+    return roots;
+}
+
+void SceneManager::AddSceneToApplication(std::string name, SceneContent content, int loadFrames) {
+    GetState().application[std::move(name)] = {std::move(content), std::max(loadFrames, 1)};
+}
+
+int SceneManager::SceneCount() {
+    return static_cast<int>(GetState().loaded.size());
+}
+
+Scene SceneManager::GetSceneAt(int index) {
+    const auto& loaded = GetState().loaded;
+    if (index < 0 || index >= static_cast<int>(loaded.size())) {
+        throw Runtime::ArgumentOutOfRangeException("index");
+    }
+    return Scene(loaded[static_cast<std::size_t>(index)]);
+}
+
+Scene SceneManager::GetSceneByName(std::string_view name) {
+    State& state = GetState();
+    for (int handle : state.loaded) {
+        if (state.scenes.at(handle).name == name) {
+            return Scene(handle);
+        }
+    }
+    return {};
+}
+
+Scene SceneManager::GetActiveScene() {
+    return Scene(GetState().activeScene);
+}
+
+bool SceneManager::SetActiveScene(Scene scene) {
+    State& state = GetState();
+    if (std::find(state.loaded.begin(), state.loaded.end(), scene.Handle()) == state.loaded.end()) {
+        return false;
+    }
+    state.activeScene = scene.Handle();
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name,
+                                                             LoadSceneMode mode) {
+    State& state = GetState();
+    auto it = state.application.find(name);
+    if (it == state.application.end()) {
+        throw Runtime::ArgumentException(
+            "Scene '" + std::string(name)
+                + "' couldn't be loaded because it has not been added to the application.",
+            "sceneName");
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    int frames = it->second.loadFrames;
+    state.loads.push_back({std::string(name), mode, frames, frames, operation});
+    return operation;
+}
+
+bool SceneManager::UnloadScene(Scene scene) {
+    State& state = GetState();
+    auto it = std::find(state.loaded.begin(), state.loaded.end(), scene.Handle());
+    if (it == state.loaded.end() || state.loaded.size() == 1) {
+        return false;
+    }
+    state.Unload(scene.Handle());
+    if (state.activeScene == scene.Handle()) {
+        state.activeScene = state.loaded.front();
+    }
+    return true;
+}
+
+void SceneManager::Reset() {
+    GetState() = State();
+    SceneLoop::Reset();
+}
+
+void SceneManager::AddRoot(int sceneHandle, std::shared_ptr<SceneObject> object) {
+    object->_sceneHandle = sceneHandle;
+    GetState().scenes.at(sceneHandle).roots.push_back(std::move(object));
+}
+
+std::shared_ptr<SceneObject> SceneManager::RemoveRoot(int sceneHandle, const SceneObject* object) {
+    State& state = GetState();
+    auto sceneIt = state.scenes.find(sceneHandle);
+    if (sceneIt == state.scenes.end()) {
+        return nullptr;
+    }
+    auto& roots = sceneIt->second.roots;
+    auto it = std::find_if(roots.begin(), roots.end(),
+                           [object](const auto& root) { return root.get() == object; });
+    if (it == roots.end()) {
+        return nullptr;
+    }
+    auto removed = std::move(*it);
+    roots.erase(it);
+    if (roots.empty() && sceneIt->second.unloaded) {
+        state.scenes.erase(sceneIt);
+    }
+    return removed;
+}
+
+int SceneManager::DontDestroyOnLoadHandle() {
+    return GetState().keptScene;
+}
+
+void SceneManager::AdvanceLoads() {
+    State& state = GetState();
+    // Loads started by the content of a scene being loaded begin counting on the next frame.
+    auto loads = std::move(state.loads);
+    state.loads.clear();
+    for (auto& load : loads) {
+        --load.framesLeft;
+        load.operation->_progress = static_cast<float>(load.totalFrames - load.framesLeft)
+                                    / static_cast<float>(load.totalFrames);
+        if (load.framesLeft > 0) {
+            state.loads.push_back(std::move(load));
+            continue;
+        }
+        if (load.mode == LoadSceneMode::Single) {
+            for (int handle : std::vector(state.loaded)) {
+                state.Unload(handle);
+            }
+        }
+        int handle = state.AddScene(load.name);
+        if (load.mode == LoadSceneMode::Single) {
+            state.activeScene = handle;
+        }
+        // A copy: the content may register scenes itself.
+        if (auto content = state.application.at(load.name).content) {
+            try {
+                content(Scene(handle));
+            } catch (...) {
+                Runtime::Console::LogException(std::current_exception());
+            }
+        }
+        load.operation->_done = true;
+    }
+}
+
+void SceneManager::DestroyAllObjects() {
+    for (const auto& [handle, scene] : GetState().scenes) {
+        for (const auto& root : scene.roots) {
+            Object::Destroy(root.get());
+        }
+    }
+}
+
+}  // namespace Engine

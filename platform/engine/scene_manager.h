@@ -1,0 +1,83 @@
+#pragma once
+
+// The scenes of the application and the loaded ones.
+//
+// The application's scenes are registered by name with the content that fills them when loaded.
+// Loading is asynchronous: a load finishes at the end of a frame, after the number of frames its
+// scene takes; the new scene's objects are created then. A single load unloads every other loaded
+// scene (their objects are destroyed) and makes the new scene active; an additive load adds it.
+//
+// The process starts with one empty, unnamed scene loaded and active. Objects kept across loads
+// live in the engine's own "DontDestroyOnLoad" scene, which is never counted among the loaded
+// scenes.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/async_operation.h"
+#include "platform/engine/scene.h"
+
+namespace Engine {
+
+class SceneObject;
+
+enum class LoadSceneMode {
+    Single = 0,
+    Additive = 1,
+};
+
+class SceneManager {
+public:
+    // Fills a scene being loaded; objects are created in it with SceneObject::Create(name, scene).
+    using SceneContent = std::function<void(Scene scene)>;
+
+    // Makes a scene loadable under `name`. `loadFrames` (at least 1) is how many frames a load of
+    // it takes. Registering a name again replaces its content.
+    static void AddSceneToApplication(std::string name, SceneContent content = {},
+                                      int loadFrames = 1);
+
+    // Loaded scenes (the engine's own scene for kept objects excluded).
+    static int SceneCount();
+    static Scene GetSceneAt(int index);
+
+    // The first loaded scene with that name, or a handle that reads as not loaded.
+    static Scene GetSceneByName(std::string_view name);
+
+    static Scene GetActiveScene();
+    // Refused (false) for a scene that is not loaded.
+    static bool SetActiveScene(Scene scene);
+
+    // Starts loading an application scene. A name that was never registered fails with an
+    // argument error.
+    static std::shared_ptr<AsyncOperation>
+    LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+
+    // Removes a loaded scene at once and destroys its objects at the end of the frame. Refused
+    // (false) for a scene that is not loaded and for the last loaded scene.
+    static bool UnloadScene(Scene scene);
+
+    // Back to the start-up state: one empty unnamed scene, nothing registered, no loads running.
+    // Objects are dropped without callbacks. Also resets the scene loop. For tests.
+    static void Reset();
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+    friend class Transform;
+    friend class Object;
+    friend class SceneLoop;
+
+    static void AddRoot(int sceneHandle, std::shared_ptr<SceneObject> object);
+    static std::shared_ptr<SceneObject> RemoveRoot(int sceneHandle, const SceneObject* object);
+    static int DontDestroyOnLoadHandle();
+
+    // Activates the loads whose frames are over (called at the end of each frame).
+    static void AdvanceLoads();
+
+    // Destroys every object of every scene, kept objects included (the application quits).
+    static void DestroyAllObjects();
+};
+
+}  // namespace Engine

@@ -1,0 +1,116 @@
+#include "platform/engine/scene_object.h"
+
+#include <algorithm>
+
+#include "platform/engine/scene_manager.h"
+
+namespace Engine {
+
+Ref<SceneObject> SceneObject::Create(std::string name) {
+    return Create(std::move(name), SceneManager::GetActiveScene());
+}
+
+Ref<SceneObject> SceneObject::Create(std::string name, Engine::Scene scene) {
+    if (!scene.IsLoaded()) {
+        throw Runtime::ArgumentException("The scene is not loaded.", "scene");
+    }
+    auto object = std::make_shared<SceneObject>(Passkey{}, std::move(name));
+    SceneManager::AddRoot(scene.Handle(), object);
+    return Ref<SceneObject>(std::move(object));
+}
+
+SceneObject::SceneObject(Passkey, std::string name) : _transform(*this) {
+    SetName(std::move(name));
+}
+
+Engine::Scene SceneObject::Scene() const {
+    const SceneObject* root = this;
+    while (root->_transform._parent != nullptr) {
+        root = &root->_transform._parent->_owner;
+    }
+    return Engine::Scene(root->_sceneHandle);
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const Engine::Transform* transform = &_transform; transform != nullptr;
+         transform = transform->_parent) {
+        if (!transform->_owner._activeSelf) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active || IsDestroyed()) {
+        return;
+    }
+    bool wasActive = ActiveInHierarchy();
+    _activeSelf = active;
+    if (wasActive != ActiveInHierarchy()) {
+        RefreshActivationInHierarchy();
+    }
+}
+
+void SceneObject::AttachComponent(std::shared_ptr<Component> component, int executionOrder) {
+    if (IsDestroyed()) {
+        throw Runtime::InvalidOperationException(
+            "Cannot add a component to the destroyed scene object '" + Name() + "'.");
+    }
+    _components.push_back(component);
+    component->Attach(std::static_pointer_cast<SceneObject>(shared_from_this()), executionOrder);
+    component->RefreshActivation();
+}
+
+void SceneObject::RemoveComponent(const Component* component) {
+    std::erase_if(_components, [component](const auto& each) { return each.get() == component; });
+}
+
+void SceneObject::RefreshActivationInHierarchy() {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    CollectHierarchy(objects);
+    for (const auto& object : objects) {
+        auto components = object->_components;
+        for (const auto& component : components) {
+            component->RefreshActivation();
+        }
+    }
+}
+
+void SceneObject::CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects) {
+    objects.push_back(std::static_pointer_cast<SceneObject>(shared_from_this()));
+    for (const auto& child : _transform._children) {
+        child->CollectHierarchy(objects);
+    }
+}
+
+void SceneObject::Teardown() {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    CollectHierarchy(objects);
+    for (const auto& object : objects) {
+        auto components = object->_components;
+        for (const auto& component : components) {
+            if (!component->IsDestroyed()) {
+                component->OnTeardown();
+            }
+        }
+    }
+    if (_transform._parent != nullptr) {
+        std::erase_if(_transform._parent->_children,
+                      [this](const auto& child) { return child.get() == this; });
+    } else {
+        SceneManager::RemoveRoot(_sceneHandle, this);
+    }
+    // The hierarchy is taken apart, so no destroyed object points at another one's memory.
+    for (const auto& object : objects) {
+        for (const auto& component : object->_components) {
+            component->MarkDestroyed();
+        }
+        object->_components.clear();
+        object->_transform._parent = nullptr;
+        object->_transform._children.clear();
+        object->MarkDestroyed();
+    }
+}
+
+}  // namespace Engine

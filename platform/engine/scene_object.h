@@ -1,0 +1,107 @@
+#pragma once
+
+// An object in a scene: a name, a transform, an activity flag and a list of components.
+//
+// Creating an object puts it at the root of a loaded scene (the active one unless told).
+// AddComponent creates the component and, when the object is active in the hierarchy, runs its
+// awake and enable callbacks at once; on an inactive object they wait until it becomes active.
+
+#include <concepts>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/exception.h"
+
+namespace Engine {
+
+// The per-type order of a component's callbacks: `static constexpr int kExecutionOrder` on the
+// type, else 0. Lower orders are called first; ties go by the order in which components were added.
+template <class T>
+constexpr int ExecutionOrderOf() {
+    if constexpr (requires {
+                      { T::kExecutionOrder } -> std::convertible_to<int>;
+                  }) {
+        return T::kExecutionOrder;
+    } else {
+        return 0;
+    }
+}
+
+class SceneObject final : public Object {
+    struct Passkey {};
+
+public:
+    // A new active root object in the active scene, or in `scene` (which must be loaded).
+    static Ref<SceneObject> Create(std::string name);
+    static Ref<SceneObject> Create(std::string name, Engine::Scene scene);
+
+    SceneObject(Passkey, std::string name);
+
+    Engine::Transform& Transform() { return _transform; }
+
+    const Engine::Transform& Transform() const { return _transform; }
+
+    // The scene of the object's root.
+    Engine::Scene Scene() const;
+
+    bool ActiveSelf() const { return _activeSelf; }
+
+    // Active itself and all its parents.
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Creates a `T` with `args`, adds it and returns its handle. Refused on a destroyed object.
+    template <class T, class... Args>
+
+    requires std::derived_from<T, Component> Ref<T> AddComponent(Args&&... args) {
+        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        AttachComponent(component, ExecutionOrderOf<T>());
+        return Ref<T>(std::move(component));
+    }
+
+    // The first component that is a `T`, or an unset handle.
+    template <class T>
+    Ref<T> GetComponent() const {
+        for (const auto& component : _components) {
+            if (auto typed = std::dynamic_pointer_cast<T>(component)) {
+                return Ref<T>(std::move(typed));
+            }
+        }
+        return {};
+    }
+
+    // Components in the order they were added.
+    const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+
+private:
+    friend class Engine::Transform;
+    friend class Object;
+    friend class Component;
+    friend class SceneManager;
+
+    void AttachComponent(std::shared_ptr<Component> component, int executionOrder);
+    void RemoveComponent(const Component* component);
+
+    // Lets every component of this object and its children react to a change of activity.
+    void RefreshActivationInHierarchy();
+
+    // This object and its descendants, parents before children.
+    void CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects);
+
+    void Teardown() override;
+
+    Engine::Transform _transform;
+    std::vector<std::shared_ptr<Component>> _components;
+    bool _activeSelf = true;
+    // The scene whose root list holds this object; for a child, the scene it would return to.
+    int _sceneHandle = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,98 @@
+#pragma once
+
+// For the scene layer's tests: a fresh engine in manual time, a frame stepper and behaviours that
+// record their callbacks.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/application_messages.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/scene_loop.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/runtime/clock.h"
+
+namespace Engine::Testing {
+
+class SceneTest {
+public:
+    SceneTest() {
+        Runtime::Clock::UseManualTime();
+        Time::Reset();
+        SceneManager::Reset();
+        ApplicationMessages::Reset();
+    }
+
+    ~SceneTest() { SceneManager::Reset(); }
+
+    // One frame of `seconds` of real time.
+    static void StepFrame(float seconds = 0.25f) {
+        Runtime::Clock::Advance(static_cast<std::int64_t>(static_cast<double>(seconds) * 1e9));
+        Time::BeginFrame(seconds);
+        SceneLoop::RunFixedUpdate();
+        SceneLoop::RunUpdate();
+        SceneLoop::RunRoutines();
+        SceneLoop::RunLateUpdate();
+        SceneLoop::RunEndOfFrame();
+    }
+
+    static void StepFrames(int count, float seconds = 0.25f) {
+        for (int i = 0; i < count; ++i) {
+            StepFrame(seconds);
+        }
+    }
+};
+
+// Writes "<tag>.<Callback>" to a shared log for each callback.
+class Recorder : public Behaviour {
+public:
+    Recorder(std::shared_ptr<std::vector<std::string>> log, std::string tag)
+        : _log(std::move(log))
+        , _tag(std::move(tag)) {}
+
+protected:
+    void Awake() override { Write("Awake"); }
+
+    void OnEnable() override { Write("OnEnable"); }
+
+    void Start() override { Write("Start"); }
+
+    void FixedUpdate() override { Write("FixedUpdate"); }
+
+    void Update() override { Write("Update"); }
+
+    void LateUpdate() override { Write("LateUpdate"); }
+
+    void OnApplicationPause(bool paused) override { Write(paused ? "Pause" : "Resume"); }
+
+    void OnApplicationFocus(bool focused) override { Write(focused ? "Focus" : "Blur"); }
+
+    void OnApplicationQuit() override { Write("Quit"); }
+
+    void OnDisable() override { Write("OnDisable"); }
+
+    void OnDestroy() override { Write("OnDestroy"); }
+
+    void Write(const std::string& callback) { _log->push_back(_tag + "." + callback); }
+
+private:
+    std::shared_ptr<std::vector<std::string>> _log;
+    std::string _tag;
+};
+
+class EarlyRecorder : public Recorder {
+public:
+    static constexpr int kExecutionOrder = -10000;
+    using Recorder::Recorder;
+};
+
+class LateRecorder : public Recorder {
+public:
+    static constexpr int kExecutionOrder = 10000;
+    using Recorder::Recorder;
+};
+
+}  // namespace Engine::Testing
