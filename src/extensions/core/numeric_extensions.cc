@@ -1,0 +1,86 @@
+#include "extensions/core/numeric_extensions.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace Tarn::Extensions {
+namespace {
+
+constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kIntMin = std::numeric_limits<int>::min();
+
+// Truncates toward zero into the 32-bit range; beyond it the nearest end, NaN gives 0.
+int TruncateToInt(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= 2147483648.0) {
+        return kIntMax;
+    }
+    if (value <= -2147483649.0) {
+        return kIntMin;
+    }
+    return static_cast<int>(value);
+}
+
+int SaturateToInt(std::int64_t value) {
+    if (value > kIntMax) {
+        return kIntMax;
+    }
+    if (value < kIntMin) {
+        return kIntMin;
+    }
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+float NumericExtensions::Cut(float value, int tail) {
+    const auto p = static_cast<float>(std::pow(10.0, tail));
+    return static_cast<float>(TruncateToInt(value * p)) / p;
+}
+
+int NumericExtensions::RoundTo(float value, int n) {
+    const float quotient = value / static_cast<float>(n);
+    // nearbyint rounds halves to even under the default rounding mode.
+    const int whole = TruncateToInt(std::nearbyint(static_cast<double>(quotient)));
+    return SaturateToInt(static_cast<std::int64_t>(n) * whole);
+}
+
+int NumericExtensions::RoundTo(int value, int n) {
+    return RoundTo(static_cast<float>(value), n);
+}
+
+int NumericExtensions::RoundUp(float value) {
+    return TruncateToInt(std::ceil(value));
+}
+
+int NumericExtensions::RoundDown(float value) {
+    return TruncateToInt(value);
+}
+
+float NumericExtensions::Map(float value, float sourceFrom, float sourceTo, float destFrom,
+                             float destTo) {
+    if (sourceFrom == 0 && destFrom == 0) {
+        return value == 0 ? 0.0f : destTo / sourceTo * value;
+    }
+    return (value - sourceFrom) / (sourceTo - sourceFrom) * (destTo - destFrom) + destFrom;
+}
+
+int NumericExtensions::SafePlus(int value, int add) {
+    return SaturateToInt(static_cast<std::int64_t>(value) + add);
+}
+
+int NumericExtensions::SafeMinus(int value, int remove) {
+    return SaturateToInt(static_cast<std::int64_t>(value) - remove);
+}
+
+int NumericExtensions::SafeMultiply(int value, int multiplier) {
+    return SaturateToInt(static_cast<std::int64_t>(value) * multiplier);
+}
+
+int NumericExtensions::SecondsToMilliseconds(float value) {
+    return TruncateToInt(value * 1000.0f);
+}
+
+}  // namespace Tarn::Extensions
