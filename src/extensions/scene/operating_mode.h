@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Loomwork {
+
+// Where a feature runs: a set of flags.
+enum class OperatingMode : int {
+    Disabled = 0,
+    Player = 1,
+    Editor = 2,
+};
+
+constexpr OperatingMode operator|(OperatingMode a, OperatingMode b) {
+    return static_cast<OperatingMode>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+constexpr OperatingMode operator&(OperatingMode a, OperatingMode b) {
+    return static_cast<OperatingMode>(static_cast<int>(a) & static_cast<int>(b));
+}
+
+}  // namespace Loomwork
