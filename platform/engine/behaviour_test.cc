@@ -1,5 +1,8 @@
 #include "platform/engine/behaviour.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -114,8 +117,11 @@ TEST_F(BehaviourTest, CallbacksRunInExecutionOrderThenInOrderOfAdding) {
     StepFrame();
     TakeLog();
 
-    SceneLoop::RunUpdate();
-    EXPECT_THAT(TakeLog(),
+    StepFrame();
+    std::vector<std::string> updates;
+    std::ranges::copy_if(TakeLog(), std::back_inserter(updates),
+                         [](const std::string& entry) { return entry.ends_with(".Update"); });
+    EXPECT_THAT(updates,
                 ElementsAre("Early.Update", "Normal1.Update", "Normal2.Update", "Late.Update"));
 
     ApplicationMessages::SendPause(true);

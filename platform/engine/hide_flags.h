@@ -8,7 +8,7 @@ namespace Engine {
 enum class HideFlags : int {
     None = 0,
     HideInHierarchy = 1,
-    HideInInspector = 2,
+    HideInPropertyEditor = 2,
     DontSaveInEditor = 4,
     NotEditable = 8,
     DontSaveInBuild = 16,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
 
@@ -24,6 +25,14 @@ State& GetState() {
 }
 
 }  // namespace
+
+void SceneLoop::Install() {
+    FrameLoop::SetPhaseHandler(FramePhase::FixedUpdate, RunFixedUpdate);
+    FrameLoop::SetPhaseHandler(FramePhase::Update, RunUpdate);
+    FrameLoop::SetPhaseHandler(FramePhase::Routines, RunRoutines);
+    FrameLoop::SetPhaseHandler(FramePhase::LateUpdate, RunLateUpdate);
+    FrameLoop::SetPhaseHandler(FramePhase::EndOfFrame, RunEndOfFrame);
+}
 
 template <class Callback>
 void SceneLoop::ForEachRunning(const Callback& callback) {

@@ -18,17 +18,21 @@ class Object;
 
 class SceneLoop {
 public:
-    static void RunFixedUpdate();
-    static void RunUpdate();
-    static void RunRoutines();
-    static void RunLateUpdate();
-    static void RunEndOfFrame();
+    // Sets the passes above as the frame loop's phase handlers: once at start-up (and again in a
+    // test after FrameLoop::Reset).
+    static void Install();
 
 private:
     friend class Behaviour;
     friend class Object;
     friend class SceneManager;
     friend class ApplicationMessages;
+
+    static void RunFixedUpdate();
+    static void RunUpdate();
+    static void RunRoutines();
+    static void RunLateUpdate();
+    static void RunEndOfFrame();
 
     static void Register(const std::shared_ptr<Behaviour>& behaviour);
     static void Unregister(const Behaviour* behaviour);

@@ -3,13 +3,13 @@
 // For the scene layer's tests: a fresh engine in manual time, a frame stepper and behaviours that
 // record their callbacks.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/application_messages.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -22,22 +22,16 @@ public:
     SceneTest() {
         Runtime::Clock::UseManualTime();
         Time::Reset();
+        FrameLoop::Reset();
         SceneManager::Reset();
+        SceneLoop::Install();
         ApplicationMessages::Reset();
     }
 
     ~SceneTest() { SceneManager::Reset(); }
 
     // One frame of `seconds` of real time.
-    static void StepFrame(float seconds = 0.25f) {
-        Runtime::Clock::Advance(static_cast<std::int64_t>(static_cast<double>(seconds) * 1e9));
-        Time::BeginFrame(seconds);
-        SceneLoop::RunFixedUpdate();
-        SceneLoop::RunUpdate();
-        SceneLoop::RunRoutines();
-        SceneLoop::RunLateUpdate();
-        SceneLoop::RunEndOfFrame();
-    }
+    static void StepFrame(float seconds = 0.25f) { FrameLoop::Step(seconds); }
 
     static void StepFrames(int count, float seconds = 0.25f) {
         for (int i = 0; i < count; ++i) {
