@@ -1,0 +1,37 @@
+#pragma once
+
+// Which outcomes of a forgotten task are logged, separately for the editor and for a built
+// application (the "runtime").
+
+#include <cstdint>
+
+namespace Halden::Threading {
+
+enum class ForgetOptions : std::int32_t {
+    None = 0,
+    LogSucceededInRuntime = 1,
+    LogSucceededInEditor = 2,
+    LogSucceeded = 3,
+    LogFaultedInRuntime = 4,
+    LogFaultedInEditor = 8,
+    LogFaulted = 12,
+    LogCanceledInRuntime = 16,
+    LogCanceledInEditor = 32,
+    LogCanceled = 48,
+};
+
+constexpr ForgetOptions operator|(ForgetOptions left, ForgetOptions right) {
+    return static_cast<ForgetOptions>(static_cast<std::int32_t>(left)
+                                      | static_cast<std::int32_t>(right));
+}
+
+constexpr ForgetOptions operator&(ForgetOptions left, ForgetOptions right) {
+    return static_cast<ForgetOptions>(static_cast<std::int32_t>(left)
+                                      & static_cast<std::int32_t>(right));
+}
+
+constexpr bool HasFlag(ForgetOptions options, ForgetOptions flag) {
+    return (options & flag) == flag;
+}
+
+}  // namespace Halden::Threading
