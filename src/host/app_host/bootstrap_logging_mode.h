@@ -1,0 +1,29 @@
+#pragma once
+
+// Where the bootstrap log sends its lines; a bit set, so Summary | InPlace does both.
+
+#include <cstdint>
+
+namespace Halden {
+
+enum class BootstrapLoggingMode : std::int32_t {
+    Disabled = 0,
+    Summary = 1,  // append each line to the summary written when the log stops
+    InPlace = 2,  // write each line to the console at once
+};
+
+constexpr BootstrapLoggingMode operator|(BootstrapLoggingMode a, BootstrapLoggingMode b) {
+    return static_cast<BootstrapLoggingMode>(static_cast<std::int32_t>(a)
+                                             | static_cast<std::int32_t>(b));
+}
+
+constexpr BootstrapLoggingMode operator&(BootstrapLoggingMode a, BootstrapLoggingMode b) {
+    return static_cast<BootstrapLoggingMode>(static_cast<std::int32_t>(a)
+                                             & static_cast<std::int32_t>(b));
+}
+
+constexpr bool HasFlag(BootstrapLoggingMode value, BootstrapLoggingMode flag) {
+    return (value & flag) == flag;
+}
+
+}  // namespace Halden
