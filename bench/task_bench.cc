@@ -1,0 +1,106 @@
+// Costs of awaiting tasks. Every benchmark reports the heap allocations per iteration, counted by
+// the replaced global operator new below; awaiting a task that has already completed must stay
+// at zero.
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/task.h"
+#include "platform/runtime/task_completion_source.h"
+
+namespace {
+
+std::atomic<std::size_t> allocations{0};
+
+void CountAllocationsPerIteration(benchmark::State& state, std::size_t before) {
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+// The benchmark loop runs inside one coroutine, so its own frame is allocated once, outside
+// the counted span.
+Runtime::Task<> AwaitCompletedInLoop(benchmark::State& state, Runtime::Task<int> completed) {
+    const std::size_t before = allocations.load();
+    for (auto _ : state) {
+        int value = co_await completed;
+        benchmark::DoNotOptimize(value);
+    }
+    CountAllocationsPerIteration(state, before);
+}
+
+void BM_AwaitCompletedTask(benchmark::State& state) {
+    Runtime::Task<> loop = AwaitCompletedInLoop(state, Runtime::Task<int>::FromResult(7));
+    if (!loop.IsCompletedSuccessfully()) {
+        state.SkipWithError("the loop suspended");
+    }
+}
+
+BENCHMARK(BM_AwaitCompletedTask);
+
+Runtime::Task<int> SynchronousChain(int depth) {
+    if (depth == 0) {
+        co_return 0;
+    }
+    co_return 1 + co_await SynchronousChain(depth - 1);
+}
+
+// Creating and awaiting `depth` coroutines that all complete without suspending.
+void BM_AwaitChainCompletingInline(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    const std::size_t before = allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SynchronousChain(depth).Result());
+    }
+    CountAllocationsPerIteration(state, before);
+}
+
+BENCHMARK(BM_AwaitChainCompletingInline)->Arg(1)->Arg(10)->Arg(100);
+
+Runtime::Task<int> PendingChain(int depth, Runtime::Task<int> leaf) {
+    if (depth == 0) {
+        co_return co_await leaf;
+    }
+    co_return 1 + co_await PendingChain(depth - 1, leaf);
+}
+
+// A chain of `depth` coroutines suspended on one completion source, resumed by one pump.
+void BM_AwaitChainResumedByThePump(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    const std::size_t before = allocations.load();
+    for (auto _ : state) {
+        Runtime::TaskCompletionSource<int> source;
+        Runtime::Task<int> chain = PendingChain(depth, source.Task());
+        source.SetResult(1);
+        Runtime::MainThreadContext::RunPending();
+        benchmark::DoNotOptimize(chain.Result());
+    }
+    CountAllocationsPerIteration(state, before);
+}
+
+BENCHMARK(BM_AwaitChainResumedByThePump)->Arg(1)->Arg(10)->Arg(100);
+
+}  // namespace
+
+// Kept out of line: inlined into callers, g++ would pair the malloc and free below with the
+// new and delete expressions and report a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+BENCHMARK_MAIN();
