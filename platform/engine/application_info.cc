@@ -1,0 +1,40 @@
+#include "platform/engine/application_info.h"
+
+namespace Engine {
+
+namespace {
+
+struct Info {
+    std::string version = "0.1.0";
+    std::string engineName = "Headless Engine";
+    std::string engineVersion = "1.0.0";
+};
+
+Info& State() {
+    static Info info;
+    return info;
+}
+
+}  // namespace
+
+const std::string& ApplicationInfo::Version() {
+    return State().version;
+}
+
+const std::string& ApplicationInfo::EngineName() {
+    return State().engineName;
+}
+
+const std::string& ApplicationInfo::EngineVersion() {
+    return State().engineVersion;
+}
+
+void ApplicationInfo::SetVersion(std::string version) {
+    State().version = std::move(version);
+}
+
+void ApplicationInfo::Reset() {
+    State() = Info{};
+}
+
+}  // namespace Engine

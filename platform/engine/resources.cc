@@ -1,0 +1,73 @@
+#include "platform/engine/resources.h"
+
+#include <map>
+
+#include "platform/engine/application_paths.h"
+#include "platform/engine/file_stream.h"
+#include "platform/engine/file_system.h"
+#include "platform/engine/scriptable_object.h"
+
+namespace Engine {
+
+namespace {
+
+struct Registry {
+    std::map<std::string, Resources::Factory, std::less<>> factories;
+    std::map<std::string, std::shared_ptr<Object>, std::less<>> loaded;
+};
+
+Registry& State() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+void Resources::Register(const std::string& path, Factory factory) {
+    Registry& registry = State();
+    registry.factories[path] = std::move(factory);
+    registry.loaded.erase(path);
+}
+
+Ref<Object> Resources::LoadObject(const std::string& path) {
+    Registry& registry = State();
+    if (auto found = registry.loaded.find(path);
+        found != registry.loaded.end() && !found->second->IsDestroyed()) {
+        return Ref<Object>(found->second);
+    }
+    auto factory = registry.factories.find(path);
+    if (factory == registry.factories.end()) {
+        return {};
+    }
+    std::shared_ptr<Object> object = factory->second();
+    if (object == nullptr) {
+        registry.loaded.erase(path);
+        return {};
+    }
+    if (auto* asset = dynamic_cast<ScriptableObject*>(object.get())) {
+        asset->OnEnable();
+    }
+    registry.loaded[path] = object;
+    return Ref<Object>(std::move(object));
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    std::string base = FileSystem::Combine(ApplicationPaths::DataPath() + "/Resources", path);
+    for (const char* extension : {".txt", ".json", ".bytes", ".csv"}) {
+        std::string file = base + extension;
+        if (!FileSystem::FileExists(file)) {
+            continue;
+        }
+        auto stream = FileStream::OpenRead(file);
+        std::vector<std::uint8_t> bytes = ReadToEnd(*stream);
+        stream->Close();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    return std::nullopt;
+}
+
+void Resources::Reset() {
+    State() = Registry{};
+}
+
+}  // namespace Engine
