@@ -1,0 +1,41 @@
+#include "host/framework/build_info.h"
+
+namespace Loomwork {
+
+namespace {
+
+Engine::Ref<BuildInfoData>& Cached() {
+    static Engine::Ref<BuildInfoData> data;
+    return data;
+}
+
+}  // namespace
+
+BuildInfo::BuildInfoEditor& BuildInfo::BuildInfoEditor::SetRevision(int revision) {
+    _data->SetRevision(revision);
+    return *this;
+}
+
+BuildInfo::BuildInfoEditor& BuildInfo::BuildInfoEditor::SetCommitId(std::string commitId) {
+    _data->CommitId = std::move(commitId);
+    return *this;
+}
+
+Engine::Ref<BuildInfoData> BuildInfo::Data() {
+    Engine::Ref<BuildInfoData>& data = Cached();
+    if (!data) {
+        data = BuildInfoData::LoadOrCreate();
+    }
+    return data;
+}
+
+std::string BuildInfo::FormatedVersion() {
+    std::optional<Loomwork::Version> version = Version();
+    return "v" + (version ? version->ToString() : std::string());
+}
+
+void BuildInfo::ResetCache() {
+    Cached() = {};
+}
+
+}  // namespace Loomwork

@@ -1,0 +1,82 @@
+#pragma once
+
+// The framework's settings asset: one asset named "GameSettings" in the built-in resources,
+// loaded on first use and shared by the whole process. The game's own settings type derives
+// from LoomGameSettings<T>; `LoomGameSettings<>` is the untyped base.
+//
+// A missing asset is not an error: Instance() gives an empty base object (the same one on every
+// call), NullableInstance() gives nothing, and the typed accessors give nothing in both cases.
+
+#include "host/framework/build_configuration.h"
+#include "host/framework/development_build_settings.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scriptable_object.h"
+
+namespace Loomwork {
+
+template <class T = void>
+class LoomGameSettings;
+
+template <>
+class LoomGameSettings<void> : public Engine::ScriptableObject {
+public:
+    static constexpr const char* AssetName = "GameSettings";
+
+    LoomGameSettings() = default;
+
+    static Engine::Ref<LoomGameSettings<>> Instance() { return GetInstance(true); }
+
+    static Engine::Ref<LoomGameSettings<>> NullableInstance() { return GetInstance(false); }
+
+    // The held asset while it lives; else the "GameSettings" resource; else, with
+    // `createIfNotExists`, a new empty base object.
+    static Engine::Ref<LoomGameSettings<>> GetInstance(bool createIfNotExists);
+
+    Loomwork::BuildConfiguration BuildConfiguration() const { return _buildConfiguration; }
+
+    void SetBuildConfiguration(Loomwork::BuildConfiguration value) { _buildConfiguration = value; }
+
+    // Staging and development builds.
+    bool IsDevelopmentBuild() const { return _buildConfiguration != BuildConfiguration::Release; }
+
+    Loomwork::DevelopmentBuildSettings& DevelopmentBuildSettings() {
+        return _developmentBuildSettings;
+    }
+
+    const Loomwork::DevelopmentBuildSettings& DevelopmentBuildSettings() const {
+        return _developmentBuildSettings;
+    }
+
+    // Back to a release build with the development switches at their defaults.
+    virtual void ResetDeveloperBuildSettings();
+
+    // The reset of the asset in the editor.
+    virtual void Reset() { ResetDeveloperBuildSettings(); }
+
+    // Only the editor records changes; nothing happens at run time.
+    void MarkChangedSafety() {}
+
+    // Forgets the held asset; for tests.
+    static void ResetInstance();
+
+private:
+    Loomwork::BuildConfiguration _buildConfiguration = BuildConfiguration::Release;
+    Loomwork::DevelopmentBuildSettings _developmentBuildSettings;
+};
+
+// The base of the game's settings type T.
+template <class T>
+class LoomGameSettings : public LoomGameSettings<> {
+public:
+    // The settings viewed as a T; nothing when the held asset is not a T.
+    static Engine::Ref<T> Instance() { return LoomGameSettings<>::Instance().template As<T>(); }
+
+    static Engine::Ref<T> NullableInstance() {
+        return LoomGameSettings<>::NullableInstance().template As<T>();
+    }
+
+protected:
+    LoomGameSettings() = default;
+};
+
+}  // namespace Loomwork

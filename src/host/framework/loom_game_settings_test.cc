@@ -1,0 +1,71 @@
+#include "host/framework/loom_game_settings.h"
+
+#include <gtest/gtest.h>
+
+#include "host/framework/game_settings_section_attribute.h"
+#include "platform/engine/resources.h"
+
+namespace Loomwork {
+namespace {
+
+class GameSettings : public LoomGameSettings<GameSettings> {
+public:
+    int economy = 3;
+};
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        LoomGameSettings<>::ResetInstance();
+        Engine::Resources::Reset();
+    }
+};
+
+TEST_F(SettingsTest, WithoutTheAssetInstanceIsOneEmptyBaseObject) {
+    EXPECT_FALSE(LoomGameSettings<>::NullableInstance());
+    auto settings = LoomGameSettings<>::Instance();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(LoomGameSettings<>::Instance(), settings);
+    EXPECT_EQ(settings->BuildConfiguration(), BuildConfiguration::Release);
+    EXPECT_TRUE(settings->DevelopmentBuildSettings().IsDevConsoleEnabled());
+    EXPECT_FALSE(settings->DevelopmentBuildSettings().IsAdsSimulationEnabled());
+    EXPECT_FALSE(GameSettings::Instance());  // the empty base is no GameSettings
+}
+
+TEST_F(SettingsTest, LoadsTheGameSettingsResourceOnce) {
+    int made = 0;
+    Engine::Resources::Register("GameSettings", [&made] {
+        ++made;
+        auto settings = std::make_shared<GameSettings>();
+        settings->SetBuildConfiguration(BuildConfiguration::Staging);
+        return settings;
+    });
+    auto settings = GameSettings::Instance();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->economy, 3);
+    EXPECT_TRUE(settings->IsDevelopmentBuild());
+    EXPECT_EQ(GameSettings::NullableInstance(), settings);
+    EXPECT_EQ(made, 1);
+}
+
+TEST_F(SettingsTest, ResetDeveloperBuildSettings) {
+    GameSettings settings;
+    settings.SetBuildConfiguration(BuildConfiguration::Development);
+    settings.DevelopmentBuildSettings().SetIsAdsSimulationEnabled(true);
+    settings.DevelopmentBuildSettings().SetIsDevConsoleEnabled(false);
+    settings.Reset();
+    EXPECT_EQ(settings.BuildConfiguration(), BuildConfiguration::Release);
+    EXPECT_FALSE(settings.IsDevelopmentBuild());
+    EXPECT_TRUE(settings.DevelopmentBuildSettings().IsDevConsoleEnabled());
+    EXPECT_FALSE(settings.DevelopmentBuildSettings().IsAdsSimulationEnabled());
+}
+
+TEST(GameSettingsSectionAttributeTest, NameIsRequiredWhenGiven) {
+    EXPECT_THROW(GameSettingsSectionAttribute(""), Runtime::ArgumentNullException);
+    GameSettingsSectionAttribute economy("Economy");
+    EXPECT_EQ(economy.Name(), "Economy");
+    EXPECT_EQ(economy.SortingOrder(), 0);
+}
+
+}  // namespace
+}  // namespace Loomwork
