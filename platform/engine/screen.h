@@ -1,0 +1,38 @@
+#pragma once
+
+// The display modes the screen reports. The headless stand-in reports one 1920x1080 mode at
+// 60 Hz until a test or a front end sets others.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+// A refresh rate as an exact ratio of whole numbers (59.94 Hz is 60000 / 1001).
+struct RefreshRate {
+    std::uint32_t numerator = 0;
+    std::uint32_t denominator = 1;
+
+    // Zero for a zero denominator.
+    double Value() const {
+        return denominator == 0 ? 0.0 : static_cast<double>(numerator) / denominator;
+    }
+};
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    RefreshRate refreshRateRatio;
+};
+
+class Screen {
+public:
+    static std::span<const Resolution> Resolutions();
+    static void SetResolutions(std::vector<Resolution> resolutions);
+
+    // Back to the default mode; for tests.
+    static void Reset();
+};
+
+}  // namespace Engine
