@@ -1,0 +1,32 @@
+#include "host/framework/audio_library.h"
+
+#include "platform/engine/resources.h"
+
+namespace Loomwork {
+
+namespace {
+
+Engine::Ref<AudioLibrary>& Cached() {
+    static Engine::Ref<AudioLibrary> library;
+    return library;
+}
+
+}  // namespace
+
+Engine::Ref<AudioLibrary> AudioLibrary::Instance() {
+    Engine::Ref<AudioLibrary>& library = Cached();
+    if (!library) {
+        library = Engine::Resources::Load<AudioLibrary>(AssetName);
+        if (!library) {
+            library =
+                Engine::Ref<AudioLibrary>(Engine::ScriptableObject::CreateInstance<AudioLibrary>());
+        }
+    }
+    return library;
+}
+
+void AudioLibrary::ResetCache() {
+    Cached() = {};
+}
+
+}  // namespace Loomwork

@@ -1,0 +1,25 @@
+#include "host/framework/audio_library.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/resources.h"
+
+namespace Loomwork {
+namespace {
+
+TEST(AudioLibraryTest, LoadsTheResourceOrMakesOneEmptyLibrary) {
+    auto empty = AudioLibrary::Instance();
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(AudioLibrary::Instance(), empty);
+    EXPECT_FALSE(empty->DefaultButtonClick().IsSet());
+
+    AudioLibrary::ResetCache();
+    auto authored = std::make_shared<AudioLibrary>();
+    Engine::Resources::Register("AudioLibrary", [authored] { return authored; });
+    EXPECT_EQ(AudioLibrary::Instance().Get(), authored.get());
+    AudioLibrary::ResetCache();
+    Engine::Resources::Reset();
+}
+
+}  // namespace
+}  // namespace Loomwork
