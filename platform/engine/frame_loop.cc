@@ -43,7 +43,9 @@ void FrameLoop::SetPhaseHandler(FramePhase phase, PhaseHandler handler) {
 void FrameLoop::Step(float unscaledDeltaSeconds) {
     Runtime::Clock::Advance(ToNanoseconds(unscaledDeltaSeconds));
     Time::BeginFrame(unscaledDeltaSeconds);
-    for (const PhaseHandler& handler : Handlers()) {
+    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
+        // A copy: the handler may replace itself while it runs.
+        const PhaseHandler handler = Handlers()[phase];
         if (!handler) {
             continue;
         }
