@@ -7,6 +7,7 @@
 // A missing asset is not an error: Instance() gives an empty base object (the same one on every
 // call), NullableInstance() gives nothing, and the typed accessors give nothing in both cases.
 
+#include "host/framework/bootstrap_logger_settings.h"
 #include "host/framework/build_configuration.h"
 #include "host/framework/development_build_settings.h"
 #include "platform/engine/ref.h"
@@ -47,6 +48,12 @@ public:
         return _developmentBuildSettings;
     }
 
+    Loggers::BootstrapLoggerSettings& BootstrapLoggerSettings() { return _bootstrapLoggerSettings; }
+
+    const Loggers::BootstrapLoggerSettings& BootstrapLoggerSettings() const {
+        return _bootstrapLoggerSettings;
+    }
+
     // Back to a release build with the development switches at their defaults.
     virtual void ResetDeveloperBuildSettings();
 
@@ -62,6 +69,7 @@ public:
 private:
     Loomwork::BuildConfiguration _buildConfiguration = BuildConfiguration::Release;
     Loomwork::DevelopmentBuildSettings _developmentBuildSettings;
+    Loggers::BootstrapLoggerSettings _bootstrapLoggerSettings;
 };
 
 // The base of the game's settings type T.
