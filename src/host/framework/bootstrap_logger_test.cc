@@ -79,9 +79,9 @@ TEST_F(BootstrapLoggerTest, ExtensionsHearEveryEventAndOneFailureStopsNoOne) {
     auto broken = std::make_shared<Recorder>();
     broken->fail = true;
     auto recorder = std::make_shared<Recorder>();
+    console.Clear();
     logger->AddExtension(broken);
     logger->AddExtension(recorder);  // started already: hears LoggerStarted at once
-    console.Clear();
 
     BootstrapLogger::OnBeforeSplashScreen();
     logger->Stop(true);
