@@ -132,6 +132,15 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
     State()[key] = value;
 }
 
+std::string PlayerPrefs::KeepAsUnreadable(const std::string& key) {
+    Values& values = State();
+    std::string copy = key + ".unreadable";
+    if (auto found = values.find(key); found != values.end()) {
+        values[copy] = found->second;
+    }
+    return copy;
+}
+
 void PlayerPrefs::Save() {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : State()) {

@@ -28,6 +28,10 @@ public:
     static void SetInt(const std::string& key, int value);
     static void SetFloat(const std::string& key, float value);
 
+    // Copies the value of `key` to "<key>.unreadable" (replacing an earlier copy) and returns
+    // that key: a value that could not be read is kept there before it is overwritten.
+    static std::string KeepAsUnreadable(const std::string& key);
+
     // Writes every value to the file; failures are I/O errors.
     static void Save();
 

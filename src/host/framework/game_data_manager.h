@@ -1,0 +1,131 @@
+#pragma once
+
+// The framework's self-contained store for small data objects: each object lives in the engine's
+// preferences as one JSON text under an identifier (by default the full name of its type), is
+// loaded on first request, kept in memory, and written back when the application pauses or
+// closes. Independent of the host; nothing needs registering.
+//
+// A stored text that cannot be read is replaced by a new default object and the error is logged
+// (the text itself is kept, see PlayerPrefsGameDataStorage); a failing write is logged and the
+// others are still written. Errors of the objects' own hooks reach the caller.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/framework/game_data.h"
+#include "host/framework/game_data_manager_events_handler.h"
+#include "host/framework/game_data_storage.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/type_info.h"
+
+namespace Loomwork {
+
+class GameDataManager {
+public:
+    // Created on first use and kept for the run.
+    static GameDataManager& Instance();
+
+    // The full name of the type, namespace included.
+    template <class T>
+    static std::string GetIdentifierFromType() {
+        return Runtime::TypeOf<T>()->FullName();
+    }
+
+    static std::string GetIdentifierFromType(Runtime::TypeKey type) { return type->FullName(); }
+
+    // The object held under `identifier`, or nothing.
+    std::shared_ptr<IGameData> GetData(std::string_view identifier) const;
+
+    // As a T; nothing when none is held; an invalid-cast error when the held object is no T.
+    template <class T>
+    std::shared_ptr<T> GetData(std::string_view identifier) const {
+        std::shared_ptr<IGameData> data = GetData(identifier);
+        if (data == nullptr) {
+            return nullptr;
+        }
+        auto typed = std::dynamic_pointer_cast<T>(data);
+        if (typed == nullptr) {
+            throw Runtime::InvalidCastException();
+        }
+        return typed;
+    }
+
+    // The object held under `identifier` (blank: the type's identifier); else the stored one,
+    // or a new T when none is stored or it cannot be read. A newly held object hears OnAfterLoad.
+    template <class T>
+
+    requires std::derived_from<T, IGameData> std::shared_ptr<T> Load(std::string identifier = {}) {
+        if (IsBlank(identifier)) {
+            identifier = GetIdentifierFromType<T>();
+        }
+        if (GetData(identifier) != nullptr) {
+            return GetData<T>(identifier);
+        }
+        std::shared_ptr<T> data;
+        try {
+            data = _dataStorage->Load<T>(identifier);
+        } catch (...) {
+            Runtime::Console::LogException(std::current_exception());
+        }
+        if (data == nullptr) {
+            data = std::make_shared<T>();
+        }
+        _dataObjects.push_back({identifier, data, data.get(), &Halden::Storage::DataCodecOf<T>()});
+        static_cast<IGameData&>(*data).OnAfterLoad();
+        return data;
+    }
+
+    // False when nothing is held under `identifier`.
+    bool Save(std::string_view identifier);
+
+    // Hears OnBeforeSave, then is written under `identifier` (blank: the type's identifier).
+    // False, with the error logged, when writing fails.
+    template <class T>
+    requires std::derived_from<T, IGameData>
+
+    bool Save(std::string identifier, const std::shared_ptr<T>& data) {
+        return SaveObject(IsBlank(identifier) ? GetIdentifierFromType<T>() : std::move(identifier),
+                          *data, {data.get(), &Halden::Storage::DataCodecOf<T>()});
+    }
+
+    // Every held object, in the order they were loaded.
+    void SaveAll();
+
+    // Forgets the object and deletes its stored text.
+    void Remove(std::string_view identifier);
+
+    // OnApplicationClose of every held object, then SaveAll.
+    void OnApplicationClosing();
+
+    // Drops the manager (its events handler is destroyed at the end of the frame); for tests.
+    static void Reset();
+
+    ~GameDataManager();
+    GameDataManager(const GameDataManager&) = delete;
+    GameDataManager& operator=(const GameDataManager&) = delete;
+
+private:
+    struct Entry {
+        std::string identifier;
+        std::shared_ptr<IGameData> data;
+        const void* object;  // the held object as its own type, for its codec
+        const Halden::Storage::DataCodec* codec;
+    };
+
+    GameDataManager();
+
+    static bool IsBlank(std::string_view identifier);
+    const Entry* Find(std::string_view identifier) const;
+    bool SaveObject(const std::string& identifier, IGameData& data,
+                    Halden::Storage::ConstDataObjectRef source);
+
+    std::vector<Entry> _dataObjects;
+    std::unique_ptr<IGameDataStorage> _dataStorage;
+    Engine::Ref<GameDataManagerEventsHandler> _eventsHandler;
+};
+
+}  // namespace Loomwork

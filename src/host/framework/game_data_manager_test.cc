@@ -1,0 +1,166 @@
+#include "host/framework/game_data_manager.h"
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "host/framework/game_data_singleton.h"
+#include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
+
+namespace Loomwork {
+namespace {
+
+int reads = 0;
+int writes = 0;
+
+struct Progress : GameDataSingleton<Progress> {
+    int level = 1;
+    std::vector<std::string>* hooks = nullptr;
+
+    void OnAfterLoad() override { Hook("load"); }
+
+    void OnBeforeSave() override { Hook("save"); }
+
+    void OnApplicationClose() override { Hook("close"); }
+
+    void Hook(const char* name) {
+        if (hooks != nullptr) {
+            hooks->push_back(name);
+        }
+    }
+};
+
+struct Other : GameDataSingleton<Other> {
+    int level = 1;
+};
+
+RUNTIME_TYPE_NAME(Progress, "Game.Progress")
+RUNTIME_TYPE_NAME(Other, "Game.Other")
+
+// {"level":N} by hand; "null" is no object; anything else fails.
+template <class T>
+const Halden::Storage::DataCodec& LevelCodec() {
+    static const Halden::Storage::DataCodec codec{
+        [](const void* object) {
+            ++writes;
+            return "{\"level\":" + std::to_string(static_cast<const T*>(object)->level) + "}";
+        },
+        [](void* object, std::string_view text) {
+            ++reads;
+            if (text == "null") {
+                return false;
+            }
+            int level = 0;
+            if (std::sscanf(std::string(text).c_str(), "{\"level\":%d}", &level) != 1) {
+                throw Runtime::FormatException("not a level");
+            }
+            static_cast<T*>(object)->level = level;
+            return true;
+        },
+        nullptr, nullptr};
+    return codec;
+}
+
+}  // namespace
+}  // namespace Loomwork
+
+namespace Halden::Storage {
+template <>
+const DataCodec& DataCodecOf<Loomwork::Progress>() {
+    return Loomwork::LevelCodec<Loomwork::Progress>();
+}
+
+template <>
+const DataCodec& DataCodecOf<Loomwork::Other>() {
+    return Loomwork::LevelCodec<Loomwork::Other>();
+}
+}  // namespace Halden::Storage
+
+namespace Loomwork {
+namespace {
+
+class GameDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override { reads = writes = 0; }
+
+    void TearDown() override {
+        Progress::ResetInstance();
+        Other::ResetInstance();
+        GameDataManager::Reset();
+    }
+
+    Engine::ScopedTestFolders folders;
+    Engine::Testing::SceneTest scene;
+};
+
+TEST_F(GameDataManagerTest, LoadsOnceAndSavesToThePreferences) {
+    Engine::PlayerPrefs::SetString("Game.Progress", "{\"level\":4}");
+    GameDataManager& manager = GameDataManager::Instance();
+    auto first = manager.Load<Progress>();
+    auto second = manager.Load<Progress>("  ");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->level, 4);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(Progress::Instance(), first);
+
+    first->level = 9;
+    EXPECT_TRUE(Progress::Instance()->Save());
+    EXPECT_FALSE(manager.Save("missing"));
+    EXPECT_EQ(writes, 1);
+    Engine::PlayerPrefs::Reset();  // what is on disk
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Progress"), "{\"level\":9}");
+
+    EXPECT_THROW(manager.GetData<Other>("Game.Progress"), Runtime::InvalidCastException);
+    EXPECT_EQ(manager.GetData<Other>("nothing"), nullptr);
+    manager.Remove("Game.Progress");
+    EXPECT_EQ(manager.GetData("Game.Progress"), nullptr);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Game.Progress"));
+}
+
+TEST_F(GameDataManagerTest, NullOrUnreadableTextGivesANewObjectAndKeepsTheText) {
+    Engine::PlayerPrefs::SetString("Game.Progress", "null");
+    Engine::PlayerPrefs::SetString("Game.Other", "{broken");
+    Runtime::ConsoleCapture console;
+    GameDataManager& manager = GameDataManager::Instance();
+
+    EXPECT_EQ(manager.Load<Progress>()->level, 1);
+    EXPECT_TRUE(console.Entries().empty());
+    EXPECT_EQ(manager.Load<Other>()->level, 1);
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Exception);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Other.unreadable"), "{broken");
+
+    manager.SaveAll();
+    Engine::PlayerPrefs::Reset();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Other"), "{\"level\":1}");
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Other.unreadable"), "{broken");
+}
+
+TEST_F(GameDataManagerTest, PauseAndCloseInOneFrameSaveOnce) {
+    std::vector<std::string> hooks;
+    GameDataManager::Instance().Load<Progress>()->hooks = &hooks;
+    Engine::Testing::SceneTest::StepFrame();
+
+    Engine::ApplicationMessages::SendPause(true);
+    Engine::ApplicationMessages::SendQuit();  // destroys the handler in the same frame
+    EXPECT_EQ(hooks, std::vector<std::string>{"save"});
+}
+
+TEST_F(GameDataManagerTest, CloseInALaterFrameClosesAndSavesAgain) {
+    std::vector<std::string> hooks;
+    GameDataManager::Instance().Load<Progress>()->hooks = &hooks;
+    GameDataManager::Instance().Load<Other>();
+    Engine::Testing::SceneTest::StepFrame();
+
+    Engine::ApplicationMessages::SendPause(true);
+    Engine::ApplicationMessages::SendPause(false);
+    Engine::Testing::SceneTest::StepFrame();
+    Engine::ApplicationMessages::SendQuit();
+    EXPECT_EQ(hooks, (std::vector<std::string>{"save", "close", "save"}));
+    EXPECT_EQ(writes, 4);
+}
+
+}  // namespace
+}  // namespace Loomwork

@@ -1,0 +1,47 @@
+#pragma once
+
+// Gives a data class T a process-wide Instance() kept by the GameDataManager under the full name
+// of T. T derives GameDataSingleton<T> and registers its name with RUNTIME_TYPE_NAME.
+
+#include <memory>
+#include <string>
+
+#include "host/framework/game_data_manager.h"
+
+namespace Loomwork {
+
+template <class T>
+class GameDataSingleton : public IGameData {
+public:
+    // Loaded on first use and cached.
+    static const std::shared_ptr<T>& Instance() {
+        std::shared_ptr<T>& instance = Cached();
+        if (instance == nullptr) {
+            std::string identifier = GameDataManager::GetIdentifierFromType<T>();
+            instance = GameDataManager::Instance().Load<T>(identifier);
+            static_cast<GameDataSingleton&>(*instance)._identifier = std::move(identifier);
+        }
+        return instance;
+    }
+
+    bool Save() { return GameDataManager::Instance().Save(_identifier); }
+
+    void OnAfterLoad() override {}
+
+    void OnBeforeSave() override {}
+
+    void OnApplicationClose() override {}
+
+    // Forgets the cached instance; for tests.
+    static void ResetInstance() { Cached() = nullptr; }
+
+private:
+    static std::shared_ptr<T>& Cached() {
+        static std::shared_ptr<T> instance;
+        return instance;
+    }
+
+    std::string _identifier;
+};
+
+}  // namespace Loomwork
