@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "host/app_host/i_app_host.h"
+#include "host/app_host/i_app_host_builder.h"
+#include "host/ioc/i_service_container.h"
+
+namespace Halden {
+
+// The entry point to the one application host of the process.
+class AppHost {
+public:
+    AppHost() = delete;
+
+    // A new builder of this platform's host.
+    static std::unique_ptr<IAppHostBuilder> CreateDefault();
+
+    // The attached host, or null.
+    static const std::shared_ptr<IAppHost>& Instance() { return _instance; }
+
+    // The container of the attached host; fails with an invalid-operation error before a host
+    // has attached itself (at the start of its run).
+    static Ioc::IServiceContainer& ServiceContainer();
+
+    // Attaches `appHost` and registers it in its own container as a ready singleton bound
+    // exclusively to IAppHost (so the host and its container keep each other for the life of the
+    // process). Attaching the attached host again does nothing; another host fails
+    // with an invalid-operation error "Another application host is already attached.".
+    static void AttachAppHost(const std::shared_ptr<IAppHost>& appHost);
+
+    // Detaches the host; for tests.
+    static void Reset() { _instance.reset(); }
+
+private:
+    static inline std::shared_ptr<IAppHost> _instance;
+};
+
+}  // namespace Halden
