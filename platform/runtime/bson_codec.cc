@@ -1,0 +1,500 @@
+#include "platform/runtime/bson_codec.h"
+
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include <bson/bson.h>
+
+#include "platform/runtime/exception.h"
+#include "platform/runtime/utf8_validation.h"
+
+namespace Runtime {
+
+namespace {
+
+constexpr std::size_t kMaxBsonSize =
+    static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+
+std::string_view BsonTypeName(bson_type_t type) {
+    switch (type) {
+    case BSON_TYPE_OID:
+        return "BSON object id";
+    case BSON_TYPE_REGEX:
+        return "BSON regular expression";
+    case BSON_TYPE_TIMESTAMP:
+        return "BSON timestamp";
+    case BSON_TYPE_DECIMAL128:
+        return "BSON decimal128";
+    case BSON_TYPE_DATE_TIME:
+        return "BSON datetime";
+    default:
+        return "BSON value of an unsupported type";
+    }
+}
+
+void WriteBsonElement(DataWriter& writer, const bson_iter_t& element);
+
+// Writes the members (or elements) of an embedded document through the generic writer calls.
+void WriteBsonEntries(DataWriter& writer, const bson_iter_t& container, bool isArray) {
+    bson_iter_t child;
+    if (!bson_iter_recurse(&container, &child)) {
+        throw InvalidDataException(writer.Path() + ": damaged BSON document");
+    }
+    while (bson_iter_next(&child)) {
+        if (!isArray) {
+            writer.WriteKey(std::string_view(bson_iter_key(&child), bson_iter_key_len(&child)));
+        }
+        WriteBsonElement(writer, child);
+    }
+}
+
+void WriteBsonElement(DataWriter& writer, const bson_iter_t& element) {
+    switch (bson_iter_type(&element)) {
+    case BSON_TYPE_DOUBLE:
+        writer.WriteDouble(bson_iter_double(&element));
+        return;
+    case BSON_TYPE_UTF8: {
+        std::uint32_t length = 0;
+        const char* text = bson_iter_utf8(&element, &length);
+        writer.WriteString(std::string_view(text, length));
+        return;
+    }
+    case BSON_TYPE_DOCUMENT:
+        writer.BeginDocument();
+        WriteBsonEntries(writer, element, false);
+        writer.EndDocument();
+        return;
+    case BSON_TYPE_ARRAY:
+        writer.BeginArray();
+        WriteBsonEntries(writer, element, true);
+        writer.EndArray();
+        return;
+    case BSON_TYPE_BINARY: {
+        bson_subtype_t subtype;
+        std::uint32_t length = 0;
+        const std::uint8_t* bytes = nullptr;
+        bson_iter_binary(&element, &subtype, &length, &bytes);
+        if ((subtype == BSON_SUBTYPE_UUID || subtype == BSON_SUBTYPE_UUID_DEPRECATED)
+            && length == 16) {
+            Guid::Bytes guid;
+            std::memcpy(guid.data(), bytes, 16);
+            writer.WriteGuid(Guid(guid));
+            return;
+        }
+        break;
+    }
+    case BSON_TYPE_BOOL:
+        writer.WriteBool(bson_iter_bool(&element));
+        return;
+    case BSON_TYPE_NULL:
+    case BSON_TYPE_UNDEFINED:
+        writer.WriteNull();
+        return;
+    case BSON_TYPE_INT32:
+        writer.WriteInt32(bson_iter_int32(&element));
+        return;
+    case BSON_TYPE_INT64:
+        writer.WriteInt64(bson_iter_int64(&element));
+        return;
+    default:
+        break;
+    }
+    throw InvalidDataException(writer.Path() + ": a "
+                               + std::string(BsonTypeName(bson_iter_type(&element)))
+                               + " cannot be converted");
+}
+
+// A BSON value kept by a read: its own copy of the value.
+class BsonRawContent final : public RawValue::Content {
+public:
+    explicit BsonRawContent(const bson_value_t* value) { bson_value_copy(value, &_value); }
+
+    ~BsonRawContent() override { bson_value_destroy(&_value); }
+
+    BsonRawContent(const BsonRawContent&) = delete;
+    BsonRawContent& operator=(const BsonRawContent&) = delete;
+
+    const bson_value_t& Value() const { return _value; }
+
+    void WriteTo(DataWriter& writer) const override {
+        // Wrap the value in a one-member document to walk it with an iterator.
+        bson_t wrapper = BSON_INITIALIZER;
+        bson_append_value(&wrapper, "v", 1, &_value);
+        bson_iter_t element;
+        bson_iter_init(&element, &wrapper);
+        bson_iter_next(&element);
+        try {
+            WriteBsonElement(writer, element);
+        } catch (...) {
+            bson_destroy(&wrapper);
+            throw;
+        }
+        bson_destroy(&wrapper);
+    }
+
+private:
+    bson_value_t _value;
+};
+
+class BsonWriter final : public DataWriter {
+public:
+    BsonWriter() = default;
+
+    ~BsonWriter() override {
+        if (_rootStarted) {
+            bson_destroy(&_root);
+        }
+    }
+
+    BsonWriter(const BsonWriter&) = delete;
+    BsonWriter& operator=(const BsonWriter&) = delete;
+
+    std::vector<std::uint8_t> Bytes() const {
+        const std::uint8_t* data = bson_get_data(&_root);
+        return std::vector<std::uint8_t>(data, data + _root.len);
+    }
+
+    void WriteKey(std::string_view key) override {
+        _path.SetKey(key);
+        if (std::memchr(key.data(), 0, key.size()) != nullptr) {
+            Fail("key contains a NUL character, which BSON keys cannot hold");
+        }
+        if (!IsValidUtf8(key)) {
+            Fail("key is not valid UTF-8");
+        }
+        _key = key;
+    }
+
+    void WriteNull() override {
+        Key key = NextKey();
+        Check(bson_append_null(Parent(), key.text, key.length));
+    }
+
+    void WriteBool(bool value) override {
+        Key key = NextKey();
+        Check(bson_append_bool(Parent(), key.text, key.length, value));
+    }
+
+    void WriteInt32(std::int32_t value) override {
+        Key key = NextKey();
+        Check(bson_append_int32(Parent(), key.text, key.length, value));
+    }
+
+    void WriteInt64(std::int64_t value) override {
+        Key key = NextKey();
+        Check(bson_append_int64(Parent(), key.text, key.length, value));
+    }
+
+    void WriteUInt64(std::uint64_t value) override {
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            NextKey();
+            Fail("value " + std::to_string(value) + " does not fit the int64 that BSON stores");
+        }
+        WriteInt64(static_cast<std::int64_t>(value));
+    }
+
+    void WriteFloat(float value) override { WriteDouble(value); }
+
+    void WriteDouble(double value) override {
+        Key key = NextKey();
+        Check(bson_append_double(Parent(), key.text, key.length, value));
+    }
+
+    void WriteString(std::string_view value) override {
+        Key key = NextKey();
+        if (!IsValidUtf8(value)) {
+            Fail("string is not valid UTF-8");
+        }
+        if (value.size() >= kMaxBsonSize) {
+            Fail("string too long for BSON");
+        }
+        Check(bson_append_utf8(Parent(), key.text, key.length, value.data(),
+                               static_cast<int>(value.size())));
+    }
+
+    void WriteGuid(const Guid& value) override {
+        Key key = NextKey();
+        Check(bson_append_binary(Parent(), key.text, key.length, BSON_SUBTYPE_UUID,
+                                 value.ToByteArray().data(), 16));
+    }
+
+    void WriteRaw(const RawValue& value) override {
+        if (!value.HasValue()) {
+            WriteNull();
+        } else if (auto* bson = dynamic_cast<const BsonRawContent*>(value.Get())) {
+            Key key = NextKey();
+            Check(bson_append_value(Parent(), key.text, key.length, &bson->Value()));
+        } else {
+            value.Get()->WriteTo(*this);
+        }
+    }
+
+    void BeginDocument() override { Begin(false); }
+
+    void EndDocument() override { End(); }
+
+    void BeginArray() override { Begin(true); }
+
+    void EndArray() override { End(); }
+
+private:
+    struct Key {
+        const char* text;
+        int length;
+    };
+
+    struct ChildDocument {
+        bson_t document;
+    };
+
+    struct Frame {
+        bson_t* document;
+        bool isArray;
+        std::uint32_t count;  // elements written, for the keys "0", "1", ... of arrays
+    };
+
+    bson_t* Parent() { return _frames.back().document; }
+
+    // The key of the next value: the pending key in a document, the next index in an array.
+    Key NextKey() {
+        Frame& frame = _frames.back();
+        if (!frame.isArray) {
+            return Key{_key.data(), static_cast<int>(_key.size())};
+        }
+        _path.NextIndex();
+        const char* text = nullptr;
+        std::size_t length =
+            bson_uint32_to_string(frame.count++, &text, _indexKey, sizeof _indexKey);
+        return Key{text, static_cast<int>(length)};
+    }
+
+    void Begin(bool isArray) {
+        if (_frames.empty()) {
+            bson_init(&_root);
+            _rootStarted = true;
+            _frames.push_back(Frame{&_root, false, 0});
+            _path.EnterDocument();
+            return;
+        }
+        Key key = NextKey();
+        std::size_t depth = _frames.size();
+        if (_children.size() < depth) {
+            _children.push_back(std::make_unique<ChildDocument>());
+        }
+        bson_t* child = &_children[depth - 1]->document;
+        bool started = isArray ? bson_append_array_begin(Parent(), key.text, key.length, child)
+                               : bson_append_document_begin(Parent(), key.text, key.length, child);
+        Check(started);
+        _frames.push_back(Frame{child, isArray, 0});
+        if (isArray) {
+            _path.EnterArray();
+        } else {
+            _path.EnterDocument();
+        }
+    }
+
+    void End() {
+        Frame frame = _frames.back();
+        _frames.pop_back();
+        _path.Leave();
+        if (_frames.empty()) {
+            return;
+        }
+        Check(frame.isArray ? bson_append_array_end(Parent(), frame.document)
+                            : bson_append_document_end(Parent(), frame.document));
+    }
+
+    void Check(bool appended) {
+        if (!appended) {
+            Fail("document too large for BSON");
+        }
+    }
+
+    bson_t _root;
+    bool _rootStarted = false;
+    std::vector<Frame> _frames;
+    // One child document per depth, reused; libbson links each child to its parent by address.
+    std::vector<std::unique_ptr<ChildDocument>> _children;
+    std::string_view _key;
+    char _indexKey[16];
+};
+
+class BsonReader final : public DataReader {
+public:
+    explicit BsonReader(std::span<const std::uint8_t> data) {
+        if (data.size() < 5) {
+            Fail("truncated BSON document of " + std::to_string(data.size()) + " bytes");
+        }
+        std::uint32_t length = 0;
+        std::memcpy(&length, data.data(), 4);
+        length = BSON_UINT32_FROM_LE(length);
+        if (length != data.size()) {
+            Fail("BSON length prefix " + std::to_string(length) + " does not match the "
+                 + std::to_string(data.size()) + " bytes of the document");
+        }
+        if (!bson_init_static(&_document, data.data(), data.size())) {
+            Fail("invalid BSON document");
+        }
+        _iterators.reserve(16);
+    }
+
+    DataType Type() const override {
+        if (_iterators.empty()) {
+            return DataType::Document;
+        }
+        const bson_iter_t& element = _iterators.back();
+        switch (bson_iter_type(&element)) {
+        case BSON_TYPE_DOUBLE:
+            return DataType::Double;
+        case BSON_TYPE_UTF8:
+            return DataType::String;
+        case BSON_TYPE_DOCUMENT:
+            return DataType::Document;
+        case BSON_TYPE_ARRAY:
+            return DataType::Array;
+        case BSON_TYPE_BINARY:
+            return IsGuid(element) ? DataType::Guid : DataType::Binary;
+        case BSON_TYPE_BOOL:
+            return DataType::Bool;
+        case BSON_TYPE_DATE_TIME:
+            return DataType::DateTime;
+        case BSON_TYPE_NULL:
+        case BSON_TYPE_UNDEFINED:
+            return DataType::Null;
+        case BSON_TYPE_INT32:
+            return DataType::Int32;
+        case BSON_TYPE_INT64:
+            return DataType::Int64;
+        default:
+            return DataType::Other;
+        }
+    }
+
+protected:
+    bool BoolValue() override { return bson_iter_bool(&_iterators.back()); }
+
+    std::int64_t IntegerValue() override {
+        const bson_iter_t& element = _iterators.back();
+        return bson_iter_type(&element) == BSON_TYPE_INT32 ? bson_iter_int32(&element)
+                                                           : bson_iter_int64(&element);
+    }
+
+    std::uint64_t UnsignedValue() override { FailExpected("uint64"); }
+
+    double DoubleValue() override { return bson_iter_double(&_iterators.back()); }
+
+    std::string_view StringValue() override {
+        std::uint32_t length = 0;
+        const char* text = bson_iter_utf8(&_iterators.back(), &length);
+        std::string_view value(text, length);
+        if (!IsValidUtf8(value)) {
+            Fail("string is not valid UTF-8");
+        }
+        return value;
+    }
+
+    Guid GuidValue() override {
+        bson_subtype_t subtype;
+        std::uint32_t length = 0;
+        const std::uint8_t* bytes = nullptr;
+        bson_iter_binary(&_iterators.back(), &subtype, &length, &bytes);
+        Guid::Bytes guid;
+        std::memcpy(guid.data(), bytes, 16);
+        return Guid(guid);
+    }
+
+    RawValue RawContent() override {
+        const bson_iter_t& element = _iterators.back();
+        bson_type_t type = bson_iter_type(&element);
+        if (type == BSON_TYPE_DOCUMENT || type == BSON_TYPE_ARRAY) {
+            Validate(element, _path.Depth() + 1);
+        } else if (type == BSON_TYPE_UTF8) {
+            StringValue();
+        }
+        return RawValue(std::make_shared<BsonRawContent>(bson_iter_value(&_iterators.back())));
+    }
+
+    void EnterContainer() override {
+        bson_iter_t child;
+        bool entered = _iterators.empty() ? bson_iter_init(&child, &_document)
+                                          : bson_iter_recurse(&_iterators.back(), &child);
+        if (!entered) {
+            Fail("damaged BSON document");
+        }
+        _iterators.push_back(child);
+    }
+
+    bool NextEntry(std::string_view* key) override {
+        bson_iter_t& element = _iterators.back();
+        if (bson_iter_next(&element)) {
+            if (key != nullptr) {
+                *key = std::string_view(bson_iter_key(&element), bson_iter_key_len(&element));
+                if (!IsValidUtf8(*key)) {
+                    Fail("key is not valid UTF-8");
+                }
+            }
+            return true;
+        }
+        if (element.err_off != 0) {
+            Fail("damaged BSON data at byte " + std::to_string(element.err_off));
+        }
+        _iterators.pop_back();
+        return false;
+    }
+
+private:
+    static bool IsGuid(const bson_iter_t& element) {
+        bson_subtype_t subtype;
+        std::uint32_t length = 0;
+        const std::uint8_t* bytes = nullptr;
+        bson_iter_binary(&element, &subtype, &length, &bytes);
+        return (subtype == BSON_SUBTYPE_UUID || subtype == BSON_SUBTYPE_UUID_DEPRECATED)
+               && length == 16;
+    }
+
+    // Checks a container kept as a raw value: well-formed, UTF-8 text, nesting within bounds.
+    void Validate(const bson_iter_t& container, std::size_t depth) {
+        if (depth > kMaxDepth) {
+            Fail("document nested too deeply");
+        }
+        bson_iter_t child;
+        if (!bson_iter_recurse(&container, &child)) {
+            Fail("damaged BSON document");
+        }
+        while (bson_iter_next(&child)) {
+            std::string_view key(bson_iter_key(&child), bson_iter_key_len(&child));
+            bson_type_t type = bson_iter_type(&child);
+            std::uint32_t length = 0;
+            const char* text = type == BSON_TYPE_UTF8 ? bson_iter_utf8(&child, &length) : "";
+            if (!IsValidUtf8(key) || !IsValidUtf8(std::string_view(text, length))) {
+                Fail("text is not valid UTF-8");
+            }
+            if (type == BSON_TYPE_DOCUMENT || type == BSON_TYPE_ARRAY) {
+                Validate(child, depth + 1);
+            }
+        }
+        if (child.err_off != 0) {
+            Fail("damaged BSON data at byte " + std::to_string(child.err_off));
+        }
+    }
+
+    bson_t _document;
+    std::vector<bson_iter_t> _iterators;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> ToBson(ConstRecordRef record) {
+    BsonWriter writer;
+    record.Write(writer);
+    return writer.Bytes();
+}
+
+void PopulateFromBson(std::span<const std::uint8_t> document, RecordRef record) {
+    BsonReader reader(document);
+    record.Read(reader);
+}
+
+}  // namespace Runtime

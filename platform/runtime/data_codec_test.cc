@@ -1,0 +1,636 @@
+// The record declarations through both codecs: every value kind round-trips, and reading
+// follows the populate rules. Input documents are written as JSON text and turned into BSON
+// by libbson for the BSON runs, so each case holds for both formats.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <bson/bson.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/bson_codec.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
+#include "platform/runtime/ordered_map.h"
+#include "platform/runtime/ordered_set.h"
+
+namespace Sample {
+
+enum class Fruit : std::int32_t {
+    None = 0,
+    Apple = 1,
+    Pear = 2,
+    Old = 3,
+    Rotten = -1
+};
+RUNTIME_TYPE_NAME(Fruit, "Sample.Fruit")
+RUNTIME_ENUM_MEMBERS(Fruit, (None, Runtime::kEnumIgnored), Apple, Pear,
+                     (Old, Runtime::kEnumObsolete), Rotten)
+
+enum class Wide : std::int64_t {
+    Far = 1LL << 40
+};
+RUNTIME_TYPE_NAME(Wide, "Sample.Wide")
+RUNTIME_ENUM_MEMBERS(Wide, Far)
+
+enum class Tiny : std::uint8_t {
+    Low = 1,
+    High = 200
+};
+RUNTIME_TYPE_NAME(Tiny, "Sample.Tiny")
+RUNTIME_ENUM_MEMBERS(Tiny, Low, High)
+
+// A type of another layer, stored through converters.
+struct Point {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+struct Color {
+    std::uint32_t rgb = 0;
+};
+
+struct Item {
+    std::string id;
+    std::int32_t count = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("id", &Item::id), Runtime::Field("count", &Item::count)};
+    }
+
+    bool operator==(const Item&) const = default;
+};
+
+}  // namespace Sample
+
+template <>
+struct Runtime::DataConverter<Sample::Point> {
+    static constexpr auto Fields() {
+        return std::tuple{Field("x", &Sample::Point::x), Field("y", &Sample::Point::y),
+                          Field("z", &Sample::Point::z)};
+    }
+};
+
+// Stored as "#rrggbb".
+template <>
+struct Runtime::DataConverter<Sample::Color> {
+    static void Write(DataWriter& writer, const Sample::Color& color) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color.rgb));
+        writer.WriteString(text);
+    }
+
+    static void Read(DataReader& reader, Sample::Color& color) {
+        std::string text(reader.ReadString());
+        if (text.size() != 7 || text[0] != '#') {
+            reader.Fail("expected a colour");
+        }
+        color.rgb = static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+    }
+};
+
+namespace Sample {
+
+struct AllKinds {
+    bool flag = false;
+    std::int8_t i8 = 0;
+    std::int16_t i16 = 0;
+    std::int32_t i32 = 0;
+    std::int64_t i64 = 0;
+    std::uint8_t u8 = 0;
+    std::uint16_t u16 = 0;
+    std::uint32_t u32 = 0;
+    std::uint64_t u64 = 0;
+    float f = 0;
+    double d = 0;
+    std::string text;
+    Fruit fruit = Fruit::None;
+    Wide wide{};
+    Tiny tiny{};
+    Runtime::Guid guid;
+    std::optional<std::int32_t> maybe;
+    std::optional<std::string> maybeText;
+    Item item;
+    std::shared_ptr<Item> shared;
+    std::unique_ptr<Item> unique;
+    std::vector<Item> items;
+    std::vector<std::optional<std::int32_t>> sparse;
+    std::set<std::string> tags;
+    Runtime::OrderedSet<Fruit> fruitSet;
+    std::map<std::string, std::int32_t> byName;
+    Runtime::OrderedMap<std::int32_t, std::string> byNumber;
+    Runtime::OrderedMap<Fruit, std::int32_t> byFruit;
+    std::unordered_map<std::string, Item> byId;
+    std::map<std::int64_t, std::vector<Item>> nested;
+    Point point;
+    Color color;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = AllKinds;
+        return std::tuple{
+            Field("flag", &T::flag),
+            Field("i8", &T::i8),
+            Field("i16", &T::i16),
+            Field("i32", &T::i32),
+            Field("i64", &T::i64),
+            Field("u8", &T::u8),
+            Field("u16", &T::u16),
+            Field("u32", &T::u32),
+            Field("u64", &T::u64),
+            Field("f", &T::f),
+            Field("d", &T::d),
+            Field("text", &T::text),
+            Field("fruit", &T::fruit),
+            Field("wide", &T::wide),
+            Field("tiny", &T::tiny),
+            Field("guid", &T::guid),
+            Field("maybe", &T::maybe),
+            Field("maybeText", &T::maybeText),
+            Field("item", &T::item),
+            Field("shared", &T::shared),
+            Field("unique", &T::unique),
+            Field("items", &T::items),
+            Field("sparse", &T::sparse),
+            Field("tags", &T::tags),
+            Field("fruitSet", &T::fruitSet),
+            Field("byName", &T::byName),
+            Field("byNumber", &T::byNumber),
+            Field("byFruit", &T::byFruit),
+            Field("byId", &T::byId),
+            Field("nested", &T::nested),
+            Field("point", &T::point),
+            Field("color", &T::color),
+        };
+    }
+};
+
+AllKinds FullRecord() {
+    AllKinds all;
+    all.flag = true;
+    all.i8 = -128;
+    all.i16 = 32767;
+    all.i32 = -2147483647 - 1;
+    all.i64 = 9223372036854775807;
+    all.u8 = 255;
+    all.u16 = 65535;
+    all.u32 = 4294967295u;
+    all.u64 = 9223372036854775807u;
+    all.f = 0.1f;
+    all.d = -1.0 / 3.0;
+    all.text = "Grüße \"quoted\"\n";
+    all.fruit = Fruit::Pear;
+    all.wide = Wide::Far;
+    all.tiny = Tiny::High;
+    all.guid = *Runtime::Guid::TryParse("00112233-4455-6677-8899-aabbccddeeff");
+    all.maybe = 7;
+    all.item = {"sword", 2};
+    all.shared = std::make_shared<Item>(Item{"shield", 1});
+    all.items = {{"a", 1}, {"b", 2}};
+    all.sparse = {1, std::nullopt, 3};
+    all.tags = {"x", "y"};
+    all.fruitSet = {Fruit::Pear, Fruit::Apple};
+    all.byName = {{"one", 1}, {"two", 2}};
+    all.byNumber = {{10, "ten"}, {-3, "minus three"}};
+    all.byFruit = {{Fruit::Pear, 5}, {static_cast<Fruit>(42), 6}, {Fruit::Rotten, 7}};
+    all.byId = {{"k", {"key", 9}}};
+    all.nested = {{-5, {{"n", 1}}}};
+    all.point = {1.5f, -2.25f, 3};
+    all.color = {0x12ab34};
+    return all;
+}
+
+// Rules of reading: a record with constructor values, accessors, aliases and flags.
+class Storage {
+public:
+    Storage() : _resources{{"Wood", 1}}, _history{10} {}
+
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{
+            Field("r", &Storage::_resources),
+            Alias("_resources", &Storage::_resources),
+            Field("limit", &Storage::_limit),
+            Field("history", &Storage::_history),
+            Field("slots", &Storage::_slots, kReplace),
+            Field("note", &Storage::_note, kIgnoreNull),
+            Field("owner", &Storage::_owner),
+            Field("label", &Storage::_label),
+            Property("Name", &Storage::Name, &Storage::SetName),
+            Getter("Total", &Storage::Total),
+            Getter("Box", &Storage::Box),
+            Setter("OldName", &Storage::SetName),
+        };
+    }
+
+    const std::map<std::string, std::int32_t>& Resources() const { return _resources; }
+
+    std::int32_t Limit() const { return _limit; }
+
+    const std::vector<std::int32_t>& History() const { return _history; }
+
+    const std::vector<std::int32_t>& Slots() const { return _slots; }
+
+    const std::optional<std::string>& Note() const { return _note; }
+
+    const std::shared_ptr<Item>& Owner() const { return _owner; }
+
+    const std::string& Label() const { return _label; }
+
+    const std::string& Name() const { return _name; }
+
+    void SetName(std::string name) {
+        _name = std::move(name);
+        ++_nameSets;
+    }
+
+    int NameSets() const { return _nameSets; }
+
+    std::int32_t Total() const {
+        std::int32_t total = 0;
+        for (const auto& [key, amount] : _resources) {
+            total += amount;
+        }
+        return total;
+    }
+
+    const Item& Box() const { return _box; }
+
+private:
+    std::map<std::string, std::int32_t> _resources;
+    std::int32_t _limit = 100;
+    std::vector<std::int32_t> _history;
+    std::vector<std::int32_t> _slots{0, 0};
+    std::optional<std::string> _note = "constructor note";
+    std::shared_ptr<Item> _owner = std::make_shared<Item>(Item{"me", 1});
+    std::string _label = "constructor label";
+    std::string _name = "unnamed";
+    int _nameSets = 0;
+    Item _box{"box", 0};
+};
+
+// One flat document made of a base record and two area records.
+struct SaveBase {
+    bool muteMusic = false;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("MuteMusic", &SaveBase::muteMusic)};
+    }
+};
+
+struct MissionArea {
+    std::int32_t completed = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_completed", &MissionArea::completed)};
+    }
+};
+
+struct HomeArea {
+    std::int32_t level = 1;
+    MissionArea deeper;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("HomeLevel", &HomeArea::level),
+                          Runtime::Inline(&HomeArea::deeper)};
+    }
+};
+
+struct Save : SaveBase {
+    std::int32_t version = 26;
+    HomeArea home;
+    Item extra;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(SaveBase::Fields(),
+                              std::tuple{Runtime::Field("DataVersion", &Save::version),
+                                         Runtime::Inline(&Save::home),
+                                         Runtime::Field("extra", &Save::extra)});
+    }
+};
+
+// Settings-like members for reading restricted by flags.
+struct Section {
+    std::int32_t value = 0;
+    std::int32_t secret = 0;
+
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{Field("_value", &Section::value, kStoredInAsset | kRemoteWritable),
+                          Field("_secret", &Section::secret, kStoredInAsset)};
+    }
+};
+
+struct Tuning {
+    std::int32_t startingMoney = 100;
+    std::int32_t localOnly = 1;
+    Section section;
+
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{
+            Field("_startingMoney", &Tuning::startingMoney, kStoredInAsset | kRemoteWritable),
+            Field("_localOnly", &Tuning::localOnly, kStoredInAsset),
+            Field("_section", &Tuning::section, kStoredInAsset | kRemoteWritable),
+        };
+    }
+};
+
+// A record that holds itself, for nesting.
+struct Node {
+    std::shared_ptr<Node> child;
+
+    static constexpr auto Fields() { return std::tuple{Runtime::Field("c", &Node::child)}; }
+};
+
+struct Holder {
+    Runtime::RawValue raw;
+    std::int32_t after = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("raw", &Holder::raw),
+                          Runtime::Field("after", &Holder::after)};
+    }
+};
+
+}  // namespace Sample
+
+namespace Runtime {
+namespace {
+
+using namespace Sample;
+
+struct JsonFormat {
+    using Bytes = std::string;
+
+    static Bytes Write(ConstRecordRef record) { return ToJsonText(record); }
+
+    static void Read(const Bytes& bytes, RecordRef record) { PopulateFromJsonText(bytes, record); }
+
+    static Bytes FromJson(std::string_view json) { return std::string(json); }
+};
+
+struct BsonFormat {
+    using Bytes = std::vector<std::uint8_t>;
+
+    static Bytes Write(ConstRecordRef record) { return ToBson(record); }
+
+    static void Read(const Bytes& bytes, RecordRef record) { PopulateFromBson(bytes, record); }
+
+    static Bytes FromJson(std::string_view json) {
+        bson_error_t error;
+        bson_t* document = bson_new_from_json(reinterpret_cast<const std::uint8_t*>(json.data()),
+                                              static_cast<ssize_t>(json.size()), &error);
+        EXPECT_NE(document, nullptr) << error.message << " in " << json;
+        if (document == nullptr) {
+            return {};
+        }
+        const std::uint8_t* data = bson_get_data(document);
+        Bytes bytes(data, data + document->len);
+        bson_destroy(document);
+        return bytes;
+    }
+};
+
+template <class Format>
+class DataCodec : public ::testing::Test {
+protected:
+    template <class T>
+    void ReadJson(std::string_view json, T& record) {
+        Format::Read(Format::FromJson(json), record);
+    }
+
+    // The message of the failure reading `json` into a fresh T.
+    template <class T>
+    std::string ReadError(std::string_view json) {
+        T record;
+        try {
+            ReadJson(json, record);
+        } catch (const InvalidDataException& error) {
+            return error.Message();
+        }
+        return "no error";
+    }
+};
+
+using Formats = ::testing::Types<JsonFormat, BsonFormat>;
+TYPED_TEST_SUITE(DataCodec, Formats);
+
+TYPED_TEST(DataCodec, EveryValueKindRoundTrips) {
+    AllKinds original = FullRecord();
+    auto first = TypeParam::Write(original);
+
+    AllKinds copy;
+    TypeParam::Read(first, copy);
+    EXPECT_EQ(TypeParam::Write(copy), first);
+
+    EXPECT_EQ(copy.i32, original.i32);
+    EXPECT_EQ(copy.u64, original.u64);
+    EXPECT_EQ(copy.f, 0.1f);
+    EXPECT_EQ(copy.text, original.text);
+    EXPECT_EQ(copy.guid, original.guid);
+    EXPECT_EQ(copy.fruit, Fruit::Pear);
+    EXPECT_EQ(copy.wide, Wide::Far);
+    EXPECT_EQ(copy.tiny, Tiny::High);
+    EXPECT_FALSE(copy.maybeText.has_value());
+    EXPECT_EQ(*copy.shared, (Item{"shield", 1}));
+    EXPECT_EQ(copy.unique, nullptr);
+    EXPECT_EQ(copy.items, original.items);
+    EXPECT_EQ(copy.sparse, original.sparse);
+    EXPECT_EQ(copy.byNumber, original.byNumber);
+    EXPECT_EQ(copy.byFruit, original.byFruit);
+    EXPECT_EQ(copy.nested, original.nested);
+    EXPECT_EQ(copy.point.y, -2.25f);
+    EXPECT_EQ(copy.color.rgb, 0x12ab34u);
+}
+
+TYPED_TEST(DataCodec, MissingKeysKeepConstructorValuesAndUnknownKeysAreSkipped) {
+    Storage storage;
+    this->ReadJson(R"({"unknown": {"deep": [1, 2]}, "limit": 5, "alsoUnknown": "x"})", storage);
+    EXPECT_EQ(storage.Limit(), 5);
+    EXPECT_EQ(storage.Resources(), (std::map<std::string, std::int32_t>{{"Wood", 1}}));
+    EXPECT_EQ(storage.Note(), "constructor note");
+    EXPECT_EQ(storage.Name(), "unnamed");
+}
+
+TYPED_TEST(DataCodec, CollectionsAndRecordsAreFilledInPlace) {
+    Storage storage;
+    this->ReadJson(R"({"r": {"Stone": 2, "Wood": 3}, "history": [11, 12], "slots": [7],
+                       "owner": {"count": 4}, "Box": {"count": 5}})",
+                   storage);
+    EXPECT_EQ(storage.Resources(),
+              (std::map<std::string, std::int32_t>{{"Stone", 2}, {"Wood", 3}}));
+    EXPECT_EQ(storage.History(), (std::vector<std::int32_t>{10, 11, 12}));  // appended
+    EXPECT_EQ(storage.Slots(), (std::vector<std::int32_t>{7}));             // kReplace
+    EXPECT_EQ(*storage.Owner(), (Item{"me", 4}));                           // existing object
+    EXPECT_EQ(storage.Box(), (Item{"box", 5}));  // getter-only record, filled in place
+}
+
+TYPED_TEST(DataCodec, NullStoresNullInReferenceMembers) {
+    Storage storage;
+    this->ReadJson(R"({"note": null, "owner": null, "label": null, "history": null})", storage);
+    EXPECT_FALSE(storage.Note().has_value());
+    EXPECT_EQ(storage.Owner(), nullptr);
+    EXPECT_EQ(storage.Label(), "");
+    EXPECT_TRUE(storage.History().empty());
+
+    AllKinds all;
+    this->ReadJson(R"({"shared": {"id": "new"}, "maybe": 3, "item": null})", all);
+    ASSERT_NE(all.shared, nullptr);
+    EXPECT_EQ(all.shared->id, "new");
+    EXPECT_EQ(all.maybe, 3);
+    EXPECT_EQ(all.item, Item{});
+}
+
+TYPED_TEST(DataCodec, AccessorsAliasesAndIgnoredNulls) {
+    Storage storage;
+    this->ReadJson(R"({"_resources": {"Clay": 4}, "Name": "Bob", "Total": 999, "OldName": "Al"})",
+                   storage);
+    EXPECT_EQ(storage.Resources().at("Clay"), 4);  // alias key read
+    EXPECT_EQ(storage.Name(), "Al");               // setter-only key read after the property
+    EXPECT_EQ(storage.NameSets(), 2);
+    EXPECT_EQ(storage.Total(), 5);  // getter-only scalar not read back
+
+    Storage written;
+    this->ReadJson(R"({"note": null})", written);
+    std::string text = ToJsonText(written);
+    EXPECT_EQ(text, R"({"r":{"Wood":1},"limit":100,"history":[10],"slots":[0,0],)"
+                    R"("owner":{"id":"me","count":1},"label":"constructor label","Name":"unnamed",)"
+                    R"("Total":1,"Box":{"id":"box","count":0}})");
+}
+
+TYPED_TEST(DataCodec, WrongTypesFailNamingTheKeyPath) {
+    struct Case {
+        std::string_view json;
+        std::string_view message;
+    };
+
+    const Case cases[] = {
+        {R"({"i32": "5"})", "i32: expected int32, got string"},
+        {R"({"flag": 1})", "flag: expected bool, got int32"},
+        {R"({"item": {"count": "x"}})", "item.count: expected int32, got string"},
+        {R"({"items": [{"count": 1}, {"count": true}]})",
+         "items[1].count: expected int32, got bool"},
+        {R"({"i8": 200})", "i8: value 200 is out of range for int8"},
+        {R"({"u32": -1})", "u32: value -1 is out of range for uint32"},
+        {R"({"i32": 1.5})", "i32: expected int32, got a fractional or out-of-range double"},
+        {R"({"i32": null})", "i32: expected int32, got null"},
+        {R"({"text": 5})", "text: expected string, got int32"},
+        {R"({"item": [1]})", "item: expected document, got array"},
+        {R"({"items": {"a": 1}})", "items: expected array, got document"},
+        {R"({"fruit": "Banana"})", R"(fruit: "Banana" is not a member of Sample.Fruit)"},
+        {R"({"fruit": true})", "fruit: expected Sample.Fruit, got bool"},
+        {R"({"byFruit": {"Banana": 1}})", "byFruit.Banana: key is not a member of Sample.Fruit"},
+        {R"({"byNumber": {"1x": "a"}})", "byNumber.1x: key is not a valid int32"},
+        {R"({"guid": "not a guid"})", "guid: expected guid, got a string that is not a GUID"},
+        {R"({"color": "red"})", "color: expected a colour"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(this->template ReadError<AllKinds>(c.json), c.message) << c.json;
+    }
+}
+
+TYPED_TEST(DataCodec, EnumerationsReadFromNamesOrNumbers) {
+    AllKinds all;
+    this->ReadJson(R"({"fruit": "Apple", "wide": 1099511627776, "tiny": "200",
+                       "fruitSet": ["Old", 2, "-1"],
+                       "byFruit": {"Pear": 1, "42": 2, "-1": 3, "Apple": 4}})",
+                   all);
+    EXPECT_EQ(all.fruit, Fruit::Apple);
+    EXPECT_EQ(all.wide, Wide::Far);
+    EXPECT_EQ(all.tiny, Tiny::High);
+    EXPECT_EQ(all.fruitSet, (OrderedSet<Fruit>{Fruit::Old, Fruit::Pear, Fruit::Rotten}));
+    EXPECT_EQ(
+        all.byFruit,
+        (OrderedMap<Fruit, std::int32_t>{
+            {Fruit::Pear, 1}, {static_cast<Fruit>(42), 2}, {Fruit::Rotten, 3}, {Fruit::Apple, 4}}));
+
+    // Written back: names for members, numbers for undeclared values.
+    std::string text = ToJsonText(all);
+    EXPECT_NE(text.find(R"("fruit":1,)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("byFruit":{"Pear":1,"42":2,"Rotten":3,"Apple":4})"), std::string::npos)
+        << text;
+}
+
+TYPED_TEST(DataCodec, InlineAndBaseFieldsShareOneDocument) {
+    Save save;
+    save.muteMusic = true;
+    save.home.level = 4;
+    save.home.deeper.completed = 9;
+    EXPECT_EQ(ToJsonText(save),
+              R"({"MuteMusic":true,"DataVersion":26,"HomeLevel":4,"_completed":9,)"
+              R"("extra":{"id":"","count":0}})");
+
+    Save loaded;
+    this->ReadJson(R"({"_completed": 3, "HomeLevel": 2, "MuteMusic": true})", loaded);
+    EXPECT_TRUE(loaded.muteMusic);
+    EXPECT_EQ(loaded.home.level, 2);
+    EXPECT_EQ(loaded.home.deeper.completed, 3);
+    EXPECT_EQ(loaded.version, 26);
+}
+
+TYPED_TEST(DataCodec, DeepNestingFailsInsteadOfExhaustingTheStack) {
+    Node deep;
+    Node* last = &deep;
+    for (int i = 0; i < 150; ++i) {
+        last->child = std::make_shared<Node>();
+        last = last->child.get();
+    }
+    auto document = TypeParam::Write(deep);
+    Node node;
+    try {
+        TypeParam::Read(document, node);
+        FAIL() << "no error";
+    } catch (const InvalidDataException& error) {
+        EXPECT_NE(error.Message().find("nested too deeply"), std::string::npos) << error.Message();
+    }
+}
+
+TYPED_TEST(DataCodec, RawValuesSurviveARoundTrip) {
+    Holder holder;
+    std::string json = R"({"raw": {"a": [1, "two", null, {"b": 2.5}], "big": 5000000000},)"
+                       R"( "after": 1})";
+    this->ReadJson(json, holder);
+    EXPECT_EQ(holder.after, 1);
+    EXPECT_EQ(ToJsonText(holder),
+              R"({"raw":{"a":[1,"two",null,{"b":2.5}],"big":5000000000},"after":1})");
+
+    auto first = TypeParam::Write(holder);
+    Holder again;
+    TypeParam::Read(first, again);
+    EXPECT_EQ(TypeParam::Write(again), first);
+}
+
+TEST(DataCodecFlags, RequiredFlagsRestrictWhichFieldsAreRead) {
+    Tuning tuning;
+    auto overrides = nlohmann::json::parse(R"({"_startingMoney": 500, "_localOnly": 7,
+                                               "_section": {"_value": 3, "_secret": 4}})");
+    PopulateFromJson(overrides, tuning, kRemoteWritable);
+    EXPECT_EQ(tuning.startingMoney, 500);
+    EXPECT_EQ(tuning.localOnly, 1);
+    EXPECT_EQ(tuning.section.value, 3);
+    EXPECT_EQ(tuning.section.secret, 0);
+
+    PopulateFromJson(overrides, tuning, kStoredInAsset);
+    EXPECT_EQ(tuning.localOnly, 7);
+    EXPECT_EQ(tuning.section.secret, 4);
+}
+
+TEST(DataCodecVisitor, ForEachFieldWalksTheFlattenedDeclaration) {
+    Save save;
+    std::vector<std::string> keys;
+    ForEachField(std::as_const(save),
+                 [&](const auto& field, const auto&) { keys.emplace_back(field.key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"MuteMusic", "DataVersion", "HomeLevel", "_completed",
+                                              "extra"}));
+}
+
+}  // namespace
+}  // namespace Runtime

@@ -1,0 +1,326 @@
+#pragma once
+
+// The declaration of a data record's stored members, made once per record and read by every
+// layer that stores, merges or shows data (JSON and BSON codecs, remote configuration, developer
+// views), so that no record has hand-written conversion code.
+//
+// A record lists its stored members in a static constexpr member function Fields() that returns
+// a tuple of field descriptions, in the order they are written:
+//
+//     class Regatta {
+//     public:
+//         static constexpr auto Fields() {
+//             using Runtime::Field, Runtime::Property, Runtime::Getter, Runtime::Alias;
+//             return std::tuple{
+//                 Field("_season", &Regatta::_season),
+//                 Field("dtts", &Regatta::_lastDailyTimestamp, Runtime::kIgnoreNull),
+//                 Property("PlayerName", &Regatta::PlayerName, &Regatta::SetPlayerName),
+//                 Getter("HasReward", &Regatta::HasReward),
+//                 Alias("_seasonOld", &Regatta::_season),
+//             };
+//         }
+//     private:
+//         std::int32_t _season = 0;
+//         std::optional<std::int32_t> _lastDailyTimestamp;
+//         ...
+//     };
+//
+// Fields() being a member, it reaches private members. The kinds of field:
+//
+// - Field(key, &T::member): written and read.
+// - Alias(key, &T::member): read, never written: an older key that still fills the member.
+// - Property(key, getter, setter): written through the const getter, read through the setter.
+//   A record or collection is read by taking the getter's value, filling it and setting it.
+// - Getter(key, getter): written, read only when the getter returns a const reference to a record
+//   or collection that the record owns, which is then filled in place; any other getter-only key
+//   is skipped on reading.
+// - Setter(key, setter): read into a fresh value handed to the setter, never written.
+// - Inline(&T::member): the member is itself a record whose fields are stored at this level, as
+//   if they were declared here (one flat document made of several area types).
+//
+// A derived record includes its base's fields by joining the tuples:
+//     return std::tuple_cat(Base::Fields(), std::tuple{Field(...), ...});
+//
+// A type of another layer that cannot declare Fields() itself gets them, or a conversion of its
+// own, from a DataConverter<V> defined for it (see data_value.h).
+//
+// Flags of a field:
+// - kIgnoreNull: left out of the document while the value is null (an empty optional, a null
+//   pointer, an empty raw value).
+// - kReplace: a collection read from the document replaces the member's content; without it,
+//   entries are added to what the constructor put there (list and set entries appended,
+//   dictionary entries set by key).
+// - kStoredInAsset, kRemoteWritable: settings members authored in the settings asset, and members
+//   that remote configuration may overwrite. The codecs store members whatever these say; a
+//   reader can be restricted to members carrying some flags (see PopulateFromJson).
+
+#include <concepts>
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace Runtime {
+
+enum class FieldFlags : std::uint32_t {
+};
+
+inline constexpr FieldFlags kNoFlags{0};
+inline constexpr FieldFlags kIgnoreNull{1u << 0};
+inline constexpr FieldFlags kReplace{1u << 1};
+inline constexpr FieldFlags kStoredInAsset{1u << 2};
+inline constexpr FieldFlags kRemoteWritable{1u << 3};
+
+constexpr FieldFlags operator|(FieldFlags a, FieldFlags b) {
+    return FieldFlags{static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b)};
+}
+
+// True when `flags` has every flag of `wanted`.
+constexpr bool HasFlags(FieldFlags flags, FieldFlags wanted) {
+    return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(wanted))
+           == static_cast<std::uint32_t>(wanted);
+}
+
+// The hook through which other layers make their types storable; see data_value.h.
+template <class V>
+struct DataConverter;
+
+// A type whose stored fields are declared, by itself or by its DataConverter.
+template <class T>
+concept Record = requires {
+    T::Fields();
+}
+
+|| requires {
+    DataConverter<T>::Fields();
+};
+
+template <Record T>
+constexpr auto RecordFields() {
+    if constexpr (requires { DataConverter<T>::Fields(); }) {
+        return DataConverter<T>::Fields();
+    } else {
+        return T::Fields();
+    }
+}
+
+// Collections as the codecs see them: sequences (arrays in iteration order), sets and maps.
+template <class C>
+concept MapCollection = requires(C& c, const typename C::key_type& key) {
+    typename C::mapped_type;
+    c.insert_or_assign(key, std::declval<typename C::mapped_type>());
+    c.begin();
+    c.clear();
+};
+
+template <class C>
+concept SetCollection = !MapCollection<C> && requires(C & c, const typename C::key_type& key) {
+    c.insert(key);
+    c.begin();
+    c.clear();
+};
+
+template <class C>
+concept SequenceCollection =
+    !std::same_as<C, std::string> && requires(C & c, typename C::value_type&& value) {
+    c.push_back(std::move(value));
+    c.begin();
+    c.clear();
+};
+
+template <class C>
+concept Collection = MapCollection<C> || SetCollection<C> || SequenceCollection<C>;
+
+namespace Detail {
+
+// Internal flag: an alias key, read but never written.
+inline constexpr FieldFlags kAliasFlag{1u << 31};
+
+template <class F>
+struct GetterTraits;
+
+template <class C, class R>
+struct GetterTraits<R (C::*)() const> {
+    using Owner = C;
+    using Result = R;
+};
+
+template <class C, class R>
+struct GetterTraits<R (C::*)() const noexcept> : GetterTraits<R (C::*)() const> {};
+
+template <class F>
+struct SetterTraits;
+
+template <class C, class A>
+struct SetterTraits<void (C::*)(A)> {
+    using Owner = C;
+    using Argument = std::remove_cvref_t<A>;
+};
+
+template <class C, class A>
+struct SetterTraits<void (C::*)(A) noexcept> : SetterTraits<void (C::*)(A)> {};
+
+}  // namespace Detail
+
+template <class Owner, class V>
+struct MemberField {
+    using Value = V;
+    std::string_view key;
+    V Owner::*member;
+    FieldFlags flags;
+
+    static constexpr bool kInline = false;
+    static constexpr bool kWritable = true;
+    static constexpr bool kReadable = true;
+
+    // False for an alias key.
+    constexpr bool Written() const { return !HasFlags(flags, Detail::kAliasFlag); }
+
+    const V& Get(const Owner& owner) const { return owner.*member; }
+
+    template <class Fill>
+    void Update(Owner& owner, Fill&& fill) const {
+        fill(owner.*member);
+    }
+};
+
+template <class Owner, class GetFn, class SetFn>
+struct PropertyField {
+    using Value = std::remove_cvref_t<typename Detail::GetterTraits<GetFn>::Result>;
+    std::string_view key;
+    GetFn getter;
+    SetFn setter;
+    FieldFlags flags;
+
+    static constexpr bool kInline = false;
+    static constexpr bool kWritable = true;
+    static constexpr bool kReadable = true;
+
+    constexpr bool Written() const { return true; }
+
+    decltype(auto) Get(const Owner& owner) const { return (owner.*getter)(); }
+
+    template <class Fill>
+    void Update(Owner& owner, Fill&& fill) const {
+        Value value((owner.*getter)());
+        fill(value);
+        (owner.*setter)(std::move(value));
+    }
+};
+
+template <class Owner, class GetFn>
+struct GetterField {
+    using Result = typename Detail::GetterTraits<GetFn>::Result;
+    using Value = std::remove_cvref_t<Result>;
+    std::string_view key;
+    GetFn getter;
+    FieldFlags flags;
+
+    static constexpr bool kInline = false;
+    static constexpr bool kWritable = true;
+
+    constexpr bool Written() const { return true; }
+
+    // Only an owned record or collection, reached by const reference, is filled in place.
+    static constexpr bool kReadable =
+        std::is_lvalue_reference_v<Result> && (Record<Value> || Collection<Value>);
+
+    decltype(auto) Get(const Owner& owner) const { return (owner.*getter)(); }
+
+    template <class Fill>
+    void Update(Owner& owner, Fill&& fill) const requires kReadable {
+        // The getter names a sub-object of `owner`, which is not const here.
+        fill(const_cast<Value&>((owner.*getter)()));
+    }
+};
+
+template <class Owner, class SetFn>
+struct SetterField {
+    using Value = typename Detail::SetterTraits<SetFn>::Argument;
+    std::string_view key;
+    SetFn setter;
+    FieldFlags flags;
+
+    static constexpr bool kInline = false;
+    static constexpr bool kWritable = false;
+    static constexpr bool kReadable = true;
+
+    constexpr bool Written() const { return false; }
+
+    template <class Fill>
+    void Update(Owner& owner, Fill&& fill) const {
+        Value value{};
+        fill(value);
+        (owner.*setter)(std::move(value));
+    }
+};
+
+template <class Owner, class R>
+struct InlineField {
+    using Value = R;
+    R Owner::*member;
+
+    static constexpr bool kInline = true;
+};
+
+template <class Owner, class V>
+constexpr MemberField<Owner, V> Field(std::string_view key, V Owner::*member,
+                                      FieldFlags flags = kNoFlags) {
+    return {key, member, flags};
+}
+
+template <class Owner, class V>
+constexpr MemberField<Owner, V> Alias(std::string_view key, V Owner::*member,
+                                      FieldFlags flags = kNoFlags) {
+    return {key, member, flags | Detail::kAliasFlag};
+}
+
+template <class Get, class Set>
+constexpr auto Property(std::string_view key, Get getter, Set setter, FieldFlags flags = kNoFlags) {
+    using Owner = typename Detail::GetterTraits<Get>::Owner;
+    static_assert(std::is_base_of_v<
+                      typename Detail::SetterTraits<Set>::Owner,
+                      Owner> || std::is_base_of_v<Owner, typename Detail::SetterTraits<Set>::Owner>,
+                  "getter and setter belong to unrelated classes");
+    return PropertyField<Owner, Get, Set>{key, getter, setter, flags};
+}
+
+template <class Get>
+constexpr auto Getter(std::string_view key, Get getter, FieldFlags flags = kNoFlags) {
+    return GetterField<typename Detail::GetterTraits<Get>::Owner, Get>{key, getter, flags};
+}
+
+template <class Set>
+constexpr auto Setter(std::string_view key, Set setter, FieldFlags flags = kNoFlags) {
+    return SetterField<typename Detail::SetterTraits<Set>::Owner, Set>{key, setter, flags};
+}
+
+template <class Owner, Record R>
+constexpr InlineField<Owner, R> Inline(R Owner::*member) {
+    return {member};
+}
+
+// Calls visit(field, owner) for every field of `record` in declaration order, with inline
+// records flattened (`owner` is then the inline sub-record). `record` may be const; a visitor
+// that changes values takes a non-const record.
+template <class T, class Visit>
+void ForEachField(T& record, Visit&& visit) {
+    using Plain = std::remove_const_t<T>;
+    static constexpr auto kFields = RecordFields<Plain>();
+    std::apply(
+        [&](const auto&... field) {
+            (
+                [&] {
+                    if constexpr (std::remove_cvref_t<decltype(field)>::kInline) {
+                        ForEachField(record.*(field.member), visit);
+                    } else {
+                        visit(field, record);
+                    }
+                }(),
+                ...);
+        },
+        kFields);
+}
+
+}  // namespace Runtime

@@ -1,0 +1,211 @@
+#pragma once
+
+// Member tables of enumerations: names, values and marks, declared once next to the enumeration.
+//
+//     enum class ResourceType : std::int32_t { None = 0, Wood = 1, Stone = 2, Clay = 3 };
+//     RUNTIME_TYPE_NAME(ResourceType, "Game.ResourceType")
+//     RUNTIME_ENUM_MEMBERS(ResourceType, (None, Runtime::kEnumIgnored), Wood, Stone,
+//                          (Clay, Runtime::kEnumObsolete))
+//
+// A member is its bare name or a parenthesised (name, marks) pair. The macro goes in the
+// namespace that declares the enumeration (also for one nested in a class). Data codecs,
+// enumeration utilities and developer tools all read this one table:
+//
+// - EnumMembers<E>(): every declared member in ascending order of value, values compared as
+//   unsigned numbers (members with negative values come last; members sharing a value stand
+//   next to each other in declaration order).
+// - EnumName(value): the name of the first member with that value, or the value's decimal text
+//   when no member has it (an undeclared number or a combination of flags).
+// - TryParseEnum<E>(text): a member by its exact name, or any decimal number (optional minus
+//   sign) that fits the underlying type; nothing otherwise.
+
+#include <array>
+#include <charconv>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "platform/runtime/type_info.h"
+
+namespace Runtime {
+
+// Marks of a member, for the utilities that skip some members.
+using EnumMarks = unsigned;
+inline constexpr EnumMarks kEnumNoMarks = 0;
+inline constexpr EnumMarks kEnumObsolete = 1;  // kept for old data; hidden from member lists
+inline constexpr EnumMarks kEnumIgnored = 2;   // a sentinel such as None or Count
+
+template <class E>
+struct EnumMember {
+    std::string_view name;
+    E value;
+    EnumMarks marks = kEnumNoMarks;
+
+    constexpr bool IsObsolete() const { return (marks & kEnumObsolete) != 0; }
+
+    constexpr bool IsIgnored() const { return (marks & kEnumIgnored) != 0; }
+};
+
+// An enumeration with a member table (RUNTIME_ENUM_MEMBERS).
+template <class E>
+concept DeclaredEnum = std::is_enum_v<E> && requires {
+    RuntimeEnumMembers(TypeTag<E>{});
+};
+
+namespace Detail {
+
+template <class E>
+constexpr auto UnsignedValue(E value) {
+    return static_cast<std::make_unsigned_t<std::underlying_type_t<E>>>(value);
+}
+
+// Insertion sorts: stable, and usable at compile time.
+template <class E, std::size_t N>
+constexpr std::array<EnumMember<E>, N> SortedByValue(std::array<EnumMember<E>, N> members) {
+    for (std::size_t i = 1; i < N; ++i) {
+        for (std::size_t j = i;
+             j > 0 && UnsignedValue(members[j].value) < UnsignedValue(members[j - 1].value); --j) {
+            std::swap(members[j], members[j - 1]);
+        }
+    }
+    return members;
+}
+
+template <class E, std::size_t N>
+constexpr std::array<EnumMember<E>, N> SortedByName(std::array<EnumMember<E>, N> members) {
+    for (std::size_t i = 1; i < N; ++i) {
+        for (std::size_t j = i; j > 0 && members[j].name < members[j - 1].name; --j) {
+            std::swap(members[j], members[j - 1]);
+        }
+    }
+    return members;
+}
+
+template <class E>
+struct EnumTables {
+    static constexpr auto kByValue = SortedByValue(RuntimeEnumMembers(TypeTag<E>{}));
+    static constexpr auto kByName = SortedByName(RuntimeEnumMembers(TypeTag<E>{}));
+};
+
+template <class E>
+std::string DecimalText(E value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer,
+                                static_cast<std::underlying_type_t<E>>(value));
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace Detail
+
+template <DeclaredEnum E>
+constexpr std::span<const EnumMember<E>> EnumMembers() {
+    return Detail::EnumTables<E>::kByValue;
+}
+
+// The member of `value`: the first in table order, or none for an undeclared value.
+template <DeclaredEnum E>
+constexpr const EnumMember<E>* FindEnumMember(E value) {
+    const auto& members = Detail::EnumTables<E>::kByValue;
+    // Binary search for the first member not below `value`.
+    std::size_t low = 0;
+    std::size_t high = members.size();
+    while (low < high) {
+        std::size_t middle = low + (high - low) / 2;
+        if (Detail::UnsignedValue(members[middle].value) < Detail::UnsignedValue(value)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low < members.size() && members[low].value == value ? &members[low] : nullptr;
+}
+
+template <DeclaredEnum E>
+std::string EnumName(E value) {
+    const EnumMember<E>* member = FindEnumMember(value);
+    return member != nullptr ? std::string(member->name) : Detail::DecimalText(value);
+}
+
+template <DeclaredEnum E>
+constexpr std::optional<E> TryParseEnum(std::string_view text) {
+    const auto& members = Detail::EnumTables<E>::kByName;
+    std::size_t low = 0;
+    std::size_t high = members.size();
+    while (low < high) {
+        std::size_t middle = low + (high - low) / 2;
+        if (members[middle].name < text) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    if (low < members.size() && members[low].name == text) {
+        return members[low].value;
+    }
+    std::underlying_type_t<E> number{};
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, number);
+    if (text.empty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return static_cast<E>(number);
+}
+
+}  // namespace Runtime
+
+// Declares the member table of `Enum`; see the top of this file.
+#define RUNTIME_ENUM_MEMBERS(Enum, ...)                                                            \
+    [[maybe_unused]] constexpr auto RuntimeEnumMembers(::Runtime::TypeTag<Enum>) {                 \
+        return std::to_array<::Runtime::EnumMember<Enum>>(                                         \
+            {RUNTIME_DETAIL_FOR_EACH(RUNTIME_DETAIL_ENUM_ENTRY, Enum, __VA_ARGS__)});              \
+    }
+
+// A member is `Name` or `(Name, marks)`.
+#define RUNTIME_DETAIL_ENUM_ENTRY(Enum, member)                                                    \
+    RUNTIME_DETAIL_CAT(RUNTIME_DETAIL_ENUM_ENTRY_, RUNTIME_DETAIL_IS_PARENTHESISED(member))        \
+    (Enum, member)
+#define RUNTIME_DETAIL_ENUM_ENTRY_0(Enum, name) {#name, Enum::name, ::Runtime::kEnumNoMarks},
+#define RUNTIME_DETAIL_ENUM_ENTRY_1(Enum, pair)                                                    \
+    RUNTIME_DETAIL_ENUM_MARKED_ENTRY(Enum, RUNTIME_DETAIL_UNWRAP pair)
+#define RUNTIME_DETAIL_ENUM_MARKED_ENTRY(...) RUNTIME_DETAIL_ENUM_MARKED_ENTRY_(__VA_ARGS__)
+#define RUNTIME_DETAIL_ENUM_MARKED_ENTRY_(Enum, name, marks) {#name, Enum::name, marks},
+#define RUNTIME_DETAIL_UNWRAP(...) __VA_ARGS__
+
+#define RUNTIME_DETAIL_CAT(a, b) RUNTIME_DETAIL_CAT_(a, b)
+#define RUNTIME_DETAIL_CAT_(a, b) a##b
+#define RUNTIME_DETAIL_IS_PARENTHESISED(x)                                                         \
+    RUNTIME_DETAIL_SECOND_OF(RUNTIME_DETAIL_PAREN_PROBE x, 0, )
+#define RUNTIME_DETAIL_PAREN_PROBE(...) ~, 1
+#define RUNTIME_DETAIL_SECOND_OF(...) RUNTIME_DETAIL_SECOND_OF_(__VA_ARGS__)
+#define RUNTIME_DETAIL_SECOND_OF_(a, b, ...) b
+
+// RUNTIME_DETAIL_FOR_EACH(macro, context, items...) expands macro(context, item) for every
+// item (up to 1365 items).
+#define RUNTIME_DETAIL_FOR_EACH(macro, context, ...)                                               \
+    __VA_OPT__(RUNTIME_DETAIL_EXPAND(RUNTIME_DETAIL_FOR_EACH_STEP(macro, context, __VA_ARGS__)))
+#define RUNTIME_DETAIL_FOR_EACH_STEP(macro, context, item, ...)                                    \
+    macro(context, item) __VA_OPT__(                                                               \
+        RUNTIME_DETAIL_FOR_EACH_AGAIN RUNTIME_DETAIL_PARENS(macro, context, __VA_ARGS__))
+#define RUNTIME_DETAIL_PARENS ()
+#define RUNTIME_DETAIL_FOR_EACH_AGAIN() RUNTIME_DETAIL_FOR_EACH_STEP
+#define RUNTIME_DETAIL_EXPAND(...)                                                                 \
+    RUNTIME_DETAIL_EXPAND5(                                                                        \
+        RUNTIME_DETAIL_EXPAND5(RUNTIME_DETAIL_EXPAND5(RUNTIME_DETAIL_EXPAND5(__VA_ARGS__))))
+#define RUNTIME_DETAIL_EXPAND5(...)                                                                \
+    RUNTIME_DETAIL_EXPAND4(                                                                        \
+        RUNTIME_DETAIL_EXPAND4(RUNTIME_DETAIL_EXPAND4(RUNTIME_DETAIL_EXPAND4(__VA_ARGS__))))
+#define RUNTIME_DETAIL_EXPAND4(...)                                                                \
+    RUNTIME_DETAIL_EXPAND3(                                                                        \
+        RUNTIME_DETAIL_EXPAND3(RUNTIME_DETAIL_EXPAND3(RUNTIME_DETAIL_EXPAND3(__VA_ARGS__))))
+#define RUNTIME_DETAIL_EXPAND3(...)                                                                \
+    RUNTIME_DETAIL_EXPAND2(                                                                        \
+        RUNTIME_DETAIL_EXPAND2(RUNTIME_DETAIL_EXPAND2(RUNTIME_DETAIL_EXPAND2(__VA_ARGS__))))
+#define RUNTIME_DETAIL_EXPAND2(...)                                                                \
+    RUNTIME_DETAIL_EXPAND1(                                                                        \
+        RUNTIME_DETAIL_EXPAND1(RUNTIME_DETAIL_EXPAND1(RUNTIME_DETAIL_EXPAND1(__VA_ARGS__))))
+#define RUNTIME_DETAIL_EXPAND1(...) __VA_ARGS__

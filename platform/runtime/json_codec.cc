@@ -1,0 +1,483 @@
+#include "platform/runtime/json_codec.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/exception.h"
+#include "platform/runtime/utf8_validation.h"
+
+namespace Runtime {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Writes a JSON value through the generic writer calls (a raw JSON value written to another
+// format). Integers take the narrowest of int32 and int64 that holds them.
+void WriteJsonValue(DataWriter& writer, const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::boolean:
+        writer.WriteBool(value.get<bool>());
+        return;
+    case Json::value_t::number_integer: {
+        auto number = value.get<std::int64_t>();
+        if (number >= std::numeric_limits<std::int32_t>::min()
+            && number <= std::numeric_limits<std::int32_t>::max()) {
+            writer.WriteInt32(static_cast<std::int32_t>(number));
+        } else {
+            writer.WriteInt64(number);
+        }
+        return;
+    }
+    case Json::value_t::number_unsigned: {
+        auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
+            writer.WriteInt32(static_cast<std::int32_t>(number));
+        } else if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            writer.WriteInt64(static_cast<std::int64_t>(number));
+        } else {
+            writer.WriteUInt64(number);
+        }
+        return;
+    }
+    case Json::value_t::number_float:
+        writer.WriteDouble(value.get<double>());
+        return;
+    case Json::value_t::string:
+        writer.WriteString(value.get_ref<const std::string&>());
+        return;
+    case Json::value_t::object:
+        writer.BeginDocument();
+        for (const auto& [key, item] : value.items()) {
+            writer.WriteKey(key);
+            WriteJsonValue(writer, item);
+        }
+        writer.EndDocument();
+        return;
+    case Json::value_t::array:
+        writer.BeginArray();
+        for (const Json& item : value) {
+            WriteJsonValue(writer, item);
+        }
+        writer.EndArray();
+        return;
+    case Json::value_t::null:
+    case Json::value_t::binary:
+    case Json::value_t::discarded:
+        break;
+    }
+    writer.WriteNull();
+}
+
+class JsonRawContent final : public RawValue::Content {
+public:
+    explicit JsonRawContent(Json value) : _value(std::move(value)) {}
+
+    const Json& Value() const { return _value; }
+
+    void WriteTo(DataWriter& writer) const override { WriteJsonValue(writer, _value); }
+
+private:
+    Json _value;
+};
+
+// Nesting depth of a value (a scalar is 0), counted no further than `limit` + 1.
+template <class J>
+std::size_t Depth(const J& value, std::size_t limit) {
+    if (!value.is_structured()) {
+        return 0;
+    }
+    if (limit == 0) {
+        return 1;
+    }
+    std::size_t deepest = 0;
+    for (const J& item : value) {
+        deepest = std::max(deepest, Depth(item, limit - 1));
+        if (deepest >= limit) {
+            break;
+        }
+    }
+    return deepest + 1;
+}
+
+class JsonWriter final : public DataWriter {
+public:
+    Json TakeRoot() { return std::move(_root); }
+
+    void WriteKey(std::string_view key) override {
+        _path.SetKey(key);
+        if (!IsValidUtf8(key)) {
+            Fail("key is not valid UTF-8");
+        }
+        _key = key;
+    }
+
+    void WriteNull() override { Put(Json(nullptr)); }
+
+    void WriteBool(bool value) override { Put(Json(value)); }
+
+    void WriteInt32(std::int32_t value) override { Put(Json(value)); }
+
+    void WriteInt64(std::int64_t value) override { Put(Json(value)); }
+
+    void WriteUInt64(std::uint64_t value) override { Put(Json(value)); }
+
+    void WriteFloat(float value) override {
+        if (!std::isfinite(value)) {
+            WriteNonFinite(value);
+            return;
+        }
+        // The double nearest to the float's shortest decimal text, so that 0.1f is "0.1".
+        char text[32];
+        auto written = std::to_chars(text, text + sizeof text, value);
+        double shortest = 0;
+        std::from_chars(text, written.ptr, shortest);
+        Put(Json(shortest));
+    }
+
+    void WriteDouble(double value) override {
+        if (!std::isfinite(value)) {
+            WriteNonFinite(value);
+            return;
+        }
+        Put(Json(value));
+    }
+
+    void WriteString(std::string_view value) override {
+        if (!IsValidUtf8(value)) {
+            Fail("string is not valid UTF-8");
+        }
+        Put(Json(value));
+    }
+
+    void WriteGuid(const Guid& value) override { Put(Json(value.ToString())); }
+
+    void WriteRaw(const RawValue& value) override {
+        if (!value.HasValue()) {
+            WriteNull();
+        } else if (auto* json = dynamic_cast<const JsonRawContent*>(value.Get())) {
+            Put(Json(json->Value()));
+        } else {
+            value.Get()->WriteTo(*this);
+        }
+    }
+
+    void BeginDocument() override {
+        _stack.push_back(&Put(Json::object()));
+        _path.EnterDocument();
+    }
+
+    void EndDocument() override { Leave(); }
+
+    void BeginArray() override {
+        _stack.push_back(&Put(Json::array()));
+        _path.EnterArray();
+    }
+
+    void EndArray() override { Leave(); }
+
+private:
+    void WriteNonFinite(double value) {
+        Put(Json(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity"));
+    }
+
+    // Places `value` in the innermost container (under the pending key in a document), or
+    // makes it the root.
+    Json& Put(Json&& value) {
+        if (_stack.empty()) {
+            _root = std::move(value);
+            return _root;
+        }
+        Json& container = *_stack.back();
+        if (container.is_array()) {
+            _path.NextIndex();
+            auto& array = container.get_ref<Json::array_t&>();
+            array.push_back(std::move(value));
+            return array.back();
+        }
+        // Keys are unique by construction (record declarations are checked at compile time,
+        // map keys are distinct), so the entry is appended without a search.
+        Json::object_t::Container& members = container.get_ref<Json::object_t&>();
+        members.emplace_back(std::string(_key), std::move(value));
+        return members.back().second;
+    }
+
+    void Leave() {
+        _stack.pop_back();
+        _path.Leave();
+    }
+
+    Json _root;
+    std::vector<Json*> _stack;
+    std::string_view _key;
+};
+
+template <class J>
+class JsonReader final : public DataReader {
+public:
+    explicit JsonReader(const J& root) : _current(&root) {}
+
+    DataType Type() const override {
+        switch (_current->type()) {
+        case J::value_t::null:
+            return DataType::Null;
+        case J::value_t::boolean:
+            return DataType::Bool;
+        case J::value_t::number_integer: {
+            auto number = _current->template get<std::int64_t>();
+            return number >= std::numeric_limits<std::int32_t>::min()
+                           && number <= std::numeric_limits<std::int32_t>::max()
+                       ? DataType::Int32
+                       : DataType::Int64;
+        }
+        case J::value_t::number_unsigned: {
+            auto number = _current->template get<std::uint64_t>();
+            return number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                       ? DataType::Int32
+                   : number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                       ? DataType::Int64
+                       : DataType::UInt64;
+        }
+        case J::value_t::number_float:
+            return DataType::Double;
+        case J::value_t::string:
+            return DataType::String;
+        case J::value_t::object:
+            return DataType::Document;
+        case J::value_t::array:
+            return DataType::Array;
+        case J::value_t::binary:
+            return DataType::Binary;
+        case J::value_t::discarded:
+            break;
+        }
+        return DataType::Other;
+    }
+
+protected:
+    bool BoolValue() override { return _current->template get<bool>(); }
+
+    std::int64_t IntegerValue() override {
+        return _current->is_number_unsigned()
+                   ? static_cast<std::int64_t>(_current->template get<std::uint64_t>())
+                   : _current->template get<std::int64_t>();
+    }
+
+    std::uint64_t UnsignedValue() override { return _current->template get<std::uint64_t>(); }
+
+    double DoubleValue() override { return _current->template get<double>(); }
+
+    std::string_view StringValue() override {
+        return _current->template get_ref<const std::string&>();
+    }
+
+    Guid GuidValue() override { FailExpected("guid"); }
+
+    RawValue RawContent() override {
+        if (Depth(*_current, kMaxDepth) + _path.Depth() > kMaxDepth) {
+            Fail("document nested too deeply");
+        }
+        return RawValue(std::make_shared<JsonRawContent>(Json(*_current)));
+    }
+
+    void EnterContainer() override {
+        Frame frame{_current, _current->is_object()};
+        if (frame.isObject) {
+            const auto& members = _current->template get_ref<const typename J::object_t&>();
+            frame.member = members.begin();
+            frame.memberEnd = members.end();
+        } else {
+            const auto& elements = _current->template get_ref<const typename J::array_t&>();
+            frame.element = elements.begin();
+            frame.elementEnd = elements.end();
+        }
+        _frames.push_back(frame);
+    }
+
+    bool NextEntry(std::string_view* key) override {
+        Frame& frame = _frames.back();
+        if (frame.isObject && frame.member != frame.memberEnd) {
+            *key = frame.member->first;
+            _current = &frame.member->second;
+            ++frame.member;
+            return true;
+        }
+        if (!frame.isObject && frame.element != frame.elementEnd) {
+            _current = &*frame.element;
+            ++frame.element;
+            return true;
+        }
+        _current = frame.container;
+        _frames.pop_back();
+        return false;
+    }
+
+private:
+    struct Frame {
+        const J* container;
+        bool isObject;
+        typename J::object_t::const_iterator member{};
+        typename J::object_t::const_iterator memberEnd{};
+        typename J::array_t::const_iterator element{};
+        typename J::array_t::const_iterator elementEnd{};
+    };
+
+    const J* _current;
+    std::vector<Frame> _frames;
+};
+
+// Follows a parse up to its error and tells the key path there.
+class ErrorPathFinder {
+public:
+    std::string Path() const {
+        std::string text;
+        for (const Frame& frame : _frames) {
+            if (frame.isArray) {
+                if (frame.index > 0) {
+                    text += '[' + std::to_string(frame.index - 1) + ']';
+                }
+            } else if (!frame.key.empty()) {
+                if (!text.empty()) {
+                    text += '.';
+                }
+                text += frame.key;
+            }
+        }
+        return text;
+    }
+
+    bool null() { return Value(); }
+
+    bool boolean(bool) { return Value(); }
+
+    bool number_integer(Json::number_integer_t) { return Value(); }
+
+    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+
+    bool number_float(Json::number_float_t, const std::string&) { return Value(); }
+
+    bool string(std::string&) { return Value(); }
+
+    bool binary(Json::binary_t&) { return Value(); }
+
+    bool start_object(std::size_t) {
+        Value();
+        _frames.push_back(Frame{});
+        return true;
+    }
+
+    bool key(std::string& key) {
+        _frames.back().key = key;
+        return true;
+    }
+
+    bool end_object() {
+        _frames.pop_back();
+        return true;
+    }
+
+    bool start_array(std::size_t) {
+        Value();
+        _frames.push_back(Frame{{}, 0, true});
+        return true;
+    }
+
+    bool end_array() {
+        _frames.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+        return false;
+    }
+
+private:
+    struct Frame {
+        std::string key;
+        std::size_t index = 0;  // elements begun so far
+        bool isArray = false;
+    };
+
+    bool Value() {
+        if (!_frames.empty() && _frames.back().isArray) {
+            ++_frames.back().index;
+        }
+        return true;
+    }
+
+    std::vector<Frame> _frames;
+};
+
+[[noreturn]] void FailParse(std::string_view text, const nlohmann::json::exception& error) {
+    ErrorPathFinder finder;
+    Json::sax_parse(text, &finder);
+    std::string message = finder.Path();
+    if (!message.empty()) {
+        message += ": ";
+    }
+    message += "invalid JSON: ";
+    // The library's text, without its "[json.exception...] " prefix and with the input bytes
+    // it quotes made printable.
+    std::string_view detail = error.what();
+    if (std::size_t end = detail.find("] "); end != std::string_view::npos) {
+        detail.remove_prefix(end + 2);
+    }
+    for (char c : detail) {
+        auto byte = static_cast<unsigned char>(c);
+        message += byte < 0x20 || byte >= 0x7F ? '?' : c;
+    }
+    throw InvalidDataException(std::move(message));
+}
+
+template <class J>
+void Populate(const J& json, RecordRef record, FieldFlags requiredFlags) {
+    JsonReader<J> reader(json);
+    reader.SetRequiredFlags(requiredFlags);
+    record.Read(reader);
+}
+
+}  // namespace
+
+Json ToJson(ConstRecordRef record) {
+    JsonWriter writer;
+    record.Write(writer);
+    return writer.TakeRoot();
+}
+
+std::string ToJsonText(ConstRecordRef record) {
+    try {
+        return ToJson(record).dump();
+    } catch (const nlohmann::json::type_error& error) {
+        // Only raw values handed in as JSON objects can hold text that is not UTF-8.
+        throw InvalidDataException(std::string("a raw value cannot be written as JSON: ")
+                                   + error.what());
+    }
+}
+
+void PopulateFromJson(const Json& json, RecordRef record, FieldFlags requiredFlags) {
+    Populate(json, record, requiredFlags);
+}
+
+void PopulateFromJson(const nlohmann::json& json, RecordRef record, FieldFlags requiredFlags) {
+    Populate(json, record, requiredFlags);
+}
+
+bool PopulateFromJsonText(std::string_view text, RecordRef record) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        FailParse(text, error);
+    }
+    if (json.is_null()) {
+        return false;
+    }
+    Populate(json, record, kNoFlags);
+    return true;
+}
+
+}  // namespace Runtime
