@@ -67,13 +67,13 @@ bool GameDataManager::Save(std::string_view identifier) {
         return false;
     }
     Entry held = *entry;  // the hooks may change the list
-    return SaveObject(held.identifier, *held.data, {held.object, held.codec});
+    return SaveObject(held.identifier, *held.data, held.record);
 }
 
 void GameDataManager::SaveAll() {
     std::vector<Entry> held = _dataObjects;
     for (const Entry& entry : held) {
-        SaveObject(entry.identifier, *entry.data, {entry.object, entry.codec});
+        SaveObject(entry.identifier, *entry.data, entry.record);
     }
 }
 
@@ -108,10 +108,10 @@ const GameDataManager::Entry* GameDataManager::Find(std::string_view identifier)
 }
 
 bool GameDataManager::SaveObject(const std::string& identifier, IGameData& data,
-                                 Halden::Storage::ConstDataObjectRef source) {
+                                 Runtime::ConstRecordRef record) {
     data.OnBeforeSave();
     try {
-        _dataStorage->SaveFrom(identifier, source);
+        _dataStorage->Save(identifier, record);
         return true;
     } catch (...) {
         Runtime::Console::LogException(std::current_exception());

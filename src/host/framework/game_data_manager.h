@@ -24,6 +24,10 @@
 
 namespace Loomwork {
 
+// A data object the manager can keep: a record (data_record.h) that is IGameData.
+template <class T>
+concept GameDataRecord = Runtime::Record<T> && std::derived_from<T, IGameData>;
+
 class GameDataManager {
 public:
     // Created on first use and kept for the run.
@@ -56,9 +60,8 @@ public:
 
     // The object held under `identifier` (blank: the type's identifier); else the stored one,
     // or a new T when none is stored or it cannot be read. A newly held object hears OnAfterLoad.
-    template <class T>
-
-    requires std::derived_from<T, IGameData> std::shared_ptr<T> Load(std::string identifier = {}) {
+    template <GameDataRecord T>
+    std::shared_ptr<T> Load(std::string identifier = {}) {
         if (IsBlank(identifier)) {
             identifier = GetIdentifierFromType<T>();
         }
@@ -74,7 +77,7 @@ public:
         if (data == nullptr) {
             data = std::make_shared<T>();
         }
-        _dataObjects.push_back({identifier, data, data.get(), &Halden::Storage::DataCodecOf<T>()});
+        _dataObjects.push_back({identifier, data, Runtime::ConstRecordRef(*data)});
         static_cast<IGameData&>(*data).OnAfterLoad();
         return data;
     }
@@ -84,12 +87,10 @@ public:
 
     // Hears OnBeforeSave, then is written under `identifier` (blank: the type's identifier).
     // False, with the error logged, when writing fails.
-    template <class T>
-    requires std::derived_from<T, IGameData>
-
+    template <GameDataRecord T>
     bool Save(std::string identifier, const std::shared_ptr<T>& data) {
         return SaveObject(IsBlank(identifier) ? GetIdentifierFromType<T>() : std::move(identifier),
-                          *data, {data.get(), &Halden::Storage::DataCodecOf<T>()});
+                          *data, Runtime::ConstRecordRef(*data));
     }
 
     // Every held object, in the order they were loaded.
@@ -112,16 +113,14 @@ private:
     struct Entry {
         std::string identifier;
         std::shared_ptr<IGameData> data;
-        const void* object;  // the held object as its own type, for its codec
-        const Halden::Storage::DataCodec* codec;
+        Runtime::ConstRecordRef record;  // the held object as its own record type
     };
 
     GameDataManager();
 
     static bool IsBlank(std::string_view identifier);
     const Entry* Find(std::string_view identifier) const;
-    bool SaveObject(const std::string& identifier, IGameData& data,
-                    Halden::Storage::ConstDataObjectRef source);
+    bool SaveObject(const std::string& identifier, IGameData& data, Runtime::ConstRecordRef record);
 
     std::vector<Entry> _dataObjects;
     std::unique_ptr<IGameDataStorage> _dataStorage;

@@ -1,7 +1,5 @@
 #include "host/framework/game_data_manager.h"
 
-#include <cstdio>
-
 #include <gtest/gtest.h>
 
 #include "host/framework/game_data_singleton.h"
@@ -11,9 +9,6 @@
 
 namespace Loomwork {
 namespace {
-
-int reads = 0;
-int writes = 0;
 
 struct Progress : GameDataSingleton<Progress> {
     int level = 1;
@@ -30,61 +25,21 @@ struct Progress : GameDataSingleton<Progress> {
             hooks->push_back(name);
         }
     }
+
+    static constexpr auto Fields() { return std::tuple{Runtime::Field("level", &Progress::level)}; }
 };
 
 struct Other : GameDataSingleton<Other> {
     int level = 1;
+
+    static constexpr auto Fields() { return std::tuple{Runtime::Field("level", &Other::level)}; }
 };
 
 RUNTIME_TYPE_NAME(Progress, "Game.Progress")
 RUNTIME_TYPE_NAME(Other, "Game.Other")
 
-// {"level":N} by hand; "null" is no object; anything else fails.
-template <class T>
-const Halden::Storage::DataCodec& LevelCodec() {
-    static const Halden::Storage::DataCodec codec{
-        [](const void* object) {
-            ++writes;
-            return "{\"level\":" + std::to_string(static_cast<const T*>(object)->level) + "}";
-        },
-        [](void* object, std::string_view text) {
-            ++reads;
-            if (text == "null") {
-                return false;
-            }
-            int level = 0;
-            if (std::sscanf(std::string(text).c_str(), "{\"level\":%d}", &level) != 1) {
-                throw Runtime::FormatException("not a level");
-            }
-            static_cast<T*>(object)->level = level;
-            return true;
-        },
-        nullptr, nullptr};
-    return codec;
-}
-
-}  // namespace
-}  // namespace Loomwork
-
-namespace Halden::Storage {
-template <>
-const DataCodec& DataCodecOf<Loomwork::Progress>() {
-    return Loomwork::LevelCodec<Loomwork::Progress>();
-}
-
-template <>
-const DataCodec& DataCodecOf<Loomwork::Other>() {
-    return Loomwork::LevelCodec<Loomwork::Other>();
-}
-}  // namespace Halden::Storage
-
-namespace Loomwork {
-namespace {
-
 class GameDataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { reads = writes = 0; }
-
     void TearDown() override {
         Progress::ResetInstance();
         Other::ResetInstance();
@@ -99,16 +54,16 @@ TEST_F(GameDataManagerTest, LoadsOnceAndSavesToThePreferences) {
     Engine::PlayerPrefs::SetString("Game.Progress", "{\"level\":4}");
     GameDataManager& manager = GameDataManager::Instance();
     auto first = manager.Load<Progress>();
+    Engine::PlayerPrefs::SetString("Game.Progress", "{\"level\":5}");  // not read again
     auto second = manager.Load<Progress>("  ");
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->level, 4);
-    EXPECT_EQ(reads, 1);
     EXPECT_EQ(Progress::Instance(), first);
 
     first->level = 9;
     EXPECT_TRUE(Progress::Instance()->Save());
     EXPECT_FALSE(manager.Save("missing"));
-    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("missing"));
     Engine::PlayerPrefs::Reset();  // what is on disk
     EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Progress"), "{\"level\":9}");
 
@@ -159,7 +114,6 @@ TEST_F(GameDataManagerTest, CloseInALaterFrameClosesAndSavesAgain) {
     Engine::Testing::SceneTest::StepFrame();
     Engine::ApplicationMessages::SendQuit();
     EXPECT_EQ(hooks, (std::vector<std::string>{"save", "close", "save"}));
-    EXPECT_EQ(writes, 4);
 }
 
 }  // namespace

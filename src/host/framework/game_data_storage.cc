@@ -1,6 +1,7 @@
 #include "host/framework/game_data_storage.h"
 
 #include "platform/engine/player_prefs.h"
+#include "platform/runtime/json_codec.h"
 
 namespace Loomwork {
 
@@ -11,22 +12,21 @@ bool PlayerPrefsGameDataStorage::Remove(const std::string& identifier) {
 }
 
 bool PlayerPrefsGameDataStorage::LoadInto(const std::string& identifier,
-                                          Halden::Storage::DataObjectRef target) {
+                                          Runtime::RecordRef target) {
     if (!Engine::PlayerPrefs::HasKey(identifier)) {
         return false;
     }
     std::string text = Engine::PlayerPrefs::GetString(identifier);
     try {
-        return target.codec->readJson(target.object, text);
+        return Runtime::PopulateFromJsonText(text, target);
     } catch (...) {
         Engine::PlayerPrefs::KeepAsUnreadable(identifier);
         throw;
     }
 }
 
-void PlayerPrefsGameDataStorage::SaveFrom(const std::string& identifier,
-                                          Halden::Storage::ConstDataObjectRef source) {
-    Engine::PlayerPrefs::SetString(identifier, source.codec->writeJson(source.object));
+void PlayerPrefsGameDataStorage::Save(const std::string& identifier, Runtime::ConstRecordRef data) {
+    Engine::PlayerPrefs::SetString(identifier, Runtime::ToJsonText(data));
     Engine::PlayerPrefs::Save();
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "host/storage/data_codec.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork {
 
@@ -15,27 +15,21 @@ public:
 
     // The object stored under `identifier` read as a T, or nothing when none is stored (or the
     // stored text is the JSON literal null).
-    template <class T>
+    template <Runtime::Record T>
     std::shared_ptr<T> Load(const std::string& identifier) {
         auto data = std::make_shared<T>();
-        if (!LoadInto(identifier, {data.get(), &Halden::Storage::DataCodecOf<T>()})) {
+        if (!LoadInto(identifier, Runtime::RecordRef(*data))) {
             return nullptr;
         }
         return data;
-    }
-
-    template <class T>
-    void Save(const std::string& identifier, const T& data) {
-        SaveFrom(identifier, {&data, &Halden::Storage::DataCodecOf<T>()});
     }
 
     // Whether something was stored under `identifier`; it is gone afterwards in any case.
     virtual bool Remove(const std::string& identifier) = 0;
 
     // Fills `target`; false when nothing is stored.
-    virtual bool LoadInto(const std::string& identifier, Halden::Storage::DataObjectRef target) = 0;
-    virtual void SaveFrom(const std::string& identifier,
-                          Halden::Storage::ConstDataObjectRef source) = 0;
+    virtual bool LoadInto(const std::string& identifier, Runtime::RecordRef target) = 0;
+    virtual void Save(const std::string& identifier, Runtime::ConstRecordRef data) = 0;
 };
 
 // Keeps each object as compact JSON text under its identifier in the engine's preferences. The
@@ -45,9 +39,8 @@ public:
 class PlayerPrefsGameDataStorage final : public IGameDataStorage {
 public:
     bool Remove(const std::string& identifier) override;
-    bool LoadInto(const std::string& identifier, Halden::Storage::DataObjectRef target) override;
-    void SaveFrom(const std::string& identifier,
-                  Halden::Storage::ConstDataObjectRef source) override;
+    bool LoadInto(const std::string& identifier, Runtime::RecordRef target) override;
+    void Save(const std::string& identifier, Runtime::ConstRecordRef data) override;
 };
 
 }  // namespace Loomwork

@@ -7,6 +7,7 @@
 //     throw SetLogLevel(Runtime::TimeoutException(), LogLevel::Warning);
 // LogException then logs that error at Warning instead of Exception.
 
+#include <concepts>
 #include <exception>
 #include <string>
 
@@ -33,13 +34,10 @@ void LogException(ILogger& logger, const std::exception_ptr& exception,
                   LogLevel defaultLogLevel = LogLevel::Exception);
 
 // Stores `logLevel` in the error's data map and returns the same error.
-template <class E>
-
-requires std::derived_from<std::remove_cvref_t<E>, Runtime::Exception> std::remove_cvref_t<E>
-SetLogLevel(E&& exception, LogLevel logLevel) {
-    std::remove_cvref_t<E> marked(std::forward<E>(exception));
-    marked.Data()[kLogLevelDataKey] = logLevel;
-    return marked;
+template <std::derived_from<Runtime::Exception> E>
+E SetLogLevel(E exception, LogLevel logLevel) {
+    exception.Data()[kLogLevelDataKey] = logLevel;
+    return exception;
 }
 
 // The level stored in the error's data map; `defaultLogLevel` when there is none (or the error

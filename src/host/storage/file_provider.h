@@ -8,8 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "host/storage/after_loaded_handler.h"
-#include "host/storage/before_save_handler.h"
+#include "host/storage/data_object_events.h"
 #include "host/storage/data_provider.h"
 #include "host/storage/file_provider_base.h"
 
@@ -69,28 +68,11 @@ public:
     virtual void Create() { _data = std::make_shared<T>(); }
 
 protected:
-    virtual void OnAfterLoad() {
-        if (auto* handler = AsHandler<Events::IAfterLoadedHandler>()) {
-            handler->OnAfterLoad();
-        }
-    }
+    virtual void OnAfterLoad() { NotifyAfterLoad(_data.get()); }
 
-    virtual void OnBeforeSave() {
-        if (auto* handler = AsHandler<Events::IBeforeSaveHandler>()) {
-            handler->OnBeforeSave();
-        }
-    }
+    virtual void OnBeforeSave() { NotifyBeforeSave(_data.get()); }
 
 private:
-    template <class Handler>
-    Handler* AsHandler() const {
-        if constexpr (std::is_polymorphic_v<T>) {
-            return dynamic_cast<Handler*>(_data.get());
-        } else {
-            return nullptr;
-        }
-    }
-
     std::shared_ptr<T> _data;
 };
 

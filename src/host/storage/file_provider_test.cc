@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "host/storage/engine_file_system_storage.h"
+#include "host/storage/json_data_serializer.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
@@ -23,48 +24,25 @@ struct Note : Events::IAfterLoadedHandler, Events::IBeforeSaveHandler {
     void OnAfterLoad() override { ++loaded; }
 
     void OnBeforeSave() override { ++saving; }
+
+    static constexpr auto Fields() { return std::tuple{Runtime::Field("text", &Note::text)}; }
 };
 
-}  // namespace
-
-template <>
-const DataCodec& DataCodecOf<Note>() {
-    static const DataCodec unused{};
-    return unused;
-}
-
-namespace {
-
-// Stores a note as its bare text. "null" reads as no object, text starting with "corrupt" fails.
+// JSON, but writing can be made to fail half-way.
 class NoteSerializer : public IDataSerializer {
 public:
     bool failWrite = false;
 
-protected:
-    bool Read(Engine::Stream& stream, DataObjectRef target, bool leaveOpen) override {
-        std::vector<std::uint8_t> bytes = Engine::ReadToEnd(stream);
-        if (!leaveOpen) {
-            stream.Close();
-        }
-        std::string text(bytes.begin(), bytes.end());
-        if (text == "null") {
-            return false;
-        }
-        if (text.starts_with("corrupt")) {
-            throw Runtime::FormatException("unexpected character at 0");
-        }
-        static_cast<Note*>(target.object)->text = text;
-        return true;
+    bool Populate(Engine::Stream& stream, Runtime::RecordRef target, bool leaveOpen) override {
+        return JsonDataSerializer().Populate(stream, target, leaveOpen);
     }
 
-    void Write(Engine::Stream& stream, ConstDataObjectRef source, bool leaveOpen) override {
-        Engine::WriteText(stream, static_cast<const Note*>(source.object)->text);
+    void Serialize(Engine::Stream& stream, Runtime::ConstRecordRef data, bool leaveOpen) override {
         if (failWrite) {
+            Engine::WriteText(stream, "{\"te");
             throw Runtime::IOException("disk full");
         }
-        if (!leaveOpen) {
-            stream.Close();
-        }
+        JsonDataSerializer().Serialize(stream, data, leaveOpen);
     }
 };
 
@@ -79,8 +57,22 @@ protected:
             path, std::make_shared<EngineFileSystemStorage>(), serializer);
     }
 
+    // A note's file holds {"text":"..."}; "null" and texts starting with "corrupt" are written
+    // as they are.
+    static std::string Encode(const std::string& text) {
+        return text.starts_with("corrupt") || text == "null" ? text : "{\"text\":\"" + text + "\"}";
+    }
+
+    static std::string Decode(const std::string& content) {
+        const std::string prefix = "{\"text\":\"";
+        if (content.starts_with(prefix) && content.ends_with("\"}")) {
+            return content.substr(prefix.size(), content.size() - prefix.size() - 2);
+        }
+        return content;
+    }
+
     void Write(const std::string& name, const std::string& text) {
-        std::ofstream(folders.Persistent() / name, std::ios::binary) << text;
+        std::ofstream(folders.Persistent() / name, std::ios::binary) << Encode(text);
     }
 
     // Every file of the persistent folder with its content.
@@ -91,7 +83,7 @@ protected:
             if (entry.is_regular_file()) {
                 std::ifstream file(entry.path(), std::ios::binary);
                 files[std::filesystem::relative(entry.path(), folders.Persistent()).string()] =
-                    std::string(std::istreambuf_iterator<char>(file), {});
+                    Decode(std::string(std::istreambuf_iterator<char>(file), {}));
             }
         }
         return files;
@@ -242,9 +234,10 @@ TEST_F(FileProviderTest, LoadFailuresNameTheFiles) {
         FAIL();
     } catch (const Runtime::AggregateException& error) {
         EXPECT_EQ(error.InnerExceptions().size(), 2u);
-        EXPECT_EQ(error.Message(),
-                  "One or more errors occurred. (File 'save.json' has invalid data.) (File "
-                  "'save.bak.json' could not be read: unexpected character at 0)");
+        EXPECT_TRUE(error.Message().starts_with(
+            "One or more errors occurred. (File 'save.json' has invalid data.) (File "
+            "'save.bak.json' could not be read: "))
+            << error.Message();
     }
     EXPECT_FALSE(provider->HasData());
 }
