@@ -4,10 +4,12 @@
 // once per registration and then reused; it is a small tree of a lifetime wrapper (transient,
 // scoped, singleton) around the way the object is made (constructor, parameterless creation,
 // factory). A ready instance is a constant call site without wrapper: it is neither cached nor
-// disposed. Call sites are immutable once built.
+// disposed. Call sites do not change once built, except that a singleton call site remembers
+// its object.
 //
 // Every call site yields its object held as the registration's implementation type.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -158,14 +160,35 @@ private:
 };
 
 // A scoped call site that always uses the engine's root scope.
+//
+// Once the object is created (and cached in the root scope) the call site keeps it as well, so
+// later resolutions take neither the scope's lock nor its cache lookup. It is kept until the
+// engine goes away; after disposal the engine refuses every resolution before reaching here.
 class SingletonCallSite final : public ScopedCallSite {
 public:
     using ScopedCallSite::ScopedCallSite;
+
+    // The object once created, else null. Safe to read from any thread.
+    const std::shared_ptr<void>* Created() const {
+        return _created.load(std::memory_order_acquire) ? &_service : nullptr;
+    }
+
+    // Called under the root scope's lock, once the object is in the scope's cache.
+    void SetCreated(const std::shared_ptr<void>& service) const {
+        if (!_created.load(std::memory_order_relaxed)) {
+            _service = service;
+            _created.store(true, std::memory_order_release);
+        }
+    }
 
     CallSiteKind Kind() const override { return CallSiteKind::Singleton; }
 
     std::shared_ptr<void> Accept(ICallSiteVisitor& visitor,
                                  ServiceProviderEngineScope& scope) const override;
+
+private:
+    mutable std::shared_ptr<void> _service;
+    mutable std::atomic<bool> _created = false;
 };
 
 class ICallSiteVisitor {

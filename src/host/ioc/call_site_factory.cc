@@ -128,9 +128,8 @@ bool CallSiteFactory::HasParameterServices(const ConstructorInfo& constructor,
                                            bool requireServiceExistance) const {
     ServiceProviderEngine& engine = scope.Engine();
     for (Runtime::TypeKey parameterType : constructor.ParameterTypes()) {
-        ServiceEntityCollection exact = engine.BoundServices(parameterType);
-        if (!exact.Empty()) {
-            GetServiceCallSite(*exact.Last(), scope, &chain);
+        if (ServiceEntity* exact = engine.LastBoundService(parameterType).Entity) {
+            GetServiceCallSite(*exact, scope, &chain);
             continue;
         }
         if (Runtime::TypeKey elementType = ServiceListElementType(parameterType)) {

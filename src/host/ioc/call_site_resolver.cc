@@ -9,20 +9,53 @@
 
 namespace Halden::Ioc {
 
-std::shared_ptr<void> CallSiteResolver::Resolve(Runtime::TypeKey serviceType,
-                                                ServiceProviderEngineScope& scope) {
-    ServiceProviderEngine& engine = scope.Engine();
-    ServiceEntityCollection exact = engine.BoundServices(serviceType);
-    if (!exact.Empty()) {
-        ServiceEntity& entity = *exact.Last();
-        return entity.Upcast(ResolveEntity(entity, scope), serviceType);
+namespace {
+
+// Each argument is the service of its parameter's type, resolved in the scope at the time of the
+// call; a parameter without a service (possible when defaults are allowed) receives none.
+class ScopeArguments final : public IArgumentSource {
+public:
+    ScopeArguments(std::span<const Runtime::TypeKey> serviceTypes,
+                   ServiceProviderEngineScope& scope)
+        : _serviceTypes(serviceTypes)
+        , _scope(scope) {}
+
+    std::shared_ptr<void> Argument(std::size_t index) override {
+        return _scope.Engine().GetService(_serviceTypes[index], _scope);
     }
 
+private:
+    std::span<const Runtime::TypeKey> _serviceTypes;
+    ServiceProviderEngineScope& _scope;
+};
+
+}  // namespace
+
+inline std::shared_ptr<void> CallSiteResolver::ResolveEntity(ServiceEntity& entity,
+                                                             ServiceProviderEngineScope& scope) {
+    const ICallSite* callSite = entity.CallSite();
+    if (callSite == nullptr) {
+        callSite = &scope.Engine().GetCallSiteFactory().GetServiceCallSite(entity, scope, nullptr);
+    }
+    return callSite->Accept(*this, scope);
+}
+
+std::shared_ptr<void> CallSiteResolver::Resolve(Runtime::TypeKey serviceType,
+                                                ServiceProviderEngineScope& scope) {
+    ServiceProviderEngine::BoundService exact = scope.Engine().LastBoundService(serviceType);
+    if (exact.Entity != nullptr) {
+        return exact.Upcast(ResolveEntity(*exact.Entity, scope));
+    }
+    return ResolveList(serviceType, scope);
+}
+
+std::shared_ptr<void> CallSiteResolver::ResolveList(Runtime::TypeKey serviceType,
+                                                    ServiceProviderEngineScope& scope) {
     Runtime::TypeKey elementType = ServiceListElementType(serviceType);
     if (elementType == nullptr) {
         return nullptr;
     }
-    ServiceEntityCollection elements = engine.BoundServices(elementType);
+    ServiceEntityCollection elements = scope.Engine().BoundServices(elementType);
     if (elements.Empty()) {
         return nullptr;
     }
@@ -30,17 +63,9 @@ std::shared_ptr<void> CallSiteResolver::Resolve(Runtime::TypeKey serviceType,
     items.reserve(static_cast<std::size_t>(elements.Count()));
     for (int i = 0; i < elements.Count(); ++i) {
         ServiceEntity& entity = *elements.Item(i);
-        items.push_back(entity.Upcast(ResolveEntity(entity, scope), elementType));
+        items.push_back(entity.UpcastTo(elementType)(ResolveEntity(entity, scope)));
     }
     return MakeServiceList(serviceType, std::move(items));
-}
-
-std::shared_ptr<void> CallSiteResolver::ResolveEntity(ServiceEntity& entity,
-                                                      ServiceProviderEngineScope& scope) {
-    return scope.Engine()
-        .GetCallSiteFactory()
-        .GetServiceCallSite(entity, scope, nullptr)
-        .Accept(*this, scope);
 }
 
 std::shared_ptr<void> CallSiteResolver::VisitTransientCallSite(const TransientCallSite& callSite,
@@ -59,7 +84,14 @@ std::shared_ptr<void> CallSiteResolver::VisitScopedCallSite(const ScopedCallSite
 
 std::shared_ptr<void> CallSiteResolver::VisitSingletonCallSite(const SingletonCallSite& callSite,
                                                                ServiceProviderEngineScope& scope) {
-    return ResolveCached(callSite, scope.Engine().RootScope());
+    if (const std::shared_ptr<void>* created = callSite.Created()) {
+        return *created;
+    }
+    ServiceProviderEngineScope& rootScope = scope.Engine().RootScope();
+    std::lock_guard lock(rootScope.Lock());
+    std::shared_ptr<void> service = ResolveCached(callSite, rootScope);
+    callSite.SetCreated(service);
+    return service;
 }
 
 std::shared_ptr<void> CallSiteResolver::ResolveCached(const ScopedCallSite& callSite,
@@ -77,19 +109,15 @@ std::shared_ptr<void> CallSiteResolver::ResolveCached(const ScopedCallSite& call
 }
 
 std::shared_ptr<void> CallSiteResolver::VisitActivatorCallSite(const ActivatorCallSite& callSite,
-                                                               ServiceProviderEngineScope&) {
-    return callSite.ImplementationType().Constructors()[0].Invoke({});
+                                                               ServiceProviderEngineScope& scope) {
+    ScopeArguments none({}, scope);
+    return callSite.ImplementationType().Constructors()[0].Invoke(none);
 }
 
 std::shared_ptr<void>
 CallSiteResolver::VisitConstructorCallSite(const ConstructorCallSite& callSite,
                                            ServiceProviderEngineScope& scope) {
-    // A parameter without a service (possible when defaults are allowed) receives none.
-    std::vector<std::shared_ptr<void>> arguments;
-    arguments.reserve(callSite.ServiceTypes().size());
-    for (Runtime::TypeKey serviceType : callSite.ServiceTypes()) {
-        arguments.push_back(scope.Engine().GetService(serviceType, scope));
-    }
+    ScopeArguments arguments(callSite.ServiceTypes(), scope);
     return callSite.ConstructorInfo().Invoke(arguments);
 }
 

@@ -33,6 +33,9 @@ public:
                                                ServiceProviderEngineScope& scope) override;
 
 private:
+    // Resolves a list type that has no binding of its own from its element type's services.
+    std::shared_ptr<void> ResolveList(Runtime::TypeKey serviceType,
+                                      ServiceProviderEngineScope& scope);
     // The entity's object, held as its implementation type.
     std::shared_ptr<void> ResolveEntity(ServiceEntity& entity, ServiceProviderEngineScope& scope);
     std::shared_ptr<void> ResolveCached(const ScopedCallSite& callSite,

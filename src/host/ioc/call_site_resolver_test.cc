@@ -1,5 +1,7 @@
 #include "host/ioc/call_site_resolver.h"
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -29,6 +31,13 @@ struct PluginHost {
     std::shared_ptr<Halden::Ioc::IEnumerable<IPlugin>> Plugins;
 };
 RUNTIME_TYPE_NAME(PluginHost, "IocTests.PluginHost")
+
+struct Counted : IPlugin {
+    static inline std::atomic<int> created = 0;
+
+    Counted() { ++created; }
+};
+RUNTIME_TYPE_NAME(Counted, "IocTests.Counted")
 
 struct CustomPluginList : Halden::Ioc::IReadOnlyList<IPlugin> {};
 RUNTIME_TYPE_NAME(CustomPluginList, "IocTests.CustomPluginList")
@@ -140,6 +149,30 @@ TEST_F(ServiceLists, ListTypeBoundDirectlyIsResolvedExactly) {
     EXPECT_EQ(GetService<IReadOnlyList<IPlugin>>(container).get(), custom.get());
     EXPECT_EQ(Items(*GetRequiredService<IReadOnlyCollection<IPlugin>>(container)).size(), 2u)
         << "the other list forms still collect the element's services";
+}
+
+TEST(CallSiteResolver, SingletonIsCreatedOnceUnderConcurrentResolution) {
+    Counted::created = 0;
+    ServiceContainer container;
+    CreateService<Counted>(container).BindTo<IPlugin>().AsSingleton();
+
+    constexpr int kThreads = 4;
+    std::vector<std::shared_ptr<IPlugin>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 1000; ++round) {
+                seen[i] = GetRequiredService<IPlugin>(container);
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(Counted::created, 1);
+    for (const std::shared_ptr<IPlugin>& service : seen) {
+        EXPECT_EQ(service, seen[0]);
+    }
 }
 
 TEST(CallSiteResolver, FactoryReceivesTheScopeAndIsCalledOncePerSingleton) {

@@ -23,9 +23,11 @@
 // A type without a declaration has one public parameterless constructor when it is
 // default-constructible, and none otherwise (abstract types, types that need arguments).
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,11 +46,21 @@ struct Ctors {};
 template <class T>
 struct Constructors {};
 
+// Supplies the arguments of a constructor call: the service for the parameter at an index,
+// already converted to that parameter's service type (empty for none).
+class IArgumentSource {
+public:
+    virtual std::shared_ptr<void> Argument(std::size_t index) = 0;
+
+protected:
+    ~IArgumentSource() = default;
+};
+
 // One public constructor: its parameter types and a way to call it with resolved arguments.
 class ConstructorInfo {
 public:
-    // Arguments are in parameter order, each converted to its parameter's service type.
-    using Invoker = std::shared_ptr<void> (*)(std::span<const std::shared_ptr<void>> arguments);
+    // Asks `arguments` for each parameter in parameter order, then calls the constructor.
+    using Invoker = std::shared_ptr<void> (*)(IArgumentSource& arguments);
 
     ConstructorInfo(std::vector<Runtime::TypeKey> parameterTypes, Invoker invoke)
         : _parameterTypes(std::move(parameterTypes))
@@ -57,9 +69,7 @@ public:
     std::span<const Runtime::TypeKey> ParameterTypes() const { return _parameterTypes; }
 
     // Creates the object; the result points at the implementation type.
-    std::shared_ptr<void> Invoke(std::span<const std::shared_ptr<void>> arguments) const {
-        return _invoke(arguments);
-    }
+    std::shared_ptr<void> Invoke(IArgumentSource& arguments) const { return _invoke(arguments); }
 
     // The text form used in messages: "Void .ctor(Ns.A, Ns.B)".
     std::string ToString() const;
@@ -83,15 +93,17 @@ struct ServiceParameter<std::shared_ptr<T>> {
 };
 
 template <class T, class... Parameters, std::size_t... Index>
-std::shared_ptr<void> Construct([[maybe_unused]] std::span<const std::shared_ptr<void>> arguments,
+std::shared_ptr<void> Construct([[maybe_unused]] IArgumentSource& arguments,
                                 std::index_sequence<Index...>) {
-    return std::make_shared<T>(
+    // A braced list is evaluated left to right: services are resolved in parameter order.
+    std::tuple<Parameters...> resolved{
         std::static_pointer_cast<typename ServiceParameter<Parameters>::Service>(
-            arguments[Index])...);
+            arguments.Argument(Index))...};
+    return std::make_shared<T>(std::get<Index>(std::move(resolved))...);
 }
 
 template <class T, class... Parameters>
-std::shared_ptr<void> Construct(std::span<const std::shared_ptr<void>> arguments) {
+std::shared_ptr<void> Construct(IArgumentSource& arguments) {
     return Construct<T, Parameters...>(arguments, std::index_sequence_for<Parameters...>{});
 }
 

@@ -162,6 +162,23 @@ TEST(ServiceContainer, LookupsGoThroughBindingsOnly) {
     EXPECT_EQ(GetRequiredService<IFoo>(container), GetService<IFoo>(container));
 }
 
+TEST(ServiceContainer, ContainersNeverAnswerWithEachOthersServices) {
+    auto first = std::make_unique<ServiceContainer>();
+    CreateService<Foo>(*first).BindTo<IFoo>().AsSingleton();
+    ASSERT_NE(GetService<IFoo>(*first), nullptr);
+
+    ServiceContainer second;
+    EXPECT_EQ(GetService<IFoo>(second), nullptr);
+    CreateService<OtherFoo>(second).BindTo<IFoo>().AsSingleton();
+    EXPECT_NE(dynamic_cast<OtherFoo*>(GetService<IFoo>(second).get()), nullptr);
+    EXPECT_NE(dynamic_cast<Foo*>(GetService<IFoo>(*first).get()), nullptr);
+
+    // A container made after another one went away may reuse its memory.
+    first.reset();
+    auto third = std::make_unique<ServiceContainer>();
+    EXPECT_EQ(GetService<IFoo>(*third), nullptr);
+}
+
 TEST(ServiceContainer, DescriptorWithoutImplementationTypeIsRefused) {
     ServiceContainer container;
     EXPECT_THROW(CreateService(container).AsSingleton(), Runtime::ArgumentException);

@@ -21,11 +21,10 @@ void ServiceEntity::SetCallSite(std::unique_ptr<ICallSite> callSite) {
     _callSite.store(_ownedCallSite.get(), std::memory_order_release);
 }
 
-std::shared_ptr<void> ServiceEntity::Upcast(std::shared_ptr<void>&& object,
-                                            Runtime::TypeKey abstraction) const {
+ServiceUpcast ServiceEntity::UpcastTo(Runtime::TypeKey abstraction) const {
     for (const ServiceBinding& binding : _bindings) {
         if (binding.Type() == abstraction) {
-            return binding.Upcast()(std::move(object));
+            return binding.Upcast();
         }
     }
     // Unreachable: an entity is only ever found through one of its bindings.

@@ -47,10 +47,9 @@ public:
     // dependencies are built.
     std::recursive_mutex& Lock() const { return _lock; }
 
-    // Converts an object of this service (held as the implementation type) into `abstraction`,
-    // one of the types it is bound to.
-    std::shared_ptr<void> Upcast(std::shared_ptr<void>&& object,
-                                 Runtime::TypeKey abstraction) const;
+    // The conversion of this service's objects (held as the implementation type) into
+    // `abstraction`, one of the types it is bound to.
+    ServiceUpcast UpcastTo(Runtime::TypeKey abstraction) const;
 
 private:
     ServiceLifetime _lifetime;

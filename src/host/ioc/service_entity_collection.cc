@@ -12,10 +12,6 @@ int ServiceEntityCollection::Count() const {
     return _entity != nullptr ? 1 : 0;
 }
 
-ServiceEntity* ServiceEntityCollection::Last() const {
-    return _entities != nullptr ? _entities->back() : _entity;
-}
-
 ServiceEntity* ServiceEntityCollection::Item(int index) const {
     if (index < 0 || index >= Count()) {
         throw Runtime::IndexOutOfRangeException();

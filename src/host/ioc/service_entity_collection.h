@@ -17,8 +17,10 @@ public:
     bool Empty() const { return _entity == nullptr && _entities == nullptr; }
 
     int Count() const;
+
     // The most recently bound service; null when empty.
-    ServiceEntity* Last() const;
+    ServiceEntity* Last() const { return _entities != nullptr ? _entities->back() : _entity; }
+
     // Fails with an index-out-of-range error for an index outside [0, Count()).
     ServiceEntity* Item(int index) const;
 

@@ -1,10 +1,36 @@
 #include "host/ioc/service_provider_engine.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/runtime/exception.h"
 
 namespace Halden::Ioc {
+
+namespace {
+
+std::atomic<std::uint64_t> gLastGeneration = 0;
+
+// A recent exact lookup of this thread. It answers only while its engine's generation is the one
+// it was read at; generations are never reused, so entries of other or destroyed engines never
+// answer.
+struct ExactLookup {
+    Runtime::TypeKey type = nullptr;
+    std::uint64_t generation = 0;
+    ServiceProviderEngine::BoundService service{nullptr, nullptr};
+};
+
+constexpr std::size_t kExactLookupCacheSize = 128;
+thread_local std::array<ExactLookup, kExactLookupCacheSize> tExactLookups;
+
+ExactLookup& ExactLookupOf(Runtime::TypeKey type) {
+    // Fibonacci hashing of the key's address.
+    auto address = reinterpret_cast<std::uintptr_t>(type);
+    return tExactLookups[(address * 0x9E3779B97F4A7C15ULL) >> (64 - 7)];
+}
+
+}  // namespace
 
 ServiceProviderEngine::ServiceProviderEngine(const ServiceContainerOptions& options)
     : _options(options)
@@ -12,6 +38,12 @@ ServiceProviderEngine::ServiceProviderEngine(const ServiceContainerOptions& opti
     AddSelf<IServiceProvider>();
     AddSelf<IServiceContainer>();
     AddSelf<IServiceScopeFactory>();
+    AdvanceGeneration();
+}
+
+void ServiceProviderEngine::AdvanceGeneration() {
+    _generation.store(gLastGeneration.fetch_add(1, std::memory_order_relaxed) + 1,
+                      std::memory_order_release);
 }
 
 template <class TAbstraction>
@@ -29,16 +61,8 @@ void ServiceProviderEngine::AddSelf() {
     _implementations.emplace(type, std::move(entity));
 }
 
-std::shared_ptr<void> ServiceProviderEngine::GetService(Runtime::TypeKey serviceType) {
-    return GetService(serviceType, _rootScope);
-}
-
-std::shared_ptr<void> ServiceProviderEngine::GetService(Runtime::TypeKey serviceType,
-                                                        ServiceProviderEngineScope& scope) {
-    if (_disposed.load(std::memory_order_acquire)) {
-        throw Runtime::ObjectDisposedException("IServiceContainer");
-    }
-    return _callSiteResolver.Resolve(serviceType, scope);
+void ServiceProviderEngine::ThrowDisposed() {
+    throw Runtime::ObjectDisposedException("IServiceContainer");
 }
 
 bool ServiceProviderEngine::ContainsAbstraction(Runtime::TypeKey type) const {
@@ -51,9 +75,25 @@ ServiceEntityCollection ServiceProviderEngine::BoundServices(Runtime::TypeKey ty
     return found == _bindings.end() ? ServiceEntityCollection() : found->second;
 }
 
+ServiceProviderEngine::BoundService
+ServiceProviderEngine::LastBoundService(Runtime::TypeKey type) const {
+    ExactLookup& cached = ExactLookupOf(type);
+    if (cached.type == type && cached.generation == _generation.load(std::memory_order_acquire)) {
+        return cached.service;
+    }
+
+    std::lock_guard lock(_registrationsLock);
+    auto found = _bindings.find(type);
+    ServiceEntity* last = found == _bindings.end() ? nullptr : found->second.Last();
+    cached.type = type;
+    cached.generation = _generation.load(std::memory_order_relaxed);
+    cached.service = {last, last == nullptr ? nullptr : last->UpcastTo(type)};
+    return cached.service;
+}
+
 void ServiceProviderEngine::AddService(const IServiceDescriptor& descriptor) {
     if (_disposed.load(std::memory_order_acquire)) {
-        throw Runtime::ObjectDisposedException("IServiceContainer");
+        ThrowDisposed();
     }
     auto entity = std::make_unique<ServiceEntity>(descriptor);
     if (entity->ImplementationType() == nullptr) {
@@ -84,6 +124,7 @@ void ServiceProviderEngine::AddService(const IServiceDescriptor& descriptor) {
         _bindings[bindings[i].Type()] = std::move(collections[i]);
     }
     _implementations.emplace(implementationType, std::move(entity));
+    AdvanceGeneration();
 }
 
 void ServiceProviderEngine::Dispose() {

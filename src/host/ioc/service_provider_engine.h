@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -33,10 +34,18 @@ public:
     ServiceProviderEngine& operator=(const ServiceProviderEngine&) = delete;
 
     // Resolves in the root scope.
-    std::shared_ptr<void> GetService(Runtime::TypeKey serviceType) override;
+    std::shared_ptr<void> GetService(Runtime::TypeKey serviceType) override {
+        return GetService(serviceType, _rootScope);
+    }
+
     // Fails with an object-disposed error naming "IServiceContainer" once disposed.
     std::shared_ptr<void> GetService(Runtime::TypeKey serviceType,
-                                     ServiceProviderEngineScope& scope);
+                                     ServiceProviderEngineScope& scope) {
+        if (_disposed.load(std::memory_order_acquire)) {
+            ThrowDisposed();
+        }
+        return _callSiteResolver.Resolve(serviceType, scope);
+    }
 
     bool ContainsAbstraction(Runtime::TypeKey type) const override;
     void AddService(const IServiceDescriptor& descriptor) override;
@@ -53,15 +62,31 @@ public:
     // The services bound to `type` (empty when none), read under the registrations lock.
     ServiceEntityCollection BoundServices(Runtime::TypeKey type) const;
 
+    // The service an exact request for `type` resolves to (the most recently bound one) and the
+    // conversion of its objects to `type`; the entity is null when nothing is bound. Read under
+    // the registrations lock; each thread remembers recent answers for as long as no
+    // registration has been added since, which keeps the lock off the resolution path.
+    struct BoundService {
+        ServiceEntity* Entity;
+        ServiceUpcast Upcast;
+    };
+
+    BoundService LastBoundService(Runtime::TypeKey type) const;
+
 private:
     template <class TAbstraction>
     void AddSelf();
+    [[noreturn]] static void ThrowDisposed();
+    // Marks a new state of the bindings; under the registrations lock.
+    void AdvanceGeneration();
 
     CallSiteFactory _callSiteFactory;
     CallSiteResolver _callSiteResolver;
     std::unordered_map<Runtime::TypeKey, std::unique_ptr<ServiceEntity>> _implementations;
     std::unordered_map<Runtime::TypeKey, ServiceEntityCollection> _bindings;
     mutable std::recursive_mutex _registrationsLock;  // guards both maps
+    // Identifies the current state of `_bindings`, unique across all engines of the process.
+    std::atomic<std::uint64_t> _generation = 0;
     std::atomic<bool> _disposed = false;
     ServiceContainerOptions _options;
     ServiceProviderEngineScope _rootScope;
