@@ -7,6 +7,7 @@
 
 #include <bson/bson.h>
 
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/utf8_validation.h"
 
@@ -27,8 +28,6 @@ std::string_view BsonTypeName(bson_type_t type) {
         return "BSON timestamp";
     case BSON_TYPE_DECIMAL128:
         return "BSON decimal128";
-    case BSON_TYPE_DATE_TIME:
-        return "BSON datetime";
     default:
         return "BSON value of an unsupported type";
     }
@@ -87,6 +86,13 @@ void WriteBsonElement(DataWriter& writer, const bson_iter_t& element) {
     }
     case BSON_TYPE_BOOL:
         writer.WriteBool(bson_iter_bool(&element));
+        return;
+    case BSON_TYPE_DATE_TIME:
+        try {
+            writer.WriteDateTime(FromUnixTimeMilliseconds(bson_iter_date_time(&element)));
+        } catch (const ArgumentOutOfRangeException&) {
+            throw InvalidDataException(writer.Path() + ": datetime out of range");
+        }
         return;
     case BSON_TYPE_NULL:
     case BSON_TYPE_UNDEFINED:
@@ -218,6 +224,12 @@ public:
         Key key = NextKey();
         Check(bson_append_binary(Parent(), key.text, key.length, BSON_SUBTYPE_UUID,
                                  value.ToByteArray().data(), 16));
+    }
+
+    void WriteDateTime(const DateTime& value) override {
+        Key key = NextKey();
+        Check(bson_append_date_time(Parent(), key.text, key.length,
+                                    ToUnixTimeMilliseconds(value.ToUniversalTime())));
     }
 
     void WriteRaw(const RawValue& value) override {
@@ -404,6 +416,8 @@ protected:
         std::memcpy(guid.data(), bytes, 16);
         return Guid(guid);
     }
+
+    std::int64_t DateTimeMilliseconds() override { return bson_iter_date_time(&_iterators.back()); }
 
     RawValue RawContent() override {
         const bson_iter_t& element = _iterators.back();

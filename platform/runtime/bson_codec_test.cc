@@ -8,7 +8,9 @@
 #include <bson/bson.h>
 #include <gtest/gtest.h>
 
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
 
 namespace Sample {
 
@@ -57,6 +59,9 @@ struct Widths {
     std::string s = "text";
     std::optional<std::string> none;
     Runtime::Guid guid = *Runtime::Guid::TryParse("00112233-4455-6677-8899-aabbccddeeff");
+    // A local time, stored as UTC.
+    Runtime::DateTime when =
+        Runtime::DateTime(1970, 1, 2, 0, 0, 0, 5, Runtime::DateTimeKind::Local).AddTicks(9999);
     std::vector<Entry> list{{"a", 1}};
     std::map<std::string, std::int64_t> map{{"k", 1}};
 
@@ -69,8 +74,8 @@ struct Widths {
             Field("u32", &T::u32),       Field("u64", &T::u64),   Field("small", &T::small),
             Field("normal", &T::normal), Field("big", &T::big),   Field("f", &T::f),
             Field("d", &T::d),           Field("b", &T::b),       Field("s", &T::s),
-            Field("none", &T::none),     Field("guid", &T::guid), Field("list", &T::list),
-            Field("map", &T::map)};
+            Field("none", &T::none),     Field("guid", &T::guid), Field("when", &T::when),
+            Field("list", &T::list),     Field("map", &T::map)};
     }
 };
 
@@ -110,13 +115,13 @@ TEST(BsonCodec, MembersKeepTheirDeclaredWidths) {
     ASSERT_TRUE(bson_init_static(&document, bytes.data(), bytes.size()));
 
     const std::pair<std::string_view, bson_type_t> expected[] = {
-        {"i8", BSON_TYPE_INT32},     {"i16", BSON_TYPE_INT32},   {"i32", BSON_TYPE_INT32},
-        {"i64", BSON_TYPE_INT64},    {"u8", BSON_TYPE_INT32},    {"u16", BSON_TYPE_INT32},
-        {"u32", BSON_TYPE_INT64},    {"u64", BSON_TYPE_INT64},   {"small", BSON_TYPE_INT32},
-        {"normal", BSON_TYPE_INT32}, {"big", BSON_TYPE_INT64},   {"f", BSON_TYPE_DOUBLE},
-        {"d", BSON_TYPE_DOUBLE},     {"b", BSON_TYPE_BOOL},      {"s", BSON_TYPE_UTF8},
-        {"none", BSON_TYPE_NULL},    {"guid", BSON_TYPE_BINARY}, {"list", BSON_TYPE_ARRAY},
-        {"map", BSON_TYPE_DOCUMENT},
+        {"i8", BSON_TYPE_INT32},     {"i16", BSON_TYPE_INT32},    {"i32", BSON_TYPE_INT32},
+        {"i64", BSON_TYPE_INT64},    {"u8", BSON_TYPE_INT32},     {"u16", BSON_TYPE_INT32},
+        {"u32", BSON_TYPE_INT64},    {"u64", BSON_TYPE_INT64},    {"small", BSON_TYPE_INT32},
+        {"normal", BSON_TYPE_INT32}, {"big", BSON_TYPE_INT64},    {"f", BSON_TYPE_DOUBLE},
+        {"d", BSON_TYPE_DOUBLE},     {"b", BSON_TYPE_BOOL},       {"s", BSON_TYPE_UTF8},
+        {"none", BSON_TYPE_NULL},    {"guid", BSON_TYPE_BINARY},  {"when", BSON_TYPE_DATE_TIME},
+        {"list", BSON_TYPE_ARRAY},   {"map", BSON_TYPE_DOCUMENT},
     };
     bson_iter_t iter;
     ASSERT_TRUE(bson_iter_init(&iter, &document));
@@ -136,6 +141,9 @@ TEST(BsonCodec, MembersKeepTheirDeclaredWidths) {
     const std::vector<std::uint8_t> guid(data, data + length);
     EXPECT_EQ(guid, (std::vector<std::uint8_t>{0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88,
                                                0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff}));
+
+    ASSERT_TRUE(bson_iter_init_find(&iter, &document, "when"));
+    EXPECT_EQ(bson_iter_date_time(&iter), 86400005);  // milliseconds since 1970, rest dropped
 }
 
 TEST(BsonCodec, WritingFailsForValuesBsonCannotHold) {
@@ -169,6 +177,8 @@ TEST(BsonCodec, BadDocumentsFailWithClearErrors) {
     bson_append_date_time(date, "i16", 3, 1);
     bson_t* badKey = bson_new();
     bson_append_int32(badKey, "\xC0\xAF", 2, 1);
+    bson_t* farFuture = bson_new();
+    bson_append_date_time(farFuture, "when", 4, 9223372036854775807);
     std::vector<std::uint8_t> valid = ToBson(Widths{});
     std::vector<std::uint8_t> truncated(valid.begin(), valid.begin() + 20);
 
@@ -192,11 +202,12 @@ TEST(BsonCodec, BadDocumentsFailWithClearErrors) {
         {Bytes(wrongWidth), "i32: value 5000000000 is out of range for int32"},
         {Bytes(date), "i16: expected int16, got datetime"},
         {Bytes(badKey), "key is not valid UTF-8"},
+        {Bytes(farFuture), "when: datetime out of range"},
     };
     for (const auto& [bytes, message] : cases) {
         EXPECT_EQ(ReadError(bytes), message);
     }
-    for (bson_t* document : {badUtf8, wrongWidth, date, badKey}) {
+    for (bson_t* document : {badUtf8, wrongWidth, date, badKey, farFuture}) {
         bson_destroy(document);
     }
 }
@@ -223,6 +234,28 @@ TEST(BsonCodec, RawBsonValuesAreKeptByteForByte) {
     Holder holder;
     PopulateFromBson(bytes, holder);
     EXPECT_EQ(ToBson(holder), bytes);
+    // JSON has no form for an object id.
+    EXPECT_THROW(ToJsonText(holder), InvalidDataException);
+}
+
+TEST(BsonCodec, RawDatetimesConvertToJsonText) {
+    struct Holder {
+        RawValue raw;
+
+        static constexpr auto Fields() { return std::tuple{Field("raw", &Holder::raw)}; }
+    };
+
+    bson_t* document = bson_new();
+    bson_t child;
+    bson_append_document_begin(document, "raw", 3, &child);
+    bson_append_date_time(&child, "at", 2, 1700000000123);
+    bson_append_document_end(document, &child);
+    std::vector<std::uint8_t> bytes = Bytes(document);
+    bson_destroy(document);
+
+    Holder holder;
+    PopulateFromBson(bytes, holder);
+    EXPECT_EQ(ToJsonText(holder), R"({"raw":{"at":"2023-11-14T22:13:20.1230000Z"}})");
 }
 
 }  // namespace

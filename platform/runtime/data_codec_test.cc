@@ -115,6 +115,7 @@ struct AllKinds {
     Wide wide{};
     Tiny tiny{};
     Runtime::Guid guid;
+    Runtime::DateTime when;
     std::optional<std::int32_t> maybe;
     std::optional<std::string> maybeText;
     Item item;
@@ -152,6 +153,7 @@ struct AllKinds {
             Field("wide", &T::wide),
             Field("tiny", &T::tiny),
             Field("guid", &T::guid),
+            Field("when", &T::when),
             Field("maybe", &T::maybe),
             Field("maybeText", &T::maybeText),
             Field("item", &T::item),
@@ -190,6 +192,8 @@ AllKinds FullRecord() {
     all.wide = Wide::Far;
     all.tiny = Tiny::High;
     all.guid = *Runtime::Guid::TryParse("00112233-4455-6677-8899-aabbccddeeff");
+    all.when =
+        Runtime::DateTime(2024, 2, 29, 23, 59, 58, 123, Runtime::DateTimeKind::Utc).AddTicks(4567);
     all.maybe = 7;
     all.item = {"sword", 2};
     all.shared = std::make_shared<Item>(Item{"shield", 1});
@@ -436,6 +440,8 @@ TYPED_TEST(DataCodec, EveryValueKindRoundTrips) {
     EXPECT_EQ(copy.f, 0.1f);
     EXPECT_EQ(copy.text, original.text);
     EXPECT_EQ(copy.guid, original.guid);
+    EXPECT_EQ(copy.when.Ticks() / 10000, original.when.Ticks() / 10000);
+    EXPECT_EQ(copy.when.Kind(), DateTimeKind::Utc);
     EXPECT_EQ(copy.fruit, Fruit::Pear);
     EXPECT_EQ(copy.wide, Wide::Far);
     EXPECT_EQ(copy.tiny, Tiny::High);
@@ -530,6 +536,9 @@ TYPED_TEST(DataCodec, WrongTypesFailNamingTheKeyPath) {
         {R"({"byFruit": {"Banana": 1}})", "byFruit.Banana: key is not a member of Sample.Fruit"},
         {R"({"byNumber": {"1x": "a"}})", "byNumber.1x: key is not a valid int32"},
         {R"({"guid": "not a guid"})", "guid: expected guid, got a string that is not a GUID"},
+        {R"({"when": 5})", "when: expected datetime, got int32"},
+        {R"({"when": "2024-13-01T00:00:00Z"})",
+         "when: expected datetime, got a string that is not a round-trip date and time"},
         {R"({"color": "red"})", "color: expected a colour"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/raw_value.h"
@@ -167,6 +168,24 @@ Guid DataReader::ReadGuid() {
         Fail("expected guid, got a string that is not a GUID");
     default:
         FailExpected("guid");
+    }
+}
+
+DateTime DataReader::ReadDateTime() {
+    switch (Type()) {
+    case DataType::DateTime:
+        try {
+            return FromUnixTimeMilliseconds(DateTimeMilliseconds());
+        } catch (const ArgumentOutOfRangeException&) {
+            Fail("datetime out of range");
+        }
+    case DataType::String:
+        if (auto value = DateTime::TryParseRoundTrip(StringValue())) {
+            return *value;
+        }
+        Fail("expected datetime, got a string that is not a round-trip date and time");
+    default:
+        FailExpected("datetime");
     }
 }
 

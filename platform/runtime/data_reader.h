@@ -18,6 +18,7 @@
 
 namespace Runtime {
 
+class DateTime;
 class Guid;
 class RawValue;
 
@@ -63,6 +64,8 @@ public:
     std::string_view ReadString();
     // A GUID value, or its 36-character text.
     Guid ReadGuid();
+    // A BSON UTC datetime (a UTC time), or the round-trip text (DateTime::TryParseRoundTrip).
+    DateTime ReadDateTime();
     // The current value as it stands, whatever its type; an empty raw value for null.
     RawValue ReadRaw();
 
@@ -94,8 +97,9 @@ protected:
     virtual double DoubleValue() = 0;
     virtual std::string_view StringValue() = 0;
     virtual Guid GuidValue() = 0;
-    virtual RawValue RawContent() = 0;  // any type but Null
-    virtual void EnterContainer() = 0;  // Document, Array
+    virtual std::int64_t DateTimeMilliseconds() = 0;  // DateTime: milliseconds since 1970, UTC
+    virtual RawValue RawContent() = 0;                // any type but Null
+    virtual void EnterContainer() = 0;                // Document, Array
     // Advances inside the innermost container; false, having left it, after the last entry.
     virtual bool NextEntry(std::string_view* key) = 0;
 

@@ -13,6 +13,8 @@
 // - Enumerations with a member table (enum_traits.h): written as their number at the width of
 //   the underlying type; read as a member name or a number.
 // - Guid: binary subtype 4 in BSON, the 36-character text in JSON.
+// - DateTime: converted to UTC; a BSON UTC datetime (milliseconds since 1970, so time below a
+//   millisecond is lost), the round-trip text in JSON ("2024-02-29T23:59:58.1234567Z").
 // - RawValue: kept as read.
 // - std::optional<T>, std::shared_ptr<T>, std::unique_ptr<T>: null, or the value.
 // - Records (data_record.h): documents.
@@ -46,6 +48,7 @@
 #include "platform/runtime/data_reader.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/data_writer.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/raw_value.h"
@@ -449,6 +452,8 @@ void WriteValue(DataWriter& writer, const V& value) {
         writer.WriteString(value);
     } else if constexpr (std::is_same_v<V, Guid>) {
         writer.WriteGuid(value);
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        writer.WriteDateTime(value);
     } else if constexpr (std::is_same_v<V, RawValue>) {
         writer.WriteRaw(value);
     } else if constexpr (Detail::IsOptional<V>::value || Detail::IsPointer<V>::value) {
@@ -505,6 +510,8 @@ void ReadValue(DataReader& reader, V& value) {
         }
     } else if constexpr (std::is_same_v<V, Guid>) {
         value = reader.ReadGuid();
+    } else if constexpr (std::is_same_v<V, DateTime>) {
+        value = reader.ReadDateTime();
     } else if constexpr (std::is_same_v<V, RawValue>) {
         value = reader.ReadRaw();
     } else if constexpr (Detail::IsOptional<V>::value) {

@@ -16,6 +16,7 @@
 
 namespace Runtime {
 
+class DateTime;
 class Guid;
 class RawValue;
 
@@ -35,6 +36,8 @@ public:
     virtual void WriteDouble(double value) = 0;
     virtual void WriteString(std::string_view value) = 0;
     virtual void WriteGuid(const Guid& value) = 0;
+    // Stored as UTC: a BSON UTC datetime (whole milliseconds), the round-trip text in JSON.
+    virtual void WriteDateTime(const DateTime& value) = 0;
     // A raw value kept from a read; an empty one is written as null.
     virtual void WriteRaw(const RawValue& value) = 0;
 

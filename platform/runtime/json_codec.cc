@@ -156,6 +156,10 @@ public:
 
     void WriteGuid(const Guid& value) override { Put(Json(value.ToString())); }
 
+    void WriteDateTime(const DateTime& value) override {
+        Put(Json(value.ToUniversalTime().ToString("o")));
+    }
+
     void WriteRaw(const RawValue& value) override {
         if (!value.HasValue()) {
             WriteNull();
@@ -276,6 +280,8 @@ protected:
     }
 
     Guid GuidValue() override { FailExpected("guid"); }
+
+    std::int64_t DateTimeMilliseconds() override { FailExpected("datetime"); }
 
     RawValue RawContent() override {
         if (Depth(*_current, kMaxDepth) + _path.Depth() > kMaxDepth) {
