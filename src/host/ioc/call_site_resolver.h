@@ -10,6 +10,8 @@ namespace Halden::Ioc {
 class ServiceEntity;
 
 // Resolves a type by walking the call site of the service bound to it. Holds no state.
+//
+// Constructors are called directly, so a failure inside one reaches the caller as it was thrown.
 class CallSiteResolver final : public ICallSiteVisitor {
 public:
     // The service bound to `serviceType` (the most recently bound one), converted to that type;

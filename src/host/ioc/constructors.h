@@ -16,9 +16,11 @@
 //                            Ctor<std::shared_ptr<IBar>>>;
 //     };
 //
-// Each parameter is a `std::shared_ptr` of a service abstraction or of a service list
-// (IReadOnlyList<T>, IReadOnlyCollection<T>, IEnumerable<T>, service_list.h). A declared
-// constructor that the type does not have does not compile.
+// The specialisation stands at global scope (or inside Halden::Ioc), after the type. Each
+// parameter is a `std::shared_ptr` of a service abstraction or of a service list
+// (IReadOnlyList<T>, IReadOnlyCollection<T>, IEnumerable<T>, service_list.h), whose types have
+// registered names (RUNTIME_TYPE_NAME). A declared constructor that the type does not have does
+// not compile.
 //
 // A type without a declaration has one public parameterless constructor when it is
 // default-constructible, and none otherwise (abstract types, types that need arguments).

@@ -147,6 +147,19 @@ TEST(ServiceContainer, InstanceIsRegisteredUnderTheDescriptorsType) {
                  Runtime::InvalidOperationException);
 }
 
+TEST(ServiceContainer, UntypedDescriptorKeepsItsLifetimeWhenGivenAType) {
+    ServiceContainer container;
+    CreateService(container)
+        .SetLifetime(ServiceLifetime::Transient)
+        .SetImplementationType<Foo>()
+        .BindTo<IFoo>()
+        .Apply();
+
+    std::shared_ptr<IFoo> first = GetRequiredService<IFoo>(container);
+    EXPECT_NE(dynamic_cast<Foo*>(first.get()), nullptr);
+    EXPECT_NE(GetService<IFoo>(container), first);
+}
+
 TEST(ServiceContainer, LookupsGoThroughBindingsOnly) {
     ServiceContainer container;
     CreateService<Foo>(container).BindTo<IFoo>().AsSingleton();

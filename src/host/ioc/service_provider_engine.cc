@@ -21,13 +21,13 @@ struct ExactLookup {
     ServiceProviderEngine::BoundService service{nullptr, nullptr};
 };
 
-constexpr std::size_t kExactLookupCacheSize = 128;
-thread_local std::array<ExactLookup, kExactLookupCacheSize> tExactLookups;
+constexpr int kExactLookupBits = 7;
+thread_local std::array<ExactLookup, std::size_t{1} << kExactLookupBits> tExactLookups;
 
 ExactLookup& ExactLookupOf(Runtime::TypeKey type) {
     // Fibonacci hashing of the key's address.
     auto address = reinterpret_cast<std::uintptr_t>(type);
-    return tExactLookups[(address * 0x9E3779B97F4A7C15ULL) >> (64 - 7)];
+    return tExactLookups[(address * 0x9E3779B97F4A7C15ULL) >> (64 - kExactLookupBits)];
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ namespace Halden::Ioc {
 //
 // Locks, always taken in this order and each reentrant for its thread: the root scope's lock
 // (creating cached objects), an entity's lock (building its call site), the registrations lock
-// (adding a registration as a whole; reading one binding collection).
+// (adding a registration as a whole; reading a binding collection). Registrations and
+// resolutions may come from any thread.
 class ServiceProviderEngine final : public IServiceContainer {
 public:
     explicit ServiceProviderEngine(const ServiceContainerOptions& options);
@@ -62,15 +63,14 @@ public:
     // The services bound to `type` (empty when none), read under the registrations lock.
     ServiceEntityCollection BoundServices(Runtime::TypeKey type) const;
 
-    // The service an exact request for `type` resolves to (the most recently bound one) and the
-    // conversion of its objects to `type`; the entity is null when nothing is bound. Read under
-    // the registrations lock; each thread remembers recent answers for as long as no
-    // registration has been added since, which keeps the lock off the resolution path.
     struct BoundService {
-        ServiceEntity* Entity;
-        ServiceUpcast Upcast;
+        ServiceEntity* Entity;  // null when nothing is bound
+        ServiceUpcast Upcast;   // converts the entity's objects to the requested type
     };
 
+    // The service an exact request for `type` resolves to: the most recently bound one. Read
+    // under the registrations lock; each thread remembers recent answers for as long as no
+    // registration has been added since, which keeps the lock off the resolution path.
     BoundService LastBoundService(Runtime::TypeKey type) const;
 
 private:
