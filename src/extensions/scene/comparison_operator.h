@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/enum_traits.h"
+
 namespace Loomwork {
 
 // A comparison chosen in data.
@@ -11,5 +13,8 @@ enum class ComparisonOperator : int {
     Greater = 4,
     GreaterOrEqual = 5,
 };
+RUNTIME_TYPE_NAME(ComparisonOperator, "Loomwork.ComparisonOperator")
+RUNTIME_ENUM_MEMBERS(ComparisonOperator, Equal, NotEqual, Less, LessOrEqual, Greater,
+                     GreaterOrEqual)
 
 }  // namespace Loomwork

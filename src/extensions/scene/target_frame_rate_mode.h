@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/enum_traits.h"
+
 namespace Loomwork {
 
 // How the frame rate is chosen at start-up.
@@ -12,5 +14,8 @@ enum class TargetFrameRateMode : int {
     LimitedTo120Hz = 5,
     MaxSupported = 6,  // the highest supported refresh rate
 };
+RUNTIME_TYPE_NAME(TargetFrameRateMode, "Loomwork.TargetFrameRateMode")
+RUNTIME_ENUM_MEMBERS(TargetFrameRateMode, ClosedTo60Hz, ClosedTo90Hz, ClosedTo120Hz, LimitedTo60Hz,
+                     LimitedTo90Hz, LimitedTo120Hz, MaxSupported)
 
 }  // namespace Loomwork
