@@ -6,6 +6,8 @@
 #include "platform/engine/file_stream.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/scriptable_object.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 
@@ -64,6 +66,26 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
         return std::string(bytes.begin(), bytes.end());
     }
     return std::nullopt;
+}
+
+bool Resources::IsRegistered(const std::string& path) {
+    return State().factories.contains(path);
+}
+
+std::shared_ptr<Object>
+Resources::LoadData(const std::string& path,
+                    const std::function<std::shared_ptr<Object>(std::string_view text)>& read) {
+    std::optional<std::string> text = LoadText(path);
+    if (!text) {
+        return nullptr;
+    }
+    try {
+        return read(*text);
+    } catch (...) {
+        Runtime::Console::LogError("Failed to read the resource '" + path
+                                   + "': " + Runtime::ExceptionMessage(std::current_exception()));
+        return nullptr;
+    }
 }
 
 void Resources::Reset() {

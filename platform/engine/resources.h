@@ -7,14 +7,23 @@
 // object (and enables it when it is a ScriptableObject), later loads return the same object
 // until it is destroyed. A factory that finds nothing returns none. Text assets are the files
 // "<data path>/Resources/<path>.<ext>" with one of the extensions txt, json, bytes or csv.
+//
+// Data assets: loading a path without a factory as a record type T (data_record.h) that is an
+// engine object registers a factory that fills a new T from the text asset at that path (JSON).
+// A text that cannot be read is reported as an error entry naming the path, and the asset is
+// missing. A game that stores a derived type under a path registers its own factory first.
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/json_codec.h"
 
 namespace Engine {
 
@@ -28,13 +37,41 @@ public:
     // The asset at `path` seen as a T; empty when there is none or it is no T.
     template <class T>
     static Ref<T> Load(const std::string& path) {
+        if constexpr (Runtime::Record<
+                          T> && std::derived_from<T, Object> && std::default_initializable<T>) {
+            if (!IsRegistered(path)) {
+                RegisterData<T>(path);
+            }
+        }
         return LoadObject(path).template As<T>();
     }
+
+    // Registers the factory that fills a new T from the JSON text asset at `path`.
+    template <Runtime::Record T>
+    static void RegisterData(const std::string& path) {
+        Register(path, [path] {
+            return LoadData(path, [](std::string_view text) -> std::shared_ptr<Object> {
+                auto asset = std::make_shared<T>();
+                if (!Runtime::PopulateFromJsonText(text, Runtime::RecordRef(*asset))) {
+                    return nullptr;
+                }
+                return asset;
+            });
+        });
+    }
+
+    static bool IsRegistered(const std::string& path);
 
     static Ref<Object> LoadObject(const std::string& path);
 
     // The content of the text asset at `path`, or none.
     static std::optional<std::string> LoadText(const std::string& path);
+
+    // The object `read` makes from the text asset at `path`; none when there is no text or it
+    // cannot be read (logged).
+    static std::shared_ptr<Object>
+    LoadData(const std::string& path,
+             const std::function<std::shared_ptr<Object>(std::string_view text)>& read);
 
     // Forgets factories and loaded assets; for tests.
     static void Reset();

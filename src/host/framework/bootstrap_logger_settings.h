@@ -1,6 +1,18 @@
 #pragma once
 
+#include <tuple>
+
 #include "host/app_host/bootstrap_logging_mode.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+
+namespace Halden {
+
+// The member table through which the settings asset stores the modes.
+RUNTIME_TYPE_NAME(BootstrapLoggingMode, "Halden.BootstrapLoggingMode")
+RUNTIME_ENUM_MEMBERS(BootstrapLoggingMode, Disabled, Summary, InPlace)
+
+}  // namespace Halden
 
 namespace Loomwork::Loggers {
 
@@ -23,6 +35,13 @@ public:
     Halden::BootstrapLoggingMode ReleaseLoggingMode() const { return _releaseLoggingMode; }
 
     void SetReleaseLoggingMode(Halden::BootstrapLoggingMode mode) { _releaseLoggingMode = mode; }
+
+    static constexpr auto Fields() {
+        using Self = BootstrapLoggerSettings;
+        return std::tuple{Runtime::Field("_editorLoggingMode", &Self::_editorLoggingMode),
+                          Runtime::Field("_devLoggingMode", &Self::_devLoggingMode),
+                          Runtime::Field("_releaseLoggingMode", &Self::_releaseLoggingMode)};
+    }
 
 private:
     Halden::BootstrapLoggingMode _editorLoggingMode = Halden::BootstrapLoggingMode::Summary;

@@ -6,10 +6,12 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "host/framework/version.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
+#include "platform/runtime/data_record.h"
 
 namespace Loomwork {
 
@@ -33,6 +35,11 @@ public:
     std::optional<Loomwork::Version> Version();
 
     std::string CommitId;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_revision", &BuildInfoData::_revision),
+                          Runtime::Field("CommitId", &BuildInfoData::CommitId)};
+    }
 
 protected:
     // The same computation, once, without reading negative parts as 0: a two-part application

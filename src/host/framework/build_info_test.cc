@@ -1,9 +1,12 @@
 #include "host/framework/build_info.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/application_info.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
 
 namespace Loomwork {
@@ -71,6 +74,17 @@ TEST_F(BuildInfoTest, SettingTheRevisionRecomputesAndTheAssetMayBeMissing) {
     TearDown();
     ProvideAsset(5);
     EXPECT_EQ(BuildInfo::CommitId(), "abc123");
+}
+
+TEST_F(BuildInfoTest, TheAssetIsReadFromItsDataFile) {
+    Engine::ScopedTestFolders folders;
+    std::filesystem::create_directories(folders.Data() / "Resources");
+    std::ofstream(folders.Data() / "Resources/BuildInfoData.json")
+        << R"({"_revision": 7, "CommitId": "c0ffee"})";
+    Engine::ApplicationInfo::SetVersion("1.52");
+    EXPECT_EQ(BuildInfo::FormatedVersion(), "v1.52.0.7");
+    EXPECT_EQ(BuildInfo::CommitId(), "c0ffee");
+    EXPECT_EQ(Warnings(), 1);  // when the asset loaded
 }
 
 }  // namespace

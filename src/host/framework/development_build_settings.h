@@ -1,5 +1,9 @@
 #pragma once
 
+#include <tuple>
+
+#include "platform/runtime/data_record.h"
+
 namespace Loomwork {
 
 // Switches of development builds.
@@ -15,6 +19,13 @@ public:
 
     // Console on, ads simulation off.
     void ResetToDefault() { *this = DevelopmentBuildSettings(); }
+
+    static constexpr auto Fields() {
+        using Self = DevelopmentBuildSettings;
+        return std::tuple{
+            Runtime::Field("_enableDevConsole", &Self::_enableDevConsole),
+            Runtime::Field("_simulateAdsImpressions", &Self::_simulateAdsImpressions)};
+    }
 
 private:
     bool _enableDevConsole = true;

@@ -12,6 +12,7 @@
 #include "host/framework/development_build_settings.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
+#include "platform/runtime/data_record.h"
 
 namespace Loomwork {
 
@@ -65,6 +66,17 @@ public:
 
     // Forgets the held asset; for tests.
     static void ResetInstance();
+
+    // Authored in the asset; not remote-writable, so remote configuration never changes them.
+    static constexpr auto Fields() {
+        using Self = LoomGameSettings<>;
+        return std::tuple{Runtime::Field("_buildConfiguration", &Self::_buildConfiguration,
+                                         Runtime::kStoredInAsset),
+                          Runtime::Field("_developmentBuildSettings",
+                                         &Self::_developmentBuildSettings, Runtime::kStoredInAsset),
+                          Runtime::Field("_bootstrapLoggerSettings",
+                                         &Self::_bootstrapLoggerSettings, Runtime::kStoredInAsset)};
+    }
 
 private:
     Loomwork::BuildConfiguration _buildConfiguration = BuildConfiguration::Release;

@@ -1,9 +1,12 @@
 #include "host/framework/loom_game_settings.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "host/framework/game_settings_section_attribute.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scoped_test_folders.h"
 
 namespace Loomwork {
 namespace {
@@ -46,6 +49,22 @@ TEST_F(SettingsTest, LoadsTheGameSettingsResourceOnce) {
     EXPECT_TRUE(settings->IsDevelopmentBuild());
     EXPECT_EQ(GameSettings::NullableInstance(), settings);
     EXPECT_EQ(made, 1);
+}
+
+TEST_F(SettingsTest, TheBaseAssetIsReadFromItsDataFile) {
+    Engine::ScopedTestFolders folders;
+    std::filesystem::create_directories(folders.Data() / "Resources");
+    std::ofstream(folders.Data() / "Resources/GameSettings.json")
+        << R"({"_buildConfiguration": "Development",
+               "_developmentBuildSettings": {"_simulateAdsImpressions": true},
+               "_bootstrapLoggerSettings": {"_releaseLoggingMode": 2}})";
+    auto settings = LoomGameSettings<>::NullableInstance();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->BuildConfiguration(), BuildConfiguration::Development);
+    EXPECT_TRUE(settings->DevelopmentBuildSettings().IsDevConsoleEnabled());
+    EXPECT_TRUE(settings->DevelopmentBuildSettings().IsAdsSimulationEnabled());
+    EXPECT_EQ(settings->BootstrapLoggerSettings().ReleaseLoggingMode(),
+              Halden::BootstrapLoggingMode::InPlace);
 }
 
 TEST_F(SettingsTest, ResetDeveloperBuildSettings) {
