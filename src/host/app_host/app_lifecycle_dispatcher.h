@@ -41,6 +41,9 @@ public:
 
     bool IsLaunched() const { return _launched; }
 
+    // The state the platform reported last.
+    AppLifecycleState NativeState() const { return _nativeState; }
+
     // Records the platform's state and, once launched, requests it.
     void SetNativeState(AppLifecycleState state, bool suppressExceptions = false);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/app_host/bootstrap_logger_extensions.h"
+#include "host/app_host/common_app_host_android.h"
 #include "host/app_host/common_app_host_desktop.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
@@ -114,7 +115,11 @@ std::shared_ptr<IAppHost> CommonAppHostBuilder::Build() {
                              _backwardRunActions,
                              _lifecycleDispatcher,
                              _attachedModules};
+#if defined(__ANDROID__)
+    return CommonAppHost_Android::Create(std::move(parts));
+#else
     return CommonAppHost_Desktop::Create(std::move(parts));
+#endif
 }
 
 void CommonAppHostBuilder::Log(const std::string& message) {
