@@ -1,8 +1,115 @@
-// The game, headless.
+// The game, headless: builds the application host with its modules, runs the start-up over
+// engine frames on the real clock, prints the bootstrap log, then quits. The exit code is 0 after
+// a successful start-up and 1 after a failed one.
+#include <memory>
+#include <string>
+
 #include <CLI/CLI.hpp>
+
+#include "host/app_host/app_host.h"
+#include "host/app_host/app_host_action_extensions.h"
+#include "host/app_host/app_host_extensions.h"
+#include "host/app_host/common_bootstrap_logger.h"
+#include "host/app_host/engine_load_scene_action_extensions.h"
+#include "host/ioc/service_fluent_descriptor.h"
+#include "host/storage/storage_service_extensions.h"
+#include "platform/engine/application_messages.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_loop.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/exception.h"
+
+namespace Game {
+
+// The play session: registered while the host configures its services, started when it runs
+// them.
+class Session {
+public:
+    void Start() { _startedAt = Runtime::DateTime::UtcNow(); }
+
+    const Runtime::DateTime& StartedAt() const { return _startedAt; }
+
+private:
+    Runtime::DateTime _startedAt;
+};
+RUNTIME_TYPE_NAME(Session, "Game.Session")
+
+class SessionModule final : public Halden::IAppHostModule {
+public:
+    void AttachToAppHostBuilder(Halden::IAppHostBuilder& builder) override {
+        using Halden::AppHostActionExtensions;
+        AppHostActionExtensions::AddConfigureAction(
+            builder, Halden::AppHostLayer::Core, "Session",
+            Halden::AppHostAction::Callback::Of(this, &SessionModule::Configure, "Configure"));
+        AppHostActionExtensions::AddRunAction(
+            builder, "Session",
+            Halden::AppHostAction::Callback::Of(this, &SessionModule::Run, "Run"));
+    }
+
+private:
+    void Configure(Halden::IAppHost& host) {
+        Halden::Ioc::CreateService(host.ServiceContainer(), std::make_shared<Session>())
+            .ExclusivelyBindTo<Session>()
+            .AsSingleton();
+    }
+
+    void Run(Halden::IAppHost& host) {
+        Halden::Ioc::GetRequiredService<Session>(host.ServiceContainer())->Start();
+    }
+};
+RUNTIME_TYPE_NAME(SessionModule, "Game.SessionModule")
+
+constexpr int kMaxStartupFrames = 600;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void AddScenes() {
+    Engine::SceneManager::AddSceneToApplication(
+        "Island", [](Engine::Scene scene) { Engine::SceneObject::Create("Island", scene); });
+}
+
+}  // namespace Game
 
 int main(int argc, char** argv) {
     CLI::App app{"Island adventure game, headless."};
+    bool failStartup = false;
+    app.add_flag("--fail-startup", failStartup,
+                 "Add a start-up action that fails, to see how a failed start-up ends");
     CLI11_PARSE(app, argc, argv);
-    return 0;
+
+    Engine::SceneLoop::Install();
+    Game::AddScenes();
+
+    auto builder = Halden::AppHost::CreateDefault();
+    builder->SetBootstrapLogger(std::make_shared<Halden::CommonBootstrapLogger>());
+    builder->AddModule(std::make_shared<Game::SessionModule>());
+    Halden::Storage::StorageServiceExtensions::AddStorageService(*builder, nullptr);
+    Halden::EngineLoadSceneActionExtensions::LoadScene(*builder, "Island");
+    if (failStartup) {
+        Halden::AppHostActionExtensions::AddRunAction(
+            *builder, Halden::AppHostLayer::Application, "Failing Service",
+            Halden::AppHostAction::Callback("Game.Main.FailStartup", [](Halden::IAppHost&) {
+                throw Runtime::InvalidOperationException(
+                    "Start-up failure asked for on the command line.");
+            }));
+    }
+
+    std::shared_ptr<Halden::IAppHost> host = builder->Build();
+    Runtime::Task<> run = Halden::AppHostExtensions::RunAsync(*host);
+    Engine::FrameLoop::RunUntil([&run] { return run.IsCompleted(); }, Game::kMaxStartupFrames,
+                                Game::kFrameSeconds);
+    Engine::ApplicationMessages::SendQuit();
+
+    if (run.IsCompletedSuccessfully()) {
+        return 0;
+    }
+    if (!run.IsCompleted()) {
+        Runtime::Console::LogError("The start-up did not finish within its frames.");
+        return 1;
+    }
+    // The bootstrap log has written the failure; reading it here marks it as handled.
+    (void)run.Exception();
+    return 1;
 }
