@@ -15,7 +15,8 @@ class AppHostSceneObjectExtensions {
 public:
     AppHostSceneObjectExtensions() = delete;
 
-    // A new scene object named after T's short type name, holding a new T, added as a child.
+    // A new scene object named after T's short type name (T registers its name with
+    // RUNTIME_TYPE_NAME), holding a new T, added as a child.
     template <std::derived_from<Engine::Component> T>
     static Engine::Ref<T> CreateChild(IAppHostSceneObject& hostObject,
                                       SceneObjectOptions options = SceneObjectOptions::None) {

@@ -10,6 +10,7 @@
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_async_extensions.h"
 #include "host/app_host/app_host_action_extensions.h"
+#include "host/app_host/app_host_builder_extensions.h"
 #include "host/app_host/app_lifecycle_handler.h"
 #include "host/app_host/bootstrap_logger_extensions.h"
 #include "host/app_host/common_bootstrap_logger.h"
@@ -361,6 +362,27 @@ TEST_F(CommonAppHostTest, AFailedRunWritesTheBootstrapLogAsOneErrorEntry) {
     ASSERT_EQ(console.Entries().size(), 1u);
     EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Error);
     EXPECT_THAT(console.Entries()[0].message, HasSubstr("== Execute action Tests.Fail"));
+    EXPECT_THAT(console.Entries()[0].message, HasSubstr("Service failed."));
+}
+
+TEST_F(CommonAppHostTest, RunStartsTheHostAndLaunchesOnlyAfterASuccess) {
+    AppHostActionExtensions::AddRunAction(*_builder, Record("service"));
+    AppHostBuilderExtensions::Run(*_builder, [this](IAppHost&) { _log.push_back("launched"); });
+    EXPECT_THAT(_log, ElementsAre("service", "launched"));
+
+    AppHost::Reset();
+    Runtime::ConsoleCapture console;
+    auto failing = AppHost::CreateDefault();
+    AppHostActionExtensions::AddRunAction(
+        *failing, AppHostAction::Callback("Tests.Fail", [](IAppHost&) {
+            throw Runtime::InvalidOperationException("Service failed.");
+        }));
+    AppHostBuilderExtensions::Run(*failing,
+                                  [this](IAppHost&) { _log.push_back("launched again"); });
+    StepFrame();
+    EXPECT_THAT(_log, ElementsAre("service", "launched"));
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Exception);
     EXPECT_THAT(console.Entries()[0].message, HasSubstr("Service failed."));
 }
 
