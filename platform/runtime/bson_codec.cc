@@ -9,6 +9,7 @@
 
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/small_stack.h"
 #include "platform/runtime/utf8_validation.h"
 
 namespace Runtime {
@@ -43,7 +44,7 @@ void WriteBsonEntries(DataWriter& writer, const bson_iter_t& container, bool isA
     }
     while (bson_iter_next(&child)) {
         if (!isArray) {
-            writer.WriteKey(std::string_view(bson_iter_key(&child), bson_iter_key_len(&child)));
+            writer.WriteDataKey(std::string_view(bson_iter_key(&child), bson_iter_key_len(&child)));
         }
         WriteBsonElement(writer, child);
     }
@@ -162,15 +163,11 @@ public:
         return std::vector<std::uint8_t>(data, data + _root.len);
     }
 
-    void WriteKey(std::string_view key) override {
-        _path.SetKey(key);
+    void WriteDataKey(std::string_view key) override {
+        DataWriter::WriteDataKey(key);
         if (std::memchr(key.data(), 0, key.size()) != nullptr) {
             Fail("key contains a NUL character, which BSON keys cannot hold");
         }
-        if (!IsValidUtf8(key)) {
-            Fail("key is not valid UTF-8");
-        }
-        _key = key;
     }
 
     void WriteNull() override {
@@ -291,11 +288,7 @@ private:
             return;
         }
         Key key = NextKey();
-        std::size_t depth = _frames.size();
-        if (_children.size() < depth) {
-            _children.push_back(std::make_unique<ChildDocument>());
-        }
-        bson_t* child = &_children[depth - 1]->document;
+        bson_t* child = Child(_frames.size() - 1);
         bool started = isArray ? bson_append_array_begin(Parent(), key.text, key.length, child)
                                : bson_append_document_begin(Parent(), key.text, key.length, child);
         Check(started);
@@ -318,6 +311,19 @@ private:
                             : bson_append_document_end(Parent(), frame.document));
     }
 
+    // The child document for nesting level `level`; libbson links each child to its parent by
+    // address, so children never move.
+    bson_t* Child(std::size_t level) {
+        if (level < _inlineChildren.size()) {
+            return &_inlineChildren[level].document;
+        }
+        level -= _inlineChildren.size();
+        if (_deeperChildren.size() <= level) {
+            _deeperChildren.push_back(std::make_unique<ChildDocument>());
+        }
+        return &_deeperChildren[level]->document;
+    }
+
     void Check(bool appended) {
         if (!appended) {
             Fail("document too large for BSON");
@@ -326,10 +332,9 @@ private:
 
     bson_t _root;
     bool _rootStarted = false;
-    std::vector<Frame> _frames;
-    // One child document per depth, reused; libbson links each child to its parent by address.
-    std::vector<std::unique_ptr<ChildDocument>> _children;
-    std::string_view _key;
+    SmallStack<Frame, 16> _frames;
+    std::array<ChildDocument, 4> _inlineChildren;
+    std::vector<std::unique_ptr<ChildDocument>> _deeperChildren;
     char _indexKey[16];
 };
 
@@ -349,14 +354,84 @@ public:
         if (!bson_init_static(&_document, data.data(), data.size())) {
             Fail("invalid BSON document");
         }
-        _iterators.reserve(16);
     }
 
-    DataType Type() const override {
-        if (_iterators.empty()) {
-            return DataType::Document;
+protected:
+    bool BoolValue() override { return bson_iter_bool(&Current()); }
+
+    std::int64_t IntegerValue() override {
+        const bson_iter_t& element = Current();
+        return bson_iter_type(&element) == BSON_TYPE_INT32 ? bson_iter_int32(&element)
+                                                           : bson_iter_int64(&element);
+    }
+
+    std::uint64_t UnsignedValue() override { FailExpected("uint64"); }
+
+    double DoubleValue() override { return bson_iter_double(&Current()); }
+
+    std::string_view StringValue() override {
+        std::uint32_t length = 0;
+        const char* text = bson_iter_utf8(&Current(), &length);
+        std::string_view value(text, length);
+        if (!IsValidUtf8(value)) {
+            Fail("string is not valid UTF-8");
         }
-        const bson_iter_t& element = _iterators.back();
+        return value;
+    }
+
+    Guid GuidValue() override {
+        bson_subtype_t subtype;
+        std::uint32_t length = 0;
+        const std::uint8_t* bytes = nullptr;
+        bson_iter_binary(&Current(), &subtype, &length, &bytes);
+        Guid::Bytes guid;
+        std::memcpy(guid.data(), bytes, 16);
+        return Guid(guid);
+    }
+
+    std::int64_t DateTimeMilliseconds() override { return bson_iter_date_time(&Current()); }
+
+    RawValue RawContent() override {
+        const bson_iter_t& element = Current();
+        bson_type_t type = bson_iter_type(&element);
+        if (type == BSON_TYPE_DOCUMENT || type == BSON_TYPE_ARRAY) {
+            Validate(element, _path.Depth() + 1);
+        } else if (type == BSON_TYPE_UTF8) {
+            StringValue();
+        }
+        return RawValue(std::make_shared<BsonRawContent>(bson_iter_value(&Current())));
+    }
+
+    void EnterContainer() override {
+        bson_iter_t child;
+        bool entered = _iterators.empty() ? bson_iter_init(&child, &_document)
+                                          : bson_iter_recurse(&Current(), &child);
+        if (!entered) {
+            Fail("damaged BSON document");
+        }
+        _iterators.push_back(Iterator{child});
+    }
+
+    bool NextEntry(std::string_view* key) override {
+        bson_iter_t& element = Current();
+        if (bson_iter_next(&element)) {
+            if (key != nullptr) {
+                // Checked where a key becomes data (a map key); others only match declarations.
+                *key = std::string_view(bson_iter_key(&element), bson_iter_key_len(&element));
+            }
+            _type = ValueType(element);
+            return true;
+        }
+        if (element.err_off != 0) {
+            Fail("damaged BSON data at byte " + std::to_string(element.err_off));
+        }
+        _iterators.pop_back();
+        _type = _iterators.empty() ? DataType::Document : ValueType(Current());
+        return false;
+    }
+
+private:
+    static DataType ValueType(const bson_iter_t& element) {
         switch (bson_iter_type(&element)) {
         case BSON_TYPE_DOUBLE:
             return DataType::Double;
@@ -384,81 +459,6 @@ public:
         }
     }
 
-protected:
-    bool BoolValue() override { return bson_iter_bool(&_iterators.back()); }
-
-    std::int64_t IntegerValue() override {
-        const bson_iter_t& element = _iterators.back();
-        return bson_iter_type(&element) == BSON_TYPE_INT32 ? bson_iter_int32(&element)
-                                                           : bson_iter_int64(&element);
-    }
-
-    std::uint64_t UnsignedValue() override { FailExpected("uint64"); }
-
-    double DoubleValue() override { return bson_iter_double(&_iterators.back()); }
-
-    std::string_view StringValue() override {
-        std::uint32_t length = 0;
-        const char* text = bson_iter_utf8(&_iterators.back(), &length);
-        std::string_view value(text, length);
-        if (!IsValidUtf8(value)) {
-            Fail("string is not valid UTF-8");
-        }
-        return value;
-    }
-
-    Guid GuidValue() override {
-        bson_subtype_t subtype;
-        std::uint32_t length = 0;
-        const std::uint8_t* bytes = nullptr;
-        bson_iter_binary(&_iterators.back(), &subtype, &length, &bytes);
-        Guid::Bytes guid;
-        std::memcpy(guid.data(), bytes, 16);
-        return Guid(guid);
-    }
-
-    std::int64_t DateTimeMilliseconds() override { return bson_iter_date_time(&_iterators.back()); }
-
-    RawValue RawContent() override {
-        const bson_iter_t& element = _iterators.back();
-        bson_type_t type = bson_iter_type(&element);
-        if (type == BSON_TYPE_DOCUMENT || type == BSON_TYPE_ARRAY) {
-            Validate(element, _path.Depth() + 1);
-        } else if (type == BSON_TYPE_UTF8) {
-            StringValue();
-        }
-        return RawValue(std::make_shared<BsonRawContent>(bson_iter_value(&_iterators.back())));
-    }
-
-    void EnterContainer() override {
-        bson_iter_t child;
-        bool entered = _iterators.empty() ? bson_iter_init(&child, &_document)
-                                          : bson_iter_recurse(&_iterators.back(), &child);
-        if (!entered) {
-            Fail("damaged BSON document");
-        }
-        _iterators.push_back(child);
-    }
-
-    bool NextEntry(std::string_view* key) override {
-        bson_iter_t& element = _iterators.back();
-        if (bson_iter_next(&element)) {
-            if (key != nullptr) {
-                *key = std::string_view(bson_iter_key(&element), bson_iter_key_len(&element));
-                if (!IsValidUtf8(*key)) {
-                    Fail("key is not valid UTF-8");
-                }
-            }
-            return true;
-        }
-        if (element.err_off != 0) {
-            Fail("damaged BSON data at byte " + std::to_string(element.err_off));
-        }
-        _iterators.pop_back();
-        return false;
-    }
-
-private:
     static bool IsGuid(const bson_iter_t& element) {
         bson_subtype_t subtype;
         std::uint32_t length = 0;
@@ -495,7 +495,15 @@ private:
     }
 
     bson_t _document;
-    std::vector<bson_iter_t> _iterators;
+
+    // Wrapped so that the array elements are padded to their 128-byte alignment.
+    struct Iterator {
+        bson_iter_t iter;
+    };
+
+    bson_iter_t& Current() { return _iterators.back().iter; }
+
+    SmallStack<Iterator, 8> _iterators;
 };
 
 }  // namespace

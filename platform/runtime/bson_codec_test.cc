@@ -177,6 +177,11 @@ TEST(BsonCodec, BadDocumentsFailWithClearErrors) {
     bson_append_date_time(date, "i16", 3, 1);
     bson_t* badKey = bson_new();
     bson_append_int32(badKey, "\xC0\xAF", 2, 1);
+    bson_t* badMapKey = bson_new();
+    bson_t child;
+    bson_append_document_begin(badMapKey, "map", 3, &child);
+    bson_append_int64(&child, "\xC0\xAF", 2, 1);
+    bson_append_document_end(badMapKey, &child);
     bson_t* farFuture = bson_new();
     bson_append_date_time(farFuture, "when", 4, 9223372036854775807);
     std::vector<std::uint8_t> valid = ToBson(Widths{});
@@ -201,13 +206,14 @@ TEST(BsonCodec, BadDocumentsFailWithClearErrors) {
         {Bytes(badUtf8), "s: string is not valid UTF-8"},
         {Bytes(wrongWidth), "i32: value 5000000000 is out of range for int32"},
         {Bytes(date), "i16: expected int16, got datetime"},
-        {Bytes(badKey), "key is not valid UTF-8"},
+        {Bytes(badKey), "no error"},  // an unknown key, skipped whatever its bytes
+        {Bytes(badMapKey), "map.??: key is not valid UTF-8"},
         {Bytes(farFuture), "when: datetime out of range"},
     };
     for (const auto& [bytes, message] : cases) {
         EXPECT_EQ(ReadError(bytes), message);
     }
-    for (bson_t* document : {badUtf8, wrongWidth, date, badKey, farFuture}) {
+    for (bson_t* document : {badUtf8, wrongWidth, date, badKey, badMapKey, farFuture}) {
         bson_destroy(document);
     }
 }

@@ -48,7 +48,7 @@ public:
     virtual ~DataReader() = default;
 
     // The type of the current value.
-    virtual DataType Type() const = 0;
+    DataType Type() const { return _type; }
 
     bool IsNull() const { return Type() == DataType::Null; }
 
@@ -90,7 +90,8 @@ public:
     [[noreturn]] void FailExpected(std::string_view expected) const;
 
 protected:
-    // Format primitives, called only when Type() matches.
+    // Format primitives, called only when Type() matches. Each reader keeps _type current as it
+    // moves.
     virtual bool BoolValue() = 0;
     virtual std::int64_t IntegerValue() = 0;    // Int32, Int64
     virtual std::uint64_t UnsignedValue() = 0;  // UInt64
@@ -104,6 +105,7 @@ protected:
     virtual bool NextEntry(std::string_view* key) = 0;
 
     KeyPath _path;
+    DataType _type = DataType::Document;
 
 private:
     FieldFlags _requiredFlags = kNoFlags;

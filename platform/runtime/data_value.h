@@ -52,6 +52,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/raw_value.h"
+#include "platform/runtime/utf8_validation.h"
 
 namespace Runtime {
 
@@ -466,7 +467,7 @@ void WriteValue(DataWriter& writer, const V& value) {
         writer.BeginDocument();
         std::array<char, 24> buffer;
         for (const auto& [key, item] : value) {
-            writer.WriteKey(Detail::KeyText(key, buffer));
+            writer.WriteDataKey(Detail::KeyText(key, buffer));
             WriteValue(writer, item);
         }
         writer.EndDocument();
@@ -541,6 +542,9 @@ void ReadValue(DataReader& reader, V& value) {
         reader.EnterDocument();
         std::string_view key;
         while (reader.NextMember(key)) {
+            if (!IsValidUtf8(key)) {
+                reader.Fail("key is not valid UTF-8");
+            }
             auto parsed = Detail::ParseKey<typename V::key_type>(reader, key);
             typename V::mapped_type item{};
             ReadValue(reader, item);

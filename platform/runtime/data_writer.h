@@ -1,8 +1,11 @@
 #pragma once
 
 // The value stream that record declarations are written into, implemented by each format (JSON
-// text, BSON). A document holds WriteKey(key) followed by one value, any number of times; an
-// array holds values without keys. A key must stay valid until its value has been written.
+// text, BSON). A document holds a key followed by one value, any number of times; an array
+// holds values without keys. A key must stay valid until its value has been written.
+//
+// WriteKey takes the keys of record declarations, which are trusted; WriteDataKey takes keys
+// that come from data (map keys, raw documents) and checks that the format can hold them.
 //
 // Writing fails with InvalidDataException naming the key path when the data cannot be stored
 // in the format (text that is not UTF-8, a key containing a NUL character, a number the format
@@ -24,7 +27,13 @@ class DataWriter {
 public:
     virtual ~DataWriter() = default;
 
-    virtual void WriteKey(std::string_view key) = 0;
+    void WriteKey(std::string_view key) {
+        _path.SetKey(key);
+        _key = key;
+    }
+
+    // Fails for a key that is not UTF-8 (or, in BSON, holds a NUL character).
+    virtual void WriteDataKey(std::string_view key);
 
     virtual void WriteNull() = 0;
     virtual void WriteBool(bool value) = 0;
@@ -53,6 +62,7 @@ protected:
     [[noreturn]] void Fail(std::string_view message) const;
 
     KeyPath _path;
+    std::string_view _key;  // of the next value in a document
 };
 
 }  // namespace Runtime

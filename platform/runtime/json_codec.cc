@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/exception.h"
+#include "platform/runtime/small_stack.h"
 #include "platform/runtime/utf8_validation.h"
 
 namespace Runtime {
@@ -53,7 +54,7 @@ void WriteJsonValue(DataWriter& writer, const Json& value) {
     case Json::value_t::object:
         writer.BeginDocument();
         for (const auto& [key, item] : value.items()) {
-            writer.WriteKey(key);
+            writer.WriteDataKey(key);
             WriteJsonValue(writer, item);
         }
         writer.EndDocument();
@@ -107,14 +108,6 @@ std::size_t Depth(const J& value, std::size_t limit) {
 class JsonWriter final : public DataWriter {
 public:
     Json TakeRoot() { return std::move(_root); }
-
-    void WriteKey(std::string_view key) override {
-        _path.SetKey(key);
-        if (!IsValidUtf8(key)) {
-            Fail("key is not valid UTF-8");
-        }
-        _key = key;
-    }
 
     void WriteNull() override { Put(Json(nullptr)); }
 
@@ -216,51 +209,13 @@ private:
     }
 
     Json _root;
-    std::vector<Json*> _stack;
-    std::string_view _key;
+    SmallStack<Json*, 16> _stack;
 };
 
 template <class J>
 class JsonReader final : public DataReader {
 public:
-    explicit JsonReader(const J& root) : _current(&root) {}
-
-    DataType Type() const override {
-        switch (_current->type()) {
-        case J::value_t::null:
-            return DataType::Null;
-        case J::value_t::boolean:
-            return DataType::Bool;
-        case J::value_t::number_integer: {
-            auto number = _current->template get<std::int64_t>();
-            return number >= std::numeric_limits<std::int32_t>::min()
-                           && number <= std::numeric_limits<std::int32_t>::max()
-                       ? DataType::Int32
-                       : DataType::Int64;
-        }
-        case J::value_t::number_unsigned: {
-            auto number = _current->template get<std::uint64_t>();
-            return number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
-                       ? DataType::Int32
-                   : number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                       ? DataType::Int64
-                       : DataType::UInt64;
-        }
-        case J::value_t::number_float:
-            return DataType::Double;
-        case J::value_t::string:
-            return DataType::String;
-        case J::value_t::object:
-            return DataType::Document;
-        case J::value_t::array:
-            return DataType::Array;
-        case J::value_t::binary:
-            return DataType::Binary;
-        case J::value_t::discarded:
-            break;
-        }
-        return DataType::Other;
-    }
+    explicit JsonReader(const J& root) : _current(&root) { _type = ValueType(root); }
 
 protected:
     bool BoolValue() override { return _current->template get<bool>(); }
@@ -310,19 +265,59 @@ protected:
             *key = frame.member->first;
             _current = &frame.member->second;
             ++frame.member;
+            _type = ValueType(*_current);
             return true;
         }
         if (!frame.isObject && frame.element != frame.elementEnd) {
             _current = &*frame.element;
             ++frame.element;
+            _type = ValueType(*_current);
             return true;
         }
         _current = frame.container;
+        _type = frame.isObject ? DataType::Document : DataType::Array;
         _frames.pop_back();
         return false;
     }
 
 private:
+    static DataType ValueType(const J& value) {
+        switch (value.type()) {
+        case J::value_t::null:
+            return DataType::Null;
+        case J::value_t::boolean:
+            return DataType::Bool;
+        case J::value_t::number_integer: {
+            auto number = value.template get<std::int64_t>();
+            return number >= std::numeric_limits<std::int32_t>::min()
+                           && number <= std::numeric_limits<std::int32_t>::max()
+                       ? DataType::Int32
+                       : DataType::Int64;
+        }
+        case J::value_t::number_unsigned: {
+            auto number = value.template get<std::uint64_t>();
+            return number <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                       ? DataType::Int32
+                   : number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                       ? DataType::Int64
+                       : DataType::UInt64;
+        }
+        case J::value_t::number_float:
+            return DataType::Double;
+        case J::value_t::string:
+            return DataType::String;
+        case J::value_t::object:
+            return DataType::Document;
+        case J::value_t::array:
+            return DataType::Array;
+        case J::value_t::binary:
+            return DataType::Binary;
+        case J::value_t::discarded:
+            break;
+        }
+        return DataType::Other;
+    }
+
     struct Frame {
         const J* container;
         bool isObject;
@@ -333,7 +328,7 @@ private:
     };
 
     const J* _current;
-    std::vector<Frame> _frames;
+    SmallStack<Frame, 8> _frames;
 };
 
 // Follows a parse up to its error and tells the key path there.

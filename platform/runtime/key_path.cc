@@ -20,7 +20,8 @@ void AppendPrintable(std::string& text, std::string_view key) {
 
 std::string KeyPath::ToString() const {
     std::string text;
-    for (const Frame& frame : _frames) {
+    for (std::size_t i = 0; i < _frames.size(); ++i) {
+        const Frame& frame = _frames[i];
         if (frame.isArray) {
             if (frame.index != kBeforeFirst) {
                 text += '[';

@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/runtime/small_stack.h"
 
 namespace Runtime {
 
@@ -40,7 +41,7 @@ private:
         bool isArray = false;
     };
 
-    std::vector<Frame> _frames;
+    SmallStack<Frame, 16> _frames;
 };
 
 }  // namespace Runtime
