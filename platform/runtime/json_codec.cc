@@ -471,7 +471,8 @@ bool PopulateFromJsonText(std::string_view text, RecordRef record) {
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors, and numbers too large for a double (an out-of-range error).
         FailParse(text, error);
     }
     if (json.is_null()) {

@@ -87,6 +87,7 @@ TEST(JsonCodec, BadTextFailsNamingWhereItStopped) {
         {"garbage", "invalid JSON: parse error at line 1, column 1"},
         {R"({"lines": [{"id": "a"}, {"id": )", "lines[1].id: invalid JSON: parse error"},
         {"{\"text\": \"ok\xFF\"}", "text: invalid JSON: parse error"},
+        {R"({"d": 1E400})", "d: invalid JSON: number overflow parsing '1E400'"},
         {"[1, 2]", "expected document, got array"},
         {R"({"lines": [{}, {"id": 5}]})", "lines[1].id: expected string, got int32"},
     };
