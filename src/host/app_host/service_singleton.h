@@ -13,6 +13,7 @@
 // They live beside the host, not in the container's folder, because they read the host.
 
 #include <memory>
+#include <utility>
 
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
@@ -30,59 +31,48 @@ public:
     static void Register(void (*reset)());
 };
 
-template <class T>
-class ServiceSingleton {
+namespace Detail {
+
+// The process-wide cache behind one accessor. `Find` looks the service up in the attached host's
+// container; a null result is not kept. Each accessor has its own `Find`, hence its own cache.
+template <class T, std::shared_ptr<T> (*Find)(IServiceProvider&)>
+class CachedService {
 public:
-    // Fails with the invalid-operation error "There is no service of type '{0}'." when the
-    // service is missing; nothing is cached then.
     static std::shared_ptr<T> Instance() {
         if (!_instance) {
-            Store(GetRequiredService<T>(AppHost::ServiceContainer()));
-        }
-        return _instance;
-    }
-
-protected:
-    ServiceSingleton() = default;
-
-private:
-    static void Store(std::shared_ptr<T> service) {
-        static const bool registered = (ServiceSingletonCaches::Register(&Reset), true);
-        (void)registered;
-        _instance = std::move(service);
-    }
-
-    static void Reset() { _instance.reset(); }
-
-    static inline std::shared_ptr<T> _instance;
-};
-
-template <class T>
-class ServiceNullableSingleton {
-public:
-    // Null when the service is missing.
-    static std::shared_ptr<T> Instance() {
-        if (!_instance) {
-            if (auto service = GetService<T>(AppHost::ServiceContainer())) {
-                Store(std::move(service));
+            if (auto service = Find(AppHost::ServiceContainer())) {
+                static const bool registered = (ServiceSingletonCaches::Register(&Reset), true);
+                (void)registered;
+                _instance = std::move(service);
             }
         }
         return _instance;
     }
 
 protected:
-    ServiceNullableSingleton() = default;
+    CachedService() = default;
 
 private:
-    static void Store(std::shared_ptr<T> service) {
-        static const bool registered = (ServiceSingletonCaches::Register(&Reset), true);
-        (void)registered;
-        _instance = std::move(service);
-    }
-
     static void Reset() { _instance.reset(); }
 
     static inline std::shared_ptr<T> _instance;
+};
+
+}  // namespace Detail
+
+// Instance() fails with the invalid-operation error "There is no service of type '{0}'." when
+// the service is missing; nothing is cached then.
+template <class T>
+class ServiceSingleton : public Detail::CachedService<T, &GetRequiredService<T>> {
+protected:
+    ServiceSingleton() = default;
+};
+
+// Instance() is null when the service is missing.
+template <class T>
+class ServiceNullableSingleton : public Detail::CachedService<T, &GetService<T>> {
+protected:
+    ServiceNullableSingleton() = default;
 };
 
 }  // namespace Halden::Ioc
