@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "host/app_host/has_flag.h"
+
 namespace Halden {
 
 enum class AddModuleOptions : std::int32_t {
@@ -9,10 +11,5 @@ enum class AddModuleOptions : std::int32_t {
     // The same module object may be added more than once.
     AllowMultiple = 1,
 };
-
-constexpr bool HasFlag(AddModuleOptions options, AddModuleOptions flag) {
-    return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag))
-           == static_cast<std::int32_t>(flag);
-}
 
 }  // namespace Halden

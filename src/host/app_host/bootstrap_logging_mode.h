@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "host/app_host/has_flag.h"
+
 namespace Halden {
 
 enum class BootstrapLoggingMode : std::int32_t {
@@ -15,15 +17,6 @@ enum class BootstrapLoggingMode : std::int32_t {
 constexpr BootstrapLoggingMode operator|(BootstrapLoggingMode a, BootstrapLoggingMode b) {
     return static_cast<BootstrapLoggingMode>(static_cast<std::int32_t>(a)
                                              | static_cast<std::int32_t>(b));
-}
-
-constexpr BootstrapLoggingMode operator&(BootstrapLoggingMode a, BootstrapLoggingMode b) {
-    return static_cast<BootstrapLoggingMode>(static_cast<std::int32_t>(a)
-                                             & static_cast<std::int32_t>(b));
-}
-
-constexpr bool HasFlag(BootstrapLoggingMode value, BootstrapLoggingMode flag) {
-    return (value & flag) == flag;
 }
 
 }  // namespace Halden

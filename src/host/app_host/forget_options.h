@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "host/app_host/has_flag.h"
+
 namespace Halden::Threading {
 
 enum class ForgetOptions : std::int32_t {
@@ -23,15 +25,6 @@ enum class ForgetOptions : std::int32_t {
 constexpr ForgetOptions operator|(ForgetOptions left, ForgetOptions right) {
     return static_cast<ForgetOptions>(static_cast<std::int32_t>(left)
                                       | static_cast<std::int32_t>(right));
-}
-
-constexpr ForgetOptions operator&(ForgetOptions left, ForgetOptions right) {
-    return static_cast<ForgetOptions>(static_cast<std::int32_t>(left)
-                                      & static_cast<std::int32_t>(right));
-}
-
-constexpr bool HasFlag(ForgetOptions options, ForgetOptions flag) {
-    return (options & flag) == flag;
 }
 
 }  // namespace Halden::Threading

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "host/app_host/has_flag.h"
+
 namespace Halden {
 
 // Where the host's scene object puts a child.
@@ -10,10 +12,5 @@ enum class SceneObjectOptions : std::int32_t {
     // Under the always-alive root instead of the host's own object.
     AlwaysAlive = 1,
 };
-
-constexpr bool HasFlag(SceneObjectOptions options, SceneObjectOptions flag) {
-    return (static_cast<std::int32_t>(options) & static_cast<std::int32_t>(flag))
-           == static_cast<std::int32_t>(flag);
-}
 
 }  // namespace Halden

@@ -2,6 +2,8 @@
 
 // How the storage service treats a registered data provider.
 
+#include "host/app_host/has_flag.h"
+
 namespace Halden::Storage {
 
 enum class DataProviderOptions : int {
@@ -12,10 +14,6 @@ enum class DataProviderOptions : int {
 
 constexpr DataProviderOptions operator|(DataProviderOptions a, DataProviderOptions b) {
     return static_cast<DataProviderOptions>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-constexpr bool HasFlag(DataProviderOptions options, DataProviderOptions flag) {
-    return (static_cast<int>(options) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
 }  // namespace Halden::Storage
