@@ -8,9 +8,9 @@
 // first empty line where a collection name is expected; missing lines at the end of a list give
 // empty names. Collection names are compared without regard to case, save names exactly.
 //
-// A count that is not an integer, a collection name that repeats, or a count beyond
-// kMaxSavesPerCollection fails the access with a format error; nothing is cached then, so every
-// access fails the same way.
+// A count that is not an integer or is beyond kMaxSavesPerCollection fails the access with a
+// format error, a collection name that repeats with an argument error; nothing is cached then,
+// so every access fails the same way.
 
 #include <optional>
 #include <string>
