@@ -9,6 +9,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 namespace {

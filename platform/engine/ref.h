@@ -12,9 +12,13 @@
 #include <memory>
 
 #include "platform/engine/object.h"
-#include "platform/runtime/exception.h"
 
 namespace Engine {
+
+namespace Detail {
+// Out of line, so that the handle header need not include the exception kinds.
+[[noreturn]] void ThrowNullReference();
+}  // namespace Detail
 
 template <class T>
 class Ref {
@@ -64,7 +68,7 @@ public:
 private:
     T& Checked() const {
         if (!_object) {
-            throw Runtime::NullReferenceException();
+            Detail::ThrowNullReference();
         }
         return *_object;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene_manager.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 

@@ -17,7 +17,6 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
-#include "platform/runtime/exception.h"
 
 namespace Engine {
 

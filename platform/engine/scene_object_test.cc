@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 namespace {

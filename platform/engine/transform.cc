@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 

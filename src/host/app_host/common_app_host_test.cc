@@ -23,6 +23,7 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
 
 namespace Halden {
