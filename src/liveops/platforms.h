@@ -1,0 +1,43 @@
+#pragma once
+
+// The platforms a feature is switched on for, as flags.
+
+#include <cstdint>
+
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+
+namespace Loomwork {
+
+enum class Platforms : std::int32_t {
+    None = 0,
+    Editor = 1,
+    Android = 2,
+    Ios = 4,
+    Player = 6,  // Android and Ios; shown as "Any Player"
+};
+
+RUNTIME_TYPE_NAME(Platforms, "Loomwork.Platforms");
+RUNTIME_ENUM_MEMBERS(Platforms, None, Editor, Android, Ios, Player)
+
+constexpr Platforms operator|(Platforms a, Platforms b) {
+    return static_cast<Platforms>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
+}
+
+constexpr Platforms operator&(Platforms a, Platforms b) {
+    return static_cast<Platforms>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
+}
+
+class PlatformsExtensions {
+public:
+    // The platform this program is built for. The headless build stands in for the Android
+    // build, so that platform-dependent switches behave as they do on the device.
+    static constexpr Platforms kBuildPlatform = Platforms::Android;
+
+    // True when `platforms` includes the platform this program is built for.
+    static constexpr bool IsEnabled(Platforms platforms) {
+        return (platforms & kBuildPlatform) != Platforms::None;
+    }
+};
+
+}  // namespace Loomwork

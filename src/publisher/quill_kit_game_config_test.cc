@@ -1,0 +1,43 @@
+#include "publisher/quill_kit_game_config.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/json_codec.h"
+#include "publisher/quill_kit.h"
+
+namespace QuillKitInternal {
+namespace {
+
+TEST(QuillKitGameConfigTest, UnsetMembersHoldTheirFallbacks) {
+    const QuillKitGameConfig& config = QuillKit::gameConfig();
+    EXPECT_EQ(config.DefaultNoAdsOfferId, "noads");
+    EXPECT_EQ(config.ShowInterstitialsAfterLevel, 7);
+    EXPECT_EQ(config.ShowInterstitialsAfterLevel2, 15);
+    EXPECT_EQ(config.ResourceOfferCooldown, -1);
+    EXPECT_EQ(config.ResourcePackOfferCooldown, -1);
+    EXPECT_EQ(config.BannerEnabledPlatforms, 2);
+    EXPECT_EQ(config.UseDeferredInterstitials, 0);
+    EXPECT_EQ(config.ClansEnabled, 0);
+    EXPECT_FALSE(config.RemoteConfigJson);
+}
+
+TEST(QuillKitGameConfigTest, TheGameSettingsSectionFillsTheNamedMembers) {
+    QuillKitGameConfig config;
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(
+        R"({"RemoteConfigJson": "{\"_startingMoney\": 5}", "ClansEnabled": 1,
+            "ResourcePackOfferCongifs": "[]", "DefaultNoAdsOfferId": null})",
+        config));
+    EXPECT_EQ(config.RemoteConfigJson, R"({"_startingMoney": 5})");
+    EXPECT_EQ(config.ResourcePackOfferCongifs, "[]");
+    EXPECT_EQ(config.ClansEnabled, 1);
+    EXPECT_FALSE(config.DefaultNoAdsOfferId);
+    EXPECT_EQ(config.ShowInterstitialsAfterLevel, 7);
+
+    QuillKit::SetGameConfig(config);
+    EXPECT_EQ(QuillKit::gameConfig().ClansEnabled, 1);
+    QuillKit::Reset();
+    EXPECT_EQ(QuillKit::gameConfig().ClansEnabled, 0);
+}
+
+}  // namespace
+}  // namespace QuillKitInternal
