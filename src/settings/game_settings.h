@@ -1,0 +1,614 @@
+#pragma once
+
+// The game's balance and configuration asset: project-level switches and thresholds, then one
+// section per feature area (prices, products, upgrades, curves, rewards, missions, offers, ...).
+//
+// The asset is built into the application (the "GameSettings" resource, see
+// game_settings_loader.h) and reached through Instance(). At start and whenever the publisher
+// SDK reports a new remote configuration, parts of it are overwritten in memory (see
+// game_settings_remote_config.h); nothing is ever written back to storage.
+//
+// Sections come in three kinds. An inline section is a record stored inside the asset; an
+// external section is an asset of its own (a Loomwork::GameSettingsExternalSection, in a file
+// named after its type) that arrives with the main asset; the one list section,
+// _levelDailyMissionSet, wraps a list. A loaded asset holds every section: the loader and
+// remote configuration refuse documents that set one to null, and reading a section that is
+// null all the same fails with an invalid-operation error that names it.
+//
+// Every stored member declares whether it is authored in the asset and whether remote
+// configuration may overwrite it (settings_field_flags.h); remote overrides address members by
+// their declared names, leading underscore included.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "extensions/scene/operating_mode.h"
+#include "extensions/scene/target_frame_rate_mode.h"
+#include "host/framework/loom_game_settings.h"
+#include "liveops/platforms.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/raw_value.h"
+#include "platform/runtime/type_info.h"
+#include "settings/external_section_converter.h"
+#include "settings/settings_field_flags.h"
+
+namespace Sunmeadow {
+class NoAdsSettings;
+}  // namespace Sunmeadow
+
+namespace Game {
+
+class AchievementSettings;
+class BigMonumentRewardSettings;
+class BuildingsViewSettings;
+class ClansSettings;
+class CloudSaveSettings;
+class ConvertableResourcesSettings;
+class DailyMissionsLibrary;
+class DailyMissionsViewSettings;
+class EnemySettings;
+class FacadeStoreSettings;
+class FarmPassSettings;
+class FreePaidOfferSettings;
+class GameEventsAssets;
+class GameEventsSettings;
+class IAPSettings;
+class IntroSettings;
+class LeaderboardsSettings;
+class LocalizationSettings;
+class MailSettings;
+class MedalsSettings;
+class MinePassSettings;
+class MonumentSettings;
+class NakamaSettings;
+class NoAdsScreenSettings;
+class OfferWallsSettings;
+class PayerPredictionSettings;
+class PlayerAnimalFormSettings;
+class PlayerCharacterSettings;
+class ProductsSettings;
+class RegattaSettings;
+class RemoteOffersSettings;
+class ResourceExchangerSettings;
+class ResourceFactoryAndMineSettings;
+class ResourceOfferSettings;
+class RewardChestsSettings;
+class SettlementSettings;
+class ShopSettings;
+class SpecialBossZoneSettings;
+class TapjoySettings;
+class UnlimitedUnlocableSettings;
+class UpgradeSettings;
+class UserSegregationSettings;
+class WardrobeSettings;
+class IAPStoreSettings;
+class PlayerCharacterDescriptor;
+
+class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
+public:
+    // Shared helpers of the sections (game_settings_list.h, typed_count_container.h).
+    template <class T>
+    class GameSettingsList;
+    template <class T>
+    class TypedCountContainer;
+
+    // Amounts and prices (resource_price.h, product_price.h).
+    class ResourcePrice;
+    class ProductPrice;
+
+    // Nested section types (game_settings_sections.h).
+    class VipSettings;
+    class VipChestSettings;
+    class LevelSettings;
+    class MissionSettings;
+    class QuestSettings;
+    class TradePortSettings;
+    class ResourceHintSettings;
+    class ResourceSettings;
+    class ResourceViewSettings;
+    class XPSettings;
+    class InventorySettings;
+    class BackpackSettings;
+    class OfferSettings;
+    class OfferTraderVisulSettings;
+    class PetSettings;
+    class ResourceCollectorSettings;
+    class ResourceEmitterParameters;
+    class ZoneSetting;
+    class ArenaSettings;
+    class HealingSettings;
+    class AnimalSettings;
+    class HavenloftSettings;
+    class WildIslandSettings;
+    class HomeSettings;
+    class LevelDailySet;
+    class FarmSettings;
+    class BattlePassSettings;
+    class FastTravelSettings;
+    class SocialSettings;
+    class AfkPatrolSettings;
+    class MineMiniGameSettings;
+    class MineMiniGameViewSettings;
+    class LotterySettings;
+    class GameSessionSettings;
+    class ContentDownloadSettings;
+    class SkipTimeSettings;
+    class UnderwaterSettings;
+    class ConstructionSettings;
+    class LiquidSettings;
+    class GameResourceSellerSettings;
+    class DismantlableResourceSettings;
+    class LevelDailyMissionSet;
+
+    // Creates every section with its code defaults.
+    GameSettings();
+    ~GameSettings() override;
+
+    // True when the settings asset is loaded (the typed instance exists and is not destroyed).
+    static bool IsReady() { return static_cast<bool>(Instance()); }
+
+    // The loaded settings; an invalid-operation error when there are none.
+    static GameSettings& Get();
+
+    // Fails with an invalid-data error naming the first section that is null.
+    void Validate() const;
+
+    // The settings as the data codecs take them. The conversions of all the members are compiled
+    // once, with these, instead of in every file that reads or writes the settings.
+    Runtime::RecordRef AsRecord();
+    Runtime::ConstRecordRef AsRecord() const;
+
+    // Project-level members.
+    const std::vector<std::string>& DebugLevels() const { return _debugLevels; }
+
+    bool GameAnalyticsLog() const { return _gameAnalyticsLog; }
+
+    int StartingMoney() const { return _startingMoney; }
+
+    int ShowRateAppAfterLevel() const { return _showRateAppAfterLevel; }
+
+    bool UseDeferredInterstitials() const { return _useDeferredInterstitials; }
+
+    int ShowInterstitialsAfterLevel() const { return _showInterstitialsAfterLevel; }
+
+    int ShowInterstitialsAfterLevel2() const { return _showInterstitialsAfterLevel2; }
+
+    int ShowStoreAfterLevel() const { return _showStoreAfterLevel; }
+
+    // True when the banner platforms include the platform the game runs on.
+    bool IsBannerEnabled() const {
+        return Loomwork::PlatformsExtensions::IsEnabled(_isBannerEnabled);
+    }
+
+    Loomwork::Platforms BannerEnabledPlatforms() const { return _isBannerEnabled; }
+
+    bool IsSupportServiceEnabled() const { return _isSupportServiceEnabled; }
+
+    // True when the game-version service modes include Player.
+    bool IsGameVersionServiceEnabled() const {
+        return (_isGameVersionServiceEnabled & Loomwork::OperatingMode::Player)
+               != Loomwork::OperatingMode::Disabled;
+    }
+
+    Loomwork::TargetFrameRateMode TargetFrameRateMode() const { return _targetFrameRateMode; }
+
+    bool FogOfWar() const { return _fogOfWar; }
+
+    float GetFogOfWarPlayerRadius(bool isArena) const {
+        return isArena ? _fogOfWarArenaPlayerRadius : _fogOfWarPlayerRadius;
+    }
+
+    bool ShowGameUpdateInfoScreen() const { return _showGameUpdateInfoScreen; }
+
+    const std::string& ShowGameUpdateInfoScreenAfterMission() const {
+        return _showGameUpdateInfoScreenAfterMission;
+    }
+
+    void SetBannerEnabledPlatforms(Loomwork::Platforms platforms) { _isBannerEnabled = platforms; }
+
+    void SetShowInterstitialsAfterLevel(int value) { _showInterstitialsAfterLevel = value; }
+
+    // The second threshold, with deferred interstitials switched on when `use` is positive.
+    void SetShowInterstitialsAfterLevel2(int use, int value) {
+        _showInterstitialsAfterLevel2 = value;
+        _useDeferredInterstitials = use > 0;
+    }
+
+    // 0 when not a raid, 1 for a raid, 2 for a hero raid.
+    static int DungeonTypeIdx(bool isRaid, bool isHeroRaid) {
+        return !isRaid ? 0 : isHeroRaid ? 2 : 1;
+    }
+
+    // Sections.
+    const Game::NakamaSettings& NakamaSettings() const {
+        return Section(_nakamaSettings, "_nakamaSettings");
+    }
+
+    const Game::CloudSaveSettings& CloudSaveSettings() const {
+        return Section(_cloudSaveSettings, "_cloudSaveSettings");
+    }
+
+    const UserSegregationSettings& UserSegregation() const {
+        return Section(_userSegregationSettings, "_userSegregationSettings");
+    }
+
+    const PayerPredictionSettings& PayerPrediction() const {
+        return Section(_payerPredictionSettings, "_payerPredictionSettings");
+    }
+
+    const TapjoySettings& Tapjoy() const { return Section(_tapjoySettings, "_tapjoySettings"); }
+
+    const Game::OfferWallsSettings& OfferWallsSettings() const {
+        return Section(_offerWallsSettings, "_offerWallsSettings");
+    }
+
+    const RemoteOffersSettings& RemoteOffers() const {
+        return Section(_remoteOffersSettings, "_remoteOffersSettings");
+    }
+
+    const Game::NoAdsScreenSettings& NoAdsScreenSettings() const {
+        return Section(_noAdsScreenSettings, "_noAdsScreenSettings");
+    }
+
+    const LocalizationSettings& Localization() const {
+        return Section(_localization, "_localization");
+    }
+
+    const Game::GameEventsSettings& GameEventsSettings() const {
+        return Section(_gameEventsSettings, "_gameEventsSettings");
+    }
+
+    const Game::GameEventsAssets& GameEventsAssets() const {
+        return Section(_gameEventsAssets, "_gameEventsAssets");
+    }
+
+    const Game::ProductsSettings& ProductsSettings() const {
+        return Section(_productsSettings, "_productsSettings");
+    }
+
+    const UnlimitedUnlocableSettings& UnlimitedResourceReceiversSettings() const {
+        return Section(_unlimitedResourceReceivers, "_unlimitedResourceReceivers");
+    }
+
+    const ResourceHintSettings& ResourceHintSettingsData() const {
+        return Section(_resourceHintSettings, "_resourceHintSettings");
+    }
+
+    const UpgradeSettings& GetUpgradeSettings() const {
+        return Section(_upgradeSettings, "_upgradeSettings");
+    }
+
+    const ResourceViewSettings& Dev_GetResourceViewSettings() const {
+        return Section(_resourceViewSettings, "_resourceViewSettings");
+    }
+
+    const Game::ResourceOfferSettings& ResourceOfferSettings() const {
+        return Section(_resourceOfferSettings, "_resourceOfferSettings");
+    }
+
+    const Game::FreePaidOfferSettings& FreePaidOfferSettings() const {
+        return Section(_freePaidOfferSettings, "_freePaidOfferSettings");
+    }
+
+    const Game::ClansSettings& ClansSettings() const {
+        return Section(_clansSettings, "_clansSettings");
+    }
+
+    const Game::IAPSettings& IAPSettings() const { return Section(_iapSettings, "_iapSettings"); }
+
+    // The live objects that remote overrides are merged into (none is a copy).
+    Game::RemoteOffersSettings& EditRemoteOffersSettings() {
+        return Section(_remoteOffersSettings, "_remoteOffersSettings");
+    }
+
+    Game::OfferWallsSettings& EditOfferWallsSettings() {
+        return Section(_offerWallsSettings, "_offerWallsSettings");
+    }
+
+    Game::PayerPredictionSettings& EditPayerPredictionSettings() {
+        return Section(_payerPredictionSettings, "_payerPredictionSettings");
+    }
+
+    VipSettings& EditVipSettings() { return Section(_vipSettings, "_vipSettings"); }
+
+    std::vector<Runtime::RawValue>& EditMissionOverrides();
+    std::vector<Runtime::RawValue>& EditMissionTargetOverrides();
+
+    OfferSettings& EditOfferSettings() { return Section(_offerSettings, "_offerSettings"); }
+
+    OfferTraderVisulSettings& EditTraderOfferVisualSettings() {
+        return Section(_offerVisualSettings, "_offerVisualSettings");
+    }
+
+    std::vector<Runtime::RawValue>& EditResourcePackOfferCongifs();
+    Game::IAPStoreSettings& EditIAPStoreSettings();
+
+    PetSettings& EditPetSettings() { return Section(_petSettings, "_petSettings"); }
+
+    ZoneSetting& EditZoneSetting() { return Section(_zoneSetting, "_zoneSetting"); }
+
+    Game::PlayerCharacterDescriptor& EditPlayerCharacterDescriptor();
+
+    Game::PlayerAnimalFormSettings& EditPlayerAnimalFormSettings() {
+        return Section(_playerAnimalFormSettings, "_playerAnimalFormSettings");
+    }
+
+    AfkPatrolSettings& EditAfkPatrolSettings() {
+        return Section(_afkPatrolSettings, "_afkPatrolSettings");
+    }
+
+    MineMiniGameSettings& EditMineMiniGameSettings() {
+        return Section(_mineMiniGameSettings, "_mineMiniGameSettings");
+    }
+
+    DismantlableResourceSettings& EditDismantlableResourceSettings() {
+        return Section(_dismantlableResourceSettings, "_dismantlableResourceSettings");
+    }
+
+    // Drops the cached effective farm-pass list after a remote application.
+    void ResetFarmPassCache();
+
+    // The framework's members first (authored, never remote), then the game's. A template, so
+    // that the tuple of all the members is built only where the codecs use it, not in every file
+    // that includes this header.
+    template <class T = GameSettings>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(
+            Loomwork::LoomGameSettings<>::Fields(),
+            std::tuple{
+                Field("_debugLevels", &T::_debugLevels, kAuthored),
+                Field("_gameAnalyticsLog", &T::_gameAnalyticsLog, kAuthored),
+                Field("_startingMoney", &T::_startingMoney, kAuthored),
+                Field("_showRateAppAfterLevel", &T::_showRateAppAfterLevel, kAuthored),
+                Field("_useDeferredInterstitials", &T::_useDeferredInterstitials, kAuthored),
+                Field("_showInterstitialsAfterLevel", &T::_showInterstitialsAfterLevel, kAuthored),
+                Field("_showInterstitialsAfterLevel2", &T::_showInterstitialsAfterLevel2,
+                      kAuthored),
+                Field("_showStoreAfterLevel", &T::_showStoreAfterLevel, kAuthored),
+                Field("_isBannerEnabled", &T::_isBannerEnabled, kAuthored),
+                Field("_isSupportServiceEnabled", &T::_isSupportServiceEnabled, kAuthored),
+                Field("_isGameVersionServiceEnabled", &T::_isGameVersionServiceEnabled, kAuthored),
+                Field("_targetFrameRateMode", &T::_targetFrameRateMode, kAuthored),
+                Field("_fogOfWar", &T::_fogOfWar, kAuthored),
+                Field("_fogOfWarPlayerRadius", &T::_fogOfWarPlayerRadius, kAuthored),
+                Field("_fogOfWarArenaPlayerRadius", &T::_fogOfWarArenaPlayerRadius, kAuthored),
+                Field("_showGameUpdateInfoScreen", &T::_showGameUpdateInfoScreen, kAuthored),
+                Field("_showGameUpdateInfoScreenAfterMission",
+                      &T::_showGameUpdateInfoScreenAfterMission, kAuthored),
+                Field("_localization", &T::_localization, kAuthored),
+                Field("_nakamaSettings", &T::_nakamaSettings, kAuthored),
+                Field("_cloudSaveSettings", &T::_cloudSaveSettings, kAuthored),
+                Field("_remoteOffersSettings", &T::_remoteOffersSettings, kAuthored),
+                Field("_noAdsScreenSettings", &T::_noAdsScreenSettings, kAuthored),
+                Field("_userSegregationSettings", &T::_userSegregationSettings, kAuthored),
+                Field("_payerPredictionSettings", &T::_payerPredictionSettings, kAuthored),
+                Field("_tapjoySettings", &T::_tapjoySettings, kAuthored),
+                Field("_offerWallsSettings", &T::_offerWallsSettings, kAuthored),
+                Field("_vipSettings", &T::_vipSettings, kAuthored),
+                Field("_vipChestSettings", &T::_vipChestSettings, kAuthored),
+                Field("_levelSettings", &T::_levelSettings, kAuthored),
+                Field("_missionSettings", &T::_missionSettings, kAuthored),
+                Field("_questSettings", &T::_questSettings, kAuthored),
+                Field("_gameEventsSettings", &T::_gameEventsSettings, Runtime::kRemoteWritable),
+                Field("_gameEventsAssets", &T::_gameEventsAssets, kAuthoredNotRemote),
+                Field("_specialBossZoneSettings", &T::_specialBossZoneSettings,
+                      Runtime::kRemoteWritable),
+                Field("_tradePortSettings", &T::_tradePortSettings, kAuthored),
+                Field("_resourceHintSettings", &T::_resourceHintSettings, kAuthored),
+                Field("_resourceSettings", &T::_resourceSettings, kAuthored),
+                Field("_resourceViewSettings", &T::_resourceViewSettings, kAuthored),
+                Field("_resourceOfferSettings", &T::_resourceOfferSettings, kAuthored),
+                Field("_upgradeSettings", &T::_upgradeSettings, Runtime::kRemoteWritable),
+                Field("_bigMonumentRewardSettings", &T::_bigMonumentRewardSettings, kAuthored),
+                Field("_unlimitedResourceReceivers", &T::_unlimitedResourceReceivers,
+                      Runtime::kRemoteWritable),
+                Field("_productsSettings", &T::_productsSettings, kAuthored),
+                Field("_monumentSettings", &T::_monumentSettings, Runtime::kRemoteWritable),
+                Field("_xpSettings", &T::_xpSettings, kAuthored),
+                Field("_inventorySettings", &T::_inventorySettings, kAuthored),
+                Field("_backpackSettings", &T::_backpackSettings, kAuthored),
+                Field("_wardrobeSettings", &T::_wardrobeSettings, kAuthored),
+                Field("_buildingsViewSettings", &T::_buildingsViewSettings, kAuthored),
+                Field("_offerSettings", &T::_offerSettings, kAuthored),
+                Field("_offerVisualSettings", &T::_offerVisualSettings, kAuthored),
+                Field("_freePaidOfferSettings", &T::_freePaidOfferSettings,
+                      Runtime::kRemoteWritable),
+                Field("_petSettings", &T::_petSettings, kAuthored),
+                Field("_resourceFactoryAndMineSettings", &T::_resourceFactoryAndMineSettings,
+                      Runtime::kRemoteWritable),
+                Field("_resourceCollectorSettings", &T::_resourceCollectorSettings, kAuthored),
+                Field("_resourceEmitterParameters", &T::_resourceEmitterParameters, kAuthored),
+                Field("_zoneSetting", &T::_zoneSetting, kAuthored),
+                Field("_arenaSettings", &T::_arenaSettings, kAuthored),
+                Field("_healingSettings", &T::_healingSettings, kAuthored),
+                Field("_animalSettings", &T::_animalSettings, kAuthored),
+                Field("_enemySettings", &T::_enemySettings, Runtime::kRemoteWritable),
+                Field("_playerCharacterSettings", &T::_playerCharacterSettings,
+                      Runtime::kRemoteWritable),
+                Field("_havenloftSettings", &T::_havenloftSettings, kAuthored),
+                Field("_shopSettings", &T::_shopSettings, Runtime::kRemoteWritable),
+                Field("_wildIslandSettings", &T::_wildIslandSettings, kAuthored),
+                Field("_homeSettings", &T::_homeSettings, kAuthored),
+                Field("_dailyMissionsLibrary", &T::_dailyMissionsLibrary, Runtime::kRemoteWritable),
+                Field("_dailyMissionViewSettings", &T::_dailyMissionViewSettings,
+                      Runtime::kNoFlags),
+                Field("_iapSettings", &T::_iapSettings, Runtime::kRemoteWritable),
+                Field("_levelDailyMissionSet", &T::_levelDailyMissionSet, kAuthored),
+                Field("_rewardChestsSettings", &T::_rewardChestsSettings, Runtime::kRemoteWritable),
+                Field("_farmSettings", &T::_farmSettings, kAuthored),
+                Field("_farmPassSettings", &T::_farmPassSettings, Runtime::kRemoteWritable),
+                Field("_battlePassSettings", &T::_battlePassSettings, kAuthored),
+                Field("_fastTravelSettings", &T::_fastTravelSettings, kAuthored),
+                Field("_settlementSettings", &T::_settlementSettings, kAuthored),
+                Field("_mail", &T::_mail, kAuthored),
+                Field("_socialSettings", &T::_socialSettings, kAuthored),
+                Field("_afkPatrolSettings", &T::_afkPatrolSettings, kAuthored),
+                Field("_clansSettings", &T::_clansSettings, kAuthored),
+                Field("_regattaSettings", &T::_regattaSettings, Runtime::kRemoteWritable),
+                Field("_leaderboardsSettings", &T::_leaderboardsSettings, kAuthored),
+                Field("_minePassSettings", &T::_minePassSettings, Runtime::kRemoteWritable),
+                Field("_mineMiniGameSettings", &T::_mineMiniGameSettings, kAuthored),
+                Field("_mineMiniGameContentViewSettings", &T::_mineMiniGameContentViewSettings,
+                      kAuthoredNotRemote),
+                Field("_lotterySettings", &T::_lotterySettings, kAuthored),
+                Field("_resourceExchangerSettings", &T::_resourceExchangerSettings,
+                      Runtime::kRemoteWritable),
+                Field("_gameSessionSettings", &T::_gameSessionSettings, kAuthored),
+                Field("_contentDownloadSettings", &T::_contentDownloadSettings, kAuthored),
+                Field("_skipTimeSettings", &T::_skipTimeSettings, kAuthored),
+                Field("_medalsSettings", &T::_medalsSettings, Runtime::kRemoteWritable),
+                Field("_achievementSettings", &T::_achievementSettings, Runtime::kRemoteWritable),
+                Field("_underwaterSettings", &T::_underwaterSettings, kAuthored),
+                Field("_constructionSettings", &T::_constructionSettings, kAuthoredNotRemote),
+                Field("_liquidSettings", &T::_liquidSettings, kAuthored),
+                Field("_resourceSellers", &T::_resourceSellers, kAuthored),
+                Field("_dismantlableResourceSettings", &T::_dismantlableResourceSettings,
+                      kAuthored),
+                Field("_playerAnimalFormSettings", &T::_playerAnimalFormSettings, kAuthored),
+                Field("_introSettings", &T::_introSettings, kAuthored),
+                Field("_facadeStoreSettings", &T::_facadeStoreSettings, Runtime::kRemoteWritable),
+                Field("_convertableResourcesSettings", &T::_convertableResourcesSettings,
+                      Runtime::kRemoteWritable),
+            });
+    }
+
+private:
+    friend class GameSettingsLoader;
+    friend class GameSettingsRemoteConfig;
+
+    // Calls visit(field, asset, record) for every external section, in declaration order.
+    void
+    ForEachExternalSection(const std::function<void(std::string_view field, Engine::Object& asset,
+                                                    Runtime::RecordRef record)>& visit);
+
+    template <class S>
+    static S& Section(const std::unique_ptr<S>& section, std::string_view field) {
+        if (section == nullptr) {
+            FailMissingSection(field);
+        }
+        return *section;
+    }
+
+    template <class S>
+    static S& Section(const std::shared_ptr<S>& section, std::string_view field) {
+        if (section == nullptr) {
+            FailMissingSection(field);
+        }
+        return *section;
+    }
+
+    [[noreturn]] static void FailMissingSection(std::string_view field);
+
+    std::vector<std::string> _debugLevels;
+    bool _gameAnalyticsLog = false;
+    int _startingMoney = 100;
+    int _showRateAppAfterLevel = 7;
+    bool _useDeferredInterstitials = false;
+    int _showInterstitialsAfterLevel = 7;
+    int _showInterstitialsAfterLevel2 = 15;
+    int _showStoreAfterLevel = 7;
+    Loomwork::Platforms _isBannerEnabled = Loomwork::Platforms::Android;
+    bool _isSupportServiceEnabled = true;
+    Loomwork::OperatingMode _isGameVersionServiceEnabled = Loomwork::OperatingMode::Player;
+    Loomwork::TargetFrameRateMode _targetFrameRateMode =
+        Loomwork::TargetFrameRateMode::ClosedTo90Hz;
+    bool _fogOfWar = true;
+    float _fogOfWarPlayerRadius = 6;
+    float _fogOfWarArenaPlayerRadius = 6;
+    bool _showGameUpdateInfoScreen = true;
+    std::string _showGameUpdateInfoScreenAfterMission = "EscapePrincess";
+
+    std::unique_ptr<Game::LocalizationSettings> _localization;
+    std::unique_ptr<Game::NakamaSettings> _nakamaSettings;
+    std::unique_ptr<Game::CloudSaveSettings> _cloudSaveSettings;
+    std::unique_ptr<Game::RemoteOffersSettings> _remoteOffersSettings;
+    std::unique_ptr<Game::NoAdsScreenSettings> _noAdsScreenSettings;
+    std::unique_ptr<Game::UserSegregationSettings> _userSegregationSettings;
+    std::unique_ptr<Game::PayerPredictionSettings> _payerPredictionSettings;
+    std::unique_ptr<Game::TapjoySettings> _tapjoySettings;
+    std::unique_ptr<Game::OfferWallsSettings> _offerWallsSettings;
+    std::unique_ptr<VipSettings> _vipSettings;
+    std::unique_ptr<VipChestSettings> _vipChestSettings;
+    std::unique_ptr<LevelSettings> _levelSettings;
+    std::unique_ptr<MissionSettings> _missionSettings;
+    std::unique_ptr<QuestSettings> _questSettings;
+    std::shared_ptr<Game::GameEventsSettings> _gameEventsSettings;
+    std::unique_ptr<Game::GameEventsAssets> _gameEventsAssets;
+    std::shared_ptr<Game::SpecialBossZoneSettings> _specialBossZoneSettings;
+    std::unique_ptr<TradePortSettings> _tradePortSettings;
+    std::unique_ptr<ResourceHintSettings> _resourceHintSettings;
+    std::unique_ptr<ResourceSettings> _resourceSettings;
+    std::unique_ptr<ResourceViewSettings> _resourceViewSettings;
+    std::unique_ptr<Game::ResourceOfferSettings> _resourceOfferSettings;
+    std::shared_ptr<Game::UpgradeSettings> _upgradeSettings;
+    std::unique_ptr<Game::BigMonumentRewardSettings> _bigMonumentRewardSettings;
+    std::shared_ptr<Game::UnlimitedUnlocableSettings> _unlimitedResourceReceivers;
+    std::unique_ptr<Game::ProductsSettings> _productsSettings;
+    std::shared_ptr<Game::MonumentSettings> _monumentSettings;
+    std::unique_ptr<XPSettings> _xpSettings;
+    std::unique_ptr<InventorySettings> _inventorySettings;
+    std::unique_ptr<BackpackSettings> _backpackSettings;
+    std::unique_ptr<Game::WardrobeSettings> _wardrobeSettings;
+    std::unique_ptr<Game::BuildingsViewSettings> _buildingsViewSettings;
+    std::unique_ptr<OfferSettings> _offerSettings;
+    std::unique_ptr<OfferTraderVisulSettings> _offerVisualSettings;
+    std::shared_ptr<Game::FreePaidOfferSettings> _freePaidOfferSettings;
+    std::unique_ptr<PetSettings> _petSettings;
+    std::shared_ptr<Game::ResourceFactoryAndMineSettings> _resourceFactoryAndMineSettings;
+    std::unique_ptr<ResourceCollectorSettings> _resourceCollectorSettings;
+    std::unique_ptr<ResourceEmitterParameters> _resourceEmitterParameters;
+    std::unique_ptr<ZoneSetting> _zoneSetting;
+    std::unique_ptr<ArenaSettings> _arenaSettings;
+    std::unique_ptr<HealingSettings> _healingSettings;
+    std::unique_ptr<AnimalSettings> _animalSettings;
+    std::shared_ptr<Game::EnemySettings> _enemySettings;
+    std::shared_ptr<Game::PlayerCharacterSettings> _playerCharacterSettings;
+    std::unique_ptr<HavenloftSettings> _havenloftSettings;
+    std::shared_ptr<Game::ShopSettings> _shopSettings;
+    std::unique_ptr<WildIslandSettings> _wildIslandSettings;
+    std::unique_ptr<HomeSettings> _homeSettings;
+    std::shared_ptr<Game::DailyMissionsLibrary> _dailyMissionsLibrary;
+    std::shared_ptr<Game::DailyMissionsViewSettings> _dailyMissionViewSettings;
+    std::shared_ptr<Game::IAPSettings> _iapSettings;
+    std::unique_ptr<LevelDailySet> _levelDailyMissionSet;
+    std::shared_ptr<Game::RewardChestsSettings> _rewardChestsSettings;
+    std::unique_ptr<FarmSettings> _farmSettings;
+    std::shared_ptr<Game::FarmPassSettings> _farmPassSettings;
+    std::unique_ptr<BattlePassSettings> _battlePassSettings;
+    std::unique_ptr<FastTravelSettings> _fastTravelSettings;
+    std::unique_ptr<Game::SettlementSettings> _settlementSettings;
+    std::unique_ptr<Game::MailSettings> _mail;
+    std::unique_ptr<SocialSettings> _socialSettings;
+    std::unique_ptr<AfkPatrolSettings> _afkPatrolSettings;
+    std::unique_ptr<Game::ClansSettings> _clansSettings;
+    std::shared_ptr<Game::RegattaSettings> _regattaSettings;
+    std::unique_ptr<Game::LeaderboardsSettings> _leaderboardsSettings;
+    std::shared_ptr<Game::MinePassSettings> _minePassSettings;
+    std::unique_ptr<MineMiniGameSettings> _mineMiniGameSettings;
+    std::unique_ptr<MineMiniGameViewSettings> _mineMiniGameContentViewSettings;
+    std::unique_ptr<LotterySettings> _lotterySettings;
+    std::shared_ptr<Game::ResourceExchangerSettings> _resourceExchangerSettings;
+    std::unique_ptr<GameSessionSettings> _gameSessionSettings;
+    std::unique_ptr<ContentDownloadSettings> _contentDownloadSettings;
+    std::unique_ptr<SkipTimeSettings> _skipTimeSettings;
+    std::shared_ptr<Game::MedalsSettings> _medalsSettings;
+    std::shared_ptr<Game::AchievementSettings> _achievementSettings;
+    std::unique_ptr<UnderwaterSettings> _underwaterSettings;
+    std::unique_ptr<ConstructionSettings> _constructionSettings;
+    std::unique_ptr<LiquidSettings> _liquidSettings;
+    std::unique_ptr<GameResourceSellerSettings> _resourceSellers;
+    std::unique_ptr<DismantlableResourceSettings> _dismantlableResourceSettings;
+    std::unique_ptr<Game::PlayerAnimalFormSettings> _playerAnimalFormSettings;
+    std::unique_ptr<Game::IntroSettings> _introSettings;
+    std::shared_ptr<Game::FacadeStoreSettings> _facadeStoreSettings;
+    std::shared_ptr<Game::ConvertableResourcesSettings> _convertableResourcesSettings;
+};
+
+RUNTIME_TYPE_NAME(GameSettings, "Game.GameSettings");
+
+}  // namespace Game

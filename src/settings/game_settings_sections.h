@@ -1,0 +1,759 @@
+#pragma once
+
+// The settings sections of GameSettings, each a record whose stored members the section's own
+// feature area declares. Sections whose content belongs to features that are not built yet
+// declare no members (their authored values are not read, and remote blocks addressed to them
+// change nothing); where remote configuration already addresses a member of such a section, the
+// section declares that member, with its list elements kept as the documents held them and
+// written back unchanged. Each section moves to a header of its own when its feature fills it.
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/raw_value.h"
+#include "settings/asset_reference.h"
+#include "settings/game_settings.h"
+#include "settings/game_settings_list.h"
+#include "settings/resource_set.h"
+#include "settings/settings_field_flags.h"
+
+namespace Sunmeadow {
+
+// The no-ads offer settings of the store.
+class NoAdsSettings {
+public:
+    const std::string& DefaultNoAdsOfferId() const { return _defaultNoAdsOfferId; }
+
+    void SetDefaultNoAdsOfferId(std::string value) { _defaultNoAdsOfferId = std::move(value); }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_defaultNoAdsOfferId",
+                                         &NoAdsSettings::_defaultNoAdsOfferId, Game::kAuthored)};
+    }
+
+private:
+    std::string _defaultNoAdsOfferId;
+};
+
+}  // namespace Sunmeadow
+
+namespace Game {
+
+// The store catalogue and its offer settings.
+class IAPStoreSettings {
+public:
+    std::vector<Runtime::RawValue>& EditAdditionalOfferOverrides() {
+        return _iapAdditionalOfferOverrides;
+    }
+
+    const std::vector<Runtime::RawValue>& AdditionalOfferOverrides() const {
+        return _iapAdditionalOfferOverrides;
+    }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_iapAdditionalOfferOverrides",
+                                         &IAPStoreSettings::_iapAdditionalOfferOverrides,
+                                         kAuthored)};
+    }
+
+private:
+    std::vector<Runtime::RawValue> _iapAdditionalOfferOverrides;
+};
+
+// The hero's movement, roll and collection values.
+class PlayerCharacterDescriptor {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+// One page of product prices, an asset of its own named by its id.
+class PriceDescriptorsPage : public Engine::ScriptableObject {
+public:
+    static constexpr const char* kSharedPageId = "Shared";
+
+    const std::string& Id() const { return Name(); }
+
+    bool IsShared() const { return Id() == kSharedPageId; }
+
+    const std::vector<Runtime::RawValue>& PriceDescriptors() const { return _priceDescriptors; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field(
+            "_priceDescriptors", &PriceDescriptorsPage::_priceDescriptors, kAuthoredNotRemote)};
+    }
+
+private:
+    std::vector<Runtime::RawValue> _priceDescriptors;
+};
+
+class GameSettings::LevelDailyMissionSet {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class LocalizationSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class NakamaSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class CloudSaveSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class RemoteOffersSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class NoAdsScreenSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class UserSegregationSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class PayerPredictionSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class TapjoySettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class OfferWallsSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::VipSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::VipChestSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::LevelSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::MissionSettings {
+public:
+    std::vector<Runtime::RawValue>& EditMissionOverrides() { return _missionOverrides; }
+
+    const std::vector<Runtime::RawValue>& MissionOverrides() const { return _missionOverrides; }
+
+    std::vector<Runtime::RawValue>& EditMissionTargetOverrides() { return _missionTargetOverrides; }
+
+    const std::vector<Runtime::RawValue>& MissionTargetOverrides() const {
+        return _missionTargetOverrides;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = MissionSettings;
+        return std::tuple{
+            Field("_missionOverrides", &T::_missionOverrides, kAuthored),
+            Field("_missionTargetOverrides", &T::_missionTargetOverrides, kAuthored),
+        };
+    }
+
+private:
+    std::vector<Runtime::RawValue> _missionOverrides;
+    std::vector<Runtime::RawValue> _missionTargetOverrides;
+};
+
+class GameSettings::QuestSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameEventsSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    // Applies the live-event overrides by event id; the section holds none yet.
+    void ApplyOverrides() {}
+
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(GameEventsSettings, "Game.GameEventsSettings");
+
+class GameEventsAssets {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class SpecialBossZoneSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
+
+class GameSettings::TradePortSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ResourceHintSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ResourceSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ResourceViewSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class ResourceOfferSettings {
+public:
+    int ResourceOfferCooldown() const { return _resourceOfferCooldown; }
+
+    int ResourcePackOfferCooldown() const { return _resourcePackOfferCooldown; }
+
+    // Negative values leave the cooldowns unchanged.
+    void SetResourceOfferCooldown(int value) {
+        if (value >= 0) {
+            _resourceOfferCooldown = value;
+        }
+    }
+
+    void SetResourcePackOfferCooldown(int value) {
+        if (value >= 0) {
+            _resourcePackOfferCooldown = value;
+        }
+    }
+
+    std::vector<Runtime::RawValue>& EditResourcePackOfferCongifs() {
+        return _resourcePackOfferCongifs;
+    }
+
+    const std::vector<Runtime::RawValue>& ResourcePackOfferCongifs() const {
+        return _resourcePackOfferCongifs;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceOfferSettings;
+        return std::tuple{
+            Field("_resourceOfferCooldown", &T::_resourceOfferCooldown, kAuthored),
+            Field("_resourcePackOfferCooldown", &T::_resourcePackOfferCooldown, kAuthored),
+            Field("_resourcePackOfferCongifs", &T::_resourcePackOfferCongifs, kAuthored),
+        };
+    }
+
+private:
+    int _resourceOfferCooldown = 30;
+    int _resourcePackOfferCooldown = 1200;
+    std::vector<Runtime::RawValue> _resourcePackOfferCongifs;
+};
+
+class UpgradeSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    std::vector<Runtime::RawValue>& EditUpgradeEconomyOverrides() {
+        return _upgradeEconomyOverrideDescriptors;
+    }
+
+    const std::vector<Runtime::RawValue>& UpgradeEconomyOverrides() const {
+        return _upgradeEconomyOverrideDescriptors;
+    }
+
+    std::vector<Runtime::RawValue>& EditDelayedUpgradeDescriptorOverrides() {
+        return _delayedUpgradeDescriptorOverrides;
+    }
+
+    const std::vector<Runtime::RawValue>& DelayedUpgradeDescriptorOverrides() const {
+        return _delayedUpgradeDescriptorOverrides;
+    }
+
+    bool DelayedUpgradesEnabled() const { return _delayedUpgradesEnabled; }
+
+    void SetDelayedUpgradesEnabled(bool value) { _delayedUpgradesEnabled = value; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = UpgradeSettings;
+        return std::tuple{
+            Field("_upgradeEconomyOverrideDescriptors", &T::_upgradeEconomyOverrideDescriptors,
+                  kAuthored),
+            Field("_delayedUpgradesEnabled", &T::_delayedUpgradesEnabled, kAuthored),
+            Field("_delayedUpgradeDescriptorOverrides", &T::_delayedUpgradeDescriptorOverrides,
+                  kAuthored),
+        };
+    }
+
+private:
+    std::vector<Runtime::RawValue> _upgradeEconomyOverrideDescriptors;
+    bool _delayedUpgradesEnabled = false;
+    std::vector<Runtime::RawValue> _delayedUpgradeDescriptorOverrides;
+};
+
+RUNTIME_TYPE_NAME(UpgradeSettings, "Game.UpgradeSettings");
+
+class BigMonumentRewardSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class UnlimitedUnlocableSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(UnlimitedUnlocableSettings, "Game.UnlimitedUnlocableSettings");
+
+class ProductsSettings {
+public:
+    // The price pages, loaded with the asset; never written by remote configuration.
+    const std::vector<AssetReference<PriceDescriptorsPage>>& ProductPriceDescriptorsPages() const {
+        return _productPriceDescriptorsPages;
+    }
+
+    std::vector<Runtime::RawValue>& EditPriceDescriptorsOverrides() {
+        return _priceDescriptorsOverrides;
+    }
+
+    const std::vector<Runtime::RawValue>& PriceDescriptorsOverrides() const {
+        return _priceDescriptorsOverrides;
+    }
+
+    std::vector<Runtime::RawValue>& EditEndlessPriceDescriptors() {
+        return _endlessPriceDescriptors;
+    }
+
+    const std::vector<Runtime::RawValue>& EndlessPriceDescriptors() const {
+        return _endlessPriceDescriptors;
+    }
+
+    std::vector<ResourceSet>& EditBlueprintPrices() { return _blueprintPrices; }
+
+    const std::vector<ResourceSet>& BlueprintPrices() const { return _blueprintPrices; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ProductsSettings;
+        return std::tuple{
+            Field("_productPriceDescriptorsPages", &T::_productPriceDescriptorsPages,
+                  kAuthoredNotRemote),
+            Field("_priceDescriptorsOverrides", &T::_priceDescriptorsOverrides, kAuthored),
+            Field("_endlessPriceDescriptors", &T::_endlessPriceDescriptors, kAuthored),
+            Field("_blueprintPrices", &T::_blueprintPrices, kAuthored),
+        };
+    }
+
+private:
+    friend class GameSettingsLoader;
+
+    std::vector<AssetReference<PriceDescriptorsPage>> _productPriceDescriptorsPages;
+    std::vector<Runtime::RawValue> _priceDescriptorsOverrides;
+    std::vector<Runtime::RawValue> _endlessPriceDescriptors;
+    std::vector<ResourceSet> _blueprintPrices;
+};
+
+class MonumentSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(MonumentSettings, "Game.MonumentSettings");
+
+class GameSettings::XPSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::InventorySettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::BackpackSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class WardrobeSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class BuildingsViewSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::OfferSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::OfferTraderVisulSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class FreePaidOfferSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    // Applies the free-and-paid offer overrides per event; the section holds none yet.
+    void ApplyOverrides() {}
+
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(FreePaidOfferSettings, "Game.FreePaidOfferSettings");
+
+class GameSettings::PetSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class ResourceFactoryAndMineSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(ResourceFactoryAndMineSettings, "Game.ResourceFactoryAndMineSettings");
+
+class GameSettings::ResourceCollectorSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ResourceEmitterParameters {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ZoneSetting {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ArenaSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::HealingSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::AnimalSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class EnemySettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(EnemySettings, "Game.EnemySettings");
+
+class PlayerCharacterSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    PlayerCharacterDescriptor& EditPlayerCharacterDescriptor() {
+        return _playerCharacterDescriptor;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_playerCharacterDescriptor",
+                                &PlayerCharacterSettings::_playerCharacterDescriptor, kAuthored)};
+    }
+
+private:
+    PlayerCharacterDescriptor _playerCharacterDescriptor;
+};
+
+RUNTIME_TYPE_NAME(PlayerCharacterSettings, "Game.PlayerCharacterSettings");
+
+class GameSettings::HavenloftSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class ShopSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(ShopSettings, "Game.ShopSettings");
+
+class GameSettings::WildIslandSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::HomeSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class DailyMissionsLibrary : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(DailyMissionsLibrary, "Game.DailyMissionsLibrary");
+
+class DailyMissionsViewSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(DailyMissionsViewSettings, "Game.DailyMissionsViewSettings");
+
+class IAPSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    // The live store catalogue and its store-id overrides, which remote configuration edits.
+    IAPStoreSettings& EditIAPStoreSettings() { return _iAPStoreSettings; }
+
+    const IAPStoreSettings& GetIAPStoreSettings() const { return _iAPStoreSettings; }
+
+    std::vector<Runtime::RawValue>& EditStoreIdOverrides() { return _iapStoreIdOverrides; }
+
+    const std::vector<Runtime::RawValue>& StoreIdOverrides() const { return _iapStoreIdOverrides; }
+
+    Sunmeadow::NoAdsSettings& EditNoAdsSettings() { return _noAdsSettings; }
+
+    const Sunmeadow::NoAdsSettings& NoAdsSettings() const { return _noAdsSettings; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_iAPStoreSettings", &IAPSettings::_iAPStoreSettings, kAuthored),
+            Field("_noAdsSettings", &IAPSettings::_noAdsSettings, kAuthored),
+            Field("_iapStoreIdOverrides", &IAPSettings::_iapStoreIdOverrides, kAuthored),
+        };
+    }
+
+private:
+    IAPStoreSettings _iAPStoreSettings;
+    Sunmeadow::NoAdsSettings _noAdsSettings;
+    std::vector<Runtime::RawValue> _iapStoreIdOverrides;
+};
+
+RUNTIME_TYPE_NAME(IAPSettings, "Game.IAPSettings");
+
+class GameSettings::LevelDailySet
+    : public GameSettings::GameSettingsList<GameSettings::LevelDailyMissionSet> {
+public:
+    static constexpr auto Fields() { return GameSettingsList::Fields(); }
+};
+
+class RewardChestsSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(RewardChestsSettings, "Game.RewardChestsSettings");
+
+class GameSettings::FarmSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class FarmPassSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(FarmPassSettings, "Game.FarmPassSettings");
+
+class GameSettings::BattlePassSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::FastTravelSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class SettlementSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class MailSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::SocialSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::AfkPatrolSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class ClansSettings {
+public:
+    bool IsEnabled() const { return _isEnabled; }
+
+    void SetIsEnabled(bool value) { _isEnabled = value; }
+
+    bool IsChatEnabled() const { return _isChatEnabled; }
+
+    void SetIsChatEnabled(bool value) { _isChatEnabled = value; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_isEnabled", &ClansSettings::_isEnabled, kAuthored),
+            Field("_isChatEnabled", &ClansSettings::_isChatEnabled, kAuthored),
+        };
+    }
+
+private:
+    bool _isEnabled = true;
+    bool _isChatEnabled = true;
+};
+
+class RegattaSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(RegattaSettings, "Game.RegattaSettings");
+
+class LeaderboardsSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class MinePassSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(MinePassSettings, "Game.MinePassSettings");
+
+class GameSettings::MineMiniGameSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::MineMiniGameViewSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::LotterySettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class ResourceExchangerSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(ResourceExchangerSettings, "Game.ResourceExchangerSettings");
+
+class GameSettings::GameSessionSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ContentDownloadSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::SkipTimeSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class MedalsSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(MedalsSettings, "Game.MedalsSettings");
+
+class AchievementSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(AchievementSettings, "Game.AchievementSettings");
+
+class GameSettings::UnderwaterSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::ConstructionSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::LiquidSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::GameResourceSellerSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameSettings::DismantlableResourceSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class PlayerAnimalFormSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class IntroSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class FacadeStoreSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(FacadeStoreSettings, "Game.FacadeStoreSettings");
+
+class ConvertableResourcesSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(ConvertableResourcesSettings, "Game.ConvertableResourcesSettings");
+
+}  // namespace Game

@@ -1,0 +1,30 @@
+#pragma once
+
+// One price of a multi-stage or unlimited product, or of a monument: a list of resource amounts.
+
+#include <tuple>
+#include <vector>
+
+#include "settings/game_settings.h"
+#include "settings/resource_set.h"
+
+namespace Game {
+
+class GameSettings::ProductPrice {
+public:
+    const std::vector<ResourceSet>& Price() const { return _price; }
+
+    std::vector<ResourceSet>& Price() { return _price; }
+
+    // A price with a copy of each amount, in the same order.
+    ProductPrice Clone() const { return *this; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_price", &ProductPrice::_price, kAuthored)};
+    }
+
+private:
+    std::vector<ResourceSet> _price;
+};
+
+}  // namespace Game

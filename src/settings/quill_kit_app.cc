@@ -1,0 +1,59 @@
+#include "settings/quill_kit_app.h"
+
+#include <memory>
+
+#include "platform/runtime/console.h"
+#include "publisher/quill_kit.h"
+#include "settings/game_settings.h"
+#include "settings/game_settings_remote_config.h"
+
+namespace Game {
+
+namespace {
+
+struct State {
+    bool applyRemoteConfigRequired = false;
+    std::unique_ptr<Runtime::Event<>> reapplied = std::make_unique<Runtime::Event<>>();
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+bool QuillKitApp::ApplyRemoteConfigRequired() {
+    return Current().applyRemoteConfigRequired;
+}
+
+void QuillKitApp::OnRemoteConfigUpdated() {
+    Current().applyRemoteConfigRequired = true;
+    ApplyRemoteConfig();
+}
+
+void QuillKitApp::ApplyRemoteConfig() {
+    State& state = Current();
+    if (!state.applyRemoteConfigRequired) {
+        return;
+    }
+    state.applyRemoteConfigRequired = false;
+    Runtime::Console::Log("[DEBUG] Re-apply remote config...");
+    GameSettings& settings = GameSettings::Get();
+    GameSettingsRemoteConfig::Apply(settings, QuillKitInternal::QuillKit::gameConfig());
+    GameSettingsRemoteConfig::ApplySectionOverrides(settings);
+    settings.ResetFarmPassCache();
+    state.reapplied->Raise();
+}
+
+Runtime::Event<>& QuillKitApp::RemoteConfigReapplied() {
+    return *Current().reapplied;
+}
+
+void QuillKitApp::Reset() {
+    State& state = Current();
+    state.applyRemoteConfigRequired = false;
+    state.reapplied = std::make_unique<Runtime::Event<>>();
+}
+
+}  // namespace Game

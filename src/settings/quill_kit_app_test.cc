@@ -1,0 +1,64 @@
+#include "settings/quill_kit_app.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/resources.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+#include "publisher/quill_kit.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+namespace {
+
+class QuillKitAppTest : public ::testing::Test {
+protected:
+    ~QuillKitAppTest() override {
+        QuillKitApp::Reset();
+        QuillKitInternal::QuillKit::Reset();
+        Loomwork::LoomGameSettings<>::ResetInstance();
+        Engine::Resources::Reset();
+    }
+
+    void RegisterSettings() {
+        Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName,
+                                    [] { return std::make_shared<GameSettings>(); });
+    }
+};
+
+TEST_F(QuillKitAppTest, EachUpdateAppliesTheCurrentConfigurationAgain) {
+    RegisterSettings();
+    int reapplied = 0;
+    QuillKitApp::RemoteConfigReapplied().Add([&reapplied] { ++reapplied; });
+    Runtime::ConsoleCapture console;
+
+    QuillKitApp::ApplyRemoteConfig();  // no update reported: nothing happens
+    EXPECT_EQ(reapplied, 0);
+
+    QuillKitInternal::QuillKitGameConfig config;
+    config.RemoteConfigJson = R"({"_startingMoney": 300})";
+    QuillKitInternal::QuillKit::SetGameConfig(config);
+    QuillKitApp::OnRemoteConfigUpdated();
+    EXPECT_EQ(GameSettings::Get().StartingMoney(), 300);
+    EXPECT_FALSE(QuillKitApp::ApplyRemoteConfigRequired());
+
+    config.RemoteConfigJson = R"({"_startingMoney": 400})";
+    QuillKitInternal::QuillKit::SetGameConfig(config);
+    QuillKitApp::OnRemoteConfigUpdated();
+    EXPECT_EQ(GameSettings::Get().StartingMoney(), 400);
+    EXPECT_EQ(reapplied, 2);
+    EXPECT_EQ(console.Messages(), (std::vector<std::string>{"[DEBUG] Re-apply remote config...",
+                                                            "[DEBUG] Re-apply remote config..."}));
+}
+
+TEST_F(QuillKitAppTest, AnUpdateBeforeTheSettingsAreLoadedFails) {
+    EXPECT_THROW(QuillKitApp::OnRemoteConfigUpdated(), Runtime::InvalidOperationException);
+    EXPECT_FALSE(QuillKitApp::ApplyRemoteConfigRequired());
+}
+
+}  // namespace
+}  // namespace Game

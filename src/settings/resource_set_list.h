@@ -1,0 +1,24 @@
+#pragma once
+
+// One level's price in the upgrade economy: a list of resource amounts.
+
+#include <tuple>
+#include <vector>
+
+#include "settings/resource_set.h"
+
+namespace Game {
+
+class ResourceSetList {
+public:
+    const std::vector<ResourceSet>& PriceList() const { return _priceList; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_priceList", &ResourceSetList::_priceList, kAuthored)};
+    }
+
+private:
+    std::vector<ResourceSet> _priceList;
+};
+
+}  // namespace Game

@@ -1,0 +1,29 @@
+#pragma once
+
+// A settings record pairing an enumeration value with a count.
+
+#include <tuple>
+
+#include "settings/game_settings.h"
+
+namespace Game {
+
+template <class T>
+class GameSettings::TypedCountContainer {
+public:
+    T Type() const { return _type; }
+
+    int Count() const { return _count; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &TypedCountContainer::_type, kAuthored),
+                          Field("_count", &TypedCountContainer::_count, kAuthored)};
+    }
+
+private:
+    T _type{};
+    int _count = 0;
+};
+
+}  // namespace Game
