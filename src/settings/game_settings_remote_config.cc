@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "liveops/remote_config_utils.h"
-#include "platform/runtime/console.h"
 #include "settings/game_settings_sections.h"
 
 namespace Game {
