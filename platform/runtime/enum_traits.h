@@ -19,6 +19,7 @@
 // - TryParseEnum<E>(text): a member by its exact name, or any decimal number (optional minus
 //   sign) that fits the underlying type; nothing otherwise.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <concepts>
@@ -64,26 +65,39 @@ constexpr auto UnsignedValue(E value) {
     return static_cast<std::make_unsigned_t<std::underlying_type_t<E>>>(value);
 }
 
-// Insertion sorts: stable, and usable at compile time.
-template <class E, std::size_t N>
-constexpr std::array<EnumMember<E>, N> SortedByValue(std::array<EnumMember<E>, N> members) {
-    for (std::size_t i = 1; i < N; ++i) {
-        for (std::size_t j = i;
-             j > 0 && UnsignedValue(members[j].value) < UnsignedValue(members[j - 1].value); --j) {
-            std::swap(members[j], members[j - 1]);
-        }
+// The members reordered by `less`, ties kept in declaration order. Sorting positions with
+// std::sort keeps the compile-time cost at N log N even for tables of several hundred members.
+template <class E, std::size_t N, class Less>
+constexpr std::array<EnumMember<E>, N> StableSorted(const std::array<EnumMember<E>, N>& members,
+                                                    Less less) {
+    std::array<std::size_t, N> order{};
+    for (std::size_t i = 0; i < N; ++i) {
+        order[i] = i;
     }
-    return members;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (less(members[a], members[b])) {
+            return true;
+        }
+        return !less(members[b], members[a]) && a < b;
+    });
+    std::array<EnumMember<E>, N> sorted{};
+    for (std::size_t i = 0; i < N; ++i) {
+        sorted[i] = members[order[i]];
+    }
+    return sorted;
 }
 
 template <class E, std::size_t N>
-constexpr std::array<EnumMember<E>, N> SortedByName(std::array<EnumMember<E>, N> members) {
-    for (std::size_t i = 1; i < N; ++i) {
-        for (std::size_t j = i; j > 0 && members[j].name < members[j - 1].name; --j) {
-            std::swap(members[j], members[j - 1]);
-        }
-    }
-    return members;
+constexpr std::array<EnumMember<E>, N> SortedByValue(const std::array<EnumMember<E>, N>& members) {
+    return StableSorted(members, [](const EnumMember<E>& a, const EnumMember<E>& b) {
+        return UnsignedValue(a.value) < UnsignedValue(b.value);
+    });
+}
+
+template <class E, std::size_t N>
+constexpr std::array<EnumMember<E>, N> SortedByName(const std::array<EnumMember<E>, N>& members) {
+    return StableSorted(members,
+                        [](const EnumMember<E>& a, const EnumMember<E>& b) { return a.name < b.name; });
 }
 
 template <class E>
