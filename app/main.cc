@@ -13,6 +13,8 @@
 #include "host/app_host/engine_load_scene_action_extensions.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "host/storage/storage_service_extensions.h"
+#include "settings/game_settings.h"
+#include "settings/game_settings_loader.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_loop.h"
@@ -62,6 +64,24 @@ private:
 };
 RUNTIME_TYPE_NAME(SessionModule, "Game.SessionModule")
 
+// Loads the built-in settings before any service reads them; broken settings fail the start-up
+// with the file, the member and the reason.
+class SettingsModule final : public Halden::IAppHostModule {
+public:
+    void AttachToAppHostBuilder(Halden::IAppHostBuilder& builder) override {
+        Halden::AppHostActionExtensions::AddConfigureAction(
+            builder, Halden::AppHostLayer::Core, "Game Settings",
+            Halden::AppHostAction::Callback::Of(this, &SettingsModule::Configure, "Configure"));
+    }
+
+private:
+    void Configure(Halden::IAppHost&) {
+        GameSettingsLoader::RegisterBuiltInAsset();
+        GameSettings::Get();
+    }
+};
+RUNTIME_TYPE_NAME(SettingsModule, "Game.SettingsModule")
+
 constexpr int kMaxStartupFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
@@ -84,6 +104,7 @@ int main(int argc, char** argv) {
 
     auto builder = Halden::AppHost::CreateDefault();
     builder->SetBootstrapLogger(std::make_shared<Halden::CommonBootstrapLogger>());
+    builder->AddModule(std::make_shared<Game::SettingsModule>());
     builder->AddModule(std::make_shared<Game::SessionModule>());
     Halden::Storage::StorageServiceExtensions::AddStorageService(*builder, nullptr);
     Halden::EngineLoadSceneActionExtensions::LoadScene(*builder, "Island");
