@@ -1,0 +1,100 @@
+#include "save/game_save_data.h"
+
+#include <exception>
+
+#include "extensions/core/numeric_extensions.h"
+#include "host/app_host/engine_cancellation_token_source.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/delay.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/task.h"
+#include "save/game_save_services.h"
+#include "settings/resource_amount_provider.h"
+
+namespace Game {
+
+namespace {
+
+Runtime::Task<> SaveAfter(float delay, bool ignoreLastTimestamp, Runtime::CancellationToken token) {
+    if (delay > 0) {
+        int milliseconds = Tarn::Extensions::NumericExtensions::SecondsToMilliseconds(delay);
+        bool canceled = false;
+        try {
+            co_await Runtime::Delay(milliseconds, token);
+        } catch (const Runtime::OperationCanceledException&) {
+            canceled = true;
+        }
+        if (canceled) {
+            co_return;
+        }
+    }
+    GameSaveData::SaveSafely(ignoreLastTimestamp);
+}
+
+// The amounts that price coverage tests read: those of the current save.
+class CurrentSaveAmounts final : public IResourceAmountProvider {
+public:
+    int GetResource(std::string_view storageID, ResourceType type) const override {
+        std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (save == nullptr) {
+            throw Runtime::InvalidOperationException(
+                "Resource amounts were read before the player save was loaded.");
+        }
+        return save->GetResource(std::string(storageID), type);
+    }
+};
+
+}  // namespace
+
+GameSaveData::GameSaveData() : ResourceStorageArea(static_cast<LoomGameSaveData&>(*this)) {}
+
+std::shared_ptr<GameSaveData> GameSaveData::Instance() {
+    return std::dynamic_pointer_cast<GameSaveData>(LoomGameSaveData::Instance());
+}
+
+std::shared_ptr<Halden::Storage::JsonFileProvider<GameSaveData>>
+GameSaveData::CreateDataProvider() {
+    static const CurrentSaveAmounts amounts;
+    IResourceAmountProvider::SetCurrent(&amounts);
+    return std::make_shared<Halden::Storage::JsonFileProvider<GameSaveData>>(
+        std::string(kFileName), Halden::Storage::RuntimeMode::Disabled,
+        Halden::Storage::RuntimeMode::Player);
+}
+
+bool GameSaveData::SaveSafely(bool ignoreLastTimestamp) {
+    try {
+        return LoomGameSaveData::Save(ignoreLastTimestamp);
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        GameSaveServices& services = GameSaveServices::Current();
+        if (services.IsPublisherSdkInitialized()) {
+            services.TrackEvent("save_failed", Runtime::ExceptionMessage(error),
+                                Runtime::ExceptionText(error));
+        }
+        Runtime::Console::LogException(error);
+        return false;
+    }
+}
+
+void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp) {
+    DeferredSaveSafely(delay, ignoreLastTimestamp,
+                       Halden::Threading::EngineCancellationTokenSource::GlobalToken());
+}
+
+void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp,
+                                      Runtime::CancellationToken token) {
+    // The task finishes on its own; it never faults (SaveSafely does not throw).
+    SaveAfter(delay, ignoreLastTimestamp, std::move(token));
+}
+
+void GameSaveData::OnAfterLoad() {
+    LoomGameSaveData::OnAfterLoad();
+    RebuildGameplayStorages();
+}
+
+void GameSaveData::OnBeforeSave() {
+    LoomGameSaveData::OnBeforeSave();
+    SyncStoredStorages();
+}
+
+}  // namespace Game

@@ -1,0 +1,84 @@
+#pragma once
+
+// The player's save: every piece of progress the game keeps between runs, as one object stored
+// as one flat BSON document "gamesave.json" in the persistent data folder, through the save
+// base's provider registered with the storage service as "lw-gamesave" (autosaved when the
+// application goes to the background).
+//
+// The fields are split into one area type per feature area; each declares its own keys, and
+// GameSaveData joins the declarations into the one root document. Features reach the save only
+// through Instance(), never keeping it: a save that is replaced is seen at once.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <tuple>
+
+#include "host/framework/loom_game_save_data.h"
+#include "host/storage/json_file_provider.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/data_record.h"
+#include "save/core_save_area.h"
+#include "save/legacy_save_area.h"
+#include "save/pending_area_keys.h"
+#include "save/resource_storage_area.h"
+
+namespace Game {
+
+class GameSaveData : public Loomwork::LoomGameSaveData,
+                     public CoreSaveArea,
+                     public ResourceStorageArea,
+                     public LegacySaveArea,
+                     public PendingAreaKeys {
+public:
+    static constexpr std::string_view HomeName = "Home";
+    static constexpr std::string_view HomeShopName = "HomeShop";
+    static constexpr std::string_view UndergroundLevelName = "UndergroundLevel";
+    static constexpr std::string_view LevelName = "Level";
+    static constexpr std::string_view HubName = "Hub";
+    static constexpr std::string_view SimpleDamgeonName = "Cave G_Simple";
+    static constexpr std::string_view DistantIslandMask = "DistantIsland";
+    static constexpr std::string_view UnknownLevelName = "UnknownLevel";
+    static constexpr std::string_view MonumentIslandName = "DistantIsland_49_Monument";
+    static constexpr std::string_view ObsoleteMessage = "Use for saves migration only";
+    static constexpr std::string_view kFileName = "gamesave.json";
+
+    // A new save with every field at its first-launch value.
+    GameSaveData();
+
+    // The save of the current save provider, or nothing without one (or when its data is not a
+    // GameSaveData). Asked anew on every call.
+    static std::shared_ptr<GameSaveData> Instance();
+
+    static bool IsReady() { return Instance() != nullptr; }
+
+    // The provider of "gamesave.json" in the persistent data folder: one BSON document, no gzip.
+    // From now on the coverage tests of prices read the current save's amounts.
+    static std::shared_ptr<Halden::Storage::JsonFileProvider<GameSaveData>> CreateDataProvider();
+
+    // Saves through the save base (throttled to one save a second unless `ignoreLastTimestamp`)
+    // and returns whether a save was started. Never throws: a failure is logged and, when the
+    // publisher SDK is initialised, reported as "save_failed" with its message and full text.
+    static bool SaveSafely(bool ignoreLastTimestamp = false);
+
+    // Fire-and-forget: waits `delay` seconds when above zero (truncated to milliseconds) on
+    // `token`, then SaveSafely. A cancelled wait ends without saving.
+    static void DeferredSaveSafely(float delay, bool ignoreLastTimestamp = false);
+    static void DeferredSaveSafely(float delay, bool ignoreLastTimestamp,
+                                   Runtime::CancellationToken token);
+
+    // After a load: the save base's hook, then the run-time storage map is built from the stored
+    // storages.
+    void OnAfterLoad() override;
+
+    // Before a write: the stored storages become the non-empty run-time storages.
+    void OnBeforeSave() override;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
+                              ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
+                              PendingAreaKeys::Fields());
+    }
+};
+
+}  // namespace Game

@@ -1,0 +1,486 @@
+#include "save/game_save_data.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <bson/bson.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "host/app_host/app_host.h"
+#include "host/storage/storage_service.h"
+#include "host/storage/storage_service_extensions.h"
+#include "platform/engine/application.h"
+#include "platform/engine/application_messages.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/bson_codec.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
+#include "platform/runtime/main_thread_context.h"
+#include "save/game_save_services.h"
+
+namespace Game {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+// A BSON document from extended JSON text ({"$date": ...}, {"$numberLong": ...}; other
+// integers become int32).
+Bytes BsonFrom(const std::string& extendedJson) {
+    bson_error_t error;
+    bson_t* document =
+        bson_new_from_json(reinterpret_cast<const std::uint8_t*>(extendedJson.data()),
+                           static_cast<ssize_t>(extendedJson.size()), &error);
+    if (document == nullptr) {
+        throw std::runtime_error(error.message);
+    }
+    Bytes bytes(bson_get_data(document), bson_get_data(document) + document->len);
+    bson_destroy(document);
+    return bytes;
+}
+
+// The document as canonical extended JSON, where every value shows its BSON type.
+nlohmann::ordered_json CanonicalJson(const Bytes& bytes) {
+    bson_t document;
+    EXPECT_TRUE(bson_init_static(&document, bytes.data(), bytes.size()));
+    char* text = bson_as_canonical_extended_json(&document, nullptr);
+    auto json = nlohmann::ordered_json::parse(text);
+    bson_free(text);
+    return json;
+}
+
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& json) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+std::shared_ptr<GameSaveData> Read(const Bytes& bytes) {
+    auto save = std::make_shared<GameSaveData>();
+    Runtime::PopulateFromBson(bytes, *save);
+    return save;
+}
+
+class RecordingServices : public GameSaveServices {
+public:
+    bool IsPublisherSdkInitialized() const override { return sdkInitialized; }
+
+    void TrackEvent(const std::string& name, const std::string& value1,
+                    const std::string& value2) override {
+        events.push_back({name, value1, value2});
+    }
+
+    bool sdkInitialized = true;
+    std::vector<std::vector<std::string>> events;
+};
+
+// A provider whose writes fail and are counted.
+class FailingProvider : public Halden::Storage::IDataProviderMutable<GameSaveData> {
+public:
+    std::shared_ptr<GameSaveData> Data() const override { return _data; }
+
+    void SetData(std::shared_ptr<GameSaveData> data) override { _data = std::move(data); }
+
+    bool HasData() const override { return _data != nullptr; }
+
+    void Save() override {
+        ++saves;
+        if (fail) {
+            throw Runtime::IOException("Disk full.");
+        }
+    }
+
+    void Delete() override {}
+
+    void LoadOrCreate() override { _data = std::make_shared<GameSaveData>(); }
+
+    void Clear() override { _data = nullptr; }
+
+    int saves = 0;
+    bool fail = false;
+
+private:
+    std::shared_ptr<GameSaveData> _data;
+};
+
+class GameSaveDataTest : public ::testing::Test {
+protected:
+    GameSaveDataTest() {
+        Runtime::Clock::UseManualTime();
+        Runtime::MainThreadContext::Reset();
+        GameSaveServices::SetCurrent(_services);
+    }
+
+    ~GameSaveDataTest() override {
+        Loomwork::LoomGameSaveData::ResetStatics();
+        Halden::Storage::StorageService::Reset();
+        Runtime::MainThreadContext::Reset();
+        Engine::Application::Reset();
+        GameSaveServices::SetCurrent(nullptr);
+        Runtime::Clock::UseSystemTime();
+    }
+
+    // Moves real time on and runs what has come due.
+    static void Pass(double seconds) {
+        Runtime::Clock::Advance(static_cast<std::int64_t>(seconds * 1e9));
+        Runtime::MainThreadContext::RunPending();
+    }
+
+    std::filesystem::path SaveFile(const char* name = "gamesave.json") const {
+        return _folders.Persistent() / name;
+    }
+
+    Bytes FileBytes(const std::filesystem::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void WriteFile(const std::filesystem::path& path, const Bytes& bytes) const {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // The save as the game starts it: the provider of "gamesave.json", loaded or created.
+    std::shared_ptr<GameSaveData> Start() {
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
+            GameSaveData::CreateDataProvider());
+        return GameSaveData::Instance();
+    }
+
+    Engine::ScopedTestFolders _folders;
+    std::shared_ptr<RecordingServices> _services = std::make_shared<RecordingServices>();
+};
+
+TEST_F(GameSaveDataTest, ANewSaveWritesEveryRootKeyInItsValueForm) {
+    nlohmann::ordered_json document = CanonicalJson(Runtime::ToBson(GameSaveData()));
+    auto expected = nlohmann::ordered_json::parse(R"({
+        "MuteMusic": false, "MuteSfx": false, "IsHapticEnabled": true, "_currencies": [],
+        "PlayerName": "", "_levelUprewards": [], "_levelIndex": {"$numberInt": "0"},
+        "IsRateAppShown": false, "NoAdsOfferImpressions": {"$numberInt": "0"},
+        "WatchedRewardedVideoCount": {"$numberInt": "0"},
+        "_isDiscordRewardReceived": false, "_isFacebookRewardReceived": false,
+        "_isSocialPopupWasDisplayed": false, "_isCloudSaveActivated": false,
+        "_cloudSaveInstanceId": null,
+        "CloudSaveTime": {"$date": {"$numberLong": "-62135596800000"}},
+        "IsCloudSaveFirstSyncRequired": true, "IsCloudSaveChangedManually": false,
+        "QuillKitIsPremium": false, "_vipChestReadyTime": {"$numberInt": "0"},
+        "_clanmatesHelpedCount": {"$numberInt": "0"}, "ChatTutorialCompleted": false,
+        "ClanScreenTutorialCompleted": false, "ClanBuildingTutorialCompleted": false,
+        "DataVersion": {"$numberInt": "26"}, "OriginalDataVersion": {"$numberInt": "26"},
+        "SpecialMineDataVersion": {"$numberInt": "26"}, "_fishMigrationCompleted": false,
+        "_showNew55IslandVersionMigrationScreen": false,
+        "_isUserWithOldSpecialMineSettings": false, "_isUserWithOldSpecialMineSettings2": false,
+        "_resourceMinesGradesLevel": {"$numberInt": "-1"}, "IsHoldingAnimal": false,
+        "_resourceStorages": {}, "_scrollsCounterEnabled": false, "_gemsCounterEnabled": false,
+        "_emittersToReviveTimeLeftMap2": {}, "_emittersHealthMap2": {},
+        "_hiddenResourceEmitterCovers": [], "_isLavaStorageTutorialCompleted": false,
+        "_isMultyConverterEnabled": false
+    })");
+    EXPECT_EQ(document, expected) << document.dump(2);
+}
+
+// A document holding every key the save knows, with values other than the defaults: the
+// records of later areas as nested documents, the legacy members and the derived keys.
+const char* const kFullDocument = R"({
+    "MuteMusic": true, "MuteSfx": true, "IsHapticEnabled": false,
+    "_currencies": [5, -3, 0, 2147483647],
+    "PlayerName": "Ada", "_levelUprewards": [{"_type": 1, "_amount": 30}],
+    "_levelIndex": 4, "dtts": 1700000000, "IsRateAppShown": true,
+    "NoAdsOfferImpressions": 3, "WatchedRewardedVideoCount": 9, "UserTierOverride": 2,
+    "_isDiscordRewardReceived": true, "_isFacebookRewardReceived": true,
+    "_isSocialPopupWasDisplayed": true,
+    "_payerPrediction": {"tier": 3, "step": {"$numberLong": "12"}},
+    "_isCloudSaveActivated": true,
+    "_cloudSaveInstanceId": "6f1c2a4e-8b1d-4c5e-9f00-1a2b3c4d5e6f",
+    "CloudSaveTime": {"$date": {"$numberLong": "1767225600123"}},
+    "IsCloudSaveFirstSyncRequired": false, "IsCloudSaveChangedManually": true,
+    "QuillKitIsPremium": true,
+    "_islandStepData": {"sessionCount": 2}, "_islandInfoData": {"a": [1, 2.5]},
+    "_islandQuestStepData": {"b": null}, "_purchasesJournal": {"_products": {"pack": 1}},
+    "_vipChestReadyTime": 7, "_clanmatesHelpedCount": 11,
+    "ChatTutorialCompleted": true, "ClanScreenTutorialCompleted": true,
+    "ClanBuildingTutorialCompleted": true, "Regatta": {},
+    "DataVersion": 26, "OriginalDataVersion": 12, "SpecialMineDataVersion": 14,
+    "_fishMigrationCompleted": true, "_showNew55IslandVersionMigrationScreen": true,
+    "_isUserWithOldSpecialMineSettings": true, "_isUserWithOldSpecialMineSettings2": true,
+    "_resourceMinesGradesLevel": 2, "IsHoldingAnimal": true,
+    "_shipContainers": {"ship_1": {"_level": 2}}, "_portProduction": {"_levelIndex": 1},
+    "_dedicatedUpgradeLevelContainers": {"": {"HuntTool": {"_levelIndex": 3}}},
+    "_resourceStorages": {
+        "PlayerStorage": {"r": {"Wood": 12, "Diamond": 4}, "ur": [1, 8, 0], "rt": 12,
+                          "rl": 500, "ps": true},
+        "Sawmill_3": {"r": {"Stone": 2}, "ur": [2], "rt": 2, "rl": 2147483647, "ps": false}
+    },
+    "_scrollsCounterEnabled": true, "_gemsCounterEnabled": true,
+    "_emittersToReviveTimeLeftMap2": {"Level_tree_1": {"$date": {"$numberLong": "1767225700000"}}},
+    "_emittersHealthMap2": {"Level_rock_2": 0.5},
+    "_hiddenResourceEmitterCovers": ["cover_a", "cover_a"],
+    "_isLavaStorageTutorialCompleted": true, "_isMultyConverterEnabled": true,
+    "_upgradeLevels": {"HuntTool": 2}, "_collectedItems": ["sword"], "_equippedItems": [],
+    "_newCollectedItems": ["axe"], "_upgradedItems": {"sword": 1},
+    "_playerCharacterBackpack": 3, "_playerBackpackGetSkinCount": 1,
+    "_completedTutorials": ["t1"], "_trackedTutorials": ["t2"], "_tutorialStates": {"t1": 1},
+    "_tutorialAdditionalStates": {"t1": 2}, "_dedicatedFactoryLevelContainers": {},
+    "_resourceCollectorToHouseLinks": {"c": "h"}, "_settlementWorkers": [{"id": "w"}],
+    "_unlockedPremiumColors": [1], "_unlockedPremiumEmblems": [2], "_unlockedPremiumPatterns": [3],
+    "LastIslandName": "DistantIsland_3", "CompletedMissionsCount": 40, "HasQuestReward": true,
+    "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true}, "FacadeStore": {"_stores": []}
+})";
+
+TEST_F(GameSaveDataTest, EveryKeyRoundTripsToTheSameBytes) {
+    Bytes original = BsonFrom(kFullDocument);
+    Bytes first = Runtime::ToBson(*Read(original));
+    Bytes second = Runtime::ToBson(*Read(first));
+    EXPECT_EQ(first, second);
+
+    // Nothing is lost or retyped: the written document is the original, key for key.
+    nlohmann::ordered_json source = CanonicalJson(original);
+    nlohmann::ordered_json written = CanonicalJson(first);
+    EXPECT_THAT(KeysOf(written), SizeIs(KeysOf(source).size()));
+    for (const auto& [key, value] : source.items()) {
+        EXPECT_EQ(written.value(key, nlohmann::ordered_json()), value) << key;
+    }
+
+    std::shared_ptr<GameSaveData> save = Read(original);
+    EXPECT_EQ(save->PlayerName(), "Ada");
+    EXPECT_EQ(save->LastDailyTicketsTimestamp(), 1700000000);
+    EXPECT_EQ(save->GetCurrency(3), 2147483647);
+    EXPECT_EQ(save->CloudSaveInstanceId(), "6f1c2a4e-8b1d-4c5e-9f00-1a2b3c4d5e6f");
+    EXPECT_EQ(Runtime::ToUnixTimeMilliseconds(save->CloudSaveTime()), 1767225600123);
+    EXPECT_EQ(save->GetLevelUpRewardsBackup().at(0).Type(), ResourceType::Wood);
+    EXPECT_EQ(save->OriginalDataVersion(), 12);
+}
+
+TEST_F(GameSaveDataTest, TheJsonFormCarriesTheSameDocument) {
+    GameSaveData save;
+    save.AddResourceForPlayer(ResourceType::Wood, 4, "p");
+    save.AddResourceForPlayer(ResourceType::Ticket, 2, "p");
+    save.AddResource("Sawmill_1", ResourceType::FossliEgg2, 1, "p");
+    save.SetEmitterReviveTime("Level_tree", Runtime::FromUnixTimeMilliseconds(1767225600250));
+    save.SetEmitterHealth("Level_tree", 0.1f);
+    save.SetCloudSaveTime(Runtime::FromUnixTimeMilliseconds(1767225600999));
+    save.SetUserTierOverride(3);
+    save.CloudSaveInstanceId();
+    save.OnBeforeSave();
+
+    GameSaveData copy;
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(Runtime::ToJsonText(save), copy));
+    EXPECT_EQ(Runtime::ToBson(copy), Runtime::ToBson(save));
+}
+
+TEST_F(GameSaveDataTest, OlderStorageKeysAreReadButNeverWritten) {
+    auto save = Read(BsonFrom(R"({"_resourceStorages": {"PlayerStorage": {
+        "_resources": {"Wood": 3}, "_uniqueCollectedResources": ["Wood"],
+        "_resourcesTotal": 3, "_resourcesLimit": 50, "_isPlayerStorage": true}}})"));
+    save->OnAfterLoad();
+    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Wood), 3);
+    EXPECT_EQ(save->GetResourcesLimit("PlayerStorage"), 50);
+
+    nlohmann::ordered_json storage =
+        CanonicalJson(Runtime::ToBson(*save))["_resourceStorages"]["PlayerStorage"];
+    EXPECT_EQ(storage, nlohmann::ordered_json::parse(R"({"r": {"Wood": {"$numberInt": "3"}},
+        "ur": [{"$numberInt": "1"}], "rt": {"$numberInt": "3"}, "rl": {"$numberInt": "50"},
+        "ps": true})"));
+}
+
+TEST_F(GameSaveDataTest, AnUnknownResourceNameSkipsItsEntryWithAWarning) {
+    Runtime::ConsoleCapture console;
+    auto save = Read(BsonFrom(R"({"_resourceStorages": {"PlayerStorage": {
+        "r": {"Wood": 2, "Mithril": 5, "7": 1}, "ur": ["Wood", "Mithril", 9], "rt": 8,
+        "ps": true}}, "_levelIndex": 3})"));
+    save->OnAfterLoad();
+
+    EXPECT_THAT(save->GetResourceTypes("PlayerStorage"),
+                ElementsAre(ResourceType::Wood, ResourceType::Gold));
+    EXPECT_THAT(save->GetUniqueResourceTypes("PlayerStorage"),
+                ElementsAre(ResourceType::Wood, ResourceType::Shell));
+    EXPECT_EQ(save->LevelIndex(), 3);  // the rest of the document is read
+    ASSERT_THAT(console.Entries(), SizeIs(2));
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Warning);
+    EXPECT_THAT(console.Entries()[0].message,
+                HasSubstr("\"Mithril\" is not a member of Game.ResourceType"));
+    EXPECT_THAT(console.Entries()[1].message, HasSubstr("_resourceStorages.PlayerStorage.ur"));
+}
+
+TEST_F(GameSaveDataTest, AnyOtherUnconvertibleValueFailsTheDocumentNamingItsKey) {
+    const char* const documents[][2] = {
+        {R"({"_levelIndex": "three"})", "_levelIndex"},
+        {R"({"_resourceStorages": {"Hold": {"rt": 1.5}}})", "_resourceStorages.Hold.rt"},
+        {R"({"_levelUprewards": [{"_type": "Mithril"}]})", "_levelUprewards[0]._type"},
+        {R"({"_emittersHealthMap2": {"a": "full"}})", "_emittersHealthMap2.a"},
+        {R"({"CloudSaveTime": 5})", "CloudSaveTime"},
+    };
+    for (const auto& [document, key] : documents) {
+        try {
+            Read(BsonFrom(document));
+            ADD_FAILURE() << document;
+        } catch (const Runtime::InvalidDataException& error) {
+            EXPECT_THAT(error.Message(), HasSubstr(key)) << document;
+        }
+    }
+}
+
+TEST_F(GameSaveDataTest, TheLifeCycleFromFirstLaunchThroughSaveAndLoad) {
+    EXPECT_FALSE(GameSaveData::IsReady());
+    std::shared_ptr<GameSaveData> save = Start();
+    ASSERT_TRUE(GameSaveData::IsReady());
+    EXPECT_TRUE(save->IsFirstLaunch());
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+
+    save->AddResourceForPlayer(ResourceType::Wood, 5, "harvest");
+    save->AddResourceForPlayer(ResourceType::Money, 70, "harvest");
+    save->AddResource("Sawmill_1", ResourceType::Stone, 3, "harvest");
+    save->AddResource("Removed", ResourceType::Stone, 1, "harvest");
+    save->AddResource("Cleared", ResourceType::Stone, 1, "harvest");
+    save->GetStorage("Touched");
+    save->SetPlayerName("Ada");
+    ASSERT_TRUE(GameSaveData::SaveSafely(true));
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+
+    save->RemoveStorage("Removed");
+    save->GetStorage("Cleared").Clear();
+    ASSERT_TRUE(GameSaveData::SaveSafely(true));
+
+    // The document lists the storages that are not empty (a cleared storage still knows the
+    // types it collected; one only looked at is empty); the backup holds the first save.
+    EXPECT_THAT(KeysOf(CanonicalJson(FileBytes(SaveFile()))["_resourceStorages"]),
+                ElementsAre("PlayerStorage", "Sawmill_1", "Cleared"));
+    EXPECT_THAT(
+        KeysOf(CanonicalJson(FileBytes(SaveFile("gamesave.bak.json")))["_resourceStorages"]),
+        ElementsAre("PlayerStorage", "Sawmill_1", "Removed", "Cleared"));
+
+    // The next run loads it.
+    Loomwork::LoomGameSaveData::ResetStatics();
+    Halden::Storage::StorageService::Reset();
+    std::shared_ptr<GameSaveData> loaded = Start();
+    ASSERT_NE(loaded, save);
+    EXPECT_FALSE(loaded->IsFirstLaunch());
+    EXPECT_EQ(loaded->PlayerName(), "Ada");
+    EXPECT_EQ(loaded->GetResourceForPlayer(ResourceType::Wood), 5);
+    EXPECT_EQ(loaded->GetMoney(), 70);
+    EXPECT_EQ(loaded->GetResource("Sawmill_1", ResourceType::Stone), 3);
+    EXPECT_EQ(loaded->GetResource("Removed", ResourceType::Stone), 0);
+    // The run-time and the stored map hold the same containers.
+    EXPECT_EQ(&loaded->GetStorage("Sawmill_1"), loaded->StoredStorages().at("Sawmill_1").get());
+    EXPECT_EQ(loaded->DataVersion(), 26);
+}
+
+TEST_F(GameSaveDataTest, AnUnreadableSaveFallsBackToTheBackupAndIsNeverLost) {
+    std::shared_ptr<GameSaveData> save = Start();
+    save->SetLevelIndex(1);
+    GameSaveData::SaveSafely(true);
+    save->SetLevelIndex(2);
+    GameSaveData::SaveSafely(true);
+    Bytes wrongTyped = BsonFrom(R"({"_levelIndex": "two"})");
+    WriteFile(SaveFile(), wrongTyped);
+
+    Loomwork::LoomGameSaveData::ResetStatics();
+    Halden::Storage::StorageService::Reset();
+    EXPECT_EQ(Start()->LevelIndex(), 1);
+
+    // Neither file readable: a new save, and both files are kept aside.
+    Bytes truncated(wrongTyped.begin(), wrongTyped.begin() + 7);
+    WriteFile(SaveFile(), wrongTyped);
+    WriteFile(SaveFile("gamesave.bak.json"), truncated);
+    Loomwork::LoomGameSaveData::ResetStatics();
+    Halden::Storage::StorageService::Reset();
+    Runtime::ConsoleCapture console;
+    std::shared_ptr<GameSaveData> fresh = Start();
+    EXPECT_TRUE(fresh->IsFirstLaunch());
+    std::vector<Bytes> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(_folders.Persistent())) {
+        kept.push_back(FileBytes(entry.path()));
+    }
+    EXPECT_THAT(kept, ::testing::UnorderedElementsAre(wrongTyped, truncated));
+}
+
+TEST_F(GameSaveDataTest, SaveSafelyReportsAFailureAsSaveFailedAndNeverThrows) {
+    auto provider = std::make_shared<FailingProvider>();
+    provider->fail = true;
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Runtime::ConsoleCapture console;
+
+    EXPECT_FALSE(GameSaveData::SaveSafely(true));
+    _services->sdkInitialized = false;
+    EXPECT_FALSE(GameSaveData::SaveSafely(true));
+
+    ASSERT_THAT(_services->events, SizeIs(1));
+    EXPECT_EQ(_services->events[0][0], "save_failed");
+    EXPECT_EQ(_services->events[0][1], "Disk full.");
+    EXPECT_THAT(_services->events[0][2], HasSubstr("Disk full."));
+    EXPECT_THAT(_services->events[0][2], HasSubstr("IOException"));
+    ASSERT_THAT(console.Entries(), SizeIs(2));
+    EXPECT_EQ(console.Entries()[1].type, Runtime::LogType::Exception);
+}
+
+TEST_F(GameSaveDataTest, SavesAreThrottledUnlessForcedAndDeferredSavesWaitOnTheirToken) {
+    auto provider = std::make_shared<FailingProvider>();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    EXPECT_FALSE(GameSaveData::SaveSafely());  // within the first second of the run
+    Pass(1.5);
+    int written = provider->saves;
+    EXPECT_TRUE(GameSaveData::SaveSafely(true));
+    EXPECT_FALSE(GameSaveData::SaveSafely());
+    EXPECT_EQ(provider->saves, written + 1);
+
+    Pass(5);
+    written = provider->saves;
+    GameSaveData::DeferredSaveSafely(1, true);
+    Pass(0.999);
+    EXPECT_EQ(provider->saves, written);
+    Pass(0.002);
+    EXPECT_EQ(provider->saves, written + 1);
+
+    Runtime::CancellationTokenSource source;
+    GameSaveData::DeferredSaveSafely(0.5f, true, source.Token());
+    source.Cancel();
+    Pass(1);
+    EXPECT_EQ(provider->saves, written + 1);
+
+    GameSaveData::DeferredSaveSafely(0, true);  // no delay: at once
+    EXPECT_EQ(provider->saves, written + 2);
+}
+
+class GameSaveBackgroundTest : public GameSaveDataTest, public Engine::Testing::SceneTest {};
+
+TEST_F(GameSaveBackgroundTest, TheApplicationGoingToTheBackgroundWritesTheSave) {
+    Halden::AppHost::Reset();
+    auto builder = Halden::AppHost::CreateDefault();
+    Halden::Storage::StorageServiceExtensions::AddStorageService(
+        *builder, [](Halden::Storage::StorageServiceConfig&) {
+            Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
+                GameSaveData::CreateDataProvider());
+        });
+    std::shared_ptr<Halden::IAppHost> host = builder->Build();
+    ASSERT_TRUE(host->RunAsync({}).IsCompletedSuccessfully());
+
+    GameSaveData::Instance()->AddResourceForPlayer(ResourceType::Wood, 9, "harvest");
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+    Engine::ApplicationMessages::SendPause(true);
+
+    EXPECT_EQ(Read(FileBytes(SaveFile()))
+                  ->StoredStorages()
+                  .at("PlayerStorage")
+                  ->GetResource(ResourceType::Wood),
+              9);
+    Halden::AppHost::Reset();
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+// The liquid resources, each collected in its own player storage.
+
+#include <span>
+
+#include "settings/resource_type.h"
+
+namespace Game {
+
+class LiquidZone {
+public:
+    static std::span<const ResourceType> LiquidTypes();
+
+    static bool IsLiquid(ResourceType type);
+};
+
+}  // namespace Game

@@ -1,0 +1,40 @@
+#pragma once
+
+// Root keys of the document that belong to feature areas this build does not hold yet: the
+// last island's name, the completed-missions count, the quest-reward flag, the home level, the
+// no-ads offer and the themed store. They are kept as they were read and written back unchanged
+// (left out while they hold nothing), so a save passes through this build without losing them;
+// each area replaces its entry here with its own property when it is built.
+
+#include <tuple>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/raw_value.h"
+
+namespace Game {
+
+class PendingAreaKeys {
+public:
+    static constexpr auto Fields() {
+        using Self = PendingAreaKeys;
+        using Runtime::Field, Runtime::kIgnoreNull;
+        return std::tuple{
+            Field("LastIslandName", &Self::_lastIslandName, kIgnoreNull),
+            Field("CompletedMissionsCount", &Self::_completedMissionsCount, kIgnoreNull),
+            Field("HasQuestReward", &Self::_hasQuestReward, kIgnoreNull),
+            Field("HomeLevel", &Self::_homeLevel, kIgnoreNull),
+            Field("NoAdsOffer", &Self::_noAdsOffer, kIgnoreNull),
+            Field("FacadeStore", &Self::_facadeStore, kIgnoreNull),
+        };
+    }
+
+private:
+    Runtime::RawValue _lastIslandName;
+    Runtime::RawValue _completedMissionsCount;
+    Runtime::RawValue _hasQuestReward;
+    Runtime::RawValue _homeLevel;
+    Runtime::RawValue _noAdsOffer;
+    Runtime::RawValue _facadeStore;
+};
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#include "save/player_storage.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/runtime/enum_traits.h"
+#include "save/liquid_zone.h"
+
+namespace Game {
+
+namespace {
+
+std::string LiquidStoreKey(ResourceType type) {
+    return "Player" + Runtime::EnumName(type) + "LiquidCollectorStorage";
+}
+
+// (liquid, storage id), built once from the liquid list.
+const std::vector<std::pair<ResourceType, std::string>>& LiquidStoreKeys() {
+    static const auto keys = [] {
+        std::vector<std::pair<ResourceType, std::string>> table;
+        for (ResourceType type : LiquidZone::LiquidTypes()) {
+            table.emplace_back(type, LiquidStoreKey(type));
+        }
+        return table;
+    }();
+    return keys;
+}
+
+}  // namespace
+
+bool PlayerStorage::IsPlayerStorage(std::string_view storageId) {
+    if (storageId == kPlayerStorageId) {
+        return true;
+    }
+    const auto& keys = LiquidStoreKeys();
+    return std::any_of(keys.begin(), keys.end(),
+                       [storageId](const auto& entry) { return entry.second == storageId; });
+}
+
+std::string PlayerStorage::GetStorageByResourceType(ResourceType type) {
+    std::string key = GetLiquidStoreKey(type);
+    return key.empty() ? std::string(kPlayerStorageId) : key;
+}
+
+std::string PlayerStorage::GetLiquidStoreKey(ResourceType type, bool shouldForceCreateKey) {
+    if (shouldForceCreateKey) {
+        return LiquidStoreKey(type);
+    }
+    for (const auto& [liquid, key] : LiquidStoreKeys()) {
+        if (liquid == type) {
+            return key;
+        }
+    }
+    return {};
+}
+
+}  // namespace Game
