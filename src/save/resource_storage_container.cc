@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "extensions/core/numeric_extensions.h"
@@ -11,6 +12,7 @@
 #include "save/currency.h"
 #include "save/game_save_services.h"
 #include "save/player_storage.h"
+#include "settings/random_source.h"
 
 namespace Game {
 
@@ -433,6 +435,26 @@ void ResourceStorageContainer::MigrateResourceToCurrency(ResourceType type,
     save.ChangeCurrency(static_cast<int>(CurrencyOf(type)), amount, "migration");
     _resourcesTotal = NumericExtensions::SafeMinus(_resourcesTotal, amount);
     _resources.erase(type);
+}
+
+void ResourceStorageContainer::ExchangeFossilCommon(RandomSource& random) {
+    auto found = _resources.find(ResourceType::FossilCommon);
+    if (found == _resources.end()) {
+        return;
+    }
+    int units = found->second;
+    _resources.erase(ResourceType::FossilCommon);
+    // Drawn among the other fossils, so that no unit is lost with the FossilCommon entry.
+    std::vector<ResourceType> kinds;
+    std::copy_if(kFossilResourceTypes.begin(), kFossilResourceTypes.end(),
+                 std::back_inserter(kinds),
+                 [](ResourceType type) { return type != ResourceType::FossilCommon; });
+    for (int unit = 0; unit < units; ++unit) {
+        ResourceType kind =
+            kinds[static_cast<std::size_t>(random.Next(0, static_cast<int>(kinds.size())))];
+        std::int32_t& amount = _resources.try_emplace(kind, 0).first->second;
+        amount = NumericExtensions::SafePlus(amount, 1);
+    }
 }
 
 void ResourceStorageContainer::ExchangeHalloweenHats(Loomwork::LoomGameSaveData& save) {

@@ -29,6 +29,7 @@ class LoomGameSaveData;
 namespace Game {
 
 enum class Currency : std::int32_t;
+class RandomSource;
 
 class ResourceStorageContainer {
 public:
@@ -126,6 +127,11 @@ public:
     // For the migrations: moves an amount of a system currency kept in a player storage's own
     // amounts into the currency list, without events.
     void MigrateResourceToCurrency(ResourceType type, Loomwork::LoomGameSaveData& save);
+
+    // For the migrations: each unit of FossilCommon becomes one fossil of another kind, drawn
+    // uniformly from `random`, and the FossilCommon entry goes. Totals and events are untouched
+    // (fossils take no place).
+    void ExchangeFossilCommon(RandomSource& random);
 
     // For the migrations: trades 1 to 100 Halloween hats of a player storage for money.
     void ExchangeHalloweenHats(Loomwork::LoomGameSaveData& save);

@@ -7,8 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/runtime/json_codec.h"
+#include "save/currency.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/random_source.h"
 
 namespace Game {
 namespace {
@@ -215,11 +218,33 @@ TEST_F(ResourceStorageContainerTest, MigrationHelpersMoveCurrenciesAndTradeHats)
     }
 
     // A currency an older document kept among a player storage's amounts.
-    ResourceStorageContainer& legacy = _save.GetStorage("Legacy");
-    legacy.AddResource(ResourceType::Gold, 12, "p");
-    legacy.AddResource(ResourceType::Wood, 3, "p");
-    legacy.MigrateResourceToCurrency(ResourceType::Gold, _save);  // not a player storage
-    EXPECT_EQ(legacy.GetResource(ResourceType::Gold), 12);
+    ResourceStorageContainer legacy;
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"r": {"Gold": 12, "Wood": 3}, "rt": 15,
+        "ps": true})",
+                                              legacy));
+    legacy.AttachTo(_save);
+    _log.Watch(legacy);
+    legacy.MigrateResourceToCurrency(ResourceType::Gold, _save);
+    EXPECT_EQ(_save.GetCurrency(static_cast<int>(Currency::Gold)), 12);
+    EXPECT_THAT(legacy.GetResourceTypes(), ElementsAre(ResourceType::Wood));
+    EXPECT_EQ(legacy.ResourcesTotal(), 3);
+    EXPECT_THAT(_log.lines, ElementsAre("currency 2 12 12 migration"));
+
+    // Every unit of FossilCommon becomes another fossil; none is lost.
+    ResourceStorageContainer& player = _save.GetStorage("PlayerStorage");
+    player.AddResource(ResourceType::FossilCommon, 500, "p");
+    player.AddResource(ResourceType::FossilArmor1, 2, "p");
+    SeededRandom random(7);
+    player.ExchangeFossilCommon(random);
+    int fossils = 0;
+    for (const auto& [type, amount] : player.GetResources()) {
+        EXPECT_TRUE(ResourceStorageContainer::IsFossil(type));
+        fossils += amount;
+    }
+    EXPECT_EQ(fossils, 502);
+    EXPECT_FALSE(player.GetResources().contains(ResourceType::FossilCommon));
+    EXPECT_GT(player.GetResources().size(), 100u);
+    EXPECT_EQ(player.ResourcesTotal(), 0);
 }
 
 TEST_F(ResourceStorageContainerTest, TablesOfFossilsAndZeroPlaceTypes) {
