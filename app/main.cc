@@ -12,7 +12,9 @@
 #include "host/app_host/common_bootstrap_logger.h"
 #include "host/app_host/engine_load_scene_action_extensions.h"
 #include "host/ioc/service_fluent_descriptor.h"
+#include "host/framework/loom_game_save_data.h"
 #include "host/storage/storage_service_extensions.h"
+#include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "platform/engine/application_messages.h"
@@ -106,7 +108,13 @@ int main(int argc, char** argv) {
     builder->SetBootstrapLogger(std::make_shared<Halden::CommonBootstrapLogger>());
     builder->AddModule(std::make_shared<Game::SettingsModule>());
     builder->AddModule(std::make_shared<Game::SessionModule>());
-    Halden::Storage::StorageServiceExtensions::AddStorageService(*builder, nullptr);
+    Halden::Storage::StorageServiceExtensions::AddStorageService(
+        *builder, [](Halden::Storage::StorageServiceConfig&) {
+            // Loads the player save, or creates it on the first launch, and registers it for
+            // autosave when the application goes to the background.
+            Loomwork::LoomGameSaveData::SetDataProvider<Game::GameSaveData>(
+                Game::GameSaveData::CreateDataProvider());
+        });
     Halden::EngineLoadSceneActionExtensions::LoadScene(*builder, "Island");
     if (failStartup) {
         Halden::AppHostActionExtensions::AddRunAction(
