@@ -30,7 +30,7 @@ std::set<std::string> ChangedPaths(const nlohmann::ordered_json& before,
 
 // Settings whose switches and thresholds differ from the record's fallbacks.
 void AuthorSettings(GameSettings& settings) {
-    Runtime::PopulateFromJson(nlohmann::json::parse(R"({
+    Runtime::PopulateFromJsonText(R"({
         "_isBannerEnabled": 6, "_showInterstitialsAfterLevel": 3,
         "_showInterstitialsAfterLevel2": 4, "_useDeferredInterstitials": true,
         "_startingMoney": 150, "_debugLevels": ["Level", "Hub", "Arena"],
@@ -39,8 +39,8 @@ void AuthorSettings(GameSettings& settings) {
         "_productsSettings": {"_productPriceDescriptorsPages": ["Shared"],
                               "_blueprintPrices": [{"_type": "Gold", "_count": 5}]},
         "_upgradeSettings": {"_delayedUpgradesEnabled": true},
-        "_iapSettings": {"_noAdsSettings": {"_defaultNoAdsOfferId": "old"}}})"),
-                              settings.AsRecord());
+        "_iapSettings": {"_noAdsSettings": {"_defaultNoAdsOfferId": "old"}}})",
+                                  settings.AsRecord());
 }
 
 class GameSettingsRemoteConfigTest : public ::testing::Test {
