@@ -6,6 +6,7 @@
 // it is converted value by value. Copies share the same immutable content.
 
 #include <memory>
+#include <utility>
 
 namespace Runtime {
 

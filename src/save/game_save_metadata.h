@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"

@@ -13,6 +13,7 @@
 #include <ranges>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "settings/random_source.h"
