@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 #include "extensions/core/numeric_extensions.h"
@@ -212,6 +211,18 @@ constexpr std::array kFossilResourceTypes{
     ResourceType::MythrilFossil2,    ResourceType::MythrilFossil3,
     ResourceType::MythrilFossil4,
 };
+
+// The fossils FossilCommon is exchanged for: every other fossil, in the same order.
+constexpr auto kOtherFossilResourceTypes = [] {
+    std::array<ResourceType, kFossilResourceTypes.size() - 1> others{};
+    std::size_t count = 0;
+    for (ResourceType type : kFossilResourceTypes) {
+        if (type != ResourceType::FossilCommon) {
+            others[count++] = type;
+        }
+    }
+    return others;
+}();
 
 // Membership of every declared value (-1 ... 633) in a table, looked up without a search.
 constexpr int kFirstValue = -1;
@@ -445,13 +456,9 @@ void ResourceStorageContainer::ExchangeFossilCommon(RandomSource& random) {
     int units = found->second;
     _resources.erase(ResourceType::FossilCommon);
     // Drawn among the other fossils, so that no unit is lost with the FossilCommon entry.
-    std::vector<ResourceType> kinds;
-    std::copy_if(kFossilResourceTypes.begin(), kFossilResourceTypes.end(),
-                 std::back_inserter(kinds),
-                 [](ResourceType type) { return type != ResourceType::FossilCommon; });
     for (int unit = 0; unit < units; ++unit) {
-        ResourceType kind =
-            kinds[static_cast<std::size_t>(random.Next(0, static_cast<int>(kinds.size())))];
+        ResourceType kind = kOtherFossilResourceTypes[static_cast<std::size_t>(
+            random.Next(0, static_cast<int>(kOtherFossilResourceTypes.size())))];
         std::int32_t& amount = _resources.try_emplace(kind, 0).first->second;
         amount = NumericExtensions::SafePlus(amount, 1);
     }
