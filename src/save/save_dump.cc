@@ -1,6 +1,5 @@
 #include "save/save_dump.h"
 
-#include <cstring>
 #include <memory>
 
 #include <bson/bson.h>
@@ -11,15 +10,11 @@
 namespace Game {
 
 std::string SaveDump::ToReadableJson(std::span<const std::uint8_t> document) {
-    std::uint32_t length = 0;
-    if (document.size() >= 4) {
-        std::memcpy(&length, document.data(), 4);
-        length = BSON_UINT32_FROM_LE(length);
-    }
+    // bson_init_static refuses a length prefix other than the size and a missing terminator, but
+    // aborts on the null data of an empty span: too short a span is refused first.
     bson_t bson;
     std::size_t offset = 0;
-    if (document.size() < 5 || length != document.size()
-        || !bson_init_static(&bson, document.data(), document.size())
+    if (document.size() < 5 || !bson_init_static(&bson, document.data(), document.size())
         || !bson_validate(&bson, BSON_VALIDATE_UTF8, &offset)) {
         throw Runtime::InvalidDataException("The file is not a valid BSON document ("
                                             + std::to_string(document.size()) + " bytes).");
