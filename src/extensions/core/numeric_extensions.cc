@@ -23,16 +23,6 @@ int TruncateToInt(double value) {
     return static_cast<int>(value);
 }
 
-int SaturateToInt(std::int64_t value) {
-    if (value > kIntMax) {
-        return kIntMax;
-    }
-    if (value < kIntMin) {
-        return kIntMin;
-    }
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 float NumericExtensions::Cut(float value, int tail) {
@@ -44,7 +34,7 @@ int NumericExtensions::RoundTo(float value, int n) {
     const float quotient = value / static_cast<float>(n);
     // nearbyint rounds halves to even under the default rounding mode.
     const int whole = TruncateToInt(std::nearbyint(static_cast<double>(quotient)));
-    return SaturateToInt(static_cast<std::int64_t>(n) * whole);
+    return Runtime::SaturateToInt32(std::int64_t{n} * whole);
 }
 
 int NumericExtensions::RoundTo(int value, int n) {
@@ -65,18 +55,6 @@ float NumericExtensions::Map(float value, float sourceFrom, float sourceTo, floa
         return value == 0 ? 0.0f : destTo / sourceTo * value;
     }
     return (value - sourceFrom) / (sourceTo - sourceFrom) * (destTo - destFrom) + destFrom;
-}
-
-int NumericExtensions::SafePlus(int value, int add) {
-    return SaturateToInt(static_cast<std::int64_t>(value) + add);
-}
-
-int NumericExtensions::SafeMinus(int value, int remove) {
-    return SaturateToInt(static_cast<std::int64_t>(value) - remove);
-}
-
-int NumericExtensions::SafeMultiply(int value, int multiplier) {
-    return SaturateToInt(static_cast<std::int64_t>(value) * multiplier);
 }
 
 int NumericExtensions::SecondsToMilliseconds(float value) {

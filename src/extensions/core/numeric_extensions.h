@@ -15,6 +15,7 @@
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/engine/vector4.h"
+#include "platform/runtime/saturating_math.h"
 
 namespace Tarn::Extensions {
 
@@ -76,9 +77,13 @@ public:
     static Engine::Vector4 ToVector4(float value) { return {value, value, value, value}; }
 
     // The exact result when it fits in 32 bits, else the end of the range it overflowed toward.
-    static int SafePlus(int value, int add);
-    static int SafeMinus(int value, int remove);
-    static int SafeMultiply(int value, int multiplier);
+    static int SafePlus(int value, int add) { return Runtime::SafePlus(value, add); }
+
+    static int SafeMinus(int value, int remove) { return Runtime::SafeMinus(value, remove); }
+
+    static int SafeMultiply(int value, int multiplier) {
+        return Runtime::SafeMultiply(value, multiplier);
+    }
 
     // value * 1000 in single precision, truncated toward zero.
     static int SecondsToMilliseconds(float value);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "extensions/core/numeric_extensions.h"
 #include "host/storage/storage_service.h"
 #include "platform/engine/application.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/saturating_math.h"
 
 namespace Loomwork {
 
@@ -76,7 +76,7 @@ bool LoomGameSaveData::SetCurrency(int index, int value, const std::string& plac
 }
 
 int LoomGameSaveData::ChangeCurrency(int index, int delta, const std::string& placement) {
-    int value = Tarn::Extensions::NumericExtensions::SafePlus(GetCurrency(index), delta);
+    int value = Runtime::SafePlus(GetCurrency(index), delta);
     if (!SetCurrency(index, value, placement)) {
         return GetCurrency(index);
     }
