@@ -20,7 +20,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/raw_value.h"
-#include "settings/resource_price.h"
+#include "resources/resource_price.h"
 
 namespace Game {
 
@@ -48,13 +48,11 @@ public:
     std::int32_t LevelNumber() const { return _levelIndex + 1; }
 
     // The rewards of a level-up screen not yet collected.
-    void BackupLevelUpRewards(std::vector<GameSettings::ResourcePrice> rewards) {
+    void BackupLevelUpRewards(std::vector<ResourcePrice> rewards) {
         _levelUprewards = std::move(rewards);
     }
 
-    const std::vector<GameSettings::ResourcePrice>& GetLevelUpRewardsBackup() const {
-        return _levelUprewards;
-    }
+    const std::vector<ResourcePrice>& GetLevelUpRewardsBackup() const { return _levelUprewards; }
 
     void ClearLevelUpRewardsBackup() { _levelUprewards.clear(); }
 
@@ -224,7 +222,7 @@ public:
 
 private:
     std::string _playerName;
-    std::vector<GameSettings::ResourcePrice> _levelUprewards;
+    std::vector<ResourcePrice> _levelUprewards;
     std::int32_t _levelIndex = 0;
     std::optional<std::int32_t> _lastDailyTicketsTimestamp;
     bool _hasReviewRequests = false;

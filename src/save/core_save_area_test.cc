@@ -104,7 +104,7 @@ TEST_F(CoreSaveAreaTest, SocialRewardsAndTheLevelUpBackup) {
     _save.SetFacebookSocialRewardReceived();
     EXPECT_FALSE(_save.IsSocialNotificationBagdeEnabled());
 
-    _save.BackupLevelUpRewards({GameSettings::ResourcePrice(ResourceType::Wood, 3)});
+    _save.BackupLevelUpRewards({ResourcePrice(ResourceType::Wood, 3)});
     EXPECT_EQ(_save.GetLevelUpRewardsBackup().size(), 1u);
     _save.ClearLevelUpRewardsBackup();
     EXPECT_THAT(_save.GetLevelUpRewardsBackup(), IsEmpty());

@@ -9,7 +9,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task.h"
 #include "save/game_save_services.h"
-#include "settings/resource_amount_provider.h"
+#include "resources/resource_amount_provider.h"
 
 namespace Game {
 

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "settings/resource_type.h"
+#include "resources/resource_type.h"
 
 namespace Game {
 

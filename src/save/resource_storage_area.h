@@ -23,9 +23,9 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
+#include "resources/resource_type.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_container.h"
-#include "settings/resource_type.h"
 
 namespace Loomwork {
 class LoomGameSaveData;

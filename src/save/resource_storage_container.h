@@ -19,8 +19,8 @@
 
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
+#include "resources/resource_type.h"
 #include "save/tolerant_enum_collections.h"
-#include "settings/resource_type.h"
 
 namespace Loomwork {
 class LoomGameSaveData;

@@ -16,7 +16,7 @@
 // null all the same fails with an invalid-operation error that names it.
 //
 // Every stored member declares whether it is authored in the asset and whether remote
-// configuration may overwrite it (settings_field_flags.h); remote overrides address members by
+// configuration may overwrite it (authored_field_flags.h); remote overrides address members by
 // their declared names, leading underscore included.
 
 #include <functional>
@@ -33,8 +33,8 @@
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/raw_value.h"
 #include "platform/runtime/type_info.h"
+#include "resources/authored_field_flags.h"
 #include "settings/external_section_converter.h"
-#include "settings/settings_field_flags.h"
 
 namespace Sunmeadow {
 class NoAdsSettings;
@@ -87,6 +87,7 @@ class UserSegregationSettings;
 class WardrobeSettings;
 class IAPStoreSettings;
 class PlayerCharacterDescriptor;
+class ResourcePrice;
 
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
 public:
@@ -96,8 +97,8 @@ public:
     template <class T>
     class TypedCountContainer;
 
-    // Amounts and prices (resource_price.h, product_price.h).
-    class ResourcePrice;
+    // Amounts and prices (resources/resource_price.h, product_price.h).
+    using ResourcePrice = Game::ResourcePrice;
     class ProductPrice;
 
     // Nested section types (game_settings_sections.h).

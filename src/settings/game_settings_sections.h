@@ -15,11 +15,11 @@
 
 #include "host/framework/game_settings_external_section.h"
 #include "platform/runtime/raw_value.h"
+#include "resources/authored_field_flags.h"
+#include "resources/resource_set.h"
 #include "settings/asset_reference.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
-#include "settings/resource_set.h"
-#include "settings/settings_field_flags.h"
 
 namespace Sunmeadow {
 

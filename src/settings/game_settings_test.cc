@@ -6,6 +6,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "settings/game_settings_sections.h"
+#include "settings/product_price.h"
 
 namespace Game {
 namespace {
@@ -76,6 +77,18 @@ TEST(GameSettingsTest, ANullSectionFailsClearlyWhereItIsRead) {
     EXPECT_THROW(Runtime::PopulateFromJson(nlohmann::json::parse(R"({"_shopSettings": null})"),
                                            other.AsRecord()),
                  Runtime::InvalidDataException);
+}
+
+TEST(ProductPriceTest, AClonedPriceIsIndependent) {
+    GameSettings::ProductPrice price;
+    price.Price() = {ResourceSet::Create(ResourceType::Wood, 3),
+                     ResourceSet::Create(ResourceType::Stone, 4)};
+    GameSettings::ProductPrice clone = price.Clone();
+    ASSERT_EQ(clone.Price().size(), 2u);
+    EXPECT_EQ(clone.Price()[1].Type(), ResourceType::Stone);
+    clone.Price()[0] = ResourceSet::Create(ResourceType::Gold, 9);
+    EXPECT_EQ(price.Price()[0].Type(), ResourceType::Wood);
+    EXPECT_EQ(price.Price()[0].Count(), 3);
 }
 
 }  // namespace

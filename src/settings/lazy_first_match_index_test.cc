@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/resource_set.h"
+#include "resources/resource_set.h"
 
 namespace Game {
 namespace {

@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "resources/resource_set.h"
 #include "settings/game_settings.h"
-#include "settings/resource_set.h"
 
 namespace Game {
 

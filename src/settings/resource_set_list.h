@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "settings/resource_set.h"
+#include "resources/resource_set.h"
 
 namespace Game {
 

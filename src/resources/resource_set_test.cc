@@ -1,4 +1,4 @@
-#include "settings/resource_set.h"
+#include "resources/resource_set.h"
 
 #include <map>
 #include <string>
@@ -8,9 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/exception.h"
-#include "settings/product_price.h"
-#include "settings/resource_amount_provider.h"
-#include "settings/resource_price.h"
+#include "resources/resource_amount_provider.h"
+#include "resources/resource_price.h"
 
 namespace Game {
 namespace {
@@ -41,7 +40,7 @@ protected:
     FakeStorage storage;
 };
 
-using Price = GameSettings::ResourcePrice;
+using Price = ResourcePrice;
 
 TEST(ResourceSetTest, ValidityAndFactories) {
     ResourceSet created = ResourceSet::Create();
@@ -105,18 +104,6 @@ TEST_F(CoverageTest, PriceListsAreCoveredElementByElement) {
 TEST(ResourceSetCoverageTest, WithoutThePlayerSaveCoverageFailsClearly) {
     EXPECT_THROW(ResourceSet::Create(ResourceType::Wood, 1).CanBeCovered("PlayerStorage"),
                  Runtime::InvalidOperationException);
-}
-
-TEST(ProductPriceTest, AClonedPriceIsIndependent) {
-    GameSettings::ProductPrice price;
-    price.Price() = {ResourceSet::Create(ResourceType::Wood, 3),
-                     ResourceSet::Create(ResourceType::Stone, 4)};
-    GameSettings::ProductPrice clone = price.Clone();
-    ASSERT_EQ(clone.Price().size(), 2u);
-    EXPECT_EQ(clone.Price()[1].Type(), ResourceType::Stone);
-    clone.Price()[0] = ResourceSet::Create(ResourceType::Gold, 9);
-    EXPECT_EQ(price.Price()[0].Type(), ResourceType::Wood);
-    EXPECT_EQ(price.Price()[0].Count(), 3);
 }
 
 }  // namespace

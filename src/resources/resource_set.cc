@@ -1,6 +1,6 @@
-#include "settings/resource_set.h"
+#include "resources/resource_set.h"
 
-#include "settings/resource_amount_provider.h"
+#include "resources/resource_amount_provider.h"
 
 namespace Game {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "settings/resource_type.h"
+#include "resources/resource_type.h"
 
 namespace Game {
 

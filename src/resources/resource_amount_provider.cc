@@ -1,4 +1,4 @@
-#include "settings/resource_amount_provider.h"
+#include "resources/resource_amount_provider.h"
 
 #include "platform/runtime/exception.h"
 

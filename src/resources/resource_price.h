@@ -1,19 +1,19 @@
 #pragma once
 
 // An amount of one resource as store products, level-up and ascension prices carry it; copied
-// by value.
+// by value. The settings name it GameSettings::ResourcePrice.
 
 #include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
 
-#include "settings/game_settings.h"
-#include "settings/resource_type.h"
+#include "resources/authored_field_flags.h"
+#include "resources/resource_type.h"
 
 namespace Game {
 
-class GameSettings::ResourcePrice {
+class ResourcePrice {
 public:
     // The member whose value titles an element in the designers' list views.
     static constexpr const char* TitleProp = "_type";

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "settings/resource_type.h"
-#include "settings/settings_field_flags.h"
+#include "resources/authored_field_flags.h"
+#include "resources/resource_type.h"
 
 namespace Game {
 

@@ -1,15 +1,15 @@
-#include "settings/resource_price.h"
+#include "resources/resource_price.h"
 
-#include "settings/resource_amount_provider.h"
+#include "resources/resource_amount_provider.h"
 
 namespace Game {
 
-bool GameSettings::ResourcePrice::CanBeCovered(std::string_view storageID) const {
+bool ResourcePrice::CanBeCovered(std::string_view storageID) const {
     return IResourceAmountProvider::Current().GetResource(storageID, _type) >= _amount;
 }
 
-bool GameSettings::ResourcePrice::CanBeCovered(std::optional<std::span<const ResourcePrice>> prices,
-                                               std::optional<std::string_view> storageID) {
+bool ResourcePrice::CanBeCovered(std::optional<std::span<const ResourcePrice>> prices,
+                                 std::optional<std::string_view> storageID) {
     if (!prices || prices->empty() || !storageID) {
         return false;
     }

@@ -1,4 +1,4 @@
-#include "settings/resource_type.h"
+#include "resources/resource_type.h"
 
 #include <set>
 #include <string>
@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
-#include "settings/resource_set.h"
+#include "resources/resource_set.h"
 
 namespace Game {
 namespace {
