@@ -90,11 +90,11 @@ void GameSettings::FailMissingSection(std::string_view field) {
                                              + " is missing: it was set to null.");
 }
 
-std::vector<Runtime::RawValue>& GameSettings::EditMissionOverrides() {
+std::vector<GameSettings::MissionsList>& GameSettings::EditMissionOverrides() {
     return Section(_missionSettings, "_missionSettings").EditMissionOverrides();
 }
 
-std::vector<Runtime::RawValue>& GameSettings::EditMissionTargetOverrides() {
+std::vector<GameSettings::MissionTargetOverride>& GameSettings::EditMissionTargetOverrides() {
     return Section(_missionSettings, "_missionSettings").EditMissionTargetOverrides();
 }
 

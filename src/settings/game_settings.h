@@ -145,6 +145,15 @@ public:
     class DismantlableResourceSettings;
     class LevelDailyMissionSet;
 
+    // Records of the sections, declared with their section.
+    class HomeUpgradeConverter;       // xp_settings.h
+    class MissionsList;               // mission_settings.h
+    class MissionTargetOverride;      // mission_settings.h
+    class MissionProperty;            // mission_settings.h
+    class MissionNPCTalk;             // mission_settings.h
+    class HintArrowLifeTimeOverride;  // mission_settings.h
+    class ResourceMissionKey;         // mission_settings.h
+
     // Creates every section with its code defaults.
     GameSettings();
     ~GameSettings() override;
@@ -316,8 +325,8 @@ public:
 
     VipSettings& EditVipSettings() { return Section(_vipSettings, "_vipSettings"); }
 
-    std::vector<Runtime::RawValue>& EditMissionOverrides();
-    std::vector<Runtime::RawValue>& EditMissionTargetOverrides();
+    std::vector<MissionsList>& EditMissionOverrides();
+    std::vector<MissionTargetOverride>& EditMissionTargetOverrides();
 
     OfferSettings& EditOfferSettings() { return Section(_offerSettings, "_offerSettings"); }
 
@@ -349,6 +358,40 @@ public:
     DismantlableResourceSettings& EditDismantlableResourceSettings() {
         return Section(_dismantlableResourceSettings, "_dismantlableResourceSettings");
     }
+
+    // XP curves and awards (xp_settings.h; defined in xp_settings.cc).
+    const XPSettings& XPSettingsInternal() const { return Section(_xpSettings, "_xpSettings"); }
+
+    int GetIslandLevelForXP(int xp) const;
+    int GetXPForIslandLevel(int level) const;
+    static int GetIslandLevelForXP_Legacy(int xp);
+    static int GetXPForIslandLevel_Legacy(int level);
+    static int GetPlayerLevelForXP_1_0_20(int xp);
+    static int GetXPForPlayerLevel_1_0_20(int playerLevel);
+    int GetLevelForHomeXP(int xp) const;
+    int GetHomeXPForLevel(int level) const;
+    int GetXPForToolLevel(int level) const;
+    int GetHomeXPValueByPrice(int price) const;
+    float HomeProgressXPFactor() const;
+    int MigratePlayerLevel_1_0_21(int level) const;
+    int SmallCellXP() const;
+    int BigCellXP() const;
+    int MonumentXP() const;
+    int MissionXP() const;
+    int HomeProductXP() const;
+    int DungeonXP() const;
+
+    // Missions (mission_settings.h; defined in mission_settings.cc).
+    const MissionSettings& MissionSettingsInternal() const {
+        return Section(_missionSettings, "_missionSettings");
+    }
+
+    const MissionsList* GetMissionsListFor(std::string_view level) const;
+    std::vector<std::string> EnumerateLevelNames() const;
+    int GetNewMissionTarget(std::string_view missionKey) const;
+    float GetMissionHintArrowLifeTime(std::string_view mission) const;
+    void ApplyMissionOverrides();
+    void CheckMissionDuplicates() const;
 
     // Drops the cached effective farm-pass list after a remote application.
     void ResetFarmPassCache();

@@ -5,7 +5,8 @@
 // declare no members (their authored values are not read, and remote blocks addressed to them
 // change nothing); where remote configuration already addresses a member of such a section, the
 // section declares that member, with its list elements kept as the documents held them and
-// written back unchanged. Each section moves to a header of its own when its feature fills it.
+// written back unchanged. Each section moves to a header of its own when its feature fills it;
+// this header includes those, so that code which walks every section includes only this one.
 
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@
 #include "settings/asset_reference.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
+#include "settings/mission_settings.h"
+#include "settings/xp_settings.h"
 
 namespace Sunmeadow {
 
@@ -153,32 +156,6 @@ public:
 class GameSettings::LevelSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::MissionSettings {
-public:
-    std::vector<Runtime::RawValue>& EditMissionOverrides() { return _missionOverrides; }
-
-    const std::vector<Runtime::RawValue>& MissionOverrides() const { return _missionOverrides; }
-
-    std::vector<Runtime::RawValue>& EditMissionTargetOverrides() { return _missionTargetOverrides; }
-
-    const std::vector<Runtime::RawValue>& MissionTargetOverrides() const {
-        return _missionTargetOverrides;
-    }
-
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        using T = MissionSettings;
-        return std::tuple{
-            Field("_missionOverrides", &T::_missionOverrides, kAuthored),
-            Field("_missionTargetOverrides", &T::_missionTargetOverrides, kAuthored),
-        };
-    }
-
-private:
-    std::vector<Runtime::RawValue> _missionOverrides;
-    std::vector<Runtime::RawValue> _missionTargetOverrides;
 };
 
 class GameSettings::QuestSettings {
@@ -379,11 +356,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(MonumentSettings, "Game.MonumentSettings");
-
-class GameSettings::XPSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
 
 class GameSettings::InventorySettings {
 public:
