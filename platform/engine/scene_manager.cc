@@ -136,6 +136,10 @@ Scene SceneManager::GetSceneByName(std::string_view name) {
     return {};
 }
 
+Scene SceneManager::KeptObjectsScene() {
+    return Scene(GetState().keptScene);
+}
+
 Scene SceneManager::GetActiveScene() {
     return Scene(GetState().activeScene);
 }

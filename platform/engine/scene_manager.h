@@ -45,6 +45,9 @@ public:
     // The first loaded scene with that name, or a handle that reads as not loaded.
     static Scene GetSceneByName(std::string_view name);
 
+    // The engine's own scene of the objects kept across loads.
+    static Scene KeptObjectsScene();
+
     static Scene GetActiveScene();
     // Refused (false) for a scene that is not loaded.
     static bool SetActiveScene(Scene scene);

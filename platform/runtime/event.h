@@ -22,14 +22,14 @@
 // The event does not keep owners alive: remove an owner's handlers before it is destroyed.
 // Main thread only.
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/runtime/method_identity.h"
 
 namespace Runtime {
 
@@ -67,14 +67,14 @@ public:
     EventSubscription Add(Owner* owner, void (Owner::*method)(Args...)) {
         return Append(
             [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); },
-            Identity(owner, method));
+            MethodIdentity::Of(owner, method));
     }
 
     template <class Owner>
     EventSubscription Add(const Owner* owner, void (Owner::*method)(Args...) const) {
         return Append(
             [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); },
-            Identity(owner, method));
+            MethodIdentity::Of(owner, method));
     }
 
     // False when the subscription is not (or no longer) in the list.
@@ -85,12 +85,12 @@ public:
     // Takes out the last occurrence of the pair; false when there is none.
     template <class Owner>
     bool Remove(Owner* owner, void (Owner::*method)(Args...)) {
-        return RemoveIdentity(Identity(owner, method));
+        return RemoveIdentity(MethodIdentity::Of(owner, method));
     }
 
     template <class Owner>
     bool Remove(const Owner* owner, void (Owner::*method)(Args...) const) {
-        return RemoveIdentity(Identity(owner, method));
+        return RemoveIdentity(MethodIdentity::Of(owner, method));
     }
 
     void Raise(Args... args) const {
@@ -110,15 +110,6 @@ public:
     bool Empty() const { return Count() == 0; }
 
 private:
-    // Owner object, owner type and the bytes of the member-function pointer.
-    struct MethodIdentity {
-        const void* owner;
-        const void* ownerType;
-        std::array<unsigned char, 2 * sizeof(void*)> method;
-
-        bool operator==(const MethodIdentity&) const = default;
-    };
-
     struct Entry {
         std::uint64_t id;
         Handler handler;
@@ -126,17 +117,6 @@ private:
     };
 
     using List = std::vector<Entry>;
-
-    template <class Owner>
-    static constexpr char kOwnerType = 0;
-
-    template <class Owner, class Method>
-    static MethodIdentity Identity(const Owner* owner, Method method) {
-        static_assert(sizeof(Method) <= sizeof(MethodIdentity::method));
-        MethodIdentity identity{owner, &kOwnerType<Owner>, {}};
-        std::memcpy(identity.method.data(), &method, sizeof(Method));
-        return identity;
-    }
 
     EventSubscription Append(Handler handler, std::optional<MethodIdentity> identity) {
         if (!handler) {

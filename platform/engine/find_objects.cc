@@ -1,0 +1,49 @@
+#include "platform/engine/find_objects.h"
+
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+
+namespace Engine {
+
+namespace {
+
+Ref<Component> FindInHierarchy(SceneObject& object,
+                               const std::function<bool(const Component&)>& visit) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return {};
+    }
+    for (const auto& component : object.Components()) {
+        if (visit(*component)) {
+            return Ref<Component>(component);
+        }
+    }
+    Transform& transform = object.Transform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        if (auto found = FindInHierarchy(*transform.GetChild(i).SceneObject(), visit)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+Ref<Component> FindInScene(Scene scene, const std::function<bool(const Component&)>& visit) {
+    for (const auto& root : scene.GetRootSceneObjects()) {
+        if (auto found = FindInHierarchy(*root, visit)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+Ref<Component> Detail::FindComponent(const std::function<bool(const Component&)>& visit) {
+    for (int i = 0; i < SceneManager::SceneCount(); ++i) {
+        if (auto found = FindInScene(SceneManager::GetSceneAt(i), visit)) {
+            return found;
+        }
+    }
+    return FindInScene(SceneManager::KeptObjectsScene(), visit);
+}
+
+}  // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+// Searching the scenes for components by type, as singletons and managers find their instance.
+//
+// The search covers the loaded scenes and the scene of the objects kept across loads, and only
+// objects active in the hierarchy (a disabled behaviour on an active object is found). No order
+// among several matches is promised.
+
+#include <functional>
+#include <memory>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+
+namespace Engine {
+
+namespace Detail {
+// Calls `visit` on each component of an active object until it returns true; that component is
+// the result (else an unset handle).
+Ref<Component> FindComponent(const std::function<bool(const Component&)>& visit);
+}  // namespace Detail
+
+// Any live component that is a `T` on an active object, or an unset handle.
+template <class T>
+Ref<T> FindAnyObjectByType() {
+    return Detail::FindComponent([](const Component& component) {
+               return !component.IsDestroyed() && dynamic_cast<const T*>(&component) != nullptr;
+           })
+        .template As<T>();
+}
+
+}  // namespace Engine
