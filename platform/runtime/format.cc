@@ -61,35 +61,35 @@ char Upper(char letter) {
 }
 
 // Appends "1,234,567" for the digits "1234567".
-void AppendGrouped(std::string& out, std::string_view digits) {
+void AppendGrouped(std::string& out, std::string_view digits, const NumberFormatSymbols& symbols) {
     std::size_t firstGroup = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
     out.append(digits.substr(0, firstGroup));
     for (std::size_t i = firstGroup; i < digits.size(); i += 3) {
-        out += ',';
+        out += symbols.groupSeparator;
         out.append(digits.substr(i, 3));
     }
 }
 
 // Fixed-point layout shared by F, N and P: sign, integer part (grouped for N and P), fraction.
 void AppendFixed(std::string& out, bool negative, std::string_view integerDigits,
-                 std::string_view fraction, bool grouped) {
+                 std::string_view fraction, bool grouped, const NumberFormatSymbols& symbols) {
     if (negative) {
         out += '-';
     }
     if (grouped) {
-        AppendGrouped(out, integerDigits);
+        AppendGrouped(out, integerDigits, symbols);
     } else {
         out.append(integerDigits);
     }
     if (!fraction.empty()) {
-        out += '.';
+        out += symbols.decimalSeparator;
         out.append(fraction);
     }
 }
 
 // General layout over significant digits: value = 0.d1d2d3... * 10^scale.
 void AppendGeneral(std::string& out, bool negative, std::string_view digits, int scale,
-                   int maxDigits, char exponentLetter) {
+                   int maxDigits, char exponentLetter, const NumberFormatSymbols& symbols) {
     if (negative) {
         out += '-';
     }
@@ -100,7 +100,7 @@ void AppendGeneral(std::string& out, bool negative, std::string_view digits, int
     if (scale > maxDigits || scale < -3) {
         out += digits[0];
         if (digits.size() > 1) {
-            out += '.';
+            out += symbols.decimalSeparator;
             out.append(digits.substr(1));
         }
         int exponent = scale - 1;
@@ -117,11 +117,12 @@ void AppendGeneral(std::string& out, bool negative, std::string_view digits, int
             return;
         }
         out.append(digits.substr(0, integerCount));
-        out += '.';
+        out += symbols.decimalSeparator;
         out.append(digits.substr(integerCount));
         return;
     }
-    out += "0.";
+    out += '0';
+    out += symbols.decimalSeparator;
     out.append(static_cast<std::size_t>(-scale), '0');
     out.append(digits);
 }
@@ -133,7 +134,8 @@ std::string_view TrimTrailingZeros(std::string_view digits) {
     return digits;
 }
 
-void AppendInteger(std::string& out, const FormatArg& arg, StandardFormat format) {
+void AppendInteger(std::string& out, const FormatArg& arg, StandardFormat format,
+                   const NumberFormatSymbols& symbols) {
     bool negative = arg.Kind() == FormatArgKind::Signed && arg.Signed() < 0;
     std::uint64_t magnitude = arg.Kind() == FormatArgKind::Unsigned ? arg.Unsigned()
                               : negative ? 0 - static_cast<std::uint64_t>(arg.Signed())
@@ -170,13 +172,13 @@ void AppendInteger(std::string& out, const FormatArg& arg, StandardFormat format
     case 'F':
     case 'N': {
         std::string zeros(static_cast<std::size_t>(precision < 0 ? 2 : precision), '0');
-        AppendFixed(out, negative, digits, zeros, Upper(format.specifier) == 'N');
+        AppendFixed(out, negative, digits, zeros, Upper(format.specifier) == 'N', symbols);
         return;
     }
     case 'P': {
         std::string zeros(static_cast<std::size_t>(precision < 0 ? 2 : precision), '0');
         std::string scaled = magnitude == 0 ? std::string("0") : std::string(digits) + "00";
-        AppendFixed(out, negative, scaled, zeros, true);
+        AppendFixed(out, negative, scaled, zeros, true, symbols);
         out += " %";
         return;
     }
@@ -204,7 +206,7 @@ void AppendInteger(std::string& out, const FormatArg& arg, StandardFormat format
             }
         }
         AppendGeneral(out, negative, TrimTrailingZeros(kept), scale, precision,
-                      format.specifier == 'g' ? 'e' : 'E');
+                      format.specifier == 'g' ? 'e' : 'E', symbols);
         return;
     }
     default:
@@ -244,7 +246,8 @@ ScientificDigits SplitScientific(std::string_view text) {
 }
 
 template <class Float>
-void AppendFloatingPoint(std::string& out, Float value, StandardFormat format) {
+void AppendFloatingPoint(std::string& out, Float value, StandardFormat format,
+                         const NumberFormatSymbols& symbols) {
     char specifier = Upper(format.specifier);
     if (specifier != 'F' && specifier != 'N' && specifier != 'P' && specifier != 'G') {
         throw FormatException(std::string(kBadSpecifier));
@@ -275,7 +278,7 @@ void AppendFloatingPoint(std::string& out, Float value, StandardFormat format) {
                             ? std::max(static_cast<int>(parts.digits.size()), roundTripDigits)
                             : precision;
         AppendGeneral(out, negative, parts.digits, parts.scale, maxDigits,
-                      format.specifier == 'g' ? 'e' : 'E');
+                      format.specifier == 'g' ? 'e' : 'E', symbols);
         return;
     }
 
@@ -290,28 +293,29 @@ void AppendFloatingPoint(std::string& out, Float value, StandardFormat format) {
     std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (specifier != 'P') {
-        AppendFixed(out, negative, integerDigits, fraction, specifier == 'N');
+        AppendFixed(out, negative, integerDigits, fraction, specifier == 'N', symbols);
         return;
     }
     std::string scaled(integerDigits);
     scaled.append(fraction.substr(0, 2));
     std::size_t firstNonZero = scaled.find_first_not_of('0');
     scaled.erase(0, std::min(firstNonZero, scaled.size() - 1));
-    AppendFixed(out, negative, scaled, fraction.substr(2), true);
+    AppendFixed(out, negative, scaled, fraction.substr(2), true, symbols);
     out += " %";
 }
 
-void AppendValue(std::string& out, const FormatArg& arg, std::string_view format) {
+void AppendValue(std::string& out, const FormatArg& arg, std::string_view format,
+                 const NumberFormatSymbols& symbols) {
     switch (arg.Kind()) {
     case FormatArgKind::Signed:
     case FormatArgKind::Unsigned:
-        AppendInteger(out, arg, ParseStandardFormat(format));
+        AppendInteger(out, arg, ParseStandardFormat(format), symbols);
         return;
     case FormatArgKind::Single:
-        AppendFloatingPoint(out, arg.Single(), ParseStandardFormat(format));
+        AppendFloatingPoint(out, arg.Single(), ParseStandardFormat(format), symbols);
         return;
     case FormatArgKind::Double:
-        AppendFloatingPoint(out, arg.AsDouble(), ParseStandardFormat(format));
+        AppendFloatingPoint(out, arg.AsDouble(), ParseStandardFormat(format), symbols);
         return;
     case FormatArgKind::Bool:
         out += arg.Bool() ? "True" : "False";
@@ -364,14 +368,29 @@ double FormatArg::AsDouble() const {
     }
 }
 
+const NumberFormatSymbols& NumberFormatSymbols::Invariant() {
+    static const NumberFormatSymbols invariant;
+    return invariant;
+}
+
 std::string FormatValue(const FormatArg& arg, std::string_view format) {
+    return FormatValue(NumberFormatSymbols::Invariant(), arg, format);
+}
+
+std::string FormatValue(const NumberFormatSymbols& symbols, const FormatArg& arg,
+                        std::string_view format) {
     std::string out;
-    AppendValue(out, arg, format);
+    AppendValue(out, arg, format, symbols);
     return out;
 }
 
 std::string FormatComposite(const ICustomFormatter* formatter, std::string_view composite,
                             std::span<const FormatArg> args) {
+    return FormatComposite(NumberFormatSymbols::Invariant(), formatter, composite, args);
+}
+
+std::string FormatComposite(const NumberFormatSymbols& symbols, const ICustomFormatter* formatter,
+                            std::string_view composite, std::span<const FormatArg> args) {
     std::string out;
     out.reserve(composite.size() + 16 * args.size());
     std::size_t pos = 0;
@@ -440,7 +459,7 @@ std::string FormatComposite(const ICustomFormatter* formatter, std::string_view 
         if (custom.has_value()) {
             out += *custom;
         } else {
-            AppendValue(out, args[index], itemFormat);
+            AppendValue(out, args[index], itemFormat, symbols);
         }
         std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         std::size_t length = out.size() - itemStart;

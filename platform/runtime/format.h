@@ -29,7 +29,9 @@
 // "0.12", of 2.675 is "2.67"). Infinity and NaN print as "Infinity", "-Infinity" and "NaN". Any
 // other format string throws FormatException.
 //
-// No locale and no streams are involved; an item appends straight to the result text.
+// No locale and no streams are involved; an item appends straight to the result text. The
+// forms taking NumberFormatSymbols write those separators in place of the invariant "." and ","
+// (culture_info.h gives a culture's).
 
 #include <array>
 #include <cstddef>
@@ -147,6 +149,15 @@ private:
     Value _value;
 };
 
+// The separators of formatted numbers; the defaults are the invariant culture's. Digits are always
+// ASCII and the negative sign is always "-".
+struct NumberFormatSymbols {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+
+    static const NumberFormatSymbols& Invariant();
+};
+
 // Gets the first chance to format each argument of a call. It returns the argument's text, or
 // nothing to let the standard formatting run.
 class ICustomFormatter {
@@ -161,6 +172,8 @@ public:
 // Formats the arguments of an already built list; `formatter` may be null.
 std::string FormatComposite(const ICustomFormatter* formatter, std::string_view composite,
                             std::span<const FormatArg> args);
+std::string FormatComposite(const NumberFormatSymbols& symbols, const ICustomFormatter* formatter,
+                            std::string_view composite, std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view composite, const Args&... args) {
@@ -177,6 +190,8 @@ std::string Format(const ICustomFormatter& formatter, std::string_view composite
 
 // The text of one value under a format string, as a format item "{0:format}" gives it.
 std::string FormatValue(const FormatArg& arg, std::string_view format);
+std::string FormatValue(const NumberFormatSymbols& symbols, const FormatArg& arg,
+                        std::string_view format);
 
 template <class T>
 std::string FormatValue(const T& value, std::string_view format) {
