@@ -1,0 +1,54 @@
+#pragma once
+
+// The rich-text UI label: a string and its font style flags (the renderer applies the case flags
+// when drawing, so the string itself keeps its case).
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/behaviour.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+
+enum class FontStyles {
+    Normal = 0,
+    Bold = 1,
+    Italic = 2,
+    Underline = 4,
+    LowerCase = 8,
+    UpperCase = 16,
+    SmallCaps = 32,
+    Strikethrough = 64,
+};
+
+constexpr FontStyles operator|(FontStyles a, FontStyles b) {
+    return static_cast<FontStyles>(static_cast<int>(a) | static_cast<int>(b));
+}
+
+constexpr FontStyles operator&(FontStyles a, FontStyles b) {
+    return static_cast<FontStyles>(static_cast<int>(a) & static_cast<int>(b));
+}
+
+constexpr FontStyles operator~(FontStyles a) {
+    return static_cast<FontStyles>(~static_cast<int>(a));
+}
+
+class RichTextLabel : public Behaviour {
+public:
+    const std::string& Text() const { return _text; }
+
+    void SetText(std::string text) { _text = std::move(text); }
+
+    FontStyles FontStyle() const { return _fontStyle; }
+
+    void SetFontStyle(FontStyles style) { _fontStyle = style; }
+
+private:
+    std::string _text;
+    FontStyles _fontStyle = FontStyles::Normal;
+};
+
+RUNTIME_TYPE_NAME(RichTextLabel, "Engine.UI.RichTextLabel")
+
+}  // namespace Engine::UI

@@ -1,0 +1,68 @@
+#pragma once
+
+// The plain UI text: a string drawn in one font, size and alignment. The headless stand-in only
+// stores them; it counts the assignments of each so callers that must skip unchanged values can
+// be checked.
+
+#include <string>
+#include <utility>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/font.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/text_anchor.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+
+class UIText : public Behaviour {
+public:
+    // How often each property was assigned.
+    struct Assignments {
+        int text = 0;
+        int font = 0;
+        int fontSize = 0;
+        int alignment = 0;
+    };
+
+    const std::string& Text() const { return _text; }
+
+    void SetText(std::string text) {
+        _text = std::move(text);
+        ++_assignments.text;
+    }
+
+    const Ref<Engine::Font>& Font() const { return _font; }
+
+    void SetFont(Ref<Engine::Font> font) {
+        _font = std::move(font);
+        ++_assignments.font;
+    }
+
+    int FontSize() const { return _fontSize; }
+
+    void SetFontSize(int size) {
+        _fontSize = size;
+        ++_assignments.fontSize;
+    }
+
+    TextAnchor Alignment() const { return _alignment; }
+
+    void SetAlignment(TextAnchor alignment) {
+        _alignment = alignment;
+        ++_assignments.alignment;
+    }
+
+    const struct Assignments& Assignments() const { return _assignments; }
+
+private:
+    std::string _text;
+    Ref<Engine::Font> _font;
+    int _fontSize = 14;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+    struct Assignments _assignments;
+};
+
+RUNTIME_TYPE_NAME(UIText, "Engine.UI.UIText")
+
+}  // namespace Engine::UI
