@@ -11,12 +11,9 @@
 #include "host/app_host/app_host_extensions.h"
 #include "host/app_host/common_bootstrap_logger.h"
 #include "host/app_host/engine_load_scene_action_extensions.h"
-#include "host/ioc/service_fluent_descriptor.h"
 #include "host/framework/loom_game_save_data.h"
+#include "host/ioc/service_fluent_descriptor.h"
 #include "host/storage/storage_service_extensions.h"
-#include "save/game_save_data.h"
-#include "settings/game_settings.h"
-#include "settings/game_settings_loader.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_loop.h"
@@ -25,6 +22,12 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/game_settings_loader.h"
+#include "ui/widgets/localization/localization_service_config_asset.h"
+#include "ui/widgets/localization/localization_service_module_extensions.h"
+#include "ui/widgets/localization/quill_kit_csv_localization_provider.h"
 
 namespace Game {
 
@@ -114,6 +117,13 @@ int main(int argc, char** argv) {
             // autosave when the application goes to the background.
             Loomwork::LoomGameSaveData::SetDataProvider<Game::GameSaveData>(
                 Game::GameSaveData::CreateDataProvider());
+        });
+    // Until the publisher SDK's provider exists, the texts come from the shipped strings table.
+    Loomwork::Localization::LocalizationServiceModuleExtensions::AddLocalizationService(
+        *builder, Loomwork::Localization::LocalizationServiceConfigAsset::LoadBuiltIn(),
+        [](Loomwork::Localization::ILocalizationServiceConfig& config) {
+            config.SetLocalizationProvider(
+                Loomwork::Localization::QuillKitCsvLocalizationProvider::LoadBuiltIn());
         });
     Halden::EngineLoadSceneActionExtensions::LoadScene(*builder, "Island");
     if (failStartup) {

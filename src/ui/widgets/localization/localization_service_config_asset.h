@@ -23,6 +23,9 @@ public:
 
     LocalizationServiceConfigAsset() = default;
 
+    // The "LocalizationServiceConfig" resource, or a new asset of the defaults when there is none.
+    static std::shared_ptr<LocalizationServiceConfigAsset> LoadBuiltIn();
+
     static constexpr auto Fields() {
         using Self = LocalizationServiceConfigAsset;
         return std::tuple{
