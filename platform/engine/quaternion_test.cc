@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/math_test_support.h"
+
 namespace Engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, const char* name) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << name;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << name;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << name;
-}
+using Testing::ExpectNear;
 
 TEST(QuaternionTest, RotatesVectorsWithEulerAnglesAboutZThenXThenY) {
     struct Case {

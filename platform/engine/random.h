@@ -14,6 +14,10 @@
 
 namespace Engine {
 
+struct Quaternion;
+struct Vector2;
+struct Vector3;
+
 class RandomGenerator {
 public:
     virtual ~RandomGenerator() = default;
@@ -38,6 +42,15 @@ public:
     static int Range(int minInclusive, int maxExclusive) {
         return Generator().Range(minInclusive, maxExclusive);
     }
+
+    // Uniform points and rotations (random_points.cc), each from a fixed number of float draws:
+    // inside the unit circle (angle, then radius: 2 draws), on the unit sphere (height, then
+    // angle: 2), inside the unit sphere (those 2, then radius: 3), a rotation (3: a share, then two
+    // angles).
+    static Vector2 InsideUnitCircle();
+    static Vector3 OnUnitSphere();
+    static Vector3 InsideUnitSphere();
+    static Quaternion RotationUniform();
 
     // Replaces the generator; null puts back the engine's own, seeded once per process.
     static void SetGenerator(std::shared_ptr<RandomGenerator> generator);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/math_test_support.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/vector2.h"
 #include "platform/runtime/json_codec.h"
@@ -12,11 +13,7 @@
 namespace Engine {
 namespace {
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, const char* name) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << name;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << name;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << name;
-}
+using Testing::ExpectNear;
 
 TEST(Vector3Test, NormalisingAVectorOfLengthUpTo1e5GivesZero) {
     EXPECT_TRUE((Vector3{1e-5f, 0, 0}.Normalized().Equals(Vector3::Zero())));
