@@ -153,6 +153,15 @@ public:
     class MissionNPCTalk;             // mission_settings.h
     class HintArrowLifeTimeOverride;  // mission_settings.h
     class ResourceMissionKey;         // mission_settings.h
+    class ProductDescriptor;          // product_descriptors.h
+    class ProductTextDescriptor;
+    class ProductContentDescriptor;
+    class BlueprintContentDescriptor;
+    class BlieprintEconomyDescriptor;
+    class ProductEconomyDescriptor;
+    class ProductEconomyDescriptorProgress;
+    class EndlessProductEconomyDescriptor;
+    class MultyStageProductEconomyDescriptor;
 
     // Creates every section with its code defaults.
     GameSettings();
@@ -371,6 +380,9 @@ public:
     int GetLevelForHomeXP(int xp) const;
     int GetHomeXPForLevel(int level) const;
     int GetXPForToolLevel(int level) const;
+    // The XP of unlocking a product: the mission section's cell XP for an id containing "Cell"
+    // while its override is on, else the price descriptor's (overrides allowed); 0 without one.
+    int GetXPForProduct(std::string_view id) const;
     int GetHomeXPValueByPrice(int price) const;
     float HomeProgressXPFactor() const;
     int MigratePlayerLevel_1_0_21(int level) const;

@@ -118,7 +118,7 @@ std::shared_ptr<GameSettings> GameSettingsLoader::Load(const std::filesystem::pa
             }
             ReadDocument(file, record);
         });
-    LoadPages(folder, mainFile, settings->_productsSettings->_productPriceDescriptorsPages);
+    LoadPages(folder, mainFile, settings->_productsSettings->EditProductPriceDescriptorsPages());
     return settings;
 }
 

@@ -22,6 +22,7 @@
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/mission_settings.h"
+#include "settings/products_settings.h"
 #include "settings/xp_settings.h"
 
 namespace Sunmeadow {
@@ -71,26 +72,6 @@ private:
 class PlayerCharacterDescriptor {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
-};
-
-// One page of product prices, an asset of its own named by its id.
-class PriceDescriptorsPage : public Engine::ScriptableObject {
-public:
-    static constexpr const char* kSharedPageId = "Shared";
-
-    const std::string& Id() const { return Name(); }
-
-    bool IsShared() const { return Id() == kSharedPageId; }
-
-    const std::vector<Runtime::RawValue>& PriceDescriptors() const { return _priceDescriptors; }
-
-    static constexpr auto Fields() {
-        return std::tuple{Runtime::Field(
-            "_priceDescriptors", &PriceDescriptorsPage::_priceDescriptors, kAuthoredNotRemote)};
-    }
-
-private:
-    std::vector<Runtime::RawValue> _priceDescriptors;
 };
 
 class GameSettings::LevelDailyMissionSet {
@@ -301,54 +282,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(UnlimitedUnlocableSettings, "Game.UnlimitedUnlocableSettings");
-
-class ProductsSettings {
-public:
-    // The price pages, loaded with the asset; never written by remote configuration.
-    const std::vector<AssetReference<PriceDescriptorsPage>>& ProductPriceDescriptorsPages() const {
-        return _productPriceDescriptorsPages;
-    }
-
-    std::vector<Runtime::RawValue>& EditPriceDescriptorsOverrides() {
-        return _priceDescriptorsOverrides;
-    }
-
-    const std::vector<Runtime::RawValue>& PriceDescriptorsOverrides() const {
-        return _priceDescriptorsOverrides;
-    }
-
-    std::vector<Runtime::RawValue>& EditEndlessPriceDescriptors() {
-        return _endlessPriceDescriptors;
-    }
-
-    const std::vector<Runtime::RawValue>& EndlessPriceDescriptors() const {
-        return _endlessPriceDescriptors;
-    }
-
-    std::vector<ResourceSet>& EditBlueprintPrices() { return _blueprintPrices; }
-
-    const std::vector<ResourceSet>& BlueprintPrices() const { return _blueprintPrices; }
-
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        using T = ProductsSettings;
-        return std::tuple{
-            Field("_productPriceDescriptorsPages", &T::_productPriceDescriptorsPages,
-                  kAuthoredNotRemote),
-            Field("_priceDescriptorsOverrides", &T::_priceDescriptorsOverrides, kAuthored),
-            Field("_endlessPriceDescriptors", &T::_endlessPriceDescriptors, kAuthored),
-            Field("_blueprintPrices", &T::_blueprintPrices, kAuthored),
-        };
-    }
-
-private:
-    friend class GameSettingsLoader;
-
-    std::vector<AssetReference<PriceDescriptorsPage>> _productPriceDescriptorsPages;
-    std::vector<Runtime::RawValue> _priceDescriptorsOverrides;
-    std::vector<Runtime::RawValue> _endlessPriceDescriptors;
-    std::vector<ResourceSet> _blueprintPrices;
-};
 
 class MonumentSettings : public Loomwork::GameSettingsExternalSection {
 public:

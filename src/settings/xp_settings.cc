@@ -5,6 +5,8 @@
 
 #include "platform/runtime/console.h"
 #include "settings/level_curve.h"
+#include "settings/mission_settings.h"
+#include "settings/products_settings.h"
 
 namespace Game {
 
@@ -149,6 +151,19 @@ int GameSettings::GetHomeXPForLevel(int level) const {
 
 int GameSettings::GetXPForToolLevel(int level) const {
     return XPSettingsInternal().GetXPForToolLevel(level);
+}
+
+int GameSettings::GetXPForProduct(std::string_view id) const {
+    const ProductEconomyDescriptor* descriptor =
+        ProductsSettings().GetProductPriceDescriptor(id, true);
+    if (descriptor == nullptr) {
+        return 0;
+    }
+    const MissionSettings& missions = MissionSettingsInternal();
+    if (missions.OverrideXpForCellsEnable() && id.find("Cell") != std::string_view::npos) {
+        return missions.OverridedXpForCell();
+    }
+    return descriptor->XP();
 }
 
 int GameSettings::GetHomeXPValueByPrice(int price) const {

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_sections.h"
 
 namespace Game {
 namespace {
@@ -115,6 +116,20 @@ TEST(XPSettingsTest, ToolLevelsHomePricesAndMigrations) {
     EXPECT_EQ(Authored(R"({"_homeProgressXPFactor": 0})").GetHomeXPValueByPrice(0), 10);
     EXPECT_EQ(XPSettings().GetXPForToolLevel(2), 0);
     EXPECT_EQ(console.Entries().size(), 2u);
+}
+
+TEST(XPSettingsTest, ProductXPWithTheCellOverride) {
+    GameSettings settings;
+    Runtime::PopulateFromJsonText(R"({"_productsSettings": {"_priceDescriptorsOverrides": [
+                                        {"_id": "Level_Cell_1", "_xp": 7}, {"_id": "Bridge", "_xp": 3}]},
+                                      "_missionSettings": {"_overridedXpForCell": 5}})",
+                                  settings.AsRecord());
+    EXPECT_EQ(settings.GetXPForProduct("Level_Cell_1"), 7);
+    Runtime::PopulateFromJsonText(R"({"_missionSettings": {"_overrideXpForCellsEnable": true}})",
+                                  settings.AsRecord());
+    EXPECT_EQ(settings.GetXPForProduct("Level_Cell_1"), 5);
+    EXPECT_EQ(settings.GetXPForProduct("Bridge"), 3);
+    EXPECT_EQ(settings.GetXPForProduct("Level_Cell_2"), 0);  // no descriptor
 }
 
 }  // namespace

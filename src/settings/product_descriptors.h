@@ -1,0 +1,224 @@
+#pragma once
+
+// What the settings say about a product (anything the player unlocks by delivering resources to
+// a receiver: a building, a land cell, a monument, a bridge), by its string id: prices, XP,
+// blueprint needs and linked products, texts and icons.
+//
+// A one-off price list is validated once, on its first read: Fish2 and Fish3 count as Fish, and
+// a later entry of a type already listed is dropped (the earlier one wins, counts are not added).
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "resources/resource_set.h"
+#include "settings/game_settings.h"
+#include "settings/product_price.h"
+#include "settings/sprite_reference.h"
+
+namespace Game {
+
+class GameSettings::ProductDescriptor {
+public:
+    const std::string& Id() const { return _id; }
+
+    void SetId(std::string id) { _id = std::move(id); }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_id", &ProductDescriptor::_id, kAuthored)};
+    }
+
+protected:
+    ProductDescriptor() = default;
+
+    explicit ProductDescriptor(std::string id) : _id(std::move(id)) {}
+
+    ~ProductDescriptor() = default;
+    ProductDescriptor(const ProductDescriptor&) = default;
+    ProductDescriptor& operator=(const ProductDescriptor&) = default;
+
+private:
+    std::string _id;
+};
+
+class GameSettings::ProductTextDescriptor : public ProductDescriptor {
+public:
+    const std::string& PurchaseMessage() const { return _purchaseMessage; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            ProductDescriptor::Fields(),
+            std::tuple{Runtime::Field("_purchaseMessage", &ProductTextDescriptor::_purchaseMessage,
+                                      kAuthored)});
+    }
+
+private:
+    std::string _purchaseMessage;
+};
+
+class GameSettings::ProductContentDescriptor : public ProductDescriptor {
+public:
+    const SpriteReference& Icon() const { return _icon; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(ProductDescriptor::Fields(),
+                              std::tuple{Runtime::Field("_icon", &ProductContentDescriptor::_icon,
+                                                        kAuthoredNotRemote)});
+    }
+
+private:
+    SpriteReference _icon;
+};
+
+class GameSettings::BlueprintContentDescriptor : public ProductContentDescriptor {
+public:
+    const std::string& NameKey() const { return _nameKey; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            ProductContentDescriptor::Fields(),
+            std::tuple{Runtime::Field("_nameKey", &BlueprintContentDescriptor::_nameKey,
+                                      kAuthoredNotRemote)});
+    }
+
+private:
+    std::string _nameKey;
+};
+
+// The price of crafting the blueprint of a product.
+class GameSettings::BlieprintEconomyDescriptor : public ProductDescriptor {
+public:
+    // None when the entry names no price.
+    const std::optional<ResourceSet>& Price() const { return _price; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            ProductDescriptor::Fields(),
+            std::tuple{Runtime::Field("_price", &BlieprintEconomyDescriptor::_price, kAuthored)});
+    }
+
+private:
+    std::optional<ResourceSet> _price;
+};
+
+class GameSettings::ProductEconomyDescriptor : public ProductDescriptor {
+public:
+    ProductEconomyDescriptor() = default;
+
+    // A new descriptor with the id and nothing else.
+    static ProductEconomyDescriptor Create(std::string id);
+
+    // A copy: the same id, price sets, XP and flags, and copies of both id lists.
+    ProductEconomyDescriptor Clone() const { return *this; }
+
+    // The price list, validated on the first read.
+    const std::vector<ResourceSet>& Price() const;
+
+    int XP() const { return _xp; }
+
+    bool BlueprintRequired() const { return _blueprintRequired; }
+
+    // The products whose receivers are shown or hidden together with this one's.
+    const std::vector<std::string>& LockedProducts() const { return _lockedProducts; }
+
+    // The parent products whose receivers this one's receiver walks through.
+    const std::vector<std::string>& ParentProducts() const { return _parentProducts; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ProductEconomyDescriptor;
+        return std::tuple_cat(
+            ProductDescriptor::Fields(),
+            std::tuple{Field("_price", &T::_price, kAuthored), Field("_xp", &T::_xp, kAuthored),
+                       Field("_blueprintRequired", &T::_blueprintRequired, kAuthored),
+                       Field("_lockedProducts", &T::_lockedProducts, kAuthored),
+                       Field("_parentProducts", &T::_parentProducts, kAuthored)});
+    }
+
+private:
+    // Validation rewrites the stored list once; readers only ever see the validated list.
+    mutable std::vector<ResourceSet> _price;
+    int _xp = 0;
+    bool _blueprintRequired = false;
+    std::vector<std::string> _lockedProducts;
+    std::vector<std::string> _parentProducts;
+    mutable bool _priceValidated = false;
+};
+
+// Per-resource increments of an endless price.
+class GameSettings::ProductEconomyDescriptorProgress {
+public:
+    const std::vector<ResourceSet>& Progress() const { return _progress; }
+
+    // The increment of `type`, or none.
+    std::optional<int> IncrementOf(ResourceType type) const;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Runtime::Field("_progress", &ProductEconomyDescriptorProgress::_progress, kAuthored)};
+    }
+
+private:
+    std::vector<ResourceSet> _progress;
+};
+
+// A product bought again and again, each purchase dearer. The receivers pass the save's endless
+// purchase count as the level: -1 before the first purchase (the base price), then 0, 1, ...,
+// each picking its row of _priceProgress; past the table the price stays at the last row, or,
+// with _endlessProgress, grows by the additional increments and then the multiplier increments
+// once per level.
+class GameSettings::EndlessProductEconomyDescriptor : public ProductEconomyDescriptor {
+public:
+    // A new list. Only types of the base price change. Without progress rows a level of 0 or
+    // more costs the base price, with a warning.
+    std::vector<ResourceSet> GetPrice(int productLevel) const;
+
+    const std::vector<ProductEconomyDescriptorProgress>& PriceProgress() const {
+        return _priceProgress;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = EndlessProductEconomyDescriptor;
+        return std::tuple_cat(
+            ProductEconomyDescriptor::Fields(),
+            std::tuple{
+                Field("_priceProgress", &T::_priceProgress, kAuthored),
+                Field("_endlessAdditionalProgress", &T::_endlessAdditionalProgress, kAuthored),
+                Field("_endlessMultiplierProgress", &T::_endlessMultiplierProgress, kAuthored),
+                Field("_endlessProgress", &T::_endlessProgress, kAuthored)});
+    }
+
+private:
+    std::vector<ProductEconomyDescriptorProgress> _priceProgress;
+    ProductEconomyDescriptorProgress _endlessAdditionalProgress;
+    ProductEconomyDescriptorProgress _endlessMultiplierProgress;
+    bool _endlessProgress = false;
+};
+
+// A product paid in stages, one price per stage.
+class GameSettings::MultyStageProductEconomyDescriptor : public ProductDescriptor {
+public:
+    MultyStageProductEconomyDescriptor() = default;
+
+    static MultyStageProductEconomyDescriptor Create(std::string id);
+
+    int StageCount() const { return static_cast<int>(_prices.size()); }
+
+    // The price of stage `stage` (a negative stage counts as 0); null once every stage is paid.
+    const std::vector<ResourceSet>* GetPrice(int stage) const;
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            ProductDescriptor::Fields(),
+            std::tuple{Runtime::Field("_prices", &MultyStageProductEconomyDescriptor::_prices,
+                                      kAuthored)});
+    }
+
+private:
+    std::vector<ProductPrice> _prices;
+};
+
+}  // namespace Game
