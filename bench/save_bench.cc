@@ -12,12 +12,11 @@
 #include <benchmark/benchmark.h>
 #include <bson/bson.h>
 
-#include "host/storage/storage_service.h"
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
-#include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 
 namespace {
@@ -284,7 +283,7 @@ private:
 
 void BM_RefusedThrottledSave(benchmark::State& state) {
     Runtime::Clock::UseManualTime();
-    Runtime::MainThreadContext::Reset();
+    Runtime::ResetProcessState();
     auto provider = std::make_shared<CountingProvider>();
     Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
     Runtime::Clock::Advance(2'000'000'000);
@@ -293,9 +292,7 @@ void BM_RefusedThrottledSave(benchmark::State& state) {
         benchmark::DoNotOptimize(GameSaveData::SaveSafely());
     }
     state.counters["writes"] = provider->saves - 1;
-    Loomwork::LoomGameSaveData::ResetStatics();
-    Halden::Storage::StorageService::Reset();
-    Runtime::MainThreadContext::Reset();
+    Runtime::ResetProcessState();
     Runtime::Clock::UseSystemTime();
 }
 

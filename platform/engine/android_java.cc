@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/runtime/process_resets.h"
+
 namespace Engine {
 
 namespace {
@@ -18,6 +20,8 @@ Bridge& GetBridge() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Engine, [] { GetBridge() = Bridge(); });
 
 JavaValue AndroidJavaProxy::Invoke(const std::string& methodName, const std::vector<JavaValue>&) {
     throw AndroidJavaException("No such proxy method: " + _javaInterface + "." + methodName);
@@ -45,10 +49,6 @@ void AndroidJavaBridge::DefineClass(const std::string& className,
 
 const std::vector<AndroidJavaBridge::StaticCall>& AndroidJavaBridge::StaticCalls() {
     return GetBridge().calls;
-}
-
-void AndroidJavaBridge::Reset() {
-    GetBridge() = Bridge();
 }
 
 }  // namespace Engine

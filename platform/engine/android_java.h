@@ -74,9 +74,6 @@ public:
 
     // The static calls made so far, in order.
     static const std::vector<StaticCall>& StaticCalls();
-
-    // No classes, no calls; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "platform/engine/application.h"
 
+#include "platform/runtime/process_resets.h"
+
 namespace Engine {
 
 namespace {
@@ -16,6 +18,8 @@ ApplicationState& State() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Engine, [] { State() = ApplicationState{}; });
 
 bool Application::IsEditor() {
     return State().isEditor;
@@ -39,10 +43,6 @@ void Application::Quit() {
 
 bool Application::IsQuitRequested() {
     return State().quitRequested;
-}
-
-void Application::Reset() {
-    State() = ApplicationState{};
 }
 
 }  // namespace Engine

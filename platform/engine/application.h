@@ -18,9 +18,6 @@ public:
     // Asks the program to end; the main loop reads the request between frames.
     static void Quit();
     static bool IsQuitRequested();
-
-    // Back to the defaults; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

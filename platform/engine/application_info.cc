@@ -1,5 +1,7 @@
 #include "platform/engine/application_info.h"
 
+#include "platform/runtime/process_resets.h"
+
 namespace Engine {
 
 namespace {
@@ -17,6 +19,8 @@ Info& State() {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Engine, [] { State() = Info{}; });
+
 const std::string& ApplicationInfo::Version() {
     return State().version;
 }
@@ -31,10 +35,6 @@ const std::string& ApplicationInfo::EngineVersion() {
 
 void ApplicationInfo::SetVersion(std::string version) {
     State().version = std::move(version);
-}
-
-void ApplicationInfo::Reset() {
-    State() = Info{};
 }
 
 }  // namespace Engine

@@ -14,9 +14,6 @@ public:
     static const std::string& EngineVersion();
 
     static void SetVersion(std::string version);
-
-    // Back to the defaults; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/engine/application_messages.h"
 
 #include "platform/engine/scene_loop.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -12,6 +13,8 @@ bool& Focused() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Engine, [] { Focused() = true; });
 
 void ApplicationMessages::SendPause(bool paused) {
     SceneLoop::BroadcastPause(paused);
@@ -28,10 +31,6 @@ void ApplicationMessages::SendQuit() {
 
 bool ApplicationMessages::IsFocused() {
     return Focused();
-}
-
-void ApplicationMessages::Reset() {
-    Focused() = true;
 }
 
 }  // namespace Engine

@@ -21,9 +21,6 @@ public:
 
     // The application has input focus (true at start-up).
     static bool IsFocused();
-
-    // Back to the start-up state; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

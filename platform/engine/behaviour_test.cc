@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/application_messages.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"

@@ -11,6 +11,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -35,6 +36,8 @@ std::int64_t ToNanoseconds(double seconds) {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Engine, [] { Handlers() = StartupHandlers(); });
 
 void FrameLoop::SetPhaseHandler(FramePhase phase, PhaseHandler handler) {
     Handlers()[static_cast<std::size_t>(phase)] = std::move(handler);
@@ -82,10 +85,6 @@ bool FrameLoop::RunUntil(const std::function<bool()>& predicate, int maxFrames,
         }
     }
     return predicate();
-}
-
-void FrameLoop::Reset() {
-    Handlers() = StartupHandlers();
 }
 
 }  // namespace Engine

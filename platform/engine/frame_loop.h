@@ -36,9 +36,6 @@ public:
     // least `frameSeconds` of real time (the rest is slept) and is stepped with its measured
     // length; on the manual clock every frame is `frameSeconds` long and nothing sleeps.
     static bool RunUntil(const std::function<bool()>& predicate, int maxFrames, float frameSeconds);
-
-    // Back to the start-up handlers (only TaskContinuations set); for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

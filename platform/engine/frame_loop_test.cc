@@ -11,23 +11,14 @@
 #include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 namespace {
 
-class FrameLoopTest : public ::testing::Test {
+class FrameLoopTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    FrameLoopTest() {
-        Runtime::Clock::UseManualTime();
-        Runtime::MainThreadContext::Reset();
-        FrameLoop::Reset();
-        Time::Reset();
-    }
-
-    ~FrameLoopTest() override {
-        FrameLoop::Reset();
-        Runtime::MainThreadContext::Reset();
-    }
+    FrameLoopTest() { Runtime::Clock::UseManualTime(); }
 
     std::vector<std::string> _log;
 };

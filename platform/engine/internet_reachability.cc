@@ -1,5 +1,7 @@
 #include "platform/engine/internet_reachability.h"
 
+#include "platform/runtime/process_resets.h"
+
 namespace Engine {
 namespace {
 
@@ -12,16 +14,14 @@ NetworkReachability& State() {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Engine, [] { State() = kDefault; });
+
 NetworkReachability InternetReachability::Current() {
     return State();
 }
 
 void InternetReachability::Set(NetworkReachability reachability) {
     State() = reachability;
-}
-
-void InternetReachability::Reset() {
-    State() = kDefault;
 }
 
 }  // namespace Engine

@@ -15,9 +15,6 @@ class InternetReachability {
 public:
     static NetworkReachability Current();
     static void Set(NetworkReachability reachability);
-
-    // Back to the default; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

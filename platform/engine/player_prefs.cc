@@ -12,6 +12,7 @@
 #include "platform/engine/file_system.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -96,6 +97,8 @@ T Get(const std::string& key, T defaultValue) {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Engine, [] { Loaded().reset(); });
+
 bool PlayerPrefs::HasKey(const std::string& key) {
     return State().contains(key);
 }
@@ -157,10 +160,6 @@ void PlayerPrefs::Save() {
 
 std::string PlayerPrefs::FilePath() {
     return FileSystem::Combine(ApplicationPaths::PersistentDataPath(), "prefs.json");
-}
-
-void PlayerPrefs::Reset() {
-    Loaded().reset();
 }
 
 }  // namespace Engine

@@ -37,9 +37,6 @@ public:
 
     // The file the preferences live in.
     static std::string FilePath();
-
-    // Forgets the values held in memory, so the next access reads the file again; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 namespace {
@@ -29,7 +30,7 @@ TEST(PlayerPrefsTest, ValuesSurviveSaveAndReloadOwnerOnly) {
     PlayerPrefs::DeleteKey("gone");
     PlayerPrefs::Save();
 
-    PlayerPrefs::Reset();
+    Runtime::ResetProcessState();  // the next run reads the file
     EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada \xc3\xa9");
     EXPECT_EQ(PlayerPrefs::GetInt("level"), -7);
     EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
@@ -45,7 +46,7 @@ TEST(PlayerPrefsTest, ValuesSurviveSaveAndReloadOwnerOnly) {
 TEST(PlayerPrefsTest, UnsavedChangesAreNotOnDisk) {
     ScopedTestFolders folders;
     PlayerPrefs::SetString("a", "1");
-    PlayerPrefs::Reset();
+    Runtime::ResetProcessState();
     EXPECT_FALSE(PlayerPrefs::HasKey("a"));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/scriptable_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -24,6 +25,8 @@ Registry& State() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Engine, [] { State() = Registry{}; });
 
 void Resources::Register(const std::string& path, Factory factory) {
     Registry& registry = State();
@@ -86,10 +89,6 @@ Resources::LoadData(const std::string& path,
                                    + "': " + Runtime::ExceptionMessage(std::current_exception()));
         return nullptr;
     }
-}
-
-void Resources::Reset() {
-    State() = Registry{};
 }
 
 }  // namespace Engine

@@ -72,9 +72,6 @@ public:
     static std::shared_ptr<Object>
     LoadData(const std::string& path,
              const std::function<std::shared_ptr<Object>(std::string_view text)>& read);
-
-    // Forgets factories and loaded assets; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

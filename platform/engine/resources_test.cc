@@ -8,6 +8,7 @@
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/scriptable_object.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 namespace {
@@ -21,10 +22,7 @@ protected:
 
 struct Other : ScriptableObject {};
 
-class ResourcesTest : public ::testing::Test {
-protected:
-    void TearDown() override { Resources::Reset(); }
-};
+class ResourcesTest : public ::testing::Test, private Runtime::ScopedProcessReset {};
 
 TEST_F(ResourcesTest, AnAssetIsMadeOnceEnabledAndMadeAgainAfterItWasDestroyed) {
     int made = 0;

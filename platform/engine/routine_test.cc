@@ -7,6 +7,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/time.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 
@@ -19,6 +20,14 @@ class Host : public Behaviour {};
 
 class RoutineTest : public ::testing::Test, public Testing::SceneTest {
 public:
+    // A fresh process with a new host, for the next case of a table.
+    void RestartWithNewHost() {
+        Restart();
+        _object = SceneObject::Create("Host");
+        _host = _object->AddComponent<Host>();
+        _steps.clear();
+    }
+
     Ref<SceneObject> _object = SceneObject::Create("Host");
     Ref<Host> _host = _object->AddComponent<Host>();
     std::vector<std::string> _steps;
@@ -67,8 +76,7 @@ TEST_F(RoutineTest, EachWaitResumesInTheFrameItIsOver) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Runtime::Clock::UseManualTime();
-        Time::Reset();
+        RestartWithNewHost();
         Time::SetTimeScale(c.timeScale);
         int resumedAt = -1;
         auto handle = _host->StartRoutine(c.routine(resumedAt));
@@ -139,10 +147,7 @@ TEST_F(RoutineTest, RoutinesStopWhenStoppedDisabledOrDestroyed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SceneManager::Reset();
-        _object = SceneObject::Create("Host");
-        _host = _object->AddComponent<Host>();
-        _steps.clear();
+        RestartWithNewHost();
 
         auto handle = _host->StartRoutine(Steps(_steps));
         c.stop(*this, handle);

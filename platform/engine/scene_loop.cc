@@ -7,6 +7,7 @@
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -25,6 +26,8 @@ State& GetState() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Engine, [] { GetState() = State(); });
 
 void SceneLoop::Install() {
     FrameLoop::SetPhaseHandler(FramePhase::FixedUpdate, RunFixedUpdate);
@@ -135,10 +138,6 @@ void SceneLoop::BroadcastQuit() {
     ForEachRunning([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
     SceneManager::DestroyAllObjects();
     ProcessDestroys();
-}
-
-void SceneLoop::Reset() {
-    GetState() = State();
 }
 
 }  // namespace Engine

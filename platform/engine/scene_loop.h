@@ -49,8 +49,6 @@ private:
     static void BroadcastPause(bool paused);
     static void BroadcastFocus(bool focused);
     static void BroadcastQuit();
-
-    static void Reset();
 };
 
 }  // namespace Engine

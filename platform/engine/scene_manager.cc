@@ -9,6 +9,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -85,6 +86,10 @@ State& GetState() {
 }
 
 }  // namespace
+
+// One empty unnamed scene, nothing registered, no loads running; objects are dropped without
+// callbacks.
+RUNTIME_PROCESS_RESET(Engine, [] { GetState() = State(); });
 
 bool Scene::IsLoaded() const {
     return GetState().Find(_handle) != nullptr;
@@ -180,11 +185,6 @@ bool SceneManager::UnloadScene(Scene scene) {
         state.activeScene = state.loaded.front();
     }
     return true;
-}
-
-void SceneManager::Reset() {
-    GetState() = State();
-    SceneLoop::Reset();
 }
 
 void SceneManager::AddRoot(int sceneHandle, std::shared_ptr<SceneObject> object) {

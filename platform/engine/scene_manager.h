@@ -61,10 +61,6 @@ public:
     // (false) for a scene that is not loaded and for the last loaded scene.
     static bool UnloadScene(Scene scene);
 
-    // Back to the start-up state: one empty unnamed scene, nothing registered, no loads running.
-    // Objects are dropped without callbacks. Also resets the scene loop. For tests.
-    static void Reset();
-
 private:
     friend class Scene;
     friend class SceneObject;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"

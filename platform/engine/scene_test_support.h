@@ -1,34 +1,33 @@
 #pragma once
 
-// For the scene layer's tests: a fresh engine in manual time, a frame stepper and behaviours that
-// record their callbacks.
+// For the scene layer's tests: a fresh process with the scene layer installed, in manual time, a
+// frame stepper and behaviours that record their callbacks.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/engine/application_messages.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_loop.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/time.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine::Testing {
 
-class SceneTest {
+class SceneTest : private Runtime::ScopedProcessReset {
 public:
     SceneTest() {
         Runtime::Clock::UseManualTime();
-        Time::Reset();
-        FrameLoop::Reset();
-        SceneManager::Reset();
         SceneLoop::Install();
-        ApplicationMessages::Reset();
     }
 
-    ~SceneTest() { SceneManager::Reset(); }
+    // The process back at start-up with the scene layer installed again: the next run of the
+    // game, or a fresh start for the next case of a table.
+    static void Restart() {
+        Runtime::ResetProcessState();
+        SceneLoop::Install();
+    }
 
     // One frame of `seconds` of real time.
     static void StepFrame(float seconds = 0.25f) { FrameLoop::Step(seconds); }

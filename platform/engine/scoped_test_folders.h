@@ -1,8 +1,10 @@
 #pragma once
 
-// For tests: a fresh temporary folder that holds the persistent data folder ("persistent") and
-// the application data folder ("data") while the object lives. The preferences are forgotten
-// on both ends, and the folder is removed afterwards.
+// For tests: a fresh process in a fresh temporary folder that holds the persistent data folder
+// ("persistent") and the application data folder ("data") while the object lives. The process
+// state is reset on both ends (so preferences loaded from another folder are forgotten), and the
+// folder is removed afterwards. Construct it before any other setup: as the first member of a
+// fixture, or first in a test.
 
 #include <filesystem>
 #include <string>
@@ -10,13 +12,14 @@
 #include <stdlib.h>
 
 #include "platform/engine/application_paths.h"
-#include "platform/engine/player_prefs.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
 class ScopedTestFolders {
 public:
     ScopedTestFolders() {
+        Runtime::ResetProcessState();
         std::string pattern =
             (std::filesystem::temp_directory_path() / "game-test-XXXXXX").string();
         _root = ::mkdtemp(pattern.data());
@@ -24,11 +27,10 @@ public:
         std::filesystem::create_directories(_root / "data");
         ApplicationPaths::SetPersistentDataPath((_root / "persistent").string());
         ApplicationPaths::SetDataPath((_root / "data").string());
-        PlayerPrefs::Reset();
     }
 
     ~ScopedTestFolders() {
-        PlayerPrefs::Reset();
+        Runtime::ResetProcessState();
         ApplicationPaths::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(_root, ignored);

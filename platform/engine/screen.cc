@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/runtime/process_resets.h"
+
 namespace Engine {
 namespace {
 
@@ -16,16 +18,14 @@ std::vector<Resolution>& State() {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Engine, [] { State() = DefaultResolutions(); });
+
 std::span<const Resolution> Screen::Resolutions() {
     return State();
 }
 
 void Screen::SetResolutions(std::vector<Resolution> resolutions) {
     State() = std::move(resolutions);
-}
-
-void Screen::Reset() {
-    State() = DefaultResolutions();
 }
 
 }  // namespace Engine

@@ -30,9 +30,6 @@ class Screen {
 public:
     static std::span<const Resolution> Resolutions();
     static void SetResolutions(std::vector<Resolution> resolutions);
-
-    // Back to the default mode; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

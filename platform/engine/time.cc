@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "platform/runtime/clock.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
 Time::FrameState& Time::State() {
     static FrameState state;
+    [[maybe_unused]] static const bool registered =
+        Runtime::ProcessResets::Register(Runtime::ResetLayer::Engine, [] { state = FrameState{}; });
     return state;
 }
 
@@ -26,10 +29,6 @@ void Time::BeginFrame(float unscaledDeltaTime) {
     state.unscaledTime += unscaledDeltaTime;
     state.time += state.deltaTime;
     ++state.frameCount;
-}
-
-void Time::Reset() {
-    State() = FrameState{};
 }
 
 }  // namespace Engine

@@ -12,13 +12,16 @@ public:
 
     // Scaled and unscaled length of the current frame, in seconds.
     static float DeltaTime() { return State().deltaTime; }
+
     static float UnscaledDeltaTime() { return State().unscaledDeltaTime; }
 
     // Scaled and unscaled seconds since the first frame.
     static double TimeSinceStart() { return State().time; }
+
     static double UnscaledTime() { return State().unscaledTime; }
 
     static float TimeScale() { return State().timeScale; }
+
     static void SetTimeScale(float scale);
 
     // Frames started so far.
@@ -26,9 +29,6 @@ public:
 
     // Starts a frame of the given real length: called by the frame loop only.
     static void BeginFrame(float unscaledDeltaTime);
-
-    // Back to the state at start-up (time scale 1, no frames); for tests.
-    static void Reset();
 
 private:
     struct FrameState {

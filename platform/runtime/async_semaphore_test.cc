@@ -4,18 +4,14 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Runtime {
 namespace {
 
-class AsyncSemaphoreTest : public ::testing::Test {
+class AsyncSemaphoreTest : public ::testing::Test, private ScopedProcessReset {
 protected:
-    AsyncSemaphoreTest() {
-        Clock::UseManualTime();
-        MainThreadContext::Reset();
-    }
-
-    ~AsyncSemaphoreTest() override { MainThreadContext::Reset(); }
+    AsyncSemaphoreTest() { Clock::UseManualTime(); }
 
     static void AdvanceAndPump(int milliseconds) {
         Clock::Advance(std::int64_t{milliseconds} * 1'000'000);

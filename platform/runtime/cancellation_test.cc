@@ -8,18 +8,14 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Runtime {
 namespace {
 
-class CancellationTest : public ::testing::Test {
+class CancellationTest : public ::testing::Test, private ScopedProcessReset {
 protected:
-    CancellationTest() {
-        Clock::UseManualTime();
-        MainThreadContext::Reset();
-    }
-
-    ~CancellationTest() override { MainThreadContext::Reset(); }
+    CancellationTest() { Clock::UseManualTime(); }
 
     static void AdvanceAndPump(int milliseconds) {
         Clock::Advance(std::int64_t{milliseconds} * 1'000'000);

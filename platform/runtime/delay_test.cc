@@ -7,19 +7,15 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
 
 namespace Runtime {
 namespace {
 
-class DelayTest : public ::testing::Test {
+class DelayTest : public ::testing::Test, private ScopedProcessReset {
 protected:
-    DelayTest() {
-        Clock::UseManualTime();
-        MainThreadContext::Reset();
-    }
-
-    ~DelayTest() override { MainThreadContext::Reset(); }
+    DelayTest() { Clock::UseManualTime(); }
 
     static void AdvanceAndPump(int milliseconds) {
         Clock::Advance(std::int64_t{milliseconds} * 1'000'000);

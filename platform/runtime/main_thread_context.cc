@@ -8,6 +8,7 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Runtime {
 
@@ -45,6 +46,17 @@ void RunAndDrain(ContextState& state, MainThreadContext::Work& work) {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Runtime, [] {
+    ContextState& state = State();
+    {
+        std::lock_guard lock(state.postedMutex);
+        state.posted.clear();
+    }
+    state.timers.clear();
+    state.nextFrameWaiters.clear();
+    state.continuations.clear();
+});
 
 void MainThreadContext::Post(Work work) {
     ContextState& state = State();
@@ -119,17 +131,6 @@ void MainThreadContext::RunPending() {
 
 std::size_t MainThreadContext::PendingTimerCount() {
     return State().timers.size();
-}
-
-void MainThreadContext::Reset() {
-    ContextState& state = State();
-    {
-        std::lock_guard lock(state.postedMutex);
-        state.posted.clear();
-    }
-    state.timers.clear();
-    state.nextFrameWaiters.clear();
-    state.continuations.clear();
 }
 
 }  // namespace Runtime

@@ -59,9 +59,6 @@ public:
     static void RunPending();
 
     static std::size_t PendingTimerCount();
-
-    // Drops all queued work, timers and waiters; for tests.
-    static void Reset();
 };
 
 }  // namespace Runtime

@@ -9,18 +9,14 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Runtime {
 namespace {
 
-class MainThreadContextTest : public ::testing::Test {
+class MainThreadContextTest : public ::testing::Test, private ScopedProcessReset {
 protected:
-    MainThreadContextTest() {
-        Clock::UseManualTime();
-        MainThreadContext::Reset();
-    }
-
-    ~MainThreadContextTest() override { MainThreadContext::Reset(); }
+    MainThreadContextTest() { Clock::UseManualTime(); }
 
     MainThreadContext::Work Note(std::string text) {
         return [this, text] {

@@ -9,19 +9,15 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/task_completion_source.h"
 
 namespace Runtime {
 namespace {
 
-class TaskTest : public ::testing::Test {
+class TaskTest : public ::testing::Test, private ScopedProcessReset {
 protected:
-    TaskTest() {
-        Clock::UseManualTime();
-        MainThreadContext::Reset();
-    }
-
-    ~TaskTest() override { MainThreadContext::Reset(); }
+    TaskTest() { Clock::UseManualTime(); }
 
     std::vector<std::string> _log;
     ConsoleCapture _console;

@@ -6,20 +6,16 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/task_completion_source.h"
 #include "platform/runtime/when_any.h"
 
 namespace Runtime {
 namespace {
 
-class WhenAllTest : public ::testing::Test {
+class WhenAllTest : public ::testing::Test, private ScopedProcessReset {
 protected:
-    WhenAllTest() {
-        Clock::UseManualTime();
-        MainThreadContext::Reset();
-    }
-
-    ~WhenAllTest() override { MainThreadContext::Reset(); }
+    WhenAllTest() { Clock::UseManualTime(); }
 
     ConsoleCapture _console;
 };

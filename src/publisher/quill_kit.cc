@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/runtime/process_resets.h"
+
 namespace QuillKitInternal {
 
 namespace {
@@ -13,16 +15,14 @@ QuillKitGameConfig& Current() {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Game, [] { Current() = QuillKitGameConfig{}; });
+
 const QuillKitGameConfig& QuillKit::gameConfig() {
     return Current();
 }
 
 void QuillKit::SetGameConfig(QuillKitGameConfig config) {
     Current() = std::move(config);
-}
-
-void QuillKit::Reset() {
-    Current() = QuillKitGameConfig{};
 }
 
 }  // namespace QuillKitInternal

@@ -14,9 +14,6 @@ public:
 
     // Replaces the current record (the SDK on a new remote configuration, and tests).
     static void SetGameConfig(QuillKitGameConfig config);
-
-    // Back to the defaults; for tests.
-    static void Reset();
 };
 
 }  // namespace QuillKitInternal

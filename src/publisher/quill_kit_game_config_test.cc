@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit.h"
 
 namespace QuillKitInternal {
@@ -35,7 +36,7 @@ TEST(QuillKitGameConfigTest, TheGameSettingsSectionFillsTheNamedMembers) {
 
     QuillKit::SetGameConfig(config);
     EXPECT_EQ(QuillKit::gameConfig().ClansEnabled, 1);
-    QuillKit::Reset();
+    Runtime::ResetProcessState();
     EXPECT_EQ(QuillKit::gameConfig().ClansEnabled, 0);
 }
 

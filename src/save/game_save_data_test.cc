@@ -13,9 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/app_host/app_host.h"
-#include "host/storage/storage_service.h"
 #include "host/storage/storage_service_extensions.h"
-#include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -26,6 +24,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_services.h"
 
 namespace Game {
@@ -122,15 +121,10 @@ class GameSaveDataTest : public ::testing::Test {
 protected:
     GameSaveDataTest() {
         Runtime::Clock::UseManualTime();
-        Runtime::MainThreadContext::Reset();
         GameSaveServices::SetCurrent(_services);
     }
 
     ~GameSaveDataTest() override {
-        Loomwork::LoomGameSaveData::ResetStatics();
-        Halden::Storage::StorageService::Reset();
-        Runtime::MainThreadContext::Reset();
-        Engine::Application::Reset();
         GameSaveServices::SetCurrent(nullptr);
         Runtime::Clock::UseSystemTime();
     }
@@ -366,8 +360,7 @@ TEST_F(GameSaveDataTest, TheLifeCycleFromFirstLaunchThroughSaveAndLoad) {
         ElementsAre("PlayerStorage", "Sawmill_1", "Removed", "Cleared"));
 
     // The next run loads it.
-    Loomwork::LoomGameSaveData::ResetStatics();
-    Halden::Storage::StorageService::Reset();
+    Runtime::ResetProcessState();
     std::shared_ptr<GameSaveData> loaded = Start();
     ASSERT_NE(loaded, save);
     EXPECT_FALSE(loaded->IsFirstLaunch());
@@ -390,16 +383,14 @@ TEST_F(GameSaveDataTest, AnUnreadableSaveFallsBackToTheBackupAndIsNeverLost) {
     Bytes wrongTyped = BsonFrom(R"({"_levelIndex": "two"})");
     WriteFile(SaveFile(), wrongTyped);
 
-    Loomwork::LoomGameSaveData::ResetStatics();
-    Halden::Storage::StorageService::Reset();
+    Runtime::ResetProcessState();  // the next run
     EXPECT_EQ(Start()->LevelIndex(), 1);
 
     // Neither file readable: a new save, and both files are kept aside.
     Bytes truncated(wrongTyped.begin(), wrongTyped.begin() + 7);
     WriteFile(SaveFile(), wrongTyped);
     WriteFile(SaveFile("gamesave.bak.json"), truncated);
-    Loomwork::LoomGameSaveData::ResetStatics();
-    Halden::Storage::StorageService::Reset();
+    Runtime::ResetProcessState();
     Runtime::ConsoleCapture console;
     std::shared_ptr<GameSaveData> fresh = Start();
     EXPECT_TRUE(fresh->IsFirstLaunch());
@@ -460,7 +451,6 @@ TEST_F(GameSaveDataTest, SavesAreThrottledUnlessForcedAndDeferredSavesWaitOnThei
 class GameSaveBackgroundTest : public GameSaveDataTest, public Engine::Testing::SceneTest {};
 
 TEST_F(GameSaveBackgroundTest, TheApplicationGoingToTheBackgroundWritesTheSave) {
-    Halden::AppHost::Reset();
     auto builder = Halden::AppHost::CreateDefault();
     Halden::Storage::StorageServiceExtensions::AddStorageService(
         *builder, [](Halden::Storage::StorageServiceConfig&) {
@@ -479,7 +469,6 @@ TEST_F(GameSaveBackgroundTest, TheApplicationGoingToTheBackgroundWritesTheSave) 
                   .at("PlayerStorage")
                   ->GetResource(ResourceType::Wood),
               9);
-    Halden::AppHost::Reset();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "settings/game_settings_sections.h"
 
 namespace Game {
@@ -23,11 +24,6 @@ protected:
     GameSettingsLoaderTest() {
         std::filesystem::copy(std::filesystem::path(GAME_SOURCE_ASSETS) / "settings", Folder(),
                               std::filesystem::copy_options::recursive);
-    }
-
-    ~GameSettingsLoaderTest() override {
-        Loomwork::LoomGameSettings<>::ResetInstance();
-        Engine::Resources::Reset();
     }
 
     std::filesystem::path Folder() const { return _folders.Data() / "settings"; }
@@ -145,7 +141,7 @@ TEST_F(GameSettingsLoaderTest, TheBuiltInAssetIsTheSettingsSingleton) {
     // Without the asset the framework holds an empty base object, which is no GameSettings.
     EXPECT_FALSE(GameSettings::IsReady());
     EXPECT_THROW(GameSettings::Get(), Runtime::InvalidOperationException);
-    Loomwork::LoomGameSettings<>::ResetInstance();
+    Runtime::ResetProcessState();  // forgets the empty object; the test folders stay
 
     GameSettingsLoader::RegisterBuiltInAsset();  // the test data folder's "settings"
     ASSERT_TRUE(GameSettings::IsReady());

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
@@ -22,6 +23,12 @@ State& Current() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Game, [] {
+    State& state = Current();
+    state.applyRemoteConfigRequired = false;
+    state.reapplied = std::make_unique<Runtime::Event<>>();
+});
 
 bool QuillKitApp::ApplyRemoteConfigRequired() {
     return Current().applyRemoteConfigRequired;
@@ -48,12 +55,6 @@ void QuillKitApp::ApplyRemoteConfig() {
 
 Runtime::Event<>& QuillKitApp::RemoteConfigReapplied() {
     return *Current().reapplied;
-}
-
-void QuillKitApp::Reset() {
-    State& state = Current();
-    state.applyRemoteConfigRequired = false;
-    state.reapplied = std::make_unique<Runtime::Event<>>();
 }
 
 }  // namespace Game

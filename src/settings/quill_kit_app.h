@@ -24,9 +24,6 @@ public:
     static void ApplyRemoteConfig();
 
     static Runtime::Event<>& RemoteConfigReapplied();
-
-    // Clears the mark and replaces the event (earlier references to it dangle); for tests.
-    static void Reset();
 };
 
 }  // namespace Game

@@ -9,21 +9,15 @@
 #include "platform/engine/resources.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit.h"
 #include "settings/game_settings.h"
 
 namespace Game {
 namespace {
 
-class QuillKitAppTest : public ::testing::Test {
+class QuillKitAppTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    ~QuillKitAppTest() override {
-        QuillKitApp::Reset();
-        QuillKitInternal::QuillKit::Reset();
-        Loomwork::LoomGameSettings<>::ResetInstance();
-        Engine::Resources::Reset();
-    }
-
     void RegisterSettings() {
         Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName,
                                     [] { return std::make_shared<GameSettings>(); });

@@ -5,6 +5,7 @@
 #include "platform/engine/internet_reachability.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 namespace {
@@ -12,17 +13,11 @@ namespace {
 using Engine::InternetReachability;
 using Engine::NetworkReachability;
 
-class NetworkUtilsTest : public ::testing::Test {
+class NetworkUtilsTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
     NetworkUtilsTest() {
         Runtime::Clock::UseManualTime();
-        Runtime::MainThreadContext::Reset();
         InternetReachability::Set(NetworkReachability::NotReachable);
-    }
-
-    ~NetworkUtilsTest() override {
-        Runtime::MainThreadContext::Reset();
-        InternetReachability::Reset();
     }
 
     static void AdvanceAndPump(int milliseconds) {

@@ -9,6 +9,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/screen.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 namespace {
@@ -67,15 +68,10 @@ public:
     Runtime::Task<> RunAsync(Runtime::CancellationToken) override { throw std::logic_error(""); }
 };
 
-class TargetFrameRateExtensionsTest : public ::testing::Test {
+class TargetFrameRateExtensionsTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
     TargetFrameRateExtensionsTest() {
         Engine::Screen::SetResolutions({{0, 0, {60, 1}}, {0, 0, {120, 1}}});
-    }
-
-    ~TargetFrameRateExtensionsTest() override {
-        Engine::Screen::Reset();
-        Engine::Application::Reset();
     }
 
     // Runs the last added action and gives the frame rate it set.

@@ -7,19 +7,15 @@
 
 #include "platform/engine/application.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 namespace {
 
 using Mode = TargetFrameRateMode;
 
-class TargetFrameRateUtilsTest : public ::testing::Test {
+class TargetFrameRateUtilsTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    ~TargetFrameRateUtilsTest() override {
-        Engine::Screen::Reset();
-        Engine::Application::Reset();
-    }
-
     static void OfferRates(std::initializer_list<int> rates) {
         std::vector<Engine::Resolution> resolutions;
         for (const int rate : rates) {

@@ -3,32 +3,49 @@
 #include "host/app_host/common_app_host_builder.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Halden {
+namespace {
+
+std::shared_ptr<IAppHost>& Attached() {
+    static std::shared_ptr<IAppHost> host;
+    return host;
+}
+
+}  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] { Attached().reset(); });
 
 std::unique_ptr<IAppHostBuilder> AppHost::CreateDefault() {
     return std::make_unique<ApplicationHost::CommonAppHostBuilder>();
 }
 
+const std::shared_ptr<IAppHost>& AppHost::Instance() {
+    return Attached();
+}
+
 Ioc::IServiceContainer& AppHost::ServiceContainer() {
-    if (!_instance) {
+    const std::shared_ptr<IAppHost>& attached = Attached();
+    if (!attached) {
         throw Runtime::InvalidOperationException("No application host is attached.");
     }
-    return _instance->ServiceContainer();
+    return attached->ServiceContainer();
 }
 
 void AppHost::AttachAppHost(const std::shared_ptr<IAppHost>& appHost) {
-    if (_instance == appHost) {
+    std::shared_ptr<IAppHost>& attached = Attached();
+    if (attached == appHost) {
         return;
     }
-    if (_instance) {
+    if (attached) {
         throw Runtime::InvalidOperationException("Another application host is already attached.");
     }
     Ioc::CreateService(appHost->ServiceContainer())
         .SetImplementationInstance(appHost)
         .BindTo<IAppHost>(Ioc::ServiceBindingOptions::Exclusive)
         .AsSingleton();
-    _instance = appHost;
+    attached = appHost;
 }
 
 }  // namespace Halden

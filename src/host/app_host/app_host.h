@@ -17,7 +17,7 @@ public:
     static std::unique_ptr<IAppHostBuilder> CreateDefault();
 
     // The attached host, or null.
-    static const std::shared_ptr<IAppHost>& Instance() { return _instance; }
+    static const std::shared_ptr<IAppHost>& Instance();
 
     // The container of the attached host; fails with an invalid-operation error before a host
     // has attached itself (at the start of its run).
@@ -28,12 +28,6 @@ public:
     // process). Attaching the attached host again does nothing; another host fails
     // with an invalid-operation error "Another application host is already attached.".
     static void AttachAppHost(const std::shared_ptr<IAppHost>& appHost);
-
-    // Detaches the host; for tests.
-    static void Reset() { _instance.reset(); }
-
-private:
-    static inline std::shared_ptr<IAppHost> _instance;
 };
 
 }  // namespace Halden

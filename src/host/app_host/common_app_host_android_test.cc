@@ -86,9 +86,6 @@ private:
 class CommonAppHostAndroidTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
     CommonAppHostAndroidTest() {
-        Runtime::MainThreadContext::Reset();
-        AppHost::Reset();
-        Engine::AndroidJavaBridge::Reset();
         Engine::AndroidJavaBridge::DefineClass(CommonAppHost_Android::kNativeHostClass,
                                                {"run", "addAppLifecycleListener"});
         _host = CommonAppHost_Android::Create({std::make_shared<Ioc::ServiceContainer>(),
@@ -110,11 +107,6 @@ protected:
         _dispatcher->AddHandler(std::make_shared<AppLifecycleHandler>(
             write("Launch"), write("EnterForeground"), write("BecomeActive"), write("ResignActive"),
             write("EnterBackground"), write("Exit")));
-    }
-
-    ~CommonAppHostAndroidTest() override {
-        AppHost::Reset();
-        Engine::AndroidJavaBridge::Reset();
     }
 
     std::shared_ptr<Engine::AndroidJavaProxy> Listener() {
@@ -156,7 +148,7 @@ TEST_F(CommonAppHostAndroidTest, WithoutFocusTheLaunchStopsAtLaunch) {
 }
 
 TEST_F(CommonAppHostAndroidTest, AMissingJavaHostFailsTheRun) {
-    Engine::AndroidJavaBridge::Reset();
+    Restart();  // a process without the Java classes
     Runtime::Task<> run = _host->RunAsync({});
     EXPECT_EQ(Runtime::ExceptionTypeName(run.Exception()), "Engine.AndroidJavaException");
     EXPECT_TRUE(_log.empty());

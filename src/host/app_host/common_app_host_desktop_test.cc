@@ -19,13 +19,6 @@ using ::testing::ElementsAre;
 
 class CommonAppHostDesktopTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
-    CommonAppHostDesktopTest() {
-        Runtime::MainThreadContext::Reset();
-        AppHost::Reset();
-    }
-
-    ~CommonAppHostDesktopTest() override { AppHost::Reset(); }
-
     void Run() {
         _host = AppHost::CreateDefault()->Build();
         auto write = [this](const char* state) {

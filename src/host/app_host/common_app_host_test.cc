@@ -116,17 +116,6 @@ public:
 
 class CommonAppHostTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
-    CommonAppHostTest() {
-        Runtime::MainThreadContext::Reset();
-        AppHost::Reset();
-        EngineLoadSceneActionExtensions::Reset();
-    }
-
-    ~CommonAppHostTest() override {
-        AppHost::Reset();
-        Runtime::MainThreadContext::Reset();
-    }
-
     // A callback named "Tests.<name>" that writes its name to the log.
     AppHostAction::Callback Record(const std::string& name) {
         return AppHostAction::Callback("Tests." + name,
@@ -371,7 +360,7 @@ TEST_F(CommonAppHostTest, RunStartsTheHostAndLaunchesOnlyAfterASuccess) {
     AppHostBuilderExtensions::Run(*_builder, [this](IAppHost&) { _log.push_back("launched"); });
     EXPECT_THAT(_log, ElementsAre("service", "launched"));
 
-    AppHost::Reset();
+    Restart();
     Runtime::ConsoleCapture console;
     auto failing = AppHost::CreateDefault();
     AppHostActionExtensions::AddRunAction(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "host/app_host/i_app_host_builder.h"
@@ -16,12 +15,6 @@ public:
     // is looked at on the first call in the process and kept.
     static IAppHostBuilder& LoadScene(IAppHostBuilder& appHostBuilder, std::string sceneName,
                                       bool force = false);
-
-    // Forgets the first call's answer; for tests.
-    static void Reset() { _ableToLoadScenes.reset(); }
-
-private:
-    static inline std::optional<bool> _ableToLoadScenes;
 };
 
 }  // namespace Halden

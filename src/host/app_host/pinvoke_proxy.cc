@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Halden::InteropServices::PInvoke {
 
@@ -23,6 +24,13 @@ HandleTable& Table() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] {
+    HandleTable& table = Table();
+    std::unordered_map<std::intptr_t, std::shared_ptr<PInvokeProxy>> released;
+    std::lock_guard guard(table.lock);
+    released.swap(table.proxies);
+});
 
 bool PInvokeProxy::IsTransient() const {
     return (static_cast<std::int32_t>(_options)
@@ -63,13 +71,6 @@ std::size_t PInvokeProxy::HandleCount() {
     HandleTable& table = Table();
     std::lock_guard guard(table.lock);
     return table.proxies.size();
-}
-
-void PInvokeProxy::ResetHandles() {
-    HandleTable& table = Table();
-    std::unordered_map<std::intptr_t, std::shared_ptr<PInvokeProxy>> released;
-    std::lock_guard guard(table.lock);
-    released.swap(table.proxies);
 }
 
 void PInvokeProxy::LogCurrentException() noexcept {

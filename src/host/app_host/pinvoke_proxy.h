@@ -54,8 +54,6 @@ public:
 
     // Handles in the table; for tests.
     static std::size_t HandleCount();
-    // Releases every handle; for tests.
-    static void ResetHandles();
 
 protected:
     explicit PInvokeProxy(PInvokeProxyOptions options = PInvokeProxyOptions::Default)

@@ -11,6 +11,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Halden::InteropServices::PInvoke {
 namespace {
@@ -21,12 +22,8 @@ struct Grant {
     static constexpr auto Fields() { return std::tuple{Runtime::Field("sku", &Grant::sku)}; }
 };
 
-class PInvokeProxyTest : public ::testing::Test {
+class PInvokeProxyTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    PInvokeProxyTest() { PInvokeProxy::ResetHandles(); }
-
-    ~PInvokeProxyTest() override { PInvokeProxy::ResetHandles(); }
-
     Runtime::ConsoleCapture _console;
 };
 

@@ -5,8 +5,9 @@
 //     ServiceSingleton<IAudioService>::Instance()          // required: fails when missing
 //     ServiceNullableSingleton<IAdsService>::Instance()    // optional: null when missing
 //
-// Each keeps the first service it found for the rest of the process (until ResetAll); a miss of
-// the optional accessor is not kept, so it asks the container again next time. A named accessor
+// Each keeps the first service it found for the rest of the process (until the process reset,
+// Runtime::ResetProcessState()); a miss of the optional accessor is not kept, so it asks the
+// container again next time. A named accessor
 // derives from one of them (`class AudioService : public ServiceSingleton<IAudioService> {}`)
 // and shares its cache. Both read AppHost::ServiceContainer(), so they need an attached host.
 //
@@ -17,19 +18,9 @@
 
 #include "host/app_host/app_host.h"
 #include "host/ioc/i_service_provider.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Halden::Ioc {
-
-// Forgets every accessor's cached service; for tests.
-class ServiceSingletonCaches {
-public:
-    ServiceSingletonCaches() = delete;
-
-    static void ResetAll();
-
-    // Called once per accessor type, the first time it caches a service.
-    static void Register(void (*reset)());
-};
 
 namespace Detail {
 
@@ -41,8 +32,8 @@ public:
     static std::shared_ptr<T> Instance() {
         if (!_instance) {
             if (auto service = Find(AppHost::ServiceContainer())) {
-                static const bool registered = (ServiceSingletonCaches::Register(&Reset), true);
-                (void)registered;
+                [[maybe_unused]] static const bool registered =
+                    Runtime::ProcessResets::Register(Runtime::ResetLayer::Host, &Reset);
                 _instance = std::move(service);
             }
         }

@@ -28,16 +28,7 @@ namespace {
 
 class ServiceSingletonTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
-    ServiceSingletonTest() {
-        AppHost::Reset();
-        ServiceSingletonCaches::ResetAll();
-        AppHost::AttachAppHost(_host);
-    }
-
-    ~ServiceSingletonTest() override {
-        ServiceSingletonCaches::ResetAll();
-        AppHost::Reset();
-    }
+    ServiceSingletonTest() { AppHost::AttachAppHost(_host); }
 
     template <class TService>
     std::shared_ptr<TService> Register() {
@@ -72,12 +63,16 @@ TEST_F(ServiceSingletonTest, TheRequiredAccessorFailsUntilTheServiceIsThereThenK
     EXPECT_EQ(ServiceSingleton<IChime>::Instance(), chime);
     EXPECT_EQ(ChimeService::Instance(), chime);
 
-    ServiceSingletonCaches::ResetAll();
-    EXPECT_NE(ServiceSingleton<IChime>::Instance(), nullptr);
+    // The process reset forgets the cached service: the next host's service is found.
+    Restart();
+    _host = AppHost::CreateDefault()->Build();
+    AppHost::AttachAppHost(_host);
+    auto next = Register<Chime>();
+    EXPECT_EQ(ServiceSingleton<IChime>::Instance(), next);
 }
 
 TEST_F(ServiceSingletonTest, WithoutAnAttachedHostTheAccessFails) {
-    AppHost::Reset();
+    Restart();
     EXPECT_THROW(ServiceNullableSingleton<IChime>::Instance(), Runtime::InvalidOperationException);
 }
 

@@ -4,14 +4,17 @@
 #include "platform/engine/application.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
 
 namespace Halden::Threading {
 
 namespace {
 
+constexpr ForgetOptions kStartupDefault = ForgetOptions::LogFaultedInEditor;
+
 ForgetOptions& DefaultOptions() {
-    static ForgetOptions options = ForgetOptions::LogFaultedInEditor;
+    static ForgetOptions options = kStartupDefault;
     return options;
 }
 
@@ -49,6 +52,8 @@ Runtime::Task<> RunContinuation(Runtime::Task<> task,
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] { DefaultOptions() = kStartupDefault; });
 
 ForgetOptions TaskExtensions::DefaultForgetOptions() {
     return DefaultOptions();

@@ -13,6 +13,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/task_completion_source.h"
 
 namespace Halden::Threading {
@@ -41,21 +42,9 @@ void Complete(Runtime::TaskCompletionSource<>& source, Outcome outcome) {
     }
 }
 
-class TaskExtensionsTest : public ::testing::Test {
+class TaskExtensionsTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    TaskExtensionsTest() {
-        Runtime::Clock::UseManualTime();
-        Runtime::MainThreadContext::Reset();
-        Engine::Application::Reset();
-    }
-
-    ~TaskExtensionsTest() override {
-        TaskExtensions::SetDefaultForgetOptions(_savedDefault);
-        Engine::Application::Reset();
-        Runtime::MainThreadContext::Reset();
-    }
-
-    ForgetOptions _savedDefault = TaskExtensions::DefaultForgetOptions();
+    TaskExtensionsTest() { Runtime::Clock::UseManualTime(); }
 };
 
 const ConsoleEntry kFaultEntry{LogType::Exception,

@@ -1,6 +1,7 @@
 #include "host/framework/audio_library.h"
 
 #include "platform/engine/resources.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 
@@ -13,6 +14,8 @@ Engine::Ref<AudioLibrary>& Cached() {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Host, [] { Cached() = {}; });
+
 Engine::Ref<AudioLibrary> AudioLibrary::Instance() {
     Engine::Ref<AudioLibrary>& library = Cached();
     if (!library) {
@@ -23,10 +26,6 @@ Engine::Ref<AudioLibrary> AudioLibrary::Instance() {
         }
     }
     return library;
-}
-
-void AudioLibrary::ResetCache() {
-    Cached() = {};
 }
 
 }  // namespace Loomwork

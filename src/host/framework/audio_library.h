@@ -29,9 +29,6 @@ public:
         return _defaultScreenOpening;
     }
 
-    // Forgets the cached asset; for tests.
-    static void ResetCache();
-
 protected:
     Engine::Ref<Engine::AudioClip> _defaultButtonClick;
     Engine::Ref<Engine::AudioClip> _defaultToggleClick;

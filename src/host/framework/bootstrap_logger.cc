@@ -3,6 +3,7 @@
 #include "host/app_host/bootstrap_logger_extensions.h"
 #include "host/framework/loom_game_settings.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork::Loggers {
 
@@ -27,6 +28,8 @@ void LogStage(const char* line) {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] { Statics() = State{}; });
 
 BootstrapLogger::BootstrapLogger(const BootstrapLoggerSettings& settings)
     : CommonBootstrapLogger(settings.LoggingMode(), true) {}
@@ -85,10 +88,6 @@ void BootstrapLogger::OnAfterAssembliesLoaded() {
 
 void BootstrapLogger::OnBeforeSceneLoad() {
     LogStage("Engine BeforeSceneLoad");
-}
-
-void BootstrapLogger::Reset() {
-    Statics() = State{};
 }
 
 void BootstrapLogger::LoggerStarted() {

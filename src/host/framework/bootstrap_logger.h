@@ -38,9 +38,6 @@ public:
     static void OnAfterAssembliesLoaded();
     static void OnBeforeSceneLoad();
 
-    // Back to the state before the first creation; for tests.
-    static void Reset();
-
 protected:
     void LoggerStarted() override;
     void LoggerStopped() override;

@@ -4,6 +4,7 @@
 
 #include "host/framework/loom_game_settings.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork::Loggers {
 namespace {
@@ -34,13 +35,8 @@ struct Recorder : IBootstrapLoggerExtension {
     }
 };
 
-class BootstrapLoggerTest : public ::testing::Test {
+class BootstrapLoggerTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    void TearDown() override {
-        BootstrapLogger::Reset();
-        LoomGameSettings<>::ResetInstance();
-    }
-
     BootstrapLoggerSettings& Settings() {
         return LoomGameSettings<>::Instance()->BootstrapLoggerSettings();
     }

@@ -1,5 +1,7 @@
 #include "host/framework/build_info.h"
 
+#include "platform/runtime/process_resets.h"
+
 namespace Loomwork {
 
 namespace {
@@ -10,6 +12,8 @@ Engine::Ref<BuildInfoData>& Cached() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] { Cached() = {}; });
 
 BuildInfo::BuildInfoEditor& BuildInfo::BuildInfoEditor::SetRevision(int revision) {
     _data->SetRevision(revision);
@@ -32,10 +36,6 @@ Engine::Ref<BuildInfoData> BuildInfo::Data() {
 std::string BuildInfo::FormatedVersion() {
     std::optional<Loomwork::Version> version = Version();
     return "v" + (version ? version->ToString() : std::string());
-}
-
-void BuildInfo::ResetCache() {
-    Cached() = {};
 }
 
 }  // namespace Loomwork

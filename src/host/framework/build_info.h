@@ -38,9 +38,6 @@ public:
     static const std::string& CommitId() { return Data()->CommitId; }
 
     static BuildInfoEditor Edit() { return BuildInfoEditor(Data()); }
-
-    // Forgets the cached asset; for tests.
-    static void ResetCache();
 };
 
 }  // namespace Loomwork

@@ -8,18 +8,13 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 namespace {
 
-class BuildInfoTest : public ::testing::Test {
+class BuildInfoTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    void TearDown() override {
-        BuildInfo::ResetCache();
-        Engine::Resources::Reset();
-        Engine::ApplicationInfo::Reset();
-    }
-
     void ProvideAsset(int revision) {
         Engine::Resources::Register(BuildInfoData::DataAssetName, [revision] {
             auto data = std::make_shared<BuildInfoData>();
@@ -53,7 +48,7 @@ TEST_F(BuildInfoTest, VersionTable) {
           Case{"1.52.3", -4, "v1.52.3.0", 1}, Case{"beta", 7, "v", 3},  // at load and on every read
           Case{"1", 7, "v", 3}, Case{"1.2.3.4.5", 7, "v", 3}}) {
         SCOPED_TRACE(c.appVersion);
-        TearDown();
+        Runtime::ResetProcessState();
         console.Clear();
         Engine::ApplicationInfo::SetVersion(c.appVersion);
         ProvideAsset(c.revision);
@@ -71,7 +66,7 @@ TEST_F(BuildInfoTest, SettingTheRevisionRecomputesAndTheAssetMayBeMissing) {
     EXPECT_EQ(BuildInfo::Version(), (Version{2, 1, 0, 42}));
     EXPECT_EQ(BuildInfo::CommitId(), "f00d");
 
-    TearDown();
+    Runtime::ResetProcessState();
     ProvideAsset(5);
     EXPECT_EQ(BuildInfo::CommitId(), "abc123");
 }

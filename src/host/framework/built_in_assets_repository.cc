@@ -5,6 +5,7 @@
 #include "platform/engine/resources.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 
@@ -16,6 +17,8 @@ std::optional<BuiltInAssetsRepository::AssetsRepository>& Cached() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] { Cached().reset(); });
 
 const BuiltInAssetsRepository::AssetsRepository& BuiltInAssetsRepository::Repository() {
     auto& repository = Cached();
@@ -46,10 +49,6 @@ BuiltInAssetsRepository::AssetsRepository BuiltInAssetsRepository::LoadFromResou
         Runtime::Console::LogException(std::current_exception());
     }
     return {};
-}
-
-void BuiltInAssetsRepository::ResetCache() {
-    Cached().reset();
 }
 
 }  // namespace Loomwork

@@ -41,9 +41,6 @@ public:
     static AssetsRepository CreateRepository() { return LoadFromResources(); }
 
     static AssetsRepository LoadFromResources();
-
-    // Forgets the cached repository; for tests.
-    static void ResetCache();
 };
 
 }  // namespace Loomwork

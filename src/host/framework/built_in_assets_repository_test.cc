@@ -25,7 +25,6 @@ TEST(BuiltInAssetsRepositoryTest, ReadsTheSceneKeysAndNeverFails) {
           Case{"{\"SceneKeys\": 5}", false, true}, Case{"{broken", false, true}}) {
         SCOPED_TRACE(c.content ? c.content : "missing");
         Engine::ScopedTestFolders folders;
-        BuiltInAssetsRepository::ResetCache();
         if (c.content != nullptr) {
             std::filesystem::create_directories(folders.Data() / "Resources");
             std::ofstream(folders.Data() / "Resources/_BuiltInAssetsRepository.txt") << c.content;
@@ -34,7 +33,6 @@ TEST(BuiltInAssetsRepositoryTest, ReadsTheSceneKeysAndNeverFails) {
         EXPECT_EQ(BuiltInAssetsRepository::ContainsScreenKey("ShopScreen"), c.containsShop);
         EXPECT_EQ(!console.Entries().empty(), c.logs);
     }
-    BuiltInAssetsRepository::ResetCache();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/engine/resources.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 
@@ -79,6 +80,8 @@ int ParseCount(std::string_view text, std::string_view collection) {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Host, [] { Cached().reset(); });
+
 EmbeddedSavesRepository::Index EmbeddedSavesRepository::Parse(std::string_view text) {
     Index index;
     LineReader lines(text);
@@ -146,10 +149,6 @@ bool EmbeddedSavesRepository::ContainsSave(std::string_view collection, std::str
     const Collection* found = Find(RepositoryIndex(), collection);
     return found != nullptr
            && std::find(found->saves.begin(), found->saves.end(), save) != found->saves.end();
-}
-
-void EmbeddedSavesRepository::ResetCache() {
-    Cached().reset();
 }
 
 const EmbeddedSavesRepository::Collection*

@@ -55,9 +55,6 @@ public:
     // Reads the index text.
     static Index Parse(std::string_view text);
 
-    // Forgets the cached index; for tests.
-    static void ResetCache();
-
 private:
     static const Collection* Find(const Index& index, std::string_view collection);
 };

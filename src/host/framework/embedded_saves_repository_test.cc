@@ -12,8 +12,6 @@ namespace {
 
 class EmbeddedSavesRepositoryTest : public ::testing::Test {
 protected:
-    void TearDown() override { EmbeddedSavesRepository::ResetCache(); }
-
     void WriteIndex(const std::string& text) {
         std::filesystem::create_directories(folders.Data() / "Resources/Saves");
         std::ofstream(folders.Data() / "Resources/Saves/_EmbeddedSavesRepository.txt",

@@ -5,6 +5,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 
@@ -17,6 +18,11 @@ GameDataManager*& Held() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] {
+    delete Held();
+    Held() = nullptr;
+});
 
 void GameDataManagerEventsHandler::OnApplicationPause(bool paused) {
     if (paused) {
@@ -89,11 +95,6 @@ void GameDataManager::OnApplicationClosing() {
         entry.data->OnApplicationClose();
     }
     SaveAll();
-}
-
-void GameDataManager::Reset() {
-    delete Held();
-    Held() = nullptr;
 }
 
 bool GameDataManager::IsBlank(std::string_view identifier) {

@@ -102,9 +102,6 @@ public:
     // OnApplicationClose of every held object, then SaveAll.
     void OnApplicationClosing();
 
-    // Drops the manager (its events handler is destroyed at the end of the frame); for tests.
-    static void Reset();
-
     ~GameDataManager();
     GameDataManager(const GameDataManager&) = delete;
     GameDataManager& operator=(const GameDataManager&) = delete;

@@ -1,8 +1,13 @@
 #include "host/framework/game_data_manager.h"
 
+#include <fstream>
+#include <string>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "host/framework/game_data_singleton.h"
+#include "platform/engine/application_messages.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -40,10 +45,10 @@ RUNTIME_TYPE_NAME(Other, "Game.Other")
 
 class GameDataManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Progress::ResetInstance();
-        Other::ResetInstance();
-        GameDataManager::Reset();
+    // The text the preferences file holds under `key`.
+    static std::string OnDisk(const std::string& key) {
+        std::ifstream file(Engine::PlayerPrefs::FilePath());
+        return nlohmann::json::parse(file).at(key).get<std::string>();
     }
 
     Engine::ScopedTestFolders folders;
@@ -64,8 +69,7 @@ TEST_F(GameDataManagerTest, LoadsOnceAndSavesToThePreferences) {
     EXPECT_TRUE(Progress::Instance()->Save());
     EXPECT_FALSE(manager.Save("missing"));
     EXPECT_FALSE(Engine::PlayerPrefs::HasKey("missing"));
-    Engine::PlayerPrefs::Reset();  // what is on disk
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Progress"), "{\"level\":9}");
+    EXPECT_EQ(OnDisk("Game.Progress"), "{\"level\":9}");
 
     EXPECT_THROW(manager.GetData<Other>("Game.Progress"), Runtime::InvalidCastException);
     EXPECT_EQ(manager.GetData<Other>("nothing"), nullptr);
@@ -88,9 +92,8 @@ TEST_F(GameDataManagerTest, NullOrUnreadableTextGivesANewObjectAndKeepsTheText) 
     EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Other.unreadable"), "{broken");
 
     manager.SaveAll();
-    Engine::PlayerPrefs::Reset();
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Other"), "{\"level\":1}");
-    EXPECT_EQ(Engine::PlayerPrefs::GetString("Game.Other.unreadable"), "{broken");
+    EXPECT_EQ(OnDisk("Game.Other"), "{\"level\":1}");
+    EXPECT_EQ(OnDisk("Game.Other.unreadable"), "{broken");
 }
 
 TEST_F(GameDataManagerTest, PauseAndCloseInOneFrameSaveOnce) {

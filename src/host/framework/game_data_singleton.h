@@ -1,12 +1,14 @@
 #pragma once
 
 // Gives a data class T a process-wide Instance() kept by the GameDataManager under the full name
-// of T. T derives GameDataSingleton<T> and registers its name with RUNTIME_TYPE_NAME.
+// of T. T derives GameDataSingleton<T> and registers its name with RUNTIME_TYPE_NAME. The cached
+// instance is process state: the process reset forgets it.
 
 #include <memory>
 #include <string>
 
 #include "host/framework/game_data_manager.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 
@@ -17,6 +19,8 @@ public:
     static const std::shared_ptr<T>& Instance() {
         std::shared_ptr<T>& instance = Cached();
         if (instance == nullptr) {
+            [[maybe_unused]] static const bool registered = Runtime::ProcessResets::Register(
+                Runtime::ResetLayer::Host, [] { Cached() = nullptr; });
             std::string identifier = GameDataManager::GetIdentifierFromType<T>();
             instance = GameDataManager::Instance().Load<T>(identifier);
             static_cast<GameDataSingleton&>(*instance)._identifier = std::move(identifier);
@@ -31,9 +35,6 @@ public:
     void OnBeforeSave() override {}
 
     void OnApplicationClose() override {}
-
-    // Forgets the cached instance; for tests.
-    static void ResetInstance() { Cached() = nullptr; }
 
 private:
     static std::shared_ptr<T>& Cached() {

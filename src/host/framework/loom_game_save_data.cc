@@ -6,6 +6,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
 
 namespace Loomwork {
@@ -48,6 +49,11 @@ void DeferSave() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] {
+    CancelPendingSave();
+    Statics() = SaveState{};
+});
 
 int LoomGameSaveData::GetCurrency(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= _currencies.size()) {
@@ -139,11 +145,6 @@ void LoomGameSaveData::DeleteAndCloseApplication() {
 
 void LoomGameSaveData::CloseApplication() {
     Engine::Application::Quit();
-}
-
-void LoomGameSaveData::ResetStatics() {
-    CancelPendingSave();
-    Statics() = SaveState{};
 }
 
 }  // namespace Loomwork

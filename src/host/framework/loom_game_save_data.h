@@ -102,9 +102,6 @@ public:
     // Asks the engine to quit the application.
     static void CloseApplication();
 
-    // Forgets the provider, the last save time and a pending save; for tests.
-    static void ResetStatics();
-
     static constexpr auto Fields() {
         using Self = LoomGameSaveData;
         return std::tuple{

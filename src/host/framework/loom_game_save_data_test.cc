@@ -12,6 +12,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 namespace {
@@ -60,20 +61,11 @@ struct Change {
     bool operator==(const Change&) const = default;
 };
 
-class LoomGameSaveDataTest : public ::testing::Test {
+class LoomGameSaveDataTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    void SetUp() override {
-        Runtime::Clock::UseManualTime();
-        Runtime::MainThreadContext::Reset();
-    }
+    void SetUp() override { Runtime::Clock::UseManualTime(); }
 
-    void TearDown() override {
-        LoomGameSaveData::ResetStatics();
-        Halden::Storage::StorageService::Reset();
-        Runtime::MainThreadContext::Reset();
-        Engine::Application::Reset();
-        Runtime::Clock::UseSystemTime();
-    }
+    void TearDown() override { Runtime::Clock::UseSystemTime(); }
 
     // Moves real time on and runs what has come due.
     static void Pass(double seconds) {

@@ -1,6 +1,7 @@
 #include "host/framework/loom_game_settings.h"
 
 #include "platform/engine/resources.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 
@@ -12,6 +13,8 @@ Engine::Ref<LoomGameSettings<>>& Held() {
 }
 
 }  // namespace
+
+RUNTIME_PROCESS_RESET(Host, [] { Held() = {}; });
 
 Engine::Ref<LoomGameSettings<>> LoomGameSettings<>::GetInstance(bool createIfNotExists) {
     Engine::Ref<LoomGameSettings<>>& instance = Held();
@@ -29,10 +32,6 @@ Engine::Ref<LoomGameSettings<>> LoomGameSettings<>::GetInstance(bool createIfNot
 void LoomGameSettings<>::ResetDeveloperBuildSettings() {
     _buildConfiguration = BuildConfiguration::Release;
     _developmentBuildSettings.ResetToDefault();
-}
-
-void LoomGameSettings<>::ResetInstance() {
-    Held() = {};
 }
 
 }  // namespace Loomwork

@@ -64,9 +64,6 @@ public:
     // Only the editor records changes; nothing happens at run time.
     void MarkChangedSafety() {}
 
-    // Forgets the held asset; for tests.
-    static void ResetInstance();
-
     // Authored in the asset; not remote-writable, so remote configuration never changes them.
     static constexpr auto Fields() {
         using Self = LoomGameSettings<>;

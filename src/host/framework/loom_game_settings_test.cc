@@ -7,6 +7,7 @@
 #include "host/framework/game_settings_section_attribute.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork {
 namespace {
@@ -16,13 +17,7 @@ public:
     int economy = 3;
 };
 
-class SettingsTest : public ::testing::Test {
-protected:
-    void TearDown() override {
-        LoomGameSettings<>::ResetInstance();
-        Engine::Resources::Reset();
-    }
-};
+class SettingsTest : public ::testing::Test, private Runtime::ScopedProcessReset {};
 
 TEST_F(SettingsTest, WithoutTheAssetInstanceIsOneEmptyBaseObject) {
     EXPECT_FALSE(LoomGameSettings<>::NullableInstance());

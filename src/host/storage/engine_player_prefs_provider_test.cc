@@ -5,6 +5,7 @@
 #include "host/storage/bson_data_serializer.h"
 #include "host/storage/json_data_serializer.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Halden::Storage {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(EnginePlayerPrefsProviderTest, SaveWritesTheStoreAndLoadReadsItBack) {
     provider.Save();
     EXPECT_EQ(provider.Data()->saving, 1);
 
-    Engine::PlayerPrefs::Reset();  // what is on disk
+    Runtime::ResetProcessState();  // the next run reads what is on disk
     EXPECT_EQ(Engine::PlayerPrefs::GetString("LW_Data"), "{\"score\":12}");
     auto reader = MakeProvider();
     EXPECT_TRUE(reader.Exists());
@@ -68,7 +69,7 @@ TEST_F(EnginePlayerPrefsProviderTest, UnreadableValuesAreLoggedAndKept) {
                           Case{"{\"score\": \"high\"}", "Key 'LW_Data' could not be read: "},
                           Case{"{broken", "Key 'LW_Data' could not be read: "}}) {
         SCOPED_TRACE(c.value);
-        Engine::PlayerPrefs::Reset();
+        Runtime::ResetProcessState();
         Engine::PlayerPrefs::SetString("LW_Data", c.value);
         console.Clear();
         auto provider = MakeProvider();

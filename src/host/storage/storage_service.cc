@@ -7,6 +7,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Halden::Storage {
 
@@ -32,12 +33,10 @@ void SafeCall(const std::function<void()>& callback, const char* text) {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Host, [] { InstanceSlot() = std::make_shared<StorageService>(); });
+
 StorageService& StorageService::Instance() {
     return *InstanceSlot();
-}
-
-void StorageService::Reset() {
-    InstanceSlot() = std::make_shared<StorageService>();
 }
 
 void StorageService::AddDataProvider(const std::string& id,

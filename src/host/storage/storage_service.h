@@ -65,9 +65,6 @@ public:
 
     bool IsReady() const { return _ready; }
 
-    // A fresh service for the process; for tests.
-    static void Reset();
-
 private:
     void RaiseAutoSaveStarted();
 

@@ -52,17 +52,6 @@ private:
 
 class StorageServiceTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
-    StorageServiceTest() {
-        Runtime::MainThreadContext::Reset();
-        AppHost::Reset();
-        StorageService::Reset();
-    }
-
-    ~StorageServiceTest() override {
-        StorageService::Reset();
-        AppHost::Reset();
-    }
-
     std::shared_ptr<RecordingProvider> Provider(const std::string& name) {
         return std::make_shared<RecordingProvider>(_log, name);
     }
