@@ -10,6 +10,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include "platform/runtime/process_resets.h"
+
 namespace Runtime {
 
 namespace {
@@ -74,6 +76,12 @@ CultureTable& Table() {
 }
 
 thread_local CulturePtr threadCulture;
+
+// Resets the main thread's culture, which is the one that runs resets.
+RUNTIME_PROCESS_RESET(Runtime, [] {
+    threadCulture.reset();
+    Table().defaultThreadCulture.reset();
+});
 
 // The canonical culture name of the environment: "en_US.UTF-8" gives "en-US"; "C", "POSIX" and
 // names that are no culture give "" (the invariant culture).
@@ -188,14 +196,12 @@ void CultureInfo::SetCurrentCulture(CulturePtr culture) {
     threadCulture = std::move(culture);
 }
 
-void CultureInfo::ResetProcessState(CulturePtr environmentCulture) {
-    threadCulture.reset();
-    CultureTable& table = Table();
-    table.defaultThreadCulture.reset();
-    if (environmentCulture) {
-        table.environmentCulture = std::move(environmentCulture);
+void CultureInfo::SetEnvironmentCulture(CulturePtr culture) {
+    std::optional<CulturePtr>& environment = Table().environmentCulture;
+    if (culture) {
+        environment = std::move(culture);
     } else {
-        table.environmentCulture.reset();
+        environment.reset();
     }
 }
 

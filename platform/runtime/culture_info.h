@@ -63,9 +63,10 @@ public:
     // Null clears the thread's own culture.
     static void SetCurrentCulture(CulturePtr culture);
 
-    // Clears the thread culture and the default thread culture and makes `environmentCulture`
-    // (null: the one read from the environment again) the environment's; for tests.
-    static void ResetProcessState(CulturePtr environmentCulture = nullptr);
+    // Makes `culture` the environment's in place of the one read from the locale variables (null:
+    // read them again on next use); for tests. The process reset clears the thread culture and
+    // the default thread culture but keeps the environment's.
+    static void SetEnvironmentCulture(CulturePtr culture);
 
     CultureInfo(Passkey, std::string name);
 

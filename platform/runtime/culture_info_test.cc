@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/process_resets.h"
+
 namespace Runtime {
 namespace {
 
@@ -73,7 +75,7 @@ TEST(CultureInfoTest, FormattingUsesTheCultureSeparatorsWithAsciiDigits) {
 
 TEST(CultureInfoTest, CurrentCultureIsTheThreadsThenTheDefaultThenTheEnvironments) {
     CulturePtr environment = CultureInfo::GetCulture("en-US");
-    CultureInfo::ResetProcessState(environment);
+    CultureInfo::SetEnvironmentCulture(environment);
     EXPECT_EQ(CultureInfo::CurrentCulture(), environment);
     EXPECT_EQ(CultureInfo::DefaultThreadCurrentCulture(), nullptr);
 
@@ -82,8 +84,9 @@ TEST(CultureInfoTest, CurrentCultureIsTheThreadsThenTheDefaultThenTheEnvironment
     CultureInfo::SetCurrentCulture(CultureInfo::GetCulture("de-DE"));
     EXPECT_EQ(CultureInfo::CurrentCulture()->Name(), "de-DE");
 
-    CultureInfo::ResetProcessState(environment);
+    ResetProcessState();
     EXPECT_EQ(CultureInfo::CurrentCulture(), environment);
+    CultureInfo::SetEnvironmentCulture(nullptr);
 }
 
 TEST(CultureInfoTest, TheEnvironmentCultureIsReadFromTheLocaleVariables) {
@@ -98,7 +101,7 @@ TEST(CultureInfoTest, TheEnvironmentCultureIsReadFromTheLocaleVariables) {
         ::unsetenv("LC_ALL");
         ::unsetenv("LC_MESSAGES");
         ::setenv("LANG", row.lang, 1);
-        CultureInfo::ResetProcessState();
+        CultureInfo::SetEnvironmentCulture(nullptr);  // read again
         EXPECT_EQ(CultureInfo::CurrentCulture()->Name(), row.culture);
     }
     EXPECT_FALSE(CultureInfo::InvariantCulture()->IsRightToLeft());

@@ -4,6 +4,7 @@
 
 #include "host/ioc/i_service_provider.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "ui/widgets/localization/localization_provider_stub.h"
 
 namespace Loomwork::Localization {
@@ -21,16 +22,14 @@ std::string NameOf(const Runtime::CulturePtr& culture) {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Game, [] { InstanceSlot().reset(); });
+
 const std::shared_ptr<LocalizationService>& LocalizationService::SharedInstance() {
     std::shared_ptr<LocalizationService>& instance = InstanceSlot();
     if (instance == nullptr) {
         instance = std::make_shared<LocalizationService>();
     }
     return instance;
-}
-
-void LocalizationService::Reset() {
-    InstanceSlot().reset();
 }
 
 LocalizationService::LocalizationService() {

@@ -33,9 +33,6 @@ public:
 
     static const std::shared_ptr<LocalizationService>& SharedInstance();
 
-    // A fresh instance for the process; for tests.
-    static void Reset();
-
     LocalizationService();
 
     Runtime::Event<>& ChangedCurrentCulture() override { return _changedCurrentCulture; }

@@ -198,8 +198,7 @@ TEST_F(LocalizationServiceTest, StartUpSettlesTheCurrentCulture) {
                         {"not-a-culture!", "en-US", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.configured);
-        Runtime::CultureInfo::ResetProcessState(Culture("en-US"));
-        LocalizationService::Reset();
+        Restart();
         _provider->TryChangeCurrentCulture(Culture("en-US"));
         _config->SetCurrentCultureName(row.configured);
         RunWithConfig();

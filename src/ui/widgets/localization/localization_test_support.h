@@ -1,7 +1,7 @@
 #pragma once
 
-// For the localization tests: a fresh service, cultures and main-thread context, and a host that
-// runs the given modules to the end of start-up.
+// For the localization tests: a fresh process whose environment culture is "en-US", and a host
+// that runs the given modules to the end of start-up.
 
 #include <functional>
 #include <memory>
@@ -9,33 +9,20 @@
 #include <gtest/gtest.h>
 
 #include "host/app_host/app_host.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/culture_info.h"
-#include "platform/runtime/main_thread_context.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Loomwork::Localization::Testing {
 
 class LocalizationTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
-    LocalizationTest() {
-        Runtime::MainThreadContext::Reset();
-        Halden::AppHost::Reset();
-        Engine::Resources::Reset();
-        Runtime::CultureInfo::ResetProcessState(Runtime::CultureInfo::GetCulture("en-US"));
-        LocalizationService::Reset();
-    }
+    LocalizationTest() { Runtime::CultureInfo::SetEnvironmentCulture(Culture("en-US")); }
 
-    ~LocalizationTest() override {
-        LocalizationService::Reset();
-        Halden::AppHost::Reset();
-        Runtime::CultureInfo::ResetProcessState();
-    }
+    ~LocalizationTest() override { Runtime::CultureInfo::SetEnvironmentCulture(nullptr); }
 
     // Builds and runs a new host with the modules `addModules` adds.
     void RunHost(const std::function<void(Halden::IAppHostBuilder&)>& addModules) {
-        Halden::AppHost::Reset();
         auto builder = Halden::AppHost::CreateDefault();
         addModules(*builder);
         _host = builder->Build();
