@@ -3,6 +3,7 @@
 #include "extensions/core/numeric_extensions.h"
 #include "extensions/scene/date_time_utils.h"
 #include "platform/runtime/guid.h"
+#include "save/game_save_data.h"
 #include "save/game_save_services.h"
 
 namespace Game {
@@ -37,6 +38,11 @@ std::int32_t CoreSaveArea::LastDailyTicketsTimestamp() {
             Runtime::DateTime(kLastDailyTicketsGiftTime, Runtime::DateTimeKind::Utc));
     }
     return *_lastDailyTicketsTimestamp;
+}
+
+bool CoreSaveArea::IsSocialWidgetAvailable(bool isEnabled, const std::string& missionId) const {
+    return isEnabled && !missionId.empty() && OwningSave(*this).IsMissionCompleted(missionId)
+           && IsSocialNotificationBagdeEnabled();
 }
 
 const std::string& CoreSaveArea::CloudSaveInstanceId() {

@@ -4,10 +4,10 @@
 // daily-ticket timestamp, social rewards, cloud-save flags, clan counters, the data versions and
 // the migration flags, with the records of other areas that sit among them.
 //
-// Records whose types belong to areas this build does not hold yet (payer prediction, island
-// step records, purchases journal, clan race, trade port, upgrade levels) are kept as they were
-// read and written back unchanged; while they hold nothing they are left out of the document, so
-// a later build reads its own defaults for them rather than a null.
+// Records whose types belong to areas this build does not hold yet (payer prediction, purchases
+// journal, clan race, trade port, upgrade levels) are kept as they were read and written back
+// unchanged; while they hold nothing they are left out of the document, so a later build reads
+// its own defaults for them rather than a null.
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +21,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/raw_value.h"
 #include "resources/resource_price.h"
+#include "save/island_step_data.h"
 
 namespace Game {
 
@@ -91,6 +92,10 @@ public:
         return !_isDiscordRewardReceived || !_isFacebookRewardReceived;
     }
 
+    // The social widget is switched on, the mission is completed and a social reward is not
+    // taken.
+    bool IsSocialWidgetAvailable(bool isEnabled, const std::string& missionId) const;
+
     bool IsSocialPopupWasDisplayed() const { return _isSocialPopupWasDisplayed; }
 
     void SetSocialPopupAsDisplayed() { _isSocialPopupWasDisplayed = true; }
@@ -116,6 +121,21 @@ public:
     void SetIsCloudSaveChangedManually(bool value) { _isCloudSaveChangedManually = value; }
 
     bool QuillKitIsPremium() const { return _quillKitIsPremium; }
+
+    // The island step records that island analytics fill, send and clear.
+    IslandStepData& GetIslandStepData() { return _islandStepData; }
+
+    IslandQuestStepData& GetIslandInfoData() { return _islandInfoData; }
+
+    IslandQuestStepData& GetIslandQuestStepData() { return _islandQuestStepData; }
+
+    void ClearIslandStepData() { _islandStepData = {}; }
+
+    // Clears the island info record.
+    void ClearIslandQuestStepData() { _islandInfoData = {}; }
+
+    // Clears the island quest step record.
+    void ClearIslandQuestStepData2() { _islandQuestStepData = {}; }
 
     void SetQuillKitIsPremium(bool value) { _quillKitIsPremium = value; }
 
@@ -193,9 +213,9 @@ public:
             Field("IsCloudSaveFirstSyncRequired", &Self::_isCloudSaveFirstSyncRequired),
             Field("IsCloudSaveChangedManually", &Self::_isCloudSaveChangedManually),
             Field("QuillKitIsPremium", &Self::_quillKitIsPremium),
-            Field("_islandStepData", &Self::_islandStepData, kIgnoreNull),
-            Field("_islandInfoData", &Self::_islandInfoData, kIgnoreNull),
-            Field("_islandQuestStepData", &Self::_islandQuestStepData, kIgnoreNull),
+            Field("_islandStepData", &Self::_islandStepData),
+            Field("_islandInfoData", &Self::_islandInfoData),
+            Field("_islandQuestStepData", &Self::_islandQuestStepData),
             Field("_purchasesJournal", &Self::_purchasesJournal, kIgnoreNull),
             Field("_vipChestReadyTime", &Self::_vipChestReadyTime),
             Field("_clanmatesHelpedCount", &Self::_clanmatesHelpedCount),
@@ -239,9 +259,9 @@ private:
     bool _isCloudSaveFirstSyncRequired = true;
     bool _isCloudSaveChangedManually = false;
     bool _quillKitIsPremium = false;
-    Runtime::RawValue _islandStepData;
-    Runtime::RawValue _islandInfoData;
-    Runtime::RawValue _islandQuestStepData;
+    IslandStepData _islandStepData;
+    IslandQuestStepData _islandInfoData;
+    IslandQuestStepData _islandQuestStepData;
     Runtime::RawValue _purchasesJournal;
     std::int32_t _vipChestReadyTime = 0;
     std::int32_t _clanmatesHelpedCount = 0;

@@ -20,7 +20,9 @@
 #include "platform/runtime/data_record.h"
 #include "save/core_save_area.h"
 #include "save/legacy_save_area.h"
+#include "save/missions_area.h"
 #include "save/pending_area_keys.h"
+#include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 
 namespace Game {
@@ -29,7 +31,9 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public CoreSaveArea,
                      public ResourceStorageArea,
                      public LegacySaveArea,
-                     public PendingAreaKeys {
+                     public PendingAreaKeys,
+                     public PurchasesArea,
+                     public MissionsArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -77,8 +81,21 @@ public:
     static constexpr auto Fields() {
         return std::tuple_cat(LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
                               ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
-                              PendingAreaKeys::Fields());
+                              PendingAreaKeys::Fields(), PurchasesArea::Fields(),
+                              MissionsArea::Fields());
     }
 };
+
+// The save that `area` is part of: every area type is a base of GameSaveData and of nothing
+// else, so an area reaches the other areas through it.
+template <class Area>
+GameSaveData& OwningSave(Area& area) {
+    return static_cast<GameSaveData&>(area);
+}
+
+template <class Area>
+const GameSaveData& OwningSave(const Area& area) {
+    return static_cast<const GameSaveData&>(area);
+}
 
 }  // namespace Game

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <bson/bson.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -26,54 +25,20 @@
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_services.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Testing::BsonFrom;
+using Testing::Bytes;
+using Testing::CanonicalJson;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using Testing::KeysOf;
+using Testing::Read;
 using ::testing::SizeIs;
-
-// A BSON document from extended JSON text ({"$date": ...}, {"$numberLong": ...}; other
-// integers become int32).
-Bytes BsonFrom(const std::string& extendedJson) {
-    bson_error_t error;
-    bson_t* document =
-        bson_new_from_json(reinterpret_cast<const std::uint8_t*>(extendedJson.data()),
-                           static_cast<ssize_t>(extendedJson.size()), &error);
-    if (document == nullptr) {
-        throw std::runtime_error(error.message);
-    }
-    Bytes bytes(bson_get_data(document), bson_get_data(document) + document->len);
-    bson_destroy(document);
-    return bytes;
-}
-
-// The document as canonical extended JSON, where every value shows its BSON type.
-nlohmann::ordered_json CanonicalJson(const Bytes& bytes) {
-    bson_t document;
-    EXPECT_TRUE(bson_init_static(&document, bytes.data(), bytes.size()));
-    char* text = bson_as_canonical_extended_json(&document, nullptr);
-    auto json = nlohmann::ordered_json::parse(text);
-    bson_free(text);
-    return json;
-}
-
-std::vector<std::string> KeysOf(const nlohmann::ordered_json& json) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : json.items()) {
-        keys.push_back(key);
-    }
-    return keys;
-}
-
-std::shared_ptr<GameSaveData> Read(const Bytes& bytes) {
-    auto save = std::make_shared<GameSaveData>();
-    Runtime::PopulateFromBson(bytes, *save);
-    return save;
-}
 
 class RecordingServices : public GameSaveServices {
 public:
@@ -86,35 +51,6 @@ public:
 
     bool sdkInitialized = true;
     std::vector<std::vector<std::string>> events;
-};
-
-// A provider whose writes fail and are counted.
-class FailingProvider : public Halden::Storage::IDataProviderMutable<GameSaveData> {
-public:
-    std::shared_ptr<GameSaveData> Data() const override { return _data; }
-
-    void SetData(std::shared_ptr<GameSaveData> data) override { _data = std::move(data); }
-
-    bool HasData() const override { return _data != nullptr; }
-
-    void Save() override {
-        ++saves;
-        if (fail) {
-            throw Runtime::IOException("Disk full.");
-        }
-    }
-
-    void Delete() override {}
-
-    void LoadOrCreate() override { _data = std::make_shared<GameSaveData>(); }
-
-    void Clear() override { _data = nullptr; }
-
-    int saves = 0;
-    bool fail = false;
-
-private:
-    std::shared_ptr<GameSaveData> _data;
 };
 
 class GameSaveDataTest : public ::testing::Test {
@@ -161,8 +97,9 @@ protected:
     std::shared_ptr<RecordingServices> _services = std::make_shared<RecordingServices>();
 };
 
-TEST_F(GameSaveDataTest, ANewSaveWritesEveryRootKeyInItsValueForm) {
-    nlohmann::ordered_json document = CanonicalJson(Runtime::ToBson(GameSaveData()));
+// The keys of the frame and the resource storages; each area's tests check its own keys.
+TEST_F(GameSaveDataTest, ANewSaveWritesTheFrameKeysInTheirValueForm) {
+    nlohmann::ordered_json document = Testing::DocumentOf(GameSaveData());
     auto expected = nlohmann::ordered_json::parse(R"({
         "MuteMusic": false, "MuteSfx": false, "IsHapticEnabled": true, "_currencies": [],
         "PlayerName": "", "_levelUprewards": [], "_levelIndex": {"$numberInt": "0"},
@@ -186,7 +123,12 @@ TEST_F(GameSaveDataTest, ANewSaveWritesEveryRootKeyInItsValueForm) {
         "_hiddenResourceEmitterCovers": [], "_isLavaStorageTutorialCompleted": false,
         "_isMultyConverterEnabled": false
     })");
-    EXPECT_EQ(document, expected) << document.dump(2);
+    Testing::ExpectEntries(document, expected);
+    // The records of areas not built yet are left out while they hold nothing.
+    for (const char* key : {"_payerPrediction", "_purchasesJournal", "Regatta", "_upgradeLevels",
+                            "HomeLevel", "NoAdsOffer"}) {
+        EXPECT_FALSE(document.contains(key)) << key;
+    }
 }
 
 // A document holding every key the save knows, with values other than the defaults: the
@@ -205,8 +147,7 @@ const char* const kFullDocument = R"({
     "CloudSaveTime": {"$date": {"$numberLong": "1767225600123"}},
     "IsCloudSaveFirstSyncRequired": false, "IsCloudSaveChangedManually": true,
     "QuillKitIsPremium": true,
-    "_islandStepData": {"sessionCount": 2}, "_islandInfoData": {"a": [1, 2.5]},
-    "_islandQuestStepData": {"b": null}, "_purchasesJournal": {"_products": {"pack": 1}},
+    "_purchasesJournal": {"_products": {"pack": 1}},
     "_vipChestReadyTime": 7, "_clanmatesHelpedCount": 11,
     "ChatTutorialCompleted": true, "ClanScreenTutorialCompleted": true,
     "ClanBuildingTutorialCompleted": true, "Regatta": {},
@@ -233,7 +174,7 @@ const char* const kFullDocument = R"({
     "_tutorialAdditionalStates": {"t1": 2}, "_dedicatedFactoryLevelContainers": {},
     "_resourceCollectorToHouseLinks": {"c": "h"}, "_settlementWorkers": [{"id": "w"}],
     "_unlockedPremiumColors": [1], "_unlockedPremiumEmblems": [2], "_unlockedPremiumPatterns": [3],
-    "LastIslandName": "DistantIsland_3", "CompletedMissionsCount": 40, "HasQuestReward": true,
+    "LastIslandName": "DistantIsland_3", "HasQuestReward": true,
     "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true}, "FacadeStore": {"_stores": []}
 })";
 
@@ -243,13 +184,8 @@ TEST_F(GameSaveDataTest, EveryKeyRoundTripsToTheSameBytes) {
     Bytes second = Runtime::ToBson(*Read(first));
     EXPECT_EQ(first, second);
 
-    // Nothing is lost or retyped: the written document is the original, key for key.
-    nlohmann::ordered_json source = CanonicalJson(original);
-    nlohmann::ordered_json written = CanonicalJson(first);
-    EXPECT_THAT(KeysOf(written), SizeIs(KeysOf(source).size()));
-    for (const auto& [key, value] : source.items()) {
-        EXPECT_EQ(written.value(key, nlohmann::ordered_json()), value) << key;
-    }
+    // Nothing is lost or retyped: the written document holds the original, key for key.
+    Testing::ExpectEntries(CanonicalJson(first), CanonicalJson(original));
 
     std::shared_ptr<GameSaveData> save = Read(original);
     EXPECT_EQ(save->PlayerName(), "Ada");
@@ -402,7 +338,7 @@ TEST_F(GameSaveDataTest, AnUnreadableSaveFallsBackToTheBackupAndIsNeverLost) {
 }
 
 TEST_F(GameSaveDataTest, SaveSafelyReportsAFailureAsSaveFailedAndNeverThrows) {
-    auto provider = std::make_shared<FailingProvider>();
+    auto provider = std::make_shared<Testing::RecordingProvider>();
     provider->fail = true;
     Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
     Runtime::ConsoleCapture console;
@@ -421,7 +357,7 @@ TEST_F(GameSaveDataTest, SaveSafelyReportsAFailureAsSaveFailedAndNeverThrows) {
 }
 
 TEST_F(GameSaveDataTest, SavesAreThrottledUnlessForcedAndDeferredSavesWaitOnTheirToken) {
-    auto provider = std::make_shared<FailingProvider>();
+    auto provider = std::make_shared<Testing::RecordingProvider>();
     Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
     EXPECT_FALSE(GameSaveData::SaveSafely());  // within the first second of the run
     Pass(1.5);

@@ -7,9 +7,11 @@
 // "that part of the game is not there" (no SDK, no account, no clans manager, no HUD, no session).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/date_time.h"
+#include "save/travel_type.h"
 
 namespace Game {
 
@@ -19,6 +21,19 @@ enum class ActionInitiator {
     User = 1,
     Game = 2,
 };
+
+// Kinds of entries in the development event log.
+enum class GameEventType {
+    MissionStart = 0,
+    MissionComplete = 1,
+    HomeProductPurchase = 5,
+    HomeProductPlace = 6,
+    AnimalPurchase = 7,
+    HomeRoomPurchase = 9,
+    FossilBlueprintPurchase = 11,
+};
+
+class IResourceReceiver;
 
 class GameSaveServices {
 public:
@@ -71,6 +86,84 @@ public:
 
     // Whether the mine mini-game can be entered now.
     virtual bool IsMineMiniGameAvailable() const { return false; }
+
+    // The device's own UTC clock, which some saved times are taken from instead of the game clock.
+    virtual Runtime::DateTime DeviceUtcNow() const { return Runtime::DateTime::UtcNow(); }
+
+    // Analytics events of progress (the publisher SDK's analytics helper).
+    virtual void TrackItem(const std::string& /*id*/) {}
+
+    virtual void TrackEnemyKill(const std::string& /*enemy*/) {}
+
+    virtual void TrackIslandEvent(const std::string& /*eventType*/) {}
+
+    virtual void TrackTutorialQuest(const std::string& /*id*/) {}
+
+    virtual void TrackTutorialStep(const std::string& /*name*/, int /*stepNumber*/,
+                                   const std::string& /*stepName*/) {}
+
+    // The publisher SDK's own tutorial-step report ("island_complete" with the island id).
+    virtual void TrackSdkTutorialStep(const std::string& /*step*/, const std::string& /*value*/) {}
+
+    virtual void TrackExtraLevelStarted(const std::string& /*tag*/) {}
+
+    virtual void TrackExtraLevelCompleted(const std::string& /*tag*/) {}
+
+    virtual void TryTrackHomeTravelEvent(const std::string& /*location*/,
+                                         TravelType /*travelType*/) {}
+
+    virtual void TrackIslandInfoEvent() {}
+
+    virtual void TrackIslandInEvent(const std::string& /*targetLocation*/,
+                                    TravelType /*travelType*/) {}
+
+    virtual void TrackIslandQuestStepEvent() {}
+
+    virtual void TrackSpecialQuestStarted(const std::string& /*sequenceId*/) {}
+
+    virtual void TrackSpecialQuestCompleted(const std::string& /*sequenceId*/) {}
+
+    virtual void TrackSpecialQuestStageStarted(const std::string& /*sequenceId*/,
+                                               const std::string& /*questId*/, int /*stage*/) {}
+
+    virtual void TrackSpecialQuestStageCompleted(const std::string& /*sequenceId*/,
+                                                 const std::string& /*questId*/, int /*stage*/) {}
+
+    // The development event log; nothing outside development builds.
+    virtual void LogGameEvent(GameEventType /*type*/, const std::string& /*id*/,
+                              const std::string& /*data*/) {}
+
+    // Whether VIP is active for the player.
+    virtual bool IsVipActive() const { return false; }
+
+    // The receiver with that entity id placed on the loaded island, or nothing.
+    virtual IResourceReceiver* GetIslandResourceReceiver(const std::string& /*receiverId*/) {
+        return nullptr;
+    }
+
+    // The level name of the missions loaded now; empty without missions.
+    virtual std::string MissionLevel() const { return {}; }
+
+    // Whether the active live event's leaderboard challenge has an active mission.
+    virtual bool HasActiveLeaderboardMission() const { return false; }
+
+    // Starts the AFK patrol when it can start.
+    virtual void TryStartAfkPatrol() {}
+
+    // Writes the flag of the save's main island into the public profile (not forced).
+    virtual void SyncFlagData() {}
+
+    // Stores the flag, in its text form, on the player's own clan member record.
+    virtual void UpdateMyClanFlag(const std::string& /*flagText*/) {}
+
+    // The text of `key` in the current language, or nothing while localization is not ready or
+    // switched off.
+    virtual std::optional<std::string> GetReadyLocalizedString(const std::string& /*key*/) const {
+        return std::nullopt;
+    }
+
+    // Shows the hero's level-up screen.
+    virtual void ShowLevelUpScreen() {}
 
     // The registered services, or the base answers when none are.
     static GameSaveServices& Current();

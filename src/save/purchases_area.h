@@ -1,0 +1,166 @@
+#pragma once
+
+// The products the player unlocked (one-off, endless and multi-stage), the blueprints found and
+// used, the mystery islands opened and the upgrade screen's rewarded money. Receivers in the
+// world record their purchases here under their own entity id. Nothing here saves by itself.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/ordered_map.h"
+#include "platform/runtime/ordered_set.h"
+#include "platform/runtime/raw_value.h"
+
+namespace Game {
+
+class PurchasesArea {
+public:
+    using StringSet = Runtime::OrderedSet<std::string>;
+    using CountMap = Runtime::OrderedMap<std::string, std::int32_t>;
+
+    // Raised after PurchaseBlueprintProduct added a blueprint (product id).
+    Runtime::Event<const std::string&> BlueprintPurchased;
+
+    PurchasesArea() = default;
+    PurchasesArea(const PurchasesArea&) = delete;
+    PurchasesArea& operator=(const PurchasesArea&) = delete;
+
+    bool IsProductPurchased(const std::string& id) const { return _purchasedProducts.contains(id); }
+
+    void PurchaseProduct(const std::string& id, bool permanently);
+
+    // False, changing nothing, for a permanent purchase; otherwise the id is no longer
+    // purchased.
+    bool RevertProductPurchase(const std::string& id);
+
+    bool HasProductSpecialPurchaseTransaction(const std::string& id) const {
+        return _productSpecialTransactions.contains(id);
+    }
+
+    void AddProductSpecialPurchaseTransaction(const std::string& id) {
+        _productSpecialTransactions.insert(id);
+    }
+
+    void RemoveProductSpecialPurchaseTransaction(const std::string& id) {
+        _productSpecialTransactions.erase(id);
+    }
+
+    // An endless product stores its purchases minus one: -1 before the first purchase (the
+    // level its price is taken for), 0 after it.
+    void PurchaseEndlessProduct(const std::string& id);
+    std::int32_t GetEndlessProductPurchasesCount(const std::string& id) const;
+
+    // The stages paid of a multi-stage product, 0 when none.
+    std::int32_t GetMultyStageProductPurchasesCount(const std::string& id) const;
+    void PurchaseMultyStageProduct(const std::string& id);
+
+    // The orders done within the current stage, 0 when none.
+    std::int32_t GetMultyStageProductOrderDoneCount(const std::string& id) const;
+    void SetMultyStageProductOrderDoneCount(const std::string& id, std::int32_t value);
+
+    // The receiver's purchase undone, with or without the product's blueprint: its storage is
+    // cleared and the island's receiver object, when there is one, un-purchases itself.
+    // Nothing for a receiver not purchased or purchased permanently.
+    void RevertProductPurchaseForce(const std::string& productId, const std::string& receiverId,
+                                    bool withBlueprint);
+
+    // For a live-event island being cleared: the receiver's special transaction goes; a
+    // purchase that is not permanent is reverted with the blueprint, and the storages of the
+    // receiver, its storage id and its entity id are cleared.
+    void TryTotalyRemoveProductRecord(const std::string& productId, const std::string& receiverId,
+                                      const std::string& storageId,
+                                      const std::string& storageEntityId);
+
+    bool IsProductBlueprintPurchased(const std::string& id) const {
+        return _purchasedProductBlueprints.contains(id);
+    }
+
+    // When not yet owned: reports the item, adds the blueprint and raises BlueprintPurchased.
+    void PurchaseBlueprintProduct(const std::string& id);
+
+    // True when the blueprint was there.
+    bool RevertBlueprintProductPurchase(const std::string& id);
+
+    std::int32_t GetPurchasedBlueprintsCount() const {
+        return static_cast<std::int32_t>(_purchasedProductBlueprints.size());
+    }
+
+    bool IsProductBlueprintUsed(const std::string& id) const {
+        return _usedProductBlueprints.contains(id);
+    }
+
+    void UseBlueprintProduct(const std::string& id) { _usedProductBlueprints.insert(id); }
+
+    std::int32_t UpgradeScreenMoneyRewardUseCount() const {
+        return _upgradeScreenMoneyRewardUseCount;
+    }
+
+    void SetUpgradeScreenMoneyRewardUseCount(std::int32_t value) {
+        _upgradeScreenMoneyRewardUseCount = value;
+    }
+
+    Runtime::DateTime LastUpgradeScreenMoneyTime() const { return _lastUpgradeScreenMoneyTime; }
+
+    void SetLastUpgradeScreenMoneyTime(Runtime::DateTime value) {
+        _lastUpgradeScreenMoneyTime = value.ToUniversalTime();
+    }
+
+    std::int32_t AdditionalUpgradeSlotCount() const { return _additionalUpgradeSlotCount; }
+
+    void SetAdditionalUpgradeSlotCount(std::int32_t value) { _additionalUpgradeSlotCount = value; }
+
+    // Repairs run each time the hero is enabled: the monument island counts as opened when the
+    // player holds its map; otherwise missing map parts of the paid monument stages are given.
+    void ValidateLevelBigMonument();
+
+    bool WasMysteryIslandOpened(const std::string& islandId) const {
+        return _openedMysteryIslands.contains(islandId);
+    }
+
+    // Ignored for a blank id.
+    void MysteryIslandWasOpened(const std::string& id);
+
+    static constexpr auto Fields() {
+        using Self = PurchasesArea;
+        using Runtime::Field, Runtime::kIgnoreNull;
+        return std::tuple{
+            Field("_purchasedProducts", &Self::_purchasedProducts),
+            Field("_permanentlyPurchasedProducts", &Self::_permanentlyPurchasedProducts),
+            Field("_productSpecialTransactions", &Self::_productSpecialTransactions),
+            Field("_purchasedEndlessProducts", &Self::_purchasedEndlessProducts),
+            Field("_purchasedProductBlueprints", &Self::_purchasedProductBlueprints),
+            Field("_usedProductBlueprints", &Self::_usedProductBlueprints),
+            Field("_prepurchasedTrees", &Self::_prepurchasedTrees),
+            Field("_purchasedMultyStageProducts", &Self::_purchasedMultyStageProducts),
+            Field("_purchasedMultyStageProductsOrderDone",
+                  &Self::_purchasedMultyStageProductsOrderDone),
+            Field("_upgradeScreenMoneyRewardUseCount", &Self::_upgradeScreenMoneyRewardUseCount),
+            Field("_lastUpgradeScreenMoneyTime", &Self::_lastUpgradeScreenMoneyTime),
+            Field("_delayedUpgrades", &Self::_delayedUpgrades, kIgnoreNull),
+            Field("_additionalUpgradeSlotCount", &Self::_additionalUpgradeSlotCount),
+            Field("_openedMysteryIslands", &Self::_openedMysteryIslands),
+        };
+    }
+
+private:
+    StringSet _purchasedProducts;
+    StringSet _permanentlyPurchasedProducts;
+    StringSet _productSpecialTransactions;
+    CountMap _purchasedEndlessProducts;
+    StringSet _purchasedProductBlueprints;
+    StringSet _usedProductBlueprints;
+    bool _prepurchasedTrees = false;
+    CountMap _purchasedMultyStageProducts;
+    CountMap _purchasedMultyStageProductsOrderDone;
+    std::int32_t _upgradeScreenMoneyRewardUseCount = 0;
+    Runtime::DateTime _lastUpgradeScreenMoneyTime = Runtime::DateTime::MinValue().ToUniversalTime();
+    Runtime::RawValue _delayedUpgrades;
+    std::int32_t _additionalUpgradeSlotCount = 0;
+    StringSet _openedMysteryIslands;
+};
+
+}  // namespace Game

@@ -1,0 +1,269 @@
+#pragma once
+
+// Helpers of the save's tests: documents written as extended JSON, read back as canonical
+// extended JSON (where every value shows its BSON type), and the round trip of a document
+// through a save. Tests only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <bson/bson.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/bson_codec.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "save/resource_receiver.h"
+
+namespace Game::Testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A BSON document from extended JSON text ({"$date": ...}, {"$numberLong": ...}; other
+// integers become int32).
+inline Bytes BsonFrom(const std::string& extendedJson) {
+    bson_error_t error;
+    bson_t* document =
+        bson_new_from_json(reinterpret_cast<const std::uint8_t*>(extendedJson.data()),
+                           static_cast<ssize_t>(extendedJson.size()), &error);
+    if (document == nullptr) {
+        throw std::runtime_error(error.message);
+    }
+    Bytes bytes(bson_get_data(document), bson_get_data(document) + document->len);
+    bson_destroy(document);
+    return bytes;
+}
+
+// The document as canonical extended JSON.
+inline nlohmann::ordered_json CanonicalJson(const Bytes& bytes) {
+    bson_t document;
+    EXPECT_TRUE(bson_init_static(&document, bytes.data(), bytes.size()));
+    char* text = bson_as_canonical_extended_json(&document, nullptr);
+    auto json = nlohmann::ordered_json::parse(text);
+    bson_free(text);
+    return json;
+}
+
+inline std::vector<std::string> KeysOf(const nlohmann::ordered_json& json) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : json.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+inline std::shared_ptr<GameSaveData> Read(const Bytes& bytes) {
+    auto save = std::make_shared<GameSaveData>();
+    Runtime::PopulateFromBson(bytes, *save);
+    return save;
+}
+
+// The save as canonical extended JSON.
+inline nlohmann::ordered_json DocumentOf(const GameSaveData& save) {
+    return CanonicalJson(Runtime::ToBson(save));
+}
+
+// Every entry of `expected` (canonical extended JSON) is in `document` with that value.
+inline void ExpectEntries(const nlohmann::ordered_json& document,
+                          const nlohmann::ordered_json& expected) {
+    for (const auto& [key, value] : expected.items()) {
+        EXPECT_EQ(document.value(key, nlohmann::ordered_json()), value) << key;
+    }
+}
+
+// Reads `extendedJson` into a new save and writes it again: every key of the document comes
+// back with the same value and BSON type.
+inline void ExpectRoundTrip(const std::string& extendedJson) {
+    Bytes original = BsonFrom(extendedJson);
+    ExpectEntries(DocumentOf(*Read(original)), CanonicalJson(original));
+}
+
+// A provider held in memory: its writes are counted, announced through `onSave` and, with
+// `fail`, fail.
+class RecordingProvider : public Halden::Storage::IDataProviderMutable<GameSaveData> {
+public:
+    std::shared_ptr<GameSaveData> Data() const override { return _data; }
+
+    void SetData(std::shared_ptr<GameSaveData> data) override { _data = std::move(data); }
+
+    bool HasData() const override { return _data != nullptr; }
+
+    void Save() override {
+        ++saves;
+        if (onSave) {
+            onSave();
+        }
+        if (fail) {
+            throw Runtime::IOException("Disk full.");
+        }
+    }
+
+    void Delete() override {}
+
+    void LoadOrCreate() override { _data = std::make_shared<GameSaveData>(); }
+
+    void Clear() override { _data = nullptr; }
+
+    int saves = 0;
+    bool fail = false;
+    std::function<void()> onSave;
+
+private:
+    std::shared_ptr<GameSaveData> _data;
+};
+
+// The services the save calls, answering what a test sets and writing every call it receives
+// into `calls` as one line of text ("TrackItem Tree1Blueprint").
+class RecordingServices : public GameSaveServices {
+public:
+    Runtime::DateTime UtcNow() const override { return now; }
+
+    Runtime::DateTime DeviceUtcNow() const override { return deviceNow; }
+
+    void TrackItem(const std::string& id) override { Record("TrackItem " + id); }
+
+    void TrackEnemyKill(const std::string& enemy) override { Record("TrackEnemyKill " + enemy); }
+
+    void TrackIslandEvent(const std::string& eventType) override {
+        Record("TrackIslandEvent " + eventType);
+    }
+
+    void TrackTutorialQuest(const std::string& id) override { Record("TrackTutorialQuest " + id); }
+
+    void TrackTutorialStep(const std::string& name, int stepNumber,
+                           const std::string& stepName) override {
+        Record("TrackTutorialStep " + name + " " + std::to_string(stepNumber) + " " + stepName);
+    }
+
+    void TrackSdkTutorialStep(const std::string& step, const std::string& value) override {
+        Record("TrackSdkTutorialStep " + step + " " + value);
+    }
+
+    void TrackExtraLevelStarted(const std::string& tag) override {
+        Record("TrackExtraLevelStarted " + tag);
+    }
+
+    void TrackExtraLevelCompleted(const std::string& tag) override {
+        Record("TrackExtraLevelCompleted " + tag);
+    }
+
+    void TryTrackHomeTravelEvent(const std::string& location, TravelType travelType) override {
+        Record("TryTrackHomeTravelEvent " + location + " " + Runtime::EnumName(travelType));
+    }
+
+    void TrackIslandInfoEvent() override { Record("TrackIslandInfoEvent"); }
+
+    void TrackIslandInEvent(const std::string& targetLocation, TravelType travelType) override {
+        Record("TrackIslandInEvent " + targetLocation + " " + Runtime::EnumName(travelType));
+    }
+
+    void TrackIslandQuestStepEvent() override { Record("TrackIslandQuestStepEvent"); }
+
+    void TrackSpecialQuestStarted(const std::string& sequenceId) override {
+        Record("TrackSpecialQuestStarted " + sequenceId);
+    }
+
+    void TrackSpecialQuestCompleted(const std::string& sequenceId) override {
+        Record("TrackSpecialQuestCompleted " + sequenceId);
+    }
+
+    void TrackSpecialQuestStageStarted(const std::string& sequenceId, const std::string& questId,
+                                       int stage) override {
+        Record("TrackSpecialQuestStageStarted " + sequenceId + " " + questId + " "
+               + std::to_string(stage));
+    }
+
+    void TrackSpecialQuestStageCompleted(const std::string& sequenceId, const std::string& questId,
+                                         int stage) override {
+        Record("TrackSpecialQuestStageCompleted " + sequenceId + " " + questId + " "
+               + std::to_string(stage));
+    }
+
+    void LogGameEvent(GameEventType type, const std::string& id, const std::string& data) override {
+        Record("LogGameEvent " + std::to_string(static_cast<int>(type)) + " " + id + " " + data);
+    }
+
+    bool IsVipActive() const override { return vipActive; }
+
+    IResourceReceiver* GetIslandResourceReceiver(const std::string& receiverId) override {
+        auto found = receivers.find(receiverId);
+        return found == receivers.end() ? nullptr : found->second;
+    }
+
+    std::string MissionLevel() const override { return missionLevel; }
+
+    bool HasActiveLeaderboardMission() const override { return leaderboardMission; }
+
+    void TryStartAfkPatrol() override { Record("TryStartAfkPatrol"); }
+
+    void SyncUserMetadata() override { Record("SyncUserMetadata"); }
+
+    void SyncFlagData() override { Record("SyncFlagData"); }
+
+    void UpdateMyClanFlag(const std::string& flagText) override {
+        Record("UpdateMyClanFlag " + flagText);
+    }
+
+    bool HasClansManager() const override { return clansManager; }
+
+    std::optional<std::string> GetReadyLocalizedString(const std::string& key) const override {
+        if (!localizationReady) {
+            return std::nullopt;
+        }
+        return "<" + key + ">";
+    }
+
+    void ShowLevelUpScreen() override { Record("ShowLevelUpScreen"); }
+
+    void Record(std::string call) { calls.push_back(std::move(call)); }
+
+    Runtime::DateTime now{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
+    Runtime::DateTime deviceNow{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
+    bool vipActive = false;
+    bool clansManager = false;
+    bool localizationReady = false;
+    bool leaderboardMission = false;
+    std::string missionLevel;
+    std::map<std::string, IResourceReceiver*> receivers;
+    std::vector<std::string> calls;
+};
+
+// A receiver placed on the island, writing what the save asks of it into the services' calls.
+class FakeReceiver : public IResourceReceiver {
+public:
+    FakeReceiver(RecordingServices& services, std::string id, std::string productId)
+        : _services(services)
+        , _id(std::move(id))
+        , _productId(std::move(productId)) {}
+
+    const std::string& Id() const override { return _id; }
+
+    const std::string& ProductId() const override { return _productId; }
+
+    bool IsPriceVisible() const override { return priceVisible; }
+
+    void ForcePurchase(bool permanently) override {
+        _services.Record("ForcePurchase " + _id + (permanently ? " permanently" : ""));
+    }
+
+    void UnPurchase() override { _services.Record("UnPurchase " + _id); }
+
+    bool priceVisible = false;
+
+private:
+    RecordingServices& _services;
+    std::string _id;
+    std::string _productId;
+};
+
+}  // namespace Game::Testing
