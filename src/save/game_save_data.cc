@@ -8,8 +8,8 @@
 #include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task.h"
+#include "save/current_save_queries.h"
 #include "save/game_save_services.h"
-#include "resources/resource_amount_provider.h"
 
 namespace Game {
 
@@ -31,19 +31,6 @@ Runtime::Task<> SaveAfter(float delay, bool ignoreLastTimestamp, Runtime::Cancel
     GameSaveData::SaveSafely(ignoreLastTimestamp);
 }
 
-// The amounts that price coverage tests read: those of the current save.
-class CurrentSaveAmounts final : public IResourceAmountProvider {
-public:
-    int GetResource(std::string_view storageID, ResourceType type) const override {
-        std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-        if (save == nullptr) {
-            throw Runtime::InvalidOperationException(
-                "Resource amounts were read before the player save was loaded.");
-        }
-        return save->GetResource(std::string(storageID), type);
-    }
-};
-
 }  // namespace
 
 GameSaveData::GameSaveData() : ResourceStorageArea(static_cast<LoomGameSaveData&>(*this)) {}
@@ -54,8 +41,7 @@ std::shared_ptr<GameSaveData> GameSaveData::Instance() {
 
 std::shared_ptr<Halden::Storage::JsonFileProvider<GameSaveData>>
 GameSaveData::CreateDataProvider() {
-    static const CurrentSaveAmounts amounts;
-    IResourceAmountProvider::SetCurrent(&amounts);
+    RegisterCurrentSaveQueries();
     return std::make_shared<Halden::Storage::JsonFileProvider<GameSaveData>>(
         std::string(kFileName), Halden::Storage::RuntimeMode::Disabled,
         Halden::Storage::RuntimeMode::Player);

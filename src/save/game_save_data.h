@@ -57,7 +57,7 @@ public:
     static bool IsReady() { return Instance() != nullptr; }
 
     // The provider of "gamesave.json" in the persistent data folder: one BSON document, no gzip.
-    // From now on the coverage tests of prices read the current save's amounts.
+    // From now on the coverage tests of prices and the settings lookups read the current save.
     static std::shared_ptr<Halden::Storage::JsonFileProvider<GameSaveData>> CreateDataProvider();
 
     // Saves through the save base (throttled to one save a second unless `ignoreLastTimestamp`)

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/runtime/data_record.h"
-#include "save/tolerant_enum_collections.h"
 #include "resources/resource_type.h"
+#include "save/tolerant_enum_collections.h"
 
 namespace Game {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "settings/random_source.h"
+#include "platform/engine/random.h"
 
 namespace Game {
 
@@ -15,23 +15,22 @@ void ManadedRandomContainer::SetCounter(std::int32_t index, std::int32_t value) 
     _counters.insert_or_assign(index, value);
 }
 
-std::int32_t ManadedRandomContainer::GetNext(std::span<const Data> sequence, RandomSource& random) {
+std::int32_t ManadedRandomContainer::GetNext(std::span<const Data> sequence) {
     IncrementCounters(sequence);
     std::int32_t chosen = TryGeByCounter(sequence);
     if (chosen < 0) {
-        chosen = GetNearestInRange(GetRandomByWeight(sequence, random), sequence);
+        chosen = GetNearestInRange(GetRandomByWeight(sequence), sequence);
     }
     SetCounter(chosen, 0);
     return chosen;
 }
 
-std::int32_t ManadedRandomContainer::GetRandomByWeight(std::span<const Data> sequence,
-                                                       RandomSource& random) const {
+std::int32_t ManadedRandomContainer::GetRandomByWeight(std::span<const Data> sequence) const {
     float total = 0;
     for (const Data& entry : sequence) {
         total += entry.weight;
     }
-    float target = total * static_cast<float>(random.NextDouble());
+    float target = total * Engine::Random::Value();
     float running = 0;
     for (std::size_t index = 0; index < sequence.size(); ++index) {
         running += sequence[index].weight;

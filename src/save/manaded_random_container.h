@@ -14,8 +14,6 @@
 
 namespace Game {
 
-class RandomSource;
-
 class ManadedRandomContainer {
 public:
     // One entry of a choice sequence.
@@ -35,12 +33,12 @@ public:
     // over is forced; otherwise an index drawn by weight gives way to the nearest entry at or
     // below it that is within its range. The chosen entry's counter restarts at 0. An empty
     // sequence gives 0.
-    std::int32_t GetNext(std::span<const Data> sequence, RandomSource& random);
+    std::int32_t GetNext(std::span<const Data> sequence);
 
     // The steps of GetNext.
-    // The first index where the running sum of weights reaches total × a uniform number; 0
-    // when none does.
-    std::int32_t GetRandomByWeight(std::span<const Data> sequence, RandomSource& random) const;
+    // The first index where the running sum of weights reaches total × a uniform number in
+    // [0, 1] of the engine's random generator; 0 when none does.
+    std::int32_t GetRandomByWeight(std::span<const Data> sequence) const;
     // The last index whose period is above 0 and over; -1 when none is.
     std::int32_t TryGeByCounter(std::span<const Data> sequence) const;
     // The entry has a period of 1 or more and its counter / period is above 1 - range.

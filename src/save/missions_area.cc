@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -187,7 +188,8 @@ void MissionsArea::SetCollectedHoleCount(std::int32_t value) {
 
 void MissionsArea::AddEnemyKilled(AIEnemyType type, AIEnemyClass enemyClass) {
     GameSaveServices::Current().TrackEnemyKill(Runtime::EnumName(type));
-    ++_killedEnemies.try_emplace(type).first->second;
+    std::int32_t& kills = _killedEnemies.try_emplace(type).first->second;
+    kills = Runtime::SafePlus(kills, 1);
     EnemyKilled.Raise(type, enemyClass);
 }
 
@@ -196,7 +198,7 @@ std::int32_t MissionsArea::GetEnemyKilledCount(std::span<const AIEnemyType> enem
     for (AIEnemyType type : enemyTypes) {
         auto found = _killedEnemies.find(type);
         if (found != _killedEnemies.end()) {
-            count += found->second;
+            count = Runtime::SafePlus(count, found->second);
         }
     }
     return count;

@@ -22,10 +22,10 @@
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
 #include "platform/runtime/raw_value.h"
+#include "resources/resource_type.h"
 #include "save/mission_data.h"
 #include "save/tolerant_enum_collections.h"
 #include "settings/ai_enemy_type.h"
-#include "resources/resource_type.h"
 
 namespace Game {
 

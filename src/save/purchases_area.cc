@@ -1,8 +1,9 @@
 #include "save/purchases_area.h"
 
+#include <algorithm>
 #include <string_view>
 
-#include "extensions/core/numeric_extensions.h"
+#include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -12,8 +13,6 @@
 namespace Game {
 
 namespace {
-
-using Tarn::Extensions::NumericExtensions;
 
 // The count stored for `id`, or `absent`.
 std::int32_t CountOf(const PurchasesArea::CountMap& counts, const std::string& id,
@@ -45,7 +44,7 @@ bool PurchasesArea::RevertProductPurchase(const std::string& id) {
 
 void PurchasesArea::PurchaseEndlessProduct(const std::string& id) {
     auto [entry, added] = _purchasedEndlessProducts.try_emplace(id, -1);
-    entry->second = NumericExtensions::SafePlus(entry->second, 1);
+    entry->second = Runtime::SafePlus(entry->second, 1);
 }
 
 std::int32_t PurchasesArea::GetEndlessProductPurchasesCount(const std::string& id) const {
@@ -58,7 +57,7 @@ std::int32_t PurchasesArea::GetMultyStageProductPurchasesCount(const std::string
 
 void PurchasesArea::PurchaseMultyStageProduct(const std::string& id) {
     auto [entry, added] = _purchasedMultyStageProducts.try_emplace(id, 0);
-    entry->second = NumericExtensions::SafePlus(entry->second, 1);
+    entry->second = Runtime::SafePlus(entry->second, 1);
 }
 
 std::int32_t PurchasesArea::GetMultyStageProductOrderDoneCount(const std::string& id) const {
@@ -136,6 +135,34 @@ void PurchasesArea::MysteryIslandWasOpened(const std::string& id) {
     if (!Runtime::IsNullOrWhiteSpace(id)) {
         _openedMysteryIslands.insert(id);
     }
+}
+
+void PurchasesArea::TrackSuccessfulIAP(const std::string& id) {
+    auto [entry, added] = _successfulIAPs.try_emplace(id, 0);
+    entry->second = Runtime::SafePlus(entry->second, 1);
+}
+
+bool PurchasesArea::HasSuccessfulIAPs(std::span<const std::string> ids) const {
+    return std::any_of(ids.begin(), ids.end(),
+                       [this](const std::string& id) { return HasSuccessfulIAP(id); });
+}
+
+bool PurchasesArea::HasSuccessfulIAPWithMask(std::string_view mask) const {
+    return std::any_of(_successfulIAPs.begin(), _successfulIAPs.end(), [mask](const auto& entry) {
+        return entry.first.find(mask) != std::string::npos;
+    });
+}
+
+std::int32_t PurchasesArea::GetSuccessfulIAPCount(const std::string& id) const {
+    return CountOf(_successfulIAPs, id, 0);
+}
+
+std::int32_t PurchasesArea::TotalSuccessfulIAPs() const {
+    std::int32_t total = 0;
+    for (const auto& [id, count] : _successfulIAPs) {
+        total = Runtime::SafePlus(total, count);
+    }
+    return total;
 }
 
 }  // namespace Game

@@ -1,11 +1,14 @@
 #pragma once
 
 // The products the player unlocked (one-off, endless and multi-stage), the blueprints found and
-// used, the mystery islands opened and the upgrade screen's rewarded money. Receivers in the
-// world record their purchases here under their own entity id. Nothing here saves by itself.
+// used, the mystery islands opened, the upgrade screen's rewarded money and the count of
+// completed in-app purchases per product. Receivers in the world record their purchases here
+// under their own entity id. Nothing here saves by itself.
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/runtime/data_record.h"
@@ -124,6 +127,23 @@ public:
     // Ignored for a blank id.
     void MysteryIslandWasOpened(const std::string& id);
 
+    // Counts a completed in-app purchase of the product.
+    void TrackSuccessfulIAP(const std::string& id);
+
+    bool HasSuccessfulIAP(const std::string& id) const { return _successfulIAPs.contains(id); }
+
+    bool HasSuccessfulIAPs(std::span<const std::string> ids) const;
+
+    // Whether a product whose id contains `mask` was bought.
+    bool HasSuccessfulIAPWithMask(std::string_view mask) const;
+
+    const CountMap& GetSuccessfulIAPs() const { return _successfulIAPs; }
+
+    std::int32_t GetSuccessfulIAPCount(const std::string& id) const;
+
+    // The purchases of all products.
+    std::int32_t TotalSuccessfulIAPs() const;
+
     static constexpr auto Fields() {
         using Self = PurchasesArea;
         using Runtime::Field, Runtime::kIgnoreNull;
@@ -143,6 +163,7 @@ public:
             Field("_delayedUpgrades", &Self::_delayedUpgrades, kIgnoreNull),
             Field("_additionalUpgradeSlotCount", &Self::_additionalUpgradeSlotCount),
             Field("_openedMysteryIslands", &Self::_openedMysteryIslands),
+            Field("_successfulIAPs", &Self::_successfulIAPs),
         };
     }
 
@@ -161,6 +182,7 @@ private:
     Runtime::RawValue _delayedUpgrades;
     std::int32_t _additionalUpgradeSlotCount = 0;
     StringSet _openedMysteryIslands;
+    CountMap _successfulIAPs;
 };
 
 }  // namespace Game

@@ -148,6 +148,20 @@ TEST_F(PurchasesAreaTest, TheBigMonumentRepairGivesTheMissingMapParts) {
     }
 }
 
+TEST_F(PurchasesAreaTest, InAppPurchasesAreCountedPerProduct) {
+    _save.TrackSuccessfulIAP("starter_pack_1");
+    _save.TrackSuccessfulIAP("gems_2");
+    _save.TrackSuccessfulIAP("gems_2");
+    EXPECT_EQ(_save.GetSuccessfulIAPCount("gems_2"), 2);
+    EXPECT_EQ(_save.GetSuccessfulIAPCount("gems_1"), 0);
+    EXPECT_EQ(_save.TotalSuccessfulIAPs(), 3);
+    EXPECT_TRUE(_save.HasSuccessfulIAPWithMask("pack"));
+    EXPECT_FALSE(_save.HasSuccessfulIAPWithMask("vip"));
+    const std::string ids[] = {"vip", "gems_2"};
+    EXPECT_TRUE(_save.HasSuccessfulIAPs(ids));
+    EXPECT_FALSE(_save.HasSuccessfulIAPs(std::span(ids, 1)));
+}
+
 TEST_F(PurchasesAreaTest, TheAreaRoundTrips) {
     Testing::ExpectRoundTrip(R"({
         "_purchasedProducts": ["a", "b"], "_permanentlyPurchasedProducts": ["a"],
@@ -159,7 +173,8 @@ TEST_F(PurchasesAreaTest, TheAreaRoundTrips) {
         "_lastUpgradeScreenMoneyTime": {"$date": {"$numberLong": "1767225600123"}},
         "_delayedUpgrades": {"Level_sawmill": {"WorkerPower": {"t": {"$date": {"$numberLong":
                              "1767225600000"}}, "i": 30.5}}},
-        "_additionalUpgradeSlotCount": 1, "_openedMysteryIslands": ["DistantIsland_49_Monument"]
+        "_additionalUpgradeSlotCount": 1, "_openedMysteryIslands": ["DistantIsland_49_Monument"],
+        "_successfulIAPs": {"gems_2": 3}
     })");
     Testing::ExpectEntries(Testing::DocumentOf(_save), nlohmann::ordered_json::parse(R"({
         "_purchasedProducts": [], "_purchasedEndlessProducts": {}, "_prepurchasedTrees": false,

@@ -1,0 +1,39 @@
+#include "save/current_save_queries.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "host/framework/loom_game_save_data.h"
+#include "platform/runtime/exception.h"
+#include "resources/resource_amount_provider.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+#include "settings/save_queries.h"
+
+namespace Game {
+namespace {
+
+TEST(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
+    RegisterCurrentSaveQueries();
+    EXPECT_THROW(IMissionProgressQuery::Current().IsMissionCompleted("m"),
+                 Runtime::InvalidOperationException);
+
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    GameSaveData& save = *provider->Data();
+    save.SetMissionCompleted("m");
+    save.TrackSuccessfulIAP("gems_1");
+    save.SetIsHoldingAnimal(true);
+    save.AddResource("Sawmill_1", ResourceType::Wood, 3, "p");
+
+    EXPECT_TRUE(IMissionProgressQuery::Current().IsMissionCompleted("m"));
+    EXPECT_FALSE(IMissionProgressQuery::Current().IsMissionCompleted("n"));
+    EXPECT_TRUE(IPurchaseHistoryQuery::Current().HasSuccessfulIAP("gems_1"));
+    EXPECT_TRUE(IHeroStateQuery::Current().IsHoldingAnimal());
+    EXPECT_EQ(IResourceAmountProvider::Current().GetResource("Sawmill_1", ResourceType::Wood), 3);
+    Loomwork::LoomGameSaveData::ResetStatics();
+}
+
+}  // namespace
+}  // namespace Game
