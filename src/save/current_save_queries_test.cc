@@ -6,6 +6,7 @@
 
 #include "host/framework/loom_game_save_data.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "resources/resource_amount_provider.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -14,7 +15,9 @@
 namespace Game {
 namespace {
 
-TEST(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
+class CurrentSaveQueriesTest : public ::testing::Test, private Runtime::ScopedProcessReset {};
+
+TEST_F(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
     RegisterCurrentSaveQueries();
     EXPECT_THROW(IMissionProgressQuery::Current().IsMissionCompleted("m"),
                  Runtime::InvalidOperationException);
@@ -32,7 +35,6 @@ TEST(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
     EXPECT_TRUE(IPurchaseHistoryQuery::Current().HasSuccessfulIAP("gems_1"));
     EXPECT_TRUE(IHeroStateQuery::Current().IsHoldingAnimal());
     EXPECT_EQ(IResourceAmountProvider::Current().GetResource("Sawmill_1", ResourceType::Wood), 3);
-    Loomwork::LoomGameSaveData::ResetStatics();
 }
 
 }  // namespace

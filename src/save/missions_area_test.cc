@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/clock.h"
-#include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -18,7 +18,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class MissionsAreaTest : public ::testing::Test {
+class MissionsAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
     MissionsAreaTest() {
         Runtime::Clock::UseManualTime();
@@ -31,8 +31,6 @@ protected:
     }
 
     ~MissionsAreaTest() override {
-        Loomwork::LoomGameSaveData::ResetStatics();
-        Runtime::MainThreadContext::Reset();
         GameSaveServices::SetCurrent(nullptr);
         Runtime::Clock::UseSystemTime();
     }
