@@ -3,7 +3,7 @@
 // The base of data assets: engine objects that hold settings or references to other assets,
 // outside any scene. OnEnable runs once an asset is ready: after the built-in resources made it
 // (and filled it from its data), or inside CreateInstance for an asset made in memory.
-// Object::Destroy marks an asset destroyed at the end of the frame.
+// Object::Destroy marks an asset destroyed at the end of the frame, after its OnDestroy.
 
 #include <memory>
 
@@ -26,10 +26,16 @@ protected:
 
     virtual void OnEnable() {}
 
+    // Runs when the asset is destroyed, before it reads as destroyed.
+    virtual void OnDestroy() {}
+
 private:
     friend class Resources;
 
-    void Teardown() override { MarkDestroyed(); }
+    void Teardown() override {
+        OnDestroy();
+        MarkDestroyed();
+    }
 };
 
 }  // namespace Engine

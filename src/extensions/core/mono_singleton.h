@@ -11,8 +11,8 @@
 //     if (Tarn::MonoSingleton<GlobalEventManager>::IsReady()) { ... }
 //
 // A derived type that overrides Awake calls this Awake first; the rest of its own set-up still
-// runs on a duplicate. The slot is never cleared: a destroyed instance reads as absent, and the
-// next component of the type to wake up takes its place. Main thread only.
+// runs on a duplicate. The slot is never cleared in a run: a destroyed instance reads as absent,
+// and the next component of the type to wake up takes its place. Main thread only.
 
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Tarn {
 
@@ -36,6 +37,8 @@ protected:
 
     void Awake() override {
         if (!_instance) {
+            [[maybe_unused]] static const bool registered =
+                Runtime::ProcessResets::Register(Runtime::ResetLayer::Game, [] { _instance = {}; });
             _instance = Engine::Ref<T>::From(static_cast<T*>(this));
             Engine::Object::DontDestroyOnLoad(this);
             return;
