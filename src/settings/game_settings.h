@@ -162,6 +162,7 @@ public:
     class ProductEconomyDescriptorProgress;
     class EndlessProductEconomyDescriptor;
     class MultyStageProductEconomyDescriptor;
+    class IslandUpgradeTypesList;  // upgrade_settings.h
 
     // Creates every section with its code defaults.
     GameSettings();

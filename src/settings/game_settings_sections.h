@@ -23,6 +23,7 @@
 #include "settings/game_settings_list.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
+#include "settings/upgrade_settings.h"
 #include "settings/xp_settings.h"
 
 namespace Sunmeadow {
@@ -228,48 +229,6 @@ private:
     int _resourcePackOfferCooldown = 1200;
     std::vector<Runtime::RawValue> _resourcePackOfferCongifs;
 };
-
-class UpgradeSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    std::vector<Runtime::RawValue>& EditUpgradeEconomyOverrides() {
-        return _upgradeEconomyOverrideDescriptors;
-    }
-
-    const std::vector<Runtime::RawValue>& UpgradeEconomyOverrides() const {
-        return _upgradeEconomyOverrideDescriptors;
-    }
-
-    std::vector<Runtime::RawValue>& EditDelayedUpgradeDescriptorOverrides() {
-        return _delayedUpgradeDescriptorOverrides;
-    }
-
-    const std::vector<Runtime::RawValue>& DelayedUpgradeDescriptorOverrides() const {
-        return _delayedUpgradeDescriptorOverrides;
-    }
-
-    bool DelayedUpgradesEnabled() const { return _delayedUpgradesEnabled; }
-
-    void SetDelayedUpgradesEnabled(bool value) { _delayedUpgradesEnabled = value; }
-
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        using T = UpgradeSettings;
-        return std::tuple{
-            Field("_upgradeEconomyOverrideDescriptors", &T::_upgradeEconomyOverrideDescriptors,
-                  kAuthored),
-            Field("_delayedUpgradesEnabled", &T::_delayedUpgradesEnabled, kAuthored),
-            Field("_delayedUpgradeDescriptorOverrides", &T::_delayedUpgradeDescriptorOverrides,
-                  kAuthored),
-        };
-    }
-
-private:
-    std::vector<Runtime::RawValue> _upgradeEconomyOverrideDescriptors;
-    bool _delayedUpgradesEnabled = false;
-    std::vector<Runtime::RawValue> _delayedUpgradeDescriptorOverrides;
-};
-
-RUNTIME_TYPE_NAME(UpgradeSettings, "Game.UpgradeSettings");
 
 class BigMonumentRewardSettings {
 public:
