@@ -3,6 +3,8 @@
 // Marks that keep an object out of editor views, saved scenes and the unloading of unused assets.
 // Headless, they are stored and read back; nothing else looks at them yet.
 
+#include "platform/runtime/flags.h"
+
 namespace Engine {
 
 enum class HideFlags : int {
@@ -16,9 +18,6 @@ enum class HideFlags : int {
     DontSave = 52,  // DontSaveInEditor | DontSaveInBuild | DontUnloadUnusedAsset
     HideAndDontSave = 61,
 };
-
-constexpr HideFlags operator|(HideFlags a, HideFlags b) {
-    return static_cast<HideFlags>(static_cast<int>(a) | static_cast<int>(b));
-}
+RUNTIME_FLAG_ENUM(HideFlags)
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/engine/behaviour.h"
+#include "platform/runtime/flags.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -21,18 +22,7 @@ enum class FontStyles {
     SmallCaps = 32,
     Strikethrough = 64,
 };
-
-constexpr FontStyles operator|(FontStyles a, FontStyles b) {
-    return static_cast<FontStyles>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-constexpr FontStyles operator&(FontStyles a, FontStyles b) {
-    return static_cast<FontStyles>(static_cast<int>(a) & static_cast<int>(b));
-}
-
-constexpr FontStyles operator~(FontStyles a) {
-    return static_cast<FontStyles>(~static_cast<int>(a));
-}
+RUNTIME_FLAG_ENUM(FontStyles)
 
 class RichTextLabel : public Behaviour {
 public:

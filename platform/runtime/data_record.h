@@ -61,26 +61,20 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/runtime/flags.h"
+
 namespace Runtime {
 
 enum class FieldFlags : std::uint32_t {
 };
+
+RUNTIME_FLAG_ENUM(FieldFlags)
 
 inline constexpr FieldFlags kNoFlags{0};
 inline constexpr FieldFlags kIgnoreNull{1u << 0};
 inline constexpr FieldFlags kReplace{1u << 1};
 inline constexpr FieldFlags kStoredInAsset{1u << 2};
 inline constexpr FieldFlags kRemoteWritable{1u << 3};
-
-constexpr FieldFlags operator|(FieldFlags a, FieldFlags b) {
-    return FieldFlags{static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b)};
-}
-
-// True when `flags` has every flag of `wanted`.
-constexpr bool HasFlags(FieldFlags flags, FieldFlags wanted) {
-    return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(wanted))
-           == static_cast<std::uint32_t>(wanted);
-}
 
 // The hook through which other layers make their types storable; see data_value.h.
 template <class V>
@@ -175,7 +169,7 @@ struct MemberField {
     static constexpr bool kReadable = true;
 
     // False for an alias key.
-    constexpr bool Written() const { return !HasFlags(flags, Detail::kAliasFlag); }
+    constexpr bool Written() const { return !HasFlag(flags, Detail::kAliasFlag); }
 
     const V& Get(const Owner& owner) const { return owner.*member; }
 

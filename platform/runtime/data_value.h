@@ -235,7 +235,7 @@ void ReadFieldAt(void* record, DataReader& reader) {
     using Value = typename std::remove_cvref_t<decltype(field)>::Value;
     field.Update(*static_cast<T*>(record), [&reader](Value& value) {
         if constexpr (Collection<Value>) {
-            if (HasFlags(field.flags, kReplace)) {
+            if (HasFlag(field.flags, kReplace)) {
                 value.clear();
             }
         }
@@ -393,7 +393,7 @@ void WriteField(DataWriter& writer, const T& record, const Field& field) {
             return;
         }
         decltype(auto) value = field.Get(record);
-        if (HasFlags(field.flags, kIgnoreNull) && IsNullValue(value)) {
+        if (HasFlag(field.flags, kIgnoreNull) && IsNullValue(value)) {
             return;
         }
         writer.WriteKey(field.key);
@@ -425,7 +425,7 @@ void ReadRecord(DataReader& reader, T& record) {
     std::size_t hint = 0;
     while (reader.NextMember(key)) {
         const Detail::ReadEntry* entry = Schema::Find(key, hint);
-        if (entry != nullptr && HasFlags(entry->flags, required)) {
+        if (entry != nullptr && HasFlag(entry->flags, required)) {
             entry->read(&record, reader);
         }
     }

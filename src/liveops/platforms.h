@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/flags.h"
 #include "platform/runtime/type_info.h"
 
 namespace Loomwork {
@@ -19,14 +20,7 @@ enum class Platforms : std::int32_t {
 
 RUNTIME_TYPE_NAME(Platforms, "Loomwork.Platforms");
 RUNTIME_ENUM_MEMBERS(Platforms, None, Editor, Android, Ios, Player)
-
-constexpr Platforms operator|(Platforms a, Platforms b) {
-    return static_cast<Platforms>(static_cast<std::int32_t>(a) | static_cast<std::int32_t>(b));
-}
-
-constexpr Platforms operator&(Platforms a, Platforms b) {
-    return static_cast<Platforms>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
-}
+RUNTIME_FLAG_ENUM(Platforms)
 
 class PlatformsExtensions {
 public:

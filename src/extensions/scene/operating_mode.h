@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/flags.h"
 
 namespace Loomwork {
 
@@ -12,13 +13,6 @@ enum class OperatingMode : int {
 };
 RUNTIME_TYPE_NAME(OperatingMode, "Loomwork.OperatingMode")
 RUNTIME_ENUM_MEMBERS(OperatingMode, Disabled, Player, Editor)
-
-constexpr OperatingMode operator|(OperatingMode a, OperatingMode b) {
-    return static_cast<OperatingMode>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-constexpr OperatingMode operator&(OperatingMode a, OperatingMode b) {
-    return static_cast<OperatingMode>(static_cast<int>(a) & static_cast<int>(b));
-}
+RUNTIME_FLAG_ENUM(OperatingMode)
 
 }  // namespace Loomwork

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/app_host/has_flag.h"
+#include "platform/runtime/flags.h"
 
 namespace Halden {
 
@@ -11,5 +11,6 @@ enum class AddModuleOptions : std::int32_t {
     // The same module object may be added more than once.
     AllowMultiple = 1,
 };
+RUNTIME_FLAG_ENUM(AddModuleOptions)
 
 }  // namespace Halden

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "host/app_host/has_flag.h"
+#include "platform/runtime/flags.h"
 
 namespace Halden {
 
@@ -13,10 +13,6 @@ enum class BootstrapLoggingMode : std::int32_t {
     Summary = 1,  // append each line to the summary written when the log stops
     InPlace = 2,  // write each line to the console at once
 };
-
-constexpr BootstrapLoggingMode operator|(BootstrapLoggingMode a, BootstrapLoggingMode b) {
-    return static_cast<BootstrapLoggingMode>(static_cast<std::int32_t>(a)
-                                             | static_cast<std::int32_t>(b));
-}
+RUNTIME_FLAG_ENUM(BootstrapLoggingMode)
 
 }  // namespace Halden

@@ -90,7 +90,7 @@ IAppHostBuilder& CommonAppHostBuilder::AddModule(Runtime::TypeKey moduleType,
         return *this;
     }
     bool known = std::find(_modules.begin(), _modules.end(), module.get()) != _modules.end();
-    if (known && !HasFlag(options, AddModuleOptions::AllowMultiple)) {
+    if (known && !Runtime::HasFlag(options, AddModuleOptions::AllowMultiple)) {
         throw Runtime::InvalidOperationException(
             Runtime::Format("Module '{0}' already exists.", moduleType->FullName()));
     }

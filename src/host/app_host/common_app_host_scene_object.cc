@@ -29,8 +29,9 @@ void CommonAppHostSceneObject::AddChild(const Engine::Ref<Engine::SceneObject>& 
     if (!sceneObject) {
         return;
     }
-    const auto& parent =
-        HasFlag(options, SceneObjectOptions::AlwaysAlive) ? _alwaysAliveRootObject : SceneObject();
+    const auto& parent = Runtime::HasFlag(options, SceneObjectOptions::AlwaysAlive)
+                             ? _alwaysAliveRootObject
+                             : SceneObject();
     sceneObject->Transform().SetParent(&parent->Transform());
 }
 

@@ -94,10 +94,10 @@ void CommonBootstrapLogger::Log(LogType logType, std::string_view message) {
     Runtime::TimeSpan timestamp = _stopwatch.Elapsed() + _stopwatchOffset;
     MessageReceived(message, logType, timestamp);
     std::string line = Runtime::Format("[{0} | {1}]: {2}", Tag(logType), timestamp, message);
-    if (HasFlag(_loggingMode, BootstrapLoggingMode::InPlace)) {
+    if (Runtime::HasFlag(_loggingMode, BootstrapLoggingMode::InPlace)) {
         LogToConsole("BootstrapLogger: " + line, logType);
     }
-    if (HasFlag(_loggingMode, BootstrapLoggingMode::Summary)) {
+    if (Runtime::HasFlag(_loggingMode, BootstrapLoggingMode::Summary)) {
         AppendLine(line);
     }
 }

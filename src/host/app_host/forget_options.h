@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "host/app_host/has_flag.h"
+#include "platform/runtime/flags.h"
 
 namespace Halden::Threading {
 
@@ -21,10 +21,6 @@ enum class ForgetOptions : std::int32_t {
     LogCanceledInEditor = 32,
     LogCanceled = 48,
 };
-
-constexpr ForgetOptions operator|(ForgetOptions left, ForgetOptions right) {
-    return static_cast<ForgetOptions>(static_cast<std::int32_t>(left)
-                                      | static_cast<std::int32_t>(right));
-}
+RUNTIME_FLAG_ENUM(ForgetOptions)
 
 }  // namespace Halden::Threading

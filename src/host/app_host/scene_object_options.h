@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/app_host/has_flag.h"
+#include "platform/runtime/flags.h"
 
 namespace Halden {
 
@@ -12,5 +12,6 @@ enum class SceneObjectOptions : std::int32_t {
     // Under the always-alive root instead of the host's own object.
     AlwaysAlive = 1,
 };
+RUNTIME_FLAG_ENUM(SceneObjectOptions)
 
 }  // namespace Halden

@@ -21,17 +21,17 @@ ForgetOptions& DefaultOptions() {
 void LogTaskStatus(const Runtime::Task<>& task, ForgetOptions options) {
     const bool editor = Engine::Application::IsEditor();
     if (task.IsFaulted()) {
-        if (HasFlag(options, editor ? ForgetOptions::LogFaultedInEditor
-                                    : ForgetOptions::LogFaultedInRuntime)) {
+        if (Runtime::HasFlag(options, editor ? ForgetOptions::LogFaultedInEditor
+                                             : ForgetOptions::LogFaultedInRuntime)) {
             Runtime::Console::LogException(task.Exception());
         }
     } else if (task.IsCanceled()) {
-        if (HasFlag(options, editor ? ForgetOptions::LogCanceledInEditor
-                                    : ForgetOptions::LogCanceledInRuntime)) {
+        if (Runtime::HasFlag(options, editor ? ForgetOptions::LogCanceledInEditor
+                                             : ForgetOptions::LogCanceledInRuntime)) {
             Runtime::Console::LogError("Task canceled.");
         }
-    } else if (HasFlag(options, editor ? ForgetOptions::LogSucceededInEditor
-                                       : ForgetOptions::LogSucceededInRuntime)) {
+    } else if (Runtime::HasFlag(options, editor ? ForgetOptions::LogSucceededInEditor
+                                                : ForgetOptions::LogSucceededInRuntime)) {
         Runtime::Console::Log("Task successfully compleleted.");
     }
 }

@@ -12,7 +12,9 @@ struct DataProviderEntity {
     std::shared_ptr<IDataProvider<>> DataProvider;
     DataProviderOptions Options = DataProviderOptions::None;
 
-    bool AutosaveEnabled() const { return HasFlag(Options, DataProviderOptions::Autosave); }
+    bool AutosaveEnabled() const {
+        return Runtime::HasFlag(Options, DataProviderOptions::Autosave);
+    }
 };
 
 }  // namespace Halden::Storage

@@ -2,7 +2,7 @@
 
 // How the storage service treats a registered data provider.
 
-#include "host/app_host/has_flag.h"
+#include "platform/runtime/flags.h"
 
 namespace Halden::Storage {
 
@@ -11,9 +11,6 @@ enum class DataProviderOptions : int {
     // Saved by the service's autosave when the application enters the background.
     Autosave = 1,
 };
-
-constexpr DataProviderOptions operator|(DataProviderOptions a, DataProviderOptions b) {
-    return static_cast<DataProviderOptions>(static_cast<int>(a) | static_cast<int>(b));
-}
+RUNTIME_FLAG_ENUM(DataProviderOptions)
 
 }  // namespace Halden::Storage
