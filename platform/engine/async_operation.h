@@ -13,6 +13,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class Resources;
 
     bool _done = false;
     float _progress = 0;

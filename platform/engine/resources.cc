@@ -8,6 +8,7 @@
 #include "platform/engine/scriptable_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine {
@@ -54,6 +55,16 @@ Ref<Object> Resources::LoadObject(const std::string& path) {
     }
     registry.loaded[path] = object;
     return Ref<Object>(std::move(object));
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
+    auto request = std::make_shared<ResourceRequest>();
+    Runtime::MainThreadContext::Post([request, path] {
+        request->_asset = LoadObject(path);
+        request->_progress = 1;
+        request->_done = true;
+    });
+    return request;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {

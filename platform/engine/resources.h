@@ -20,12 +20,25 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/async_operation.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/json_codec.h"
 
 namespace Engine {
+
+// A load of a built-in asset in the background: done at the next pump of the main-thread
+// context, with the asset found then (or none).
+class ResourceRequest : public AsyncOperation {
+public:
+    const Ref<Object>& Asset() const { return _asset; }
+
+private:
+    friend class Resources;
+
+    Ref<Object> _asset;
+};
 
 class Resources {
 public:
@@ -63,6 +76,8 @@ public:
     static bool IsRegistered(const std::string& path);
 
     static Ref<Object> LoadObject(const std::string& path);
+
+    static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
 
     // The content of the text asset at `path`, or none.
     static std::optional<std::string> LoadText(const std::string& path);

@@ -1,0 +1,78 @@
+#pragma once
+
+// A component that plays clips. The stand-in outputs no sound: it keeps what plays and for how
+// long, reading the clip's length against the audio time (audio_listener.h), so tests can ask
+// what is sounding after stepping frames.
+//
+// - Play starts the clip from its beginning (PlayDelayed after a delay, during which the source
+//   already counts as playing); it sounds for the clip's length, or until stopped when looping.
+// - PlayOneShot sounds a clip once on top of whatever plays, without changing the source's clip.
+// - Stop ends the clip and every one-shot.
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+
+namespace Engine {
+
+class AudioMixerGroup;
+
+class AudioSource : public Behaviour {
+public:
+    const Ref<AudioClip>& Clip() const { return _clip; }
+
+    void SetClip(Ref<AudioClip> clip);
+
+    bool Loop() const { return _loop; }
+
+    void SetLoop(bool loop) { _loop = loop; }
+
+    bool IgnoreListenerPause() const { return _ignoreListenerPause; }
+
+    void SetIgnoreListenerPause(bool ignore);
+
+    AudioMixerGroup* OutputAudioMixerGroup() const { return _output; }
+
+    void SetOutputAudioMixerGroup(AudioMixerGroup* group) { _output = group; }
+
+    void Play() { PlayDelayed(0); }
+
+    void PlayDelayed(float delaySeconds);
+
+    void PlayOneShot(Ref<AudioClip> clip);
+
+    void Stop();
+
+    // The clip, or a one-shot, is sounding (or waiting for its delay).
+    bool IsPlaying() const;
+
+    // Seconds into the clip; 0 when stopped or still delayed.
+    float Time() const;
+
+    // The one-shots sounding now, oldest first.
+    std::vector<Ref<AudioClip>> OneShots() const;
+
+private:
+    struct Sound {
+        Ref<AudioClip> clip;
+        // Audio time at which the sound's position is 0.
+        double start;
+    };
+
+    double Now() const;
+    bool IsSounding(const Sound& sound, bool loop) const;
+
+    Ref<AudioClip> _clip;
+    bool _loop = false;
+    bool _ignoreListenerPause = false;
+    AudioMixerGroup* _output = nullptr;
+    bool _playing = false;
+    double _start = 0;
+    // Kept until Stop; ended ones are skipped when read.
+    std::vector<Sound> _oneShots;
+};
+
+}  // namespace Engine
