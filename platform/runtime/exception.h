@@ -24,12 +24,14 @@ public:
     const char* what() const noexcept override { return Message().c_str(); }
 
     virtual const std::string& Message() const { return _message; }
+
     virtual std::string_view TypeName() const { return "System.Exception"; }
 
     const std::exception_ptr& InnerException() const { return _innerException; }
 
     // Free-form values attached by whoever handles the failure (for example a log level).
     std::map<std::string, std::any>& Data() { return _data; }
+
     const std::map<std::string, std::any>& Data() const { return _data; }
 
     // "Type: message", then " ---> " and the inner exception's full text when there is one.
@@ -42,7 +44,9 @@ private:
 };
 
 #define RUNTIME_EXCEPTION_TYPE(Name, FullName)                                                     \
-    std::string_view TypeName() const override { return FullName; }
+    std::string_view TypeName() const override {                                                   \
+        return FullName;                                                                           \
+    }
 
 class SystemException : public Exception {
 public:
@@ -62,10 +66,12 @@ public:
 // Message() appends " (Parameter 'name')" when a parameter name is given.
 class ArgumentException : public SystemException {
 public:
-    explicit ArgumentException(std::string message = "Value does not fall within the expected range.",
-                               std::string paramName = {}, std::exception_ptr inner = nullptr);
+    explicit ArgumentException(
+        std::string message = "Value does not fall within the expected range.",
+        std::string paramName = {}, std::exception_ptr inner = nullptr);
 
     const std::string& Message() const override { return _fullMessage; }
+
     const std::string& ParamName() const { return _paramName; }
     RUNTIME_EXCEPTION_TYPE(ArgumentException, "System.ArgumentException")
 
@@ -113,6 +119,7 @@ public:
                                      std::string message = "Cannot access a disposed object.");
 
     const std::string& Message() const override { return _fullMessage; }
+
     const std::string& ObjectName() const { return _objectName; }
     RUNTIME_EXCEPTION_TYPE(ObjectDisposedException, "System.ObjectDisposedException")
 
@@ -183,7 +190,8 @@ public:
 
 class OverflowException : public SystemException {
 public:
-    explicit OverflowException(std::string message = "Arithmetic operation resulted in an overflow.")
+    explicit OverflowException(
+        std::string message = "Arithmetic operation resulted in an overflow.")
         : SystemException(std::move(message)) {}
     RUNTIME_EXCEPTION_TYPE(OverflowException, "System.OverflowException")
 };
@@ -196,11 +204,20 @@ public:
     RUNTIME_EXCEPTION_TYPE(IOException, "System.IO.IOException")
 };
 
+class EndOfStreamException : public IOException {
+public:
+    explicit EndOfStreamException(
+        std::string message = "Unable to read beyond the end of the stream.")
+        : IOException(std::move(message)) {}
+    RUNTIME_EXCEPTION_TYPE(EndOfStreamException, "System.IO.EndOfStreamException")
+};
+
 class FileNotFoundException : public IOException {
 public:
     explicit FileNotFoundException(std::string message = "Unable to find the specified file.",
                                    std::string fileName = {})
-        : IOException(std::move(message)), _fileName(std::move(fileName)) {}
+        : IOException(std::move(message))
+        , _fileName(std::move(fileName)) {}
 
     const std::string& FileName() const { return _fileName; }
     RUNTIME_EXCEPTION_TYPE(FileNotFoundException, "System.IO.FileNotFoundException")
@@ -224,6 +241,7 @@ public:
                                 std::string message = "One or more errors occurred.");
 
     const std::vector<std::exception_ptr>& InnerExceptions() const { return _innerExceptions; }
+
     const std::string& Message() const override { return _fullMessage; }
     RUNTIME_EXCEPTION_TYPE(AggregateException, "System.AggregateException")
 
