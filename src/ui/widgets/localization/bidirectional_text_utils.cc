@@ -5,6 +5,7 @@
 
 #include <utf8.h>
 
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/utf8_validation.h"
 
 namespace Loomwork::Localization::Unicode {
@@ -16,6 +17,8 @@ std::unique_ptr<Unicode::UnicodeTable>& TableSlot() {
     return table;
 }
 
+RUNTIME_PROCESS_RESET(Game, [] { TableSlot().reset(); });
+
 }  // namespace
 
 Unicode::UnicodeTable& BidirectionalTextUtils::UnicodeTable() {
@@ -24,10 +27,6 @@ Unicode::UnicodeTable& BidirectionalTextUtils::UnicodeTable() {
         table = std::make_unique<Unicode::UnicodeTable>();
     }
     return *table;
-}
-
-void BidirectionalTextUtils::Reset() {
-    TableSlot().reset();
 }
 
 std::string BidirectionalTextUtils::ConvertToLtr(std::string_view text) {

@@ -24,9 +24,6 @@ public:
     // The process-wide table.
     static Unicode::UnicodeTable& UnicodeTable();
 
-    // Forgets the process-wide table; for tests.
-    static void Reset();
-
     // The failures of the table's load when it is not loaded yet.
     static std::string ConvertToLtr(std::string_view text);
 };

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
-#include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "ui/widgets/localization/unicode_table_generator.h"
 
 namespace Loomwork::Localization::Unicode {
@@ -23,15 +23,7 @@ std::string Repeat(const std::string& part, int times) {
     return text;
 }
 
-class BidirectionalTextUtilsTest : public ::testing::Test {
-protected:
-    BidirectionalTextUtilsTest() {
-        Engine::Resources::Reset();
-        BidirectionalTextUtils::Reset();
-    }
-
-    ~BidirectionalTextUtilsTest() override { BidirectionalTextUtils::Reset(); }
-};
+class BidirectionalTextUtilsTest : public ::testing::Test, public Runtime::ScopedProcessReset {};
 
 TEST_F(BidirectionalTextUtilsTest, ConvertsRightToLeftRunsIntoVisualOrder) {
     struct Row {
