@@ -16,6 +16,7 @@
 #include "host/storage/storage_service_extensions.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Engine::SceneLoop::Install();
+    Engine::Layers::Load(Engine::Layers::ProjectFile());
     Game::AddScenes();
 
     auto builder = Halden::AppHost::CreateDefault();

@@ -212,6 +212,10 @@ std::shared_ptr<SceneObject> SceneManager::RemoveRoot(int sceneHandle, const Sce
     return removed;
 }
 
+std::vector<std::shared_ptr<SceneObject>>& SceneManager::Roots(int sceneHandle) {
+    return GetState().scenes.at(sceneHandle).roots;
+}
+
 int SceneManager::DontDestroyOnLoadHandle() {
     return GetState().keptScene;
 }

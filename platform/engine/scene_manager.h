@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/async_operation.h"
 #include "platform/engine/scene.h"
@@ -70,6 +71,8 @@ private:
 
     static void AddRoot(int sceneHandle, std::shared_ptr<SceneObject> object);
     static std::shared_ptr<SceneObject> RemoveRoot(int sceneHandle, const SceneObject* object);
+    // The root list of a scene that has not been removed, in root order.
+    static std::vector<std::shared_ptr<SceneObject>>& Roots(int sceneHandle);
     static int DontDestroyOnLoadHandle();
 
     // Activates the loads whose frames are over (called at the end of each frame).

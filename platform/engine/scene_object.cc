@@ -53,6 +53,15 @@ void SceneObject::SetActive(bool active) {
     }
 }
 
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        throw Runtime::ArgumentException(
+            "A scene object can only be in one layer. The layer needs to be in the range [0...31].",
+            "layer");
+    }
+    _layer = layer;
+}
+
 void SceneObject::AttachComponent(std::shared_ptr<Component> component, int executionOrder) {
     if (IsDestroyed()) {
         throw Runtime::InvalidOperationException(

@@ -9,6 +9,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -51,6 +52,18 @@ public:
     Engine::Scene Scene() const;
 
     bool ActiveSelf() const { return _activeSelf; }
+
+    // The object's layer, 0 ... 31 (layers.h names them); anything else is an argument error.
+    int Layer() const { return _layer; }
+
+    void SetLayer(int layer);
+
+    // "Untagged" until set.
+    const std::string& Tag() const { return _tag; }
+
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
 
     // Active itself and all its parents.
     bool ActiveInHierarchy() const;
@@ -99,6 +112,8 @@ private:
     Engine::Transform _transform;
     std::vector<std::shared_ptr<Component>> _components;
     bool _activeSelf = true;
+    int _layer = 0;
+    std::string _tag = "Untagged";
     // The scene whose root list holds this object; for a child, the scene it would return to.
     int _sceneHandle = 0;
 };

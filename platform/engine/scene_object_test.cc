@@ -22,7 +22,7 @@ TEST_F(SceneObjectTest, ReparentingKeepsTheLocalPlacementAndMovesTheObjectBetwee
     Scene scene = SceneManager::GetActiveScene();
     EXPECT_EQ(scene.RootCount(), 2);
 
-    child->Transform().SetParent(&parent->Transform());
+    child->Transform().SetParent(&parent->Transform(), false);
     EXPECT_EQ(child->Transform().Parent(), &parent->Transform());
     EXPECT_EQ(child->Transform().LocalPosition(), (Vector3{1, 2, 3}));
     EXPECT_EQ(child->Transform().LocalScale(), (Vector3{2, 2, 2}));

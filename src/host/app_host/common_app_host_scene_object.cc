@@ -32,7 +32,7 @@ void CommonAppHostSceneObject::AddChild(const Engine::Ref<Engine::SceneObject>& 
     const auto& parent = Runtime::HasFlag(options, SceneObjectOptions::AlwaysAlive)
                              ? _alwaysAliveRootObject
                              : SceneObject();
-    sceneObject->Transform().SetParent(&parent->Transform());
+    sceneObject->Transform().SetParent(&parent->Transform(), false);
 }
 
 }  // namespace Halden::ApplicationHost
