@@ -10,6 +10,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -34,6 +35,8 @@ Table& State() {
     static Table table;
     return table;
 }
+
+RUNTIME_PROCESS_RESET(Engine, [] { State() = Table(); });
 
 bool IsLayer(int layer) {
     return layer >= 0 && layer < Layers::kCount;
@@ -168,10 +171,6 @@ void Layers::Load(const std::string& path) {
 
 std::string Layers::ProjectFile() {
     return ApplicationPaths::DataPath() + "/engine/layers.json";
-}
-
-void Layers::Reset() {
-    State() = Table();
 }
 
 }  // namespace Engine

@@ -42,9 +42,6 @@ public:
 
     // The project's file in the application data folder.
     static std::string ProjectFile();
-
-    // Back to the built-in table; for tests.
-    static void Reset();
 };
 
 }  // namespace Engine

@@ -8,14 +8,13 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 namespace {
 
-class LayersTest : public ::testing::Test {
+class LayersTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    ~LayersTest() override { Layers::Reset(); }
-
     std::string Write(const std::string& text) {
         const auto path = _folders.Data() / "layers.json";
         std::ofstream(path) << text;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/math_test_support.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 
