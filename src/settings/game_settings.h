@@ -87,6 +87,8 @@ class UserSegregationSettings;
 class WardrobeSettings;
 class IAPStoreSettings;
 class PlayerCharacterDescriptor;
+class LevelBoostSet;
+enum class BattleAreaType : std::int32_t;
 class ResourcePrice;
 
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
@@ -393,6 +395,21 @@ public:
     int MissionXP() const;
     int HomeProductXP() const;
     int DungeonXP() const;
+
+    // The hero (player_character_settings.h; defined in player_character_settings.cc).
+    const PlayerCharacterSettings& GetPlayerCharacterSettings() const {
+        return Section(_playerCharacterSettings, "_playerCharacterSettings");
+    }
+
+    const LevelBoostSet& PlayerLevelBoostSet() const;
+    int GetPlayerLevelForXP(int xp) const;
+    int GetXPForPlayerLevel(int playerLevel) const;
+    // The stored values; while the hero carries a farm animal (the save's hero state) and the
+    // farm section lets that slow the hero, a reduced copy whose other values are defaults.
+    PlayerCharacterDescriptor GetPlayerCharacterDescriptor() const;
+    std::vector<ResourcePrice> GetLevelUpRewards(int level) const;
+    bool IsReviveAllowed(BattleAreaType area) const;
+    float GetReviveTimer(BattleAreaType area) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

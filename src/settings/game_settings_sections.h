@@ -19,9 +19,11 @@
 #include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "settings/asset_reference.h"
+#include "settings/farm_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/mission_settings.h"
+#include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
 #include "settings/upgrade_settings.h"
 #include "settings/xp_settings.h"
@@ -67,12 +69,6 @@ public:
 
 private:
     std::vector<Runtime::RawValue> _iapAdditionalOfferOverrides;
-};
-
-// The hero's movement, roll and collection values.
-class PlayerCharacterDescriptor {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
 };
 
 class GameSettings::LevelDailyMissionSet {
@@ -338,24 +334,6 @@ public:
 
 RUNTIME_TYPE_NAME(EnemySettings, "Game.EnemySettings");
 
-class PlayerCharacterSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    PlayerCharacterDescriptor& EditPlayerCharacterDescriptor() {
-        return _playerCharacterDescriptor;
-    }
-
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_playerCharacterDescriptor",
-                                &PlayerCharacterSettings::_playerCharacterDescriptor, kAuthored)};
-    }
-
-private:
-    PlayerCharacterDescriptor _playerCharacterDescriptor;
-};
-
-RUNTIME_TYPE_NAME(PlayerCharacterSettings, "Game.PlayerCharacterSettings");
-
 class GameSettings::HavenloftSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
@@ -436,11 +414,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(RewardChestsSettings, "Game.RewardChestsSettings");
-
-class GameSettings::FarmSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
 
 class FarmPassSettings : public Loomwork::GameSettingsExternalSection {
 public:

@@ -1,0 +1,62 @@
+#pragma once
+
+// Two combat records that weapon, ability and enemy-attack settings carry: the projectile a
+// ranged attack fires and the lingering effect an attack leaves. The combat code reads them.
+
+#include <tuple>
+
+#include "resources/authored_field_flags.h"
+#include "settings/bullet_type.h"
+#include "settings/player_character_types.h"
+
+namespace Game {
+
+class ProjectileDescriptor {
+public:
+    BulletType Type() const { return _type; }
+
+    float Speed() const { return _speed; }
+
+    float AimSpeed() const { return _aimSpeed; }
+
+    float LifeTime() const { return _lifeTime; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ProjectileDescriptor;
+        return std::tuple{Field("_type", &T::_type, kAuthored),
+                          Field("_speed", &T::_speed, kAuthored),
+                          Field("_aimSpeed", &T::_aimSpeed, kAuthored),
+                          Field("_lifeTime", &T::_lifeTime, kAuthored)};
+    }
+
+private:
+    BulletType _type = BulletType::Default;
+    float _speed = 0;
+    float _aimSpeed = 0;
+    float _lifeTime = 0;
+};
+
+class DebufDescriptor {
+public:
+    Game::DamageType DamageType() const { return _damageType; }
+
+    float Time() const { return _time; }
+
+    float DamagePerSecond() const { return _damagePerSecond; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = DebufDescriptor;
+        return std::tuple{Field("_damageType", &T::_damageType, kAuthored),
+                          Field("_time", &T::_time, kAuthored),
+                          Field("_damagePerSecond", &T::_damagePerSecond, kAuthored)};
+    }
+
+private:
+    Game::DamageType _damageType = Game::DamageType::Default;
+    float _time = 0;
+    float _damagePerSecond = 0;
+};
+
+}  // namespace Game

@@ -1,0 +1,25 @@
+#pragma once
+
+// Resource-kind helpers the settings need: the rune types and a random set of runes.
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "resources/resource_type.h"
+
+namespace Game::ResourceExtensions {
+
+// Every rune type, in resource order.
+inline constexpr std::array<ResourceType, 10> RunesList = {
+    ResourceType::RuneHelmet,      ResourceType::RuneArmor,        ResourceType::RuneShield,
+    ResourceType::RuneCape,        ResourceType::RuneArtifact,     ResourceType::RuneWeaponAxe,
+    ResourceType::RuneWeaponSword, ResourceType::RuneWeaponKatana, ResourceType::RuneWeaponHummer,
+    ResourceType::RuneWeaponArrow,
+};
+
+// Every rune type with a count, in RunesList order: `count` runes added one at a time to a rune
+// type drawn uniformly with the engine's random generator.
+std::vector<std::pair<ResourceType, int>> GetRandomRunesSet(int count);
+
+}  // namespace Game::ResourceExtensions
