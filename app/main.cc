@@ -20,6 +20,7 @@
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
@@ -106,6 +107,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Engine::SceneLoop::Install();
+    Engine::Tweens::Install();
     Engine::Layers::Load(Engine::Layers::ProjectFile());
     Game::AddScenes();
 

@@ -1,35 +1,24 @@
-// Costs of awaiting tasks. Every benchmark reports the heap allocations per iteration, counted by
-// the replaced global operator new below; awaiting a task that has already completed must stay
-// at zero.
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
+// Costs of awaiting tasks. Every benchmark reports the heap allocations per iteration
+// (bench/allocation_counter.h); awaiting a task that has already completed must stay at zero.
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/task_completion_source.h"
 
 namespace {
 
-std::atomic<std::size_t> allocations{0};
-
-void CountAllocationsPerIteration(benchmark::State& state, std::size_t before) {
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
-}
-
 // The benchmark loop runs inside one coroutine, so its own frame is allocated once, outside
 // the counted span.
 Runtime::Task<> AwaitCompletedInLoop(benchmark::State& state, Runtime::Task<int> completed) {
-    const std::size_t before = allocations.load();
+    const std::size_t before = BenchAllocations::count.load();
     for (auto _ : state) {
         int value = co_await completed;
         benchmark::DoNotOptimize(value);
     }
-    CountAllocationsPerIteration(state, before);
+    BenchAllocations::Report(state, before);
 }
 
 void BM_AwaitCompletedTask(benchmark::State& state) {
@@ -51,11 +40,11 @@ Runtime::Task<int> SynchronousChain(int depth) {
 // Creating and awaiting `depth` coroutines that all complete without suspending.
 void BM_AwaitChainCompletingInline(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
-    const std::size_t before = allocations.load();
+    const std::size_t before = BenchAllocations::count.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(SynchronousChain(depth).Result());
     }
-    CountAllocationsPerIteration(state, before);
+    BenchAllocations::Report(state, before);
 }
 
 BENCHMARK(BM_AwaitChainCompletingInline)->Arg(1)->Arg(10)->Arg(100);
@@ -70,7 +59,7 @@ Runtime::Task<int> PendingChain(int depth, Runtime::Task<int> leaf) {
 // A chain of `depth` coroutines suspended on one completion source, resumed by one pump.
 void BM_AwaitChainResumedByThePump(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
-    const std::size_t before = allocations.load();
+    const std::size_t before = BenchAllocations::count.load();
     for (auto _ : state) {
         Runtime::TaskCompletionSource<int> source;
         Runtime::Task<int> chain = PendingChain(depth, source.Task());
@@ -78,29 +67,11 @@ void BM_AwaitChainResumedByThePump(benchmark::State& state) {
         Runtime::MainThreadContext::RunPending();
         benchmark::DoNotOptimize(chain.Result());
     }
-    CountAllocationsPerIteration(state, before);
+    BenchAllocations::Report(state, before);
 }
 
 BENCHMARK(BM_AwaitChainResumedByThePump)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
-
-// Kept out of line: inlined into callers, g++ would pair the malloc and free below with the
-// new and delete expressions and report a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 BENCHMARK_MAIN();

@@ -16,6 +16,7 @@ enum class FramePhase {
     Update,
     Routines,
     TaskContinuations,
+    Tweens,
     LateUpdate,
     EndOfFrame,
 };

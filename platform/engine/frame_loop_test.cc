@@ -26,8 +26,8 @@ protected:
 TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrderAfterTheFrameStarts) {
     const std::pair<FramePhase, const char*> phases[] = {
         {FramePhase::EndOfFrame, "end"},    {FramePhase::LateUpdate, "late"},
-        {FramePhase::Routines, "routines"}, {FramePhase::Update, "update"},
-        {FramePhase::FixedUpdate, "fixed"},
+        {FramePhase::Tweens, "tweens"},     {FramePhase::Routines, "routines"},
+        {FramePhase::Update, "update"},     {FramePhase::FixedUpdate, "fixed"},
     };
     for (const auto& [phase, name] : phases) {
         FrameLoop::SetPhaseHandler(phase, [this, name = std::string(name)] {
@@ -38,7 +38,7 @@ TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrderAfterTheFrameStarts) {
 
     FrameLoop::Step(0.02f);
     EXPECT_EQ(_log, (std::vector<std::string>{"fixed 1", "update 1", "routines 1", "continuations",
-                                              "late 1", "end 1"}));
+                                              "tweens 1", "late 1", "end 1"}));
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.02f);
     EXPECT_EQ(Runtime::Clock::MonotonicNanoseconds(), 20'000'000);
 }

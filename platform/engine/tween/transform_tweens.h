@@ -1,0 +1,28 @@
+#pragma once
+
+// Tweens of a scene object's transform. Each targets the transform (Tweens::KillTarget), keeps
+// the object's memory valid while it runs and dies, without completing, with the object.
+
+#include "platform/engine/quaternion.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tween.h"
+#include "platform/engine/vector3.h"
+
+namespace Engine {
+
+class TransformTweens {
+public:
+    TransformTweens() = delete;
+
+    static Tween LocalMove(Transform& transform, Vector3 endValue, float duration);
+
+    static Tween Scale(Transform& transform, Vector3 endValue, float duration);
+
+    // To (endValue, endValue, endValue).
+    static Tween Scale(Transform& transform, float endValue, float duration);
+
+    // Turns the local rotation the shorter way to `endValue`.
+    static Tween LocalRotate(Transform& transform, Quaternion endValue, float duration);
+};
+
+}  // namespace Engine
