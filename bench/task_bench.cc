@@ -42,7 +42,8 @@ void BM_AwaitChainCompletingInline(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
     const std::size_t before = BenchAllocations::count.load();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SynchronousChain(depth).Result());
+        const Runtime::Task<int> chain = SynchronousChain(depth);
+        benchmark::DoNotOptimize(chain.Result());
     }
     BenchAllocations::Report(state, before);
 }

@@ -41,7 +41,8 @@ TEST_F(AsyncSemaphoreTest, WaitersAreGrantedInOrderOnRelease) {
 
 TEST_F(AsyncSemaphoreTest, TimedWaitGivesUpWithFalseAndLeavesTheQueue) {
     AsyncSemaphore semaphore(0, 1);
-    EXPECT_FALSE(semaphore.WaitAsync(0).Result());
+    const Task<bool> immediate = semaphore.WaitAsync(0);
+    EXPECT_FALSE(immediate.Result());
     Task<bool> timed = semaphore.WaitAsync(30'000);
     Task<bool> patient = semaphore.WaitAsync(60'000);
     AdvanceAndPump(29'999);

@@ -60,7 +60,7 @@ struct TaskAccess {
 }  // namespace Detail
 
 template <>
-class Task<void> {
+class [[nodiscard]] Task<void> {
 public:
     using promise_type = Detail::TaskPromise<void>;
     class Awaiter;
@@ -184,7 +184,7 @@ inline Task<void>::Awaiter Task<void>::operator co_await() && {
 }
 
 template <class T>
-class Task : public Task<void> {
+class [[nodiscard]] Task : public Task<void> {
 public:
     using promise_type = Detail::TaskPromise<T>;
     class Awaiter;
@@ -193,10 +193,13 @@ public:
 
     // The result of a task that ran to completion, valid while a handle to the task lives;
     // throws as Task<>::Result() otherwise.
-    const T& Result() const {
+    const T& Result() const& {
         ThrowIfNotSucceeded();
         return TypedState().Value();
     }
+
+    // A temporary task is the last handle: its result would dangle. Keep the task in a variable.
+    const T& Result() const&& = delete;
 
     Awaiter operator co_await() const& {
         State();

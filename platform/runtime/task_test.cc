@@ -1,6 +1,7 @@
 #include "platform/runtime/task.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -97,19 +98,34 @@ TEST_F(TaskTest, OperationCanceledMakesATaskCanceledAndAwaitingItThrowsTaskCance
     Task<> task = canceled();
     EXPECT_TRUE(task.IsCanceled());
     EXPECT_EQ(task.Exception(), nullptr);
-    EXPECT_EQ(Catch(task).Result(),
+    Task<std::string> caught = Catch(task);
+    EXPECT_EQ(caught.Result(),
               "System.Threading.Tasks.TaskCanceledException: A task was canceled.");
     EXPECT_TRUE(Catch(Task<>::FromCanceled()).IsCompletedSuccessfully());
 }
 
+// Whether Result() can be called on a task of this value category.
+template <class TaskRef>
+concept HasResult = requires(TaskRef&& task) {
+    std::forward<TaskRef>(task).Result();
+};
+
+// The result of a temporary task would dangle: reading it does not compile.
+static_assert(HasResult<const Task<int>&> && !HasResult<Task<int>>);
+static_assert(HasResult<Task<>>);
+
 TEST_F(TaskTest, ResultOfEachOutcome) {
     TaskCompletionSource<int> running;
-    EXPECT_THROW(running.Task().Result(), InvalidOperationException);
-    EXPECT_THROW(Task<int>::FromException(std::make_exception_ptr(TimeoutException())).Result(),
-                 TimeoutException);
-    EXPECT_THROW(Task<int>::FromCanceled().Result(), TaskCanceledException);
-    EXPECT_EQ(Task<int>::FromResult(7).Result(), 7);
-    EXPECT_THROW(Task<int>().Result(), NullReferenceException);
+    const Task<int> pending = running.Task();
+    EXPECT_THROW(pending.Result(), InvalidOperationException);
+    const Task<int> faulted = Task<int>::FromException(std::make_exception_ptr(TimeoutException()));
+    EXPECT_THROW(faulted.Result(), TimeoutException);
+    const Task<int> canceled = Task<int>::FromCanceled();
+    EXPECT_THROW(canceled.Result(), TaskCanceledException);
+    const Task<int> done = Task<int>::FromResult(7);
+    EXPECT_EQ(done.Result(), 7);
+    const Task<int> none;
+    EXPECT_THROW(none.Result(), NullReferenceException);
     EXPECT_FALSE(Task<>());
     running.SetResult(1);
 }
@@ -158,7 +174,7 @@ TEST_F(TaskTest, DetachedTaskFinishesOnItsOwnAndLogsItsUnobservedError) {
         _log.push_back("finished");
         throw InvalidOperationException("Lost.");
     };
-    body(gate.Task());  // handle dropped at once
+    static_cast<void>(body(gate.Task()));  // handle dropped at once
     gate.SetResult();
     MainThreadContext::RunPending();
 
@@ -174,7 +190,7 @@ TEST_F(TaskTest, ObservedErrorsAreNotLogged) {
     };
     {
         Task<> awaited = Task<>::FromException(error());
-        Catch(awaited);
+        static_cast<void>(Catch(awaited));
         Task<> read = Task<>::FromException(error());
         (void)read.Exception();
         Task<> resulted = Task<>::FromException(error());
@@ -198,7 +214,8 @@ TEST_F(TaskTest, CompletionSourceCompletesOnce) {
     EXPECT_THROW(source.SetCanceled(), InvalidOperationException);
     EXPECT_THROW(source.SetException(std::make_exception_ptr(TimeoutException())),
                  InvalidOperationException);
-    EXPECT_EQ(source.Task().Result(), 3);
+    const Task<int> completed = source.Task();
+    EXPECT_EQ(completed.Result(), 3);
 
     TaskCompletionSource<> canceled;
     canceled.SetCanceled();

@@ -36,7 +36,7 @@ Task<Task<T>> WhenAny(const std::vector<Task<T>>& tasks) {
     }
     TaskCompletionSource<Task<T>> first;
     for (const Task<T>& task : tasks) {
-        Detail::CompleteWhenDone(task, first);
+        static_cast<void>(Detail::CompleteWhenDone(task, first));  // completes `first` on its own
     }
     return first.Task();
 }

@@ -70,7 +70,7 @@ void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp) {
 void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp,
                                       Runtime::CancellationToken token) {
     // The task finishes on its own; it never faults (SaveSafely does not throw).
-    SaveAfter(delay, ignoreLastTimestamp, std::move(token));
+    static_cast<void>(SaveAfter(delay, ignoreLastTimestamp, std::move(token)));
 }
 
 void GameSaveData::OnAfterLoad() {

@@ -20,7 +20,8 @@ Runtime::Task<> RunThenLaunch(std::shared_ptr<IAppHost> appHost,
 
 void AppHostBuilderExtensions::Run(IAppHostBuilder& appHostBuilder,
                                    std::function<void(IAppHost&)> launchAction) {
-    RunThenLaunch(appHostBuilder.Build(), std::move(launchAction));
+    // Runs on its own; a failed run is logged by the task when it goes away unobserved.
+    static_cast<void>(RunThenLaunch(appHostBuilder.Build(), std::move(launchAction)));
 }
 
 }  // namespace Halden

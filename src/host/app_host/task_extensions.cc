@@ -71,7 +71,7 @@ void TaskExtensions::Forget(const Runtime::Task<>& task, ForgetOptions options) 
     if (!task || (task.IsCompleted() && !task.IsFaulted())) {
         return;
     }
-    ObserveForgotten(task, options);
+    static_cast<void>(ObserveForgotten(task, options));  // the observer runs on its own
 }
 
 Runtime::Task<> TaskExtensions::ContinueInContextWith(
