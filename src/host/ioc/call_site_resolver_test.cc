@@ -67,10 +67,8 @@ TEST_P(Lifetimes, DecideWhetherResolutionsShareTheObject) {
     const LifetimeCase& row = GetParam();
     ServiceContainer container;
     auto instance = std::make_shared<FirstPlugin>();
-    auto descriptor = CreateService<FirstPlugin>(container);
-    if (row.readyInstance) {
-        descriptor.SetImplementationInstance(instance);
-    }
+    auto descriptor = row.readyInstance ? CreateService<FirstPlugin>(container, instance)
+                                        : CreateService<FirstPlugin>(container);
     descriptor.BindTo<IPlugin>().SetLifetime(row.lifetime).Apply();
 
     std::shared_ptr<IPlugin> first = GetService<IPlugin>(container);

@@ -1,10 +1,14 @@
 #include "host/ioc/service_container.h"
 
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "host/ioc/service_fluent_descriptor.h"
 #include "host/ioc/service_list.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 
 namespace IocTests {
@@ -190,6 +194,21 @@ TEST(ServiceContainer, ContainersNeverAnswerWithEachOthersServices) {
     first.reset();
     auto third = std::make_unique<ServiceContainer>();
     EXPECT_EQ(GetService<IFoo>(*third), nullptr);
+}
+
+TEST(ServiceContainer, ARegistrationNeverAppliedIsReportedInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "reported in debug builds only";
+#else
+    ServiceContainer container;
+    Runtime::ConsoleCapture console;
+    { auto forgotten = CreateService<Foo>(container); }
+    CreateService<OtherFoo>(container).BindTo<IFoo>().AsSingleton();
+    CreateService(container).SetImplementationType<DerivedFoo>().Apply();  // handed over
+    EXPECT_EQ(console.Messages(),
+              std::vector<std::string>{"The registration of service 'IocTests.Foo' was never "
+                                       "applied: end it with Apply() or AsSingleton()."});
+#endif
 }
 
 TEST(ServiceContainer, DescriptorWithoutImplementationTypeIsRefused) {

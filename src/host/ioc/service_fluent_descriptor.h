@@ -28,20 +28,22 @@
 namespace Halden::Ioc {
 
 template <class T = void>
-class ServiceFluentDescriptor final : public FluentDescriptorBase {
+class [[nodiscard]] ServiceFluentDescriptor final : public FluentDescriptorBase {
 public:
     explicit ServiceFluentDescriptor(IServiceContainer& container,
                                      ServiceLifetime lifetime = ServiceLifetime::Singleton)
-        : FluentDescriptorBase(container, lifetime) {}
+        : FluentDescriptorBase(container, lifetime, Runtime::TypeOf<T>()) {}
 
-    ServiceFluentDescriptor& SetLifetime(ServiceLifetime lifetime) {
+    ServiceFluentDescriptor(ServiceFluentDescriptor&&) noexcept = default;
+
+    [[nodiscard]] ServiceFluentDescriptor& SetLifetime(ServiceLifetime lifetime) {
         _lifetime = lifetime;
         return *this;
     }
 
     // Makes the service reachable through TAbstraction, which T must derive from publicly.
     template <class TAbstraction>
-    ServiceFluentDescriptor&
+    [[nodiscard]] ServiceFluentDescriptor&
     BindTo(ServiceBindingOptions bindingOptions = ServiceBindingOptions::None) {
         _abstractions.emplace_back(Runtime::TypeOf<TAbstraction>(), bindingOptions,
                                    &UpcastService<T, TAbstraction>);
@@ -49,12 +51,13 @@ public:
     }
 
     template <class TAbstraction>
-    ServiceFluentDescriptor& ExclusivelyBindTo() {
+    [[nodiscard]] ServiceFluentDescriptor& ExclusivelyBindTo() {
         return BindTo<TAbstraction>(ServiceBindingOptions::Exclusive);
     }
 
     // A ready object, registered under T even when it is of a type derived from T.
-    ServiceFluentDescriptor& SetImplementationInstance(std::shared_ptr<T> implementationInstance) {
+    [[nodiscard]] ServiceFluentDescriptor&
+    SetImplementationInstance(std::shared_ptr<T> implementationInstance) {
         _implementationInstance = std::move(implementationInstance);
         return *this;
     }
@@ -69,27 +72,32 @@ protected:
 
 // The untyped descriptor. Applied without an implementation type, it is refused.
 template <>
-class ServiceFluentDescriptor<void> final : public FluentDescriptorBase {
+class [[nodiscard]] ServiceFluentDescriptor<void> final : public FluentDescriptorBase {
 public:
     explicit ServiceFluentDescriptor(IServiceContainer& container)
-        : FluentDescriptorBase(container, ServiceLifetime::Singleton) {}
+        : FluentDescriptorBase(container, ServiceLifetime::Singleton, nullptr) {}
 
-    ServiceFluentDescriptor& SetLifetime(ServiceLifetime lifetime) {
+    ServiceFluentDescriptor(ServiceFluentDescriptor&&) noexcept = default;
+
+    [[nodiscard]] ServiceFluentDescriptor& SetLifetime(ServiceLifetime lifetime) {
         _lifetime = lifetime;
         return *this;
     }
 
+    // The typed descriptor carries the registration on.
     template <class TImplementation>
-    ServiceFluentDescriptor<TImplementation> SetImplementationType() const {
+    ServiceFluentDescriptor<TImplementation> SetImplementationType() {
+        HandOver();
         return ServiceFluentDescriptor<TImplementation>(*_container, _lifetime);
     }
 
     // Registers the instance under its own (static) type.
     template <class TImplementation>
     ServiceFluentDescriptor<TImplementation>
-    SetImplementationInstance(std::shared_ptr<TImplementation> implementationInstance) const {
+    SetImplementationInstance(std::shared_ptr<TImplementation> implementationInstance) {
+        HandOver();
         ServiceFluentDescriptor<TImplementation> typed(*_container, _lifetime);
-        typed.SetImplementationInstance(std::move(implementationInstance));
+        static_cast<void>(typed.SetImplementationInstance(std::move(implementationInstance)));
         return typed;
     }
 
@@ -110,7 +118,7 @@ template <class T>
 ServiceFluentDescriptor<T> CreateService(IServiceContainer& container,
                                          std::shared_ptr<T> implementationInstance) {
     ServiceFluentDescriptor<T> descriptor(container);
-    descriptor.SetImplementationInstance(std::move(implementationInstance));
+    static_cast<void>(descriptor.SetImplementationInstance(std::move(implementationInstance)));
     return descriptor;
 }
 
