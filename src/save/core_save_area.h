@@ -5,7 +5,7 @@
 // the migration flags, with the records of other areas that sit among them.
 //
 // Records whose types belong to areas this build does not hold yet (payer prediction, purchases
-// journal, clan race, trade port, upgrade levels) are kept as they were read and written back
+// journal, clan race, trade port) are kept as they were read and written back
 // unchanged; while they hold nothing they are left out of the document, so a later build reads
 // its own defaults for them rather than a null.
 
@@ -235,8 +235,6 @@ public:
             Field("IsHoldingAnimal", &Self::_isHoldingAnimal),
             Field("_shipContainers", &Self::_shipContainers, kIgnoreNull),
             Field("_portProduction", &Self::_portProduction, kIgnoreNull),
-            Field("_dedicatedUpgradeLevelContainers", &Self::_dedicatedUpgradeLevelContainers,
-                  kIgnoreNull),
         };
     }
 
@@ -280,7 +278,6 @@ private:
     bool _isHoldingAnimal = false;
     Runtime::RawValue _shipContainers;
     Runtime::RawValue _portProduction;
-    Runtime::RawValue _dedicatedUpgradeLevelContainers;
 };
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 
 #include "platform/runtime/date_time.h"
 #include "save/travel_type.h"
+#include "settings/upgrade_type.h"
 
 namespace Game {
 
@@ -164,6 +165,9 @@ public:
 
     // Shows the hero's level-up screen.
     virtual void ShowLevelUpScreen() {}
+
+    // Makes the upgrade type available in the upgrade controller.
+    virtual void UnlockUpgrade(UpgradeType /*type*/) {}
 
     // The registered services, or the base answers when none are.
     static GameSaveServices& Current();

@@ -9,6 +9,9 @@
 #include "save/game_save_services.h"
 #include "save/player_storage.h"
 #include "save/resource_receiver.h"
+#include "settings/game_settings.h"
+#include "settings/products_settings.h"
+#include "settings/upgrade_settings.h"
 
 namespace Game {
 
@@ -68,6 +71,35 @@ void PurchasesArea::SetMultyStageProductOrderDoneCount(const std::string& id, st
     _purchasedMultyStageProductsOrderDone.insert_or_assign(id, value);
 }
 
+bool PurchasesArea::PrePurchasedTrees() const {
+    return _prepurchasedTrees || GameSettings::Get().ProductsSettings().PrepurchasedTrees();
+}
+
+void PurchasesArea::ForcePurchaseProduct(const std::string& productId,
+                                         const std::string& receiverId, bool permanently) {
+    if (IsProductPurchased(receiverId)) {
+        return;
+    }
+    if (IResourceReceiver* receiver =
+            GameSaveServices::Current().GetIslandResourceReceiver(receiverId)) {
+        receiver->ForcePurchase(permanently);
+        return;
+    }
+    if (const auto* descriptor =
+            GameSettings::Get().ProductsSettings().GetProductPriceDescriptor(productId, true)) {
+        if (descriptor->BlueprintRequired()) {
+            PurchaseBlueprintProduct(productId);
+        }
+        GameSaveData& save = OwningSave(*this);
+        for (const ResourceSet& entry : descriptor->Price()) {
+            save.AddResource(receiverId, entry.Type(),
+                             entry.Count() - save.GetResource(receiverId, entry.Type()),
+                             "force_purchase");
+        }
+    }
+    PurchaseProduct(receiverId, permanently);
+}
+
 void PurchasesArea::RevertProductPurchaseForce(const std::string& productId,
                                                const std::string& receiverId, bool withBlueprint) {
     if (!IsProductPurchased(receiverId) || !RevertProductPurchase(receiverId)) {
@@ -109,6 +141,84 @@ void PurchasesArea::PurchaseBlueprintProduct(const std::string& id) {
 
 bool PurchasesArea::RevertBlueprintProductPurchase(const std::string& id) {
     return _purchasedProductBlueprints.erase(id) > 0;
+}
+
+UpgradeLevelContainer& PurchasesArea::GetUpgradeLevelContainer(const std::string& id,
+                                                               UpgradeType upgradeType) {
+    UpgradeLevelMap& levels = _dedicatedUpgradeLevelContainers[id];
+    auto found = levels.find(upgradeType);
+    if (found == levels.end()) {
+        std::int32_t levelIndex = 0;
+        if (id.empty()) {
+            const auto* descriptor =
+                GameSettings::Get().GetUpgradeSettings().GetUpgradeEconomyDescriptor(upgradeType,
+                                                                                     id, true);
+            levelIndex = descriptor == nullptr ? -1 : descriptor->InitialLevel() - 1;
+        }
+        found = levels.try_emplace(upgradeType, std::make_shared<UpgradeLevelContainer>(levelIndex))
+                    .first;
+    }
+    return *found->second;
+}
+
+bool PurchasesArea::IsUpgradeUnlocked(UpgradeType upgradeType) {
+    return GetUpgradeLevelContainer("", upgradeType).LevelIndex() >= 0;
+}
+
+const PurchasesArea::DelayedUpgradeMap*
+PurchasesArea::TryGetDelayedUpgradeMap(const std::string& id) const {
+    auto found = _delayedUpgrades.find(id);
+    return found == _delayedUpgrades.end() ? nullptr : &found->second;
+}
+
+bool PurchasesArea::IsUpgradeInProgress(const std::string& id, UpgradeType type) const {
+    const DelayedUpgradeMap* upgrades = TryGetDelayedUpgradeMap(id);
+    return upgrades != nullptr && upgrades->contains(type);
+}
+
+void PurchasesArea::StartUpgrade(const std::string& id, UpgradeType type, float interval) {
+    TimeContainer timer(interval, GameSaveServices::Current().UtcNow());
+    DelayedUpgradeMap& upgrades = _delayedUpgrades[id];
+    upgrades.insert_or_assign(type, timer);
+    UpgradeStarted.Raise(type, id, upgrades.find(type)->second);
+}
+
+void PurchasesArea::StopUpgrade(const std::string& id, UpgradeType type) {
+    auto found = _delayedUpgrades.find(id);
+    if (found == _delayedUpgrades.end()) {
+        return;
+    }
+    found->second.erase(type);
+    if (found->second.empty()) {
+        _delayedUpgrades.erase(found);
+    }
+}
+
+TimeContainer* PurchasesArea::TryGetUpgradeTimeContainer(const std::string& id, UpgradeType type) {
+    auto upgrades = _delayedUpgrades.find(id);
+    if (upgrades == _delayedUpgrades.end()) {
+        return nullptr;
+    }
+    auto found = upgrades->second.find(type);
+    return found == upgrades->second.end() ? nullptr : &found->second;
+}
+
+void PurchasesArea::ValidateTools() {
+    GameSaveData& save = OwningSave(*this);
+    GameSaveServices& services = GameSaveServices::Current();
+    if (IsProductPurchased("FishingRodPurchase") || save.IsMissionCompleted("PurchaseFishingRod")) {
+        services.UnlockUpgrade(UpgradeType::FishingRod);
+    }
+    if (save.IsMissionCompleted("DI_46_CollectTridentTool")) {
+        services.UnlockUpgrade(UpgradeType::TridentTool);
+    }
+    if (IsProductPurchased("SwimmingToolPurchase")
+        || save.IsMissionCompleted("PurchaseSwimmingTool")) {
+        services.UnlockUpgrade(UpgradeType::SwimmingTool);
+    }
+    if (save.IsMissionCompleted("PurchaseLavaPump")) {
+        services.UnlockUpgrade(UpgradeType::VacuumCleanerTool);
+    }
 }
 
 void PurchasesArea::ValidateLevelBigMonument() {

@@ -1,11 +1,12 @@
 #pragma once
 
 // The products the player unlocked (one-off, endless and multi-stage), the blueprints found and
-// used, the mystery islands opened, the upgrade screen's rewarded money and the count of
-// completed in-app purchases per product. Receivers in the world record their purchases here
-// under their own entity id. Nothing here saves by itself.
+// used, the mystery islands opened, the upgrade levels and the upgrades being built, the upgrade
+// screen's rewarded money and the count of completed in-app purchases per product. Receivers in
+// the world record their purchases here under their own entity id. Nothing here saves by itself.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,7 +17,10 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
-#include "platform/runtime/raw_value.h"
+#include "save/time_container.h"
+#include "save/tolerant_enum_collections.h"
+#include "save/upgrade_level_container.h"
+#include "settings/upgrade_type.h"
 
 namespace Game {
 
@@ -24,9 +28,13 @@ class PurchasesArea {
 public:
     using StringSet = Runtime::OrderedSet<std::string>;
     using CountMap = Runtime::OrderedMap<std::string, std::int32_t>;
+    using DelayedUpgradeMap = TolerantEnumMap<UpgradeType, TimeContainer>;
+    using UpgradeLevelMap = TolerantEnumMap<UpgradeType, std::shared_ptr<UpgradeLevelContainer>>;
 
     // Raised after PurchaseBlueprintProduct added a blueprint (product id).
     Runtime::Event<const std::string&> BlueprintPurchased;
+    // (type, object id, the new timer) after StartUpgrade stored it.
+    Runtime::Event<UpgradeType, const std::string&, const TimeContainer&> UpgradeStarted;
 
     PurchasesArea() = default;
     PurchasesArea(const PurchasesArea&) = delete;
@@ -64,6 +72,16 @@ public:
     // The orders done within the current stage, 0 when none.
     std::int32_t GetMultyStageProductOrderDoneCount(const std::string& id) const;
     void SetMultyStageProductOrderDoneCount(const std::string& id, std::int32_t value);
+
+    // Trees count as pre-purchased: for this save (set by a data migration) or by the settings.
+    bool PrePurchasedTrees() const;
+
+    // The receiver's purchase completed without the player paying: by the island's receiver
+    // object when there is one, else here (the blueprint bought when the product needs one, the
+    // receiver's storage filled up to the price, the purchase recorded). Nothing for a receiver
+    // already purchased.
+    void ForcePurchaseProduct(const std::string& productId, const std::string& receiverId,
+                              bool permanently);
 
     // The receiver's purchase undone, with or without the product's blueprint: its storage is
     // cleared and the island's receiver object, when there is one, un-purchases itself.
@@ -116,6 +134,35 @@ public:
 
     void SetAdditionalUpgradeSlotCount(std::int32_t value) { _additionalUpgradeSlotCount = value; }
 
+    // The upgrade level of an object (the empty id: the player's own upgrades shared by every
+    // building of the type), created when missing: at the settings' initial level - 1 for the
+    // empty id (-1 without a descriptor), at 0 for any other id.
+    UpgradeLevelContainer& GetUpgradeLevelContainer(const std::string& id, UpgradeType upgradeType);
+
+    // The player's own upgrade of the type has a level of 0 or more.
+    bool IsUpgradeUnlocked(UpgradeType upgradeType);
+
+    // The upgrades being built, per object id and type.
+    const Runtime::OrderedMap<std::string, DelayedUpgradeMap>& DelayedUpgrades() const {
+        return _delayedUpgrades;
+    }
+
+    const DelayedUpgradeMap* TryGetDelayedUpgradeMap(const std::string& id) const;
+    bool IsUpgradeInProgress(const std::string& id, UpgradeType type) const;
+
+    // A timer of `interval` seconds from the game clock's now replaces any earlier one of the
+    // object and type; then UpgradeStarted.
+    void StartUpgrade(const std::string& id, UpgradeType type, float interval);
+
+    // The object's entry goes with its last upgrade.
+    void StopUpgrade(const std::string& id, UpgradeType type);
+
+    TimeContainer* TryGetUpgradeTimeContainer(const std::string& id, UpgradeType type);
+
+    // Repairs run each time the hero is enabled: tools bought or taught by a mission are
+    // unlocked in the upgrade controller.
+    void ValidateTools();
+
     // Repairs run each time the hero is enabled: the monument island counts as opened when the
     // player holds its map; otherwise missing map parts of the paid monument stages are given.
     void ValidateLevelBigMonument();
@@ -146,7 +193,7 @@ public:
 
     static constexpr auto Fields() {
         using Self = PurchasesArea;
-        using Runtime::Field, Runtime::kIgnoreNull;
+        using Runtime::Field;
         return std::tuple{
             Field("_purchasedProducts", &Self::_purchasedProducts),
             Field("_permanentlyPurchasedProducts", &Self::_permanentlyPurchasedProducts),
@@ -160,10 +207,11 @@ public:
                   &Self::_purchasedMultyStageProductsOrderDone),
             Field("_upgradeScreenMoneyRewardUseCount", &Self::_upgradeScreenMoneyRewardUseCount),
             Field("_lastUpgradeScreenMoneyTime", &Self::_lastUpgradeScreenMoneyTime),
-            Field("_delayedUpgrades", &Self::_delayedUpgrades, kIgnoreNull),
+            Field("_delayedUpgrades", &Self::_delayedUpgrades),
             Field("_additionalUpgradeSlotCount", &Self::_additionalUpgradeSlotCount),
             Field("_openedMysteryIslands", &Self::_openedMysteryIslands),
             Field("_successfulIAPs", &Self::_successfulIAPs),
+            Field("_dedicatedUpgradeLevelContainers", &Self::_dedicatedUpgradeLevelContainers),
         };
     }
 
@@ -179,10 +227,11 @@ private:
     CountMap _purchasedMultyStageProductsOrderDone;
     std::int32_t _upgradeScreenMoneyRewardUseCount = 0;
     Runtime::DateTime _lastUpgradeScreenMoneyTime = Runtime::DateTime::MinValue().ToUniversalTime();
-    Runtime::RawValue _delayedUpgrades;
+    Runtime::OrderedMap<std::string, DelayedUpgradeMap> _delayedUpgrades;
     std::int32_t _additionalUpgradeSlotCount = 0;
     StringSet _openedMysteryIslands;
     CountMap _successfulIAPs;
+    Runtime::OrderedMap<std::string, UpgradeLevelMap> _dedicatedUpgradeLevelContainers;
 };
 
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -14,9 +15,18 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class PurchasesAreaTest : public ::testing::Test {
+class PurchasesAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    PurchasesAreaTest() { GameSaveServices::SetCurrent(_services); }
+    PurchasesAreaTest() {
+        GameSaveServices::SetCurrent(_services);
+        Testing::InstallSettings(R"({
+            "_productsSettings": {"_prepurchasedTrees": false, "_priceDescriptorsOverrides": [
+                {"_id": "Sawmill", "_blueprintRequired": true,
+                 "_price": [{"_type": "Wood", "_count": 10}, {"_type": "Stone", "_count": 4}]}]},
+            "_upgradeSettings": {"_upgradeEconomyDescriptors": [
+                {"_upgradeType": "Axe", "_initialLevel": 1},
+                {"_upgradeType": "FishingRod", "_initialLevel": 0}]}})");
+    }
 
     ~PurchasesAreaTest() override { GameSaveServices::SetCurrent(nullptr); }
 
@@ -148,6 +158,93 @@ TEST_F(PurchasesAreaTest, TheBigMonumentRepairGivesTheMissingMapParts) {
     }
 }
 
+TEST_F(PurchasesAreaTest, AForcedPurchaseFillsTheReceiverToThePriceUnlessTheIslandHoldsIt) {
+    _save.AddResource("Level_sawmill", ResourceType::Stone, 6, "p");
+    _save.ForcePurchaseProduct("Sawmill", "Level_sawmill", true);
+    EXPECT_TRUE(_save.IsProductPurchased("Level_sawmill"));
+    EXPECT_FALSE(_save.RevertProductPurchase("Level_sawmill"));
+    EXPECT_TRUE(_save.IsProductBlueprintPurchased("Sawmill"));
+    EXPECT_EQ(_save.GetResource("Level_sawmill", ResourceType::Wood), 10);
+    EXPECT_EQ(_save.GetResource("Level_sawmill", ResourceType::Stone), 6);  // never taken away
+
+    // The island's own receiver purchases itself; a purchased receiver is left alone.
+    Testing::FakeReceiver receiver(*_services, "Level_fence", "Fence");
+    _services->receivers["Level_fence"] = &receiver;
+    _save.ForcePurchaseProduct("Fence", "Level_fence", false);
+    _save.ForcePurchaseProduct("Sawmill", "Level_sawmill", false);
+    EXPECT_THAT(_services->calls,
+                ElementsAre("TrackItem SawmillBlueprint", "ForcePurchase Level_fence"));
+    EXPECT_FALSE(_save.IsProductPurchased("Level_fence"));
+    EXPECT_FALSE(_save.PrePurchasedTrees());
+}
+
+TEST_F(PurchasesAreaTest, UpgradeLevelsStartAtTheSettingsInitialLevel) {
+    struct Case {
+        const char* id;
+        UpgradeType type;
+        int levelIndex;
+        bool unlocked;
+    };
+
+    for (const Case& c :
+         {Case{"", UpgradeType::Axe, 0, true}, Case{"", UpgradeType::FishingRod, -1, false},
+          Case{"", UpgradeType::Pickaxe, -1, false},
+          Case{"Level_sawmill", UpgradeType::Pickaxe, 0, true}}) {
+        EXPECT_EQ(_save.GetUpgradeLevelContainer(c.id, c.type).LevelIndex(), c.levelIndex)
+            << c.id << Runtime::EnumName(c.type);
+        if (std::string(c.id).empty()) {
+            EXPECT_EQ(_save.IsUpgradeUnlocked(c.type), c.unlocked) << Runtime::EnumName(c.type);
+        }
+    }
+    // The container is kept: its callbacks see later changes.
+    std::vector<std::string> changes;
+    UpgradeLevelContainer& axe = _save.GetUpgradeLevelContainer("", UpgradeType::Axe);
+    axe.SubscribeLevelChanged([&](int level, bool changed) {
+        changes.push_back(std::to_string(level) + (changed ? " changed" : ""));
+    });
+    _save.GetUpgradeLevelContainer("", UpgradeType::Axe).SetLevelIndex(2);
+    axe.SetLevelIndex(2);
+    EXPECT_THAT(changes, ElementsAre("0", "2 changed"));
+}
+
+TEST_F(PurchasesAreaTest, AStartedUpgradeReplacesAnEarlierOneAndEndsWithItsObject) {
+    std::vector<std::string> started;
+    _save.UpgradeStarted.Add(
+        [&](UpgradeType type, const std::string& id, const TimeContainer& timer) {
+            started.push_back(Runtime::EnumName(type) + " " + id + " "
+                              + std::to_string(timer.Interval()));
+        });
+    _save.StartUpgrade("Level_sawmill", UpgradeType::WorkerPower, 30);
+    _services->now = _services->now.AddSeconds(10);
+    _save.StartUpgrade("Level_sawmill", UpgradeType::WorkerPower, 60);
+    _save.StartUpgrade("Level_sawmill", UpgradeType::WorkerBagCapacity, 5);
+    EXPECT_THAT(started, ElementsAre("WorkerPower Level_sawmill 30.000000",
+                                     "WorkerPower Level_sawmill 60.000000",
+                                     "WorkerBagCapacity Level_sawmill 5.000000"));
+    TimeContainer* timer =
+        _save.TryGetUpgradeTimeContainer("Level_sawmill", UpgradeType::WorkerPower);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->LastIterationTime(), _services->now);
+
+    _save.StopUpgrade("Level_sawmill", UpgradeType::WorkerPower);
+    EXPECT_TRUE(_save.IsUpgradeInProgress("Level_sawmill", UpgradeType::WorkerBagCapacity));
+    _save.StopUpgrade("Level_sawmill", UpgradeType::WorkerBagCapacity);
+    _save.StopUpgrade("Other", UpgradeType::WorkerBagCapacity);
+    EXPECT_EQ(_save.TryGetDelayedUpgradeMap("Level_sawmill"), nullptr);
+    EXPECT_EQ(_save.TryGetUpgradeTimeContainer("Level_sawmill", UpgradeType::WorkerPower), nullptr);
+}
+
+TEST_F(PurchasesAreaTest, ToolsBoughtOrTaughtAreUnlocked) {
+    _save.PurchaseProduct("SwimmingToolPurchase", false);
+    _save.SetMissionCompleted("PurchaseFishingRod");
+    _save.SetMissionCompleted("PurchaseLavaPump");
+    _services->calls.clear();
+    _save.ValidateTools();
+    EXPECT_THAT(_services->calls,
+                ElementsAre("UnlockUpgrade FishingRod", "UnlockUpgrade SwimmingTool",
+                            "UnlockUpgrade VacuumCleanerTool"));
+}
+
 TEST_F(PurchasesAreaTest, InAppPurchasesAreCountedPerProduct) {
     _save.TrackSuccessfulIAP("starter_pack_1");
     _save.TrackSuccessfulIAP("gems_2");
@@ -173,6 +270,8 @@ TEST_F(PurchasesAreaTest, TheAreaRoundTrips) {
         "_lastUpgradeScreenMoneyTime": {"$date": {"$numberLong": "1767225600123"}},
         "_delayedUpgrades": {"Level_sawmill": {"WorkerPower": {"t": {"$date": {"$numberLong":
                              "1767225600000"}}, "i": 30.5}}},
+        "_dedicatedUpgradeLevelContainers": {"": {"Axe": {"_levelIndex": 2}},
+                                             "Level_sawmill": {"WorkerPower": {"_levelIndex": 0}}},
         "_additionalUpgradeSlotCount": 1, "_openedMysteryIslands": ["DistantIsland_49_Monument"],
         "_successfulIAPs": {"gems_2": 3}
     })");

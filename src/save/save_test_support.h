@@ -18,12 +18,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "host/framework/loom_game_settings.h"
+#include "platform/engine/resources.h"
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/resource_receiver.h"
+#include "settings/game_settings.h"
 
 namespace Game::Testing {
 
@@ -86,6 +90,16 @@ inline void ExpectEntries(const nlohmann::ordered_json& document,
 inline void ExpectRoundTrip(const std::string& extendedJson) {
     Bytes original = BsonFrom(extendedJson);
     ExpectEntries(DocumentOf(*Read(original)), CanonicalJson(original));
+}
+
+// Makes settings authored by `json` (members of the asset, every section inline) the
+// "GameSettings" asset, read on the next access. The process reset forgets them.
+inline void InstallSettings(std::string json) {
+    Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName, [json] {
+        auto settings = std::make_shared<GameSettings>();
+        Runtime::PopulateFromJsonText(json, settings->AsRecord());
+        return settings;
+    });
 }
 
 // A provider held in memory: its writes are counted, announced through `onSave` and, with
@@ -224,6 +238,10 @@ public:
     }
 
     void ShowLevelUpScreen() override { Record("ShowLevelUpScreen"); }
+
+    void UnlockUpgrade(UpgradeType type) override {
+        Record("UnlockUpgrade " + Runtime::EnumName(type));
+    }
 
     void Record(std::string call) { calls.push_back(std::move(call)); }
 
