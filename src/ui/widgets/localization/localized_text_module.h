@@ -1,0 +1,54 @@
+#pragma once
+
+// Keeps a plain UI text showing its key's translation (or a custom text). Besides the shared
+// rules it applies the language's font override and size multiplier to the text's own font, and
+// for a right-to-left culture converts the text into visual order and mirrors its alignment.
+// Font, size and alignment are assigned only when they differ from the text's.
+
+#include "platform/engine/font.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/text_anchor.h"
+#include "platform/engine/ui_text.h"
+#include "platform/runtime/type_info.h"
+#include "ui/widgets/localization/localized_text_module_base.h"
+
+namespace Loomwork::Localization {
+
+class LocalizedTextModule final : public LocalizedTextModuleBase<Engine::UI::UIText> {
+public:
+    LocalizedTextModule();
+
+    // The text's own alignment, captured on the first enable.
+    Engine::UI::TextAnchor Alignment() const { return _alignment; }
+
+    void SetAlignment(Engine::UI::TextAnchor alignment);
+
+    bool AllowFontOverriding() const { return _allowFontOverriding; }
+
+    void SetAllowFontOverriding(bool value);
+
+    bool AllowFontSizeOverriding() const { return _allowFontSizeOverriding; }
+
+    void SetAllowFontSizeOverriding(bool value);
+
+    bool AllowTextAlignmentOverriding() const { return _allowTextAlignmentOverriding; }
+
+    void SetAllowTextAlignmentOverriding(bool value);
+
+protected:
+    void Redraw() override;
+    void CaptureSceneText() override;
+
+private:
+    bool _allowFontOverriding = true;
+    bool _allowFontSizeOverriding = true;
+    bool _allowTextAlignmentOverriding = true;
+    bool _captured = false;
+    Engine::Ref<Engine::Font> _baseFont;
+    int _baseFontSize = 0;
+    Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
+};
+
+RUNTIME_TYPE_NAME(LocalizedTextModule, "Loomwork.Localization.LocalizedTextModule")
+
+}  // namespace Loomwork::Localization
