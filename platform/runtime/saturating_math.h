@@ -30,9 +30,4 @@ constexpr std::int32_t SafeMinus(std::int32_t value, std::int32_t remove) {
     return SaturateToInt32(std::int64_t{value} - remove);
 }
 
-// value * multiplier, or the end of the range the product overflowed toward.
-constexpr std::int32_t SafeMultiply(std::int32_t value, std::int32_t multiplier) {
-    return SaturateToInt32(std::int64_t{value} * multiplier);
-}
-
 }  // namespace Runtime

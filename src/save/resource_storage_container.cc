@@ -212,18 +212,6 @@ constexpr std::array kFossilResourceTypes{
     ResourceType::MythrilFossil4,
 };
 
-// The fossils FossilCommon is exchanged for: every other fossil, in the same order.
-constexpr auto kOtherFossilResourceTypes = [] {
-    std::array<ResourceType, kFossilResourceTypes.size() - 1> others{};
-    std::size_t count = 0;
-    for (ResourceType type : kFossilResourceTypes) {
-        if (type != ResourceType::FossilCommon) {
-            others[count++] = type;
-        }
-    }
-    return others;
-}();
-
 // Membership of every declared value (-1 ... 633) in a table, looked up without a search.
 constexpr int kFirstValue = -1;
 constexpr int kValueCount = 635;
@@ -453,15 +441,16 @@ void ResourceStorageContainer::ExchangeFossilCommon(RandomSource& random) {
     if (found == _resources.end()) {
         return;
     }
-    int units = found->second;
-    _resources.erase(ResourceType::FossilCommon);
-    // Drawn among the other fossils, so that no unit is lost with the FossilCommon entry.
+    const int units = found->second;
+    // Drawn among every fossil, FossilCommon included; the units drawn as FossilCommon go with
+    // its entry. Stored data and the migrations rely on this draw as it stands.
     for (int unit = 0; unit < units; ++unit) {
-        ResourceType kind = kOtherFossilResourceTypes[static_cast<std::size_t>(
-            random.Next(0, static_cast<int>(kOtherFossilResourceTypes.size())))];
+        ResourceType kind = kFossilResourceTypes[static_cast<std::size_t>(
+            random.Next(0, static_cast<int>(kFossilResourceTypes.size())))];
         std::int32_t& amount = _resources.try_emplace(kind, 0).first->second;
         amount = NumericExtensions::SafePlus(amount, 1);
     }
+    _resources.erase(ResourceType::FossilCommon);
 }
 
 void ResourceStorageContainer::ExchangeHalloweenHats(Loomwork::LoomGameSaveData& save) {

@@ -128,9 +128,9 @@ public:
     // amounts into the currency list, without events.
     void MigrateResourceToCurrency(ResourceType type, Loomwork::LoomGameSaveData& save);
 
-    // For the migrations: each unit of FossilCommon becomes one fossil of another kind, drawn
-    // uniformly from `random`, and the FossilCommon entry goes. Totals and events are untouched
-    // (fossils take no place).
+    // For the migrations: each unit of FossilCommon becomes one fossil drawn uniformly from
+    // `random` among all fossils, FossilCommon included; then the FossilCommon entry goes, with
+    // the units drawn as FossilCommon. Totals and events are untouched (fossils take no place).
     void ExchangeFossilCommon(RandomSource& random);
 
     // For the migrations: trades 1 to 100 Halloween hats of a player storage for money.

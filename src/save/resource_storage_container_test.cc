@@ -53,6 +53,19 @@ public:
     std::vector<std::string>* log = nullptr;
 };
 
+// Draws 0, 1, 2, ... in turn: each index of a range once.
+class EachIndexOnce final : public RandomSource {
+public:
+    double NextDouble() override { return 0; }
+
+    int Next(int minValue, int maxValue) override {
+        return minValue + _drawn++ % (maxValue - minValue);
+    }
+
+private:
+    int _drawn = 0;
+};
+
 class ResourceStorageContainerTest : public ::testing::Test {
 protected:
     ~ResourceStorageContainerTest() override { GameSaveServices::SetCurrent(nullptr); }
@@ -230,20 +243,22 @@ TEST_F(ResourceStorageContainerTest, MigrationHelpersMoveCurrenciesAndTradeHats)
     EXPECT_EQ(legacy.ResourcesTotal(), 3);
     EXPECT_THAT(_log.lines, ElementsAre("currency 2 12 12 migration"));
 
-    // Every unit of FossilCommon becomes another fossil; none is lost.
+    // Each unit of FossilCommon is drawn among all 189 fossils, FossilCommon included: one draw
+    // of each gives every other fossil one more, and the unit drawn as FossilCommon goes.
     ResourceStorageContainer& player = _save.GetStorage("PlayerStorage");
-    player.AddResource(ResourceType::FossilCommon, 500, "p");
+    player.AddResource(ResourceType::FossilCommon, 189, "p");
     player.AddResource(ResourceType::FossilArmor1, 2, "p");
-    SeededRandom random(7);
+    EachIndexOnce random;
     player.ExchangeFossilCommon(random);
     int fossils = 0;
     for (const auto& [type, amount] : player.GetResources()) {
         EXPECT_TRUE(ResourceStorageContainer::IsFossil(type));
         fossils += amount;
     }
-    EXPECT_EQ(fossils, 502);
+    EXPECT_EQ(fossils, 2 + 188);
+    EXPECT_EQ(player.GetResource(ResourceType::FossilArmor1), 3);
     EXPECT_FALSE(player.GetResources().contains(ResourceType::FossilCommon));
-    EXPECT_GT(player.GetResources().size(), 100u);
+    EXPECT_EQ(player.GetResources().size(), 188u);
     EXPECT_EQ(player.ResourcesTotal(), 0);
 }
 

@@ -42,7 +42,12 @@ int NumericExtensions::RoundTo(int value, int n) {
 }
 
 int NumericExtensions::RoundUp(float value) {
-    return TruncateToInt(std::ceil(value));
+    const int truncated = TruncateToInt(value);
+    if (std::isnan(value) || value >= 2147483648.0f || value <= -2147483649.0f
+        || static_cast<float>(truncated) == value) {
+        return truncated;
+    }
+    return truncated + 1;
 }
 
 int NumericExtensions::RoundDown(float value) {
@@ -55,6 +60,11 @@ float NumericExtensions::Map(float value, float sourceFrom, float sourceTo, floa
         return value == 0 ? 0.0f : destTo / sourceTo * value;
     }
     return (value - sourceFrom) / (sourceTo - sourceFrom) * (destTo - destFrom) + destFrom;
+}
+
+int NumericExtensions::SafeMultiply(int value, int multiplier) {
+    const std::int64_t product = std::int64_t{value} * multiplier;
+    return product == Runtime::SaturateToInt32(product) ? static_cast<int>(product) : kIntMax;
 }
 
 int NumericExtensions::SecondsToMilliseconds(float value) {

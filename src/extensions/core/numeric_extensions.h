@@ -55,7 +55,9 @@ public:
     static int RoundTo(float value, int n);
     static int RoundTo(int value, int n);
 
-    // The smallest whole number not below value.
+    // value truncated toward zero, plus one when that dropped a fraction, whatever the sign:
+    // RoundUp(2.1f) is 3, RoundUp(-1.5f) is 0 (not -1), RoundUp(-0.5f) is 1, RoundUp(-2.0f) is -2.
+    // Callers that need the ceiling use std::ceil.
     static int RoundUp(float value);
 
     // value truncated toward zero: RoundDown(-1.5f) is -1, not -2.
@@ -81,9 +83,9 @@ public:
 
     static int SafeMinus(int value, int remove) { return Runtime::SafeMinus(value, remove); }
 
-    static int SafeMultiply(int value, int multiplier) {
-        return Runtime::SafeMultiply(value, multiplier);
-    }
+    // The exact product when it fits in 32 bits, else int max whatever the signs (also when the
+    // exact product is negative).
+    static int SafeMultiply(int value, int multiplier);
 
     // value * 1000 in single precision, truncated toward zero.
     static int SecondsToMilliseconds(float value);

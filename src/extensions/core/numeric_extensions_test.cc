@@ -69,7 +69,7 @@ TEST(NumericExtensionsTest, SaturatingArithmeticStopsAtTheRangeEnds) {
         {"minus to the end", N::SafeMinus, -1, kMax, kMin},
         {"multiply fits", N::SafeMultiply, -7, 6, -42},
         {"multiply up", N::SafeMultiply, 65536, 65536, kMax},
-        {"multiply negative overflow", N::SafeMultiply, -65536, 65536, kMin},
+        {"multiply negative overflow", N::SafeMultiply, -65536, 65536, kMax},
         {"multiply both negative", N::SafeMultiply, kMin, -1, kMax},
         {"multiply edge", N::SafeMultiply, kMin, 1, kMin},
     };
@@ -95,9 +95,9 @@ TEST(NumericExtensionsTest, RoundingToWholeNumbersAndMultiples) {
     };
 
     const Case cases[] = {
-        {2.0f, 2, 2},       {2.1f, 3, 2},        {2.9f, 3, 2},    {-0.5f, 0, 0},
-        {-1.5f, -1, -1},    {-2.0f, -2, -2},     {-1.9f, -1, -1}, {0.0f, 0, 0},
-        {kInf, kMax, kMax}, {-kInf, kMin, kMin}, {kNaN, 0, 0},    {3e9f, kMax, kMax},
+        {2.0f, 2, 2},       {2.1f, 3, 2},        {2.9f, 3, 2},   {-0.5f, 1, 0},
+        {-1.5f, 0, -1},     {-2.0f, -2, -2},     {-1.9f, 0, -1}, {0.0f, 0, 0},
+        {kInf, kMax, kMax}, {-kInf, kMin, kMin}, {kNaN, 0, 0},   {3e9f, kMax, kMax},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

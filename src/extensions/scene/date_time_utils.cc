@@ -1,22 +1,16 @@
 #include "extensions/scene/date_time_utils.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "platform/runtime/exception.h"
+#include "platform/runtime/saturating_math.h"
 #include "platform/runtime/time_span.h"
 
 namespace Loomwork {
 
 std::int32_t DateTimeUtils::ToUnixTimestamp(Runtime::DateTime date) {
-    if (date.Kind() == Runtime::DateTimeKind::Local) {
-        date = date.ToUniversalTime();
-    }
+    // The kind is not looked at: a local date counts as if it were UTC.
     const std::int64_t seconds =
         (date.Ticks() - Runtime::DateTime::UnixEpochTicks) / Runtime::TimeSpan::TicksPerSecond;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    return Runtime::SaturateToInt32(seconds);
 }
 
 Runtime::DateTime DateTimeUtils::FromUnixTimestamp(std::int32_t seconds) {

@@ -16,7 +16,8 @@ namespace Loomwork {
 
 class DateTimeUtils {
 public:
-    // Whole seconds from the epoch to `date`, truncated toward zero.
+    // Whole seconds from the epoch to `date`, truncated toward zero; beyond the 32-bit range the
+    // nearest end. The kind is not looked at: a local date counts as if it were UTC.
     static std::int32_t ToUnixTimestamp(Runtime::DateTime date);
 
     // The UTC date `seconds` after the epoch (before it for negative values).

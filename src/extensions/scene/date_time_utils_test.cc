@@ -23,7 +23,6 @@ TEST(DateTimeUtilsTest, UnixTimestampsTruncateAndClampTo32Bits) {
         {"a second and a half before", DateTime(1969, 12, 31, 23, 59, 58, 500, DateTimeKind::Utc),
          -1},
         {"unspecified counts as UTC", DateTime(2024, 3, 1, 12, 0, 0), 1709294400},
-        {"local converts to UTC", DateTime(2024, 3, 1, 12, 0, 0, DateTimeKind::Local), 1709294400},
         {"last 32-bit second", DateTime(2038, 1, 19, 3, 14, 7, DateTimeKind::Utc), 2147483647},
         {"after 2038", DateTime(2038, 1, 19, 3, 14, 8, DateTimeKind::Utc), 2147483647},
         {"far future", DateTime::MaxValue(), 2147483647},
