@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "settings/game_settings_sections.h"
 
@@ -71,6 +72,20 @@ void GameSettings::Validate() const {
             }
         }
     });
+}
+
+std::vector<std::string> GameSettings::CollectDataProblems() const {
+    std::vector<std::string> problems;
+    XPSettingsInternal().CollectDataProblems(problems);
+    ProductsSettings().CollectDataProblems(problems);
+    GetPlayerCharacterSettings().CollectDataProblems(problems);
+    return problems;
+}
+
+void GameSettings::WarnAboutDataProblems() const {
+    for (const std::string& problem : CollectDataProblems()) {
+        Runtime::Console::LogWarning("GameSettings: " + problem + ".");
+    }
 }
 
 void GameSettings::ForEachExternalSection(

@@ -179,6 +179,14 @@ public:
     // Fails with an invalid-data error naming the first section that is null.
     void Validate() const;
 
+    // Authored data that breaks what a lookup relies on (an empty curve, a level table that
+    // cannot end a level, an empty price list a lookup must index), one line each. Such lookups
+    // give a defined answer with a warning; the loader reports these lines as warnings too.
+    std::vector<std::string> CollectDataProblems() const;
+
+    // Logs each data problem as a warning.
+    void WarnAboutDataProblems() const;
+
     // The settings as the data codecs take them. The conversions of all the members are compiled
     // once, with these, instead of in every file that reads or writes the settings.
     Runtime::RecordRef AsRecord();

@@ -119,6 +119,7 @@ std::shared_ptr<GameSettings> GameSettingsLoader::Load(const std::filesystem::pa
             ReadDocument(file, record);
         });
     LoadPages(folder, mainFile, settings->_productsSettings->EditProductPriceDescriptorsPages());
+    settings->WarnAboutDataProblems();
     return settings;
 }
 

@@ -13,7 +13,8 @@
 // whole load with an invalid-data error that names the file, the member path and the reason
 // ("GameSettings.json: _startingMoney: expected int32, got string"): text that is not JSON, a
 // value of the wrong type, an unknown enumeration name, a section set to null, a missing
-// external section or page file.
+// external section or page file. Data that loads but breaks what a lookup relies on is logged
+// as warnings (GameSettings::CollectDataProblems).
 
 #include <filesystem>
 #include <memory>
