@@ -7,26 +7,27 @@ namespace Engine {
 
 namespace {
 
-// A tween of one transform property, read and written through its accessors.
-template <class T, const T& (Transform::*Get)() const, void (Transform::*Set)(const T&)>
+template <auto Getter, auto Setter, class T>
 Tween TransformTween(Transform& transform, T endValue, float duration) {
-    Transform* target = &transform;
-    return Tweens::To(
-               Ref<Object>(transform.SceneObject()), [target] { return (target->*Get)(); },
-               [target](T value) { (target->*Set)(value); }, endValue, duration)
-        .SetTarget(target);
+    return Tweens::Property<Getter, Setter>(Ref<Object>(transform.SceneObject()), transform,
+                                            endValue, duration);
 }
 
 }  // namespace
 
 Tween TransformTweens::LocalMove(Transform& transform, Vector3 endValue, float duration) {
-    return TransformTween<Vector3, &Transform::LocalPosition, &Transform::SetLocalPosition>(
+    return TransformTween<&Transform::LocalPosition, &Transform::SetLocalPosition>(
         transform, endValue, duration);
 }
 
+Tween TransformTweens::Move(Transform& transform, Vector3 endValue, float duration) {
+    return TransformTween<&Transform::Position, &Transform::SetPosition>(transform, endValue,
+                                                                         duration);
+}
+
 Tween TransformTweens::Scale(Transform& transform, Vector3 endValue, float duration) {
-    return TransformTween<Vector3, &Transform::LocalScale, &Transform::SetLocalScale>(
-        transform, endValue, duration);
+    return TransformTween<&Transform::LocalScale, &Transform::SetLocalScale>(transform, endValue,
+                                                                             duration);
 }
 
 Tween TransformTweens::Scale(Transform& transform, float endValue, float duration) {
@@ -34,8 +35,13 @@ Tween TransformTweens::Scale(Transform& transform, float endValue, float duratio
 }
 
 Tween TransformTweens::LocalRotate(Transform& transform, Quaternion endValue, float duration) {
-    return TransformTween<Quaternion, &Transform::LocalRotation, &Transform::SetLocalRotation>(
+    return TransformTween<&Transform::LocalRotation, &Transform::SetLocalRotation>(
         transform, endValue, duration);
+}
+
+Tween TransformTweens::Rotate(Transform& transform, Quaternion endValue, float duration) {
+    return TransformTween<&Transform::Rotation, &Transform::SetRotation>(transform, endValue,
+                                                                         duration);
 }
 
 }  // namespace Engine

@@ -16,6 +16,9 @@ public:
 
     static Tween LocalMove(Transform& transform, Vector3 endValue, float duration);
 
+    // To a position in world space.
+    static Tween Move(Transform& transform, Vector3 endValue, float duration);
+
     static Tween Scale(Transform& transform, Vector3 endValue, float duration);
 
     // To (endValue, endValue, endValue).
@@ -23,6 +26,9 @@ public:
 
     // Turns the local rotation the shorter way to `endValue`.
     static Tween LocalRotate(Transform& transform, Quaternion endValue, float duration);
+
+    // Turns the world rotation the shorter way to `endValue`.
+    static Tween Rotate(Transform& transform, Quaternion endValue, float duration);
 };
 
 }  // namespace Engine

@@ -102,6 +102,38 @@ public:
         return tween;
     }
 
+    // A tween of a property of `target` read and written through its accessors `Getter` and
+    // `Setter` (member functions); it targets `target` and belongs to `owner` as above.
+    template <auto Getter, auto Setter, class Target, Tweenable T>
+    static Tween Property(Ref<Object> owner, Target& target, T endValue, float duration) {
+        Target* object = &target;
+        return To(
+                   std::move(owner), [object] { return T((object->*Getter)()); },
+                   [object](T value) { (object->*Setter)(value); }, endValue, duration)
+            .SetTarget(object);
+    }
+
+    // A tween of the alpha of the colour that `getter` reads and `setter` writes; the other
+    // channels are read again at every step, so they may change meanwhile.
+    template <std::invocable Getter, std::invocable<Color> Setter>
+    static Tween ToAlpha(Getter getter, Setter setter, float endValue, float duration) {
+        return To([getter] { return Color(getter()).a; },
+                  [getter, setter](float alpha) {
+                      Color color = getter();
+                      color.a = alpha;
+                      setter(color);
+                  },
+                  endValue, duration);
+    }
+
+    template <std::invocable Getter, std::invocable<Color> Setter>
+    static Tween ToAlpha(Ref<Object> owner, Getter getter, Setter setter, float endValue,
+                         float duration) {
+        Tween tween = ToAlpha(std::move(getter), std::move(setter), endValue, duration);
+        Own(tween, std::move(owner));
+        return tween;
+    }
+
     // A tween that moves a point from its value when the tween starts through `waypoints`, on
     // a Catmull-Rom curve at even speed (its length measured with `resolution` samples per
     // segment).

@@ -1,0 +1,46 @@
+#pragma once
+
+// A canvas: the root of UI elements drawn together, in its sorting layer and order.
+
+#include <cstdint>
+
+#include "platform/engine/behaviour.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+
+class Canvas final : public Behaviour {
+public:
+    int SortingOrder() const { return _sortingOrder; }
+
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    int SortingLayerId() const { return _sortingLayerId; }
+
+    void SetSortingLayerId(int id) { _sortingLayerId = id; }
+
+    // A nested canvas sorts by its own order instead of its parent's.
+    bool OverrideSorting() const { return _overrideSorting; }
+
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+
+    // The distance from the camera at which the canvas is drawn.
+    float PlaneDistance() const { return _planeDistance; }
+
+    void SetPlaneDistance(float distance) { _planeDistance = distance; }
+
+    // Brings the layout of every canvas up to date at once. The stand-in has no layout pass;
+    // it counts the requests, so callers that must force one can be checked.
+    static void ForceUpdateCanvases();
+    static int ForcedUpdateCount();
+
+private:
+    int _sortingOrder = 0;
+    int _sortingLayerId = 0;
+    bool _overrideSorting = false;
+    float _planeDistance = 100;
+};
+
+RUNTIME_TYPE_NAME(Canvas, "Engine.UI.Canvas")
+
+}  // namespace Engine::UI

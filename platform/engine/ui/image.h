@@ -1,0 +1,38 @@
+#pragma once
+
+// A UI picture: a sprite drawn in the element's rectangle, optionally filled only in part.
+
+#include <utility>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+
+class Image final : public Graphic {
+public:
+    const Ref<Engine::Sprite>& Sprite() const { return _sprite; }
+
+    void SetSprite(Ref<Engine::Sprite> sprite) { _sprite = std::move(sprite); }
+
+    // How much of the picture is drawn, 0 to 1; values outside are clamped.
+    float FillAmount() const { return _fillAmount; }
+
+    void SetFillAmount(float amount) { _fillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+
+    // Keeps the sprite's width-to-height ratio inside the rectangle.
+    bool PreserveAspect() const { return _preserveAspect; }
+
+    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+
+private:
+    Ref<Engine::Sprite> _sprite;
+    float _fillAmount = 1;
+    bool _preserveAspect = false;
+};
+
+RUNTIME_TYPE_NAME(Image, "Engine.UI.Image")
+
+}  // namespace Engine::UI

@@ -1,0 +1,37 @@
+#pragma once
+
+// A scroll view: its content rectangle moves inside the view along the axes it scrolls on. The
+// stand-in keeps the content and the axes; it has no dragging or inertia.
+
+#include <utility>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+
+class ScrollRect final : public Behaviour {
+public:
+    const Ref<RectTransform>& Content() const { return _content; }
+
+    void SetContent(Ref<RectTransform> content) { _content = std::move(content); }
+
+    bool Horizontal() const { return _horizontal; }
+
+    void SetHorizontal(bool value) { _horizontal = value; }
+
+    bool Vertical() const { return _vertical; }
+
+    void SetVertical(bool value) { _vertical = value; }
+
+private:
+    Ref<RectTransform> _content;
+    bool _horizontal = true;
+    bool _vertical = true;
+};
+
+RUNTIME_TYPE_NAME(ScrollRect, "Engine.UI.ScrollRect")
+
+}  // namespace Engine::UI
