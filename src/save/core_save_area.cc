@@ -15,6 +15,14 @@ constexpr std::int64_t kLastDailyTicketsGiftTime = 0;
 
 }  // namespace
 
+void CoreSaveArea::SetLevelIndex(std::int32_t value) {
+    if (value == _levelIndex) {
+        return;
+    }
+    _levelIndex = value;
+    GameSaveServices::Current().LevelUp();
+}
+
 void CoreSaveArea::SetPlayerName(const std::string& name) {
     GameSaveServices& services = GameSaveServices::Current();
     if (!services.HasServicesAccount()) {

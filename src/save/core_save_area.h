@@ -44,7 +44,8 @@ public:
 
     std::int32_t LevelIndex() const { return _levelIndex; }
 
-    void SetLevelIndex(std::int32_t value) { _levelIndex = value; }
+    // A different value is reported to analytics as a level-up.
+    void SetLevelIndex(std::int32_t value);
 
     std::int32_t LevelNumber() const { return _levelIndex + 1; }
 

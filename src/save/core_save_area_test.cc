@@ -39,6 +39,8 @@ public:
 
     void SyncUserMetadata() override { calls.push_back("sync"); }
 
+    void LevelUp() override { calls.push_back("level up"); }
+
     bool account = false;
     bool clans = false;
     std::set<std::string> helped;
@@ -110,7 +112,9 @@ TEST_F(CoreSaveAreaTest, SocialRewardsAndTheLevelUpBackup) {
     EXPECT_THAT(_save.GetLevelUpRewardsBackup(), IsEmpty());
 
     _save.SetLevelIndex(4);
+    _save.SetLevelIndex(4);  // unchanged: no level-up
     EXPECT_EQ(_save.LevelNumber(), 5);
+    EXPECT_EQ(_services->calls, std::vector<std::string>{"level up"});
 }
 
 TEST_F(CoreSaveAreaTest, TheCloudHeaderStoresEverythingButItsId) {

@@ -80,7 +80,7 @@ void GameSaveData::OnAfterLoad() {
 
 void GameSaveData::OnBeforeSave() {
     LoomGameSaveData::OnBeforeSave();
-    SyncStoredStorages();
+    SyncStoredStorages([this](const std::string& id) { return IsProductPurchased(id); });
 }
 
 }  // namespace Game

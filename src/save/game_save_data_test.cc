@@ -278,6 +278,7 @@ TEST_F(GameSaveDataTest, TheLifeCycleFromFirstLaunchThroughSaveAndLoad) {
     save->AddResource("Sawmill_1", ResourceType::Stone, 3, "harvest");
     save->AddResource("Removed", ResourceType::Stone, 1, "harvest");
     save->AddResource("Cleared", ResourceType::Stone, 1, "harvest");
+    save->AddResource("Bought", ResourceType::Stone, 1, "harvest");
     save->GetStorage("Touched");
     save->SetPlayerName("Ada");
     ASSERT_TRUE(GameSaveData::SaveSafely(true));
@@ -285,15 +286,17 @@ TEST_F(GameSaveDataTest, TheLifeCycleFromFirstLaunchThroughSaveAndLoad) {
 
     save->RemoveStorage("Removed");
     save->GetStorage("Cleared").Clear();
+    save->PurchaseProduct("Bought", false);
     ASSERT_TRUE(GameSaveData::SaveSafely(true));
 
     // The document lists the storages that are not empty (a cleared storage still knows the
-    // types it collected; one only looked at is empty); the backup holds the first save.
+    // types it collected; one only looked at is empty) and belong to no purchased product; the
+    // backup holds the first save.
     EXPECT_THAT(KeysOf(CanonicalJson(FileBytes(SaveFile()))["_resourceStorages"]),
                 ElementsAre("PlayerStorage", "Sawmill_1", "Cleared"));
     EXPECT_THAT(
         KeysOf(CanonicalJson(FileBytes(SaveFile("gamesave.bak.json")))["_resourceStorages"]),
-        ElementsAre("PlayerStorage", "Sawmill_1", "Removed", "Cleared"));
+        ElementsAre("PlayerStorage", "Sawmill_1", "Removed", "Cleared", "Bought"));
 
     // The next run loads it.
     Runtime::ResetProcessState();

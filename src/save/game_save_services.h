@@ -91,7 +91,10 @@ public:
     // The device's own UTC clock, which some saved times are taken from instead of the game clock.
     virtual Runtime::DateTime DeviceUtcNow() const { return Runtime::DateTime::UtcNow(); }
 
-    // Analytics events of progress (the publisher SDK's analytics helper).
+    // Analytics events of progress (the publisher SDK's analytics helper). LevelUp: the story
+    // level changed.
+    virtual void LevelUp() {}
+
     virtual void TrackItem(const std::string& /*id*/) {}
 
     virtual void TrackEnemyKill(const std::string& /*enemy*/) {}

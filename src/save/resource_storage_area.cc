@@ -314,19 +314,22 @@ void ResourceStorageArea::RebuildGameplayStorages() {
     }
 }
 
-void ResourceStorageArea::SyncStoredStorages() {
-    auto keep = [](const ResourceStorageContainer* container) {
-        return container != nullptr && !container->IsEmpty();
+void ResourceStorageArea::SyncStoredStorages(
+    const std::function<bool(const std::string&)>& isProductPurchased) {
+    auto keep = [&isProductPurchased](const std::string& id,
+                                      const ResourceStorageContainer* container) {
+        return container != nullptr && !container->IsEmpty() && !isProductPurchased(id);
     };
     for (const auto& [id, container] : _gameplayResourceStorages) {
-        if (keep(container.get())) {
+        if (keep(id, container.get())) {
             _resourceStorages.insert_or_assign(id, container);
         } else {
             _resourceStorages.erase(id);
         }
     }
     for (auto entry = _resourceStorages.begin(); entry != _resourceStorages.end();) {
-        entry = keep(entry->second.get()) ? std::next(entry) : _resourceStorages.erase(entry);
+        entry = keep(entry->first, entry->second.get()) ? std::next(entry)
+                                                        : _resourceStorages.erase(entry);
     }
 }
 

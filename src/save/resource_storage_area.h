@@ -14,6 +14,7 @@
 // receiver's, a worker's storage) is used as it is.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -230,9 +231,9 @@ protected:
     // to this save.
     void RebuildGameplayStorages();
 
-    // Before a write: the stored map holds every run-time storage that is not empty, and no
-    // empty storage.
-    void SyncStoredStorages();
+    // Before a write: the stored map holds every run-time storage that is neither empty nor a
+    // product for which `isProductPurchased` is true, and no other storage.
+    void SyncStoredStorages(const std::function<bool(const std::string&)>& isProductPurchased);
 
 private:
     std::string Resolve(const std::string& storage, ResourceType type) const;
