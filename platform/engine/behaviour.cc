@@ -119,10 +119,10 @@ void Behaviour::StepRoutine(const std::shared_ptr<RoutineHandle::State>& state, 
     }
 }
 
-void Behaviour::ResumeRoutines() {
+void Behaviour::ResumeRoutines(bool fixedStep) {
     auto routines = _routines;
     for (const auto& state : routines) {
-        if (!state->finished && _running) {
+        if (!state->finished && _running && state->routine->WaitsForFixedStep() == fixedStep) {
             StepRoutine(state, false);
         }
     }

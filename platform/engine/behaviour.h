@@ -103,7 +103,9 @@ private:
 
     // Runs one step of a routine (the first when `first`), logging a failure and ending it.
     void StepRoutine(const std::shared_ptr<RoutineHandle::State>& state, bool first);
-    void ResumeRoutines();
+    // Steps the routines whose wait is over among those that wait for the end of a physics step
+    // (`fixedStep`) or for anything else.
+    void ResumeRoutines(bool fixedStep);
     void Finish(const std::shared_ptr<RoutineHandle::State>& state);
 
     bool _enabled = true;

@@ -10,6 +10,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/time.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 
@@ -24,6 +25,9 @@ using Testing::Recorder;
 
 class BehaviourTest : public ::testing::Test, public Testing::SceneTest {
 protected:
+    // One fixed step per frame of the default length, so that the logs show each phase once.
+    BehaviourTest() { Time::SetFixedDeltaTime(0.25f); }
+
     std::vector<std::string> TakeLog() { return std::exchange(*_log, {}); }
 
     std::shared_ptr<std::vector<std::string>> _log = std::make_shared<std::vector<std::string>>();

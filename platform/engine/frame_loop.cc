@@ -35,9 +35,35 @@ std::int64_t ToNanoseconds(double seconds) {
     return std::llround(seconds * 1e9);
 }
 
+FramePhase& Current() {
+    static FramePhase phase = FramePhase::EndOfFrame;
+    return phase;
+}
+
+void RunPhase(FramePhase phase) {
+    Current() = phase;
+    // A copy: the handler may replace itself while it runs.
+    const FrameLoop::PhaseHandler handler = Handlers()[static_cast<std::size_t>(phase)];
+    if (!handler) {
+        return;
+    }
+    try {
+        handler();
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
+}
+
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { Handlers() = StartupHandlers(); });
+RUNTIME_PROCESS_RESET(Engine, [] {
+    Handlers() = StartupHandlers();
+    Current() = FramePhase::EndOfFrame;
+});
+
+FramePhase FrameLoop::CurrentPhase() {
+    return Current();
+}
 
 void FrameLoop::SetPhaseHandler(FramePhase phase, PhaseHandler handler) {
     Handlers()[static_cast<std::size_t>(phase)] = std::move(handler);
@@ -46,17 +72,14 @@ void FrameLoop::SetPhaseHandler(FramePhase phase, PhaseHandler handler) {
 void FrameLoop::Step(float unscaledDeltaSeconds) {
     Runtime::Clock::Advance(ToNanoseconds(unscaledDeltaSeconds));
     Time::BeginFrame(unscaledDeltaSeconds);
-    for (std::size_t phase = 0; phase < kPhaseCount; ++phase) {
-        // A copy: the handler may replace itself while it runs.
-        const PhaseHandler handler = Handlers()[phase];
-        if (!handler) {
-            continue;
-        }
-        try {
-            handler();
-        } catch (...) {
-            Runtime::Console::LogException(std::current_exception());
-        }
+    while (Time::BeginFixedStep()) {
+        RunPhase(FramePhase::FixedUpdate);
+        RunPhase(FramePhase::Physics);
+        RunPhase(FramePhase::FixedStepRoutines);
+    }
+    for (std::size_t phase = static_cast<std::size_t>(FramePhase::Update); phase < kPhaseCount;
+         ++phase) {
+        RunPhase(static_cast<FramePhase>(phase));
     }
 }
 

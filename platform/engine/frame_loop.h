@@ -1,6 +1,8 @@
 #pragma once
 
-// The engine's frame: one Step runs every phase once, in the fixed order of FramePhase.
+// The engine's frame: one Step runs the phases in the order of FramePhase. The first three form
+// the fixed step and run once per fixed step that the frame completes (Engine::Time), which may
+// be none; the others run once.
 //
 // Each phase has at most one handler, set by the system that owns the phase (the scene layer
 // owns the per-frame callbacks, routines and end-of-frame work). TaskContinuations pumps the
@@ -13,6 +15,8 @@ namespace Engine {
 
 enum class FramePhase {
     FixedUpdate,
+    Physics,
+    FixedStepRoutines,
     Update,
     Routines,
     TaskContinuations,
@@ -27,6 +31,9 @@ public:
 
     // Replaces the phase's handler; an empty handler leaves the phase doing nothing.
     static void SetPhaseHandler(FramePhase phase, PhaseHandler handler);
+
+    // The phase running now; EndOfFrame between frames.
+    static FramePhase CurrentPhase();
 
     // One frame of the given real length: moves the runtime clock on by it when the clock is in
     // manual mode, starts the frame's time (Engine::Time) and runs the phases.

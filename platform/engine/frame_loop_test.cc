@@ -25,9 +25,10 @@ protected:
 
 TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrderAfterTheFrameStarts) {
     const std::pair<FramePhase, const char*> phases[] = {
-        {FramePhase::EndOfFrame, "end"},    {FramePhase::LateUpdate, "late"},
-        {FramePhase::Tweens, "tweens"},     {FramePhase::Routines, "routines"},
-        {FramePhase::Update, "update"},     {FramePhase::FixedUpdate, "fixed"},
+        {FramePhase::EndOfFrame, "end"},  {FramePhase::LateUpdate, "late"},
+        {FramePhase::Tweens, "tweens"},   {FramePhase::Routines, "routines"},
+        {FramePhase::Update, "update"},   {FramePhase::FixedStepRoutines, "fixed routines"},
+        {FramePhase::Physics, "physics"}, {FramePhase::FixedUpdate, "fixed"},
     };
     for (const auto& [phase, name] : phases) {
         FrameLoop::SetPhaseHandler(phase, [this, name = std::string(name)] {
@@ -37,10 +38,46 @@ TEST_F(FrameLoopTest, PhasesRunInTheirFixedOrderAfterTheFrameStarts) {
     Runtime::MainThreadContext::Post([this] { _log.push_back("continuations"); });
 
     FrameLoop::Step(0.02f);
-    EXPECT_EQ(_log, (std::vector<std::string>{"fixed 1", "update 1", "routines 1", "continuations",
-                                              "tweens 1", "late 1", "end 1"}));
+    EXPECT_EQ(_log, (std::vector<std::string>{"fixed 1", "physics 1", "fixed routines 1",
+                                              "update 1", "routines 1", "continuations", "tweens 1",
+                                              "late 1", "end 1"}));
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.02f);
     EXPECT_EQ(Runtime::Clock::MonotonicNanoseconds(), 20'000'000);
+}
+
+TEST_F(FrameLoopTest, EachFrameRunsTheFixedStepsItsScaledTimeCompletes) {
+    std::vector<double> stepTimes;
+    FrameLoop::SetPhaseHandler(FramePhase::FixedUpdate, [&] {
+        EXPECT_TRUE(Time::InFixedTimeStep());
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.02f);
+        stepTimes.push_back(Time::TimeSinceStart());
+    });
+    FrameLoop::SetPhaseHandler(FramePhase::Update, [] { EXPECT_FALSE(Time::InFixedTimeStep()); });
+
+    struct Case {
+        float frameSeconds;
+        float timeScale;
+        std::size_t steps;
+    };
+
+    const Case cases[] = {
+        {0.01f, 1, 0},     // half a step owed
+        {0.01f, 1, 1},     // completed
+        {0.02f, 1, 1},     // exactly one
+        {0.07f, 1, 3},     // three, with 0.01 owed
+        {0.05f, 0.5f, 1},  // 0.025 of scaled time and the owed 0.01
+        {0.5f, 0, 0},      // a paused game runs none
+        {1.0f, 1, 16},     // at most a third of a second, the rest dropped
+    };
+    for (const Case& c : cases) {
+        Time::SetTimeScale(c.timeScale);
+        stepTimes.clear();
+        FrameLoop::Step(c.frameSeconds);
+        EXPECT_EQ(stepTimes.size(), c.steps) << c.frameSeconds << " s at " << c.timeScale;
+    }
+    EXPECT_LT(Time::TimeSinceStart() - Time::FixedTime(), 0.02);
+    EXPECT_EQ(Time::FixedStepCount(), 22);
+    EXPECT_THROW(Time::SetFixedDeltaTime(0), Runtime::ArgumentOutOfRangeException);
 }
 
 TEST_F(FrameLoopTest, AFailingPhaseIsLoggedAndTheFrameGoesOn) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/clock.h"
 
@@ -38,6 +39,17 @@ Routine::~Routine() {
 
 bool Routine::IsDone() const {
     return !_handle || _handle.done();
+}
+
+bool Routine::WaitsForFixedStep() const {
+    if (IsDone()) {
+        return false;
+    }
+    const promise_type& promise = _handle.promise();
+    if (promise.nested) {
+        return promise.nested->WaitsForFixedStep();
+    }
+    return std::holds_alternative<RoutineWaits::FixedStep>(promise.wait);
 }
 
 bool Routine::Resume() {
@@ -101,6 +113,17 @@ std::suspend_always Routine::promise_type::yield_value(WaitForSecondsRealtime se
     return {};
 }
 
+std::suspend_always Routine::promise_type::yield_value(WaitForFixedUpdate) {
+    waitStartFrame = Time::FrameCount();
+    // Yielded before the current step's physics has run, the wait ends with this step.
+    const FramePhase phase = FrameLoop::CurrentPhase();
+    const bool beforePhysicsEnds =
+        Time::InFixedTimeStep()
+        && (phase == FramePhase::FixedUpdate || phase == FramePhase::Physics);
+    wait = RoutineWaits::FixedStep{Time::FixedStepCount() + (beforePhysicsEnds ? 0 : 1)};
+    return {};
+}
+
 std::suspend_always Routine::promise_type::yield_value(WaitUntil condition) {
     waitStartFrame = Time::FrameCount();
     wait = RoutineWaits::Condition{std::move(condition.predicate), true};
@@ -119,6 +142,9 @@ std::suspend_always Routine::promise_type::yield_value(Routine nestedRoutine) {
 }
 
 bool Routine::promise_type::IsWaitOver() const {
+    if (const auto* fixedStep = std::get_if<RoutineWaits::FixedStep>(&wait)) {
+        return Time::FixedStepCount() >= fixedStep->step;
+    }
     if (Time::FrameCount() <= waitStartFrame) {
         return false;
     }
@@ -136,6 +162,7 @@ bool Routine::promise_type::IsWaitOver() const {
             [](const RoutineWaits::Condition& condition) {
                 return !condition.predicate || condition.predicate() == condition.resumeWhen;
             },
+            [](const RoutineWaits::FixedStep&) { return false; },  // answered above
         },
         wait);
 }

@@ -13,10 +13,12 @@
 //     behaviour.StartRoutine(Blink(lamp));
 //
 // What a routine can wait for: `nullptr` (the next frame), WaitForFrames, WaitForSeconds (scaled
-// time), WaitForSecondsRealtime (real time), WaitUntil / WaitWhile (a condition asked once per
-// frame), or another Routine (runs nested; its first step runs at once, and the outer routine goes
-// on when it has finished). A wait is never over in the frame it began. A failure inside a routine
-// ends it (the behaviour logs it).
+// time), WaitForSecondsRealtime (real time), WaitForFixedUpdate (the end of the next physics
+// step: resumed in the fixed step's FixedStepRoutines phase, in the same step when yielded from
+// its FixedUpdate or Physics phase; the one wait not bound to the next frame), WaitUntil /
+// WaitWhile (a condition asked once per frame), or another Routine (runs nested; its first step
+// runs at once, and the outer routine goes on when it has finished). A wait is never over in the
+// frame it began. A failure inside a routine ends it (the behaviour logs it).
 
 #include <coroutine>
 #include <cstddef>
@@ -41,6 +43,8 @@ struct WaitForSecondsRealtime {
     float seconds;
 };
 
+struct WaitForFixedUpdate {};
+
 struct WaitUntil {
     std::function<bool()> predicate;
 };
@@ -58,6 +62,9 @@ public:
     ~Routine();
 
     bool IsDone() const;
+
+    // Whether the innermost routine waits for the end of a physics step.
+    bool WaitsForFixedStep() const;
 
 private:
     friend class Behaviour;
@@ -92,11 +99,16 @@ struct Condition {
     std::function<bool()> predicate;
     bool resumeWhen;
 };
+
+struct FixedStep {
+    long long step;
+};
 }  // namespace RoutineWaits
 
 struct Routine::promise_type {
-    using Wait = std::variant<RoutineWaits::Frames, RoutineWaits::ScaledTime,
-                              RoutineWaits::RealTime, RoutineWaits::Condition>;
+    using Wait =
+        std::variant<RoutineWaits::Frames, RoutineWaits::ScaledTime, RoutineWaits::RealTime,
+                     RoutineWaits::Condition, RoutineWaits::FixedStep>;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
 
@@ -112,6 +124,7 @@ struct Routine::promise_type {
     std::suspend_always yield_value(WaitForFrames wait);
     std::suspend_always yield_value(WaitForSeconds wait);
     std::suspend_always yield_value(WaitForSecondsRealtime wait);
+    std::suspend_always yield_value(WaitForFixedUpdate wait);
     std::suspend_always yield_value(WaitUntil wait);
     std::suspend_always yield_value(WaitWhile wait);
     std::suspend_always yield_value(Routine nestedRoutine);

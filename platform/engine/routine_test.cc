@@ -1,10 +1,13 @@
 #include "platform/engine/routine.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/time.h"
@@ -38,6 +41,33 @@ template <class Wait>
 Routine YieldOnce(Wait wait, int& resumedAtFrame) {
     co_yield std::move(wait);
     resumedAtFrame = Time::FrameCount();
+}
+
+TEST_F(RoutineTest, WaitForFixedUpdateResumesAfterAPhysicsStep) {
+    std::vector<std::string> log;
+    auto waitTwice = [&log]() -> Routine {
+        co_yield WaitForFixedUpdate{};
+        log.push_back("resumed " + std::to_string(Time::FixedStepCount()));
+        co_yield WaitForFixedUpdate{};
+        log.push_back("resumed " + std::to_string(Time::FixedStepCount()));
+    };
+    // Yielded before a step's physics has run, the wait ends with that step.
+    FrameLoop::SetPhaseHandler(FramePhase::Physics, [&] {
+        log.push_back("physics " + std::to_string(Time::FixedStepCount()));
+        if (Time::FixedStepCount() == 1) {
+            _host->StartRoutine(waitTwice());
+        }
+    });
+    StepFrame(0.05f);
+    EXPECT_EQ(log, (std::vector<std::string>{"physics 1", "resumed 1", "physics 2", "resumed 2"}));
+
+    // Yielded between frames, it ends with the next step, however many frames that takes.
+    log.clear();
+    _host->StartRoutine(waitTwice());
+    StepFrame(0.005f);
+    EXPECT_TRUE(log.empty());
+    StepFrame(0.01f);
+    EXPECT_EQ(log, (std::vector<std::string>{"physics 3", "resumed 3"}));
 }
 
 TEST_F(RoutineTest, EachWaitResumesInTheFrameItIsOver) {

@@ -31,6 +31,7 @@ RUNTIME_PROCESS_RESET(Engine, [] { GetState() = State(); });
 
 void SceneLoop::Install() {
     FrameLoop::SetPhaseHandler(FramePhase::FixedUpdate, RunFixedUpdate);
+    FrameLoop::SetPhaseHandler(FramePhase::FixedStepRoutines, RunFixedStepRoutines);
     FrameLoop::SetPhaseHandler(FramePhase::Update, RunUpdate);
     FrameLoop::SetPhaseHandler(FramePhase::Routines, RunRoutines);
     FrameLoop::SetPhaseHandler(FramePhase::LateUpdate, RunLateUpdate);
@@ -78,8 +79,12 @@ void SceneLoop::RunUpdate() {
     });
 }
 
+void SceneLoop::RunFixedStepRoutines() {
+    ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(true); });
+}
+
 void SceneLoop::RunRoutines() {
-    ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(); });
+    ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(false); });
 }
 
 void SceneLoop::RunLateUpdate() {

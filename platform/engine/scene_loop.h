@@ -1,7 +1,8 @@
 #pragma once
 
 // The scene layer's share of each frame. In the frame loop's phases it runs:
-// - FixedUpdate: pending Start callbacks, then FixedUpdate;
+// - FixedUpdate (once per fixed step): pending Start callbacks, then FixedUpdate;
+// - FixedStepRoutines (once per fixed step, after the physics step): the routines waiting for it;
 // - Update: pending Start callbacks, then Update;
 // - Routines: one step of every routine whose wait is over;
 // - LateUpdate: LateUpdate;
@@ -29,6 +30,7 @@ private:
     friend class ApplicationMessages;
 
     static void RunFixedUpdate();
+    static void RunFixedStepRoutines();
     static void RunUpdate();
     static void RunRoutines();
     static void RunLateUpdate();

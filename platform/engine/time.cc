@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/clock.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine {
@@ -22,6 +23,20 @@ void Time::SetTimeScale(float scale) {
     State().timeScale = std::max(scale, 0.0f);
 }
 
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds >= 0.0001f)) {
+        throw Runtime::ArgumentOutOfRangeException("seconds");
+    }
+    State().fixedDeltaTime = seconds;
+}
+
+void Time::SetMaximumDeltaTime(float seconds) {
+    if (!(seconds > 0.0f)) {
+        throw Runtime::ArgumentOutOfRangeException("seconds");
+    }
+    State().maximumDeltaTime = seconds;
+}
+
 void Time::BeginFrame(float unscaledDeltaTime) {
     FrameState& state = State();
     state.unscaledDeltaTime = unscaledDeltaTime;
@@ -29,6 +44,23 @@ void Time::BeginFrame(float unscaledDeltaTime) {
     state.unscaledTime += unscaledDeltaTime;
     state.time += state.deltaTime;
     ++state.frameCount;
+    // Fixed steps never cover more than the maximum in one frame; the rest is dropped.
+    state.fixedTime = std::max(state.fixedTime, state.time - state.maximumDeltaTime);
+}
+
+bool Time::BeginFixedStep() {
+    FrameState& state = State();
+    // The tolerance absorbs the rounding of summed frame lengths, so frames exactly one step
+    // long run exactly one step each.
+    const double next = state.fixedTime + state.fixedDeltaTime;
+    if (next > state.time + 1e-9) {
+        state.inFixedStep = false;
+        return false;
+    }
+    state.fixedTime = next;
+    ++state.fixedStepCount;
+    state.inFixedStep = true;
+    return true;
 }
 
 }  // namespace Engine
