@@ -19,13 +19,16 @@
 #include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "settings/asset_reference.h"
+#include "settings/cloud_save_settings.h"
 #include "settings/farm_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/mission_settings.h"
+#include "settings/nakama_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
 #include "settings/upgrade_settings.h"
+#include "settings/user_segregation_settings.h"
 #include "settings/xp_settings.h"
 
 namespace Sunmeadow {
@@ -81,27 +84,12 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class NakamaSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class CloudSaveSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class RemoteOffersSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
 class NoAdsScreenSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class UserSegregationSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };

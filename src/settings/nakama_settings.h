@@ -1,0 +1,43 @@
+#pragma once
+
+// The game-server connection at start: when the client signs in, and the mode otherwise.
+
+#include <cstdint>
+#include <tuple>
+
+#include "resources/authored_field_flags.h"
+
+namespace Game {
+
+// How the game-server client connects at start.
+enum class StartupConnectionMode : std::int32_t {
+    None = 0,
+    Open = 1,
+    Login = 2,
+};
+RUNTIME_TYPE_NAME(StartupConnectionMode, "Game.StartupConnectionMode");
+RUNTIME_ENUM_MEMBERS(StartupConnectionMode, None, Open, Login)
+
+class NakamaSettings {
+public:
+    bool DependsOnCloudSave() const { return _dependsOnCloudSave; }
+
+    bool DependsOnRemoteOffers() const { return _dependsOnRemoteOffers; }
+
+    Game::StartupConnectionMode StartupConnectionMode() const { return _startupConnectionMode; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = NakamaSettings;
+        return std::tuple{Field("_dependsOnCloudSave", &T::_dependsOnCloudSave, kAuthored),
+                          Field("_dependsOnRemoteOffers", &T::_dependsOnRemoteOffers, kAuthored),
+                          Field("_startupConnectionMode", &T::_startupConnectionMode, kAuthored)};
+    }
+
+private:
+    bool _dependsOnCloudSave = true;
+    bool _dependsOnRemoteOffers = false;
+    Game::StartupConnectionMode _startupConnectionMode = Game::StartupConnectionMode::Open;
+};
+
+}  // namespace Game
