@@ -19,6 +19,8 @@
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
 #include "save/core_save_area.h"
+#include "save/experience_area.h"
+#include "save/home_area.h"
 #include "save/legacy_save_area.h"
 #include "save/missions_area.h"
 #include "save/pending_area_keys.h"
@@ -33,7 +35,9 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public LegacySaveArea,
                      public PendingAreaKeys,
                      public PurchasesArea,
-                     public MissionsArea {
+                     public MissionsArea,
+                     public ExperienceArea,
+                     public HomeArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -82,7 +86,7 @@ public:
         return std::tuple_cat(LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
                               ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
                               PendingAreaKeys::Fields(), PurchasesArea::Fields(),
-                              MissionsArea::Fields());
+                              MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields());
     }
 };
 

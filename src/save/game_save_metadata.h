@@ -13,8 +13,14 @@
 
 namespace Game {
 
+class GameSaveData;
+
 class GameSaveMetadata {
 public:
+    // The header of an upload of `save`: its save line (generated when it has none), this
+    // build's version and the save's island level. The upload stamps the time.
+    static GameSaveMetadata Create(GameSaveData& save);
+
     // The record's identifier; not stored.
     const std::string& Id() const { return _id; }
 

@@ -12,6 +12,7 @@
 
 #include "platform/runtime/date_time.h"
 #include "save/travel_type.h"
+#include "settings/cloud_save_triggers.h"
 #include "settings/upgrade_type.h"
 
 namespace Game {
@@ -165,6 +166,10 @@ public:
     virtual std::optional<std::string> GetReadyLocalizedString(const std::string& /*key*/) const {
         return std::nullopt;
     }
+
+    // Uploads the save to its cloud slot after `delay` seconds, when the trigger is switched on
+    // and cloud save is active (the cloud-save helper decides).
+    virtual void UploadGameSave(CloudSaveTriggers /*trigger*/, float /*delay*/) {}
 
     // Shows the hero's level-up screen.
     virtual void ShowLevelUpScreen() {}

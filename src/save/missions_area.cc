@@ -72,6 +72,10 @@ void MissionsArea::SetMissionCompleted(const std::string& id) {
     GameSaveServices& services = GameSaveServices::Current();
     services.LogGameEvent(GameEventType::MissionComplete, id, "");
     MarkMissionCompleted(id);
+    GameSaveData& save = OwningSave(*this);
+    if (save.LockXPProduct() == id) {
+        save.SetLockXPProduct(std::nullopt);
+    }
     if (GetCompletedMissions().size() % kMissionsBetweenSaves == 0) {
         GameSaveData::SaveSafely(false);
     }
@@ -157,6 +161,9 @@ void MissionsArea::SetCurrentMission(const std::string& value) {
     if (!Runtime::IsNullOrWhiteSpace(value) && value != _currentMission) {
         _currentMission = value;
         CurrentMissionChanged.Raise(value);
+    }
+    if (_currentMission.find(kUnlockLevelProgress) == std::string::npos) {
+        OwningSave(*this).SetLockXPProduct(std::nullopt);
     }
 }
 

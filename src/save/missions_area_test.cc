@@ -129,6 +129,17 @@ TEST_F(MissionsAreaTest, RecordsTellWhetherAMissionIsStartedTrackedAndHowFarItGo
     EXPECT_NE(_save->GetMissionData("Done", false), nullptr);
 }
 
+TEST_F(MissionsAreaTest, TheSocialWidgetWaitsForItsMissionAndAnUntakenReward) {
+    EXPECT_FALSE(_save->IsSocialWidgetAvailable(true, "Social"));
+    _save->SetMissionCompleted("Social");
+    EXPECT_TRUE(_save->IsSocialWidgetAvailable(true, "Social"));
+    EXPECT_FALSE(_save->IsSocialWidgetAvailable(false, "Social"));
+    EXPECT_FALSE(_save->IsSocialWidgetAvailable(true, ""));
+    _save->SetDiscordSocialRewardReceived();
+    _save->SetFacebookSocialRewardReceived();
+    EXPECT_FALSE(_save->IsSocialWidgetAvailable(true, "Social"));
+}
+
 TEST_F(MissionsAreaTest, TheCurrentMissionChangesOnlyToAnotherIdThatIsNotBlank) {
     ListenToEvents();
     _save->SetCurrentMission("A");

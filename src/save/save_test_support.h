@@ -239,6 +239,10 @@ public:
 
     void ShowLevelUpScreen() override { Record("ShowLevelUpScreen"); }
 
+    void UploadGameSave(CloudSaveTriggers trigger, float delay) override {
+        Record("UploadGameSave " + Runtime::EnumName(trigger) + " " + std::to_string(delay));
+    }
+
     void UnlockUpgrade(UpgradeType type) override {
         Record("UnlockUpgrade " + Runtime::EnumName(type));
     }
