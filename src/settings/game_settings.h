@@ -563,21 +563,22 @@ private:
     friend class GameSettingsLoader;
     friend class GameSettingsRemoteConfig;
 
+    // Where a section is stored is said by its member's type. An inline section is a record
+    // inside the asset's own file, owned by the asset; a file section is an asset of its own
+    // (a Loomwork::GameSettingsExternalSection) in the file named after its type.
+    template <class S>
+    using InlineSection = std::unique_ptr<S>;
+    template <class S>
+    using FileSection = std::shared_ptr<S>;
+
     // Calls visit(field, asset, record) for every external section, in declaration order.
     void
     ForEachExternalSection(const std::function<void(std::string_view field, Engine::Object& asset,
                                                     Runtime::RecordRef record)>& visit);
 
-    template <class S>
-    static S& Section(const std::unique_ptr<S>& section, std::string_view field) {
-        if (section == nullptr) {
-            FailMissingSection(field);
-        }
-        return *section;
-    }
-
-    template <class S>
-    static S& Section(const std::shared_ptr<S>& section, std::string_view field) {
+    // The section `section` holds; fails naming `field` when it holds none.
+    template <class Held>
+    static typename Held::element_type& Section(const Held& section, std::string_view field) {
         if (section == nullptr) {
             FailMissingSection(field);
         }
@@ -605,90 +606,90 @@ private:
     bool _showGameUpdateInfoScreen = true;
     std::string _showGameUpdateInfoScreenAfterMission = "EscapePrincess";
 
-    std::unique_ptr<Game::LocalizationSettings> _localization;
-    std::unique_ptr<Game::NakamaSettings> _nakamaSettings;
-    std::unique_ptr<Game::CloudSaveSettings> _cloudSaveSettings;
-    std::unique_ptr<Game::RemoteOffersSettings> _remoteOffersSettings;
-    std::unique_ptr<Game::NoAdsScreenSettings> _noAdsScreenSettings;
-    std::unique_ptr<Game::UserSegregationSettings> _userSegregationSettings;
-    std::unique_ptr<Game::PayerPredictionSettings> _payerPredictionSettings;
-    std::unique_ptr<Game::TapjoySettings> _tapjoySettings;
-    std::unique_ptr<Game::OfferWallsSettings> _offerWallsSettings;
-    std::unique_ptr<VipSettings> _vipSettings;
-    std::unique_ptr<VipChestSettings> _vipChestSettings;
-    std::unique_ptr<LevelSettings> _levelSettings;
-    std::unique_ptr<MissionSettings> _missionSettings;
-    std::unique_ptr<QuestSettings> _questSettings;
-    std::shared_ptr<Game::GameEventsSettings> _gameEventsSettings;
-    std::unique_ptr<Game::GameEventsAssets> _gameEventsAssets;
-    std::shared_ptr<Game::SpecialBossZoneSettings> _specialBossZoneSettings;
-    std::unique_ptr<TradePortSettings> _tradePortSettings;
-    std::unique_ptr<ResourceHintSettings> _resourceHintSettings;
-    std::unique_ptr<ResourceSettings> _resourceSettings;
-    std::unique_ptr<ResourceViewSettings> _resourceViewSettings;
-    std::unique_ptr<Game::ResourceOfferSettings> _resourceOfferSettings;
-    std::shared_ptr<Game::UpgradeSettings> _upgradeSettings;
-    std::unique_ptr<Game::BigMonumentRewardSettings> _bigMonumentRewardSettings;
-    std::shared_ptr<Game::UnlimitedUnlocableSettings> _unlimitedResourceReceivers;
-    std::unique_ptr<Game::ProductsSettings> _productsSettings;
-    std::shared_ptr<Game::MonumentSettings> _monumentSettings;
-    std::unique_ptr<XPSettings> _xpSettings;
-    std::unique_ptr<InventorySettings> _inventorySettings;
-    std::unique_ptr<BackpackSettings> _backpackSettings;
-    std::unique_ptr<Game::WardrobeSettings> _wardrobeSettings;
-    std::unique_ptr<Game::BuildingsViewSettings> _buildingsViewSettings;
-    std::unique_ptr<OfferSettings> _offerSettings;
-    std::unique_ptr<OfferTraderVisulSettings> _offerVisualSettings;
-    std::shared_ptr<Game::FreePaidOfferSettings> _freePaidOfferSettings;
-    std::unique_ptr<PetSettings> _petSettings;
-    std::shared_ptr<Game::ResourceFactoryAndMineSettings> _resourceFactoryAndMineSettings;
-    std::unique_ptr<ResourceCollectorSettings> _resourceCollectorSettings;
-    std::unique_ptr<ResourceEmitterParameters> _resourceEmitterParameters;
-    std::unique_ptr<ZoneSetting> _zoneSetting;
-    std::unique_ptr<ArenaSettings> _arenaSettings;
-    std::unique_ptr<HealingSettings> _healingSettings;
-    std::unique_ptr<AnimalSettings> _animalSettings;
-    std::shared_ptr<Game::EnemySettings> _enemySettings;
-    std::shared_ptr<Game::PlayerCharacterSettings> _playerCharacterSettings;
-    std::unique_ptr<HavenloftSettings> _havenloftSettings;
-    std::shared_ptr<Game::ShopSettings> _shopSettings;
-    std::unique_ptr<WildIslandSettings> _wildIslandSettings;
-    std::unique_ptr<HomeSettings> _homeSettings;
-    std::shared_ptr<Game::DailyMissionsLibrary> _dailyMissionsLibrary;
-    std::shared_ptr<Game::DailyMissionsViewSettings> _dailyMissionViewSettings;
-    std::shared_ptr<Game::IAPSettings> _iapSettings;
-    std::unique_ptr<LevelDailySet> _levelDailyMissionSet;
-    std::shared_ptr<Game::RewardChestsSettings> _rewardChestsSettings;
-    std::unique_ptr<FarmSettings> _farmSettings;
-    std::shared_ptr<Game::FarmPassSettings> _farmPassSettings;
-    std::unique_ptr<BattlePassSettings> _battlePassSettings;
-    std::unique_ptr<FastTravelSettings> _fastTravelSettings;
-    std::unique_ptr<Game::SettlementSettings> _settlementSettings;
-    std::unique_ptr<Game::MailSettings> _mail;
-    std::unique_ptr<SocialSettings> _socialSettings;
-    std::unique_ptr<AfkPatrolSettings> _afkPatrolSettings;
-    std::unique_ptr<Game::ClansSettings> _clansSettings;
-    std::shared_ptr<Game::RegattaSettings> _regattaSettings;
-    std::unique_ptr<Game::LeaderboardsSettings> _leaderboardsSettings;
-    std::shared_ptr<Game::MinePassSettings> _minePassSettings;
-    std::unique_ptr<MineMiniGameSettings> _mineMiniGameSettings;
-    std::unique_ptr<MineMiniGameViewSettings> _mineMiniGameContentViewSettings;
-    std::unique_ptr<LotterySettings> _lotterySettings;
-    std::shared_ptr<Game::ResourceExchangerSettings> _resourceExchangerSettings;
-    std::unique_ptr<GameSessionSettings> _gameSessionSettings;
-    std::unique_ptr<ContentDownloadSettings> _contentDownloadSettings;
-    std::unique_ptr<SkipTimeSettings> _skipTimeSettings;
-    std::shared_ptr<Game::MedalsSettings> _medalsSettings;
-    std::shared_ptr<Game::AchievementSettings> _achievementSettings;
-    std::unique_ptr<UnderwaterSettings> _underwaterSettings;
-    std::unique_ptr<ConstructionSettings> _constructionSettings;
-    std::unique_ptr<LiquidSettings> _liquidSettings;
-    std::unique_ptr<GameResourceSellerSettings> _resourceSellers;
-    std::unique_ptr<DismantlableResourceSettings> _dismantlableResourceSettings;
-    std::unique_ptr<Game::PlayerAnimalFormSettings> _playerAnimalFormSettings;
-    std::unique_ptr<Game::IntroSettings> _introSettings;
-    std::shared_ptr<Game::FacadeStoreSettings> _facadeStoreSettings;
-    std::shared_ptr<Game::ConvertableResourcesSettings> _convertableResourcesSettings;
+    InlineSection<Game::LocalizationSettings> _localization;
+    InlineSection<Game::NakamaSettings> _nakamaSettings;
+    InlineSection<Game::CloudSaveSettings> _cloudSaveSettings;
+    InlineSection<Game::RemoteOffersSettings> _remoteOffersSettings;
+    InlineSection<Game::NoAdsScreenSettings> _noAdsScreenSettings;
+    InlineSection<Game::UserSegregationSettings> _userSegregationSettings;
+    InlineSection<Game::PayerPredictionSettings> _payerPredictionSettings;
+    InlineSection<Game::TapjoySettings> _tapjoySettings;
+    InlineSection<Game::OfferWallsSettings> _offerWallsSettings;
+    InlineSection<VipSettings> _vipSettings;
+    InlineSection<VipChestSettings> _vipChestSettings;
+    InlineSection<LevelSettings> _levelSettings;
+    InlineSection<MissionSettings> _missionSettings;
+    InlineSection<QuestSettings> _questSettings;
+    FileSection<Game::GameEventsSettings> _gameEventsSettings;
+    InlineSection<Game::GameEventsAssets> _gameEventsAssets;
+    FileSection<Game::SpecialBossZoneSettings> _specialBossZoneSettings;
+    InlineSection<TradePortSettings> _tradePortSettings;
+    InlineSection<ResourceHintSettings> _resourceHintSettings;
+    InlineSection<ResourceSettings> _resourceSettings;
+    InlineSection<ResourceViewSettings> _resourceViewSettings;
+    InlineSection<Game::ResourceOfferSettings> _resourceOfferSettings;
+    FileSection<Game::UpgradeSettings> _upgradeSettings;
+    InlineSection<Game::BigMonumentRewardSettings> _bigMonumentRewardSettings;
+    FileSection<Game::UnlimitedUnlocableSettings> _unlimitedResourceReceivers;
+    InlineSection<Game::ProductsSettings> _productsSettings;
+    FileSection<Game::MonumentSettings> _monumentSettings;
+    InlineSection<XPSettings> _xpSettings;
+    InlineSection<InventorySettings> _inventorySettings;
+    InlineSection<BackpackSettings> _backpackSettings;
+    InlineSection<Game::WardrobeSettings> _wardrobeSettings;
+    InlineSection<Game::BuildingsViewSettings> _buildingsViewSettings;
+    InlineSection<OfferSettings> _offerSettings;
+    InlineSection<OfferTraderVisulSettings> _offerVisualSettings;
+    FileSection<Game::FreePaidOfferSettings> _freePaidOfferSettings;
+    InlineSection<PetSettings> _petSettings;
+    FileSection<Game::ResourceFactoryAndMineSettings> _resourceFactoryAndMineSettings;
+    InlineSection<ResourceCollectorSettings> _resourceCollectorSettings;
+    InlineSection<ResourceEmitterParameters> _resourceEmitterParameters;
+    InlineSection<ZoneSetting> _zoneSetting;
+    InlineSection<ArenaSettings> _arenaSettings;
+    InlineSection<HealingSettings> _healingSettings;
+    InlineSection<AnimalSettings> _animalSettings;
+    FileSection<Game::EnemySettings> _enemySettings;
+    FileSection<Game::PlayerCharacterSettings> _playerCharacterSettings;
+    InlineSection<HavenloftSettings> _havenloftSettings;
+    FileSection<Game::ShopSettings> _shopSettings;
+    InlineSection<WildIslandSettings> _wildIslandSettings;
+    InlineSection<HomeSettings> _homeSettings;
+    FileSection<Game::DailyMissionsLibrary> _dailyMissionsLibrary;
+    FileSection<Game::DailyMissionsViewSettings> _dailyMissionViewSettings;
+    FileSection<Game::IAPSettings> _iapSettings;
+    InlineSection<LevelDailySet> _levelDailyMissionSet;
+    FileSection<Game::RewardChestsSettings> _rewardChestsSettings;
+    InlineSection<FarmSettings> _farmSettings;
+    FileSection<Game::FarmPassSettings> _farmPassSettings;
+    InlineSection<BattlePassSettings> _battlePassSettings;
+    InlineSection<FastTravelSettings> _fastTravelSettings;
+    InlineSection<Game::SettlementSettings> _settlementSettings;
+    InlineSection<Game::MailSettings> _mail;
+    InlineSection<SocialSettings> _socialSettings;
+    InlineSection<AfkPatrolSettings> _afkPatrolSettings;
+    InlineSection<Game::ClansSettings> _clansSettings;
+    FileSection<Game::RegattaSettings> _regattaSettings;
+    InlineSection<Game::LeaderboardsSettings> _leaderboardsSettings;
+    FileSection<Game::MinePassSettings> _minePassSettings;
+    InlineSection<MineMiniGameSettings> _mineMiniGameSettings;
+    InlineSection<MineMiniGameViewSettings> _mineMiniGameContentViewSettings;
+    InlineSection<LotterySettings> _lotterySettings;
+    FileSection<Game::ResourceExchangerSettings> _resourceExchangerSettings;
+    InlineSection<GameSessionSettings> _gameSessionSettings;
+    InlineSection<ContentDownloadSettings> _contentDownloadSettings;
+    InlineSection<SkipTimeSettings> _skipTimeSettings;
+    FileSection<Game::MedalsSettings> _medalsSettings;
+    FileSection<Game::AchievementSettings> _achievementSettings;
+    InlineSection<UnderwaterSettings> _underwaterSettings;
+    InlineSection<ConstructionSettings> _constructionSettings;
+    InlineSection<LiquidSettings> _liquidSettings;
+    InlineSection<GameResourceSellerSettings> _resourceSellers;
+    InlineSection<DismantlableResourceSettings> _dismantlableResourceSettings;
+    InlineSection<Game::PlayerAnimalFormSettings> _playerAnimalFormSettings;
+    InlineSection<Game::IntroSettings> _introSettings;
+    FileSection<Game::FacadeStoreSettings> _facadeStoreSettings;
+    FileSection<Game::ConvertableResourcesSettings> _convertableResourcesSettings;
 };
 
 RUNTIME_TYPE_NAME(GameSettings, "Game.GameSettings");
