@@ -105,6 +105,9 @@ public:
 
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
+    // Removes every handler; a raise in progress still calls its snapshot.
+    void Clear() { _entries.reset(); }
+
     std::size_t Count() const { return _entries == nullptr ? 0 : _entries->size(); }
 
     bool Empty() const { return Count() == 0; }
