@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
-#include "platform/engine/color32.h"
+#include "platform/engine/color.h"
 #include "resources/resource_price.h"
 #include "resources/resource_set.h"
 #include "settings/combat_descriptors.h"
@@ -218,7 +218,7 @@ class DamageTypeDescriptor {
 public:
     Game::DamageType DamageType() const { return _damageType; }
 
-    Engine::Color Color() const { return _color.ToColor(); }
+    Engine::Color Color() const { return Engine::Color::From(_color); }
 
     static constexpr auto Fields() {
         using Runtime::Field;
