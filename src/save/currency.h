@@ -7,6 +7,7 @@
 
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
 
 namespace Game {
 
@@ -19,5 +20,20 @@ enum class Currency : std::int32_t {
 
 RUNTIME_TYPE_NAME(Currency, "Game.Currency")
 RUNTIME_ENUM_MEMBERS(Currency, Money, Ticket, Gold, Scroll)
+
+// The resource type of an index of the currency list; None for an index that is no currency.
+constexpr ResourceType ToResource(int currencyIndex) {
+    switch (static_cast<Currency>(currencyIndex)) {
+    case Currency::Money:
+        return ResourceType::Money;
+    case Currency::Ticket:
+        return ResourceType::Ticket;
+    case Currency::Gold:
+        return ResourceType::Gold;
+    case Currency::Scroll:
+        return ResourceType::Scroll;
+    }
+    return ResourceType::None;
+}
 
 }  // namespace Game

@@ -1,0 +1,109 @@
+#pragma once
+
+// A scene component that fills an island step record of the current save while it lives:
+// currency gained and spent, caves completed, enemies killed, paid purchases and ads watched,
+// and one run of the game per record type.
+//
+// Derived recorders return the record to fill; the count of runs goes up once per run for each
+// record type T, however many recorders of that type start.
+
+#include <concepts>
+#include <memory>
+#include <string>
+
+#include "platform/engine/behaviour.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/process_resets.h"
+#include "platform/runtime/saturating_math.h"
+#include "save/currency.h"
+#include "save/game_save_data.h"
+#include "save/island_step_data.h"
+#include "save/island_step_notifications.h"
+
+namespace Game {
+
+template <std::derived_from<BaseIslandStepData> T>
+class BaseIslandStepDataRecorder : public Engine::Behaviour {
+protected:
+    // The record that notifications change, asked anew for each one.
+    virtual T& GetIslandStepData() = 0;
+
+    void Start() override {
+        _save = GameSaveData::Instance();
+        if (std::shared_ptr<GameSaveData> save = _save.lock()) {
+            _currencyChanged = save->CurrencyChanged.Add(
+                [this](int currency, int, int difference, const std::string&) {
+                    OnCurrencyChanged(currency, difference);
+                });
+            _caveCompleted =
+                save->CaveCompleted.Add([this] { Count(GetIslandStepData().completedCaveCount); });
+            _enemyKilled = save->EnemyKilled.Add([this](AIEnemyType, AIEnemyClass) {
+                Count(GetIslandStepData().enemyKillCountCount);
+            });
+        }
+        _purchaseCompleted = IslandStepNotifications::PurchaseCompleted().Add(
+            [this](const std::string& productId, bool paid) {
+                if (paid) {
+                    GetIslandStepData().iapProductIds.push_back(productId);
+                }
+            });
+        _rewardedVideo = IslandStepNotifications::RewardedVideoFinished().Add([this](bool watched) {
+            if (watched) {
+                Count(GetIslandStepData().rewardedVideoCount);
+            }
+        });
+        _interstitial = IslandStepNotifications::InterstitialFinished().Add([this](bool watched) {
+            if (watched) {
+                Count(GetIslandStepData().interstitialCount);
+            }
+        });
+        if (NewSession()) {
+            Count(GetIslandStepData().sessionCount);
+            NewSession() = false;
+        }
+    }
+
+    void OnDestroy() override {
+        if (std::shared_ptr<GameSaveData> save = _save.lock()) {
+            save->CurrencyChanged.Remove(_currencyChanged);
+            save->CaveCompleted.Remove(_caveCompleted);
+            save->EnemyKilled.Remove(_enemyKilled);
+        }
+        IslandStepNotifications::PurchaseCompleted().Remove(_purchaseCompleted);
+        IslandStepNotifications::RewardedVideoFinished().Remove(_rewardedVideo);
+        IslandStepNotifications::InterstitialFinished().Remove(_interstitial);
+    }
+
+private:
+    static void Count(std::int32_t& counter) { counter = Runtime::SafePlus(counter, 1); }
+
+    // A gain counts as incoming currency of its resource, a loss as outgoing; 0 counts nothing.
+    void OnCurrencyChanged(int currency, int difference) {
+        if (difference == 0) {
+            return;
+        }
+        T& record = GetIslandStepData();
+        auto& counts = difference > 0 ? record.incommingCurrency : record.outcommingCurrency;
+        std::int32_t& amount = counts.try_emplace(ToResource(currency)).first->second;
+        amount = Runtime::SafePlus(amount,
+                                   difference > 0 ? difference : Runtime::SafeMinus(0, difference));
+    }
+
+    // True until the first recorder of T starts in this run.
+    static bool& NewSession() {
+        static bool newSession = true;
+        [[maybe_unused]] static const bool registered =
+            Runtime::ProcessResets::Register(Runtime::ResetLayer::Game, [] { newSession = true; });
+        return newSession;
+    }
+
+    std::weak_ptr<GameSaveData> _save;
+    Runtime::EventSubscription _currencyChanged;
+    Runtime::EventSubscription _caveCompleted;
+    Runtime::EventSubscription _enemyKilled;
+    Runtime::EventSubscription _purchaseCompleted;
+    Runtime::EventSubscription _rewardedVideo;
+    Runtime::EventSubscription _interstitial;
+};
+
+}  // namespace Game
