@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/enum_traits.h"
+
 namespace Halden {
 
 // A priority band of start-up actions: higher layers run first. Any integer is a layer; the
@@ -17,9 +19,13 @@ enum class AppHostLayer : std::int32_t {
     Environment = 50,
     Core = 1000,
 };
+RUNTIME_ENUM_MEMBERS(AppHostLayer, Application, CommonServices, Default, CommonServiceModules,
+                     Environment, Core)
 
 // The member's name (10 prints as "CommonServices"); an unnamed layer prints as its number.
-std::string ToString(AppHostLayer layer);
+inline std::string ToString(AppHostLayer layer) {
+    return Runtime::EnumName(layer);
+}
 
 class AppHostLayerUtils {
 public:

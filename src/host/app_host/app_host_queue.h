@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/enum_traits.h"
+
 namespace Halden {
 
 // Within a layer, main-queue actions run in the order they were added, backward-queue actions in
@@ -11,8 +13,11 @@ enum class AppHostQueue : std::int32_t {
     Main = 0,
     Backward = 1,
 };
+RUNTIME_ENUM_MEMBERS(AppHostQueue, Main, Backward)
 
 // The member's name; another value prints as its number.
-std::string ToString(AppHostQueue queue);
+inline std::string ToString(AppHostQueue queue) {
+    return Runtime::EnumName(queue);
+}
 
 }  // namespace Halden

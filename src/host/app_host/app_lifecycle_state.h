@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/runtime/enum_traits.h"
+
 namespace Halden::ApplicationHost {
 
 // The application's lifecycle states. Launch to BecomeActive are the rising states, ResignActive
@@ -16,8 +18,12 @@ enum class AppLifecycleState : std::int32_t {
     EnterBackground = 5,
     Exit = 6,
 };
+RUNTIME_ENUM_MEMBERS(AppLifecycleState, None, Launch, EnterForeground, BecomeActive, ResignActive,
+                     EnterBackground, Exit)
 
 // The member's name ("BecomeActive"); a value without a name prints as its number.
-std::string ToString(AppLifecycleState state);
+inline std::string ToString(AppLifecycleState state) {
+    return Runtime::EnumName(state);
+}
 
 }  // namespace Halden::ApplicationHost
