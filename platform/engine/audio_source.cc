@@ -16,6 +16,18 @@ void AudioSource::SetClip(Ref<AudioClip> clip) {
     _playing = false;
 }
 
+void AudioSource::SetLoop(bool loop) {
+    if (loop == _loop) {
+        return;
+    }
+    if (_playing && !IsSounding({_clip, _start}, _loop)) {
+        _playing = false;
+    } else if (_playing && _loop) {
+        _start = Now() - Time();
+    }
+    _loop = loop;
+}
+
 void AudioSource::SetIgnoreListenerPause(bool ignore) {
     if (ignore == _ignoreListenerPause) {
         return;

@@ -28,7 +28,9 @@ public:
 
     bool Loop() const { return _loop; }
 
-    void SetLoop(bool loop) { _loop = loop; }
+    // A clip that has played out stays stopped; one that loops plays its current pass to the end
+    // when looping is turned off.
+    void SetLoop(bool loop);
 
     bool IgnoreListenerPause() const { return _ignoreListenerPause; }
 
