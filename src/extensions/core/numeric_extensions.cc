@@ -9,8 +9,9 @@ namespace {
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
 
-// Truncates toward zero into the 32-bit range; beyond it the nearest end, NaN gives 0.
-int TruncateToInt(double value) {
+}  // namespace
+
+int NumericExtensions::TruncateToInt(double value) {
     if (std::isnan(value)) {
         return 0;
     }
@@ -22,8 +23,6 @@ int TruncateToInt(double value) {
     }
     return static_cast<int>(value);
 }
-
-}  // namespace
 
 float NumericExtensions::Cut(float value, int tail) {
     const auto p = static_cast<float>(std::pow(10.0, tail));

@@ -90,6 +90,19 @@ public:
     // value * 1000 in single precision, truncated toward zero.
     static int SecondsToMilliseconds(float value);
 
+    // value + add and value × multiplier in 32-bit two's complement: they wrap on overflow,
+    // where stored ranges expect it.
+    static int WrappingPlus(int value, int add) {
+        return static_cast<int>(static_cast<unsigned>(value) + static_cast<unsigned>(add));
+    }
+
+    static int WrappingMultiply(int value, int multiplier) {
+        return static_cast<int>(static_cast<unsigned>(value) * static_cast<unsigned>(multiplier));
+    }
+
+    // value truncated toward zero into the 32-bit range; beyond it the nearest end, NaN gives 0.
+    static int TruncateToInt(double value);
+
 private:
     template <class T>
     static bool Less(const T& a, const T& b) {

@@ -4,20 +4,28 @@
 
 namespace Tarn::Extensions {
 
-std::string TimeSpanExtensions::ToHHMMSS(const Runtime::TimeSpan& span) {
-    if (span.TotalSeconds() <= 0) {
+using Runtime::TimeSpan;
+
+std::string TimeSpanExtensions::ToHHMMSS(const TimeSpan& ts) {
+    if (ts.Ticks() <= 0) {
         return "00:00:00";
     }
-    auto hours = static_cast<long long>(span.TotalHours());
-    return Runtime::Format("{0:D2}:{1:D2}:{2:D2}", hours, span.Minutes(), span.Seconds());
+    return Runtime::Format("{0:D2}:{1:D2}:{2:D2}", ts.Ticks() / TimeSpan::TicksPerHour,
+                           ts.Minutes(), ts.Seconds());
 }
 
-std::string TimeSpanExtensions::ToMMSS(const Runtime::TimeSpan& span) {
-    if (span.TotalSeconds() <= 0) {
+std::string TimeSpanExtensions::ToHHMM(const TimeSpan& ts) {
+    if (ts.Ticks() <= 0) {
         return "00:00";
     }
-    auto minutes = static_cast<long long>(span.TotalMinutes());
-    return Runtime::Format("{0:D2}:{1:D2}", minutes, span.Seconds());
+    return Runtime::Format("{0:D2}:{1:D2}", ts.Ticks() / TimeSpan::TicksPerHour, ts.Minutes());
+}
+
+std::string TimeSpanExtensions::ToMMSS(const TimeSpan& ts) {
+    if (ts.Ticks() <= 0) {
+        return "00:00";
+    }
+    return Runtime::Format("{0:D2}:{1:D2}", ts.Ticks() / TimeSpan::TicksPerMinute, ts.Seconds());
 }
 
 }  // namespace Tarn::Extensions

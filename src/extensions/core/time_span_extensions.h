@@ -1,22 +1,26 @@
 #pragma once
 
+// Clock texts of time spans, for timers. Hours and minutes in the first place are totals
+// (truncated), never cut: 100 hours print as "100:00:00", 75 minutes as "75:00" in ToMMSS.
+
 #include <string>
 
 #include "platform/runtime/time_span.h"
 
 namespace Tarn::Extensions {
 
-// Clock forms of a span for countdown texts.
 class TimeSpanExtensions {
 public:
     TimeSpanExtensions() = delete;
 
-    // Whole total hours, minutes and seconds, two digits each ("27:04:09"); "00:00:00" when the
-    // span is not positive.
-    static std::string ToHHMMSS(const Runtime::TimeSpan& span);
+    // "hh:mm:ss"; "00:00:00" for a span that is not positive.
+    static std::string ToHHMMSS(const Runtime::TimeSpan& ts);
 
-    // Whole total minutes and seconds, two digits each ("64:09"); "00:00" when not positive.
-    static std::string ToMMSS(const Runtime::TimeSpan& span);
+    // "hh:mm"; "00:00" for a span that is not positive.
+    static std::string ToHHMM(const Runtime::TimeSpan& ts);
+
+    // "mm:ss"; "00:00" for a span that is not positive.
+    static std::string ToMMSS(const Runtime::TimeSpan& ts);
 };
 
 }  // namespace Tarn::Extensions
