@@ -12,7 +12,7 @@
 
 #include "platform/runtime/date_time.h"
 #include "save/travel_type.h"
-#include "settings/cloud_save_triggers.h"
+#include "settings/cloud_save_settings.h"
 #include "settings/upgrade_type.h"
 
 namespace Game {
