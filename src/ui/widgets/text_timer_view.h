@@ -8,8 +8,8 @@
 // makes the controller tick at once, so the text is rewritten in the new language.
 
 #include "platform/engine/ref.h"
-#include "platform/engine/rich_text_label.h"
-#include "platform/engine/ui_text.h"
+#include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localization_service.h"

@@ -7,6 +7,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "ui/widgets/image_timer_view.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/localization/quill_kit_csv_localization_provider.h"
@@ -82,6 +83,20 @@ TEST_F(TextTimerViewTest, TwoViewsAskingDifferentPeriodsTickTheirControllerEvery
     StepFrames(10, 1.0f);
     EXPECT_GE(ticks, 10) << "each tick restarts the ticking, so the hour-long period never holds";
     EXPECT_EQ(seconds->TimerText()->Text(), "172790");
+}
+
+TEST_F(TextTimerViewTest, AnImageViewFillsByTheProgressPlainOrInverted) {
+    _controller->Start(30.0, TimeSpan::FromSeconds(120));
+    Engine::Ref<Engine::SceneObject> object = Engine::SceneObject::Create("Bar");
+    auto plain = object->AddComponent<ImageTimerView>();
+    auto inverted = object->AddComponent<ImageTimerView>();
+    plain->SetImage(object->AddComponent<Engine::UI::Image>());
+    inverted->SetImage(Engine::SceneObject::Create("Other")->AddComponent<Engine::UI::Image>());
+    inverted->SetIsInverted(true);
+    plain->Attach(_controller);
+    inverted->Attach(_controller);
+    EXPECT_FLOAT_EQ(plain->Image()->FillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(inverted->Image()->FillAmount(), 0.75f);
 }
 
 TEST_F(TextTimerViewTest, SyncedViewsShowAndHideWithTheirCountdownAndOutliveIt) {

@@ -4,7 +4,7 @@
 // are style flags of the label rather than changes of the string; there is no font override and
 // no right-to-left conversion (right-to-left texts stay in logical order here).
 
-#include "platform/engine/rich_text_label.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localized_text_module_base.h"
 

@@ -7,8 +7,8 @@
 
 #include "platform/engine/font.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/text_anchor.h"
-#include "platform/engine/ui_text.h"
+#include "platform/engine/ui/text_anchor.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localized_text_module_base.h"
 

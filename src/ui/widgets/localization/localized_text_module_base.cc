@@ -1,7 +1,7 @@
 #include "ui/widgets/localization/localized_text_module_base.h"
 
-#include "platform/engine/rich_text_label.h"
-#include "platform/engine/ui_text.h"
+#include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
 #include "ui/widgets/localization/text_utils.h"
 

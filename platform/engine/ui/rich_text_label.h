@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/behaviour.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/runtime/flags.h"
 #include "platform/runtime/type_info.h"
 
@@ -24,7 +24,7 @@ enum class FontStyles {
 };
 RUNTIME_FLAG_ENUM(FontStyles)
 
-class RichTextLabel : public Behaviour {
+class RichTextLabel : public Graphic {
 public:
     const std::string& Text() const { return _text; }
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <utility>
 
-#include "platform/engine/behaviour.h"
 #include "platform/engine/font.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/text_anchor.h"
+#include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/text_anchor.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
 
-class UIText : public Behaviour {
+class UIText : public Graphic {
 public:
     // How often each property was assigned.
     struct Assignments {
