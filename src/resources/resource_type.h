@@ -12,6 +12,10 @@
 // Latin "C": the member table keeps that exact spelling, which stored data and loaders use, while
 // their C++ names are plain ASCII (ShellConch_Cyrillic, ShellCoral_Cyrillic) so that they cannot
 // be mistaken for the Latin names in code.
+//
+// The enumeration and its member table are made from one list, so that they cannot drift apart:
+// X(Name, value) is a member, OBSOLETE(Name, value) an obsolete one, and SPELLED(Name, value,
+// "stored name") an obsolete one whose stored name differs from its C++ name.
 
 #include <array>
 #include <cstdint>
@@ -21,1034 +25,536 @@
 
 namespace Game {
 
+#define GAME_RESOURCE_TYPES(X, OBSOLETE, SPELLED)                                                  \
+    X(None, -1)                                                                                    \
+    X(Money, 0)                                                                                    \
+    X(Wood, 1)                                                                                     \
+    X(Stone, 2)                                                                                    \
+    X(IronOre, 3)                                                                                  \
+    X(Vegetable, 4)                                                                                \
+    X(Fruit, 5)                                                                                    \
+    X(Fish, 6)                                                                                     \
+    X(Gold, 7)                                                                                     \
+    X(Diamond, 8)                                                                                  \
+    X(Shell, 9)                                                                                    \
+    X(ShellConch, 10)                                                                              \
+    SPELLED(ShellConch_Cyrillic, ShellConch, "Shell\u0421onch")                                    \
+    X(ShellCoral, 11)                                                                              \
+    SPELLED(ShellCoral_Cyrillic, ShellCoral, "Shell\u0421oral")                                    \
+    X(ShellStar, 12)                                                                               \
+    X(Fish2, 13)                                                                                   \
+    X(Fish3, 14)                                                                                   \
+    X(Meat, 15)                                                                                    \
+    X(WoodenPlank, 16)                                                                             \
+    X(StoneBrick, 17)                                                                              \
+    X(IronBrick, 18)                                                                               \
+    X(Carrot, 19)                                                                                  \
+    X(Tomato, 20)                                                                                  \
+    X(Turnip, 21)                                                                                  \
+    X(Banana, 22)                                                                                  \
+    X(Cherry, 23)                                                                                  \
+    X(Orange, 24)                                                                                  \
+    X(Watermelon, 25)                                                                              \
+    X(Cabbage, 26)                                                                                 \
+    X(Cactus, 27)                                                                                  \
+    X(Deadtree, 28)                                                                                \
+    X(Sakura, 29)                                                                                  \
+    X(WinterTree, 30)                                                                              \
+    X(Bamboo, 31)                                                                                  \
+    X(SakuraPlank, 32)                                                                             \
+    X(DeadPlank, 33)                                                                               \
+    X(Cone, 34)                                                                                    \
+    X(BambooTissue, 35)                                                                            \
+    X(CactusPotion, 36)                                                                            \
+    X(Bread, 37)                                                                                   \
+    X(FishSoup, 38)                                                                                \
+    X(Grain, 39)                                                                                   \
+    X(GoldBar, 40)                                                                                 \
+    X(Sheep, 41)                                                                                   \
+    X(Wool, 42)                                                                                    \
+    X(Chicken, 43)                                                                                 \
+    X(Egg, 44)                                                                                     \
+    X(Ticket, 45)                                                                                  \
+    X(Sapphire, 46)                                                                                \
+    X(Emerald, 47)                                                                                 \
+    X(Ruby, 48)                                                                                    \
+    X(Crystal, 49)                                                                                 \
+    X(Scroll, 50)                                                                                  \
+    X(Map, 51)                                                                                     \
+    X(FossilArmor1, 52)                                                                            \
+    OBSOLETE(FossilStart, FossilArmor1)                                                            \
+    X(FossilArmor2, 53)                                                                            \
+    X(FossilArmor3, 54)                                                                            \
+    X(FossilArmor4, 55)                                                                            \
+    X(FossilDagger1, 56)                                                                           \
+    X(FossilDagger2, 57)                                                                           \
+    X(FossilDagger3, 58)                                                                           \
+    X(FossilDagger4, 59)                                                                           \
+    X(FossilDinosaur1, 60)                                                                         \
+    X(FossilDinosaur2, 61)                                                                         \
+    X(FossilDinosaur3, 62)                                                                         \
+    X(FossilDinosaur4, 63)                                                                         \
+    X(FossilElement1, 64)                                                                          \
+    X(FossilElement2, 65)                                                                          \
+    X(FossilElement3, 66)                                                                          \
+    X(FossilElement4, 67)                                                                          \
+    X(FossilFruit1, 68)                                                                            \
+    X(FossilFruit2, 69)                                                                            \
+    X(FossilFruit3, 70)                                                                            \
+    X(FossilFruit4, 71)                                                                            \
+    X(FossilGear1, 72)                                                                             \
+    X(FossilGear2, 73)                                                                             \
+    X(FossilGear3, 74)                                                                             \
+    X(FossilGear4, 75)                                                                             \
+    X(FossilHieroglyph1, 76)                                                                       \
+    X(FossilHieroglyph2, 77)                                                                       \
+    X(FossilHieroglyph3, 78)                                                                       \
+    X(FossilHieroglyph4, 79)                                                                       \
+    X(FossilMask1, 80)                                                                             \
+    X(FossilMask2, 81)                                                                             \
+    X(FossilMask3, 82)                                                                             \
+    X(FossilMask4, 83)                                                                             \
+    X(FossilNote1, 84)                                                                             \
+    X(FossilNote2, 85)                                                                             \
+    X(FossilNote3, 86)                                                                             \
+    X(FossilNote4, 87)                                                                             \
+    X(FossilTool1, 88)                                                                             \
+    X(FossilTool2, 89)                                                                             \
+    X(FossilTool3, 90)                                                                             \
+    X(FossilTool4, 91)                                                                             \
+    X(FossilRune1, 92)                                                                             \
+    X(FossilRune2, 93)                                                                             \
+    X(FossilRune3, 94)                                                                             \
+    X(FossilRune4, 95)                                                                             \
+    X(FossilHeart1, 96)                                                                            \
+    X(FossilHeart2, 97)                                                                            \
+    X(FossilHeart3, 98)                                                                            \
+    X(FossilHeart4, 99)                                                                            \
+    X(FossilVegetable1, 100)                                                                       \
+    X(FossilVegetable2, 101)                                                                       \
+    X(FossilVegetable3, 102)                                                                       \
+    X(FossilVegetable4, 103)                                                                       \
+    X(FossilColumn1, 104)                                                                          \
+    X(FossilColumn2, 105)                                                                          \
+    X(FossilColumn3, 106)                                                                          \
+    X(FossilColumn4, 107)                                                                          \
+    OBSOLETE(FossilEnd, FossilColumn4)                                                             \
+    X(FossilCommon, 108)                                                                           \
+    X(BasketChicken, 109)                                                                          \
+    X(Burger, 110)                                                                                 \
+    X(ChickenThigh, 111)                                                                           \
+    X(Crab, 112)                                                                                   \
+    X(Octopus, 113)                                                                                \
+    X(Salmon, 114)                                                                                 \
+    X(Shrims, 115)                                                                                 \
+    X(Squid, 116)                                                                                  \
+    X(Tuna, 117)                                                                                   \
+    X(Lotus, 118)                                                                                  \
+    X(BlackChicken, 119)                                                                           \
+    X(BlackChickenEgg, 120)                                                                        \
+    X(Alpaca, 121)                                                                                 \
+    X(AlpacaWool, 122)                                                                             \
+    X(Water, 123)                                                                                  \
+    X(Corn, 124)                                                                                   \
+    X(AlienFruit, 125)                                                                             \
+    X(Malachite, 126)                                                                              \
+    X(Mushroom, 127)                                                                               \
+    X(Stalagmite, 128)                                                                             \
+    X(FireFish, 129)                                                                               \
+    X(Herring, 130)                                                                                \
+    X(Oyster, 131)                                                                                 \
+    X(Pearl, 132)                                                                                  \
+    X(PortalStoneRed, 133)                                                                         \
+    X(PortalStoneGreen, 134)                                                                       \
+    X(PortalStoneBlue, 135)                                                                        \
+    X(MagicDust, 136)                                                                              \
+    X(MalachiteRod, 137)                                                                           \
+    X(Poison, 138)                                                                                 \
+    X(Syrup, 139)                                                                                  \
+    X(PotionRed, 140)                                                                              \
+    X(PotionBlue, 141)                                                                             \
+    X(BlueCrab, 142)                                                                               \
+    X(OrbUncommon, 143)                                                                            \
+    X(OrbRare, 144)                                                                                \
+    X(OrbEpic, 145)                                                                                \
+    X(OrbLegend, 146)                                                                              \
+    X(RuneHelmet, 147)                                                                             \
+    X(RuneArmor, 148)                                                                              \
+    X(RuneShield, 149)                                                                             \
+    X(RuneCape, 150)                                                                               \
+    X(RuneArtifact, 151)                                                                           \
+    X(RuneWeaponAxe, 152)                                                                          \
+    X(RuneWeaponSword, 153)                                                                        \
+    OBSOLETE(RuneWeaponKatana, 154)                                                                \
+    OBSOLETE(RuneWeaponHummer, 155)                                                                \
+    X(RuneWeaponArrow, 156)                                                                        \
+    X(RuneUnspecified, 157)                                                                        \
+    X(GlyphCommon, 158)                                                                            \
+    X(GlyphSpecial, 159)                                                                           \
+    X(OrbsShards, 160)                                                                             \
+    X(HealthPotion, 161)                                                                           \
+    X(Token, 162)                                                                                  \
+    X(SpecialMapPart, 163)                                                                         \
+    X(SpecialMap, 164)                                                                             \
+    X(Cocoa, 165)                                                                                  \
+    X(Coffee, 166)                                                                                 \
+    X(Olive, 167)                                                                                  \
+    X(Avocado, 168)                                                                                \
+    X(Strawberry, 169)                                                                             \
+    X(Blueberry, 170)                                                                              \
+    X(Potato, 171)                                                                                 \
+    X(Cane, 172)                                                                                   \
+    X(Sunflower, 173)                                                                              \
+    X(Rose, 174)                                                                                   \
+    X(Milk, 175)                                                                                   \
+    X(Honey, 176)                                                                                  \
+    X(Energy, 177)                                                                                 \
+    X(OliveOil, 178)                                                                               \
+    X(RoastedCoffee, 179)                                                                          \
+    X(Chocolate, 180)                                                                              \
+    X(Cookie, 181)                                                                                 \
+    X(Cappuccino, 182)                                                                             \
+    X(SugarSyrup, 183)                                                                             \
+    X(Pizza, 184)                                                                                  \
+    X(Cheese, 185)                                                                                 \
+    X(Pie, 186)                                                                                    \
+    X(Juice, 187)                                                                                  \
+    X(Sushi, 188)                                                                                  \
+    X(Jam, 189)                                                                                    \
+    X(Chips, 190)                                                                                  \
+    X(Sugar, 191)                                                                                  \
+    X(Medicine, 192)                                                                               \
+    X(Gear, 193)                                                                                   \
+    OBSOLETE(TradeCoin, Gear)                                                                      \
+    X(IronOreBlue, 194)                                                                            \
+    X(IronOrePink, 195)                                                                            \
+    X(IronOreWhite, 196)                                                                           \
+    X(IronOreYellow, 197)                                                                          \
+    X(WoodPink, 198)                                                                               \
+    X(WoodYellow, 199)                                                                             \
+    X(WoodGrey, 200)                                                                               \
+    X(Sauce, 201)                                                                                  \
+    X(Seeds, 202)                                                                                  \
+    X(Popcorn, 203)                                                                                \
+    X(Perfume, 204)                                                                                \
+    X(Ketchup, 205)                                                                                \
+    X(Mustard, 206)                                                                                \
+    X(Candy, 207)                                                                                  \
+    X(Fresh, 208)                                                                                  \
+    X(Ratatouille, 209)                                                                            \
+    X(Ink, 210)                                                                                    \
+    X(Plate, 211)                                                                                  \
+    X(Horseshoe, 212)                                                                              \
+    X(Anvil, 213)                                                                                  \
+    X(Paint, 214)                                                                                  \
+    X(Rubber, 215)                                                                                 \
+    X(Paper, 216)                                                                                  \
+    X(Clockspring, 217)                                                                            \
+    X(Coil, 218)                                                                                   \
+    X(Block, 219)                                                                                  \
+    X(Rope, 220)                                                                                   \
+    X(KtulhuCoin, 221)                                                                             \
+    X(FossilShell1, 222)                                                                           \
+    X(FossilShell2, 223)                                                                           \
+    X(FossilShell3, 224)                                                                           \
+    X(FossilShell4, 225)                                                                           \
+    X(FossilCone1, 226)                                                                            \
+    X(FossilCone2, 227)                                                                            \
+    X(FossilCone3, 228)                                                                            \
+    X(FossilCone4, 229)                                                                            \
+    X(FossilEye1, 230)                                                                             \
+    X(FossilEye2, 231)                                                                             \
+    X(FossilEye3, 232)                                                                             \
+    X(FossilEye4, 233)                                                                             \
+    X(FossliEgg1, 234)                                                                             \
+    X(FossliEgg2, 235)                                                                             \
+    X(FossliEgg3, 236)                                                                             \
+    X(FossliEgg4, 237)                                                                             \
+    X(FossilWool1, 238)                                                                            \
+    X(FossilWool2, 239)                                                                            \
+    X(FossilWool3, 240)                                                                            \
+    X(FossilWool4, 241)                                                                            \
+    X(FossilFlowers1, 242)                                                                         \
+    X(FossilFlowers2, 243)                                                                         \
+    X(FossilFlowers3, 244)                                                                         \
+    X(FossilFlowers4, 245)                                                                         \
+    X(FossilFish1, 246)                                                                            \
+    X(FossilFish2, 247)                                                                            \
+    X(FossilFish3, 248)                                                                            \
+    X(FossilFish4, 249)                                                                            \
+    X(FossilDragon1, 250)                                                                          \
+    X(FossilDragon2, 251)                                                                          \
+    X(FossilDragon3, 252)                                                                          \
+    X(FossilDragon4, 253)                                                                          \
+    OBSOLETE(FossilLeaf1, 254)                                                                     \
+    OBSOLETE(FossilLeaf2, 255)                                                                     \
+    OBSOLETE(FossilLeaf3, 256)                                                                     \
+    OBSOLETE(FossilLeaf4, 257)                                                                     \
+    X(FossilAxe1, 258)                                                                             \
+    X(FossilAxe2, 259)                                                                             \
+    X(FossilAxe3, 260)                                                                             \
+    X(FossilAxe4, 261)                                                                             \
+    X(FossilJar1, 262)                                                                             \
+    X(FossilJar2, 263)                                                                             \
+    X(FossilJar3, 264)                                                                             \
+    X(FossilJar4, 265)                                                                             \
+    X(FossilArrow1, 266)                                                                           \
+    X(FossilArrow2, 267)                                                                           \
+    X(FossilArrow3, 268)                                                                           \
+    X(FossilArrow4, 269)                                                                           \
+    X(FossilCompas1, 270)                                                                          \
+    X(FossilCompas2, 271)                                                                          \
+    X(FossilCompas3, 272)                                                                          \
+    X(FossilCompas4, 273)                                                                          \
+    X(FossilSun1, 274)                                                                             \
+    X(FossilSun2, 275)                                                                             \
+    X(FossilSun3, 276)                                                                             \
+    X(FossilSun4, 277)                                                                             \
+    X(FossilCow1, 278)                                                                             \
+    X(FossilCow2, 279)                                                                             \
+    X(FossilCow3, 280)                                                                             \
+    X(FossilCow4, 281)                                                                             \
+    X(MineMiniGameToolDrill, 282)                                                                  \
+    X(MineMiniGameToolPickaxe, 283)                                                                \
+    X(MineMiniGameToolDynamite, 284)                                                               \
+    X(HalloweenHat, 285)                                                                           \
+    X(TreatedRubber, 286)                                                                          \
+    X(Shoe, 287)                                                                                   \
+    X(Wheel, 288)                                                                                  \
+    X(Book, 289)                                                                                   \
+    X(Cloth, 290)                                                                                  \
+    X(Comics, 291)                                                                                 \
+    X(Marshmello, 292)                                                                             \
+    X(MagicBean, 293)                                                                              \
+    X(Wonderwood, 294)                                                                             \
+    X(StoneCandy, 295)                                                                             \
+    X(WonderBauble, 296)                                                                           \
+    X(Caramel, 297)                                                                                \
+    X(FossilBamboo1, 298)                                                                          \
+    X(FossilBamboo2, 299)                                                                          \
+    X(FossilBamboo3, 300)                                                                          \
+    X(FossilBamboo4, 301)                                                                          \
+    X(FossilPaint1, 302)                                                                           \
+    X(FossilPaint2, 303)                                                                           \
+    X(FossilPaint3, 304)                                                                           \
+    X(FossilPaint4, 305)                                                                           \
+    X(FossilCoffee1, 306)                                                                          \
+    X(FossilCoffee2, 307)                                                                          \
+    X(FossilCoffee3, 308)                                                                          \
+    X(FossilCoffee4, 309)                                                                          \
+    X(FossilSugarcane1, 310)                                                                       \
+    X(FossilSugarcane2, 311)                                                                       \
+    X(FossilSugarcane3, 312)                                                                       \
+    X(FossilSugarcane4, 313)                                                                       \
+    X(LunarCharm, 314)                                                                             \
+    X(LunarCoin, 315)                                                                              \
+    X(ChocoWood, 316)                                                                              \
+    X(Tulip, 317)                                                                                  \
+    X(ValentineKey, 318)                                                                           \
+    X(ChocoHeart, 319)                                                                             \
+    X(RubyHeart, 320)                                                                              \
+    X(TulipBulb, 321)                                                                              \
+    X(GiantSeed, 322)                                                                              \
+    X(GiantCarrotPiece, 323)                                                                       \
+    X(CarrotCake, 324)                                                                             \
+    X(EasterEgg, 325)                                                                              \
+    X(GiantBroccoliPiece, 326)                                                                     \
+    X(GiantRadishPiece, 327)                                                                       \
+    X(VegetableSalad, 328)                                                                         \
+    X(EasterLotteryTicket, 329)                                                                    \
+    X(StoneSuiseki, 330)                                                                           \
+    X(GreatBamboo, 331)                                                                            \
+    X(OrigamiCranes, 332)                                                                          \
+    X(NetsukeTurtle, 333)                                                                          \
+    X(EventGreatSeed, 334)                                                                         \
+    X(SakuraFlower, 335)                                                                           \
+    X(SkipTimeTier0, 336)                                                                          \
+    X(SkipTimeTier1, 337)                                                                          \
+    X(SkipTimeTier2, 338)                                                                          \
+    X(SkipTimeTier3, 339)                                                                          \
+    X(PortalToken, 340)                                                                            \
+    X(PatriotPaint, 341)                                                                           \
+    X(StarPowder, 342)                                                                             \
+    X(WoodNavy, 343)                                                                               \
+    X(WrappingPaper, 344)                                                                          \
+    X(Firecracker, 345)                                                                            \
+    X(StripedRubber, 346)                                                                          \
+    X(EventBalloon, 347)                                                                           \
+    X(ShinyCoins, 348)                                                                             \
+    X(OlympicMedal, 349)                                                                           \
+    X(LaurelWreath, 350)                                                                           \
+    X(Cypress, 351)                                                                                \
+    X(Grape, 352)                                                                                  \
+    X(CeramicVessel, 353)                                                                          \
+    X(Amphora, 354)                                                                                \
+    X(Nectar, 355)                                                                                 \
+    X(Cotton, 356)                                                                                 \
+    X(Marble, 357)                                                                                 \
+    X(MarbleBrick, 358)                                                                            \
+    X(Wax, 359)                                                                                    \
+    X(DollBody, 360)                                                                               \
+    X(CottonFabric, 361)                                                                           \
+    X(Doll, 362)                                                                                   \
+    X(FossilClay1, 363)                                                                            \
+    X(FossilClay2, 364)                                                                            \
+    X(FossilClay3, 365)                                                                            \
+    X(FossilClay4, 366)                                                                            \
+    X(FossilCotton1, 367)                                                                          \
+    X(FossilCotton2, 368)                                                                          \
+    X(FossilCotton3, 369)                                                                          \
+    X(FossilCotton4, 370)                                                                          \
+    X(FossilGrapes1, 371)                                                                          \
+    X(FossilGrapes2, 372)                                                                          \
+    X(FossilGrapes3, 373)                                                                          \
+    X(FossilGrapes4, 374)                                                                          \
+    X(FossilRoseHeart1, 375)                                                                       \
+    X(FossilRoseHeart2, 376)                                                                       \
+    X(FossilRoseHeart3, 377)                                                                       \
+    X(FossilRoseHeart4, 378)                                                                       \
+    X(MineTournamentOreEvent, 379)                                                                 \
+    OBSOLETE(EventMine, MineTournamentOreEvent)                                                    \
+    X(BeastClaw, 380)                                                                              \
+    X(MysticPotion, 381)                                                                           \
+    X(HalloweenCoin, 382)                                                                          \
+    X(Check, 383)                                                                                  \
+    X(MysticPotion_00, 384)                                                                        \
+    X(MysticPotion_01, 385)                                                                        \
+    X(MysticPotion_02, 386)                                                                        \
+    X(RegattaPoint, 387)                                                                           \
+    X(MineTournamentLeaderboard, 500)                                                              \
+    X(TinOre, 510)                                                                                 \
+    X(TinIngot, 511)                                                                               \
+    X(OakWood, 512)                                                                                \
+    X(OakPlank, 513)                                                                               \
+    X(Minecart, 514)                                                                               \
+    X(Anchovy, 515)                                                                                \
+    X(CoalOre, 516)                                                                                \
+    X(CargoCart, 517)                                                                              \
+    X(OakBox, 518)                                                                                 \
+    X(SuppliesOakBox, 519)                                                                         \
+    X(CannedFood, 520)                                                                             \
+    X(UnderwaterCrystal1, 521)                                                                     \
+    X(UnderwaterCrystal2, 522)                                                                     \
+    X(UnderwaterCrystal3, 523)                                                                     \
+    X(UnderwaterCrystal4, 524)                                                                     \
+    X(UnderwaterCrystal5, 525)                                                                     \
+    X(PipeOre, 526)                                                                                \
+    X(PipeGreen, 527)                                                                              \
+    X(PipeBlue, 528)                                                                               \
+    X(PipeRed, 529)                                                                                \
+    X(PipeYellow, 530)                                                                             \
+    X(PipeUnpainted, 531)                                                                          \
+    X(ConveyorGreen, 532)                                                                          \
+    X(ConveyorBlue, 533)                                                                           \
+    X(ConveyorRed, 534)                                                                            \
+    X(ConveyorYellow, 535)                                                                         \
+    X(ConveyorUnpainted, 536)                                                                      \
+    X(Present01Event, 537)                                                                         \
+    X(Present02Event, 538)                                                                         \
+    X(Present03Event, 539)                                                                         \
+    X(XmasPaperEvent, 540)                                                                         \
+    X(CoinXmas24Event, 541)                                                                        \
+    X(Xmas24CheckEvent, 542)                                                                       \
+    X(OakFossil1, 543)                                                                             \
+    X(OakFossil2, 544)                                                                             \
+    X(OakFossil3, 545)                                                                             \
+    X(OakFossil4, 546)                                                                             \
+    X(TinFossil1, 547)                                                                             \
+    X(TinFossil2, 548)                                                                             \
+    X(TinFossil3, 549)                                                                             \
+    X(TinFossil4, 550)                                                                             \
+    X(AnchovyFossil1, 551)                                                                         \
+    X(AnchovyFossil2, 552)                                                                         \
+    X(AnchovyFossil3, 553)                                                                         \
+    X(AnchovyFossil4, 554)                                                                         \
+    X(CoalStoreFossil1, 555)                                                                       \
+    X(CoalStoreFossil2, 556)                                                                       \
+    X(CoalStoreFossil3, 557)                                                                       \
+    X(CoalStoreFossil4, 558)                                                                       \
+    X(MinePickaxeEvent, 559)                                                                       \
+    X(PalmWood, 560)                                                                               \
+    X(SaltOre, 561)                                                                                \
+    X(Salt, 562)                                                                                   \
+    X(Torch, 563)                                                                                  \
+    X(Glass, 564)                                                                                  \
+    X(Sand, 565)                                                                                   \
+    X(DriedMeat, 566)                                                                              \
+    X(Lava, 567)                                                                                   \
+    X(LunchBox, 568)                                                                               \
+    X(Lense, 569)                                                                                  \
+    X(Mininghat, 570)                                                                              \
+    X(Sakura25KeyEvent, 571)                                                                       \
+    X(RedMapple, 573)                                                                              \
+    X(JadeOre, 574)                                                                                \
+    X(Rice, 575)                                                                                   \
+    X(Seaweed, 576)                                                                                \
+    X(Chisel, 577)                                                                                 \
+    X(Jade, 578)                                                                                   \
+    X(JadeStatue, 579)                                                                             \
+    X(BoiledRice, 580)                                                                             \
+    X(Nori, 581)                                                                                   \
+    X(Onigiri, 582)                                                                                \
+    X(CanePaper, 584)                                                                              \
+    X(CamelWool, 585)                                                                              \
+    X(Yarn, 586)                                                                                   \
+    X(Thread, 587)                                                                                 \
+    X(Needle, 588)                                                                                 \
+    X(Papyrus, 589)                                                                                \
+    X(Camel, 590)                                                                                  \
+    X(CamelFabric, 591)                                                                            \
+    X(Ash, 592)                                                                                    \
+    X(AshPlank, 593)                                                                               \
+    X(CarvedPlank, 594)                                                                            \
+    X(MythrilIngot, 595)                                                                           \
+    X(ProtectionRune, 596)                                                                         \
+    X(Linnen, 597)                                                                                 \
+    X(LinnenFabric, 598)                                                                           \
+    X(Sail, 599)                                                                                   \
+    X(Drakkar, 600)                                                                                \
+    X(JadeFossil1, 610)                                                                            \
+    X(JadeFossil2, 611)                                                                            \
+    X(JadeFossil3, 612)                                                                            \
+    X(JadeFossil4, 613)                                                                            \
+    X(RiceFossil1, 614)                                                                            \
+    X(RiceFossil2, 615)                                                                            \
+    X(RiceFossil3, 616)                                                                            \
+    X(RiceFossil4, 617)                                                                            \
+    X(AshFossil1, 618)                                                                             \
+    X(AshFossil2, 619)                                                                             \
+    X(AshFossil3, 620)                                                                             \
+    X(AshFossil4, 621)                                                                             \
+    X(LinnenFossil1, 622)                                                                          \
+    X(LinnenFossil2, 623)                                                                          \
+    X(LinnenFossil3, 624)                                                                          \
+    X(LinnenFossil4, 625)                                                                          \
+    X(LinnenGrowFossil1, 626)                                                                      \
+    X(LinnenGrowFossil2, 627)                                                                      \
+    X(LinnenGrowFossil3, 628)                                                                      \
+    X(LinnenGrowFossil4, 629)                                                                      \
+    X(MythrilFossil1, 630)                                                                         \
+    X(MythrilFossil2, 631)                                                                         \
+    X(MythrilFossil3, 632)                                                                         \
+    X(MythrilFossil4, 633)
+
 enum class ResourceType : std::int32_t {
-    None = -1,
-    Money = 0,
-    Wood = 1,
-    Stone = 2,
-    IronOre = 3,
-    Vegetable = 4,
-    Fruit = 5,
-    Fish = 6,
-    Gold = 7,
-    Diamond = 8,
-    Shell = 9,
-    ShellConch = 10,
-    ShellConch_Cyrillic = ShellConch,
-    ShellCoral = 11,
-    ShellCoral_Cyrillic = ShellCoral,
-    ShellStar = 12,
-    Fish2 = 13,
-    Fish3 = 14,
-    Meat = 15,
-    WoodenPlank = 16,
-    StoneBrick = 17,
-    IronBrick = 18,
-    Carrot = 19,
-    Tomato = 20,
-    Turnip = 21,
-    Banana = 22,
-    Cherry = 23,
-    Orange = 24,
-    Watermelon = 25,
-    Cabbage = 26,
-    Cactus = 27,
-    Deadtree = 28,
-    Sakura = 29,
-    WinterTree = 30,
-    Bamboo = 31,
-    SakuraPlank = 32,
-    DeadPlank = 33,
-    Cone = 34,
-    BambooTissue = 35,
-    CactusPotion = 36,
-    Bread = 37,
-    FishSoup = 38,
-    Grain = 39,
-    GoldBar = 40,
-    Sheep = 41,
-    Wool = 42,
-    Chicken = 43,
-    Egg = 44,
-    Ticket = 45,
-    Sapphire = 46,
-    Emerald = 47,
-    Ruby = 48,
-    Crystal = 49,
-    Scroll = 50,
-    Map = 51,
-    FossilArmor1 = 52,
-    FossilStart = FossilArmor1,
-    FossilArmor2 = 53,
-    FossilArmor3 = 54,
-    FossilArmor4 = 55,
-    FossilDagger1 = 56,
-    FossilDagger2 = 57,
-    FossilDagger3 = 58,
-    FossilDagger4 = 59,
-    FossilDinosaur1 = 60,
-    FossilDinosaur2 = 61,
-    FossilDinosaur3 = 62,
-    FossilDinosaur4 = 63,
-    FossilElement1 = 64,
-    FossilElement2 = 65,
-    FossilElement3 = 66,
-    FossilElement4 = 67,
-    FossilFruit1 = 68,
-    FossilFruit2 = 69,
-    FossilFruit3 = 70,
-    FossilFruit4 = 71,
-    FossilGear1 = 72,
-    FossilGear2 = 73,
-    FossilGear3 = 74,
-    FossilGear4 = 75,
-    FossilHieroglyph1 = 76,
-    FossilHieroglyph2 = 77,
-    FossilHieroglyph3 = 78,
-    FossilHieroglyph4 = 79,
-    FossilMask1 = 80,
-    FossilMask2 = 81,
-    FossilMask3 = 82,
-    FossilMask4 = 83,
-    FossilNote1 = 84,
-    FossilNote2 = 85,
-    FossilNote3 = 86,
-    FossilNote4 = 87,
-    FossilTool1 = 88,
-    FossilTool2 = 89,
-    FossilTool3 = 90,
-    FossilTool4 = 91,
-    FossilRune1 = 92,
-    FossilRune2 = 93,
-    FossilRune3 = 94,
-    FossilRune4 = 95,
-    FossilHeart1 = 96,
-    FossilHeart2 = 97,
-    FossilHeart3 = 98,
-    FossilHeart4 = 99,
-    FossilVegetable1 = 100,
-    FossilVegetable2 = 101,
-    FossilVegetable3 = 102,
-    FossilVegetable4 = 103,
-    FossilColumn1 = 104,
-    FossilColumn2 = 105,
-    FossilColumn3 = 106,
-    FossilColumn4 = 107,
-    FossilEnd = FossilColumn4,
-    FossilCommon = 108,
-    BasketChicken = 109,
-    Burger = 110,
-    ChickenThigh = 111,
-    Crab = 112,
-    Octopus = 113,
-    Salmon = 114,
-    Shrims = 115,
-    Squid = 116,
-    Tuna = 117,
-    Lotus = 118,
-    BlackChicken = 119,
-    BlackChickenEgg = 120,
-    Alpaca = 121,
-    AlpacaWool = 122,
-    Water = 123,
-    Corn = 124,
-    AlienFruit = 125,
-    Malachite = 126,
-    Mushroom = 127,
-    Stalagmite = 128,
-    FireFish = 129,
-    Herring = 130,
-    Oyster = 131,
-    Pearl = 132,
-    PortalStoneRed = 133,
-    PortalStoneGreen = 134,
-    PortalStoneBlue = 135,
-    MagicDust = 136,
-    MalachiteRod = 137,
-    Poison = 138,
-    Syrup = 139,
-    PotionRed = 140,
-    PotionBlue = 141,
-    BlueCrab = 142,
-    OrbUncommon = 143,
-    OrbRare = 144,
-    OrbEpic = 145,
-    OrbLegend = 146,
-    RuneHelmet = 147,
-    RuneArmor = 148,
-    RuneShield = 149,
-    RuneCape = 150,
-    RuneArtifact = 151,
-    RuneWeaponAxe = 152,
-    RuneWeaponSword = 153,
-    RuneWeaponKatana = 154,
-    RuneWeaponHummer = 155,
-    RuneWeaponArrow = 156,
-    RuneUnspecified = 157,
-    GlyphCommon = 158,
-    GlyphSpecial = 159,
-    OrbsShards = 160,
-    HealthPotion = 161,
-    Token = 162,
-    SpecialMapPart = 163,
-    SpecialMap = 164,
-    Cocoa = 165,
-    Coffee = 166,
-    Olive = 167,
-    Avocado = 168,
-    Strawberry = 169,
-    Blueberry = 170,
-    Potato = 171,
-    Cane = 172,
-    Sunflower = 173,
-    Rose = 174,
-    Milk = 175,
-    Honey = 176,
-    Energy = 177,
-    OliveOil = 178,
-    RoastedCoffee = 179,
-    Chocolate = 180,
-    Cookie = 181,
-    Cappuccino = 182,
-    SugarSyrup = 183,
-    Pizza = 184,
-    Cheese = 185,
-    Pie = 186,
-    Juice = 187,
-    Sushi = 188,
-    Jam = 189,
-    Chips = 190,
-    Sugar = 191,
-    Medicine = 192,
-    Gear = 193,
-    TradeCoin = Gear,
-    IronOreBlue = 194,
-    IronOrePink = 195,
-    IronOreWhite = 196,
-    IronOreYellow = 197,
-    WoodPink = 198,
-    WoodYellow = 199,
-    WoodGrey = 200,
-    Sauce = 201,
-    Seeds = 202,
-    Popcorn = 203,
-    Perfume = 204,
-    Ketchup = 205,
-    Mustard = 206,
-    Candy = 207,
-    Fresh = 208,
-    Ratatouille = 209,
-    Ink = 210,
-    Plate = 211,
-    Horseshoe = 212,
-    Anvil = 213,
-    Paint = 214,
-    Rubber = 215,
-    Paper = 216,
-    Clockspring = 217,
-    Coil = 218,
-    Block = 219,
-    Rope = 220,
-    KtulhuCoin = 221,
-    FossilShell1 = 222,
-    FossilShell2 = 223,
-    FossilShell3 = 224,
-    FossilShell4 = 225,
-    FossilCone1 = 226,
-    FossilCone2 = 227,
-    FossilCone3 = 228,
-    FossilCone4 = 229,
-    FossilEye1 = 230,
-    FossilEye2 = 231,
-    FossilEye3 = 232,
-    FossilEye4 = 233,
-    FossliEgg1 = 234,
-    FossliEgg2 = 235,
-    FossliEgg3 = 236,
-    FossliEgg4 = 237,
-    FossilWool1 = 238,
-    FossilWool2 = 239,
-    FossilWool3 = 240,
-    FossilWool4 = 241,
-    FossilFlowers1 = 242,
-    FossilFlowers2 = 243,
-    FossilFlowers3 = 244,
-    FossilFlowers4 = 245,
-    FossilFish1 = 246,
-    FossilFish2 = 247,
-    FossilFish3 = 248,
-    FossilFish4 = 249,
-    FossilDragon1 = 250,
-    FossilDragon2 = 251,
-    FossilDragon3 = 252,
-    FossilDragon4 = 253,
-    FossilLeaf1 = 254,
-    FossilLeaf2 = 255,
-    FossilLeaf3 = 256,
-    FossilLeaf4 = 257,
-    FossilAxe1 = 258,
-    FossilAxe2 = 259,
-    FossilAxe3 = 260,
-    FossilAxe4 = 261,
-    FossilJar1 = 262,
-    FossilJar2 = 263,
-    FossilJar3 = 264,
-    FossilJar4 = 265,
-    FossilArrow1 = 266,
-    FossilArrow2 = 267,
-    FossilArrow3 = 268,
-    FossilArrow4 = 269,
-    FossilCompas1 = 270,
-    FossilCompas2 = 271,
-    FossilCompas3 = 272,
-    FossilCompas4 = 273,
-    FossilSun1 = 274,
-    FossilSun2 = 275,
-    FossilSun3 = 276,
-    FossilSun4 = 277,
-    FossilCow1 = 278,
-    FossilCow2 = 279,
-    FossilCow3 = 280,
-    FossilCow4 = 281,
-    MineMiniGameToolDrill = 282,
-    MineMiniGameToolPickaxe = 283,
-    MineMiniGameToolDynamite = 284,
-    HalloweenHat = 285,
-    TreatedRubber = 286,
-    Shoe = 287,
-    Wheel = 288,
-    Book = 289,
-    Cloth = 290,
-    Comics = 291,
-    Marshmello = 292,
-    MagicBean = 293,
-    Wonderwood = 294,
-    StoneCandy = 295,
-    WonderBauble = 296,
-    Caramel = 297,
-    FossilBamboo1 = 298,
-    FossilBamboo2 = 299,
-    FossilBamboo3 = 300,
-    FossilBamboo4 = 301,
-    FossilPaint1 = 302,
-    FossilPaint2 = 303,
-    FossilPaint3 = 304,
-    FossilPaint4 = 305,
-    FossilCoffee1 = 306,
-    FossilCoffee2 = 307,
-    FossilCoffee3 = 308,
-    FossilCoffee4 = 309,
-    FossilSugarcane1 = 310,
-    FossilSugarcane2 = 311,
-    FossilSugarcane3 = 312,
-    FossilSugarcane4 = 313,
-    LunarCharm = 314,
-    LunarCoin = 315,
-    ChocoWood = 316,
-    Tulip = 317,
-    ValentineKey = 318,
-    ChocoHeart = 319,
-    RubyHeart = 320,
-    TulipBulb = 321,
-    GiantSeed = 322,
-    GiantCarrotPiece = 323,
-    CarrotCake = 324,
-    EasterEgg = 325,
-    GiantBroccoliPiece = 326,
-    GiantRadishPiece = 327,
-    VegetableSalad = 328,
-    EasterLotteryTicket = 329,
-    StoneSuiseki = 330,
-    GreatBamboo = 331,
-    OrigamiCranes = 332,
-    NetsukeTurtle = 333,
-    EventGreatSeed = 334,
-    SakuraFlower = 335,
-    SkipTimeTier0 = 336,
-    SkipTimeTier1 = 337,
-    SkipTimeTier2 = 338,
-    SkipTimeTier3 = 339,
-    PortalToken = 340,
-    PatriotPaint = 341,
-    StarPowder = 342,
-    WoodNavy = 343,
-    WrappingPaper = 344,
-    Firecracker = 345,
-    StripedRubber = 346,
-    EventBalloon = 347,
-    ShinyCoins = 348,
-    OlympicMedal = 349,
-    LaurelWreath = 350,
-    Cypress = 351,
-    Grape = 352,
-    CeramicVessel = 353,
-    Amphora = 354,
-    Nectar = 355,
-    Cotton = 356,
-    Marble = 357,
-    MarbleBrick = 358,
-    Wax = 359,
-    DollBody = 360,
-    CottonFabric = 361,
-    Doll = 362,
-    FossilClay1 = 363,
-    FossilClay2 = 364,
-    FossilClay3 = 365,
-    FossilClay4 = 366,
-    FossilCotton1 = 367,
-    FossilCotton2 = 368,
-    FossilCotton3 = 369,
-    FossilCotton4 = 370,
-    FossilGrapes1 = 371,
-    FossilGrapes2 = 372,
-    FossilGrapes3 = 373,
-    FossilGrapes4 = 374,
-    FossilRoseHeart1 = 375,
-    FossilRoseHeart2 = 376,
-    FossilRoseHeart3 = 377,
-    FossilRoseHeart4 = 378,
-    MineTournamentOreEvent = 379,
-    EventMine = MineTournamentOreEvent,
-    BeastClaw = 380,
-    MysticPotion = 381,
-    HalloweenCoin = 382,
-    Check = 383,
-    MysticPotion_00 = 384,
-    MysticPotion_01 = 385,
-    MysticPotion_02 = 386,
-    RegattaPoint = 387,
-    MineTournamentLeaderboard = 500,
-    TinOre = 510,
-    TinIngot = 511,
-    OakWood = 512,
-    OakPlank = 513,
-    Minecart = 514,
-    Anchovy = 515,
-    CoalOre = 516,
-    CargoCart = 517,
-    OakBox = 518,
-    SuppliesOakBox = 519,
-    CannedFood = 520,
-    UnderwaterCrystal1 = 521,
-    UnderwaterCrystal2 = 522,
-    UnderwaterCrystal3 = 523,
-    UnderwaterCrystal4 = 524,
-    UnderwaterCrystal5 = 525,
-    PipeOre = 526,
-    PipeGreen = 527,
-    PipeBlue = 528,
-    PipeRed = 529,
-    PipeYellow = 530,
-    PipeUnpainted = 531,
-    ConveyorGreen = 532,
-    ConveyorBlue = 533,
-    ConveyorRed = 534,
-    ConveyorYellow = 535,
-    ConveyorUnpainted = 536,
-    Present01Event = 537,
-    Present02Event = 538,
-    Present03Event = 539,
-    XmasPaperEvent = 540,
-    CoinXmas24Event = 541,
-    Xmas24CheckEvent = 542,
-    OakFossil1 = 543,
-    OakFossil2 = 544,
-    OakFossil3 = 545,
-    OakFossil4 = 546,
-    TinFossil1 = 547,
-    TinFossil2 = 548,
-    TinFossil3 = 549,
-    TinFossil4 = 550,
-    AnchovyFossil1 = 551,
-    AnchovyFossil2 = 552,
-    AnchovyFossil3 = 553,
-    AnchovyFossil4 = 554,
-    CoalStoreFossil1 = 555,
-    CoalStoreFossil2 = 556,
-    CoalStoreFossil3 = 557,
-    CoalStoreFossil4 = 558,
-    MinePickaxeEvent = 559,
-    PalmWood = 560,
-    SaltOre = 561,
-    Salt = 562,
-    Torch = 563,
-    Glass = 564,
-    Sand = 565,
-    DriedMeat = 566,
-    Lava = 567,
-    LunchBox = 568,
-    Lense = 569,
-    Mininghat = 570,
-    Sakura25KeyEvent = 571,
-    RedMapple = 573,
-    JadeOre = 574,
-    Rice = 575,
-    Seaweed = 576,
-    Chisel = 577,
-    Jade = 578,
-    JadeStatue = 579,
-    BoiledRice = 580,
-    Nori = 581,
-    Onigiri = 582,
-    CanePaper = 584,
-    CamelWool = 585,
-    Yarn = 586,
-    Thread = 587,
-    Needle = 588,
-    Papyrus = 589,
-    Camel = 590,
-    CamelFabric = 591,
-    Ash = 592,
-    AshPlank = 593,
-    CarvedPlank = 594,
-    MythrilIngot = 595,
-    ProtectionRune = 596,
-    Linnen = 597,
-    LinnenFabric = 598,
-    Sail = 599,
-    Drakkar = 600,
-    JadeFossil1 = 610,
-    JadeFossil2 = 611,
-    JadeFossil3 = 612,
-    JadeFossil4 = 613,
-    RiceFossil1 = 614,
-    RiceFossil2 = 615,
-    RiceFossil3 = 616,
-    RiceFossil4 = 617,
-    AshFossil1 = 618,
-    AshFossil2 = 619,
-    AshFossil3 = 620,
-    AshFossil4 = 621,
-    LinnenFossil1 = 622,
-    LinnenFossil2 = 623,
-    LinnenFossil3 = 624,
-    LinnenFossil4 = 625,
-    LinnenGrowFossil1 = 626,
-    LinnenGrowFossil2 = 627,
-    LinnenGrowFossil3 = 628,
-    LinnenGrowFossil4 = 629,
-    MythrilFossil1 = 630,
-    MythrilFossil2 = 631,
-    MythrilFossil3 = 632,
-    MythrilFossil4 = 633,
+#define GAME_DETAIL_ENUMERATOR(name, value, ...) name = value,
+    GAME_RESOURCE_TYPES(GAME_DETAIL_ENUMERATOR, GAME_DETAIL_ENUMERATOR, GAME_DETAIL_ENUMERATOR)
+#undef GAME_DETAIL_ENUMERATOR
 };
 
 RUNTIME_TYPE_NAME(ResourceType, "Game.ResourceType");
 
-// The member table, written out (not through RUNTIME_ENUM_MEMBERS) because two names differ from
-// their C++ identifiers.
 constexpr auto RuntimeEnumMembers(Runtime::TypeTag<ResourceType>) {
-    return std::to_array<Runtime::EnumMember<ResourceType>>({
-        {"None", ResourceType::None},
-        {"Money", ResourceType::Money},
-        {"Wood", ResourceType::Wood},
-        {"Stone", ResourceType::Stone},
-        {"IronOre", ResourceType::IronOre},
-        {"Vegetable", ResourceType::Vegetable},
-        {"Fruit", ResourceType::Fruit},
-        {"Fish", ResourceType::Fish},
-        {"Gold", ResourceType::Gold},
-        {"Diamond", ResourceType::Diamond},
-        {"Shell", ResourceType::Shell},
-        {"ShellConch", ResourceType::ShellConch},
-        {"Shell\u0421onch", ResourceType::ShellConch_Cyrillic, Runtime::kEnumObsolete},
-        {"ShellCoral", ResourceType::ShellCoral},
-        {"Shell\u0421oral", ResourceType::ShellCoral_Cyrillic, Runtime::kEnumObsolete},
-        {"ShellStar", ResourceType::ShellStar},
-        {"Fish2", ResourceType::Fish2},
-        {"Fish3", ResourceType::Fish3},
-        {"Meat", ResourceType::Meat},
-        {"WoodenPlank", ResourceType::WoodenPlank},
-        {"StoneBrick", ResourceType::StoneBrick},
-        {"IronBrick", ResourceType::IronBrick},
-        {"Carrot", ResourceType::Carrot},
-        {"Tomato", ResourceType::Tomato},
-        {"Turnip", ResourceType::Turnip},
-        {"Banana", ResourceType::Banana},
-        {"Cherry", ResourceType::Cherry},
-        {"Orange", ResourceType::Orange},
-        {"Watermelon", ResourceType::Watermelon},
-        {"Cabbage", ResourceType::Cabbage},
-        {"Cactus", ResourceType::Cactus},
-        {"Deadtree", ResourceType::Deadtree},
-        {"Sakura", ResourceType::Sakura},
-        {"WinterTree", ResourceType::WinterTree},
-        {"Bamboo", ResourceType::Bamboo},
-        {"SakuraPlank", ResourceType::SakuraPlank},
-        {"DeadPlank", ResourceType::DeadPlank},
-        {"Cone", ResourceType::Cone},
-        {"BambooTissue", ResourceType::BambooTissue},
-        {"CactusPotion", ResourceType::CactusPotion},
-        {"Bread", ResourceType::Bread},
-        {"FishSoup", ResourceType::FishSoup},
-        {"Grain", ResourceType::Grain},
-        {"GoldBar", ResourceType::GoldBar},
-        {"Sheep", ResourceType::Sheep},
-        {"Wool", ResourceType::Wool},
-        {"Chicken", ResourceType::Chicken},
-        {"Egg", ResourceType::Egg},
-        {"Ticket", ResourceType::Ticket},
-        {"Sapphire", ResourceType::Sapphire},
-        {"Emerald", ResourceType::Emerald},
-        {"Ruby", ResourceType::Ruby},
-        {"Crystal", ResourceType::Crystal},
-        {"Scroll", ResourceType::Scroll},
-        {"Map", ResourceType::Map},
-        {"FossilArmor1", ResourceType::FossilArmor1},
-        {"FossilStart", ResourceType::FossilStart, Runtime::kEnumObsolete},
-        {"FossilArmor2", ResourceType::FossilArmor2},
-        {"FossilArmor3", ResourceType::FossilArmor3},
-        {"FossilArmor4", ResourceType::FossilArmor4},
-        {"FossilDagger1", ResourceType::FossilDagger1},
-        {"FossilDagger2", ResourceType::FossilDagger2},
-        {"FossilDagger3", ResourceType::FossilDagger3},
-        {"FossilDagger4", ResourceType::FossilDagger4},
-        {"FossilDinosaur1", ResourceType::FossilDinosaur1},
-        {"FossilDinosaur2", ResourceType::FossilDinosaur2},
-        {"FossilDinosaur3", ResourceType::FossilDinosaur3},
-        {"FossilDinosaur4", ResourceType::FossilDinosaur4},
-        {"FossilElement1", ResourceType::FossilElement1},
-        {"FossilElement2", ResourceType::FossilElement2},
-        {"FossilElement3", ResourceType::FossilElement3},
-        {"FossilElement4", ResourceType::FossilElement4},
-        {"FossilFruit1", ResourceType::FossilFruit1},
-        {"FossilFruit2", ResourceType::FossilFruit2},
-        {"FossilFruit3", ResourceType::FossilFruit3},
-        {"FossilFruit4", ResourceType::FossilFruit4},
-        {"FossilGear1", ResourceType::FossilGear1},
-        {"FossilGear2", ResourceType::FossilGear2},
-        {"FossilGear3", ResourceType::FossilGear3},
-        {"FossilGear4", ResourceType::FossilGear4},
-        {"FossilHieroglyph1", ResourceType::FossilHieroglyph1},
-        {"FossilHieroglyph2", ResourceType::FossilHieroglyph2},
-        {"FossilHieroglyph3", ResourceType::FossilHieroglyph3},
-        {"FossilHieroglyph4", ResourceType::FossilHieroglyph4},
-        {"FossilMask1", ResourceType::FossilMask1},
-        {"FossilMask2", ResourceType::FossilMask2},
-        {"FossilMask3", ResourceType::FossilMask3},
-        {"FossilMask4", ResourceType::FossilMask4},
-        {"FossilNote1", ResourceType::FossilNote1},
-        {"FossilNote2", ResourceType::FossilNote2},
-        {"FossilNote3", ResourceType::FossilNote3},
-        {"FossilNote4", ResourceType::FossilNote4},
-        {"FossilTool1", ResourceType::FossilTool1},
-        {"FossilTool2", ResourceType::FossilTool2},
-        {"FossilTool3", ResourceType::FossilTool3},
-        {"FossilTool4", ResourceType::FossilTool4},
-        {"FossilRune1", ResourceType::FossilRune1},
-        {"FossilRune2", ResourceType::FossilRune2},
-        {"FossilRune3", ResourceType::FossilRune3},
-        {"FossilRune4", ResourceType::FossilRune4},
-        {"FossilHeart1", ResourceType::FossilHeart1},
-        {"FossilHeart2", ResourceType::FossilHeart2},
-        {"FossilHeart3", ResourceType::FossilHeart3},
-        {"FossilHeart4", ResourceType::FossilHeart4},
-        {"FossilVegetable1", ResourceType::FossilVegetable1},
-        {"FossilVegetable2", ResourceType::FossilVegetable2},
-        {"FossilVegetable3", ResourceType::FossilVegetable3},
-        {"FossilVegetable4", ResourceType::FossilVegetable4},
-        {"FossilColumn1", ResourceType::FossilColumn1},
-        {"FossilColumn2", ResourceType::FossilColumn2},
-        {"FossilColumn3", ResourceType::FossilColumn3},
-        {"FossilColumn4", ResourceType::FossilColumn4},
-        {"FossilEnd", ResourceType::FossilEnd, Runtime::kEnumObsolete},
-        {"FossilCommon", ResourceType::FossilCommon},
-        {"BasketChicken", ResourceType::BasketChicken},
-        {"Burger", ResourceType::Burger},
-        {"ChickenThigh", ResourceType::ChickenThigh},
-        {"Crab", ResourceType::Crab},
-        {"Octopus", ResourceType::Octopus},
-        {"Salmon", ResourceType::Salmon},
-        {"Shrims", ResourceType::Shrims},
-        {"Squid", ResourceType::Squid},
-        {"Tuna", ResourceType::Tuna},
-        {"Lotus", ResourceType::Lotus},
-        {"BlackChicken", ResourceType::BlackChicken},
-        {"BlackChickenEgg", ResourceType::BlackChickenEgg},
-        {"Alpaca", ResourceType::Alpaca},
-        {"AlpacaWool", ResourceType::AlpacaWool},
-        {"Water", ResourceType::Water},
-        {"Corn", ResourceType::Corn},
-        {"AlienFruit", ResourceType::AlienFruit},
-        {"Malachite", ResourceType::Malachite},
-        {"Mushroom", ResourceType::Mushroom},
-        {"Stalagmite", ResourceType::Stalagmite},
-        {"FireFish", ResourceType::FireFish},
-        {"Herring", ResourceType::Herring},
-        {"Oyster", ResourceType::Oyster},
-        {"Pearl", ResourceType::Pearl},
-        {"PortalStoneRed", ResourceType::PortalStoneRed},
-        {"PortalStoneGreen", ResourceType::PortalStoneGreen},
-        {"PortalStoneBlue", ResourceType::PortalStoneBlue},
-        {"MagicDust", ResourceType::MagicDust},
-        {"MalachiteRod", ResourceType::MalachiteRod},
-        {"Poison", ResourceType::Poison},
-        {"Syrup", ResourceType::Syrup},
-        {"PotionRed", ResourceType::PotionRed},
-        {"PotionBlue", ResourceType::PotionBlue},
-        {"BlueCrab", ResourceType::BlueCrab},
-        {"OrbUncommon", ResourceType::OrbUncommon},
-        {"OrbRare", ResourceType::OrbRare},
-        {"OrbEpic", ResourceType::OrbEpic},
-        {"OrbLegend", ResourceType::OrbLegend},
-        {"RuneHelmet", ResourceType::RuneHelmet},
-        {"RuneArmor", ResourceType::RuneArmor},
-        {"RuneShield", ResourceType::RuneShield},
-        {"RuneCape", ResourceType::RuneCape},
-        {"RuneArtifact", ResourceType::RuneArtifact},
-        {"RuneWeaponAxe", ResourceType::RuneWeaponAxe},
-        {"RuneWeaponSword", ResourceType::RuneWeaponSword},
-        {"RuneWeaponKatana", ResourceType::RuneWeaponKatana, Runtime::kEnumObsolete},
-        {"RuneWeaponHummer", ResourceType::RuneWeaponHummer, Runtime::kEnumObsolete},
-        {"RuneWeaponArrow", ResourceType::RuneWeaponArrow},
-        {"RuneUnspecified", ResourceType::RuneUnspecified},
-        {"GlyphCommon", ResourceType::GlyphCommon},
-        {"GlyphSpecial", ResourceType::GlyphSpecial},
-        {"OrbsShards", ResourceType::OrbsShards},
-        {"HealthPotion", ResourceType::HealthPotion},
-        {"Token", ResourceType::Token},
-        {"SpecialMapPart", ResourceType::SpecialMapPart},
-        {"SpecialMap", ResourceType::SpecialMap},
-        {"Cocoa", ResourceType::Cocoa},
-        {"Coffee", ResourceType::Coffee},
-        {"Olive", ResourceType::Olive},
-        {"Avocado", ResourceType::Avocado},
-        {"Strawberry", ResourceType::Strawberry},
-        {"Blueberry", ResourceType::Blueberry},
-        {"Potato", ResourceType::Potato},
-        {"Cane", ResourceType::Cane},
-        {"Sunflower", ResourceType::Sunflower},
-        {"Rose", ResourceType::Rose},
-        {"Milk", ResourceType::Milk},
-        {"Honey", ResourceType::Honey},
-        {"Energy", ResourceType::Energy},
-        {"OliveOil", ResourceType::OliveOil},
-        {"RoastedCoffee", ResourceType::RoastedCoffee},
-        {"Chocolate", ResourceType::Chocolate},
-        {"Cookie", ResourceType::Cookie},
-        {"Cappuccino", ResourceType::Cappuccino},
-        {"SugarSyrup", ResourceType::SugarSyrup},
-        {"Pizza", ResourceType::Pizza},
-        {"Cheese", ResourceType::Cheese},
-        {"Pie", ResourceType::Pie},
-        {"Juice", ResourceType::Juice},
-        {"Sushi", ResourceType::Sushi},
-        {"Jam", ResourceType::Jam},
-        {"Chips", ResourceType::Chips},
-        {"Sugar", ResourceType::Sugar},
-        {"Medicine", ResourceType::Medicine},
-        {"Gear", ResourceType::Gear},
-        {"TradeCoin", ResourceType::TradeCoin, Runtime::kEnumObsolete},
-        {"IronOreBlue", ResourceType::IronOreBlue},
-        {"IronOrePink", ResourceType::IronOrePink},
-        {"IronOreWhite", ResourceType::IronOreWhite},
-        {"IronOreYellow", ResourceType::IronOreYellow},
-        {"WoodPink", ResourceType::WoodPink},
-        {"WoodYellow", ResourceType::WoodYellow},
-        {"WoodGrey", ResourceType::WoodGrey},
-        {"Sauce", ResourceType::Sauce},
-        {"Seeds", ResourceType::Seeds},
-        {"Popcorn", ResourceType::Popcorn},
-        {"Perfume", ResourceType::Perfume},
-        {"Ketchup", ResourceType::Ketchup},
-        {"Mustard", ResourceType::Mustard},
-        {"Candy", ResourceType::Candy},
-        {"Fresh", ResourceType::Fresh},
-        {"Ratatouille", ResourceType::Ratatouille},
-        {"Ink", ResourceType::Ink},
-        {"Plate", ResourceType::Plate},
-        {"Horseshoe", ResourceType::Horseshoe},
-        {"Anvil", ResourceType::Anvil},
-        {"Paint", ResourceType::Paint},
-        {"Rubber", ResourceType::Rubber},
-        {"Paper", ResourceType::Paper},
-        {"Clockspring", ResourceType::Clockspring},
-        {"Coil", ResourceType::Coil},
-        {"Block", ResourceType::Block},
-        {"Rope", ResourceType::Rope},
-        {"KtulhuCoin", ResourceType::KtulhuCoin},
-        {"FossilShell1", ResourceType::FossilShell1},
-        {"FossilShell2", ResourceType::FossilShell2},
-        {"FossilShell3", ResourceType::FossilShell3},
-        {"FossilShell4", ResourceType::FossilShell4},
-        {"FossilCone1", ResourceType::FossilCone1},
-        {"FossilCone2", ResourceType::FossilCone2},
-        {"FossilCone3", ResourceType::FossilCone3},
-        {"FossilCone4", ResourceType::FossilCone4},
-        {"FossilEye1", ResourceType::FossilEye1},
-        {"FossilEye2", ResourceType::FossilEye2},
-        {"FossilEye3", ResourceType::FossilEye3},
-        {"FossilEye4", ResourceType::FossilEye4},
-        {"FossliEgg1", ResourceType::FossliEgg1},
-        {"FossliEgg2", ResourceType::FossliEgg2},
-        {"FossliEgg3", ResourceType::FossliEgg3},
-        {"FossliEgg4", ResourceType::FossliEgg4},
-        {"FossilWool1", ResourceType::FossilWool1},
-        {"FossilWool2", ResourceType::FossilWool2},
-        {"FossilWool3", ResourceType::FossilWool3},
-        {"FossilWool4", ResourceType::FossilWool4},
-        {"FossilFlowers1", ResourceType::FossilFlowers1},
-        {"FossilFlowers2", ResourceType::FossilFlowers2},
-        {"FossilFlowers3", ResourceType::FossilFlowers3},
-        {"FossilFlowers4", ResourceType::FossilFlowers4},
-        {"FossilFish1", ResourceType::FossilFish1},
-        {"FossilFish2", ResourceType::FossilFish2},
-        {"FossilFish3", ResourceType::FossilFish3},
-        {"FossilFish4", ResourceType::FossilFish4},
-        {"FossilDragon1", ResourceType::FossilDragon1},
-        {"FossilDragon2", ResourceType::FossilDragon2},
-        {"FossilDragon3", ResourceType::FossilDragon3},
-        {"FossilDragon4", ResourceType::FossilDragon4},
-        {"FossilLeaf1", ResourceType::FossilLeaf1, Runtime::kEnumObsolete},
-        {"FossilLeaf2", ResourceType::FossilLeaf2, Runtime::kEnumObsolete},
-        {"FossilLeaf3", ResourceType::FossilLeaf3, Runtime::kEnumObsolete},
-        {"FossilLeaf4", ResourceType::FossilLeaf4, Runtime::kEnumObsolete},
-        {"FossilAxe1", ResourceType::FossilAxe1},
-        {"FossilAxe2", ResourceType::FossilAxe2},
-        {"FossilAxe3", ResourceType::FossilAxe3},
-        {"FossilAxe4", ResourceType::FossilAxe4},
-        {"FossilJar1", ResourceType::FossilJar1},
-        {"FossilJar2", ResourceType::FossilJar2},
-        {"FossilJar3", ResourceType::FossilJar3},
-        {"FossilJar4", ResourceType::FossilJar4},
-        {"FossilArrow1", ResourceType::FossilArrow1},
-        {"FossilArrow2", ResourceType::FossilArrow2},
-        {"FossilArrow3", ResourceType::FossilArrow3},
-        {"FossilArrow4", ResourceType::FossilArrow4},
-        {"FossilCompas1", ResourceType::FossilCompas1},
-        {"FossilCompas2", ResourceType::FossilCompas2},
-        {"FossilCompas3", ResourceType::FossilCompas3},
-        {"FossilCompas4", ResourceType::FossilCompas4},
-        {"FossilSun1", ResourceType::FossilSun1},
-        {"FossilSun2", ResourceType::FossilSun2},
-        {"FossilSun3", ResourceType::FossilSun3},
-        {"FossilSun4", ResourceType::FossilSun4},
-        {"FossilCow1", ResourceType::FossilCow1},
-        {"FossilCow2", ResourceType::FossilCow2},
-        {"FossilCow3", ResourceType::FossilCow3},
-        {"FossilCow4", ResourceType::FossilCow4},
-        {"MineMiniGameToolDrill", ResourceType::MineMiniGameToolDrill},
-        {"MineMiniGameToolPickaxe", ResourceType::MineMiniGameToolPickaxe},
-        {"MineMiniGameToolDynamite", ResourceType::MineMiniGameToolDynamite},
-        {"HalloweenHat", ResourceType::HalloweenHat},
-        {"TreatedRubber", ResourceType::TreatedRubber},
-        {"Shoe", ResourceType::Shoe},
-        {"Wheel", ResourceType::Wheel},
-        {"Book", ResourceType::Book},
-        {"Cloth", ResourceType::Cloth},
-        {"Comics", ResourceType::Comics},
-        {"Marshmello", ResourceType::Marshmello},
-        {"MagicBean", ResourceType::MagicBean},
-        {"Wonderwood", ResourceType::Wonderwood},
-        {"StoneCandy", ResourceType::StoneCandy},
-        {"WonderBauble", ResourceType::WonderBauble},
-        {"Caramel", ResourceType::Caramel},
-        {"FossilBamboo1", ResourceType::FossilBamboo1},
-        {"FossilBamboo2", ResourceType::FossilBamboo2},
-        {"FossilBamboo3", ResourceType::FossilBamboo3},
-        {"FossilBamboo4", ResourceType::FossilBamboo4},
-        {"FossilPaint1", ResourceType::FossilPaint1},
-        {"FossilPaint2", ResourceType::FossilPaint2},
-        {"FossilPaint3", ResourceType::FossilPaint3},
-        {"FossilPaint4", ResourceType::FossilPaint4},
-        {"FossilCoffee1", ResourceType::FossilCoffee1},
-        {"FossilCoffee2", ResourceType::FossilCoffee2},
-        {"FossilCoffee3", ResourceType::FossilCoffee3},
-        {"FossilCoffee4", ResourceType::FossilCoffee4},
-        {"FossilSugarcane1", ResourceType::FossilSugarcane1},
-        {"FossilSugarcane2", ResourceType::FossilSugarcane2},
-        {"FossilSugarcane3", ResourceType::FossilSugarcane3},
-        {"FossilSugarcane4", ResourceType::FossilSugarcane4},
-        {"LunarCharm", ResourceType::LunarCharm},
-        {"LunarCoin", ResourceType::LunarCoin},
-        {"ChocoWood", ResourceType::ChocoWood},
-        {"Tulip", ResourceType::Tulip},
-        {"ValentineKey", ResourceType::ValentineKey},
-        {"ChocoHeart", ResourceType::ChocoHeart},
-        {"RubyHeart", ResourceType::RubyHeart},
-        {"TulipBulb", ResourceType::TulipBulb},
-        {"GiantSeed", ResourceType::GiantSeed},
-        {"GiantCarrotPiece", ResourceType::GiantCarrotPiece},
-        {"CarrotCake", ResourceType::CarrotCake},
-        {"EasterEgg", ResourceType::EasterEgg},
-        {"GiantBroccoliPiece", ResourceType::GiantBroccoliPiece},
-        {"GiantRadishPiece", ResourceType::GiantRadishPiece},
-        {"VegetableSalad", ResourceType::VegetableSalad},
-        {"EasterLotteryTicket", ResourceType::EasterLotteryTicket},
-        {"StoneSuiseki", ResourceType::StoneSuiseki},
-        {"GreatBamboo", ResourceType::GreatBamboo},
-        {"OrigamiCranes", ResourceType::OrigamiCranes},
-        {"NetsukeTurtle", ResourceType::NetsukeTurtle},
-        {"EventGreatSeed", ResourceType::EventGreatSeed},
-        {"SakuraFlower", ResourceType::SakuraFlower},
-        {"SkipTimeTier0", ResourceType::SkipTimeTier0},
-        {"SkipTimeTier1", ResourceType::SkipTimeTier1},
-        {"SkipTimeTier2", ResourceType::SkipTimeTier2},
-        {"SkipTimeTier3", ResourceType::SkipTimeTier3},
-        {"PortalToken", ResourceType::PortalToken},
-        {"PatriotPaint", ResourceType::PatriotPaint},
-        {"StarPowder", ResourceType::StarPowder},
-        {"WoodNavy", ResourceType::WoodNavy},
-        {"WrappingPaper", ResourceType::WrappingPaper},
-        {"Firecracker", ResourceType::Firecracker},
-        {"StripedRubber", ResourceType::StripedRubber},
-        {"EventBalloon", ResourceType::EventBalloon},
-        {"ShinyCoins", ResourceType::ShinyCoins},
-        {"OlympicMedal", ResourceType::OlympicMedal},
-        {"LaurelWreath", ResourceType::LaurelWreath},
-        {"Cypress", ResourceType::Cypress},
-        {"Grape", ResourceType::Grape},
-        {"CeramicVessel", ResourceType::CeramicVessel},
-        {"Amphora", ResourceType::Amphora},
-        {"Nectar", ResourceType::Nectar},
-        {"Cotton", ResourceType::Cotton},
-        {"Marble", ResourceType::Marble},
-        {"MarbleBrick", ResourceType::MarbleBrick},
-        {"Wax", ResourceType::Wax},
-        {"DollBody", ResourceType::DollBody},
-        {"CottonFabric", ResourceType::CottonFabric},
-        {"Doll", ResourceType::Doll},
-        {"FossilClay1", ResourceType::FossilClay1},
-        {"FossilClay2", ResourceType::FossilClay2},
-        {"FossilClay3", ResourceType::FossilClay3},
-        {"FossilClay4", ResourceType::FossilClay4},
-        {"FossilCotton1", ResourceType::FossilCotton1},
-        {"FossilCotton2", ResourceType::FossilCotton2},
-        {"FossilCotton3", ResourceType::FossilCotton3},
-        {"FossilCotton4", ResourceType::FossilCotton4},
-        {"FossilGrapes1", ResourceType::FossilGrapes1},
-        {"FossilGrapes2", ResourceType::FossilGrapes2},
-        {"FossilGrapes3", ResourceType::FossilGrapes3},
-        {"FossilGrapes4", ResourceType::FossilGrapes4},
-        {"FossilRoseHeart1", ResourceType::FossilRoseHeart1},
-        {"FossilRoseHeart2", ResourceType::FossilRoseHeart2},
-        {"FossilRoseHeart3", ResourceType::FossilRoseHeart3},
-        {"FossilRoseHeart4", ResourceType::FossilRoseHeart4},
-        {"MineTournamentOreEvent", ResourceType::MineTournamentOreEvent},
-        {"EventMine", ResourceType::EventMine, Runtime::kEnumObsolete},
-        {"BeastClaw", ResourceType::BeastClaw},
-        {"MysticPotion", ResourceType::MysticPotion},
-        {"HalloweenCoin", ResourceType::HalloweenCoin},
-        {"Check", ResourceType::Check},
-        {"MysticPotion_00", ResourceType::MysticPotion_00},
-        {"MysticPotion_01", ResourceType::MysticPotion_01},
-        {"MysticPotion_02", ResourceType::MysticPotion_02},
-        {"RegattaPoint", ResourceType::RegattaPoint},
-        {"MineTournamentLeaderboard", ResourceType::MineTournamentLeaderboard},
-        {"TinOre", ResourceType::TinOre},
-        {"TinIngot", ResourceType::TinIngot},
-        {"OakWood", ResourceType::OakWood},
-        {"OakPlank", ResourceType::OakPlank},
-        {"Minecart", ResourceType::Minecart},
-        {"Anchovy", ResourceType::Anchovy},
-        {"CoalOre", ResourceType::CoalOre},
-        {"CargoCart", ResourceType::CargoCart},
-        {"OakBox", ResourceType::OakBox},
-        {"SuppliesOakBox", ResourceType::SuppliesOakBox},
-        {"CannedFood", ResourceType::CannedFood},
-        {"UnderwaterCrystal1", ResourceType::UnderwaterCrystal1},
-        {"UnderwaterCrystal2", ResourceType::UnderwaterCrystal2},
-        {"UnderwaterCrystal3", ResourceType::UnderwaterCrystal3},
-        {"UnderwaterCrystal4", ResourceType::UnderwaterCrystal4},
-        {"UnderwaterCrystal5", ResourceType::UnderwaterCrystal5},
-        {"PipeOre", ResourceType::PipeOre},
-        {"PipeGreen", ResourceType::PipeGreen},
-        {"PipeBlue", ResourceType::PipeBlue},
-        {"PipeRed", ResourceType::PipeRed},
-        {"PipeYellow", ResourceType::PipeYellow},
-        {"PipeUnpainted", ResourceType::PipeUnpainted},
-        {"ConveyorGreen", ResourceType::ConveyorGreen},
-        {"ConveyorBlue", ResourceType::ConveyorBlue},
-        {"ConveyorRed", ResourceType::ConveyorRed},
-        {"ConveyorYellow", ResourceType::ConveyorYellow},
-        {"ConveyorUnpainted", ResourceType::ConveyorUnpainted},
-        {"Present01Event", ResourceType::Present01Event},
-        {"Present02Event", ResourceType::Present02Event},
-        {"Present03Event", ResourceType::Present03Event},
-        {"XmasPaperEvent", ResourceType::XmasPaperEvent},
-        {"CoinXmas24Event", ResourceType::CoinXmas24Event},
-        {"Xmas24CheckEvent", ResourceType::Xmas24CheckEvent},
-        {"OakFossil1", ResourceType::OakFossil1},
-        {"OakFossil2", ResourceType::OakFossil2},
-        {"OakFossil3", ResourceType::OakFossil3},
-        {"OakFossil4", ResourceType::OakFossil4},
-        {"TinFossil1", ResourceType::TinFossil1},
-        {"TinFossil2", ResourceType::TinFossil2},
-        {"TinFossil3", ResourceType::TinFossil3},
-        {"TinFossil4", ResourceType::TinFossil4},
-        {"AnchovyFossil1", ResourceType::AnchovyFossil1},
-        {"AnchovyFossil2", ResourceType::AnchovyFossil2},
-        {"AnchovyFossil3", ResourceType::AnchovyFossil3},
-        {"AnchovyFossil4", ResourceType::AnchovyFossil4},
-        {"CoalStoreFossil1", ResourceType::CoalStoreFossil1},
-        {"CoalStoreFossil2", ResourceType::CoalStoreFossil2},
-        {"CoalStoreFossil3", ResourceType::CoalStoreFossil3},
-        {"CoalStoreFossil4", ResourceType::CoalStoreFossil4},
-        {"MinePickaxeEvent", ResourceType::MinePickaxeEvent},
-        {"PalmWood", ResourceType::PalmWood},
-        {"SaltOre", ResourceType::SaltOre},
-        {"Salt", ResourceType::Salt},
-        {"Torch", ResourceType::Torch},
-        {"Glass", ResourceType::Glass},
-        {"Sand", ResourceType::Sand},
-        {"DriedMeat", ResourceType::DriedMeat},
-        {"Lava", ResourceType::Lava},
-        {"LunchBox", ResourceType::LunchBox},
-        {"Lense", ResourceType::Lense},
-        {"Mininghat", ResourceType::Mininghat},
-        {"Sakura25KeyEvent", ResourceType::Sakura25KeyEvent},
-        {"RedMapple", ResourceType::RedMapple},
-        {"JadeOre", ResourceType::JadeOre},
-        {"Rice", ResourceType::Rice},
-        {"Seaweed", ResourceType::Seaweed},
-        {"Chisel", ResourceType::Chisel},
-        {"Jade", ResourceType::Jade},
-        {"JadeStatue", ResourceType::JadeStatue},
-        {"BoiledRice", ResourceType::BoiledRice},
-        {"Nori", ResourceType::Nori},
-        {"Onigiri", ResourceType::Onigiri},
-        {"CanePaper", ResourceType::CanePaper},
-        {"CamelWool", ResourceType::CamelWool},
-        {"Yarn", ResourceType::Yarn},
-        {"Thread", ResourceType::Thread},
-        {"Needle", ResourceType::Needle},
-        {"Papyrus", ResourceType::Papyrus},
-        {"Camel", ResourceType::Camel},
-        {"CamelFabric", ResourceType::CamelFabric},
-        {"Ash", ResourceType::Ash},
-        {"AshPlank", ResourceType::AshPlank},
-        {"CarvedPlank", ResourceType::CarvedPlank},
-        {"MythrilIngot", ResourceType::MythrilIngot},
-        {"ProtectionRune", ResourceType::ProtectionRune},
-        {"Linnen", ResourceType::Linnen},
-        {"LinnenFabric", ResourceType::LinnenFabric},
-        {"Sail", ResourceType::Sail},
-        {"Drakkar", ResourceType::Drakkar},
-        {"JadeFossil1", ResourceType::JadeFossil1},
-        {"JadeFossil2", ResourceType::JadeFossil2},
-        {"JadeFossil3", ResourceType::JadeFossil3},
-        {"JadeFossil4", ResourceType::JadeFossil4},
-        {"RiceFossil1", ResourceType::RiceFossil1},
-        {"RiceFossil2", ResourceType::RiceFossil2},
-        {"RiceFossil3", ResourceType::RiceFossil3},
-        {"RiceFossil4", ResourceType::RiceFossil4},
-        {"AshFossil1", ResourceType::AshFossil1},
-        {"AshFossil2", ResourceType::AshFossil2},
-        {"AshFossil3", ResourceType::AshFossil3},
-        {"AshFossil4", ResourceType::AshFossil4},
-        {"LinnenFossil1", ResourceType::LinnenFossil1},
-        {"LinnenFossil2", ResourceType::LinnenFossil2},
-        {"LinnenFossil3", ResourceType::LinnenFossil3},
-        {"LinnenFossil4", ResourceType::LinnenFossil4},
-        {"LinnenGrowFossil1", ResourceType::LinnenGrowFossil1},
-        {"LinnenGrowFossil2", ResourceType::LinnenGrowFossil2},
-        {"LinnenGrowFossil3", ResourceType::LinnenGrowFossil3},
-        {"LinnenGrowFossil4", ResourceType::LinnenGrowFossil4},
-        {"MythrilFossil1", ResourceType::MythrilFossil1},
-        {"MythrilFossil2", ResourceType::MythrilFossil2},
-        {"MythrilFossil3", ResourceType::MythrilFossil3},
-        {"MythrilFossil4", ResourceType::MythrilFossil4},
-    });
+#define GAME_DETAIL_MEMBER(name, value) {#name, ResourceType::name, Runtime::kEnumNoMarks},
+#define GAME_DETAIL_OBSOLETE(name, value) {#name, ResourceType::name, Runtime::kEnumObsolete},
+#define GAME_DETAIL_SPELLED(name, value, text) {text, ResourceType::name, Runtime::kEnumObsolete},
+    return std::to_array<Runtime::EnumMember<ResourceType>>(
+        {GAME_RESOURCE_TYPES(GAME_DETAIL_MEMBER, GAME_DETAIL_OBSOLETE, GAME_DETAIL_SPELLED)});
+#undef GAME_DETAIL_MEMBER
+#undef GAME_DETAIL_OBSOLETE
+#undef GAME_DETAIL_SPELLED
 }
+
+#undef GAME_RESOURCE_TYPES
 
 }  // namespace Game
