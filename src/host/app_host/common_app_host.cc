@@ -10,18 +10,8 @@
 namespace Halden::ApplicationHost {
 
 CommonAppHost::CommonAppHost(CommonAppHostParts parts)
-    : _appSplash(std::move(parts.appSplash))
-    , _layers(std::move(parts.layers))
-    , _mainConfigureActions(std::move(parts.mainConfigureActions))
-    , _mainRunActions(std::move(parts.mainRunActions))
-    , _backwardConfigureActions(std::move(parts.backwardConfigureActions))
-    , _backwardRunActions(std::move(parts.backwardRunActions))
-    , _lifecycleDispatcher(std::move(parts.lifecycleDispatcher))
-    , _serviceContainer(std::move(parts.serviceContainer))
-    , _sceneObject(CommonAppHostSceneObject::Create())
-    , _bootstrapLogger(std::move(parts.bootstrapLogger))
-    , _progressMonitor(std::move(parts.progressMonitor))
-    , _modules(std::move(parts.modules)) {}
+    : _parts(std::move(parts))
+    , _sceneObject(CommonAppHostSceneObject::Create()) {}
 
 CommonAppHost::~CommonAppHost() = default;
 
@@ -36,18 +26,18 @@ Runtime::Task<> CommonAppHost::RunAsync(Runtime::CancellationToken cancellationT
         if (_timeReport) {
             _timeReport->Stop();
         }
-        if (_bootstrapLogger) {
-            _bootstrapLogger->Stop(false, failure);
+        if (_parts.bootstrapLogger) {
+            _parts.bootstrapLogger->Stop(false, failure);
         }
         std::rethrow_exception(failure);
     }
-    if (_bootstrapLogger) {
+    if (_parts.bootstrapLogger) {
         Log("= AppHost Running Complete");
         if (_timeReport) {
-            BootstrapLoggerExtensions::AddReport(*_bootstrapLogger, _timeReport);
+            BootstrapLoggerExtensions::AddReport(*_parts.bootstrapLogger, _timeReport);
         }
-        if (_bootstrapLogger->EnableAutostop()) {
-            _bootstrapLogger->Stop(true);
+        if (_parts.bootstrapLogger->EnableAutostop()) {
+            _parts.bootstrapLogger->Stop(true);
         }
     }
 }
@@ -58,44 +48,44 @@ Runtime::Task<> CommonAppHost::RunAsyncInternal(Runtime::CancellationToken cance
     _timeReport = std::make_shared<BootstrapTimeReport>();
     _timeReport->Start();
 
-    if (_appSplash) {
+    if (_parts.appSplash) {
         Log("== Show splash");
-        co_await _appSplash->ShowAsync(cancellationToken);
+        co_await _parts.appSplash->ShowAsync(cancellationToken);
     }
     Log("== Run native app host");
     co_await RunNativeAsync(cancellationToken);
 
     BootstrapProgressContext progressContext(
-        _mainConfigureActions->Count() + _backwardConfigureActions->Count()
-        + _mainRunActions->Count() + _backwardRunActions->Count());
+        _parts.mainConfigureActions->Count() + _parts.backwardConfigureActions->Count()
+        + _parts.mainRunActions->Count() + _parts.backwardRunActions->Count());
     // A copy: the layer list must not change under the walk.
-    const std::vector<AppHostLayer> layers = _layers->Layers();
+    const std::vector<AppHostLayer> layers = _parts.layers->Layers();
     for (AppHostLayer layer : layers) {
         progressContext.SetLayer(layer);
-        co_await ExecuteActionsAsync(_mainConfigureActions->GetActions(layer), false,
+        co_await ExecuteActionsAsync(_parts.mainConfigureActions->GetActions(layer), false,
                                      progressContext, cancellationToken);
-        co_await ExecuteActionsAsync(_backwardConfigureActions->GetActions(layer), true,
+        co_await ExecuteActionsAsync(_parts.backwardConfigureActions->GetActions(layer), true,
                                      progressContext, cancellationToken);
-        co_await ExecuteActionsAsync(_mainRunActions->GetActions(layer), false, progressContext,
-                                     cancellationToken);
-        co_await ExecuteActionsAsync(_backwardRunActions->GetActions(layer), true, progressContext,
-                                     cancellationToken);
+        co_await ExecuteActionsAsync(_parts.mainRunActions->GetActions(layer), false,
+                                     progressContext, cancellationToken);
+        co_await ExecuteActionsAsync(_parts.backwardRunActions->GetActions(layer), true,
+                                     progressContext, cancellationToken);
     }
 
     Log("== Broadcast app launch event");
-    _lifecycleDispatcher->SetAppHostLaunched();
+    _parts.lifecycleDispatcher->SetAppHostLaunched();
 
-    if (_appSplash) {
+    if (_parts.appSplash) {
         Log("== Hide splash");
-        co_await _appSplash->HideAsync(cancellationToken);
+        co_await _parts.appSplash->HideAsync(cancellationToken);
     }
 
-    _appSplash.reset();
-    _layers->Clear();
-    _mainConfigureActions->Clear();
-    _mainRunActions->Clear();
-    _backwardConfigureActions->Clear();
-    _backwardRunActions->Clear();
+    _parts.appSplash.reset();
+    _parts.layers->Clear();
+    _parts.mainConfigureActions->Clear();
+    _parts.mainRunActions->Clear();
+    _parts.backwardConfigureActions->Clear();
+    _parts.backwardRunActions->Clear();
     _timeReport->Stop();
 }
 
@@ -112,7 +102,7 @@ Runtime::Task<> CommonAppHost::ExecuteActionsAsync(const AppHostActionsCollectio
         std::reverse(batch.begin(), batch.end());
     }
     for (const auto& action : batch) {
-        if (_bootstrapLogger) {
+        if (_parts.bootstrapLogger) {
             Log(action->ServiceName().empty()
                     ? Runtime::Format("== Execute action {0} [Layer: {1}, Queue: {2}]",
                                       action->ToString(), action->Layer(), action->Queue())
@@ -123,8 +113,8 @@ Runtime::Task<> CommonAppHost::ExecuteActionsAsync(const AppHostActionsCollectio
         }
         progressContext.SetQueue(action->Queue());
         progressContext.SetServiceName(action->ServiceName());
-        if (_progressMonitor) {
-            _progressMonitor->StepRunning(progressContext);
+        if (_parts.progressMonitor) {
+            _parts.progressMonitor->StepRunning(progressContext);
         }
         std::shared_ptr<Runtime::Stopwatch> serviceTimer =
             _timeReport->GetServiceTimer(action->ServiceName());
@@ -136,16 +126,16 @@ Runtime::Task<> CommonAppHost::ExecuteActionsAsync(const AppHostActionsCollectio
             serviceTimer->Stop();
         }
         progressContext.CompleteStep();
-        if (_progressMonitor) {
-            _progressMonitor->StepCompleted(progressContext);
+        if (_parts.progressMonitor) {
+            _parts.progressMonitor->StepCompleted(progressContext);
         }
         cancellationToken.ThrowIfCancellationRequested();
     }
 }
 
 void CommonAppHost::Log(const std::string& message) {
-    if (_bootstrapLogger) {
-        BootstrapLoggerExtensions::Log(*_bootstrapLogger, message);
+    if (_parts.bootstrapLogger) {
+        BootstrapLoggerExtensions::Log(*_parts.bootstrapLogger, message);
     }
 }
 

@@ -51,20 +51,22 @@ class CommonAppHost : public IAppHost, public std::enable_shared_from_this<Commo
 public:
     ~CommonAppHost() override;
 
-    Ioc::IServiceContainer& ServiceContainer() override { return *_serviceContainer; }
+    Ioc::IServiceContainer& ServiceContainer() override { return *_parts.serviceContainer; }
 
     IAppHostSceneObject& SceneObject() override { return *_sceneObject; }
 
     ApplicationHost::IAppLifecycleDispatcher& AppLifecycleDispatcher() override {
-        return *_lifecycleDispatcher;
+        return *_parts.lifecycleDispatcher;
     }
 
     Runtime::Task<> RunAsync(Runtime::CancellationToken cancellationToken) override;
 
-    const std::shared_ptr<IBootstrapLogger>& BootstrapLogger() const { return _bootstrapLogger; }
+    const std::shared_ptr<IBootstrapLogger>& BootstrapLogger() const {
+        return _parts.bootstrapLogger;
+    }
 
     const std::shared_ptr<IBootstrapProgressMonitor>& ProgressMonitor() const {
-        return _progressMonitor;
+        return _parts.progressMonitor;
     }
 
 protected:
@@ -75,7 +77,7 @@ protected:
     virtual Runtime::Task<> RunNativeAsync(Runtime::CancellationToken cancellationToken) = 0;
 
     const std::shared_ptr<ApplicationHost::AppLifecycleDispatcher>& LifecycleDispatcher() const {
-        return _lifecycleDispatcher;
+        return _parts.lifecycleDispatcher;
     }
 
     CommonAppHostSceneObject& HostSceneObject() { return *_sceneObject; }
@@ -87,19 +89,9 @@ private:
                                         Runtime::CancellationToken cancellationToken);
     void Log(const std::string& message);
 
-    std::shared_ptr<IAppSplash> _appSplash;
-    std::shared_ptr<AppHostLayersCollection> _layers;
-    std::shared_ptr<AppHostActionsCollection> _mainConfigureActions;
-    std::shared_ptr<AppHostActionsCollection> _mainRunActions;
-    std::shared_ptr<AppHostActionsCollection> _backwardConfigureActions;
-    std::shared_ptr<AppHostActionsCollection> _backwardRunActions;
+    CommonAppHostParts _parts;
     std::shared_ptr<BootstrapTimeReport> _timeReport;
-    std::shared_ptr<ApplicationHost::AppLifecycleDispatcher> _lifecycleDispatcher;
-    std::shared_ptr<Ioc::IServiceContainer> _serviceContainer;
     Engine::Ref<CommonAppHostSceneObject> _sceneObject;
-    std::shared_ptr<IBootstrapLogger> _bootstrapLogger;
-    std::shared_ptr<IBootstrapProgressMonitor> _progressMonitor;
-    std::vector<std::shared_ptr<IAppHostModule>> _modules;
 };
 
 RUNTIME_TYPE_NAME(CommonAppHost, "Halden.ApplicationHost.CommonAppHost")
