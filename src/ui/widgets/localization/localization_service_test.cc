@@ -224,6 +224,39 @@ TEST_F(LocalizationServiceTest, LanguageSettingsAreFoundByNameThenByLanguage) {
     EXPECT_EQ(Service().GetLanguageSettings(Culture("pt-PT")), nullptr);
 }
 
+TEST_F(LocalizationServiceTest, AFailingProviderFailsTheStartUpAndLeavesTheServiceNotReady) {
+    class Failing : public ILocalizationProvider {
+    public:
+        bool IsReady() const override { return false; }
+
+        Runtime::CulturePtr DefaultCulture() const override { return nullptr; }
+
+        Runtime::CulturePtr CurrentCulture() override { return nullptr; }
+
+        std::vector<Runtime::CulturePtr> SupportedCultures() const override { return {}; }
+
+        Runtime::Task<> InitializeAsync(Runtime::CancellationToken) override {
+            throw Runtime::IOException("The strings could not be read.");
+        }
+
+        bool TryChangeCurrentCulture(const Runtime::CulturePtr&) override { return false; }
+
+        bool HasLocalizedString(const std::string&) override { return false; }
+
+        std::optional<LocalizedStringResult> GetLocalizedString(const std::string&) override {
+            return std::nullopt;
+        }
+    };
+
+    _config->SetLocalizationProvider(std::make_shared<Failing>());
+    auto builder = Halden::AppHost::CreateDefault();
+    Extensions::AddLocalizationService(*builder, _config);
+    _host = builder->Build();
+    Runtime::Task<> run = _host->RunAsync({});
+    EXPECT_TRUE(run.IsFaulted());
+    EXPECT_FALSE(Service().IsReady());
+}
+
 TEST(LanguageSettingsCollectionTest, RefusesBlankAndRepeatedLanguages) {
     LanguageSettingsCollection collection;
     collection.Add(std::make_shared<LanguageSettings>("ar"));
