@@ -10,16 +10,29 @@ namespace Tarn::SoundTarnger {
 
 namespace {
 
+// Releases the load's handle unless a link took it over, also when the routine is stopped before
+// it ends (the load was cancelled, or its owner went).
+struct UnboundHandle {
+    Content::AsyncOperationHandle handle;
+    bool bound = false;
+
+    ~UnboundHandle() {
+        if (!bound) {
+            Content::Addressables::Release(handle);
+        }
+    }
+};
+
 Engine::Routine LoadFromContent(Engine::Ref<Engine::Behaviour> owner, std::string path,
                                 Runtime::CancellationToken token, ClipReport report) {
-    auto handle = Content::Addressables::LoadAssetAsync(path);
+    UnboundHandle load{Content::Addressables::LoadAssetAsync(path)};
+    const Content::AsyncOperationHandle& handle = load.handle;
     while (!handle.IsDone()) {
         co_yield nullptr;
     }
     auto clip = handle.Result().As<Engine::AudioClip>();
     if (token.IsCancellationRequested()
         || handle.Status() != Content::AsyncOperationStatus::Succeeded || !clip || !owner) {
-        Content::Addressables::Release(handle);
         report({});
         co_return;
     }
@@ -41,6 +54,7 @@ Engine::Routine LoadFromContent(Engine::Ref<Engine::Behaviour> owner, std::strin
         });
     }
     link->Bind(handle);
+    load.bound = true;
     report(clip);
 }
 

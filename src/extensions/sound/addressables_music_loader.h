@@ -2,8 +2,8 @@
 
 // A loader of clips from downloadable content, by address. Each loaded clip is bound to its
 // owner's scene object through an AddressablesMusicLink, so it stays loaded until that object
-// goes. It retries: content may arrive later. A load that ends cancelled, fails, or outlives its
-// owner releases its handle at once.
+// goes. It retries: content may arrive later. A load that fails, is cancelled or loses its owner
+// releases its handle.
 
 #include "extensions/sound/i_music_loader.h"
 

@@ -244,6 +244,22 @@ TEST_F(SoundTarngerMusicTest, DownloadedClipsAreBoundToTheirOwnerUntilItGoes) {
     EXPECT_EQ(Content::Addressables::HandleCount("Music/Boss"), 0);
 }
 
+TEST_F(SoundTarngerMusicTest, DownloadsThatEndWithoutAClipLeaveNothingLoaded) {
+    Content::Addressables::Register("Music/Boss",
+                                    [] { return Engine::AudioClip::Create("Boss", 10); });
+    _manager->SetMusicLoader(std::make_shared<AddressablesMusicLoader>());
+    _manager->PlayMusic(_owner, "Music/Boss");
+    _manager->StopMusic();  // cancelled before the content arrives
+    StepFrames(4);
+    EXPECT_FALSE(_manager->IsMusicPlaying());
+    EXPECT_EQ(Content::Addressables::HandleCount("Music/Boss"), 0);
+
+    _manager->PlaySfx(_owner, "Music/Boss");
+    Engine::Object::Destroy(_owner->SceneObject().Get());  // the owner goes mid-load
+    StepFrames(4);
+    EXPECT_EQ(Content::Addressables::HandleCount("Music/Boss"), 0);
+}
+
 TEST_F(SoundTarngerMusicTest, AfterDisposalLoadsAreRefused) {
     Engine::Object::Destroy(_manager->SceneObject().Get());
     StepFrame();
