@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/fuzz_record.h"
 #include "platform/runtime/bson_codec.h"
+#include "platform/runtime/data_codec_test_support.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fuzzing::Everything record;
+    Sample::AllKinds record;
     try {
         Runtime::PopulateFromBson(std::span<const std::uint8_t>(data, size), record);
         Runtime::ToBson(record);

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fuzz/fuzz_record.h"
 #include "platform/runtime/bson_codec.h"
+#include "platform/runtime/data_codec_test_support.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Fuzzing::Everything record;
+    Sample::AllKinds record;
     try {
         std::string_view text(reinterpret_cast<const char*>(data), size);
         if (Runtime::PopulateFromJsonText(text, record)) {

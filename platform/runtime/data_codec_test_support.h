@@ -1,0 +1,241 @@
+#pragma once
+
+// The record of the codec tests and the fuzz targets: one member of every kind the JSON and BSON
+// codecs read and write, and FullRecord(), one with every member set.
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/guid.h"
+#include "platform/runtime/ordered_map.h"
+#include "platform/runtime/ordered_set.h"
+#include "platform/runtime/raw_value.h"
+
+namespace Sample {
+
+enum class Fruit : std::int32_t {
+    None = 0,
+    Apple = 1,
+    Pear = 2,
+    Old = 3,
+    Rotten = -1
+};
+RUNTIME_TYPE_NAME(Fruit, "Sample.Fruit")
+RUNTIME_ENUM_MEMBERS(Fruit, (None, Runtime::kEnumIgnored), Apple, Pear,
+                     (Old, Runtime::kEnumObsolete), Rotten)
+
+enum class Wide : std::int64_t {
+    Far = 1LL << 40
+};
+RUNTIME_TYPE_NAME(Wide, "Sample.Wide")
+RUNTIME_ENUM_MEMBERS(Wide, Far)
+
+enum class Tiny : std::uint8_t {
+    Low = 1,
+    High = 200
+};
+RUNTIME_TYPE_NAME(Tiny, "Sample.Tiny")
+RUNTIME_ENUM_MEMBERS(Tiny, Low, High)
+
+// A type of another layer, stored through converters.
+struct Point {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+};
+
+struct Color {
+    std::uint32_t rgb = 0;
+};
+
+struct Item {
+    std::string id;
+    std::int32_t count = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("id", &Item::id), Runtime::Field("count", &Item::count)};
+    }
+
+    bool operator==(const Item&) const = default;
+};
+
+}  // namespace Sample
+
+template <>
+struct Runtime::DataConverter<Sample::Point> {
+    static constexpr auto Fields() {
+        return std::tuple{Field("x", &Sample::Point::x), Field("y", &Sample::Point::y),
+                          Field("z", &Sample::Point::z)};
+    }
+};
+
+// Stored as "#rrggbb".
+template <>
+struct Runtime::DataConverter<Sample::Color> {
+    static void Write(DataWriter& writer, const Sample::Color& color) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(color.rgb));
+        writer.WriteString(text);
+    }
+
+    static void Read(DataReader& reader, Sample::Color& color) {
+        std::string text(reader.ReadString());
+        if (text.size() != 7 || text[0] != '#') {
+            reader.Fail("expected a colour");
+        }
+        color.rgb = static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16));
+    }
+};
+
+namespace Sample {
+
+// An area record whose fields sit in the document of the record that holds it.
+struct Area {
+    std::int64_t total = 0;
+
+    static constexpr auto Fields() { return std::tuple{Runtime::Field("t", &Area::total)}; }
+};
+
+// Every kind of member the codecs read and write, with every field flag, an alias, an inline
+// area and a recursive list.
+struct AllKinds {
+    bool flag = false;
+    std::int8_t i8 = 0;
+    std::int16_t i16 = 0;
+    std::int32_t i32 = 0;
+    std::int64_t i64 = 0;
+    std::uint8_t u8 = 0;
+    std::uint16_t u16 = 0;
+    std::uint32_t u32 = 0;
+    std::uint64_t u64 = 0;
+    float f = 0;
+    double d = 0;
+    std::string text;
+    Fruit fruit = Fruit::None;
+    Wide wide{};
+    Tiny tiny{};
+    Runtime::Guid guid;
+    Runtime::DateTime when;
+    std::optional<std::int32_t> maybe;
+    std::optional<std::string> maybeText;
+    Item item;
+    std::shared_ptr<Item> shared;
+    std::unique_ptr<Item> unique;
+    std::vector<Item> items;
+    std::vector<std::optional<std::int32_t>> sparse;
+    std::set<std::string> tags;
+    Runtime::OrderedSet<Fruit> fruitSet;
+    std::map<std::string, std::int32_t> byName;
+    Runtime::OrderedMap<std::int32_t, std::string> byNumber;
+    Runtime::OrderedMap<Fruit, std::int32_t> byFruit;
+    std::unordered_map<std::string, Item> byId;
+    std::map<std::int64_t, std::vector<Item>> nested;
+    Point point;
+    Color color;
+    Runtime::RawValue raw;
+    Runtime::OrderedMap<std::string, Runtime::RawValue> blocks;
+    std::optional<double> weight;
+    std::vector<std::int32_t> numbers;
+    std::vector<std::shared_ptr<AllKinds>> children;
+    Area area;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = AllKinds;
+        return std::tuple{
+            Field("flag", &T::flag),
+            Field("i8", &T::i8),
+            Field("i16", &T::i16),
+            Field("i32", &T::i32),
+            Field("i64", &T::i64),
+            Field("u8", &T::u8),
+            Field("u16", &T::u16),
+            Field("u32", &T::u32),
+            Field("u64", &T::u64),
+            Field("f", &T::f),
+            Field("d", &T::d),
+            Field("text", &T::text),
+            Field("fruit", &T::fruit),
+            Field("wide", &T::wide),
+            Field("tiny", &T::tiny),
+            Field("guid", &T::guid),
+            Field("when", &T::when),
+            Field("maybe", &T::maybe),
+            Field("maybeText", &T::maybeText),
+            Field("item", &T::item),
+            Field("shared", &T::shared),
+            Field("unique", &T::unique),
+            Field("items", &T::items),
+            Field("sparse", &T::sparse),
+            Field("tags", &T::tags),
+            Field("fruitSet", &T::fruitSet),
+            Field("byName", &T::byName),
+            Field("byNumber", &T::byNumber),
+            Field("byFruit", &T::byFruit),
+            Field("byId", &T::byId),
+            Field("nested", &T::nested),
+            Field("point", &T::point),
+            Field("color", &T::color),
+            Field("raw", &T::raw),
+            Field("blocks", &T::blocks),
+            Field("w", &T::weight, Runtime::kIgnoreNull),
+            Field("numbers", &T::numbers, Runtime::kReplace),
+            Field("children", &T::children),
+            Runtime::Alias("oldText", &T::text),
+            Runtime::Inline(&T::area),
+        };
+    }
+};
+
+inline AllKinds FullRecord() {
+    AllKinds all;
+    all.flag = true;
+    all.i8 = -128;
+    all.i16 = 32767;
+    all.i32 = -2147483647 - 1;
+    all.i64 = 9223372036854775807;
+    all.u8 = 255;
+    all.u16 = 65535;
+    all.u32 = 4294967295u;
+    all.u64 = 9223372036854775807u;
+    all.f = 0.1f;
+    all.d = -1.0 / 3.0;
+    all.text = "Grüße \"quoted\"\n";
+    all.fruit = Fruit::Pear;
+    all.wide = Wide::Far;
+    all.tiny = Tiny::High;
+    all.guid = *Runtime::Guid::TryParse("00112233-4455-6677-8899-aabbccddeeff");
+    all.when =
+        Runtime::DateTime(2024, 2, 29, 23, 59, 58, 123, Runtime::DateTimeKind::Utc).AddTicks(4567);
+    all.maybe = 7;
+    all.item = {"sword", 2};
+    all.shared = std::make_shared<Item>(Item{"shield", 1});
+    all.items = {{"a", 1}, {"b", 2}};
+    all.sparse = {1, std::nullopt, 3};
+    all.tags = {"x", "y"};
+    all.fruitSet = {Fruit::Pear, Fruit::Apple};
+    all.byName = {{"one", 1}, {"two", 2}};
+    all.byNumber = {{10, "ten"}, {-3, "minus three"}};
+    all.byFruit = {{Fruit::Pear, 5}, {static_cast<Fruit>(42), 6}, {Fruit::Rotten, 7}};
+    all.byId = {{"k", {"key", 9}}};
+    all.nested = {{-5, {{"n", 1}}}};
+    all.point = {1.5f, -2.25f, 3};
+    all.color = {0x12ab34};
+    all.weight = 0.5;
+    all.numbers = {3, 1};
+    all.children = {std::make_shared<AllKinds>()};
+    all.area.total = 12;
+    return all;
+}
+
+}  // namespace Sample
