@@ -36,7 +36,10 @@ Runtime::Task<> LoomVibrationsModule::Run(Halden::IAppHost& appHost, Runtime::Ca
 
 Halden::IAppHostBuilder&
 LoomVibrationsModuleExtensions::AddLoomVibrations(Halden::IAppHostBuilder& appHostBuilder) {
-    return appHostBuilder.AddModule(std::make_shared<LoomVibrationsModule>());
+#if defined(__ANDROID__)
+    appHostBuilder.AddModule(std::make_shared<LoomVibrationsModule>());
+#endif
+    return appHostBuilder;
 }
 
 }  // namespace Loomwork::LoomVibrations

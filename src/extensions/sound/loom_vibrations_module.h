@@ -33,6 +33,8 @@ class LoomVibrationsModuleExtensions {
 public:
     LoomVibrationsModuleExtensions() = delete;
 
+    // Adds a LoomVibrationsModule on Android, where the vibrations are; elsewhere nothing, and
+    // the haptic service stays without a platform module.
     static Halden::IAppHostBuilder& AddLoomVibrations(Halden::IAppHostBuilder& appHostBuilder);
 };
 

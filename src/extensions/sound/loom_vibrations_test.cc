@@ -9,6 +9,7 @@
 #include "platform/engine/android_java.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork::LoomVibrations {
 namespace {
@@ -21,8 +22,9 @@ protected:
     LoomVibrationsTest() {
         Engine::AndroidJavaBridge::DefineClass(LoomVibrationsService_Android::JavaClassName,
                                                {"playVibration"});
+        // The module itself: AddLoomVibrations adds it on Android only.
         auto builder = Halden::AppHost::CreateDefault();
-        LoomVibrationsModuleExtensions::AddLoomVibrations(*builder);
+        builder->AddModule(std::make_shared<LoomVibrationsModule>());
         HapticServiceModuleExtensions::AddHapticService(*builder);
         _host = builder->Build();
         EXPECT_TRUE(_host->RunAsync({}).IsCompletedSuccessfully());
@@ -83,6 +85,20 @@ TEST_F(LoomVibrationsTest, TheServiceMapsEveryFeedbackKindAndPlaysOnlyWhileEnabl
     vibrations->DoFeedback(Kind::Success);
     EXPECT_EQ(Vibrations().size(), 5u);
     EXPECT_TRUE(_console.Entries().empty());
+}
+
+TEST(LoomVibrationsModuleExtensionsTest, AddsTheModuleOnAndroidOnly) {
+    Runtime::ScopedProcessReset reset;
+    auto builder = Halden::AppHost::CreateDefault();
+    LoomVibrationsModuleExtensions::AddLoomVibrations(*builder);
+    HapticServiceModuleExtensions::AddHapticService(*builder);
+    auto host = builder->Build();
+    ASSERT_TRUE(host->RunAsync({}).IsCompletedSuccessfully());
+#if defined(__ANDROID__)
+    EXPECT_TRUE(HapticService::Instance()->IsSupported());
+#else
+    EXPECT_FALSE(HapticService::Instance()->IsSupported());
+#endif
 }
 
 }  // namespace
