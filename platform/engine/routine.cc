@@ -136,6 +136,13 @@ std::suspend_always Routine::promise_type::yield_value(WaitWhile condition) {
     return {};
 }
 
+std::suspend_always
+Routine::promise_type::yield_value(std::shared_ptr<CustomYieldInstruction> wait) {
+    return yield_value(WaitWhile{[wait = std::move(wait)] {
+        return wait->KeepWaiting();
+    }});
+}
+
 std::suspend_always Routine::promise_type::yield_value(Routine nestedRoutine) {
     nested.emplace(std::move(nestedRoutine));
     return {};

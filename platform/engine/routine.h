@@ -16,10 +16,12 @@
 // time), WaitForSecondsRealtime (real time), WaitForFixedUpdate (the end of the next physics
 // step: resumed in the fixed step's FixedStepRoutines phase, in the same step when yielded from
 // its FixedUpdate or Physics phase; the one wait not bound to the next frame), WaitUntil /
-// WaitWhile (a condition asked once per frame), or another Routine (runs nested; its first step
+// WaitWhile (a condition asked once per frame), a CustomYieldInstruction (asked once per frame
+// whether to keep waiting), or another Routine (runs nested; its first step
 // runs at once, and the outer routine goes on when it has finished). A wait is never over in the
 // frame it began. A failure inside a routine ends it (the behaviour logs it).
 
+#include <concepts>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 
 namespace Engine {
@@ -51,6 +54,15 @@ struct WaitUntil {
 
 struct WaitWhile {
     std::function<bool()> predicate;
+};
+
+// A wait of its own kind: the routine resumes once KeepWaiting answers false. Yielded by value
+// (it is moved into the routine) or as a shared pointer (the caller keeps reading its state).
+class CustomYieldInstruction {
+public:
+    virtual ~CustomYieldInstruction() = default;
+
+    virtual bool KeepWaiting() = 0;
 };
 
 class Routine {
@@ -127,6 +139,14 @@ struct Routine::promise_type {
     std::suspend_always yield_value(WaitForFixedUpdate wait);
     std::suspend_always yield_value(WaitUntil wait);
     std::suspend_always yield_value(WaitWhile wait);
+    std::suspend_always yield_value(std::shared_ptr<CustomYieldInstruction> wait);
+
+    template <std::derived_from<CustomYieldInstruction> T>
+    std::suspend_always yield_value(T wait) {
+        return yield_value(
+            std::shared_ptr<CustomYieldInstruction>(std::make_shared<T>(std::move(wait))));
+    }
+
     std::suspend_always yield_value(Routine nestedRoutine);
 
     // Whether the current wait is over (a nested routine is driven separately).

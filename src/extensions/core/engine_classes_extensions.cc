@@ -1,0 +1,162 @@
+#include "extensions/core/engine_classes_extensions.h"
+
+#include "platform/engine/find_objects.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/ui/canvas.h"
+
+namespace Tarn::Extensions {
+
+namespace {
+
+Engine::Routine RunAfterSeconds(std::function<void()> action, float delay) {
+    co_yield Engine::WaitForSeconds{delay};
+    action();
+}
+
+Engine::Routine RunAfterFrames(std::function<void()> action, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        co_yield nullptr;
+    }
+    action();
+}
+
+}  // namespace
+
+Engine::Ref<Engine::Component> EngineClassesExtensions::FindInScene(
+    const Engine::Scene& scene, const std::function<bool(const Engine::Component&)>& isWanted) {
+    if (!scene.IsLoaded()) {
+        return {};
+    }
+    const auto inScene = [&](const Engine::Component& component) {
+        return !component.IsDestroyed() && isWanted(component)
+               && component.SceneObject()->Scene() == scene;
+    };
+    if (auto active = Engine::Detail::FindComponent(inScene)) {
+        return active;
+    }
+    Engine::Ref<Engine::Component> found;
+    for (int index = 0; index < Engine::SceneManager::SceneCount() && !found; ++index) {
+        for (const auto& root : Engine::SceneManager::GetSceneAt(index).GetRootSceneObjects()) {
+            DoRecursively(root.Get(), [&](Engine::SceneObject& object) {
+                for (const auto& component : object.Components()) {
+                    if (!found && inScene(*component)) {
+                        found = Engine::Ref<Engine::Component>(component);
+                    }
+                }
+            });
+            if (found) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+void EngineClassesExtensions::Reset(Engine::Transform& transform, float z) {
+    transform.SetLocalPosition({0, 0, z});
+    transform.SetLocalScale(Engine::Vector3::One());
+    transform.SetLocalRotation(Engine::Quaternion::Identity());
+}
+
+void EngineClassesExtensions::RotateAround(Engine::Transform& transform,
+                                           const Engine::Vector3& pivot,
+                                           const Engine::Quaternion& rotation) {
+    transform.SetPosition(pivot + rotation * (transform.Position() - pivot));
+    transform.SetRotation(rotation * transform.Rotation());
+}
+
+void EngineClassesExtensions::SetLayerRecursively(Engine::SceneObject* object, int newLayer) {
+    DoRecursively(object, [newLayer](Engine::SceneObject& each) { each.SetLayer(newLayer); });
+}
+
+void EngineClassesExtensions::SetSortingLayerRecursively(Engine::SceneObject* object, int newLayer,
+                                                         std::optional<int> newOrder) {
+    DoRecursively(object, [&](Engine::SceneObject& each) {
+        if (auto renderer = each.GetComponent<Engine::Renderer>()) {
+            renderer->SetSortingLayerId(newLayer);
+            if (newOrder) {
+                renderer->SetSortingOrder(*newOrder);
+            }
+        }
+        if (auto canvas = each.GetComponent<Engine::UI::Canvas>()) {
+            canvas->SetSortingLayerId(newLayer);
+            if (newOrder) {
+                canvas->SetSortingOrder(*newOrder);
+            }
+        }
+    });
+}
+
+void EngineClassesExtensions::SetActiveStateRecursively(Engine::SceneObject* object,
+                                                        bool isActive) {
+    DoRecursively(object, [isActive](Engine::SceneObject& each) { each.SetActive(isActive); });
+}
+
+void EngineClassesExtensions::DoRecursively(Engine::SceneObject* object,
+                                            const SceneObjectAction& action) {
+    if (object == nullptr || !action) {
+        return;
+    }
+    action(*object);
+    Engine::Transform& transform = object->Transform();
+    for (int index = 0; index < transform.ChildCount(); ++index) {
+        DoRecursively(transform.GetChild(index).SceneObject().Get(), action);
+    }
+}
+
+bool EngineClassesExtensions::IsTemplate(const Engine::SceneObject& object) {
+    return object.Scene().RootCount() == 0;
+}
+
+Engine::RoutineHandle EngineClassesExtensions::Delayed(Engine::Behaviour& target,
+                                                       std::function<void()> action, float delay) {
+    if (!action) {
+        return {};
+    }
+    if (delay <= 0) {
+        action();
+        return {};
+    }
+    return target.StartRoutine(RunAfterSeconds(std::move(action), delay));
+}
+
+Engine::RoutineHandle EngineClassesExtensions::DelayedFrames(Engine::Behaviour& target,
+                                                             std::function<void()> action,
+                                                             int frames) {
+    if (!action) {
+        return {};
+    }
+    if (frames <= 0) {
+        action();
+        return {};
+    }
+    return target.StartRoutine(RunAfterFrames(std::move(action), frames));
+}
+
+bool EngineClassesExtensions::TryKillRoutine(Engine::Behaviour* target,
+                                             Engine::RoutineHandle& routine) {
+    if (routine == Engine::RoutineHandle() || target == nullptr || target->IsDestroyed()) {
+        return false;
+    }
+    target->StopRoutine(routine);
+    routine = {};
+    return true;
+}
+
+void EngineClassesExtensions::IterateChildren(Engine::SceneObject& parent,
+                                              const SceneObjectAction& action, bool recursive) {
+    const int count = parent.Transform().ChildCount();
+    for (int index = 0; index < count; ++index) {
+        Engine::SceneObject& child = *parent.Transform().GetChild(index).SceneObject();
+        if (action) {
+            action(child);
+        }
+        if (recursive) {
+            IterateChildren(child, action, true);
+        }
+    }
+}
+
+}  // namespace Tarn::Extensions
