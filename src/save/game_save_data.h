@@ -24,6 +24,7 @@
 #include "save/legacy_save_area.h"
 #include "save/missions_area.h"
 #include "save/pending_area_keys.h"
+#include "save/production_area.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 
@@ -37,7 +38,8 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public PurchasesArea,
                      public MissionsArea,
                      public ExperienceArea,
-                     public HomeArea {
+                     public HomeArea,
+                     public ProductionArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -86,7 +88,8 @@ public:
         return std::tuple_cat(LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
                               ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
                               PendingAreaKeys::Fields(), PurchasesArea::Fields(),
-                              MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields());
+                              MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
+                              ProductionArea::Fields());
     }
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/runtime/date_time.h"
+#include "resources/resource_type.h"
 #include "save/travel_type.h"
 #include "settings/cloud_save_settings.h"
 #include "settings/upgrade_type.h"
@@ -133,6 +134,10 @@ public:
 
     virtual void TrackSpecialQuestStageCompleted(const std::string& /*sequenceId*/,
                                                  const std::string& /*questId*/, int /*stage*/) {}
+
+    virtual void PrincessWasSaved() {}
+
+    virtual void PortalStoneWasFount(ResourceType /*type*/) {}
 
     // The development event log; nothing outside development builds.
     virtual void LogGameEvent(GameEventType /*type*/, const std::string& /*id*/,

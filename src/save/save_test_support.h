@@ -203,6 +203,12 @@ public:
                + std::to_string(stage));
     }
 
+    void PrincessWasSaved() override { Record("PrincessWasSaved"); }
+
+    void PortalStoneWasFount(ResourceType type) override {
+        Record("PortalStoneWasFount " + Runtime::EnumName(type));
+    }
+
     void LogGameEvent(GameEventType type, const std::string& id, const std::string& data) override {
         Record("LogGameEvent " + std::to_string(static_cast<int>(type)) + " " + id + " " + data);
     }

@@ -1,0 +1,169 @@
+#pragma once
+
+// Production and world progress: the animal count of every farm, the saved timers of resource
+// mines, which special (gem) mines are switched on and the levels of their three tracks, the
+// re-balance of those levels when the designers change the tracks, the cave objects already
+// collected, the story flags of the princess, the kraken and the portal stones, and the fisher's
+// level.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/ordered_map.h"
+#include "platform/runtime/ordered_set.h"
+#include "resources/resource_type.h"
+#include "save/resource_level_container.h"
+#include "save/resource_mine_container.h"
+
+namespace Game {
+
+class ProductionArea {
+public:
+    // The animal count of one farm.
+    class FarmData {
+    public:
+        std::int32_t Count() const { return _count; }
+
+        void SetCount(std::int32_t value) { _count = value; }
+
+        bool operator==(const FarmData&) const = default;
+
+        static constexpr auto Fields() {
+            return std::tuple{Runtime::Field("_count", &FarmData::_count)};
+        }
+
+    private:
+        std::int32_t _count = 0;
+    };
+
+    // (farm id, new count).
+    Runtime::Event<const std::string&, std::int32_t> AnimalCountUpdated;
+    // (mine id, active).
+    Runtime::Event<const std::string&, bool> SpecialResourceMineStateChanged;
+    Runtime::Event<> PrincessEscaped;
+    Runtime::Event<> OnKrackenWasDefeated;
+    // The stone's resource type.
+    Runtime::Event<ResourceType> PortalStoneWasFound;
+
+    ProductionArea() = default;
+    ProductionArea(const ProductionArea&) = delete;
+    ProductionArea& operator=(const ProductionArea&) = delete;
+
+    // The farm's record, created (count 0) when missing.
+    FarmData& GetFarmData(const std::string& id);
+
+    std::int32_t GetAnimalCount(const std::string& farmId) { return GetFarmData(farmId).Count(); }
+
+    // A different count is logged, stored and announced.
+    void SetAnimalCount(const std::string& farmId, std::int32_t value);
+
+    void TryClearMineContainer(const std::string& id) { _resourceMineContainers.erase(id); }
+
+    // The mine's timer; a new one starts at the largest date-time, so that its elapsed time
+    // reads 0 until the mine first restarts it.
+    ResourceMineContainer& GetResourceMineContainer(const std::string& id);
+
+    bool IsSpecialResourceMineActive(const std::string& id) const;
+
+    // A change is stored and announced.
+    void SetSpecialResourceMineActive(const std::string& id, bool value);
+
+    ResourceLevelContainer& SpecialMineProduction() { return _specialMineProduction; }
+
+    ResourceLevelContainer& SpecialMineSpeed() { return _specialMineSpeed; }
+
+    ResourceLevelContainer& SpecialMineCapacity() { return _specialMineCapacity; }
+
+    // Appends the object to the location's list (no duplicate check).
+    void CollectCaveObject(const std::string& location, const std::string& id);
+    bool WasCaveObjectCollected(const std::string& location, const std::string& id) const;
+
+    void ClearCollectCaveObjects(const std::string& location) {
+        _colectedEnemyResourceEmitters.erase(location);
+    }
+
+    bool PrincessWasEscaped() const { return _princessWasEscaped; }
+
+    // A change raises PrincessEscaped, reported to analytics when she is freed.
+    void SetPrincessWasEscaped(bool value);
+
+    bool PrincessCaveCompleted() const { return _princessCaveCompleted; }
+
+    void SetPrincessCaveCompleted(bool value) { _princessCaveCompleted = value; }
+
+    bool PrincessEscapedStoryWasShown() const { return _princessEscapedStoryWasShown; }
+
+    void SetPrincessEscapedStoryWasShown(bool value) { _princessEscapedStoryWasShown = value; }
+
+    bool KrackenWasDefeated() const { return _krackenWasDefeated; }
+
+    // Raises OnKrackenWasDefeated whenever the value is true, also when it already was.
+    void SetKrackenWasDefeated(bool value);
+
+    bool BluePortalStoneWasFound() const { return _bluePortalStoneWasFound; }
+
+    bool GreenPortalStoneWasFound() const { return _greenPortalStoneWasFound; }
+
+    bool RedPortalStoneWasFound() const { return _redPortalStoneWasFound; }
+
+    // A change raises PortalStoneWasFound, reported to analytics when the stone is found.
+    void SetBluePortalStoneWasFound(bool value);
+    void SetGreenPortalStoneWasFound(bool value);
+    void SetRedPortalStoneWasFound(bool value);
+
+    std::int32_t FisherLevel() const { return _fisherLevel; }
+
+    // The fisher level becomes the larger of itself and `level`.
+    void UnlockFisherLevel(std::int32_t level);
+
+    static constexpr auto Fields() {
+        using Self = ProductionArea;
+        using Runtime::Field;
+        return std::tuple{
+            Field("_farms", &Self::_farms),
+            Field("_resourceMineContainers", &Self::_resourceMineContainers),
+            Field("_activeSpecialResourceMines", &Self::_activeSpecialResourceMines),
+            Field("_specialMineProduction", &Self::_specialMineProduction),
+            Field("_specialMineSpeed", &Self::_specialMineSpeed),
+            Field("_specialMineCapacity", &Self::_specialMineCapacity),
+            Field("_completedSpecialMineSettingsMigration",
+                  &Self::_completedSpecialMineSettingsMigration),
+            Field("_colectedEnemyResourceEmitters", &Self::_colectedEnemyResourceEmitters),
+            Field("_princessWasEscaped", &Self::_princessWasEscaped),
+            Field("_princessCaveCompleted", &Self::_princessCaveCompleted),
+            Field("_princessEscapedStoryWasShown", &Self::_princessEscapedStoryWasShown),
+            Field("_krackenWasDefeated", &Self::_krackenWasDefeated),
+            Field("_fisherLevel", &Self::_fisherLevel),
+            Field("_bluePortalStoneWasFound", &Self::_bluePortalStoneWasFound),
+            Field("_greenPortalStoneWasFound", &Self::_greenPortalStoneWasFound),
+            Field("_redPortalStoneWasFound", &Self::_redPortalStoneWasFound),
+        };
+    }
+
+private:
+    // Stores a portal stone's flag; a change is reported and announced with the stone's type.
+    void SetPortalStoneWasFound(bool& flag, bool value, ResourceType stone);
+
+    Runtime::OrderedMap<std::string, FarmData> _farms;
+    Runtime::OrderedMap<std::string, ResourceMineContainer> _resourceMineContainers;
+    std::vector<std::string> _activeSpecialResourceMines;
+    ResourceLevelContainer _specialMineProduction;
+    ResourceLevelContainer _specialMineSpeed;
+    ResourceLevelContainer _specialMineCapacity;
+    Runtime::OrderedSet<std::string> _completedSpecialMineSettingsMigration;
+    Runtime::OrderedMap<std::string, std::vector<std::string>> _colectedEnemyResourceEmitters;
+    bool _princessWasEscaped = false;
+    bool _princessCaveCompleted = false;
+    bool _princessEscapedStoryWasShown = false;
+    bool _krackenWasDefeated = false;
+    std::int32_t _fisherLevel = 1;
+    bool _bluePortalStoneWasFound = false;
+    bool _greenPortalStoneWasFound = false;
+    bool _redPortalStoneWasFound = false;
+};
+
+}  // namespace Game
