@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -304,8 +305,78 @@ void AppendFloatingPoint(std::string& out, Float value, StandardFormat format,
     out += " %";
 }
 
+// A custom format of digit placeholders: one or more "0" before the point, then optionally a
+// point with "0"s (decimals always shown) and "#"s (decimals shown when not zero): "0", "00",
+// "0.##", "0.0#".
+struct PlaceholderFormat {
+    int integerZeros;
+    int fractionZeros;
+    int fractionHashes;
+};
+
+std::optional<PlaceholderFormat> ParsePlaceholderFormat(std::string_view format) {
+    PlaceholderFormat parsed{0, 0, 0};
+    std::size_t pos = 0;
+    for (; pos < format.size() && format[pos] == '0'; ++pos) {
+        ++parsed.integerZeros;
+    }
+    if (parsed.integerZeros == 0) {
+        return std::nullopt;
+    }
+    if (pos < format.size() && format[pos] == '.') {
+        for (++pos; pos < format.size() && format[pos] == '0'; ++pos) {
+            ++parsed.fractionZeros;
+        }
+        for (; pos < format.size() && format[pos] == '#'; ++pos) {
+            ++parsed.fractionHashes;
+        }
+    }
+    if (pos != format.size() || parsed.fractionZeros + parsed.fractionHashes > 99) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// Rounds as F does (exact value, halves to even), then drops the optional trailing zeros.
+void AppendPlaceholders(std::string& out, const FormatArg& arg, PlaceholderFormat format,
+                        const NumberFormatSymbols& symbols) {
+    const double value =
+        arg.Kind() == FormatArgKind::Single ? static_cast<double>(arg.Single()) : arg.AsDouble();
+    if (std::isnan(value) || std::isinf(value)) {
+        out += std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
+    fmt::memory_buffer fixed;
+    fmt::format_to(std::back_inserter(fixed), "{:.{}f}", std::fabs(value),
+                   format.fractionZeros + format.fractionHashes);
+    std::string_view text(fixed.data(), fixed.size());
+    std::size_t point = text.find('.');
+    std::string integerDigits(text.substr(0, point));
+    if (integerDigits == "0") {
+        integerDigits.clear();
+    }
+    if (static_cast<int>(integerDigits.size()) < format.integerZeros) {
+        integerDigits.insert(
+            0, static_cast<std::size_t>(format.integerZeros) - integerDigits.size(), '0');
+    }
+    std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    while (fraction.size() > static_cast<std::size_t>(format.fractionZeros)
+           && fraction.back() == '0') {
+        fraction.remove_suffix(1);
+    }
+    AppendFixed(out, std::signbit(value), integerDigits, fraction, false, symbols);
+}
+
 void AppendValue(std::string& out, const FormatArg& arg, std::string_view format,
                  const NumberFormatSymbols& symbols) {
+    if (arg.Kind() == FormatArgKind::Signed || arg.Kind() == FormatArgKind::Unsigned
+        || arg.Kind() == FormatArgKind::Single || arg.Kind() == FormatArgKind::Double) {
+        if (std::optional<PlaceholderFormat> placeholders = ParsePlaceholderFormat(format)) {
+            AppendPlaceholders(out, arg, *placeholders, symbols);
+            return;
+        }
+    }
     switch (arg.Kind()) {
     case FormatArgKind::Signed:
     case FormatArgKind::Unsigned:

@@ -25,6 +25,10 @@
 //         n significant digits.
 //   P[n]  percent, n decimals (default 2), "n %" as the invariant culture writes it:
 //                                                       Format("{0:P0}", 0.5)     "50 %"
+// Custom digit placeholders: "0"s before an optional point give the fewest integer digits, "0"s
+// after it the decimals always shown, then "#"s the decimals shown when not zero:
+//                                                       Format("{0:0.##}", 2.5)   "2.5"
+//                                                       Format("{0:00.0#}", 3)    "03.0"
 // Rounding to a precision works on the exact binary value, halves to even ("{0:F2}" of 0.125 is
 // "0.12", of 2.675 is "2.67"). Infinity and NaN print as "Infinity", "-Infinity" and "NaN". Any
 // other format string throws FormatException.

@@ -145,6 +145,16 @@ TEST(Format, FloatingPointFormats) {
         {Format("{0:P0}", 0.005), "1 %"},  // 0.5000000000000000104 %
         {Format("{0:P0}", -0.25), "-25 %"},
         {Format("{0:P2}", 0.00001), "0.00 %"},
+        // Digit placeholders: fewest integer digits, shown and optional decimals.
+        {Format("{0:0.##}", 2.5), "2.5"},
+        {Format("{0:0.##}", 12.0f), "12"},
+        {Format("{0:0.##}", 0.125), "0.12"},
+        {Format("{0:0.##}", 1.999), "2"},
+        {Format("{0:0.##}", -0.5f), "-0.5"},
+        {Format("{0:0}", 2.5), "2"},
+        {Format("{0:0}", 7), "7"},
+        {Format("{0:00.0#}", 3), "03.0"},
+        {Format("+{0:0.##}%", 12.346), "+12.35%"},
         // Special values, whatever the format.
         {Format("{0}", std::numeric_limits<double>::infinity()), "Infinity"},
         {Format("{0:F2}", -std::numeric_limits<double>::infinity()), "-Infinity"},

@@ -1,6 +1,7 @@
 // The built-in settings of the first island: they load whole and without warnings, and every id
 // one part of them names exists where it is looked up.
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -76,6 +77,82 @@ TEST_F(BuiltInSettingsTest, UpgradesNameOnlyDescribedTypes) {
         EXPECT_GT(economy->GetValue(1), 0);
     }
     EXPECT_FALSE(upgrades.GetUpgradeTypes("Level").empty());
+}
+
+// The resources the first island's prices ask for.
+std::set<ResourceType> PricedResources(const GameSettings& settings) {
+    std::set<ResourceType> types;
+    const auto add = [&types](const std::vector<ResourceSet>& prices) {
+        for (const ResourceSet& price : prices) {
+            types.insert(price.Type());
+        }
+    };
+    const ProductsSettings& products = settings.ProductsSettings();
+    add(products.BlueprintPrices());
+    for (const auto& page : products.ProductPriceDescriptorsPages()) {
+        for (const auto& descriptor : page.Asset()->PriceDescriptors()) {
+            add(descriptor.Price());
+        }
+    }
+    const UpgradeSettings& upgrades = settings.GetUpgradeSettings();
+    for (UpgradeType type : upgrades.GetUpgradeTypes("Level")) {
+        const UpgradeEconomyDescriptor* economy =
+            upgrades.GetUpgradeEconomyDescriptor(type, "", true);
+        for (int level = 1; economy != nullptr && level <= 10; ++level) {
+            add(economy->GetPrice(level));
+        }
+    }
+    return types;
+}
+
+TEST_F(BuiltInSettingsTest, EveryResourceInPlayIsDescribedAndShown) {
+    std::set<ResourceType> inPlay = PricedResources(*settings);
+    EXPECT_TRUE(inPlay.contains(ResourceType::WoodenPlank));
+    const auto& hints = settings->ResourceHintSettingsData();
+    for (const auto& location : hints.ResourceLocationHints()) {
+        inPlay.insert(location.Resources().begin(), location.Resources().end());
+    }
+    inPlay.insert(settings->ResourcesOrderList().begin(), settings->ResourcesOrderList().end());
+    const auto& notSold = hints.NotBoughtForGoldResources();
+
+    Runtime::ConsoleCapture console;  // a missing icon would log
+    for (ResourceType type : inPlay) {
+        SCOPED_TRACE(Runtime::EnumName(type));
+        const GameSettings::ResourceSettingDescriptor* descriptor =
+            settings->GetResourceSettingDescriptor(type);
+        ASSERT_NE(descriptor, nullptr);
+        if (std::find(notSold.begin(), notSold.end(), type) == notSold.end()) {
+            EXPECT_GT(descriptor->PriceInGold(), 0);
+        }
+        const SpriteReference* icon = settings->GetResourceIcon(type);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->Name().empty());
+        ASSERT_NE(settings->GetResourceNameKey(type), nullptr);
+        EXPECT_THAT(settings->ResourcesOrderList(), ::testing::Contains(type));
+        const SpriteReference* pile = settings->GetResourceStackIcon(type, 1000);
+        EXPECT_TRUE(pile != nullptr && !pile->Name().empty());
+    }
+    EXPECT_THAT(console.Messages(), ::testing::IsEmpty());
+    ASSERT_NE(settings->GetBlueprintIcon(IconType::QuestBlueprint), nullptr);
+}
+
+TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
+    const auto& island = *settings->GetMissionsListFor("Level")->Missions();
+    std::vector<std::string> named;
+    const auto& hints = settings->ResourceHintSettingsData();
+    named.push_back(hints.RequiredMissionToBuyResourcesForGems());
+    for (const auto& button : hints.GetSearchButtonSettings()) {
+        named.push_back(button.RequiredMissionToShowSearchResourcesButton());
+    }
+    for (const auto& condition : settings->ResourceAvailabilityConditions()) {
+        named.push_back(condition.Mission());
+    }
+    for (const std::string& mission : settings->GetVipSettings().MissionsForShowVipOffer()) {
+        named.push_back(mission);
+    }
+    for (const std::string& mission : named) {
+        EXPECT_THAT(island, ::testing::Contains(mission));
+    }
 }
 
 TEST_F(BuiltInSettingsTest, TheHeroHasItsWeaponsAndLevels) {

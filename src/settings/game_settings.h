@@ -35,6 +35,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/authored_field_flags.h"
 #include "settings/external_section_converter.h"
+#include "settings/sprite_reference.h"
 
 namespace Sunmeadow {
 class NoAdsSettings;
@@ -89,6 +90,11 @@ class IAPStoreSettings;
 class PlayerCharacterDescriptor;
 class LevelBoostSet;
 enum class BattleAreaType : std::int32_t;
+enum class ResourceType : std::int32_t;
+enum class IconType : std::int32_t;
+enum class CharacterPetType : std::int32_t;
+enum class CharacterPetVipBehavior : std::int32_t;
+enum class VipStoreScreenType : std::int32_t;
 class ResourcePrice;
 
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
@@ -164,7 +170,16 @@ public:
     class ProductEconomyDescriptorProgress;
     class EndlessProductEconomyDescriptor;
     class MultyStageProductEconomyDescriptor;
-    class IslandUpgradeTypesList;  // upgrade_settings.h
+    class IslandUpgradeTypesList;           // upgrade_settings.h
+    class ResourceSettingDescriptor;        // resource_settings.h
+    class ResourceIcon;                     // resource_view_settings.h
+    class ResourceDescription;              // resource_view_settings.h
+    class ResourceStackIcon;                // resource_view_settings.h
+    class BlueprintIcon;                    // resource_view_settings.h
+    class ResourceAvailabilityCondition;    // resource_view_settings.h
+    class InventoryResourceFinderSettings;  // resource_view_settings.h
+    class ResourceSeller;                   // game_resource_seller_settings.h
+    class VipChestDescriptor;               // vip_chest_settings.h
 
     // Creates every section with its code defaults.
     GameSettings();
@@ -418,6 +433,57 @@ public:
     std::vector<ResourcePrice> GetLevelUpRewards(int level) const;
     bool IsReviveAllowed(BattleAreaType area) const;
     float GetReviveTimer(BattleAreaType area) const;
+
+    // Resources (resource_settings.h, resource_view_settings.h; defined in their .cc).
+    const ResourceSettings& ResourceSettingsData() const {
+        return Section(_resourceSettings, "_resourceSettings");
+    }
+
+    const std::vector<ResourceSettingDescriptor>& ResourceSettingDescriptors() const;
+    const ResourceSettingDescriptor* GetResourceSettingDescriptor(ResourceType type) const;
+    int PreferredResourceScrollSize() const;
+    const BlueprintIcon* GetBlueprintIcon(IconType iconType) const;
+    const SpriteReference* GetResourceIcon(ResourceType type) const;
+    const SpriteReference* GetResourceStackIcon(ResourceType type, int stackSize) const;
+    const ResourceStackIcon* GetResourceStackIconInfo(ResourceType type, int stackSize) const;
+    const ResourceDescription* GetResourceDescription(ResourceType type) const;
+    const std::string* GetResourceNameKey(ResourceType type) const;
+    const std::string* GetResourceFirstTimeFoundInfoKey(ResourceType type) const;
+    const std::vector<ResourceType>& SpecialResourceList() const;
+    const std::vector<ResourceType>& IslandSpecialResourceList() const;
+    const std::vector<ResourceType>& DungeonSpecialResourceList() const;
+    const std::vector<ResourceType>& ResourcesOrderList() const;
+    const std::vector<ResourceAvailabilityCondition>& ResourceAvailabilityConditions() const;
+    bool IsResourceInFinderBlackList(ResourceType type) const;
+
+    const GameResourceSellerSettings& ResourceSellers() const {
+        return Section(_resourceSellers, "_resourceSellers");
+    }
+
+    // VIP (vip_settings.h, vip_chest_settings.h; defined in vip_settings.cc).
+    const VipSettings& GetVipSettings() const { return Section(_vipSettings, "_vipSettings"); }
+
+    const VipChestSettings& GetVipChestSettings() const {
+        return Section(_vipChestSettings, "_vipChestSettings");
+    }
+
+    bool IsVipAvailable() const;
+    bool ShowVipAfterExpire() const;
+    int VipDailyTickets() const;
+    int AdditionalBackpackSize() const;
+    // Null when no mission shows the offer.
+    const std::string* FirstMissionForShowVipOffer() const;
+    bool IsMissionForShowVipOffer(std::string_view id) const;
+    Game::CharacterPetVipBehavior CharacterPetVipBehavior() const;
+    CharacterPetType CharacterPetVipAutoEquip() const;
+    bool SaveVIPBackpackSpaceHisory() const;
+    Game::VipStoreScreenType VipStoreScreenType() const;
+    bool VipLevelOfferAlwaysActive() const;
+    bool ForceShowVipOfferForMounts() const;
+    const std::vector<std::string>& DefaultVipIaps() const;
+    const std::vector<std::string>& MineMinigameVipIaps() const;
+    const std::vector<VipChestDescriptor>& VipChestDescriptors() const;
+    const VipChestDescriptor* GetVipChestDescriptor(std::string_view id) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

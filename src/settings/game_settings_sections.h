@@ -21,14 +21,20 @@
 #include "settings/asset_reference.h"
 #include "settings/cloud_save_settings.h"
 #include "settings/farm_settings.h"
+#include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/mission_settings.h"
 #include "settings/nakama_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
+#include "settings/resource_hint_settings.h"
+#include "settings/resource_settings.h"
+#include "settings/resource_view_settings.h"
 #include "settings/upgrade_settings.h"
 #include "settings/user_segregation_settings.h"
+#include "settings/vip_chest_settings.h"
+#include "settings/vip_settings.h"
 #include "settings/xp_settings.h"
 
 namespace Sunmeadow {
@@ -109,16 +115,6 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class GameSettings::VipSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::VipChestSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class GameSettings::LevelSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
@@ -152,21 +148,6 @@ public:
 RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
 
 class GameSettings::TradePortSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ResourceHintSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ResourceSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ResourceViewSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
@@ -544,11 +525,6 @@ public:
 };
 
 class GameSettings::LiquidSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::GameResourceSellerSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };

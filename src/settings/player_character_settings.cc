@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "settings/farm_settings.h"
+#include "settings/first_match.h"
 #include "settings/resource_extensions.h"
 #include "settings/save_queries.h"
 
@@ -14,12 +15,6 @@ template <class Value>
 Value AtArea(const std::vector<Value>& list, BattleAreaType area, Value fallback) {
     const auto index = static_cast<std::size_t>(area);
     return index < list.size() ? static_cast<Value>(list[index]) : fallback;
-}
-
-template <class List, class Matches>
-auto FirstWhere(const List& list, Matches matches) -> decltype(&*list.begin()) {
-    auto found = std::find_if(list.begin(), list.end(), matches);
-    return found == list.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -40,18 +35,18 @@ PlayerCharacterDescriptor PlayerCharacterDescriptor::GetReducedValues(int percen
 }
 
 const WeaponDescriptor* PlayerCharacterSettings::GetWeaponDescriptor(std::string_view id) const {
-    return FirstWhere(_weaponDescriptors, [id](const auto& weapon) { return weapon.Id() == id; });
+    return FirstMatch(_weaponDescriptors, [id](const auto& weapon) { return weapon.Id() == id; });
 }
 
 float PlayerCharacterSettings::GetWeaponAttackAngle(CharacterAction action) const {
-    const auto* descriptor = FirstWhere(
+    const auto* descriptor = FirstMatch(
         _weaponActionDescriptors, [action](const auto& entry) { return entry.Action() == action; });
     return descriptor == nullptr ? 45 : descriptor->AttackAngle();
 }
 
 const AbilityAttackDescriptor*
 PlayerCharacterSettings::GetAbilityDescriptor(AbilityAttackType type) const {
-    return FirstWhere(_abilityAttackDescriptors,
+    return FirstMatch(_abilityAttackDescriptors,
                       [type](const auto& ability) { return ability.Type() == type; });
 }
 
@@ -64,7 +59,7 @@ PlayerCharacterSettings::GetAbilityIcon(AbilityAttackType type) const {
 }
 
 std::optional<Engine::Color> PlayerCharacterSettings::GetDamageColor(DamageType type) const {
-    const auto* descriptor = FirstWhere(
+    const auto* descriptor = FirstMatch(
         _damageTypeDescriptors, [type](const auto& entry) { return entry.DamageType() == type; });
     if (descriptor == nullptr) {
         return std::nullopt;
@@ -75,7 +70,7 @@ std::optional<Engine::Color> PlayerCharacterSettings::GetDamageColor(DamageType 
 std::vector<ResourceType>
 PlayerCharacterSettings::GetBackpackFilterResources(BackpackFilterType type) const {
     const auto* filter =
-        FirstWhere(_backpackFilters, [type](const auto& entry) { return entry.Type() == type; });
+        FirstMatch(_backpackFilters, [type](const auto& entry) { return entry.Type() == type; });
     if (filter == nullptr || !filter->Resources()) {
         return {};
     }
@@ -97,7 +92,7 @@ std::vector<ResourcePrice> PlayerCharacterSettings::GetLevelUpRewards(int level)
         return {};
     }
     const LevelUpRewards* chosen =
-        FirstWhere(_levelUpRewards, [level](const auto& entry) { return entry.Level() >= level; });
+        FirstMatch(_levelUpRewards, [level](const auto& entry) { return entry.Level() >= level; });
     if (chosen == nullptr) {
         chosen =
             &*std::max_element(_levelUpRewards.begin(), _levelUpRewards.end(),

@@ -5,6 +5,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
+#include "settings/first_match.h"
 
 namespace Game {
 
@@ -12,9 +13,8 @@ namespace {
 
 template <class Descriptor>
 const Descriptor* FirstWithId(const std::vector<Descriptor>& descriptors, std::string_view id) {
-    auto found = std::find_if(descriptors.begin(), descriptors.end(),
-                              [id](const Descriptor& descriptor) { return descriptor.Id() == id; });
-    return found == descriptors.end() ? nullptr : &*found;
+    return FirstMatch(descriptors,
+                      [id](const Descriptor& descriptor) { return descriptor.Id() == id; });
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+// The resource sellers section: world sellers that give rewards for an ad or for a price, with a
+// cooldown, and may open the not-enough screen for the resource they are about.
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "resources/resource_type.h"
+#include "settings/first_match.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+class GameSettings::ResourceSeller {
+public:
+    const std::string& Id() const { return _id; }
+
+    // Seconds before the seller can be used again.
+    int CoolDownSeconds() const { return _coolDownSeconds; }
+
+    bool UseNotEnoughScreen() const { return _useNotEnoughScreen; }
+
+    // The resource the not-enough screen is about.
+    ResourceType ResourceNeeded() const { return _resourceNeeded; }
+
+    // Each exchange of the seller keeps its own saved cooldown.
+    bool ShouldUseDifferentSaveIdForEachExchange() const {
+        return _shouldUseDifferentSaveIdForEachExchange;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceSeller;
+        return std::tuple{Field("_id", &T::_id, kAuthored),
+                          Field("_coolDownSeconds", &T::_coolDownSeconds, kAuthored),
+                          Field("_useNotEnoughScreen", &T::_useNotEnoughScreen, kAuthored),
+                          Field("_resourceNeeded", &T::_resourceNeeded, kAuthored),
+                          Field("_shouldUseDifferentSaveIdForEachExchange",
+                                &T::_shouldUseDifferentSaveIdForEachExchange, kAuthored)};
+    }
+
+private:
+    std::string _id;
+    int _coolDownSeconds = 7200;
+    bool _useNotEnoughScreen = false;
+    ResourceType _resourceNeeded = ResourceType::Money;
+    bool _shouldUseDifferentSaveIdForEachExchange = false;
+};
+
+class GameSettings::GameResourceSellerSettings {
+public:
+    const std::vector<ResourceSeller>& Sellers() const { return _sellers; }
+
+    // The first seller with the id (exact comparison), or null.
+    const ResourceSeller* GetSellerSettings(std::string_view id) const {
+        return FirstMatch(_sellers, [id](const auto& seller) { return seller.Id() == id; });
+    }
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Runtime::Field("_sellers", &GameResourceSellerSettings::_sellers, kAuthored)};
+    }
+
+private:
+    std::vector<ResourceSeller> _sellers;
+};
+
+}  // namespace Game

@@ -1,0 +1,61 @@
+#pragma once
+
+// The resources section: the balance facts of each resource, its tier and its unit price in Gold.
+
+#include <tuple>
+#include <vector>
+
+#include "resources/resource_type.h"
+#include "settings/first_match.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+class GameSettings::ResourceSettingDescriptor {
+public:
+    ResourceType Type() const { return _type; }
+
+    // Known resources are picked by tier when unlimited receivers generate orders.
+    int Tier() const { return _tier; }
+
+    // What one unit costs in Gold when a missing resource is bought for gems; 0 or less: it
+    // cannot be bought.
+    float PriceInGold() const { return _priceInGold; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceSettingDescriptor;
+        return std::tuple{Field("_type", &T::_type, kAuthored),
+                          Field("_tier", &T::_tier, kAuthored),
+                          Field("_priceInGold", &T::_priceInGold, kAuthored)};
+    }
+
+private:
+    ResourceType _type = ResourceType::Money;
+    int _tier = 0;
+    float _priceInGold = 0;
+};
+
+class GameSettings::ResourceSettings {
+public:
+    const std::vector<ResourceSettingDescriptor>& ResourceSettingDescriptors() const {
+        return _resourceSettingDescriptors;
+    }
+
+    // The first descriptor of the resource, or null.
+    const ResourceSettingDescriptor* GetResourceSettingDescriptor(ResourceType type) const {
+        return FirstMatch(_resourceSettingDescriptors,
+                          [type](const auto& descriptor) { return descriptor.Type() == type; });
+    }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_resourceSettingDescriptors",
+                                         &ResourceSettings::_resourceSettingDescriptors,
+                                         kAuthored)};
+    }
+
+private:
+    std::vector<ResourceSettingDescriptor> _resourceSettingDescriptors;
+};
+
+}  // namespace Game

@@ -1,0 +1,269 @@
+#pragma once
+
+// The resource views section: how each resource is shown (icons, pile icons, blueprint icons,
+// name and first-find texts), the special and display-order lists, the mission from which a
+// resource is available, and the resources the inventory's finder never offers. The picture
+// lists are view data that remote configuration never writes.
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/runtime/enum_traits.h"
+#include "resources/resource_type.h"
+#include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
+
+namespace Game {
+
+// The kinds of blueprint picture.
+enum class IconType : std::int32_t {
+    None = 0,
+    Blueprint = 1,
+    ArtifactBlueprint = 2,
+    QuestBlueprint = 3,
+    FarmerHouseBlueprint = 4,
+    EventBlueprint = 5,
+    MineMiniGame = 6,
+};
+RUNTIME_TYPE_NAME(IconType, "Game.IconType");
+RUNTIME_ENUM_MEMBERS(IconType, None, Blueprint, ArtifactBlueprint, QuestBlueprint,
+                     FarmerHouseBlueprint, EventBlueprint, MineMiniGame)
+
+class GameSettings::ResourceIcon {
+public:
+    ResourceType Type() const { return _type; }
+
+    const SpriteReference& Sprite() const { return _sprite; }
+
+    void Dev_SetType(ResourceType type) { _type = type; }
+
+    void Dev_SetSprite(SpriteReference sprite) { _sprite = std::move(sprite); }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &ResourceIcon::_type, kAuthoredNotRemote),
+                          Field("_sprite", &ResourceIcon::_sprite, kAuthoredNotRemote)};
+    }
+
+private:
+    ResourceType _type = ResourceType::Money;
+    SpriteReference _sprite;
+};
+
+class GameSettings::ResourceDescription {
+public:
+    ResourceType Type() const { return _type; }
+
+    // Localization keys of the name and of the text shown when the resource is first found.
+    const std::string& NameKey() const { return _nameKey; }
+
+    const std::string& FirstTimeFoundInfoKey() const { return _firstTimeFoundInfoKey; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceDescription;
+        return std::tuple{
+            Field("_type", &T::_type, kAuthoredNotRemote),
+            Field("_nameKey", &T::_nameKey, kAuthoredNotRemote),
+            Field("_firstTimeFoundInfoKey", &T::_firstTimeFoundInfoKey, kAuthoredNotRemote)};
+    }
+
+private:
+    ResourceType _type = ResourceType::Money;
+    std::string _nameKey;
+    std::string _firstTimeFoundInfoKey;
+};
+
+// Pictures of a pile that change with its size, in ascending order of their sizes as authored.
+class GameSettings::ResourceStackIcon {
+public:
+    struct StackInfo {
+        SpriteReference sprite;
+        int maxStackSize = 0;
+
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("sprite", &StackInfo::sprite, kAuthoredNotRemote),
+                              Field("maxStackSize", &StackInfo::maxStackSize, kAuthoredNotRemote)};
+        }
+    };
+
+    ResourceType Type() const { return _type; }
+
+    const std::vector<StackInfo>& StackInfos() const { return _stackInfos; }
+
+    // A single entry serves every size. Otherwise the last entry whose size is below the pile's
+    // (so 0, 10, 100 give a pile of 1 the first picture and 11 the second); -1 when every entry
+    // is at least the pile's size, or there is none.
+    int GetIconIndex(int stackSize) const;
+
+    // The sprite at GetIconIndex, or null.
+    const SpriteReference* GetIcon(int stackSize) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_type", &ResourceStackIcon::_type, kAuthoredNotRemote),
+            Field("_stackInfos", &ResourceStackIcon::_stackInfos, kAuthoredNotRemote)};
+    }
+
+private:
+    ResourceType _type = ResourceType::Money;
+    std::vector<StackInfo> _stackInfos;
+};
+
+class GameSettings::BlueprintIcon {
+public:
+    IconType Type() const { return _type; }
+
+    const SpriteReference& Sprite() const { return _sprite; }
+
+    // The stored bytes, each divided by 255.
+    Engine::Color Background() const { return Engine::Color::From(_background); }
+
+    void Dev_SetType(IconType type) { _type = type; }
+
+    void Dev_SetSprite(SpriteReference sprite) { _sprite = std::move(sprite); }
+
+    void Dev_SetBackground(Engine::Color32 background) { _background = background; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &BlueprintIcon::_type, kAuthoredNotRemote),
+                          Field("_sprite", &BlueprintIcon::_sprite, kAuthoredNotRemote),
+                          Field("_background", &BlueprintIcon::_background, kAuthoredNotRemote)};
+    }
+
+private:
+    IconType _type = IconType::None;
+    SpriteReference _sprite;
+    Engine::Color32 _background;
+};
+
+// A resource and the mission from which it is available.
+class GameSettings::ResourceAvailabilityCondition {
+public:
+    ResourceType Type() const { return _resourceType; }
+
+    const std::string& Mission() const { return _mission; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_resourceType", &ResourceAvailabilityCondition::_resourceType, kAuthored),
+            Field("_mission", &ResourceAvailabilityCondition::_mission, kAuthored)};
+    }
+
+private:
+    ResourceType _resourceType = ResourceType::Money;
+    std::string _mission;
+};
+
+class GameSettings::InventoryResourceFinderSettings {
+public:
+    // Resources the inventory's resource finder never offers.
+    const std::vector<ResourceType>& FinderBlackList() const { return _finderBlackList; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field(
+            "_finderBlackList", &InventoryResourceFinderSettings::_finderBlackList, kAuthored)};
+    }
+
+private:
+    std::vector<ResourceType> _finderBlackList;
+};
+
+class GameSettings::ResourceViewSettings {
+public:
+    // Preferred number of cells in a scrolling resource list.
+    int PreferredResourceScrollSize() const { return _preferredResourceScrollSize; }
+
+    const std::vector<ResourceType>& SpecialResourceList() const { return _specialResourceList; }
+
+    const std::vector<ResourceType>& IslandSpecialResourceList() const {
+        return _islandSpecialResourceList;
+    }
+
+    const std::vector<ResourceType>& DungeonSpecialResourceList() const {
+        return _dungeonSpecialResourceList;
+    }
+
+    const std::vector<ResourceType>& ResourcesOrderList() const { return _resourcesOrderList; }
+
+    const std::vector<ResourceAvailabilityCondition>& ResourceAvailabilityConditions() const {
+        return _resourceAvailabilityConditions;
+    }
+
+    const std::vector<ResourceIcon>& ResourceIcons() const { return _resourceIcons; }
+
+    const std::vector<ResourceDescription>& ResourceDescriptions() const {
+        return _resourceDescriptions;
+    }
+
+    const std::vector<ResourceStackIcon>& ResourceStackIcons() const { return _resourceStackIcons; }
+
+    const std::vector<BlueprintIcon>& BlueprintIcons() const { return _blueprintIcons; }
+
+    // The first icon of that kind, else the first Blueprint icon, else null.
+    const BlueprintIcon* GetBlueprintIcon(IconType iconType) const;
+
+    // The sprite of the first icon of the resource; without one, logs an error and gives null.
+    const SpriteReference* GetResourceIcon(ResourceType type) const;
+
+    // The pile picture of the resource's first stack-icon entry (null when no size fits); the
+    // resource's icon when it has no entry.
+    const SpriteReference* GetResourceStackIcon(ResourceType type, int stackSize) const;
+
+    // The first stack-icon entry of the resource, or null; the size does not matter.
+    const ResourceStackIcon* GetResourceStackIconInfo(ResourceType type, int stackSize) const;
+
+    const ResourceDescription* GetResourceDescription(ResourceType type) const;
+
+    // The keys of the resource's description; null without one.
+    const std::string* GetResourceNameKey(ResourceType type) const;
+    const std::string* GetResourceFirstTimeFoundInfoKey(ResourceType type) const;
+
+    bool IsResourceInFinderBlackList(ResourceType type) const;
+
+    // Tools that read and rewrite the picture lists.
+    std::vector<ResourceIcon>& Dev_GetResourceIcons() { return _resourceIcons; }
+
+    std::vector<BlueprintIcon>& Dev_GetBlueprintIcons() { return _blueprintIcons; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceViewSettings;
+        return std::tuple{
+            Field("_preferredResourceScrollSize", &T::_preferredResourceScrollSize, kAuthored),
+            Field("_blueprintIcons", &T::_blueprintIcons, kAuthoredNotRemote),
+            Field("_resourceIcons", &T::_resourceIcons, kAuthoredNotRemote),
+            Field("_resourceDescriptions", &T::_resourceDescriptions, kAuthoredNotRemote),
+            Field("_resourceStackIcons", &T::_resourceStackIcons, kAuthoredNotRemote),
+            Field("_specialResourceList", &T::_specialResourceList, kAuthored),
+            Field("_islandSpecialResourceList", &T::_islandSpecialResourceList, kAuthored),
+            Field("_dungeonSpecialResourceList", &T::_dungeonSpecialResourceList, kAuthored),
+            Field("_resourcesOrderList", &T::_resourcesOrderList, kAuthored),
+            Field("_resourceAvailabilityConditions", &T::_resourceAvailabilityConditions,
+                  kAuthored),
+            Field("_resourceFinderSettings", &T::_resourceFinderSettings, kAuthored),
+        };
+    }
+
+private:
+    int _preferredResourceScrollSize = 9;
+    std::vector<BlueprintIcon> _blueprintIcons;
+    std::vector<ResourceIcon> _resourceIcons;
+    std::vector<ResourceDescription> _resourceDescriptions;
+    std::vector<ResourceStackIcon> _resourceStackIcons;
+    std::vector<ResourceType> _specialResourceList;
+    std::vector<ResourceType> _islandSpecialResourceList;
+    std::vector<ResourceType> _dungeonSpecialResourceList;
+    std::vector<ResourceType> _resourcesOrderList;
+    std::vector<ResourceAvailabilityCondition> _resourceAvailabilityConditions;
+    InventoryResourceFinderSettings _resourceFinderSettings;
+};
+
+}  // namespace Game

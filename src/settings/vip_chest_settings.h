@@ -1,0 +1,64 @@
+#pragma once
+
+// The VIP chests section: which chests VIP players get and when each refreshes.
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "settings/first_match.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+class GameSettings::VipChestDescriptor {
+public:
+    const std::string& Id() const { return _id; }
+
+    bool IsActive() const { return _isActive; }
+
+    // Hour of the day at which the chest refreshes.
+    int UpdateHour() const { return _updateHour; }
+
+    // Days between refreshes.
+    int PeriodDays() const { return _periodDays; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = VipChestDescriptor;
+        return std::tuple{Field("_id", &T::_id, kAuthored),
+                          Field("_isActive", &T::_isActive, kAuthored),
+                          Field("_updateHour", &T::_updateHour, kAuthored),
+                          Field("_periodDays", &T::_periodDays, kAuthored)};
+    }
+
+private:
+    std::string _id = "vip_chest";
+    bool _isActive = false;
+    int _updateHour = 18;
+    int _periodDays = 1;
+};
+
+class GameSettings::VipChestSettings {
+public:
+    const std::vector<VipChestDescriptor>& VipChestDescriptors() const {
+        return _vipChestDescriptors;
+    }
+
+    // The first chest with the id (exact comparison), or null.
+    const VipChestDescriptor* GetVipChestDescriptor(std::string_view id) const {
+        return FirstMatch(_vipChestDescriptors,
+                          [id](const auto& descriptor) { return descriptor.Id() == id; });
+    }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_vipChestDescriptors",
+                                         &VipChestSettings::_vipChestDescriptors, kAuthored)};
+    }
+
+private:
+    std::vector<VipChestDescriptor> _vipChestDescriptors;
+};
+
+}  // namespace Game

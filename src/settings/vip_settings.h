@@ -1,0 +1,112 @@
+#pragma once
+
+// The VIP section: whether VIP is offered, its daily tickets and backpack space, the missions
+// after which the offer shows, free pets, the store screen's look and the VIP products.
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/enum_traits.h"
+#include "settings/character_pet_type.h"
+#include "settings/first_match.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+// When pets are free for VIP players.
+enum class CharacterPetVipBehavior : std::int32_t {
+    AlwaysFree = 0,
+    FreeIfActive = 1,
+    FreeIfInactive = 2,
+    NotFree = 3,
+};
+RUNTIME_TYPE_NAME(CharacterPetVipBehavior, "Game.CharacterPetVipBehavior");
+RUNTIME_ENUM_MEMBERS(CharacterPetVipBehavior, AlwaysFree, FreeIfActive, FreeIfInactive, NotFree)
+
+enum class VipStoreScreenType : std::int32_t {
+    Green = 0,
+    Purple = 1,
+};
+RUNTIME_TYPE_NAME(VipStoreScreenType, "Game.VipStoreScreenType");
+RUNTIME_ENUM_MEMBERS(VipStoreScreenType, Green, Purple)
+
+class GameSettings::VipSettings {
+public:
+    bool IsVipAvailable() const { return _isVipAvailable; }
+
+    bool ShowVipAfterExpire() const { return _showVipAfterExpire; }
+
+    int VipDailyTickets() const { return _vipDailyTickets; }
+
+    int AdditionalBackpackSize() const { return _additionalBackpackSize; }
+
+    const std::vector<std::string>& MissionsForShowVipOffer() const {
+        return _missionsForShowVipOffer;
+    }
+
+    // The first mission of the list; null when it is empty.
+    const std::string* FirstMissionForShowVipOffer() const {
+        return _missionsForShowVipOffer.empty() ? nullptr : &_missionsForShowVipOffer.front();
+    }
+
+    bool IsMissionForShowVipOffer(std::string_view id) const {
+        return ListContains(_missionsForShowVipOffer, id);
+    }
+
+    Game::CharacterPetVipBehavior CharacterPetVipBehavior() const {
+        return _characterPetVipBehavior;
+    }
+
+    CharacterPetType CharacterPetVipAutoEquip() const { return _characterPetVipAutoEquip; }
+
+    bool SaveVIPBackpackSpaceHisory() const { return _saveVIPBackpackSpaceHisory; }
+
+    Game::VipStoreScreenType VipStoreScreenType() const { return _vipStoreScreenType; }
+
+    bool VipLevelOfferAlwaysActive() const { return _vipLevelOfferAlwaysActive; }
+
+    bool ForceShowVipOfferForMounts() const { return _forceShowVipOfferForMounts; }
+
+    const std::vector<std::string>& DefaultVipIaps() const { return _defaultVipIaps; }
+
+    const std::vector<std::string>& MineMinigameVipIaps() const { return _mineMinigameVipIaps; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = VipSettings;
+        return std::tuple{
+            Field("_isVipAvailable", &T::_isVipAvailable, kAuthored),
+            Field("_showVipAfterExpire", &T::_showVipAfterExpire, kAuthored),
+            Field("_vipDailyTickets", &T::_vipDailyTickets, kAuthored),
+            Field("_additionalBackpackSize", &T::_additionalBackpackSize, kAuthored),
+            Field("_missionsForShowVipOffer", &T::_missionsForShowVipOffer, kAuthored),
+            Field("_characterPetVipBehavior", &T::_characterPetVipBehavior, kAuthored),
+            Field("_characterPetVipAutoEquip", &T::_characterPetVipAutoEquip, kAuthored),
+            Field("_saveVIPBackpackSpaceHisory", &T::_saveVIPBackpackSpaceHisory, kAuthored),
+            Field("_vipStoreScreenType", &T::_vipStoreScreenType, kAuthored),
+            Field("_vipLevelOfferAlwaysActive", &T::_vipLevelOfferAlwaysActive, kAuthored),
+            Field("_forceShowVipOfferForMounts", &T::_forceShowVipOfferForMounts, kAuthored),
+            Field("_defaultVipIaps", &T::_defaultVipIaps, kAuthored),
+            Field("_mineMinigameVipIaps", &T::_mineMinigameVipIaps, kAuthored),
+        };
+    }
+
+private:
+    bool _isVipAvailable = true;
+    bool _showVipAfterExpire = true;
+    int _vipDailyTickets = 30;
+    int _additionalBackpackSize = 1000;
+    std::vector<std::string> _missionsForShowVipOffer;
+    Game::CharacterPetVipBehavior _characterPetVipBehavior = CharacterPetVipBehavior::NotFree;
+    CharacterPetType _characterPetVipAutoEquip = CharacterPetType::Pig;
+    bool _saveVIPBackpackSpaceHisory = true;
+    Game::VipStoreScreenType _vipStoreScreenType = VipStoreScreenType::Green;
+    bool _vipLevelOfferAlwaysActive = false;
+    bool _forceShowVipOfferForMounts = true;
+    std::vector<std::string> _defaultVipIaps;
+    std::vector<std::string> _mineMinigameVipIaps;
+};
+
+}  // namespace Game
