@@ -20,6 +20,7 @@ struct Table {
     std::array<std::string, Layers::kCount> names;
     // Bit b of row a: layers a and b collide.
     std::array<std::uint32_t, Layers::kCount> collide;
+    unsigned matrixVersion = 0;
 
     Table() {
         names[0] = "Default";
@@ -36,7 +37,12 @@ Table& State() {
     return table;
 }
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = Table(); });
+// The version keeps growing, so that a cache never mistakes the reset table for its own.
+RUNTIME_PROCESS_RESET(Engine, [] {
+    const unsigned version = State().matrixVersion + 1;
+    State() = Table();
+    State().matrixVersion = version;
+});
 
 bool IsLayer(int layer) {
     return layer >= 0 && layer < Layers::kCount;
@@ -79,6 +85,7 @@ void SetPair(Table& table, int a, int b, bool collide) {
     auto& rowB = table.collide[static_cast<std::size_t>(b)];
     rowA = collide ? rowA | bit(b) : rowA & ~bit(b);
     rowB = collide ? rowB | bit(a) : rowB & ~bit(a);
+    ++table.matrixVersion;
 }
 
 }  // namespace
@@ -166,7 +173,12 @@ void Layers::Load(const std::string& path) {
         }
         SetPair(table, a, b, false);
     }
+    ++table.matrixVersion;
     State() = std::move(table);
+}
+
+unsigned Layers::MatrixVersion() {
+    return State().matrixVersion;
 }
 
 std::string Layers::ProjectFile() {

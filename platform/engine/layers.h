@@ -37,6 +37,9 @@ public:
     static bool Collide(int layerA, int layerB);
     static void SetCollide(int layerA, int layerB, bool collide);
 
+    // Grows with every change of the collision matrix, for the caches built on it.
+    static unsigned MatrixVersion();
+
     // Reads the project's table from `path` (see above).
     static void Load(const std::string& path);
 

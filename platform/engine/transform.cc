@@ -122,6 +122,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         self = SceneManager::RemoveRoot(_owner._sceneHandle, &_owner);
     }
     _parent = parent;
+    Touch();
+    ++s_hierarchyStamp;
     if (parent != nullptr) {
         parent->_children.push_back(std::move(self));
     } else {
@@ -129,12 +131,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         SetPositionAndRotation(worldPosition, worldRotation);
-        _localScale =
-            parent != nullptr ? DivideOrZero(worldScale, parent->LossyScale()) : worldScale;
+        SetLocalScale(parent != nullptr ? DivideOrZero(worldScale, parent->LossyScale())
+                                        : worldScale);
     }
     if (wasActive != _owner.ActiveInHierarchy()) {
         _owner.RefreshActivationInHierarchy();
     }
+}
+
+std::uint64_t Transform::WorldChangeStamp() const {
+    std::uint64_t stamp = _changeStamp;
+    for (const Transform* parent = _parent; parent != nullptr; parent = parent->_parent) {
+        stamp = std::max(stamp, parent->_changeStamp);
+    }
+    return stamp;
 }
 
 Vector3 Transform::Position() const {
@@ -142,7 +152,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& position) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -205,7 +215,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     if (relativeTo == Space::Self) {
-        _localRotation = _localRotation * Quaternion::AngleAxis(angle, axis);
+        SetLocalRotation(_localRotation * Quaternion::AngleAxis(angle, axis));
     } else {
         SetRotation(Quaternion::AngleAxis(angle, axis) * Rotation());
     }
@@ -214,7 +224,7 @@ void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulerAngles, Space relativeTo) {
     const Quaternion turn = Quaternion::Euler(eulerAngles);
     if (relativeTo == Space::Self) {
-        _localRotation = _localRotation * turn;
+        SetLocalRotation(_localRotation * turn);
     } else {
         SetRotation(turn * Rotation());
     }

@@ -11,6 +11,7 @@
 // localPosition). Under a rotated, non-uniformly scaled parent a world pose is not a plain
 // position, rotation and scale any more: LossyScale is then the nearest scale, as its name says.
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -72,19 +73,28 @@ public:
 
     const Vector3& LocalPosition() const { return _localPosition; }
 
-    void SetLocalPosition(const Vector3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vector3& position) {
+        _localPosition = position;
+        Touch();
+    }
 
     const Quaternion& LocalRotation() const { return _localRotation; }
 
-    void SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quaternion& rotation) {
+        _localRotation = rotation;
+        Touch();
+    }
 
     const Vector3& LocalScale() const { return _localScale; }
 
-    void SetLocalScale(const Vector3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        _localScale = scale;
+        Touch();
+    }
 
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
 
-    void SetLocalEulerAngles(const Vector3& angles) { _localRotation = Quaternion::Euler(angles); }
+    void SetLocalEulerAngles(const Vector3& angles) { SetLocalRotation(Quaternion::Euler(angles)); }
 
     // World pose.
     Vector3 Position() const;
@@ -127,8 +137,21 @@ public:
     // Turns the forward axis to `worldPosition`, the up axis towards `worldUp`.
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::Up());
 
+    // Change stamps, for caches of world poses (the physics world): a stamp grows whenever a
+    // local pose or a parent changes. WorldChangeStamp is the latest among this transform and its
+    // parents, so the world pose is unchanged while it is; LatestChangeStamp is the latest of all
+    // transforms.
+    std::uint64_t WorldChangeStamp() const;
+
+    static std::uint64_t LatestChangeStamp() { return s_latestStamp; }
+
+    // Grows whenever any transform changes its parent.
+    static std::uint64_t LatestHierarchyStamp() { return s_hierarchyStamp; }
+
 private:
     friend class Engine::SceneObject;
+
+    void Touch() { _changeStamp = ++s_latestStamp; }
 
     // The sibling list this transform is in: its parent's children, or its scene's roots.
     std::vector<std::shared_ptr<Engine::SceneObject>>& Siblings() const;
@@ -139,6 +162,11 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    std::uint64_t _changeStamp = ++s_latestStamp;
+
+    // Never reset, so that a stamp a cache kept is never reused for another pose.
+    inline static std::uint64_t s_latestStamp = 0;
+    inline static std::uint64_t s_hierarchyStamp = 0;
 };
 
 }  // namespace Engine
