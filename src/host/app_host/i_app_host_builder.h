@@ -1,9 +1,9 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 
-#include "host/app_host/add_module_options.h"
 #include "host/app_host/i_app_host.h"
 #include "host/app_host/i_app_host_action.h"
 #include "host/app_host/i_app_host_module.h"
@@ -11,9 +11,17 @@
 #include "host/app_host/i_bootstrap_logger.h"
 #include "host/app_host/i_bootstrap_progress_monitor.h"
 #include "host/ioc/i_service_container.h"
+#include "platform/runtime/flags.h"
 #include "platform/runtime/type_info.h"
 
 namespace Halden {
+
+enum class AddModuleOptions : std::int32_t {
+    None = 0,
+    // The same module object may be added more than once.
+    AllowMultiple = 1,
+};
+RUNTIME_FLAG_ENUM(AddModuleOptions)
 
 // Collects the start-up settings, modules and actions of the host until Build. Every setter and
 // adder returns the builder, so calls chain.

@@ -1,11 +1,21 @@
 #pragma once
 
-#include "host/app_host/scene_object_options.h"
+#include <cstdint>
+
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/flags.h"
 
 namespace Halden {
+
+// Where the host's scene object puts a child.
+enum class SceneObjectOptions : std::int32_t {
+    None = 0,
+    // Under the always-alive root instead of the host's own object.
+    AlwaysAlive = 1,
+};
+RUNTIME_FLAG_ENUM(SceneObjectOptions)
 
 // The host's presence in the scene graph: a persistent object that survives every scene change,
 // on which services run routines and under which they hang the objects they create.

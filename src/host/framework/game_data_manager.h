@@ -14,15 +14,40 @@
 #include <string_view>
 #include <vector>
 
-#include "host/framework/game_data.h"
-#include "host/framework/game_data_manager_events_handler.h"
 #include "host/framework/game_data_storage.h"
+#include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/type_info.h"
 
 namespace Loomwork {
+
+// The scene component through which the GameDataManager hears the application pause and close:
+// a pause saves every object; the destruction at application close raises ApplicationClosing,
+// unless a pause save already ran in that very frame.
+class GameDataManagerEventsHandler final : public Engine::Behaviour {
+public:
+    Runtime::Event<> ApplicationClosing;
+
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+
+private:
+    int _lastSaveFrame = -1;
+};
+
+// A data object kept by the GameDataManager.
+class IGameData {
+public:
+    virtual ~IGameData() = default;
+
+    virtual void OnAfterLoad() = 0;
+    virtual void OnBeforeSave() = 0;
+    virtual void OnApplicationClose() = 0;
+};
 
 // A data object the manager can keep: a record (data_record.h) that is IGameData.
 template <class T>

@@ -2,9 +2,16 @@
 
 #include <string>
 
-#include "host/framework/log_level.h"
-
 namespace Loomwork::Loggers {
+
+// Severity of a log entry; lower is more severe.
+enum class LogLevel : int {
+    Exception = 0,
+    Error = 1,
+    Warning = 2,
+    Information = 3,
+    Debug = 4,
+};
 
 // What framework services log through; each service's configuration holds a list of them.
 class ILogger {

@@ -8,6 +8,12 @@
 
 namespace Loomwork::Loggers {
 
+// A logger that drops everything.
+class StubWrapper final : public ILogger {
+public:
+    void Log(LogLevel, const std::string&) override {}
+};
+
 class LoggerUtils {
 public:
     // Folds a list of loggers into one that never lets a failing logger break its caller.

@@ -4,7 +4,6 @@
 
 #include "host/framework/logger_wrapper.h"
 #include "host/framework/multiple_loggers_wrapper.h"
-#include "host/framework/stub_wrapper.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 

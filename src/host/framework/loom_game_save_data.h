@@ -17,8 +17,7 @@
 #include <tuple>
 #include <vector>
 
-#include "host/storage/after_loaded_handler.h"
-#include "host/storage/before_save_handler.h"
+#include "host/storage/data_object_events.h"
 #include "host/storage/data_provider.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"

@@ -8,13 +8,22 @@
 // call), NullableInstance() gives nothing, and the typed accessors give nothing in both cases.
 
 #include "host/framework/bootstrap_logger_settings.h"
-#include "host/framework/build_configuration.h"
 #include "host/framework/development_build_settings.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 
 namespace Loomwork {
+
+enum class BuildConfiguration : int {
+    Release = 0,
+    Staging = 1,
+    Development = 2,
+};
+
+RUNTIME_TYPE_NAME(BuildConfiguration, "Loomwork.BuildConfiguration")
+RUNTIME_ENUM_MEMBERS(BuildConfiguration, Release, Staging, Development)
 
 template <class T = void>
 class LoomGameSettings;

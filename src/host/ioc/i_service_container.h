@@ -2,11 +2,19 @@
 
 #include "host/ioc/i_service_descriptor.h"
 #include "host/ioc/i_service_provider.h"
-#include "host/ioc/i_service_scope_factory.h"
 #include "platform/runtime/disposable.h"
 #include "platform/runtime/type_info.h"
 
 namespace Halden::Ioc {
+
+// Marks the container: the engine is registered under it. The container has exactly one scope,
+// its root scope, so there is nothing to create.
+class IServiceScopeFactory {
+public:
+    virtual ~IServiceScopeFactory() = default;
+};
+
+RUNTIME_TYPE_NAME(IServiceScopeFactory, "Halden.Ioc.IServiceScopeFactory")
 
 // The registry of services. Registrations are only ever added; Dispose() disposes the objects
 // the container created and refuses every later registration and resolution.

@@ -5,8 +5,26 @@
 
 #include <type_traits>
 
-#include "host/storage/after_loaded_handler.h"
-#include "host/storage/before_save_handler.h"
+namespace Halden::Storage::Events {
+
+// Implemented by a data object that wants a last word before a provider serializes it.
+class IBeforeSaveHandler {
+public:
+    virtual ~IBeforeSaveHandler() = default;
+
+    virtual void OnBeforeSave() = 0;
+};
+
+// Implemented by a data object that wants to know when a provider has loaded it (not when a
+// provider created it new).
+class IAfterLoadedHandler {
+public:
+    virtual ~IAfterLoadedHandler() = default;
+
+    virtual void OnAfterLoad() = 0;
+};
+
+}  // namespace Halden::Storage::Events
 
 namespace Halden::Storage {
 

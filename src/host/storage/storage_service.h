@@ -22,13 +22,22 @@
 
 #include "host/app_host/i_app_host.h"
 #include "host/storage/data_provider.h"
-#include "host/storage/data_provider_entity.h"
 #include "host/storage/data_provider_options.h"
 #include "host/storage/storage_service_config.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
 
 namespace Halden::Storage {
+
+// A registration of the storage service.
+struct DataProviderEntity {
+    std::shared_ptr<IDataProvider<>> DataProvider;
+    DataProviderOptions Options = DataProviderOptions::None;
+
+    bool AutosaveEnabled() const {
+        return Runtime::HasFlag(Options, DataProviderOptions::Autosave);
+    }
+};
 
 class StorageService : public std::enable_shared_from_this<StorageService> {
 public:
