@@ -12,6 +12,7 @@
 #include "platform/engine/file_system.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine {
@@ -22,7 +23,8 @@ using Value = std::variant<std::string, int, float>;
 using Values = std::map<std::string, Value, std::less<>>;
 
 Values Parse(const std::vector<std::uint8_t>& bytes) {
-    nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end());
+    nlohmann::ordered_json document = Runtime::ParseJson(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!document.is_object()) {
         throw Runtime::InvalidDataException("expected a JSON object");
     }

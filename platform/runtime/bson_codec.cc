@@ -3,12 +3,14 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <bson/bson.h>
 
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/key_path.h"
 #include "platform/runtime/small_stack.h"
 #include "platform/runtime/utf8_validation.h"
 
@@ -144,6 +146,157 @@ public:
 private:
     bson_value_t _value;
 };
+
+// Walks the values inside a container without recursion, as libbson's own validation and JSON
+// conversion (which recurse) cannot be trusted with hostile data: each level is one iterator on
+// a stack, never more than DataReader::kMaxDepth of them. `path` stands on the container (it
+// has been entered) and is left there; a failure names the key path of the offending value.
+// The scope of JavaScript code counts as a document, as libbson walks it like one.
+enum class TextCheck : bool {
+    Skip,
+    Utf8
+};
+
+// Wrapped so that the stacked iterators keep their 128-byte alignment.
+struct Iterator {
+    bson_iter_t iter;
+};
+
+[[noreturn]] void FailAt(const KeyPath& path, std::string_view reason) {
+    std::string text = path.ToString();
+    if (!text.empty()) {
+        text += ": ";
+    }
+    text += reason;
+    throw InvalidDataException(std::move(text));
+}
+
+void CheckText(const bson_iter_t& element, std::string_view key, const KeyPath& path) {
+    if (!IsValidUtf8(key)) {
+        FailAt(path, "key is not valid UTF-8");
+    }
+    if (bson_iter_type(&element) == BSON_TYPE_UTF8) {
+        std::uint32_t length = 0;
+        const char* text = bson_iter_utf8(&element, &length);
+        if (!IsValidUtf8(std::string_view(text, length))) {
+            FailAt(path, "string is not valid UTF-8");
+        }
+    }
+}
+
+// The iterator over the children of `element` when it holds any (a document, an array, the
+// scope of code); fails when those bytes are damaged.
+std::optional<Iterator> Children(const bson_iter_t& element, const KeyPath& path) {
+    Iterator children;
+    switch (bson_iter_type(&element)) {
+    case BSON_TYPE_DOCUMENT:
+    case BSON_TYPE_ARRAY:
+        if (!bson_iter_recurse(&element, &children.iter)) {
+            FailAt(path, "damaged BSON document");
+        }
+        return children;
+    case BSON_TYPE_CODEWSCOPE: {
+        std::uint32_t codeLength = 0;
+        std::uint32_t scopeLength = 0;
+        const std::uint8_t* scope = nullptr;
+        bson_iter_codewscope(&element, &codeLength, &scopeLength, &scope);
+        bson_t document;
+        if (scope == nullptr || !bson_init_static(&document, scope, scopeLength)
+            || !bson_iter_init(&children.iter, &document)) {
+            FailAt(path, "damaged BSON document");
+        }
+        return children;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The children of the container `element` holds, if any, with `path` entered into it.
+std::optional<Iterator> Enter(const bson_iter_t& element, KeyPath& path) {
+    std::optional<Iterator> children = Children(element, path);
+    if (children) {
+        if (path.Depth() >= DataReader::kMaxDepth) {
+            FailAt(path, "document nested too deeply");
+        }
+        if (bson_iter_type(&element) == BSON_TYPE_ARRAY) {
+            path.EnterArray();
+        } else {
+            path.EnterDocument();
+        }
+    }
+    return children;
+}
+
+// Walks everything below `children`, whose container `path` has entered; leaves `path` there.
+void CheckBelow(const Iterator& children, KeyPath& path, TextCheck text) {
+    SmallStack<Iterator, 8> levels;
+    levels.push_back(children);
+    while (true) {
+        bson_iter_t& level = levels.back().iter;
+        if (!bson_iter_next(&level)) {
+            if (level.err_off != 0) {
+                FailAt(path, "damaged BSON data at byte " + std::to_string(level.err_off));
+            }
+            levels.pop_back();
+            if (levels.empty()) {
+                return;
+            }
+            path.Leave();
+            continue;
+        }
+        std::string_view key(bson_iter_key(&level), bson_iter_key_len(&level));
+        if (path.InArray()) {
+            path.NextIndex();
+        } else {
+            path.SetKey(key);
+        }
+        if (text == TextCheck::Utf8) {
+            CheckText(level, key, path);
+        }
+        if (std::optional<Iterator> inner = Enter(level, path)) {
+            levels.push_back(*inner);  // may move the levels: `level` is not used after it
+        }
+    }
+}
+
+// Checks the value `element` holds, when it is a container, with everything below it.
+void CheckValue(const bson_iter_t& element, KeyPath& path, TextCheck text) {
+    if (std::optional<Iterator> children = Enter(element, path)) {
+        CheckBelow(*children, path, text);
+        path.Leave();
+    }
+}
+
+// Sets `document` on the bytes, which must be one BSON document: its length prefix matches their
+// number and it ends in its terminator. (A bson_t on static data points into itself: it is
+// initialised in place, never copied.)
+void InitStaticDocument(bson_t* document, std::span<const std::uint8_t> data, const KeyPath& path) {
+    if (data.size() < 5) {
+        FailAt(path, "truncated BSON document of " + std::to_string(data.size()) + " bytes");
+    }
+    std::uint32_t length = 0;
+    std::memcpy(&length, data.data(), 4);
+    length = BSON_UINT32_FROM_LE(length);
+    if (length != data.size()) {
+        FailAt(path, "BSON length prefix " + std::to_string(length) + " does not match the "
+                         + std::to_string(data.size()) + " bytes of the document");
+    }
+    if (!bson_init_static(document, data.data(), data.size())) {
+        FailAt(path, "invalid BSON document");
+    }
+}
+
+// Checks the whole document as CheckValue checks a value.
+void CheckDocument(const bson_t& document, TextCheck text) {
+    KeyPath path;
+    Iterator root;
+    if (!bson_iter_init(&root.iter, &document)) {
+        FailAt(path, "damaged BSON document");
+    }
+    path.EnterDocument();
+    CheckBelow(root, path, text);
+}
 
 class BsonWriter final : public DataWriter {
 public:
@@ -341,19 +494,7 @@ private:
 class BsonReader final : public DataReader {
 public:
     explicit BsonReader(std::span<const std::uint8_t> data) {
-        if (data.size() < 5) {
-            Fail("truncated BSON document of " + std::to_string(data.size()) + " bytes");
-        }
-        std::uint32_t length = 0;
-        std::memcpy(&length, data.data(), 4);
-        length = BSON_UINT32_FROM_LE(length);
-        if (length != data.size()) {
-            Fail("BSON length prefix " + std::to_string(length) + " does not match the "
-                 + std::to_string(data.size()) + " bytes of the document");
-        }
-        if (!bson_init_static(&_document, data.data(), data.size())) {
-            Fail("invalid BSON document");
-        }
+        InitStaticDocument(&_document, data, _path);
     }
 
 protected:
@@ -394,8 +535,10 @@ protected:
     RawValue RawContent() override {
         const bson_iter_t& element = Current();
         bson_type_t type = bson_iter_type(&element);
+        _currentRead = true;
         if (type == BSON_TYPE_DOCUMENT || type == BSON_TYPE_ARRAY) {
-            Validate(element, _path.Depth() + 1);
+            // Kept values are written back: their text must be UTF-8.
+            CheckValue(element, _path, TextCheck::Utf8);
         } else if (type == BSON_TYPE_UTF8) {
             StringValue();
         }
@@ -410,22 +553,32 @@ protected:
             Fail("damaged BSON document");
         }
         _iterators.push_back(Iterator{child});
+        _currentRead = true;
     }
 
     bool NextEntry(std::string_view* key) override {
         bson_iter_t& element = Current();
+        if (!_currentRead
+            && (_type == DataType::Document || _type == DataType::Array
+                || _type == DataType::Other)) {
+            // A value left unread (an unknown key, a skipped entry) is walked all the same: the
+            // bounds on nesting and structure hold for every value of the document.
+            CheckValue(element, _path, TextCheck::Skip);
+        }
         if (bson_iter_next(&element)) {
             if (key != nullptr) {
                 // Checked where a key becomes data (a map key); others only match declarations.
                 *key = std::string_view(bson_iter_key(&element), bson_iter_key_len(&element));
             }
             _type = ValueType(element);
+            _currentRead = false;
             return true;
         }
         if (element.err_off != 0) {
             Fail("damaged BSON data at byte " + std::to_string(element.err_off));
         }
         _iterators.pop_back();
+        _currentRead = true;  // the container just left
         _type = _iterators.empty() ? DataType::Document : ValueType(Current());
         return false;
     }
@@ -468,38 +621,10 @@ private:
                && length == 16;
     }
 
-    // Checks a container kept as a raw value: well-formed, UTF-8 text, nesting within bounds.
-    void Validate(const bson_iter_t& container, std::size_t depth) {
-        if (depth > kMaxDepth) {
-            Fail("document nested too deeply");
-        }
-        bson_iter_t child;
-        if (!bson_iter_recurse(&container, &child)) {
-            Fail("damaged BSON document");
-        }
-        while (bson_iter_next(&child)) {
-            std::string_view key(bson_iter_key(&child), bson_iter_key_len(&child));
-            bson_type_t type = bson_iter_type(&child);
-            std::uint32_t length = 0;
-            const char* text = type == BSON_TYPE_UTF8 ? bson_iter_utf8(&child, &length) : "";
-            if (!IsValidUtf8(key) || !IsValidUtf8(std::string_view(text, length))) {
-                Fail("text is not valid UTF-8");
-            }
-            if (type == BSON_TYPE_DOCUMENT || type == BSON_TYPE_ARRAY) {
-                Validate(child, depth + 1);
-            }
-        }
-        if (child.err_off != 0) {
-            Fail("damaged BSON data at byte " + std::to_string(child.err_off));
-        }
-    }
-
     bson_t _document;
-
-    // Wrapped so that the array elements are padded to their 128-byte alignment.
-    struct Iterator {
-        bson_iter_t iter;
-    };
+    // Whether the current value was entered or taken whole; containers that were not are
+    // walked before the reader moves on.
+    bool _currentRead = true;
 
     bson_iter_t& Current() { return _iterators.back().iter; }
 
@@ -512,6 +637,12 @@ std::vector<std::uint8_t> ToBson(ConstRecordRef record) {
     BsonWriter writer;
     record.Write(writer);
     return writer.Bytes();
+}
+
+void CheckBsonDocument(std::span<const std::uint8_t> document) {
+    bson_t bson;
+    InitStaticDocument(&bson, document, KeyPath());
+    CheckDocument(bson, TextCheck::Utf8);
 }
 
 void PopulateFromBson(std::span<const std::uint8_t> document, RecordRef record) {

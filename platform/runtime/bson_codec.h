@@ -15,8 +15,15 @@ namespace Runtime {
 
 std::vector<std::uint8_t> ToBson(ConstRecordRef record);
 
+// Fails with an InvalidDataException naming the key path unless the bytes are exactly one
+// well-formed BSON document nested no deeper than DataReader::kMaxDepth (in every value, also in
+// the scope of code) whose keys and strings are UTF-8. Walks the document without recursion, so
+// that libbson's recursive functions (validation, JSON conversion) are safe on it afterwards.
+void CheckBsonDocument(std::span<const std::uint8_t> document);
+
 // Fills `record` from one BSON document: exactly the bytes of the document, whose length prefix
-// must match their number.
+// must match their number. Nesting is bounded as CheckBsonDocument bounds it, also in values the
+// record does not declare.
 void PopulateFromBson(std::span<const std::uint8_t> document, RecordRef record);
 
 }  // namespace Runtime

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/raw_value.h"
+#include "platform/runtime/utf8_validation.h"
 
 namespace Runtime {
 
@@ -68,6 +70,13 @@ void DataReader::FailExpected(std::string_view expected) const {
     message += ", got ";
     message += DataTypeName(Type());
     Fail(message);
+}
+
+void DataReader::SkipMember(std::string_view key, bool declared) const {
+    const char* reason = declared           ? "this member is not read from this document"
+                         : IsValidUtf8(key) ? "no member has this key"
+                                            : "the key is not valid UTF-8";
+    Console::LogWarning(PathMessage(_path, reason) + "; the value is skipped");
 }
 
 bool DataReader::ReadBool() {

@@ -76,8 +76,13 @@ public:
     void EnterArray();
     bool NextElement();
 
+    // Leaves the current member unread, logging a warning with its key path and why: no member
+    // has the key (also a key that is not UTF-8), or the member (`declared`) lacks the required
+    // flags. Nothing is lost silently.
+    void SkipMember(std::string_view key, bool declared) const;
+
     // Records read through this reader consider only fields carrying all of these flags; other
-    // keys are skipped as unknown.
+    // keys are skipped.
     FieldFlags RequiredFlags() const { return _requiredFlags; }
 
     void SetRequiredFlags(FieldFlags flags) { _requiredFlags = flags; }

@@ -427,6 +427,8 @@ void ReadRecord(DataReader& reader, T& record) {
         const Detail::ReadEntry* entry = Schema::Find(key, hint);
         if (entry != nullptr && HasFlag(entry->flags, required)) {
             entry->read(&record, reader);
+        } else {
+            reader.SkipMember(key, entry != nullptr);
         }
     }
 }

@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <limits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/exception.h"
+#include "platform/runtime/key_path.h"
 #include "platform/runtime/small_stack.h"
 #include "platform/runtime/utf8_validation.h"
 
@@ -331,108 +333,135 @@ private:
     SmallStack<Frame, 8> _frames;
 };
 
-// Follows a parse up to its error and tells the key path there.
-class ErrorPathFinder {
+// Builds the parsed value from the parser's events, keeping the key path of the value being
+// parsed, so that an error names where it happened. Containers nested deeper than the readers'
+// limit stop the parse at once: nothing deeper is ever built, kept or walked.
+class BoundedJsonBuilder {
 public:
-    std::string Path() const {
-        std::string text;
-        for (const Frame& frame : _frames) {
-            if (frame.isArray) {
-                if (frame.index > 0) {
-                    text += '[' + std::to_string(frame.index - 1) + ']';
-                }
-            } else if (!frame.key.empty()) {
-                if (!text.empty()) {
-                    text += '.';
-                }
-                text += frame.key;
-            }
-        }
-        return text;
-    }
+    explicit BoundedJsonBuilder(std::size_t maxDepth) : _maxDepth(maxDepth) {}
 
-    bool null() { return Value(); }
+    Json TakeRoot() { return std::move(_root); }
 
-    bool boolean(bool) { return Value(); }
+    // Set when the parse stopped: "<key path>: <reason>".
+    const std::string& Error() const { return _error; }
 
-    bool number_integer(Json::number_integer_t) { return Value(); }
+    bool null() { return Put(Json(nullptr)); }
 
-    bool number_unsigned(Json::number_unsigned_t) { return Value(); }
+    bool boolean(bool value) { return Put(Json(value)); }
 
-    bool number_float(Json::number_float_t, const std::string&) { return Value(); }
+    bool number_integer(Json::number_integer_t value) { return Put(Json(value)); }
 
-    bool string(std::string&) { return Value(); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(Json(value)); }
 
-    bool binary(Json::binary_t&) { return Value(); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(Json(value)); }
+
+    bool string(std::string& value) { return Put(Json(std::move(value))); }
+
+    bool binary(Json::binary_t& value) { return Put(Json(std::move(value))); }
 
     bool start_object(std::size_t) {
-        Value();
-        _frames.push_back(Frame{});
+        if (!Begin(Json::object())) {
+            return false;
+        }
+        _path.EnterDocument();
+        _keys.emplace_back();
         return true;
     }
 
     bool key(std::string& key) {
-        _frames.back().key = key;
+        // The key's text stays in _keys while the key path refers to it.
+        _keys.back() = std::move(key);
+        _path.SetKey(_keys.back());
+        _member = &(*_containers.back())[_keys.back()];
         return true;
     }
 
     bool end_object() {
-        _frames.pop_back();
-        return true;
+        _keys.pop_back();
+        return End();
     }
 
     bool start_array(std::size_t) {
-        Value();
-        _frames.push_back(Frame{{}, 0, true});
+        if (!Begin(Json::array())) {
+            return false;
+        }
+        _path.EnterArray();
         return true;
     }
 
-    bool end_array() {
-        _frames.pop_back();
-        return true;
-    }
+    bool end_array() { return End(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        // The library's text, without its "[json.exception...] " prefix and with the input bytes
+        // it quotes made printable.
+        std::string message = "invalid JSON: ";
+        std::string_view detail = error.what();
+        if (std::size_t end = detail.find("] "); end != std::string_view::npos) {
+            detail.remove_prefix(end + 2);
+        }
+        for (char c : detail) {
+            auto byte = static_cast<unsigned char>(c);
+            message += byte < 0x20 || byte >= 0x7F ? '?' : c;
+        }
+        Stop(message);
         return false;
     }
 
 private:
-    struct Frame {
-        std::string key;
-        std::size_t index = 0;  // elements begun so far
-        bool isArray = false;
-    };
-
-    bool Value() {
-        if (!_frames.empty() && _frames.back().isArray) {
-            ++_frames.back().index;
+    // Places a value in the innermost container, or makes it the root.
+    Json* Place(Json&& value) {
+        if (_containers.empty()) {
+            _root = std::move(value);
+            return &_root;
         }
+        Json& container = *_containers.back();
+        if (container.is_array()) {
+            _path.NextIndex();
+            auto& array = container.get_ref<Json::array_t&>();
+            array.push_back(std::move(value));
+            return &array.back();
+        }
+        *_member = std::move(value);
+        return _member;
+    }
+
+    bool Put(Json&& value) {
+        Place(std::move(value));
         return true;
     }
 
-    std::vector<Frame> _frames;
-};
+    bool Begin(Json&& container) {
+        Json* placed = Place(std::move(container));
+        if (_containers.size() >= _maxDepth) {
+            Stop("document nested too deeply");
+            return false;
+        }
+        _containers.push_back(placed);
+        return true;
+    }
 
-[[noreturn]] void FailParse(std::string_view text, const nlohmann::json::exception& error) {
-    ErrorPathFinder finder;
-    Json::sax_parse(text, &finder);
-    std::string message = finder.Path();
-    if (!message.empty()) {
-        message += ": ";
+    bool End() {
+        _containers.pop_back();
+        _path.Leave();
+        return true;
     }
-    message += "invalid JSON: ";
-    // The library's text, without its "[json.exception...] " prefix and with the input bytes
-    // it quotes made printable.
-    std::string_view detail = error.what();
-    if (std::size_t end = detail.find("] "); end != std::string_view::npos) {
-        detail.remove_prefix(end + 2);
+
+    void Stop(std::string_view reason) {
+        _error = _path.ToString();
+        if (!_error.empty()) {
+            _error += ": ";
+        }
+        _error += reason;
     }
-    for (char c : detail) {
-        auto byte = static_cast<unsigned char>(c);
-        message += byte < 0x20 || byte >= 0x7F ? '?' : c;
-    }
-    throw InvalidDataException(std::move(message));
-}
+
+    std::size_t _maxDepth;
+    Json _root;
+    std::vector<Json*> _containers;
+    Json* _member = nullptr;
+    std::deque<std::string> _keys;  // stable addresses: the key path holds views of them
+    KeyPath _path;
+    std::string _error;
+};
 
 template <class J>
 void Populate(const J& json, RecordRef record, FieldFlags requiredFlags) {
@@ -467,14 +496,16 @@ void PopulateFromJson(const nlohmann::json& json, RecordRef record, FieldFlags r
     Populate(json, record, requiredFlags);
 }
 
-bool PopulateFromJsonText(std::string_view text, RecordRef record) {
-    Json json;
-    try {
-        json = Json::parse(text);
-    } catch (const nlohmann::json::exception& error) {
-        // Syntax errors, and numbers too large for a double (an out-of-range error).
-        FailParse(text, error);
+Json ParseJson(std::string_view text, std::size_t maxDepth) {
+    BoundedJsonBuilder builder(maxDepth);
+    if (!Json::sax_parse(text, &builder)) {
+        throw InvalidDataException(builder.Error());
     }
+    return builder.TakeRoot();
+}
+
+bool PopulateFromJsonText(std::string_view text, RecordRef record) {
+    Json json = ParseJson(text);
     if (json.is_null()) {
         return false;
     }

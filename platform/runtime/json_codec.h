@@ -9,11 +9,13 @@
 // InvalidDataException naming the key path; text that does not parse names the key path where
 // parsing stopped.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/runtime/data_reader.h"
 #include "platform/runtime/data_value.h"
 
 namespace Runtime {
@@ -30,8 +32,16 @@ void PopulateFromJson(const nlohmann::ordered_json& json, RecordRef record,
 void PopulateFromJson(const nlohmann::json& json, RecordRef record,
                       FieldFlags requiredFlags = kNoFlags);
 
-// Fills `record` from JSON text (UTF-8, with or without a byte-order mark). Returns false, and
-// leaves `record` as it was, when the text is the JSON literal null.
+// Parses JSON text (UTF-8, with or without a byte-order mark). Containers nested deeper than
+// `maxDepth` (the root counts as 1) are refused while parsing, wherever they stand, so no deep
+// value is ever built or walked. Errors name the key path where parsing stopped
+// ("lines[1].id: invalid JSON: parse error at line 1, column 31: ...", "a[0][0]...: document
+// nested too deeply").
+nlohmann::ordered_json ParseJson(std::string_view text,
+                                 std::size_t maxDepth = DataReader::kMaxDepth);
+
+// Fills `record` from JSON text, parsed as ParseJson does. Returns false, and leaves `record` as
+// it was, when the text is the JSON literal null.
 bool PopulateFromJsonText(std::string_view text, RecordRef record);
 
 }  // namespace Runtime

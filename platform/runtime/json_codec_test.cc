@@ -102,6 +102,28 @@ TEST(JsonCodec, BadTextFailsNamingWhereItStopped) {
     }
 }
 
+TEST(JsonCodec, TextNestedTooDeeplyIsRefusedWhileParsing) {
+    // In a member the record declares and in one it does not: both stop at the same depth.
+    for (const char* key : {"lines", "unknown"}) {
+        for (std::size_t depth : {101, 100'000}) {
+            std::string text = std::string("{\"") + key + "\": " + std::string(depth, '[')
+                               + std::string(depth, ']') + "}";
+            std::string path = key;
+            for (std::size_t level = 1; level < DataReader::kMaxDepth; ++level) {
+                path += "[0]";
+            }
+            Numbers numbers;
+            try {
+                PopulateFromJsonText(text, numbers);
+                ADD_FAILURE() << "no error for " << key << " at " << depth;
+            } catch (const InvalidDataException& error) {
+                EXPECT_EQ(error.Message(), path + ": document nested too deeply");
+            }
+        }
+    }
+    EXPECT_NO_THROW(ParseJson(std::string(100, '[') + std::string(100, ']')));
+}
+
 TEST(JsonCodec, WritingTextThatIsNotUtf8Fails) {
     Numbers numbers;
     numbers.lines = {{"fine"}, {"bad\xE2\x82"}};

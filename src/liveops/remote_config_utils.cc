@@ -8,12 +8,7 @@
 namespace Loomwork {
 
 void RemoteConfigUtils::Populate(std::string_view json, Runtime::RecordRef target, bool asItems) {
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw Runtime::InvalidDataException(std::string("invalid JSON: ") + error.what());
-    }
+    nlohmann::ordered_json document = Runtime::ParseJson(json);
     if (asItems) {
         nlohmann::ordered_json wrapper = nlohmann::ordered_json::object();
         wrapper[""] = std::move(document);

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 
 namespace Game {
@@ -49,7 +50,9 @@ GameSettings& GameSettings::Get() {
     Engine::Ref<GameSettings> settings = Instance();
     if (!settings) {
         throw Runtime::InvalidOperationException(
-            "The game settings are not loaded: the \"GameSettings\" asset is missing.");
+            "The game settings are not loaded: the \"GameSettings\" asset is missing (looked for "
+            "GameSettings.json in '"
+            + GameSettingsLoader::BuiltInFolder().string() + "').");
     }
     return *settings;
 }

@@ -17,13 +17,8 @@ namespace Game {
 
 namespace {
 
-// A record with no members: reading text into it reports where the text stops being JSON.
-struct NoMembers {
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 [[noreturn]] void Fail(const std::filesystem::path& file, const std::string& reason) {
-    throw Runtime::InvalidDataException(file.filename().string() + ": " + reason);
+    throw Runtime::InvalidDataException(file.string() + ": " + reason);
 }
 
 std::string ReadText(const std::filesystem::path& file) {
@@ -39,20 +34,8 @@ std::string ReadText(const std::filesystem::path& file) {
 // Fills `record` with the members authored in `file`.
 void ReadDocument(const std::filesystem::path& file, Runtime::RecordRef record) {
     std::string text = ReadText(file);
-    nlohmann::ordered_json document;
     try {
-        document = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error&) {
-        try {
-            NoMembers nothing;
-            Runtime::PopulateFromJsonText(text, nothing);
-        } catch (const Runtime::InvalidDataException& error) {
-            Fail(file, error.Message());
-        }
-        Fail(file, "invalid JSON");
-    }
-    try {
-        Runtime::PopulateFromJson(document, record, Runtime::kStoredInAsset);
+        Runtime::PopulateFromJson(Runtime::ParseJson(text), record, Runtime::kStoredInAsset);
     } catch (const Runtime::InvalidDataException& error) {
         Fail(file, error.Message());
     }

@@ -10,11 +10,12 @@
 // asset is the folder "settings" of the application data folder (Engine::ApplicationPaths).
 //
 // A missing GameSettings.json means there is no asset. Anything else that is wrong fails the
-// whole load with an invalid-data error that names the file, the member path and the reason
-// ("GameSettings.json: _startingMoney: expected int32, got string"): text that is not JSON, a
-// value of the wrong type, an unknown enumeration name, a section set to null, a missing
-// external section or page file. Data that loads but breaks what a lookup relies on is logged
-// as warnings (GameSettings::CollectDataProblems).
+// whole load with an invalid-data error that names the file by its full path, the member path
+// and the reason ("<folder>/GameSettings.json: _startingMoney: expected int32, got string"):
+// text that is not JSON or is nested too deeply, a value of the wrong type, an unknown
+// enumeration name, a section set to null, a missing external section or page file. Data that
+// loads but breaks what a lookup relies on is logged as warnings
+// (GameSettings::CollectDataProblems).
 
 #include <filesystem>
 #include <memory>

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/data_reader.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/game_settings_sections.h"
@@ -89,12 +91,26 @@ TEST_F(GameSettingsLoaderTest, WithoutTheMainFileThereIsNoAsset) {
     EXPECT_EQ(GameSettingsLoader::Load(Folder()), nullptr);
 }
 
+// `{"<key>": [[...]]}` with `depth` arrays, and the message of the array past the readers' limit.
+std::pair<std::string, std::string> NestedArrays(const std::string& key, std::size_t depth) {
+    std::string text =
+        "{\"" + key + "\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    std::string path = key;
+    for (std::size_t level = 1; level < Runtime::DataReader::kMaxDepth; ++level) {
+        path += "[0]";
+    }
+    return {text, path + ": document nested too deeply"};
+}
+
 TEST_F(GameSettingsLoaderTest, BrokenFilesNameTheFileThePathAndTheReason) {
     struct Case {
-        const char* file;
-        const char* text;
-        const char* message;
+        std::string file;
+        std::string text;
+        std::string message;
     };
+
+    auto [deepKnown, deepKnownMessage] = NestedArrays("_debugLevels", 50'000);
+    auto [deepUnknown, deepUnknownMessage] = NestedArrays("_notAMember", 100'000);
 
     const Case cases[] = {
         {"GameSettings.json", R"({"_debugLevels": ["Level",, "Hub"]})",
@@ -118,9 +134,11 @@ TEST_F(GameSettingsLoaderTest, BrokenFilesNameTheFileThePathAndTheReason) {
         {"GameSettings.json",
          R"({"_productsSettings": {"_productPriceDescriptorsPages": ["Island_9"]}})",
          "Island_9.json: the price page file is missing"},
+        {"GameSettings.json", deepKnown, "GameSettings.json: " + deepKnownMessage},
+        {"UpgradeSettings.json", deepUnknown, "UpgradeSettings.json: " + deepUnknownMessage},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         std::string original;
         {
             std::ifstream in(Folder() / c.file);
@@ -134,13 +152,20 @@ TEST_F(GameSettingsLoaderTest, BrokenFilesNameTheFileThePathAndTheReason) {
 
 TEST_F(GameSettingsLoaderTest, AMissingExternalSectionFileFailsTheLoad) {
     std::filesystem::remove(Folder() / "ShopSettings.json");
-    EXPECT_EQ(LoadError(), "ShopSettings.json: the section file of _shopSettings is missing");
+    EXPECT_EQ(LoadError(), (Folder() / "ShopSettings.json").string()
+                               + ": the section file of _shopSettings is missing");
 }
 
 TEST_F(GameSettingsLoaderTest, TheBuiltInAssetIsTheSettingsSingleton) {
     // Without the asset the framework holds an empty base object, which is no GameSettings.
     EXPECT_FALSE(GameSettings::IsReady());
-    EXPECT_THROW(GameSettings::Get(), Runtime::InvalidOperationException);
+    try {
+        GameSettings::Get();
+        ADD_FAILURE() << "no error";
+    } catch (const Runtime::InvalidOperationException& error) {
+        EXPECT_THAT(error.Message(), HasSubstr("GameSettings.json in '"
+                                               + GameSettingsLoader::BuiltInFolder().string()));
+    }
     Runtime::ResetProcessState();  // forgets the empty object; the test folders stay
 
     GameSettingsLoader::RegisterBuiltInAsset();  // the test data folder's "settings"

@@ -1,0 +1,62 @@
+#include "platform/runtime/data_reader.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/bson_codec.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
+
+namespace Runtime {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Inner {
+    std::int32_t kept = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("kept", &Inner::kept, kRemoteWritable)};
+    }
+};
+
+struct Outer {
+    Inner inner;
+    std::int32_t local = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("inner", &Outer::inner, kRemoteWritable),
+                          Field("local", &Outer::local)};
+    }
+};
+
+// Nothing a reader leaves unread goes unnoticed: each skipped key is a warning with its path.
+TEST(DataReader, EverySkippedKeyIsLoggedWithItsPathAndWhy) {
+    nlohmann::ordered_json document = {
+        {"inner", {{"kept", 1}, {"gone", 2}}}, {"local", 3}, {"extra", {{"deep", {1, 2}}}}};
+    ConsoleCapture console;
+    Outer outer;
+    PopulateFromJson(document, outer, kRemoteWritable);
+    EXPECT_EQ(outer.inner.kept, 1);
+    EXPECT_EQ(outer.local, 0);
+    EXPECT_THAT(console.Messages(),
+                ElementsAre("inner.gone: no member has this key; the value is skipped",
+                            "local: this member is not read from this document; the value is "
+                            "skipped",
+                            "extra: no member has this key; the value is skipped"));
+
+    // A key that is not UTF-8 (BSON keeps any bytes) prints as "?" in the path.
+    console.Clear();
+    const std::vector<std::uint8_t> bson = {13, 0, 0, 0, 0x10, 0xFF, 'x', 0, 1, 0, 0, 0, 0};
+    PopulateFromBson(bson, outer);
+    EXPECT_THAT(console.Messages(),
+                ElementsAre("?x: the key is not valid UTF-8; the value is skipped"));
+}
+
+}  // namespace
+}  // namespace Runtime
