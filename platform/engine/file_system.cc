@@ -5,12 +5,14 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/engine/file_stream.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/exception.h"
 
@@ -70,6 +72,33 @@ void FileSystem::MoveFile(const std::string& source, const std::string& destinat
     if (std::string sourceFolder = DirectoryName(source); sourceFolder != destinationFolder) {
         SyncDirectory(sourceFolder);
     }
+}
+
+void FileSystem::LinkOrCopyFile(const std::string& source, const std::string& destination) {
+    if (!FileExists(source)) {
+        throw Runtime::FileNotFoundException("Could not find file '" + source + "'.", source);
+    }
+    DeleteFile(destination);
+    if (::link(source.c_str(), destination.c_str()) != 0) {
+        int error = errno;
+        if (error != EPERM && error != EXDEV && error != EMLINK && error != ENOTSUP
+            && error != ENOSYS) {
+            Fail("Could not link file '" + source + "' to '" + destination + "'", error);
+        }
+
+        struct stat info {};
+
+        std::unique_ptr<FileStream> in = FileStream::OpenRead(source);
+        FilePermissions permissions =
+            ::stat(source.c_str(), &info) == 0 && (info.st_mode & 0077) == 0
+                ? FilePermissions::OwnerOnly
+                : FilePermissions::Default;
+        std::unique_ptr<FileStream> out = FileStream::Create(destination, permissions);
+        out->Write(ReadToEnd(*in));
+        out->Close();  // synced
+        in->Close();
+    }
+    SyncDirectory(DirectoryName(destination));
 }
 
 std::string FileSystem::WithSuffix(std::string_view path, std::string_view suffix) {

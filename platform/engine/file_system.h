@@ -25,6 +25,13 @@ public:
     static void MoveFile(const std::string& source, const std::string& destination,
                          bool overwrite = false);
 
+    // Makes `destination` hold what `source` holds, durably, leaving `source` in place: a hard
+    // link when the file system allows one (nothing is copied; the rights are the source's),
+    // else a copy with the source's rights, synced. An existing `destination` is deleted first,
+    // so it is meant for names that no reader relies on. A linked file shares its content with
+    // the source: files of this system are replaced by renames, never rewritten in place.
+    static void LinkOrCopyFile(const std::string& source, const std::string& destination);
+
     // Whether the path starts at the root of the file system.
     static bool IsPathRooted(std::string_view path);
 

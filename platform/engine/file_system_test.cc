@@ -1,6 +1,9 @@
 #include "platform/engine/file_system.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,27 @@ TEST(FileSystemTest, MoveRefusesToReplaceUnlessAsked) {
     FileSystem::MoveFile(a, b, true);
     EXPECT_FALSE(FileSystem::FileExists(a));
     EXPECT_THROW(FileSystem::MoveFile(a, b, true), Runtime::FileNotFoundException);
+}
+
+TEST(FileSystemTest, LinkOrCopyLeavesTheSourceAndReplacesTheDestination) {
+    ScopedTestFolders folders;
+    std::string source = (folders.Persistent() / "save.json").string();
+    std::string destination = (folders.Persistent() / "save.bak.tmp.json").string();
+    {
+        auto stream = FileStream::Create(source, FilePermissions::OwnerOnly);
+        WriteText(*stream, "current");
+        stream->Close();
+    }
+    std::ofstream(destination) << "stale";
+
+    FileSystem::LinkOrCopyFile(source, destination);
+    std::ifstream in(destination);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "current");
+    EXPECT_TRUE(FileSystem::FileExists(source));
+    EXPECT_EQ(std::filesystem::status(destination).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_THROW(FileSystem::LinkOrCopyFile(source + ".missing", destination),
+                 Runtime::FileNotFoundException);
 }
 
 TEST(FileSystemTest, FileStreamErrorsNameTheFile) {

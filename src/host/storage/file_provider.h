@@ -1,9 +1,9 @@
 #pragma once
 
 // Keeps one data object in one file and replaces that file safely: a save writes a temporary
-// file, then turns the current file into the backup and the temporary file into the current
-// file; a load tries the current file and falls back to the backup. See FileProviderBase for
-// the rules that keep unreadable files.
+// file, then makes the current file's content the backup and renames the temporary file over
+// the current file; a load tries the current file and falls back to the backup. See
+// FileProviderBase for the order of those steps and the rules that keep unreadable files.
 
 #include <memory>
 #include <string>
@@ -42,15 +42,18 @@ public:
     void Delete() override { DeleteFiles(); }
 
     void LoadOrCreate() override {
+        LoadResult created = LoadResult::Created;
         if (Exists()) {
             try {
                 Load();
                 return;
             } catch (...) {
                 OnLoadFailed(std::current_exception());
+                created = LoadResult::CreatedReplacingUnreadable;
             }
         }
         _data = std::make_shared<T>();
+        SetLastLoadResult(created);
     }
 
     void Clear() override { _data = nullptr; }

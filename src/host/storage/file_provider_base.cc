@@ -8,6 +8,8 @@ namespace Halden::Storage {
 
 namespace {
 
+constexpr const char* kTempSuffix = ".tmp";
+
 const char* StateName(FileProviderBase::StateType state) {
     switch (state) {
     case FileProviderBase::StateType::Stable:
@@ -40,7 +42,7 @@ std::string FileProviderBase::GetPath(StateType state) const {
     case StateType::Backup:
         return Engine::FileSystem::WithSuffix(_path, ".bak");
     case StateType::Temp:
-        return Engine::FileSystem::WithSuffix(_path, ".tmp");
+        return Engine::FileSystem::WithSuffix(_path, kTempSuffix);
     }
     const char* name = StateName(state);
     throw Runtime::NotImplementedException(
@@ -52,14 +54,21 @@ void FileProviderBase::LoadWith(const std::function<bool(Engine::Stream&)>& read
     failures.reserve(2);
     if (TryLoad(StateType::Stable, read, failures)) {
         _stableUnreadable = false;
+        _lastLoadResult = LoadResult::Loaded;
         return;
     }
     if (TryLoad(StateType::Backup, read, failures)) {
         _stableUnreadable = !failures.empty();
+        _lastLoadResult = LoadResult::LoadedFromBackup;
+        if (_stableUnreadable) {
+            Runtime::Console::LogWarning(Runtime::ExceptionMessage(failures.front())
+                                         + " The backup '" + GetAbsoluteBackupPath()
+                                         + "' was loaded instead.");
+        }
         return;
     }
     if (failures.empty()) {
-        throw Runtime::FileNotFoundException("File not found.", GetPath(StateType::Stable));
+        throw Runtime::FileNotFoundException("File not found.", GetAbsolutePath());
     }
     if (failures.size() > 1) {
         throw Runtime::AggregateException(std::move(failures));
@@ -73,6 +82,7 @@ bool FileProviderBase::TryLoad(StateType state, const std::function<bool(Engine:
     if (!_storage->FileExists(path)) {
         return false;
     }
+    const std::string shown = Resolved(path);
     bool hasObject = false;
     try {
         std::unique_ptr<Engine::Stream> stream = ModifyLoadStream(_storage->OpenFile(path));
@@ -80,50 +90,53 @@ bool FileProviderBase::TryLoad(StateType state, const std::function<bool(Engine:
         stream->Close();
     } catch (const Runtime::IOException& error) {
         failures.push_back(std::make_exception_ptr(
-            Runtime::IOException("File '" + path + "' could not be read: " + error.Message(),
+            Runtime::IOException("File '" + shown + "' could not be read: " + error.Message(),
                                  std::current_exception())));
         return false;
     } catch (...) {
         failures.push_back(std::make_exception_ptr(
-            Runtime::InvalidDataException("File '" + path + "' could not be read: "
+            Runtime::InvalidDataException("File '" + shown + "' could not be read: "
                                               + Runtime::ExceptionMessage(std::current_exception()),
                                           std::current_exception())));
         return false;
     }
     if (!hasObject) {
         failures.push_back(std::make_exception_ptr(
-            Runtime::InvalidDataException("File '" + path + "' has invalid data.")));
+            Runtime::InvalidDataException("File '" + shown + "' has invalid data.")));
         return false;
     }
     return true;
 }
 
 void FileProviderBase::SaveWith(const std::function<void(Engine::Stream&)>& write) {
-    std::string temp = GetPath(StateType::Temp);
-    std::string stable = GetPath(StateType::Stable);
+    const std::string temp = GetPath(StateType::Temp);
+    const std::string stable = GetPath(StateType::Stable);
     {
         std::unique_ptr<Engine::Stream> stream = ModifySaveStream(_storage->CreateFile(temp));
         write(*stream);
-        stream->Close();
+        stream->Close();  // synced
     }
+    // The current file stays in place until the new one replaces it in one step.
     if (_storage->FileExists(stable)) {
         if (_stableUnreadable) {
-            std::string aside = MoveAsideAsUnreadable(stable);
-            Runtime::Console::LogWarning("The file '" + stable
-                                         + "' could not be read; it was moved to '" + aside
+            std::string aside = UnreadablePath(stable);
+            _storage->LinkOrCopyFile(stable, aside);
+            Runtime::Console::LogWarning("The file '" + Resolved(stable)
+                                         + "' could not be read; it was kept as '" + Resolved(aside)
                                          + "' and the backup was kept.");
         } else {
-            _storage->MoveFile(stable, GetPath(StateType::Backup), true);
+            const std::string backup = GetPath(StateType::Backup);
+            const std::string nextBackup = Engine::FileSystem::WithSuffix(backup, kTempSuffix);
+            _storage->LinkOrCopyFile(stable, nextBackup);
+            _storage->MoveFile(nextBackup, backup, true);
         }
     }
+    _storage->MoveFile(temp, stable, true);
     _stableUnreadable = false;
-    if (_storage->FileExists(temp)) {
-        _storage->MoveFile(temp, stable);
-    }
 }
 
 void FileProviderBase::OnLoadFailed(const std::exception_ptr& failure) {
-    Runtime::Console::Log("Failed to load file '" + _path + "'. Create new instead.");
+    Runtime::Console::Log("Failed to load file '" + GetAbsolutePath() + "'. Create new instead.");
     Runtime::Console::LogError(Runtime::ExceptionText(failure));
     _stableUnreadable = false;
     for (StateType state : {StateType::Stable, StateType::Backup}) {
@@ -132,28 +145,28 @@ void FileProviderBase::OnLoadFailed(const std::exception_ptr& failure) {
             continue;
         }
         try {
-            std::string aside = MoveAsideAsUnreadable(path);
-            Runtime::Console::LogWarning("The unreadable file '" + path + "' was moved to '" + aside
-                                         + "'.");
+            std::string aside = UnreadablePath(path);
+            _storage->MoveFile(path, aside);
+            Runtime::Console::LogWarning("The unreadable file '" + Resolved(path)
+                                         + "' was moved to '" + Resolved(aside) + "'.");
         } catch (...) {
-            Runtime::Console::LogError("The unreadable file '" + path
+            Runtime::Console::LogError("The unreadable file '" + Resolved(path)
                                        + "' could not be moved aside: "
                                        + Runtime::ExceptionMessage(std::current_exception()));
         }
     }
 }
 
-std::string FileProviderBase::MoveAsideAsUnreadable(const std::string& path) {
-    std::string aside = Engine::FileSystem::UnusedPath(
+std::string FileProviderBase::UnreadablePath(const std::string& path) const {
+    return Engine::FileSystem::UnusedPath(
         Engine::FileSystem::WithSuffix(path, Engine::FileSystem::UnreadableSuffix()),
         [this](const std::string& candidate) { return _storage->FileExists(candidate); });
-    _storage->MoveFile(path, aside);
-    return aside;
 }
 
 void FileProviderBase::DeleteFiles() {
-    for (StateType state : {StateType::Stable, StateType::Backup, StateType::Temp}) {
-        std::string path = GetPath(state);
+    const std::string backup = GetPath(StateType::Backup);
+    for (const std::string& path : {GetPath(StateType::Stable), backup, GetPath(StateType::Temp),
+                                    Engine::FileSystem::WithSuffix(backup, kTempSuffix)}) {
         if (_storage->FileExists(path)) {
             _storage->DeleteFile(path);
         }

@@ -59,4 +59,10 @@ void FileSystemStorage::MoveFile(const std::string& source, const std::string& d
     Engine::FileSystem::MoveFile(ResolvePath(source), resolvedDestination, overwrite);
 }
 
+void FileSystemStorage::LinkOrCopyFile(const std::string& source, const std::string& destination) {
+    std::string resolvedDestination = ResolvePath(destination);
+    TryCreateFolderOf(resolvedDestination);
+    Engine::FileSystem::LinkOrCopyFile(ResolvePath(source), resolvedDestination);
+}
+
 }  // namespace Halden::Storage

@@ -29,6 +29,10 @@ public:
     // Renames in one step; an existing destination is replaced only with `overwrite`.
     virtual void MoveFile(const std::string& source, const std::string& destination,
                           bool overwrite = false) = 0;
+
+    // Gives `destination` the content of `source`, which stays (Engine::FileSystem::
+    // LinkOrCopyFile): an existing destination is replaced, not in one step.
+    virtual void LinkOrCopyFile(const std::string& source, const std::string& destination) = 0;
 };
 
 class FileSystemStorage : public IFileSystemStorage {
@@ -48,6 +52,7 @@ public:
     void DeleteFile(const std::string& path) override;
     void MoveFile(const std::string& source, const std::string& destination,
                   bool overwrite = false) override;
+    void LinkOrCopyFile(const std::string& source, const std::string& destination) override;
 
 private:
     std::shared_ptr<const IPathResolver> _pathResolver;

@@ -173,7 +173,9 @@ TEST_F(JsonFileProviderTest, BadInputTable) {
             ADD_FAILURE() << "loaded";
         } catch (const Runtime::Exception& error) {
             std::string message = error.Message();
-            EXPECT_TRUE(message.starts_with("File 'save.json' could not be read: ")) << message;
+            EXPECT_TRUE(message.starts_with("File '" + (folders.Persistent() / "save.json").string()
+                                            + "' could not be read: "))
+                << message;
             if (c.alsoNamed != nullptr) {
                 EXPECT_NE(message.find(c.alsoNamed), std::string::npos) << message;
             }
