@@ -41,8 +41,11 @@ void AppHost::AttachAppHost(const std::shared_ptr<IAppHost>& appHost) {
     if (attached) {
         throw Runtime::InvalidOperationException("Another application host is already attached.");
     }
+    // The host owns its container, so the container holds the host without owning it (an
+    // aliasing pointer with no owner): an owning entry would be a cycle that keeps both forever.
+    std::shared_ptr<IAppHost> unowned(std::shared_ptr<void>(), appHost.get());
     Ioc::CreateService(appHost->ServiceContainer())
-        .SetImplementationInstance(appHost)
+        .SetImplementationInstance(std::move(unowned))
         .BindTo<IAppHost>(Ioc::ServiceBindingOptions::Exclusive)
         .AsSingleton();
     attached = appHost;

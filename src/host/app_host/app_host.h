@@ -24,9 +24,10 @@ public:
     static Ioc::IServiceContainer& ServiceContainer();
 
     // Attaches `appHost` and registers it in its own container as a ready singleton bound
-    // exclusively to IAppHost (so the host and its container keep each other for the life of the
-    // process). Attaching the attached host again does nothing; another host fails
-    // with an invalid-operation error "Another application host is already attached.".
+    // exclusively to IAppHost. The container does not own the host (the host owns the
+    // container): what resolves IAppHost must not outlive the host. Attaching the attached host
+    // again does nothing; another host fails with an invalid-operation error "Another
+    // application host is already attached.".
     static void AttachAppHost(const std::shared_ptr<IAppHost>& appHost);
 };
 

@@ -337,6 +337,13 @@ TEST_F(CommonAppHostTest, OneHostIsAttachedAndRegisteredAsIAppHost) {
         EXPECT_EQ(error.Message(), "Another application host is already attached.");
     }
     EXPECT_EQ(AppHost::Instance(), _host);
+
+    // The host's container refers to it without owning it: once detached and released, the
+    // host is gone with its container.
+    std::weak_ptr<IAppHost> released = _host;
+    AppHost::Reset();
+    _host.reset();
+    EXPECT_TRUE(released.expired());
 }
 
 TEST_F(CommonAppHostTest, AFailedRunWritesTheBootstrapLogAsOneErrorEntry) {
