@@ -1,11 +1,13 @@
 // The game, headless: builds the application host with its modules, runs the start-up over
-// engine frames on the real clock, prints the bootstrap log, then quits. The exit code is 0 after
-// a successful start-up and 1 after a failed one.
+// engine frames on the real clock, prints the bootstrap log, then quits through the application's
+// quit path (which saves). The exit code is 0 after a successful start-up and 1 after a failed
+// one.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
+#include "app/command_line.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/app_host_extensions.h"
@@ -14,7 +16,9 @@
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "host/storage/storage_service_extensions.h"
+#include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/scene_loop.h"
@@ -92,6 +96,32 @@ RUNTIME_TYPE_NAME(SettingsModule, "Game.SettingsModule")
 constexpr int kMaxStartupFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
+// Where the player save is and how this start-up got it.
+void LogPlayerSave(const Halden::Storage::FileProviderBase& provider) {
+    using Result = Halden::Storage::FileProviderBase::LoadResult;
+    const std::string file = "The player save '" + provider.GetAbsolutePath() + "'";
+    switch (provider.LastLoadResult()) {
+    case Result::Loaded:
+        Runtime::Console::Log(file + " was loaded.");
+        return;
+    case Result::LoadedFromBackup:
+        Runtime::Console::LogWarning(file + " could not be read; its backup '"
+                                     + provider.GetAbsoluteBackupPath() + "' was loaded.");
+        return;
+    case Result::Created:
+        Runtime::Console::Log(file + " does not exist yet; a new save was created.");
+        return;
+    case Result::CreatedReplacingUnreadable:
+        Runtime::Console::LogWarning(file
+                                     + " could not be read and was set aside with its "
+                                       "backup (see above); a new save was created.");
+        return;
+    case Result::None:
+        break;
+    }
+    Runtime::Console::LogWarning(file + " was not loaded.");
+}
+
 void AddScenes() {
     Engine::SceneManager::AddSceneToApplication(
         "Island", [](Engine::Scene scene) { Engine::SceneObject::Create("Island", scene); });
@@ -100,11 +130,18 @@ void AddScenes() {
 }  // namespace Game
 
 int main(int argc, char** argv) {
-    CLI::App app{"Island adventure game, headless."};
-    bool failStartup = false;
-    app.add_flag("--fail-startup", failStartup,
-                 "Add a start-up action that fails, to see how a failed start-up ends");
-    CLI11_PARSE(app, argc, argv);
+    Game::GameOptions options;
+    if (std::optional<int> exitCode = Game::ParseCommandLine(argc, argv, options)) {
+        return *exitCode;
+    }
+    if (!options.assetsFolder.empty()) {
+        Engine::ApplicationPaths::SetDataPath(
+            std::filesystem::absolute(options.assetsFolder).string());
+    }
+    if (!options.dataFolder.empty()) {
+        Engine::ApplicationPaths::SetPersistentDataPath(
+            std::filesystem::absolute(options.dataFolder).string());
+    }
 
     Engine::SceneLoop::Install();
     Engine::Tweens::Install();
@@ -119,8 +156,9 @@ int main(int argc, char** argv) {
         *builder, [](Halden::Storage::StorageServiceConfig&) {
             // Loads the player save, or creates it on the first launch, and registers it for
             // autosave when the application goes to the background.
-            Loomwork::LoomGameSaveData::SetDataProvider<Game::GameSaveData>(
-                Game::GameSaveData::CreateDataProvider());
+            auto provider = Game::GameSaveData::CreateDataProvider();
+            Loomwork::LoomGameSaveData::SetDataProvider<Game::GameSaveData>(provider);
+            Game::LogPlayerSave(*provider);
         });
     // Until the publisher SDK's provider exists, the texts come from the shipped strings table.
     Loomwork::Localization::LocalizationServiceModuleExtensions::AddLocalizationService(
@@ -130,7 +168,7 @@ int main(int argc, char** argv) {
                 Loomwork::Localization::QuillKitCsvLocalizationProvider::LoadBuiltIn());
         });
     Halden::EngineLoadSceneActionExtensions::LoadScene(*builder, "Island");
-    if (failStartup) {
+    if (options.failStartup) {
         Halden::AppHostActionExtensions::AddRunAction(
             *builder, Halden::AppHostLayer::Application, "Failing Service",
             Halden::AppHostAction::Callback("Game.Main.FailStartup", [](Halden::IAppHost&) {
@@ -142,6 +180,15 @@ int main(int argc, char** argv) {
     std::shared_ptr<Halden::IAppHost> host = builder->Build();
     Runtime::Task<> run = Halden::AppHostExtensions::RunAsync(*host);
     Engine::FrameLoop::RunUntil([&run] { return run.IsCompleted(); }, Game::kMaxStartupFrames,
+                                Game::kFrameSeconds);
+    if (run.IsCompletedSuccessfully() && options.playerName) {
+        Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
+    }
+
+    // Headless there is nothing to play: the runner asks to quit as game code does, and the
+    // main loop ends on that request with the quit message, which saves.
+    Loomwork::LoomGameSaveData::CloseApplication();
+    Engine::FrameLoop::RunUntil(&Engine::Application::IsQuitRequested, Game::kMaxStartupFrames,
                                 Game::kFrameSeconds);
     Engine::ApplicationMessages::SendQuit();
 

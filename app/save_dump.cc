@@ -1,38 +1,44 @@
-// Prints a player save file as readable JSON, so a person can look inside a save.
+// Prints a player save file as readable JSON, so a person can look inside a save. Any failure
+// is printed with the file and the reason, and the exit code is 1.
 #include "save/save_dump.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
+#include "app/command_line.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/file_stream.h"
 #include "platform/runtime/exception.h"
 #include "save/game_save_data.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Prints a player save file as readable JSON."};
-    std::string path = (std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath())
-                        / std::string(Game::GameSaveData::kFileName))
-                           .string();
-    app.add_option("file", path, "The save file (default: the game's current save)");
-    CLI11_PARSE(app, argc, argv);
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "Cannot open '" << path << "'.\n";
-        return 1;
+    Game::SaveDumpOptions options;
+    if (std::optional<int> exitCode = Game::ParseCommandLine(argc, argv, options)) {
+        return *exitCode;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string path = options.file;
+    if (path.empty()) {
+        path = (std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath())
+                / std::string(Game::GameSaveData::kFileName))
+                   .string();
+    }
     try {
+        std::unique_ptr<Engine::FileStream> stream = Engine::FileStream::OpenRead(path);
+        std::vector<std::uint8_t> bytes = Engine::ReadToEnd(*stream);
+        stream->Close();
         std::cout << Game::SaveDump::ToReadableJson(bytes) << '\n';
-    } catch (const Runtime::InvalidDataException& error) {
-        std::cerr << "'" << path << "': " << error.Message() << '\n';
+    } catch (const Runtime::IOException& error) {
+        std::cerr << error.Message() << '\n';  // names the file
+        return 1;
+    } catch (...) {
+        std::cerr << "'" << path << "': " << Runtime::ExceptionMessage(std::current_exception())
+                  << '\n';
         return 1;
     }
     return 0;

@@ -1,13 +1,16 @@
 #include "platform/engine/application_paths.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace Engine {
 
 namespace {
 
 constexpr const char* kPersistentFolderName = "island-game";
+constexpr const char* kDataFolderName = "assets";
 
 std::string DefaultPersistentDataPath() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -18,6 +21,27 @@ std::string DefaultPersistentDataPath() {
         return std::string(home) + "/.local/share/" + kPersistentFolderName;
     }
     return std::string("./") + kPersistentFolderName;
+}
+
+// The first folder named "assets" in the executable's folder or one above it (a build folder
+// inside the working tree, or an installed program with its assets beside it), else in the
+// working folder or one above it; else "assets" beside the executable.
+std::string DefaultDataPath() {
+    std::error_code error;
+    const std::filesystem::path executableFolder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path workingFolder = std::filesystem::current_path(error);
+    for (const std::filesystem::path& start : {executableFolder, workingFolder}) {
+        for (std::filesystem::path folder = start; !folder.empty(); folder = folder.parent_path()) {
+            if (std::filesystem::is_directory(folder / kDataFolderName, error)) {
+                return (folder / kDataFolderName).string();
+            }
+            if (folder == folder.parent_path()) {
+                break;
+            }
+        }
+    }
+    return (executableFolder / kDataFolderName).string();
 }
 
 std::string WithoutTrailingSlash(std::string path) {
@@ -55,7 +79,7 @@ const std::string& ApplicationPaths::PersistentDataPath() {
 const std::string& ApplicationPaths::DataPath() {
     Paths& paths = State();
     if (!paths.data) {
-        paths.data = WithoutTrailingSlash(GAME_DEFAULT_DATA_PATH);
+        paths.data = WithoutTrailingSlash(DefaultDataPath());
     }
     return *paths.data;
 }

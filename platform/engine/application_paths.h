@@ -5,7 +5,8 @@
 // The persistent data folder is per user and writable: saves, service state and preferences
 // live there. The game uses "$XDG_DATA_HOME/island-game", or "~/.local/share/island-game" when
 // XDG_DATA_HOME is not set. The application data folder holds what ships with the build (the
-// built-in resources); by default it is the project's assets folder.
+// built-in resources); by default it is the first folder named "assets" found beside the
+// executable or in a folder above it, else in the working folder or above it.
 //
 // Tests point both at temporary folders with the setters.
 

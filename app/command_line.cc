@@ -1,0 +1,47 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Game {
+
+namespace {
+
+std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options) {
+    CLI::App app{"Island adventure game, headless: starts every service, loads or creates the "
+                 "player save, then quits through the application's quit path, which saves."};
+    app.add_option("--assets", options.assetsFolder,
+                   "The folder of the built-in assets, which holds settings/ (default: the "
+                   "assets folder beside the executable or above it, else in the working folder "
+                   "or above it)")
+        ->type_name("DIR");
+    app.add_option("--data", options.dataFolder,
+                   "The folder of the player save and preferences (default: "
+                   "$XDG_DATA_HOME/island-game, or ~/.local/share/island-game)")
+        ->type_name("DIR");
+    app.add_option("--player-name", options.playerName,
+                   "Once started, store this player name in the save (to see a change reach the "
+                   "file)")
+        ->type_name("NAME");
+    app.add_flag("--fail-startup", options.failStartup,
+                 "Add a start-up action that fails, to see how a failed start-up ends");
+    return Parse(app, argc, argv);
+}
+
+std::optional<int> ParseCommandLine(int argc, char** argv, SaveDumpOptions& options) {
+    CLI::App app{"Prints a player save file as readable JSON."};
+    app.add_option("file", options.file, "The save file (default: the game's current save)");
+    return Parse(app, argc, argv);
+}
+
+}  // namespace Game

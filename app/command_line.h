@@ -1,0 +1,31 @@
+#pragma once
+
+// The options of the game runner and of save-dump, parsed in one small file so that the
+// command-line library stays out of the programs' own files.
+
+#include <optional>
+#include <string>
+
+namespace Game {
+
+struct GameOptions {
+    bool failStartup = false;
+    // Empty: the folder found beside the executable or in the working tree.
+    std::string assetsFolder;
+    // Empty: the user's persistent data folder.
+    std::string dataFolder;
+    // Set: the player's name stored in the save once the start-up is done.
+    std::optional<std::string> playerName;
+};
+
+struct SaveDumpOptions {
+    // Empty: the game's current save.
+    std::string file;
+};
+
+// Fill `options` from the command line. When the program should end at once (after --help, or
+// a usage error, which is printed) they return its exit code.
+std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options);
+std::optional<int> ParseCommandLine(int argc, char** argv, SaveDumpOptions& options);
+
+}  // namespace Game

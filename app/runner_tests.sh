@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End-to-end tests of the game runner and save-dump, run by CTest:
+#   runner_tests.sh <test> <game> <save-dump> <scratch folder>
+set -euo pipefail
+test_name=$1 game=$2 save_dump=$3 scratch=$4
+rm -rf "$scratch"
+mkdir -p "$scratch"
+data="$scratch/data"
+log="$scratch/log"
+
+fail() {
+    echo "FAILED: $*" >&2
+    echo "--- last output:" >&2
+    cat "$log" >&2 || true
+    exit 1
+}
+
+# Runs the game with the given options, its output into $log; fails unless it exits 0.
+run_game() {
+    "$game" "$@" >"$log" 2>&1 || fail "the game exited with $? ($*)"
+}
+
+expect_log() {
+    grep -qF -- "$1" "$log" || fail "the output lacks: $1"
+}
+
+# A BSON document of `depth` documents inside one another under the key "Deep".
+write_deep_bson() {
+    local depth=$1 file=$2 level length
+    {
+        for ((level = 0; level < depth - 1; ++level)); do
+            length=$((5 + 8 * (depth - 1 - level) + (level == 0 ? 3 : 0)))
+            printf -v bytes '\\x%02x\\x%02x\\x%02x\\x%02x\\x03' $((length & 255)) \
+                $((length >> 8 & 255)) $((length >> 16 & 255)) $((length >> 24 & 255))
+            printf "$bytes"
+            if ((level == 0)); then printf 'Deep\0'; else printf 'a\0'; fi
+        done
+        printf '\x05\0\0\0'
+        for ((level = 0; level < depth; ++level)); do printf '\0'; done
+    } >"$file"
+}
+
+case "$test_name" in
+GameRunner.StartsTwiceOnItsOwnSave)
+    # The first run creates the save and names the player; the second must load that save,
+    # and the name must still be in the file after the second run saved it again.
+    run_game --data "$data" --player-name Tester
+    expect_log "The player save '$data/gamesave.json' does not exist yet; a new save was created."
+    run_game --data "$data"
+    expect_log "The player save '$data/gamesave.json' was loaded."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"PlayerName": "Tester"'
+    ;;
+GameRunner.AChangeReachesTheFileThroughTheQuitPath)
+    run_game --data "$data"
+    run_game --data "$data" --player-name "Ann Other"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"PlayerName": "Ann Other"'
+    "$save_dump" "$data/gamesave.bak.json" >"$log" || fail "save-dump of the backup failed"
+    expect_log '"PlayerName": ""'
+    ;;
+GameRunner.FailedStartUpExitsWithItsError)
+    status=0
+    "$game" --data "$data" --fail-startup >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "exit code $status, not 1"
+    expect_log "Start-up failure asked for on the command line."
+    ;;
+GameRunner.FindsItsAssetsFromAnyWorkingFolder)
+    (cd / && "$game" --data "$data" >"$log" 2>&1) || fail "the game did not start from /"
+    mkdir -p "$scratch/empty"
+    status=0
+    "$game" --data "$data" --assets "$scratch/empty" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "exit code $status with an empty assets folder, not 1"
+    expect_log "looked for GameSettings.json in '$scratch/empty/settings'"
+    ;;
+GameRunner.HelpListsTheOptions)
+    "$game" --help >"$log" 2>&1 || fail "--help failed"
+    for option in --assets --data --player-name --fail-startup; do expect_log "$option"; done
+    ;;
+SaveDumpTool.RefusesADeepFileWithItsReason)
+    write_deep_bson 10000 "$scratch/deep.bson"
+    status=0
+    "$save_dump" "$scratch/deep.bson" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "exit code $status, not 1"
+    expect_log "': Deep.a.a.a"
+    expect_log ": document nested too deeply"
+    status=0
+    "$save_dump" "$scratch/missing.bson" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "exit code $status for a missing file, not 1"
+    expect_log "Could not find file '$scratch/missing.bson'."
+    ;;
+*)
+    echo "unknown test $test_name" >&2
+    exit 2
+    ;;
+esac
