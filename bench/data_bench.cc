@@ -11,6 +11,7 @@
 #include <bson/bson.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/paired_comparison.h"
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/json_codec.h"
 
@@ -329,85 +330,68 @@ void HandReadJson(const std::string& text, Profile& p) {
     }
 }
 
-void BM_BsonWrite_Declared(benchmark::State& state) {
-    Profile profile = SampleProfile();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Runtime::ToBson(profile));
-    }
+// Each pair runs interleaved in one process (paired_comparison.h): "ratio" is the median of
+// declared / hand-written over the rounds.
+constexpr int kRounds = 201;
+constexpr int kBatch = 200;
+
+void BM_BsonWrite_DeclaredVsHand(benchmark::State& state) {
+    const Profile profile = SampleProfile();
+    Bench::ComparePaired(
+        state, [&] { benchmark::DoNotOptimize(Runtime::ToBson(profile)); },
+        [&] { benchmark::DoNotOptimize(HandWriteBson(profile)); }, kBatch);
 }
 
-BENCHMARK(BM_BsonWrite_Declared);
+BENCHMARK(BM_BsonWrite_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
-void BM_BsonWrite_Hand(benchmark::State& state) {
-    Profile profile = SampleProfile();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(HandWriteBson(profile));
-    }
+// Reading a new Profile from `input` through the declaration and by hand.
+template <class Input, class Declared, class Hand>
+void CompareReads(benchmark::State& state, const Input& input, Declared declared, Hand hand) {
+    Bench::ComparePaired(
+        state,
+        [&] {
+            Profile profile;
+            declared(input, profile);
+            benchmark::DoNotOptimize(profile);
+        },
+        [&] {
+            Profile profile;
+            hand(input, profile);
+            benchmark::DoNotOptimize(profile);
+        },
+        kBatch);
 }
 
-BENCHMARK(BM_BsonWrite_Hand);
-
-void BM_BsonRead_Declared(benchmark::State& state) {
-    std::vector<std::uint8_t> bytes = Runtime::ToBson(SampleProfile());
-    for (auto _ : state) {
-        Profile profile;
-        Runtime::PopulateFromBson(bytes, profile);
-        benchmark::DoNotOptimize(profile);
-    }
+void BM_BsonRead_DeclaredVsHand(benchmark::State& state) {
+    CompareReads(
+        state, Runtime::ToBson(SampleProfile()),
+        [](const std::vector<std::uint8_t>& bytes, Profile& profile) {
+            Runtime::PopulateFromBson(bytes, profile);
+        },
+        HandReadBson);
 }
 
-BENCHMARK(BM_BsonRead_Declared);
+BENCHMARK(BM_BsonRead_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
-void BM_BsonRead_Hand(benchmark::State& state) {
-    std::vector<std::uint8_t> bytes = HandWriteBson(SampleProfile());
-    for (auto _ : state) {
-        Profile profile;
-        HandReadBson(bytes, profile);
-        benchmark::DoNotOptimize(profile);
-    }
+void BM_JsonWrite_DeclaredVsHand(benchmark::State& state) {
+    const Profile profile = SampleProfile();
+    Bench::ComparePaired(
+        state, [&] { benchmark::DoNotOptimize(Runtime::ToJsonText(profile)); },
+        [&] { benchmark::DoNotOptimize(HandWriteJson(profile)); }, kBatch);
 }
 
-BENCHMARK(BM_BsonRead_Hand);
+BENCHMARK(BM_JsonWrite_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
-void BM_JsonWrite_Declared(benchmark::State& state) {
-    Profile profile = SampleProfile();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Runtime::ToJsonText(profile));
-    }
+void BM_JsonRead_DeclaredVsHand(benchmark::State& state) {
+    CompareReads(
+        state, Runtime::ToJsonText(SampleProfile()),
+        [](const std::string& text, Profile& profile) {
+            Runtime::PopulateFromJsonText(text, profile);
+        },
+        HandReadJson);
 }
 
-BENCHMARK(BM_JsonWrite_Declared);
-
-void BM_JsonWrite_Hand(benchmark::State& state) {
-    Profile profile = SampleProfile();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(HandWriteJson(profile));
-    }
-}
-
-BENCHMARK(BM_JsonWrite_Hand);
-
-void BM_JsonRead_Declared(benchmark::State& state) {
-    std::string text = Runtime::ToJsonText(SampleProfile());
-    for (auto _ : state) {
-        Profile profile;
-        Runtime::PopulateFromJsonText(text, profile);
-        benchmark::DoNotOptimize(profile);
-    }
-}
-
-BENCHMARK(BM_JsonRead_Declared);
-
-void BM_JsonRead_Hand(benchmark::State& state) {
-    std::string text = HandWriteJson(SampleProfile());
-    for (auto _ : state) {
-        Profile profile;
-        HandReadJson(text, profile);
-        benchmark::DoNotOptimize(profile);
-    }
-}
-
-BENCHMARK(BM_JsonRead_Hand);
+BENCHMARK(BM_JsonRead_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

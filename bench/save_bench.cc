@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <bson/bson.h>
 
+#include "bench/paired_comparison.h"
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/date_time.h"
@@ -228,29 +229,18 @@ const GameSaveData& LateGameSave() {
     return *save;
 }
 
-void BM_WriteLateGameSave(benchmark::State& state) {
+// Both writers interleaved in one process (paired_comparison.h): "ratio" is the median of
+// declared / hand-built over the rounds.
+void BM_WriteLateGameSave_DeclaredVsHand(benchmark::State& state) {
     const GameSaveData& save = LateGameSave();
-    std::size_t size = 0;
-    for (auto _ : state) {
-        std::vector<std::uint8_t> bytes = Runtime::ToBson(save);
-        size = bytes.size();
-        benchmark::DoNotOptimize(bytes.data());
-    }
-    state.counters["bytes"] = static_cast<double>(size);
-}
-
-BENCHMARK(BM_WriteLateGameSave);
-
-void BM_WriteHandBuiltLibbson(benchmark::State& state) {
     const LateGame& player = Player();
-    LateGameSave();
-    for (auto _ : state) {
-        std::vector<std::uint8_t> bytes = HandBuilt(player);
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    state.counters["bytes"] = static_cast<double>(Runtime::ToBson(save).size());
+    Bench::ComparePaired(
+        state, [&] { benchmark::DoNotOptimize(Runtime::ToBson(save)); },
+        [&] { benchmark::DoNotOptimize(HandBuilt(player)); }, 10);
 }
 
-BENCHMARK(BM_WriteHandBuiltLibbson);
+BENCHMARK(BM_WriteLateGameSave_DeclaredVsHand)->Iterations(51)->Unit(benchmark::kMillisecond);
 
 // Counts the writes the save base asks for; a refused request must not reach it.
 class CountingProvider : public Halden::Storage::IDataProviderMutable<GameSaveData> {
