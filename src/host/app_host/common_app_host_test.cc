@@ -25,6 +25,7 @@
 #include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Halden {
 
@@ -341,7 +342,7 @@ TEST_F(CommonAppHostTest, OneHostIsAttachedAndRegisteredAsIAppHost) {
     // The host's container refers to it without owning it: once detached and released, the
     // host is gone with its container.
     std::weak_ptr<IAppHost> released = _host;
-    AppHost::Reset();
+    Runtime::ResetProcessState();  // detaches the host
     _host.reset();
     EXPECT_TRUE(released.expired());
 }
