@@ -44,4 +44,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, SaveDumpOptions& opti
     return Parse(app, argc, argv);
 }
 
+std::optional<int> ParseCommandLine(int argc, char** argv, UnicodeTableOptions& options) {
+    CLI::App app("Writes the right-to-left table of the built-in resources from UnicodeData.txt");
+    app.add_option("--input", options.input, "UnicodeData.txt of the Unicode Character Database")
+        ->check(CLI::ExistingFile);
+    app.add_option("--output", options.output, "The table to write")->required();
+    return Parse(app, argc, argv);
+}
+
 }  // namespace Game

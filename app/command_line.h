@@ -1,7 +1,7 @@
 #pragma once
 
-// The options of the game runner and of save-dump, parsed in one small file so that the
-// command-line library stays out of the programs' own files.
+// The options of the game runner and of the tools (save-dump, make-unicode-table), parsed in one
+// small file so that the command-line library stays out of the programs' own files.
 
 #include <optional>
 #include <string>
@@ -23,9 +23,15 @@ struct SaveDumpOptions {
     std::string file;
 };
 
+struct UnicodeTableOptions {
+    std::string input = "/usr/share/unicode/UnicodeData.txt";
+    std::string output;  // required
+};
+
 // Fill `options` from the command line. When the program should end at once (after --help, or
 // a usage error, which is printed) they return its exit code.
 std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options);
 std::optional<int> ParseCommandLine(int argc, char** argv, SaveDumpOptions& options);
+std::optional<int> ParseCommandLine(int argc, char** argv, UnicodeTableOptions& options);
 
 }  // namespace Game

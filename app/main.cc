@@ -2,6 +2,7 @@
 // engine frames on the real clock, prints the bootstrap log, then quits through the application's
 // quit path (which saves). The exit code is 0 after a successful start-up and 1 after a failed
 // one.
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -145,7 +146,12 @@ int main(int argc, char** argv) {
 
     Engine::SceneLoop::Install();
     Engine::Tweens::Install();
-    Engine::Layers::Load(Engine::Layers::ProjectFile());
+    try {
+        Engine::Layers::Load(Engine::Layers::ProjectFile());
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+        return 1;
+    }
     Game::AddScenes();
 
     auto builder = Halden::AppHost::CreateDefault();

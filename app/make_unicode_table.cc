@@ -7,22 +7,21 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include <CLI/CLI.hpp>
-
+#include "app/command_line.h"
 #include "platform/runtime/exception.h"
 #include "ui/widgets/localization/unicode_table_generator.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("Writes the right-to-left table of the built-in resources from UnicodeData.txt");
-    std::string input = "/usr/share/unicode/UnicodeData.txt";
-    std::string output;
-    app.add_option("--input", input, "UnicodeData.txt of the Unicode Character Database")
-        ->check(CLI::ExistingFile);
-    app.add_option("--output", output, "The table to write")->required();
-    CLI11_PARSE(app, argc, argv);
+    Game::UnicodeTableOptions options;
+    if (std::optional<int> exitCode = Game::ParseCommandLine(argc, argv, options)) {
+        return *exitCode;
+    }
+    const std::string& input = options.input;
+    const std::string& output = options.output;
 
     std::ifstream source(input, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());

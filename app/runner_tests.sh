@@ -71,7 +71,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
     status=0
     "$game" --data "$data" --assets "$scratch/empty" >"$log" 2>&1 || status=$?
     ((status == 1)) || fail "exit code $status with an empty assets folder, not 1"
-    expect_log "looked for GameSettings.json in '$scratch/empty/settings'"
+    expect_log "$scratch/empty/"  # the missing file, by its full path
     ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"

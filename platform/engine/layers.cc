@@ -128,9 +128,8 @@ void Layers::SetCollide(int layerA, int layerB, bool collide) {
 }
 
 void Layers::Load(const std::string& path) {
-    const std::string fileName = path.substr(path.find_last_of('/') + 1);
     auto fail = [&](const std::string& reason) {
-        throw Runtime::InvalidDataException(fileName + ": " + reason);
+        throw Runtime::InvalidDataException(path + ": " + reason);
     };
     std::ifstream stream(path, std::ios::binary);
     if (!stream) {

@@ -60,7 +60,7 @@ TEST_F(LayersTest, ABadFileNamesTheEntryAndChangesNothing) {
             Layers::Load(Write(c.text));
             ADD_FAILURE() << c.text;
         } catch (const Runtime::InvalidDataException& error) {
-            EXPECT_EQ(error.Message(), c.message);
+            EXPECT_EQ(error.Message(), (_folders.Data() / c.message).string());  // full path
         }
         EXPECT_EQ(Layers::NameToLayer("Player"), -1) << c.text;
     }
