@@ -25,25 +25,42 @@ struct Inner {
     }
 };
 
+// A plain value: its fields name no source.
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("x", &Point::x), Field("y", &Point::y)};
+    }
+};
+
 struct Outer {
     Inner inner;
     std::int32_t local = 0;
+    Point point;
 
     static constexpr auto Fields() {
         return std::tuple{Field("inner", &Outer::inner, kRemoteWritable),
-                          Field("local", &Outer::local)};
+                          Field("local", &Outer::local),
+                          Field("point", &Outer::point, kRemoteWritable)};
     }
 };
 
 // Nothing a reader leaves unread goes unnoticed: each skipped key is a warning with its path.
+// Required flags restrict the records that flag their fields; a plain value is read whole.
 TEST(DataReader, EverySkippedKeyIsLoggedWithItsPathAndWhy) {
-    nlohmann::ordered_json document = {
-        {"inner", {{"kept", 1}, {"gone", 2}}}, {"local", 3}, {"extra", {{"deep", {1, 2}}}}};
+    nlohmann::ordered_json document = {{"inner", {{"kept", 1}, {"gone", 2}}},
+                                       {"local", 3},
+                                       {"extra", {{"deep", {1, 2}}}},
+                                       {"point", {{"x", 4}, {"y", 5}}}};
     ConsoleCapture console;
     Outer outer;
     PopulateFromJson(document, outer, kRemoteWritable);
     EXPECT_EQ(outer.inner.kept, 1);
     EXPECT_EQ(outer.local, 0);
+    EXPECT_EQ(outer.point.x, 4);
+    EXPECT_EQ(outer.point.y, 5);
     EXPECT_THAT(console.Messages(),
                 ElementsAre("inner.gone: no member has this key; the value is skipped",
                             "local: this member is not read from this document; the value is "

@@ -52,7 +52,9 @@
 //   dictionary entries set by key).
 // - kStoredInAsset, kRemoteWritable: settings members authored in the settings asset, and members
 //   that remote configuration may overwrite. The codecs store members whatever these say; a
-//   reader can be restricted to members carrying some flags (see PopulateFromJson).
+//   reader can be restricted to members carrying some flags (see PopulateFromJson), in every
+//   record that flags its fields so; a record none of whose fields carries either flag (a
+//   colour, a vector) is a plain value, read whole once its member may be read.
 
 #include <concepts>
 #include <cstdint>

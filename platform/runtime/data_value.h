@@ -345,6 +345,17 @@ struct RecordSchema {
     static constexpr auto kFields = RecordFields<T>();
     static constexpr auto kReadEntries = CollectReadEntries<T>();
     static constexpr std::size_t kReadCount = kReadEntries.size();
+    // Whether some field says where it may be read from (kStoredInAsset, kRemoteWritable). A
+    // record none of whose fields does is a plain value (a colour, a vector): once the member
+    // holding it may be read, it is read whole.
+    static constexpr bool kNamesSources = [] {
+        for (const ReadEntry& entry : kReadEntries) {
+            if ((entry.flags & (kStoredInAsset | kRemoteWritable)) != kNoFlags) {
+                return true;
+            }
+        }
+        return false;
+    }();
     static constexpr auto kReadOrder =
         KeyOrder<kReadCount>([](std::uint32_t i) { return kReadEntries[i].key; });
     static_assert(!HasDuplicateKeys(kReadOrder,
@@ -419,7 +430,7 @@ void WriteRecord(DataWriter& writer, const T& record) {
 template <Record T>
 void ReadRecord(DataReader& reader, T& record) {
     using Schema = Detail::RecordSchema<T>;
-    const FieldFlags required = reader.RequiredFlags();
+    const FieldFlags required = Schema::kNamesSources ? reader.RequiredFlags() : kNoFlags;
     reader.EnterDocument();
     std::string_view key;
     std::size_t hint = 0;
