@@ -1,6 +1,7 @@
 #pragma once
 
-// Fades a UI element and everything under it together.
+// Fades a UI element and everything under it together, and can take interaction away from the
+// controls under it.
 
 #include "platform/engine/behaviour.h"
 #include "platform/runtime/type_info.h"
@@ -14,8 +15,20 @@ public:
 
     void SetAlpha(float alpha) { _alpha = alpha < 0 ? 0 : (alpha > 1 ? 1 : alpha); }
 
+    // Off: no control on this object or below it is interactable.
+    bool Interactable() const { return _interactable; }
+
+    void SetInteractable(bool value) { _interactable = value; }
+
+    // Off: pointer hits pass through the elements under the group.
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+
+    void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+
 private:
     float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
 };
 
 RUNTIME_TYPE_NAME(CanvasGroup, "Engine.UI.CanvasGroup")

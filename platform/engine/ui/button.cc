@@ -1,0 +1,13 @@
+#include "platform/engine/ui/button.h"
+
+namespace Engine::UI {
+
+void Button::OnPointerClick(const PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left || !IsActiveAndEnabled()
+        || !IsInteractable()) {
+        return;
+    }
+    OnClick.Raise();
+}
+
+}  // namespace Engine::UI
