@@ -1,0 +1,69 @@
+#include "liveops/app_review_service.h"
+
+#include "host/app_host/app_host_action_extensions.h"
+#include "host/app_host/fallback_service.h"
+#include "host/ioc/service_fluent_descriptor.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Loomwork {
+
+namespace {
+
+std::shared_ptr<AppReviewService>& InstanceSlot() {
+    static std::shared_ptr<AppReviewService> instance;
+    return instance;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { InstanceSlot().reset(); });
+
+}  // namespace
+
+const std::shared_ptr<AppReviewService>& AppReviewService::Instance() {
+    auto& instance = InstanceSlot();
+    if (!instance) {
+        instance = std::make_shared<AppReviewService>();
+    }
+    return instance;
+}
+
+void AppReviewServiceModule::AttachToAppHostBuilder(Halden::IAppHostBuilder& appHostBuilder) {
+    using Halden::AppHostAction;
+    const auto queue = Halden::ServiceModuleQueue(_isFallback);
+    Halden::AppHostActionExtensions::AddConfigureAction(
+        appHostBuilder, queue, ServiceName,
+        AppHostAction::Callback::Of(this, &AppReviewServiceModule::Configure, "Configure"));
+    Halden::AppHostActionExtensions::AddRunAction(
+        appHostBuilder, queue, ServiceName,
+        AppHostAction::Callback::Of(this, &AppReviewServiceModule::Run, "Run"));
+}
+
+void AppReviewServiceModule::Configure(Halden::IAppHost& appHost) {
+    Halden::Ioc::IServiceContainer& container = appHost.ServiceContainer();
+    if (_isFallback && Halden::Ioc::ContainsAbstraction<IAppReviewService>(container)) {
+        return;
+    }
+    if (!_config) {
+        _config = std::make_shared<AppReviewServiceConfig>();
+    }
+    if (_configAction) {
+        _configAction(*_config);
+    }
+    Halden::Ioc::CreateService(container, AppReviewService::Instance())
+        .ExclusivelyBindTo<IAppReviewService>()
+        .AsSingleton();
+    _registered = true;
+}
+
+void AppReviewServiceModule::Run(Halden::IAppHost&) {
+    if (_registered) {
+        AppReviewService::Instance()->Run(_config);
+    }
+}
+
+Halden::IAppHostBuilder&
+AppReviewServiceModuleExtensions::AddAppReviewServiceFallback(Halden::IAppHostBuilder& builder) {
+    return builder.AddModule(std::make_shared<AppReviewServiceModule>(nullptr, nullptr, true),
+                             Halden::AddModuleOptions::None);
+}
+
+}  // namespace Loomwork

@@ -1,0 +1,82 @@
+#pragma once
+
+// The app-review service: when and how the game asks for a store review. So far only what the
+// framework module's fallback needs: the abstraction, the process-wide service and its
+// configuration, and the module that registers it.
+
+#include <functional>
+#include <memory>
+
+#include "host/app_host/i_app_host.h"
+#include "host/app_host/i_app_host_builder.h"
+#include "host/app_host/i_app_host_module.h"
+#include "platform/runtime/type_info.h"
+
+namespace Loomwork {
+
+class IAppReviewService {
+public:
+    virtual ~IAppReviewService() = default;
+};
+
+RUNTIME_TYPE_NAME(IAppReviewService, "Loomwork.IAppReviewService")
+
+class AppReviewServiceConfig {};
+
+RUNTIME_TYPE_NAME(AppReviewServiceConfig, "Loomwork.AppReviewServiceConfig")
+
+class AppReviewService final : public IAppReviewService {
+public:
+    // The process-wide service, made on first use.
+    static const std::shared_ptr<AppReviewService>& Instance();
+
+    void Run(std::shared_ptr<AppReviewServiceConfig> config) { _config = std::move(config); }
+
+    const std::shared_ptr<AppReviewServiceConfig>& Config() const { return _config; }
+
+private:
+    std::shared_ptr<AppReviewServiceConfig> _config;
+};
+
+RUNTIME_TYPE_NAME(AppReviewService, "Loomwork.AppReviewService")
+
+// A configure and a run action "AppReviewService" in layer CommonServices, on the Backward queue
+// for the fallback module (which steps aside when IAppReviewService is bound already) and on
+// Main otherwise. Configure registers the process-wide service bound exclusively to
+// IAppReviewService, after calling the configure callback with the given or a default
+// configuration; run starts the service with it.
+class AppReviewServiceModule final : public Halden::IAppHostModule {
+public:
+    static constexpr const char* ServiceName = "AppReviewService";
+
+    using ConfigAction = std::function<void(AppReviewServiceConfig&)>;
+
+    AppReviewServiceModule(std::shared_ptr<AppReviewServiceConfig> config,
+                           ConfigAction configAction, bool isFallback)
+        : _config(std::move(config))
+        , _configAction(std::move(configAction))
+        , _isFallback(isFallback) {}
+
+    void AttachToAppHostBuilder(Halden::IAppHostBuilder& appHostBuilder) override;
+
+private:
+    void Configure(Halden::IAppHost& appHost);
+    void Run(Halden::IAppHost& appHost);
+
+    std::shared_ptr<AppReviewServiceConfig> _config;
+    ConfigAction _configAction;
+    bool _isFallback;
+    bool _registered = false;
+};
+
+RUNTIME_TYPE_NAME(AppReviewServiceModule, "Loomwork.AppReviewServiceModule")
+
+class AppReviewServiceModuleExtensions {
+public:
+    AppReviewServiceModuleExtensions() = delete;
+
+    // A fallback module without configuration, added with the option None.
+    static Halden::IAppHostBuilder& AddAppReviewServiceFallback(Halden::IAppHostBuilder& builder);
+};
+
+}  // namespace Loomwork

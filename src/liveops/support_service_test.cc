@@ -1,0 +1,34 @@
+#include "liveops/support_service.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Loomwork {
+namespace {
+
+TEST(SupportServiceTest, FeedbackNeedsARunWithACompleteConfiguration) {
+    Runtime::ScopedProcessReset reset;
+    SupportService& service = *SupportService::Instance();
+    EXPECT_FALSE(service.IsReady());
+    EXPECT_THROW(
+        {
+            try {
+                (void)service.SendFeedbackRequest();
+            } catch (const Runtime::InvalidOperationException& error) {
+                EXPECT_STREQ(error.what(), "Service is not ready.");
+                throw;
+            }
+        },
+        Runtime::InvalidOperationException);
+
+    service.Run({true, "https://support.example", "island", "1.0", ""});
+    EXPECT_FALSE(service.IsReady());
+    service.Run({true, "https://support.example", "island", "1.0", "public-token"});
+    EXPECT_TRUE(service.IsReady());
+    EXPECT_EQ(service.SendFeedbackRequest().SetMessage("stuck").Message(), "stuck");
+}
+
+}  // namespace
+}  // namespace Loomwork

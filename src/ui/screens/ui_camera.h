@@ -1,0 +1,33 @@
+#pragma once
+
+// The scene singleton on the UI camera's object; the splash switches its camera's clear mode.
+
+#include <utility>
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "host/framework/singleton.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/type_info.h"
+
+namespace Loomwork::UI {
+
+class UICamera final : public Singleton<UICamera> {
+public:
+    const Engine::Ref<Engine::Camera>& Camera() const { return _camera; }
+
+    void SetCamera(Engine::Ref<Engine::Camera> camera) { _camera = std::move(camera); }
+
+    // What the editor does when the component is reset: the camera required on the same object.
+    void Reset() {
+        _camera = Tarn::Extensions::EngineClassesExtensions::GetRequiredComponent<Engine::Camera>(
+            *SceneObject());
+    }
+
+private:
+    Engine::Ref<Engine::Camera> _camera;
+};
+
+RUNTIME_TYPE_NAME(UICamera, "Loomwork.UI.UICamera")
+
+}  // namespace Loomwork::UI
