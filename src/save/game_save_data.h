@@ -22,6 +22,7 @@
 #include "save/experience_area.h"
 #include "save/home_area.h"
 #include "save/legacy_save_area.h"
+#include "save/live_features_area.h"
 #include "save/missions_area.h"
 #include "save/pending_area_keys.h"
 #include "save/production_area.h"
@@ -39,7 +40,8 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public MissionsArea,
                      public ExperienceArea,
                      public HomeArea,
-                     public ProductionArea {
+                     public ProductionArea,
+                     public LiveFeaturesArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -89,7 +91,7 @@ public:
                               ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
                               PendingAreaKeys::Fields(), PurchasesArea::Fields(),
                               MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
-                              ProductionArea::Fields());
+                              ProductionArea::Fields(), LiveFeaturesArea::Fields());
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/runtime/map_lookup.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
@@ -16,13 +17,6 @@
 namespace Game {
 
 namespace {
-
-// The count stored for `id`, or `absent`.
-std::int32_t CountOf(const PurchasesArea::CountMap& counts, const std::string& id,
-                     std::int32_t absent) {
-    auto found = counts.find(id);
-    return found == counts.end() ? absent : found->second;
-}
 
 constexpr std::string_view kBigMonumentProduct = "BigMonumentPurchase";
 // Paid stages of the big monument per map part.
@@ -51,11 +45,11 @@ void PurchasesArea::PurchaseEndlessProduct(const std::string& id) {
 }
 
 std::int32_t PurchasesArea::GetEndlessProductPurchasesCount(const std::string& id) const {
-    return CountOf(_purchasedEndlessProducts, id, -1);
+    return Runtime::GetValueOrDefault(_purchasedEndlessProducts, id, -1);
 }
 
 std::int32_t PurchasesArea::GetMultyStageProductPurchasesCount(const std::string& id) const {
-    return CountOf(_purchasedMultyStageProducts, id, 0);
+    return Runtime::GetValueOrDefault(_purchasedMultyStageProducts, id, 0);
 }
 
 void PurchasesArea::PurchaseMultyStageProduct(const std::string& id) {
@@ -64,7 +58,7 @@ void PurchasesArea::PurchaseMultyStageProduct(const std::string& id) {
 }
 
 std::int32_t PurchasesArea::GetMultyStageProductOrderDoneCount(const std::string& id) const {
-    return CountOf(_purchasedMultyStageProductsOrderDone, id, 0);
+    return Runtime::GetValueOrDefault(_purchasedMultyStageProductsOrderDone, id, 0);
 }
 
 void PurchasesArea::SetMultyStageProductOrderDoneCount(const std::string& id, std::int32_t value) {
@@ -264,7 +258,7 @@ bool PurchasesArea::HasSuccessfulIAPWithMask(std::string_view mask) const {
 }
 
 std::int32_t PurchasesArea::GetSuccessfulIAPCount(const std::string& id) const {
-    return CountOf(_successfulIAPs, id, 0);
+    return Runtime::GetValueOrDefault(_successfulIAPs, id, 0);
 }
 
 std::int32_t PurchasesArea::TotalSuccessfulIAPs() const {
