@@ -39,6 +39,16 @@ Tween TransformTweens::LocalRotate(Transform& transform, Quaternion endValue, fl
         transform, endValue, duration);
 }
 
+Tween TransformTweens::Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                            int resolution) {
+    Transform* target = &transform;
+    return Tweens::Path(
+               Ref<Object>(transform.SceneObject()), [target] { return target->Position(); },
+               [target](Vector3 position) { target->SetPosition(position); }, std::move(waypoints),
+               duration, resolution)
+        .SetTarget(target);
+}
+
 Tween TransformTweens::Rotate(Transform& transform, Quaternion endValue, float duration) {
     return TransformTween<&Transform::Rotation, &Transform::SetRotation>(transform, endValue,
                                                                          duration);

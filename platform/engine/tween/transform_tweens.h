@@ -3,6 +3,8 @@
 // Tweens of a scene object's transform. Each targets the transform (Tweens::KillTarget), keeps
 // the object's memory valid while it runs and dies, without completing, with the object.
 
+#include <vector>
+
 #include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween.h"
@@ -26,6 +28,10 @@ public:
 
     // Turns the local rotation the shorter way to `endValue`.
     static Tween LocalRotate(Transform& transform, Quaternion endValue, float duration);
+
+    // Moves the world position from where it is through `waypoints` (Tweens::Path).
+    static Tween Path(Transform& transform, std::vector<Vector3> waypoints, float duration,
+                      int resolution = 10);
 
     // Turns the world rotation the shorter way to `endValue`.
     static Tween Rotate(Transform& transform, Quaternion endValue, float duration);

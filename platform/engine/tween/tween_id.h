@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace Engine {
@@ -14,9 +15,15 @@ public:
     // No id: matches no lookup.
     TweenId() = default;
 
+    // An object's identity is the address of the whole object, whatever base it is seen as.
     template <class T>
     TweenId(const T* object) {
-        if (object != nullptr) {
+        if (object == nullptr) {
+            return;
+        }
+        if constexpr (std::is_polymorphic_v<T>) {
+            _value = dynamic_cast<const void*>(object);
+        } else {
             _value = static_cast<const void*>(object);
         }
     }

@@ -140,6 +140,16 @@ public:
     static Tween Path(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                       std::vector<Vector3> waypoints, float duration, int resolution = 10);
 
+    // The same, for a point of `owner` (see To).
+    static Tween Path(Ref<Object> owner, std::function<Vector3()> getter,
+                      std::function<void(Vector3)> setter, std::vector<Vector3> waypoints,
+                      float duration, int resolution = 10) {
+        Tween tween =
+            Path(std::move(getter), std::move(setter), std::move(waypoints), duration, resolution);
+        Own(tween, std::move(owner));
+        return tween;
+    }
+
     static Engine::Sequence Sequence();
 
     // Kills the tweens with this id (or on this target, or all), completing them first when
