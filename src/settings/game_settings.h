@@ -180,6 +180,8 @@ public:
     class InventoryResourceFinderSettings;  // resource_view_settings.h
     class ResourceSeller;                   // game_resource_seller_settings.h
     class VipChestDescriptor;               // vip_chest_settings.h
+    class Boost;                            // boost.h
+    class RarityBoost;                      // rarity_boost.h
 
     // Creates every section with its code defaults.
     GameSettings();

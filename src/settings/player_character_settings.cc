@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/runtime/format.h"
 #include "settings/farm_settings.h"
 #include "settings/first_match.h"
+#include "settings/rarity_boost.h"
 #include "settings/resource_extensions.h"
 #include "settings/save_queries.h"
 
@@ -32,6 +34,21 @@ PlayerCharacterDescriptor PlayerCharacterDescriptor::GetReducedValues(int percen
     reduced._playerSpeed = _playerSpeed - _playerSpeed / 100 * static_cast<float>(percent);
     reduced._petSpeed = _petSpeed - _petSpeed / 100 * static_cast<float>(percent);
     return reduced;
+}
+
+std::string AbilityAttackDescriptor::GetDamageString(
+    const std::vector<GameSettings::RarityBoost>& stats) const {
+    float damage = _damage;
+    float factor = 1;
+    for (const GameSettings::RarityBoost& stat : stats) {
+        if (stat.Boost().Stat() == StatType::AbilityAttackPowerBonus) {
+            damage += stat.Boost().ValueToAdd();
+            factor += stat.Boost().ValueToMul() - 1;
+        }
+    }
+    const float value = factor * damage;
+    return _isDamagePerSecond ? GameSettings::Boost::FormatPerSecondValue(value)
+                              : Runtime::Format("{0}", value);
 }
 
 const WeaponDescriptor* PlayerCharacterSettings::GetWeaponDescriptor(std::string_view id) const {

@@ -16,6 +16,7 @@
 #include "resources/resource_price.h"
 #include "resources/resource_set.h"
 #include "settings/combat_descriptors.h"
+#include "settings/game_settings.h"
 #include "settings/level_boost_set.h"
 #include "settings/player_character_types.h"
 #include "settings/sprite_reference.h"
@@ -189,6 +190,11 @@ public:
     const DebufDescriptor& Debuf() const { return _debuf; }
 
     float GetDamage() const { return _damage; }
+
+    // The damage shown for the ability: each ability-attack-power boost of `stats` adds its
+    // additive part to the damage and its multiplier part above 1 to the factor (from 1); the
+    // product as a per-second text for damage per second, else as a plain number.
+    std::string GetDamageString(const std::vector<GameSettings::RarityBoost>& stats) const;
 
     static constexpr auto Fields() {
         using Runtime::Field;

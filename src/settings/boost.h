@@ -1,0 +1,81 @@
+#pragma once
+
+// A stat boost, of a monument level, an equipment rarity or a boost product: an additive part
+// and a multiplier part (above 1 makes the boost a multiplier), with the texts that show them.
+
+#include <string>
+#include <tuple>
+
+#include "settings/equipment_types.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+class GameSettings::Boost {
+public:
+    Boost() = default;
+
+    explicit Boost(StatType stat) : _boostType(stat) {}
+
+    static Boost Create(StatType stat, float valueToAdd, float valueToMul) {
+        Boost boost(stat);
+        boost._valueToAdd = valueToAdd;
+        boost._valueToMul = valueToMul;
+        return boost;
+    }
+
+    // The stat and both parts; the percentage switch keeps its default.
+    Boost Clone() const { return Create(_boostType, _valueToAdd, _valueToMul); }
+
+    StatType Stat() const { return _boostType; }
+
+    float ValueToAdd() const { return _valueToAdd; }
+
+    float ValueToMul() const { return _valueToMul; }
+
+    bool ShowAsPercentageValue() const { return _showAsPercentageValue; }
+
+    bool IsMultiplier() const { return _valueToMul > 1; }
+
+    // The multiplier part above 1; never negative.
+    float GetMultiplier() const { return _valueToMul - 1 > 0 ? _valueToMul - 1 : 0; }
+
+    void AddBonusValue(float value) { _valueToAdd += value; }
+
+    void AddMultiplier(float value) { _valueToMul += value; }
+
+    // Percentage text of `value` for a multiplier or a boost shown in percent, else additive
+    // text.
+    static std::string FormatValue(const Boost& boost, float value);
+
+    // Empty below 0.0001, else "+12.5%" for 0.125.
+    static std::string FormatPercentageValue(float value, StatType stat);
+
+    // Empty below 0.01; the per-second text for health restoring; else the value with at most
+    // two decimals.
+    static std::string FormatAdditionalValue(float value, StatType stat);
+
+    // The localized "per_seconds_key" text with the value (at most two decimals) as its
+    // argument. The text is read once and kept for the run.
+    static std::string FormatPerSecondValue(float value);
+
+    // "+3" for 3.
+    static std::string FormatPlusCountValue(float value);
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_boostType", &Boost::_boostType, kAuthored),
+            Field("_valueToAdd", &Boost::_valueToAdd, kAuthored),
+            Field("_valueToMul", &Boost::_valueToMul, kAuthored),
+            Field("_showAsPercentageValue", &Boost::_showAsPercentageValue, kAuthored)};
+    }
+
+private:
+    StatType _boostType = StatType::HealthBonus;
+    float _valueToAdd = 0;
+    float _valueToMul = 1;
+    bool _showAsPercentageValue = false;
+};
+
+}  // namespace Game
