@@ -26,6 +26,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
 
     Engine::SceneLoop::Install();
     Engine::Tweens::Install();
+    Engine::UI::CanvasUpdateRegistry::Install();
     try {
         Engine::Layers::Load(Engine::Layers::ProjectFile());
     } catch (...) {

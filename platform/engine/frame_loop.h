@@ -22,6 +22,7 @@ enum class FramePhase {
     TaskContinuations,
     Tweens,
     LateUpdate,
+    CanvasUpdate,
     EndOfFrame,
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/ui/canvas.h"
 
+#include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine::UI {
@@ -14,6 +15,7 @@ RUNTIME_PROCESS_RESET(Engine, [] { forcedUpdates = 0; });
 
 void Canvas::ForceUpdateCanvases() {
     ++forcedUpdates;
+    CanvasUpdateRegistry::PerformUpdate();
 }
 
 int Canvas::ForcedUpdateCount() {

@@ -29,8 +29,8 @@ public:
 
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
 
-    // Brings the layout of every canvas up to date at once. The stand-in has no layout pass;
-    // it counts the requests, so callers that must force one can be checked.
+    // Brings every canvas up to date at once: runs the graphics' rebuild pass now. The stand-in
+    // has no layout pass; it counts the requests, so callers that must force one can be checked.
     static void ForceUpdateCanvases();
     static int ForcedUpdateCount();
 

@@ -1,32 +1,119 @@
 #pragma once
 
-// The base of drawn UI elements: a colour (its alpha fades the element) and whether the element
-// catches pointer input.
+// The base of drawn UI elements: a colour (its alpha fades the element), a material, the texture
+// it samples, whether it catches pointer input, and the mesh it builds.
+//
+// Rebuilds: a change that alters the mesh calls SetVerticesDirty, one that alters what is sampled
+// SetMaterialDirty; the canvas update pass (CanvasUpdateRegistry, a phase of its own after
+// LateUpdate) then rebuilds each marked graphic once: the mesh through OnPopulateMesh, the
+// material by taking the current texture. Graphics that are disabled or inactive are skipped
+// and rebuilt in full once enabled again; a change of the element's rectangle marks the mesh.
+// Each graphic counts its rebuilds, so "nothing changed, nothing rebuilt" can be checked.
+// Derived graphics that override OnEnable or OnDisable call these first.
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
+#include "platform/engine/material.h"
+#include "platform/engine/rect.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/texture.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/vertex_helper.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public RectTransformDimensionsListener {
 public:
     const Engine::Color& Color() const { return _color; }
 
-    void SetColor(const Engine::Color& color) { _color = color; }
+    // Marks the mesh when the colour changes (it is baked into the vertices).
+    void SetColor(const Engine::Color& color);
 
     bool RaycastTarget() const { return _raycastTarget; }
 
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
+    // The material set on the graphic, else the default UI material.
+    Ref<Engine::Material> Material() const;
+    void SetMaterial(Ref<Engine::Material> material);
+
+    // One material without a texture, shared by every graphic that has none of its own.
+    static const Ref<Engine::Material>& DefaultMaterial();
+
+    // The texture the graphic samples: the engine's white texture unless a graphic says otherwise.
+    virtual Ref<Texture2D> MainTexture() const;
+
+    // The element's rectangle in its own space (empty without a rect transform).
+    Engine::Rect LayoutRect() const;
+
+    // The rectangle snapped to pixels. The stand-in draws no pixels, so it is LayoutRect().
+    Engine::Rect GetPixelAdjustedRect() const { return LayoutRect(); }
+
+    void SetAllDirty() {
+        SetVerticesDirty();
+        SetMaterialDirty();
+    }
+
+    // Ignored while the graphic is not running (enabling it rebuilds everything anyway).
+    void SetVerticesDirty();
+    void SetMaterialDirty();
+
+    // What the last rebuild pass made: the mesh, and the texture the material update took.
+    const UIMesh& Mesh() const { return _mesh; }
+
+    const Ref<Texture2D>& RenderedTexture() const { return _renderedTexture; }
+
+    int MeshRebuildCount() const { return _meshRebuilds; }
+
+    int MaterialRebuildCount() const { return _materialRebuilds; }
+
 protected:
     Graphic() = default;
 
+    // Fills `builder` (already cleared) with the mesh; by default one quad over the pixel-adjusted
+    // rectangle in the graphic's colour, UVs 0 to 1.
+    virtual void OnPopulateMesh(VertexHelper& builder);
+
+    void OnEnable() override { SetAllDirty(); }
+
+    void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
+
 private:
+    friend class CanvasUpdateRegistry;
+
+    // The pass's work for this graphic: whatever is marked, once.
+    void Rebuild(VertexHelper& builder);
+
     Engine::Color _color = Engine::Color::White();
     bool _raycastTarget = true;
+    Ref<Engine::Material> _material;
+    bool _verticesDirty = false;
+    bool _materialDirty = false;
+    // In the registry's queue for the next pass.
+    bool _queued = false;
+    UIMesh _mesh;
+    Ref<Texture2D> _renderedTexture;
+    int _meshRebuilds = 0;
+    int _materialRebuilds = 0;
 };
 
 RUNTIME_TYPE_NAME(Graphic, "Engine.UI.Graphic")
+
+// A graphic that masks can clip. The stand-in keeps the flag; it clips nothing.
+class MaskableGraphic : public Graphic {
+public:
+    bool Maskable() const { return _maskable; }
+
+    void SetMaskable(bool value) { _maskable = value; }
+
+protected:
+    MaskableGraphic() = default;
+
+private:
+    bool _maskable = true;
+};
+
+RUNTIME_TYPE_NAME(MaskableGraphic, "Engine.UI.MaskableGraphic")
 
 }  // namespace Engine::UI

@@ -11,16 +11,27 @@
 
 namespace Engine::UI {
 
-class Image final : public Graphic {
+class Image final : public MaskableGraphic {
 public:
     const Ref<Engine::Sprite>& Sprite() const { return _sprite; }
 
-    void SetSprite(Ref<Engine::Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Ref<Engine::Sprite> sprite) {
+        if (_sprite != sprite) {
+            _sprite = std::move(sprite);
+            SetAllDirty();
+        }
+    }
 
     // How much of the picture is drawn, 0 to 1; values outside are clamped.
     float FillAmount() const { return _fillAmount; }
 
-    void SetFillAmount(float amount) { _fillAmount = amount < 0 ? 0 : (amount > 1 ? 1 : amount); }
+    void SetFillAmount(float amount) {
+        const float clamped = amount < 0 ? 0 : (amount > 1 ? 1 : amount);
+        if (_fillAmount != clamped) {
+            _fillAmount = clamped;
+            SetVerticesDirty();
+        }
+    }
 
     // Keeps the sprite's width-to-height ratio inside the rectangle.
     bool PreserveAspect() const { return _preserveAspect; }

@@ -16,24 +16,47 @@ Engine::Rect ParentRect(const Transform& transform) {
     return {};
 }
 
+void NotifyHierarchy(const Transform& transform) {
+    for (const auto& component : transform.SceneObject()->Components()) {
+        if (auto* listener = dynamic_cast<RectTransformDimensionsListener*>(component.get())) {
+            listener->OnRectTransformDimensionsChange();
+        }
+    }
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        NotifyHierarchy(transform.GetChild(i));
+    }
+}
+
 }  // namespace
+
+void RectTransform::NotifyDimensionsChanged() const {
+    NotifyHierarchy(Transform());
+}
 
 void RectTransform::SetAnchorMin(const Vector2& anchor) {
     const Vector2 position = AnchoredPosition();
     _anchorMin = anchor;
     SetAnchoredPosition(position);
+    NotifyDimensionsChanged();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& anchor) {
     const Vector2 position = AnchoredPosition();
     _anchorMax = anchor;
     SetAnchoredPosition(position);
+    NotifyDimensionsChanged();
 }
 
 void RectTransform::SetPivot(const Vector2& pivot) {
     const Vector2 position = AnchoredPosition();
     _pivot = pivot;
     SetAnchoredPosition(position);
+    NotifyDimensionsChanged();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& sizeDelta) {
+    _sizeDelta = sizeDelta;
+    NotifyDimensionsChanged();
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -61,6 +84,7 @@ void RectTransform::SetOffsetMin(const Vector2& offset) {
     const Vector2 change = offset - OffsetMin();
     _sizeDelta -= change;
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(change, Vector2::One() - _pivot));
+    NotifyDimensionsChanged();
 }
 
 Vector2 RectTransform::OffsetMax() const {
@@ -71,6 +95,7 @@ void RectTransform::SetOffsetMax(const Vector2& offset) {
     const Vector2 change = offset - OffsetMax();
     _sizeDelta += change;
     SetAnchoredPosition(AnchoredPosition() + Vector2::Scale(change, _pivot));
+    NotifyDimensionsChanged();
 }
 
 Engine::Rect RectTransform::Rect() const {

@@ -7,7 +7,9 @@
 // pivot's offset from the anchors' reference point, held as the transform's local position, so
 // moving either moves both; SizeDelta is how much larger the rectangle is than the span between
 // its anchors. A parent without a RectTransform counts as an empty rectangle at its origin.
-// There is no layout pass: a parent's change of size does not move its children.
+// There is no layout pass: a parent's change of size does not move its children. A change of
+// the anchors, pivot, size or offsets tells the components of the element and of the elements
+// under it that implement RectTransformDimensionsListener.
 
 #include <array>
 
@@ -18,6 +20,14 @@
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
+
+class RectTransformDimensionsListener {
+public:
+    virtual void OnRectTransformDimensionsChange() = 0;
+
+protected:
+    ~RectTransformDimensionsListener() = default;
+};
 
 class RectTransform final : public Component {
 public:
@@ -35,7 +45,7 @@ public:
 
     const Vector2& SizeDelta() const { return _sizeDelta; }
 
-    void SetSizeDelta(const Vector2& sizeDelta) { _sizeDelta = sizeDelta; }
+    void SetSizeDelta(const Vector2& sizeDelta);
 
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vector2& position);
@@ -53,6 +63,8 @@ public:
     std::array<Vector3, 4> WorldCorners() const;
 
 private:
+    void NotifyDimensionsChanged() const;
+
     // Where the anchors put the pivot when AnchoredPosition is zero, in the parent's space.
     Vector2 AnchorReference() const;
 

@@ -24,7 +24,7 @@ enum class FontStyles {
 };
 RUNTIME_FLAG_ENUM(FontStyles)
 
-class RichTextLabel : public Graphic {
+class RichTextLabel : public MaskableGraphic {
 public:
     const std::string& Text() const { return _text; }
 

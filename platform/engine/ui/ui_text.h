@@ -15,7 +15,7 @@
 
 namespace Engine::UI {
 
-class UIText : public Graphic {
+class UIText : public MaskableGraphic {
 public:
     // How often each property was assigned.
     struct Assignments {

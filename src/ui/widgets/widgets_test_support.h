@@ -14,6 +14,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/pointer_event_data.h"
 #include "platform/engine/ui/rect_transform.h"
 
@@ -22,6 +23,7 @@ namespace Loomwork::UI::Testing {
 class WidgetTest : public ::testing::Test, public Engine::Testing::TweenTest {
 protected:
     WidgetTest() {
+        Engine::UI::CanvasUpdateRegistry::Install();
         Halden::AppHost::AttachAppHost(_host);
         Loomwork::Testing::RegisterSoundServices(*_host, _audio, _haptics);
     }
