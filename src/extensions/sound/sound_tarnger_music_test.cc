@@ -223,6 +223,9 @@ TEST_F(SoundTarngerMusicTest, AMusicLoadWaitsForTheSlotAtMostThirtySeconds) {
     StepFrames(2);
     EXPECT_EQ(Errors(), (Strings{"[SoundTarnger] Music loading semaphore timeout!"}));
     EXPECT_EQ(loader->requests.size(), 1u);
+    // The load left waiting holds the manager in its coroutine: finish it, so both can go.
+    loader->Answer(0);
+    StepFrames(2);
 }
 
 TEST_F(SoundTarngerMusicTest, DownloadedClipsAreBoundToTheirOwnerUntilItGoes) {
