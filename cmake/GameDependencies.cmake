@@ -11,6 +11,15 @@ find_package(Threads REQUIRED)
 # Bullet (libbullet-dev) through its pkg-config file; its CMake file defines no targets.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+# Recast and Detour (librecast-dev) ship neither a CMake nor a pkg-config file.
+find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
+find_library(RECAST_LIBRARY Recast REQUIRED)
+find_library(DETOUR_LIBRARY Detour REQUIRED)
+find_library(DETOUR_TILE_CACHE_LIBRARY DetourTileCache REQUIRED)
+add_library(Recast::Navigation INTERFACE IMPORTED)
+target_include_directories(Recast::Navigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(Recast::Navigation INTERFACE
+    ${DETOUR_TILE_CACHE_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
 if(GAME_BUILD_TESTS)
     find_package(GTest REQUIRED)
 endif()

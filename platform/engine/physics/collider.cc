@@ -221,6 +221,11 @@ Vector3 Collider::ClosestPoint(const Vector3& point) const {
     return frame.position + frame.rotation * Nearest(Shape(frame.scale), local);
 }
 
+Collider::WorldShape Collider::GetWorldShape() const {
+    const Frame frame = WorldFrame();
+    return {frame.position, frame.rotation, Shape(frame.scale)};
+}
+
 bool Collider::ContainsPoint(const Vector3& point) const {
     const Frame frame = WorldFrame();
     return Inside(Shape(frame.scale),

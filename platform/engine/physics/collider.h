@@ -77,6 +77,15 @@ public:
     // Whether a world point is inside the shape (never for a mesh, which has no inside).
     bool ContainsPoint(const Vector3& point) const;
 
+    // The shape as it stands in the world: at `center`, turned by `rotation`, its sizes scaled.
+    struct WorldShape {
+        Vector3 center;
+        Quaternion rotation;
+        ColliderShape shape;
+    };
+
+    WorldShape GetWorldShape() const;
+
     static constexpr auto Fields() {
         return std::tuple{
             Runtime::Property("enabled", &Collider::Enabled, &Collider::SetEnabled),
