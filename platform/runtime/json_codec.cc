@@ -478,6 +478,12 @@ Json ToJson(ConstRecordRef record) {
     return writer.TakeRoot();
 }
 
+Json ToJson(const RawValue& value) {
+    JsonWriter writer;
+    writer.WriteRaw(value);
+    return writer.TakeRoot();
+}
+
 std::string ToJsonText(ConstRecordRef record) {
     try {
         return ToJson(record).dump();

@@ -25,6 +25,10 @@ nlohmann::ordered_json ToJson(ConstRecordRef record);
 // Compact text (no indentation), UTF-8.
 std::string ToJsonText(ConstRecordRef record);
 
+// A raw value as JSON: as it came when read from JSON, converted value by value otherwise; null
+// for no value.
+nlohmann::ordered_json ToJson(const RawValue& value);
+
 // Fills `record` from a JSON object. With `requiredFlags`, only fields carrying all of those
 // flags are read, at every level (a remote-configuration merge reads kRemoteWritable members).
 void PopulateFromJson(const nlohmann::ordered_json& json, RecordRef record,
