@@ -22,6 +22,7 @@ TEST_F(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
     EXPECT_THROW(IMissionProgressQuery::Current().IsMissionCompleted("m"),
                  Runtime::InvalidOperationException);
 
+    Testing::InstallSettings("{}");
     auto provider = std::make_shared<Testing::RecordingProvider>();
     Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
     GameSaveData& save = *provider->Data();

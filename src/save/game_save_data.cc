@@ -47,6 +47,14 @@ GameSaveData::CreateDataProvider() {
         Halden::Storage::RuntimeMode::Player);
 }
 
+Runtime::RecordRef GameSaveData::AsRecord() {
+    return Runtime::RecordRef(*this);
+}
+
+Runtime::ConstRecordRef GameSaveData::AsRecord() const {
+    return Runtime::ConstRecordRef(*this);
+}
+
 bool GameSaveData::SaveSafely(bool ignoreLastTimestamp) {
     try {
         return LoomGameSaveData::Save(ignoreLastTimestamp);

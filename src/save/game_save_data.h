@@ -18,6 +18,7 @@
 #include "host/storage/json_file_provider.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/data_value.h"
 #include "save/core_save_area.h"
 #include "save/experience_area.h"
 #include "save/home_area.h"
@@ -79,6 +80,11 @@ public:
     static void DeferredSaveSafely(float delay, bool ignoreLastTimestamp,
                                    Runtime::CancellationToken token);
 
+    // The save as the data codecs take it. The conversions of the whole document are compiled
+    // once, with these, instead of in every file that reads or writes the save.
+    Runtime::RecordRef AsRecord();
+    Runtime::ConstRecordRef AsRecord() const;
+
     // After a load: the save base's hook, then the run-time storage map is built from the stored
     // storages.
     void OnAfterLoad() override;
@@ -86,8 +92,11 @@ public:
     // Before a write: the stored storages become the non-empty run-time storages.
     void OnBeforeSave() override;
 
+    // A template, so that joining the areas' declarations is compiled only where the document
+    // is converted (AsRecord), not in every file that includes this header.
+    template <class Self = GameSaveData>
     static constexpr auto Fields() {
-        return std::tuple_cat(LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
+        return std::tuple_cat(Self::LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
                               ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
                               PendingAreaKeys::Fields(), PurchasesArea::Fields(),
                               MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),

@@ -180,8 +180,8 @@ const char* const kFullDocument = R"({
 
 TEST_F(GameSaveDataTest, EveryKeyRoundTripsToTheSameBytes) {
     Bytes original = BsonFrom(kFullDocument);
-    Bytes first = Runtime::ToBson(*Read(original));
-    Bytes second = Runtime::ToBson(*Read(first));
+    Bytes first = Runtime::ToBson(Read(original)->AsRecord());
+    Bytes second = Runtime::ToBson(Read(first)->AsRecord());
     EXPECT_EQ(first, second);
 
     // Nothing is lost or retyped: the written document holds the original, key for key.
@@ -210,8 +210,9 @@ TEST_F(GameSaveDataTest, TheJsonFormCarriesTheSameDocument) {
     save.OnBeforeSave();
 
     GameSaveData copy;
-    ASSERT_TRUE(Runtime::PopulateFromJsonText(Runtime::ToJsonText(save), copy));
-    EXPECT_EQ(Runtime::ToBson(copy), Runtime::ToBson(save));
+    ASSERT_TRUE(
+        Runtime::PopulateFromJsonText(Runtime::ToJsonText(save.AsRecord()), copy.AsRecord()));
+    EXPECT_EQ(Runtime::ToBson(copy.AsRecord()), Runtime::ToBson(save.AsRecord()));
 }
 
 TEST_F(GameSaveDataTest, OlderStorageKeysAreReadButNeverWritten) {
@@ -223,7 +224,7 @@ TEST_F(GameSaveDataTest, OlderStorageKeysAreReadButNeverWritten) {
     EXPECT_EQ(save->GetResourcesLimit("PlayerStorage"), 50);
 
     nlohmann::ordered_json storage =
-        CanonicalJson(Runtime::ToBson(*save))["_resourceStorages"]["PlayerStorage"];
+        CanonicalJson(Runtime::ToBson(save->AsRecord()))["_resourceStorages"]["PlayerStorage"];
     EXPECT_EQ(storage, nlohmann::ordered_json::parse(R"({"r": {"Wood": {"$numberInt": "3"}},
         "ur": [{"$numberInt": "1"}], "rt": {"$numberInt": "3"}, "rl": {"$numberInt": "50"},
         "ps": true})"));

@@ -9,6 +9,7 @@
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/resource_receiver.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 
@@ -72,6 +73,9 @@ void MissionsArea::SetMissionCompleted(const std::string& id) {
     GameSaveServices& services = GameSaveServices::Current();
     services.LogGameEvent(GameEventType::MissionComplete, id, "");
     MarkMissionCompleted(id);
+    if (!services.IsVipActive() && GameSettings::Get().IsMissionForShowVipOffer(id)) {
+        _needToShowVipScreen = true;
+    }
     GameSaveData& save = OwningSave(*this);
     if (save.LockXPProduct() == id) {
         save.SetLockXPProduct(std::nullopt);

@@ -22,6 +22,7 @@ class MissionsAreaTest : public ::testing::Test, private Runtime::ScopedProcessR
 protected:
     MissionsAreaTest() {
         Runtime::Clock::UseManualTime();
+        Testing::InstallSettings(R"({"_vipSettings": {"_missionsForShowVipOffer": ["Vip_1"]}})");
         GameSaveServices::SetCurrent(_services);
         _provider->SetData(_save);
         _provider->onSave = [this] {
@@ -78,6 +79,22 @@ TEST_F(MissionsAreaTest, CompletingAMissionRunsItsEffectsInOrder) {
         _save->SetMissionCompleted(id);
     }
     EXPECT_THAT(_services->calls, IsEmpty());
+}
+
+TEST_F(MissionsAreaTest, AMissionMarkedForTheVipOfferArmsTheVipScreenWithoutVip) {
+    struct Case {
+        const char* mission;
+        bool vipActive;
+        bool armed;
+    };
+
+    for (const Case& c :
+         {Case{"Vip_1", false, true}, Case{"Vip_1", true, false}, Case{"Other", false, false}}) {
+        GameSaveData save;
+        _services->vipActive = c.vipActive;
+        save.SetMissionCompleted(c.mission);
+        EXPECT_EQ(save.NeedToShowVipScreen(), c.armed) << c.mission << " " << c.vipActive;
+    }
 }
 
 TEST_F(MissionsAreaTest, EveryFifteenthCompletedMissionIsSaved) {

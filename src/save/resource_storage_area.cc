@@ -6,8 +6,11 @@
 #include "extensions/core/numeric_extensions.h"
 #include "host/framework/loom_game_save_data.h"
 #include "save/currency.h"
+#include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/liquid_zone.h"
+#include "settings/game_settings.h"
+#include "settings/resource_view_settings.h"
 
 namespace Game {
 
@@ -163,6 +166,15 @@ std::vector<ResourceType> ResourceStorageArea::GetKnownResources() {
                      {ResourceType::MineMiniGameToolDrill, ResourceType::MineMiniGameToolPickaxe,
                       ResourceType::MineMiniGameToolDynamite, ResourceType::MinePickaxeEvent});
     }
+    // A resource that the settings make available from a mission stays unknown until then.
+    const auto& conditions = GameSettings::Get().ResourceAvailabilityConditions();
+    const GameSaveData& save = OwningSave(*this);
+    std::erase_if(known, [&](ResourceType type) {
+        auto condition = std::find_if(conditions.begin(), conditions.end(),
+                                      [type](const auto& entry) { return entry.Type() == type; });
+        return condition != conditions.end() && !condition->Mission().empty()
+               && !save.IsMissionCompleted(condition->Mission());
+    });
     return known;
 }
 

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/clock.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -66,9 +68,15 @@ public:
     std::vector<std::string> lines;
 };
 
-class ResourceStorageAreaTest : public ::testing::Test {
+class ResourceStorageAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    ResourceStorageAreaTest() { GameSaveServices::SetCurrent(_services); }
+    ResourceStorageAreaTest() {
+        GameSaveServices::SetCurrent(_services);
+        // Rubies are unknown until the mission "Find_Rubies" is completed.
+        Testing::InstallSettings(R"({"_resourceViewSettings": {"_resourceAvailabilityConditions": [
+            {"_resourceType": "Ruby", "_mission": "Find_Rubies"},
+            {"_resourceType": "Ruby", "_mission": ""}, {"_resourceType": "Stone", "_mission": ""}]}})");
+    }
 
     ~ResourceStorageAreaTest() override { GameSaveServices::SetCurrent(nullptr); }
 
@@ -172,6 +180,15 @@ TEST_F(ResourceStorageAreaTest, KnownResourcesAreThePlayersTypesAndTheCurrencies
     EXPECT_TRUE(_save.IsResourceKnown(ResourceType::MineMiniGameToolDrill));
     EXPECT_TRUE(_save.IsResourceKnown(ResourceType::MinePickaxeEvent));
     EXPECT_FALSE(_save.IsResourceKnown(ResourceType::Stone));
+
+    // A resource available from a mission is known once the mission is completed (the first
+    // condition of the type counts; one naming no mission keeps the resource known).
+    _save.AddResourceForPlayer(ResourceType::Ruby, 1, "p");
+    _save.AddResourceForPlayer(ResourceType::Stone, 1, "p");
+    EXPECT_FALSE(_save.IsResourceKnown(ResourceType::Ruby));
+    EXPECT_TRUE(_save.IsResourceKnown(ResourceType::Stone));
+    _save.SetMissionCompleted("Find_Rubies");
+    EXPECT_TRUE(_save.IsResourceKnown(ResourceType::Ruby));
 }
 
 TEST_F(ResourceStorageAreaTest, TicketsRunningOutQueueTheTicketsStoreWhereASessionCanShowIt) {

@@ -18,7 +18,7 @@ TEST(SaveDump, ShowsEveryKeyOfTheDocumentAsIndentedJson) {
     GameSaveData save;
     save.AddResourceForPlayer(ResourceType::Wood, 3, "p");
     save.OnBeforeSave();
-    std::string text = SaveDump::ToReadableJson(Runtime::ToBson(save));
+    std::string text = SaveDump::ToReadableJson(Runtime::ToBson(save.AsRecord()));
 
     EXPECT_THAT(text, ::testing::HasSubstr("\n  \"PlayerName\": \"\",\n"));
     auto json = nlohmann::ordered_json::parse(text);
@@ -28,7 +28,7 @@ TEST(SaveDump, ShowsEveryKeyOfTheDocumentAsIndentedJson) {
 }
 
 TEST(SaveDump, BytesThatAreNotADocumentAreRefused) {
-    std::vector<std::uint8_t> document = Runtime::ToBson(GameSaveData());
+    std::vector<std::uint8_t> document = Runtime::ToBson(GameSaveData().AsRecord());
     const std::vector<std::uint8_t> bad[] = {
         {},
         std::vector<std::uint8_t>(document.begin(), document.begin() + 20),

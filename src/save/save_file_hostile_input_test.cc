@@ -100,7 +100,7 @@ std::string TooDeep(std::string_view key, bool arrays = false) {
 }
 
 TEST(SaveFileHostileInput, EachFileGivesItsMessageToTheLoaderAndToSaveDump) {
-    const Bytes save = Runtime::ToBson(GameSaveData());
+    const Bytes save = Runtime::ToBson(GameSaveData().AsRecord());
     Bytes truncated(save.begin(), save.end() - 10);
     Bytes hugeLength = save;
     hugeLength[0] = hugeLength[1] = hugeLength[2] = 0xFF;

@@ -68,13 +68,13 @@ inline std::vector<std::string> KeysOf(const nlohmann::ordered_json& json) {
 
 inline std::shared_ptr<GameSaveData> Read(const Bytes& bytes) {
     auto save = std::make_shared<GameSaveData>();
-    Runtime::PopulateFromBson(bytes, *save);
+    Runtime::PopulateFromBson(bytes, save->AsRecord());
     return save;
 }
 
 // The save as canonical extended JSON.
 inline nlohmann::ordered_json DocumentOf(const GameSaveData& save) {
-    return CanonicalJson(Runtime::ToBson(save));
+    return CanonicalJson(Runtime::ToBson(save.AsRecord()));
 }
 
 // Every entry of `expected` (canonical extended JSON) is in `document` with that value.
