@@ -4,6 +4,7 @@
 
 #include "platform/runtime/format.h"
 #include "platform/runtime/process_resets.h"
+#include "settings/inventory_settings.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -18,6 +19,40 @@ std::optional<std::string>& PerSecondString() {
 RUNTIME_PROCESS_RESET(Game, [] { PerSecondString().reset(); });
 
 }  // namespace
+
+float GameSettings::Boost::GetBonusValue(ItemRarity rarity, int level, bool isLegacy) const {
+    return GameSettings::Get().InventorySettingsData().RecalculateValue(_valueToAdd, rarity, level,
+                                                                        isLegacy);
+}
+
+float GameSettings::Boost::GetBonusValue(const EquipmentItem& item) const {
+    const InventorySettings& inventory = GameSettings::Get().InventorySettingsData();
+    return inventory.RecalculateValue(_valueToAdd, item.Rarity(), inventory.GetItemLevel(item),
+                                      item.IsLegacy());
+}
+
+float GameSettings::Boost::GetValue(ItemRarity rarity, int level, bool isLegacy) const {
+    return IsMultiplier() ? GetMultiplier() : GetBonusValue(rarity, level, isLegacy);
+}
+
+float GameSettings::Boost::GetValue(const EquipmentItem& item) const {
+    return IsMultiplier() ? GetMultiplier() : GetBonusValue(item);
+}
+
+std::string GameSettings::Boost::ToString(const EquipmentItem& item) const {
+    const InventorySettings& inventory = GameSettings::Get().InventorySettingsData();
+    return FormatValue(*this, item.Rarity(), inventory.GetItemLevel(item), item.IsLegacy());
+}
+
+std::string GameSettings::Boost::FormatValue(const Boost& boost, ItemRarity rarity, int level,
+                                             bool isLegacy) {
+    if (boost.IsMultiplier()) {
+        return FormatPercentageValue(boost.GetMultiplier(), boost._boostType);
+    }
+    const float bonus = boost.GetBonusValue(rarity, level, isLegacy);
+    return boost._showAsPercentageValue ? FormatPercentageValue(bonus, boost._boostType)
+                                        : FormatAdditionalValue(bonus, boost._boostType);
+}
 
 std::string GameSettings::Boost::FormatValue(const Boost& boost, float value) {
     return boost.IsMultiplier() || boost._showAsPercentageValue

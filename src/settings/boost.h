@@ -6,7 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "settings/equipment_types.h"
+#include "resources/equipment_item.h"
+#include "resources/equipment_types.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -40,9 +41,33 @@ public:
     // The multiplier part above 1; never negative.
     float GetMultiplier() const { return _valueToMul - 1 > 0 ? _valueToMul - 1 : 0; }
 
+    // The additive part at a rarity and level, by the loaded equipment settings' formula; without
+    // arguments at Common, level 1, not retired.
+    float GetBonusValue(ItemRarity rarity, int level, bool isLegacy) const;
+    float GetBonusValue(const EquipmentItem& item) const;
+
+    float GetBonusValue() const { return GetBonusValue(ItemRarity::Common, 1, false); }
+
+    // GetMultiplier() for a multiplier boost, else GetBonusValue.
+    float GetValue(ItemRarity rarity, int level, bool isLegacy) const;
+    float GetValue(const EquipmentItem& item) const;
+
+    // FormatValue at a rarity and level (without arguments at Common, level 1, not retired).
+    std::string ToString(ItemRarity rarity, int level, bool isLegacy) const {
+        return FormatValue(*this, rarity, level, isLegacy);
+    }
+
+    std::string ToString(const EquipmentItem& item) const;
+
+    std::string ToString() const { return ToString(ItemRarity::Common, 1, false); }
+
     void AddBonusValue(float value) { _valueToAdd += value; }
 
     void AddMultiplier(float value) { _valueToMul += value; }
+
+    // A multiplier boost: the percentage text of its multiplier; else the bonus value, as a
+    // percentage when the boost shows percentages, else as additive text.
+    static std::string FormatValue(const Boost& boost, ItemRarity rarity, int level, bool isLegacy);
 
     // Percentage text of `value` for a multiplier or a boost shown in percent, else additive
     // text.

@@ -155,6 +155,28 @@ TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
     }
 }
 
+TEST_F(BuiltInSettingsTest, EquipmentOfTheCatalogueIsComplete) {
+    const GameSettings::InventorySettings& inventory = settings->InventorySettingsData();
+    const PlayerCharacterSettings& hero = settings->GetPlayerCharacterSettings();
+    EXPECT_TRUE(inventory.IsEquipmentExist(inventory.InitialWeaponId()));
+    for (const auto& item : inventory.EquipmentDescriptors()) {
+        SCOPED_TRACE(item.Id());
+        if (item.Type() == EquipmentItemType::Weapon) {
+            EXPECT_NE(hero.GetWeaponDescriptor(item.Id()), nullptr);
+        }
+        EXPECT_GT(inventory.GetItemTierDropRate(item.Tier()), 0);
+        EXPECT_GE(inventory.GetItemLevelCap(item.MinRarity()), 2);
+        for (const auto& boost : item.RarityBoosts()) {
+            EXPECT_NE(inventory.GetBoostTypeDescriptor(boost.Boost().Stat()), nullptr);
+        }
+    }
+    for (const char* id : {"wooden_sword_new", "steel_sword_new"}) {
+        EXPECT_TRUE(inventory.IsEquipmentExist(id)) << id;
+    }
+    EXPECT_TRUE(inventory.GetWeaponLevelUpPrice(WeaponType::Sword, 1));
+    EXPECT_NE(inventory.GetAscensionPrice("leaf_cap", ItemRarity::Uncommon), nullptr);
+}
+
 TEST_F(BuiltInSettingsTest, TheHeroHasItsWeaponsAndLevels) {
     const PlayerCharacterSettings& hero = settings->GetPlayerCharacterSettings();
     for (const char* weapon : {"wooden_sword_new", "steel_sword_new"}) {

@@ -81,6 +81,7 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     std::vector<std::string> problems;
     XPSettingsInternal().CollectDataProblems(problems);
     ProductsSettings().CollectDataProblems(problems);
+    InventorySettingsData().CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
     return problems;
 }

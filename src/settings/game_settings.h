@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -95,6 +96,12 @@ enum class IconType : std::int32_t;
 enum class CharacterPetType : std::int32_t;
 enum class CharacterPetVipBehavior : std::int32_t;
 enum class VipStoreScreenType : std::int32_t;
+enum class ItemRarity : std::int32_t;
+enum class EquipmentItemType : std::int32_t;
+enum class StatType : std::int32_t;
+enum class WeaponType : std::int32_t;
+enum class DamageType : std::int32_t;
+class EquipmentItem;
 class ResourcePrice;
 
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
@@ -182,6 +189,14 @@ public:
     class VipChestDescriptor;               // vip_chest_settings.h
     class Boost;                            // boost.h
     class RarityBoost;                      // rarity_boost.h
+    class BoostTypeDescriptor;              // inventory_settings.h
+    class BaseInventoryItemDescriptor;      // inventory_settings.h
+    class InventoryItemEconomyDescriptor;   // inventory_settings.h
+    class LevelUpPrice;                     // inventory_settings.h
+    class AscensionPrice;                   // inventory_settings.h
+    class WeaponAscensionPrices;            // inventory_settings.h
+    class EquipmentAscensionPrices;         // inventory_settings.h
+    class TimeLimitedResourceStoreData;     // inventory_settings.h
 
     // Creates every section with its code defaults.
     GameSettings();
@@ -486,6 +501,56 @@ public:
     const std::vector<std::string>& MineMinigameVipIaps() const;
     const std::vector<VipChestDescriptor>& VipChestDescriptors() const;
     const VipChestDescriptor* GetVipChestDescriptor(std::string_view id) const;
+
+    // Equipment (inventory_settings.h; defined in inventory_settings.cc).
+    const InventorySettings& InventorySettingsData() const {
+        return Section(_inventorySettings, "_inventorySettings");
+    }
+
+    float ItemLevelPriceMultiplier() const;
+    float ItemSellCostModifier() const;
+    bool AutoEquipInventory() const;
+    const std::vector<float>& ItemsTierDropRates() const;
+    const std::vector<ResourceType>& ImportantResources() const;
+    const std::string& InitialWeaponId() const;
+    const std::vector<TimeLimitedResourceStoreData>& ArenaHubStoreData() const;
+    const std::vector<std::string>& ForbiddenToSellEquipment() const;
+    const std::vector<InventoryItemEconomyDescriptor>& EquipmentDescriptors() const;
+    float GetItemTierDropRate(int tier) const;
+    const BoostTypeDescriptor* GetBoostTypeDescriptor(StatType type) const;
+    std::string GetBoostTypeDescriptionKey(StatType type) const;
+    const SpriteReference* GetBoostIcon(StatType type) const;
+    const SpriteReference* GetBoostIconSmall(StatType type) const;
+    float GetItemPriceMultiplier(ItemRarity rarity) const;
+    const std::vector<std::string>& GetInventoryItemsOfType(EquipmentItemType type) const;
+    std::optional<SpriteReference> GetEquipmentIcon(std::string_view id) const;
+    bool TryGetEquipmentIcon(std::string_view id, SpriteReference& sprite) const;
+    const InventoryItemEconomyDescriptor* GetEquipmentDescriptor(std::string_view id) const;
+    std::vector<const InventoryItemEconomyDescriptor*>
+    GetEquipmentDescriptorsByType(EquipmentItemType type) const;
+    EquipmentItemType GetEquipmentType(std::string_view id) const;
+    bool IsEquipmentExist(std::string_view id) const;
+    int GetItemLevelCap(ItemRarity rarity) const;
+    std::optional<std::vector<ResourcePrice>> GetWeaponLevelUpPrice(WeaponType weaponType,
+                                                                    int level) const;
+    std::optional<std::vector<ResourcePrice>> GetEquipmentLevelUpPrice(EquipmentItemType type,
+                                                                       int level) const;
+    const std::vector<ResourcePrice>* GetAscensionPrice(const EquipmentItem& item) const;
+    const std::vector<ResourcePrice>* GetAscensionPrice(std::string_view itemID,
+                                                        ItemRarity rarity) const;
+    const std::vector<ResourcePrice>* GetWeaponAscensionPrice(DamageType damageType,
+                                                              ItemRarity rarity) const;
+    const std::vector<ResourcePrice>* GetEquipmentAscensionPrice(EquipmentItemType type,
+                                                                 ItemRarity rarity) const;
+    std::optional<std::vector<ResourcePrice>> GetWeaponDestructionResult(WeaponType weaponType,
+                                                                         bool haveAbility) const;
+    std::optional<std::vector<ResourcePrice>>
+    GetEquipmentDestructionResult(EquipmentItemType type) const;
+    int ArenaHubStoreProductSlots() const;
+    std::vector<ResourceType> GetLevelUpResources() const;
+    std::vector<ResourceType> GetAscensionResources() const;
+    std::vector<ResourceType> GetLegacyItemShatterResources() const;
+    const std::vector<ResourcePrice>* GetLegacyItemShatterResult(ItemRarity rarity) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

@@ -24,6 +24,7 @@
 #include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
+#include "settings/inventory_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/nakama_settings.h"
 #include "settings/player_character_settings.h"
@@ -213,11 +214,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(MonumentSettings, "Game.MonumentSettings");
-
-class GameSettings::InventorySettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
 
 class GameSettings::BackpackSettings {
 public:

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "resources/equipment_types.h"
 #include "resources/resource_type.h"
+#include "settings/player_character_types.h"
 
 namespace Game::ResourceExtensions {
 
@@ -17,6 +19,12 @@ inline constexpr std::array<ResourceType, 10> RunesList = {
     ResourceType::RuneWeaponSword, ResourceType::RuneWeaponKatana, ResourceType::RuneWeaponHummer,
     ResourceType::RuneWeaponArrow,
 };
+
+// The rune of a weapon type (Hammer shares the Axe rune, Katana the Sword one); None for others.
+ResourceType ToRuneType(WeaponType type);
+
+// The rune of an equipment kind; None for weapons and others.
+ResourceType ToRuneType(EquipmentItemType type);
 
 // Every rune type with a count, in RunesList order: `count` runes added one at a time to a rune
 // type drawn uniformly with the engine's random generator.

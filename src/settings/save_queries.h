@@ -3,13 +3,18 @@
 // What settings lookups read of the player save, as small query interfaces that the save
 // implements and registers once it is loaded (tests register fakes). Settings sit below the
 // save, so they never include it; each interface holds only the questions the lookups ask.
+// The few settings operations that also change the save (the equipment shop's offers) reach it
+// through an interface registered the same way, whose members are not const.
 //
 // Reading a query that nobody registered fails with an invalid-operation error naming it,
 // instead of answering for a save that does not exist.
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/type_info.h"
+#include "resources/equipment_types.h"
 
 namespace Game {
 
@@ -17,12 +22,13 @@ namespace Detail {
 [[noreturn]] void FailUnregisteredSaveQuery(std::string_view queryName);
 }  // namespace Detail
 
-// The registration point every query interface below shares.
-template <class Query>
+// The registration point every interface below shares; `Access` is `const Query` for the
+// questions and `Query` for the interfaces that change the save.
+template <class Query, class Access = const Query>
 class RegisteredSaveQuery {
 public:
     // The registered query; an invalid-operation error when there is none.
-    static const Query& Current() {
+    static Access& Current() {
         if (Held() == nullptr) {
             Detail::FailUnregisteredSaveQuery(Runtime::TypeOf<Query>()->Name());
         }
@@ -30,14 +36,14 @@ public:
     }
 
     // Registers `query` (null: none); the caller keeps it alive while it is registered.
-    static void SetCurrent(const Query* query) { Held() = query; }
+    static void SetCurrent(Access* query) { Held() = query; }
 
 protected:
     ~RegisteredSaveQuery() = default;
 
 private:
-    static const Query*& Held() {
-        static const Query* query = nullptr;
+    static Access*& Held() {
+        static Access* query = nullptr;
         return query;
     }
 };
@@ -73,5 +79,26 @@ public:
 };
 
 RUNTIME_TYPE_NAME(IHeroStateQuery, "Game.IHeroStateQuery");
+
+// The equipment shop's offer state per item kind: the last item offered ("random" marks random
+// mode) and whether offers are picked at random.
+class IEquipmentShopOfferState
+    : public RegisteredSaveQuery<IEquipmentShopOfferState, IEquipmentShopOfferState> {
+public:
+    virtual ~IEquipmentShopOfferState() = default;
+
+    // Null when the kind has no entry.
+    virtual std::optional<std::string> GetLastOfferedShopItem(EquipmentItemType kind) const = 0;
+
+    // An empty or blank id is ignored.
+    virtual void SetLastOfferedShopItem(EquipmentItemType kind, std::string_view item) = 0;
+
+    // Creates a false entry when the kind has none.
+    virtual bool IsRandomOfferedShopItem(EquipmentItemType kind) = 0;
+
+    virtual void SetRandomOfferedShopItem(EquipmentItemType kind, bool random) = 0;
+};
+
+RUNTIME_TYPE_NAME(IEquipmentShopOfferState, "Game.IEquipmentShopOfferState");
 
 }  // namespace Game
