@@ -22,6 +22,8 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/navigation/nav_mesh.h"
+#include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -124,11 +126,6 @@ void LogPlayerSave(const Halden::Storage::FileProviderBase& provider) {
     Runtime::Console::LogWarning(file + " was not loaded.");
 }
 
-void AddScenes() {
-    Engine::SceneManager::AddSceneToApplication(
-        "Island", [](Engine::Scene scene) { Engine::SceneObject::Create("Island", scene); });
-}
-
 }  // namespace Game
 
 int main(int argc, char** argv) {
@@ -154,7 +151,9 @@ int main(int argc, char** argv) {
         Runtime::Console::LogException(std::current_exception());
         return 1;
     }
-    Game::AddScenes();
+    // Scenes are data files (assets/scenes) that name these component types.
+    Engine::Physics::RegisterComponentTypes();
+    Engine::NavMesh::RegisterComponentTypes();
 
     auto builder = Halden::AppHost::CreateDefault();
     builder->SetBootstrapLogger(std::make_shared<Halden::CommonBootstrapLogger>());

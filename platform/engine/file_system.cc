@@ -143,6 +143,11 @@ std::string FileSystem::MoveAsUnreadable(const std::string& path) {
     return target;
 }
 
+bool FileSystem::IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".."
+           && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 bool FileSystem::IsPathRooted(std::string_view path) {
     return !path.empty() && (path.front() == '/' || path.front() == '\\');
 }

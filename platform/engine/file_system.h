@@ -35,6 +35,10 @@ public:
     // Whether the path starts at the root of the file system.
     static bool IsPathRooted(std::string_view path);
 
+    // Whether `name` names a file inside a folder and nothing else: not empty, no separator,
+    // not "." or "..", no NUL. Names that come from data pass this before they become paths.
+    static bool IsPlainFileName(std::string_view name);
+
     // `path` appended to `folder` with one separator; a rooted `path` is returned as it is.
     static std::string Combine(std::string_view folder, std::string_view path);
 

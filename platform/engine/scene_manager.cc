@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#include "platform/engine/application_paths.h"
+#include "platform/engine/file_system.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
@@ -79,6 +83,14 @@ struct State {
         }
     }
 };
+
+// "scenes/<name>.json" of the application data folder; empty for a name that is no file name.
+std::string SceneFilePath(std::string_view name) {
+    if (!FileSystem::IsPlainFileName(name)) {
+        return {};
+    }
+    return ApplicationPaths::DataPath() + "/scenes/" + std::string(name) + ".json";
+}
 
 State& GetState() {
     static State state;
@@ -162,6 +174,16 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
                                                              LoadSceneMode mode) {
     State& state = GetState();
     auto it = state.application.find(name);
+    if (it == state.application.end()) {
+        // A scene file of the data folder is a scene of the application too.
+        const std::string file = SceneFilePath(name);
+        if (!file.empty() && std::filesystem::is_regular_file(file)) {
+            AddSceneToApplication(std::string(name), [file](Scene scene) {
+                SceneFile::Read(file)->Instantiate(scene, nullptr);
+            });
+            it = state.application.find(name);
+        }
+    }
     if (it == state.application.end()) {
         throw Runtime::ArgumentException(
             "Scene '" + std::string(name)

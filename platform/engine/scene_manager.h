@@ -53,8 +53,9 @@ public:
     // Refused (false) for a scene that is not loaded.
     static bool SetActiveScene(Scene scene);
 
-    // Starts loading an application scene. A name that was never registered fails with an
-    // argument error.
+    // Starts loading an application scene. A name that was never registered loads the scene file
+    // "scenes/<name>.json" of the application data folder (scene_file.h) when there is one, and
+    // fails with an argument error otherwise.
     static std::shared_ptr<AsyncOperation>
     LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
 

@@ -20,6 +20,18 @@ Ref<SceneObject> SceneObject::Create(std::string name, Engine::Scene scene) {
     return Ref<SceneObject>(std::move(object));
 }
 
+Ref<SceneObject> SceneObject::Create(std::string name, Engine::Transform& parent) {
+    if (parent._owner.IsDestroyed()) {
+        throw Runtime::ArgumentException("The parent scene object is destroyed.", "parent");
+    }
+    auto object = std::make_shared<SceneObject>(Passkey{}, std::move(name));
+    object->_sceneHandle = parent._owner.Scene().Handle();
+    object->_transform._parent = &parent;
+    ++Engine::Transform::s_hierarchyStamp;
+    parent._children.push_back(object);
+    return Ref<SceneObject>(std::move(object));
+}
+
 SceneObject::SceneObject(Passkey, std::string name) : _transform(*this) {
     SetName(std::move(name));
 }

@@ -18,6 +18,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 
@@ -41,6 +42,8 @@ public:
     // A new active root object in the active scene, or in `scene` (which must be loaded).
     static Ref<SceneObject> Create(std::string name);
     static Ref<SceneObject> Create(std::string name, Engine::Scene scene);
+    // A new active object as the last child of `parent` (which must not be destroyed).
+    static Ref<SceneObject> Create(std::string name, Engine::Transform& parent);
 
     SceneObject(Passkey, std::string name);
 
@@ -117,5 +120,7 @@ private:
     // The scene whose root list holds this object; for a child, the scene it would return to.
     int _sceneHandle = 0;
 };
+
+RUNTIME_TYPE_NAME(SceneObject, "Engine.SceneObject")
 
 }  // namespace Engine

@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/navigation/nav_mesh_modifier.h"
+#include "platform/engine/navigation/nav_mesh_obstacle.h"
+#include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/navigation/navigation_world.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
@@ -69,6 +74,13 @@ void UseNavigationBackend(std::unique_ptr<NavigationBackend> backend) {
     State& state = GetState();
     state.backend = std::move(backend);
     state.generation = State::NextGeneration();
+}
+
+void NavMesh::RegisterComponentTypes() {
+    ComponentTypes::Register<NavMeshSurface>();
+    ComponentTypes::Register<NavMeshModifier>();
+    ComponentTypes::Register<NavMeshAgent>();
+    ComponentTypes::Register<NavMeshObstacle>();
 }
 
 int NavMesh::GetAreaFromName(std::string_view name) {

@@ -51,6 +51,9 @@ class NavMesh {
 public:
     NavMesh() = delete;
 
+    // Makes the navigation components known to scene and prefab files (component_types.h).
+    static void RegisterComponentTypes();
+
     static constexpr int AllAreas = -1;
 
     // The area's index, or -1 for a name that is no area.

@@ -17,14 +17,14 @@
 
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/physics_component.h"
+#include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
-
-class Rigidbody;
 
 class CharacterJoint final : public PhysicsComponent {
 public:
@@ -74,6 +74,7 @@ public:
     static constexpr auto Fields() {
         using J = CharacterJoint;
         return std::tuple{
+            Runtime::Property("connectedBody", &J::ConnectedBody, &J::SetConnectedBody),
             Runtime::Property("anchor", &J::Anchor, &J::SetAnchor),
             Runtime::Property("axis", &J::Axis, &J::SetAxis),
             Runtime::Property("swingAxis", &J::SwingAxis, &J::SetSwingAxis),

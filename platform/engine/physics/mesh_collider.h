@@ -9,6 +9,7 @@
 #include "platform/engine/mesh.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -20,6 +21,12 @@ public:
     // The mesh is checked here (Mesh::Validate); none leaves the collider without a shape. A
     // mesh changed afterwards is seen once it is set again.
     void SetSharedMesh(Ref<Mesh> mesh);
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(Collider::Fields(),
+                              std::tuple{Runtime::Property("sharedMesh", &MeshCollider::SharedMesh,
+                                                           &MeshCollider::SetSharedMesh)});
+    }
 
 protected:
     ColliderShape Shape(const Vector3& scale) const override;

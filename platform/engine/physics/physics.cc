@@ -1,7 +1,14 @@
 #include "platform/engine/physics/physics.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/capsule_collider.h"
+#include "platform/engine/physics/character_joint.h"
+#include "platform/engine/physics/mesh_collider.h"
 #include "platform/engine/physics/physics_world.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine::Physics {
@@ -27,6 +34,15 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
 }
 
 }  // namespace
+
+void RegisterComponentTypes() {
+    ComponentTypes::Register<BoxCollider>();
+    ComponentTypes::Register<SphereCollider>();
+    ComponentTypes::Register<CapsuleCollider>();
+    ComponentTypes::Register<MeshCollider>();
+    ComponentTypes::Register<Rigidbody>();
+    ComponentTypes::Register<CharacterJoint>();
+}
 
 Vector3 Gravity() {
     return State().gravity;

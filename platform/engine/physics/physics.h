@@ -41,6 +41,9 @@ struct RaycastHit {
 
 namespace Physics {
 
+// Makes the physics components known to scene and prefab files (component_types.h).
+void RegisterComponentTypes();
+
 // Every layer but "Ignore Raycast" (2).
 inline constexpr int kDefaultRaycastLayers = ~(1 << 2);
 inline constexpr int kAllLayers = ~0;

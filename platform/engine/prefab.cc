@@ -1,0 +1,50 @@
+#include "platform/engine/prefab.h"
+
+#include <map>
+
+#include "platform/engine/application_paths.h"
+#include "platform/engine/file_system.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Engine {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const Prefab>, std::less<>>& Loaded() {
+    static std::map<std::string, std::shared_ptr<const Prefab>, std::less<>> loaded;
+    return loaded;
+}
+
+RUNTIME_PROCESS_RESET(Engine, [] { Loaded().clear(); });
+
+}  // namespace
+
+std::shared_ptr<const Prefab> Prefab::Load(std::string_view name) {
+    if (auto it = Loaded().find(name); it != Loaded().end()) {
+        return it->second;
+    }
+    if (!FileSystem::IsPlainFileName(name)) {
+        throw Runtime::ArgumentException("'" + std::string(name) + "' is no prefab name.", "name");
+    }
+    auto prefab = std::make_shared<const Prefab>(
+        SceneFile::Read(ApplicationPaths::DataPath() + "/prefabs/" + std::string(name) + ".json"));
+    Loaded().emplace(std::string(name), prefab);
+    return prefab;
+}
+
+Prefab::Prefab(std::shared_ptr<const SceneFile> file) : _file(std::move(file)) {
+    if (_file->RootCount() != 1) {
+        throw Runtime::InvalidDataException(_file->Name() + ": a prefab has one root object, not "
+                                            + std::to_string(_file->RootCount()));
+    }
+}
+
+Ref<SceneObject> Prefab::Instantiate(Transform* parent) const {
+    return _file->Instantiate(SceneManager::GetActiveScene(), parent).front();
+}
+
+}  // namespace Engine

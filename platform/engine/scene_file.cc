@@ -1,0 +1,293 @@
+#include "platform/engine/scene_file.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/component_types.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
+
+namespace Engine {
+
+struct SceneFile::Data {
+    struct Component {
+        int id = 0;
+        std::string type;
+        const ComponentTypes::Type* registered = nullptr;
+        nlohmann::ordered_json fields;
+    };
+
+    struct Object {
+        int id = 0;
+        std::string name = "GameObject";
+        std::string tag = "Untagged";
+        int layer = 0;
+        bool active = true;
+        int parent = -1;  // index among the objects, -1 for a root
+        Vector3 position;
+        Vector3 rotation;
+        Vector3 scale = Vector3::One();
+        std::vector<Component> components;
+    };
+
+    std::string name;
+    std::vector<Object> objects;
+};
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& reason) {
+    throw Runtime::InvalidDataException(where + ": " + reason);
+}
+
+std::string Describe(const SceneFile::Data::Object& object) {
+    return "object '" + object.name + "' (id " + std::to_string(object.id) + ")";
+}
+
+int ReadId(const Json& json, const std::string& where) {
+    const auto it = json.find("id");
+    if (it == json.end() || !it->is_number_integer() || it->get<std::int64_t>() <= 0
+        || it->get<std::int64_t>() > INT32_MAX) {
+        Fail(where, "id: expected a positive whole number");
+    }
+    return it->get<int>();
+}
+
+Vector3 ReadVector(const Json& json, const char* key, const Vector3& fallback,
+                   const std::string& where) {
+    const auto it = json.find(key);
+    if (it == json.end()) {
+        return fallback;
+    }
+    Vector3 value = fallback;
+    try {
+        Runtime::PopulateFromJson(*it, Runtime::RecordRef(value));
+    } catch (const Runtime::InvalidDataException& error) {
+        Fail(where, std::string(key) + "." + error.Message());
+    }
+    return value;
+}
+
+template <class T>
+T ReadOptional(const Json& json, const char* key, T fallback, const std::string& where,
+               bool (Json::*check)() const, const char* expected) {
+    const auto it = json.find(key);
+    if (it == json.end()) {
+        return fallback;
+    }
+    if (!((*it).*check)()) {
+        Fail(where, std::string(key) + ": expected " + expected);
+    }
+    return it->get<T>();
+}
+
+int ReadLayer(const Json& json, const std::string& where) {
+    const auto it = json.find("layer");
+    if (it == json.end()) {
+        return 0;
+    }
+    if (it->is_string()) {
+        const int layer = Layers::NameToLayer(it->get<std::string>());
+        if (layer < 0) {
+            Fail(where, "layer: no layer is named \"" + it->get<std::string>() + "\"");
+        }
+        return layer;
+    }
+    if (!it->is_number_integer() || it->get<std::int64_t>() < 0
+        || it->get<std::int64_t>() >= Layers::kCount) {
+        Fail(where, "layer: expected a layer name or an index from 0 to 31");
+    }
+    return it->get<int>();
+}
+
+SceneFile::Data::Object ReadObject(const Json& json, std::size_t index,
+                                   const std::map<int, int>& objectIndex, std::set<int>& ids,
+                                   const std::string& file) {
+    const std::string at = file + ": objects[" + std::to_string(index) + "]";
+    if (!json.is_object()) {
+        Fail(at, "expected an object");
+    }
+    SceneFile::Data::Object object;
+    object.id = ReadId(json, at);
+    object.name =
+        ReadOptional<std::string>(json, "name", object.name, at, &Json::is_string, "a string");
+    const std::string where = file + ": " + Describe(object);
+    if (!ids.insert(object.id).second) {
+        Fail(where, "id " + std::to_string(object.id) + " is used twice");
+    }
+    object.tag =
+        ReadOptional<std::string>(json, "tag", object.tag, where, &Json::is_string, "a string");
+    object.layer = ReadLayer(json, where);
+    object.active =
+        ReadOptional<bool>(json, "active", true, where, &Json::is_boolean, "true or false");
+    if (const auto parent = json.find("parent"); parent != json.end() && !parent->is_null()) {
+        const auto found =
+            parent->is_number_integer() ? objectIndex.find(parent->get<int>()) : objectIndex.end();
+        if (found == objectIndex.end()) {
+            Fail(where, "parent: " + parent->dump() + " is the id of no object above this one");
+        }
+        object.parent = found->second;
+    }
+    object.position = ReadVector(json, "position", {}, where);
+    object.rotation = ReadVector(json, "rotation", {}, where);
+    object.scale = ReadVector(json, "scale", Vector3::One(), where);
+    const auto components = json.find("components");
+    if (components == json.end()) {
+        return object;
+    }
+    if (!components->is_array()) {
+        Fail(where, "components: expected an array");
+    }
+    for (std::size_t i = 0; i < components->size(); ++i) {
+        const Json& entry = (*components)[i];
+        const std::string componentAt = where + ": components[" + std::to_string(i) + "]";
+        if (!entry.is_object()) {
+            Fail(componentAt, "expected an object");
+        }
+        SceneFile::Data::Component component;
+        component.id = ReadId(entry, componentAt);
+        if (!ids.insert(component.id).second) {
+            Fail(componentAt, "id " + std::to_string(component.id) + " is used twice");
+        }
+        component.type = ReadOptional<std::string>(entry, "type", "", componentAt, &Json::is_string,
+                                                   "a type name");
+        component.registered = ComponentTypes::Find(component.type);
+        if (component.registered == nullptr) {
+            Fail(componentAt, "type: \"" + component.type + "\" is no registered component type");
+        }
+        if (const auto fields = entry.find("fields"); fields != entry.end()) {
+            if (!fields->is_object()) {
+                Fail(componentAt, "fields: expected an object");
+            }
+            if (!fields->empty() && !component.registered->read) {
+                Fail(componentAt, "fields: " + component.type + " has no fields");
+            }
+            component.fields = *fields;
+        }
+        object.components.push_back(std::move(component));
+    }
+    return object;
+}
+
+}  // namespace
+
+std::shared_ptr<const SceneFile> SceneFile::Read(const std::string& path) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream) {
+        Fail(name, "the file cannot be read");
+    }
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return Parse(name, text.str());
+}
+
+std::shared_ptr<const SceneFile> SceneFile::Parse(const std::string& name,
+                                                  const std::string& text) {
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        Fail(name, "invalid JSON at byte " + std::to_string(error.byte));
+    }
+    const auto objects = document.find("objects");
+    if (!document.is_object() || objects == document.end() || !objects->is_array()) {
+        Fail(name, "objects: expected an array of objects");
+    }
+    auto data = std::make_shared<Data>();
+    data->name = name;
+    std::map<int, int> objectIndex;
+    std::set<int> ids;
+    for (std::size_t i = 0; i < objects->size(); ++i) {
+        data->objects.push_back(ReadObject((*objects)[i], i, objectIndex, ids, name));
+        objectIndex.emplace(data->objects.back().id, static_cast<int>(i));
+    }
+    return std::make_shared<SceneFile>(std::move(data));
+}
+
+const std::string& SceneFile::Name() const {
+    return _data->name;
+}
+
+int SceneFile::RootCount() const {
+    return static_cast<int>(std::count_if(_data->objects.begin(), _data->objects.end(),
+                                          [](const auto& object) { return object.parent < 0; }));
+}
+
+std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* parent) const {
+    std::vector<Ref<SceneObject>> created;
+    created.reserve(_data->objects.size());
+    std::vector<Ref<SceneObject>> roots;
+    std::map<int, std::shared_ptr<Object>> ids;
+    try {
+        for (const Data::Object& entry : _data->objects) {
+            Ref<SceneObject> object =
+                entry.parent >= 0 ? SceneObject::Create(
+                    entry.name, created[static_cast<std::size_t>(entry.parent)]->Transform())
+                : parent != nullptr ? SceneObject::Create(entry.name, *parent)
+                                    : SceneObject::Create(entry.name, scene);
+            // Inactive until its components have their fields.
+            object->SetActive(false);
+            object->SetTag(entry.tag);
+            object->SetLayer(entry.layer);
+            Transform& transform = object->Transform();
+            transform.SetLocalPosition(entry.position);
+            transform.SetLocalRotation(Quaternion::Euler(entry.rotation));
+            transform.SetLocalScale(entry.scale);
+            ids.emplace(entry.id, object.Shared());
+            if (entry.parent < 0) {
+                roots.push_back(object);
+            }
+            created.push_back(std::move(object));
+        }
+        for (std::size_t i = 0; i < created.size(); ++i) {
+            for (const Data::Component& component : _data->objects[i].components) {
+                ids.emplace(component.id, component.registered->add(*created[i]).Shared());
+            }
+        }
+        const ReferenceScope scope(ids);
+        for (std::size_t i = 0; i < created.size(); ++i) {
+            const Data::Object& entry = _data->objects[i];
+            for (std::size_t c = 0; c < entry.components.size(); ++c) {
+                const Data::Component& component = entry.components[c];
+                if (component.fields.empty()) {
+                    continue;
+                }
+                try {
+                    component.registered->read(
+                        *std::static_pointer_cast<Component>(ids.at(component.id)),
+                        component.fields);
+                } catch (const Runtime::InvalidDataException& error) {
+                    Fail(_data->name + ": " + Describe(entry) + ": components[" + std::to_string(c)
+                             + "] " + component.type,
+                         error.Message());
+                }
+            }
+        }
+    } catch (...) {
+        // Never activated, the objects leave without a callback.
+        for (const auto& root : roots) {
+            Object::Destroy(root.Get());
+        }
+        throw;
+    }
+    // Deepest first, so that each subtree wakes once, when its root becomes active.
+    for (std::size_t i = created.size(); i-- > 0;) {
+        if (_data->objects[i].active) {
+            created[i]->SetActive(true);
+        }
+    }
+    return roots;
+}
+
+}  // namespace Engine

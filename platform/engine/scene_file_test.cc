@@ -1,0 +1,219 @@
+#include "platform/engine/scene_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/component_types.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/math_test_support.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/exception.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+// A component with a value, a handle to an object and one to another gate; its Awake writes
+// what it sees.
+class Gate : public Behaviour {
+public:
+    float width = 0;
+    Ref<Engine::SceneObject> target;
+    Ref<Gate> partner;
+
+    static std::vector<std::string>& Log() {
+        static std::vector<std::string> log;
+        return log;
+    }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("width", &Gate::width),
+                          Runtime::Field("target", &Gate::target),
+                          Runtime::Field("partner", &Gate::partner)};
+    }
+
+protected:
+    void Awake() override {
+        Log().push_back(SceneObject()->Name() + " " + std::to_string(static_cast<int>(width)) + " "
+                        + (target ? target->Name() : "-") + " "
+                        + (partner ? partner->SceneObject()->Name() : "-"));
+    }
+};
+RUNTIME_TYPE_NAME(Gate, "Test.Gate")
+
+class Marker : public Component {};
+RUNTIME_TYPE_NAME(Marker, "Test.Marker")
+
+// The folders first: setting them up resets the process, scene layer included.
+class SceneFileTest : public ::testing::Test,
+                      protected ScopedTestFolders,
+                      public Testing::SceneTest {
+protected:
+    SceneFileTest() {
+        ComponentTypes::Register<Gate>();
+        ComponentTypes::Register<Marker>();
+        Gate::Log().clear();
+        Layers::SetName(8, "Player");
+    }
+
+    void WriteFile(const std::string& relative, const std::string& text) {
+        const auto path = Data() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    static Ref<SceneObject> Root(Scene scene, const std::string& name) {
+        for (const auto& root : scene.GetRootSceneObjects()) {
+            if (root->Name() == name) {
+                return root;
+            }
+        }
+        return {};
+    }
+};
+
+constexpr const char* kHarbour = R"({"objects": [
+    {"id": 1, "name": "Harbour", "tag": "Respawn", "layer": "Player",
+     "position": {"x": 1, "y": 2, "z": 3}, "rotation": {"x": 0, "y": 90, "z": 0},
+     "scale": {"x": 2, "y": 2, "z": 2}},
+    {"id": 2, "name": "West", "parent": 1, "layer": 8,
+     "components": [{"id": 10, "type": "Test.Gate",
+                     "fields": {"width": 4, "target": 1, "partner": 11}}]},
+    {"id": 3, "name": "East", "parent": 1, "position": {"x": 5, "y": 0, "z": 0},
+     "components": [{"id": 11, "type": "Test.Gate", "fields": {"partner": 10}},
+                    {"id": 12, "type": "Test.Marker"}]},
+    {"id": 4, "name": "Stored", "parent": 3, "active": false,
+     "components": [{"id": 13, "type": "Test.Gate"}]},
+    {"id": 5, "name": "Buoy"}
+]})";
+
+TEST_F(SceneFileTest, TheSceneManagerLoadsSceneFilesByName) {
+    WriteFile("scenes/Harbour.json", kHarbour);
+    SceneManager::LoadSceneAsync("Harbour");
+    StepFrame();
+    const Scene scene = SceneManager::GetSceneByName("Harbour");
+    ASSERT_TRUE(scene.IsLoaded());
+    ASSERT_EQ(scene.RootCount(), 2);
+
+    auto harbour = Root(scene, "Harbour");
+    ASSERT_TRUE(harbour);
+    EXPECT_TRUE(harbour->CompareTag("Respawn"));
+    EXPECT_EQ(harbour->Layer(), 8);
+    Testing::ExpectNear(harbour->Transform().LocalPosition(), {1, 2, 3}, "position");
+    Testing::ExpectNear(harbour->Transform().LocalEulerAngles(), {0, 90, 0}, "rotation");
+    Testing::ExpectNear(harbour->Transform().LocalScale(), {2, 2, 2}, "scale");
+    ASSERT_EQ(harbour->Transform().ChildCount(), 2);
+    auto east = harbour->Transform().GetChild(1).SceneObject();
+    EXPECT_EQ(east->Name(), "East");
+    Testing::ExpectNear(east->Transform().Position(), {1, 2, -7}, "world position");
+    EXPECT_TRUE(east->GetComponent<Marker>());
+    EXPECT_FALSE(east->Transform().GetChild(0).SceneObject()->ActiveSelf());
+
+    // Awake saw the fields and references; the inactive object did not wake.
+    EXPECT_THAT(Gate::Log(), ElementsAre("West 4 Harbour East", "East 0 - West"));
+    EXPECT_EQ(harbour->Transform().Find("West")->SceneObject()->GetComponent<Gate>()->partner,
+              east->GetComponent<Gate>());
+
+    EXPECT_THROW(SceneManager::LoadSceneAsync("Nowhere"), Runtime::ArgumentException);
+    EXPECT_THROW(SceneManager::LoadSceneAsync("../Harbour"), Runtime::ArgumentException);
+}
+
+TEST_F(SceneFileTest, PrefabCopiesPointIntoThemselves) {
+    WriteFile("prefabs/Gates.json", R"({"objects": [
+        {"id": 1, "name": "Gates", "position": {"x": 0, "y": 1, "z": 0}},
+        {"id": 2, "name": "Left", "parent": 1,
+         "components": [{"id": 3, "type": "Test.Gate", "fields": {"target": 1, "partner": 4}}]},
+        {"id": 5, "name": "Right", "parent": 1,
+         "components": [{"id": 4, "type": "Test.Gate", "fields": {"partner": 3}}]}]})");
+    auto prefab = Prefab::Load("Gates");
+    EXPECT_EQ(Prefab::Load("Gates"), prefab);
+    auto holder = SceneObject::Create("Holder");
+    holder->Transform().SetPosition({10, 0, 0});
+    auto first = prefab->Instantiate(&holder->Transform());
+    auto second = prefab->Instantiate();
+    EXPECT_EQ(first->Transform().Parent(), &holder->Transform());
+    Testing::ExpectNear(first->Transform().Position(), {10, 1, 0}, "local pose kept");
+    EXPECT_EQ(second->Transform().Parent(), nullptr);
+    for (const auto& copy : {first, second}) {
+        auto left = copy->Transform().Find("Left")->SceneObject()->GetComponent<Gate>();
+        auto right = copy->Transform().Find("Right")->SceneObject()->GetComponent<Gate>();
+        EXPECT_EQ(left->target, copy);
+        EXPECT_EQ(left->partner, right);
+        EXPECT_EQ(right->partner, left);
+    }
+    EXPECT_NE(first, second);
+
+    WriteFile("prefabs/Pair.json", R"({"objects": [{"id": 1}, {"id": 2}]})");
+    try {
+        Prefab::Load("Pair");
+        ADD_FAILURE();
+    } catch (const Runtime::InvalidDataException& error) {
+        EXPECT_EQ(error.Message(), "Pair.json: a prefab has one root object, not 2");
+    }
+}
+
+TEST_F(SceneFileTest, ABadFileNamesTheFileTheObjectAndTheField) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+
+    const Case cases[] = {
+        {R"({"objects": [)", "Bad.json: invalid JSON at byte 14"},
+        {R"({"things": []})", "Bad.json: objects: expected an array of objects"},
+        {R"({"objects": [{"name": "Rock"}]})",
+         "Bad.json: objects[0]: id: expected a positive whole number"},
+        {R"({"objects": [{"id": 1, "name": "Rock"}, {"id": 1, "name": "Stone"}]})",
+         "Bad.json: object 'Stone' (id 1): id 1 is used twice"},
+        {R"({"objects": [{"id": 1, "name": "Rock", "parent": 2}, {"id": 2}]})",
+         "Bad.json: object 'Rock' (id 1): parent: 2 is the id of no object above this one"},
+        {R"({"objects": [{"id": 1, "name": "Rock", "layer": "Lava"}]})",
+         "Bad.json: object 'Rock' (id 1): layer: no layer is named \"Lava\""},
+        {R"({"objects": [{"id": 1, "name": "Rock", "position": {"x": "far"}}]})",
+         "Bad.json: object 'Rock' (id 1): position.x: expected double, got string"},
+        {R"({"objects": [{"id": 1, "name": "Rock", "components": [{"id": 2, "type": "Test.Rock"}]}]})",
+         "Bad.json: object 'Rock' (id 1): components[0]: type: \"Test.Rock\" is no registered "
+         "component type"},
+        {R"({"objects": [{"id": 1, "name": "Rock", "components": [
+             {"id": 2, "type": "Test.Marker", "fields": {"size": 1}}]}]})",
+         "Bad.json: object 'Rock' (id 1): components[0]: fields: Test.Marker has no fields"},
+        {R"({"objects": [{"id": 1, "name": "Rock", "components": [
+             {"id": 2, "type": "Test.Gate", "fields": {"width": "wide"}}]}]})",
+         "Bad.json: object 'Rock' (id 1): components[0] Test.Gate: width: expected double, got "
+         "string"},
+        {R"({"objects": [{"id": 1, "name": "Rock", "components": [
+             {"id": 2, "type": "Test.Gate", "fields": {"target": 9}}]}]})",
+         "Bad.json: object 'Rock' (id 1): components[0] Test.Gate: target: no object or "
+         "component of the file has id 9"},
+        {R"({"objects": [{"id": 1, "name": "Rock", "components": [
+             {"id": 2, "type": "Test.Gate", "fields": {"partner": 1}}]}]})",
+         "Bad.json: object 'Rock' (id 1): components[0] Test.Gate: partner: id 1 is no Test.Gate"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SceneFile::Parse("Bad.json", c.text)
+                ->Instantiate(SceneManager::GetActiveScene(), nullptr);
+            ADD_FAILURE() << c.text;
+        } catch (const Runtime::InvalidDataException& error) {
+            EXPECT_EQ(error.Message(), c.message);
+        }
+    }
+    // What a failed instantiation made goes at the end of the frame, without having woken.
+    StepFrame();
+    EXPECT_EQ(SceneManager::GetActiveScene().RootCount(), 0);
+    EXPECT_TRUE(Gate::Log().empty());
+}
+
+}  // namespace
+}  // namespace Engine

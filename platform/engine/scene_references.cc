@@ -1,0 +1,45 @@
+#include "platform/engine/scene_references.h"
+
+namespace Engine {
+
+namespace {
+
+// Files are read on the main thread only.
+ReferenceScope*& Current() {
+    static ReferenceScope* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+ReferenceScope::ReferenceScope(const std::map<int, std::shared_ptr<Object>>& ids)
+    : _ids(ids)
+    , _outer(Current()) {
+    Current() = this;
+}
+
+ReferenceScope::~ReferenceScope() {
+    Current() = _outer;
+}
+
+std::shared_ptr<Object> ReferenceScope::Find(int id) {
+    if (Current() == nullptr) {
+        return nullptr;
+    }
+    auto it = Current()->_ids.find(id);
+    return it != Current()->_ids.end() ? it->second : nullptr;
+}
+
+int ReferenceScope::IdOf(const Object* object) {
+    if (Current() == nullptr) {
+        return 0;
+    }
+    for (const auto& [id, each] : Current()->_ids) {
+        if (each.get() == object) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+}  // namespace Engine

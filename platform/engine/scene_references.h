@@ -1,0 +1,83 @@
+#pragma once
+
+// References in scene and prefab files: a handle field (Ref<T>) is stored as the id of an object
+// or component of the same file (null for none); a handle to an asset, as its path among the
+// built-in resources ("Meshes/Rock"). While a file is read, ReferenceScope makes the file's ids
+// known; outside one, handles read and write as null.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
+
+namespace Engine {
+
+class ReferenceScope {
+public:
+    // The objects and components of a file by id; scopes nest.
+    explicit ReferenceScope(const std::map<int, std::shared_ptr<Object>>& ids);
+    ~ReferenceScope();
+    ReferenceScope(const ReferenceScope&) = delete;
+    ReferenceScope& operator=(const ReferenceScope&) = delete;
+
+    // The object of that id in the current scope, or null.
+    static std::shared_ptr<Object> Find(int id);
+    // The id of an object in the current scope, or 0.
+    static int IdOf(const Object* object);
+
+private:
+    const std::map<int, std::shared_ptr<Object>>& _ids;
+    ReferenceScope* _outer;
+};
+
+}  // namespace Engine
+
+template <class T>
+struct Runtime::DataConverter<Engine::Ref<T>> {
+    // Objects and components of the file are named by id, anything else is an asset by path.
+    static constexpr bool kInFile =
+        std::is_base_of_v<Engine::Component, T> || std::is_same_v<Engine::SceneObject, T>;
+
+    static void Write(DataWriter& writer, const Engine::Ref<T>& value) {
+        if (!value) {
+            writer.WriteNull();
+        } else if constexpr (kInFile) {
+            const int id = Engine::ReferenceScope::IdOf(value.Get());
+            id != 0 ? writer.WriteInt32(id) : writer.WriteNull();
+        } else {
+            writer.WriteString(value->Name());
+        }
+    }
+
+    static void Read(DataReader& reader, Engine::Ref<T>& value) {
+        if (reader.IsNull()) {
+            value = {};
+            return;
+        }
+        if constexpr (kInFile) {
+            const auto id = static_cast<int>(reader.ReadInteger(1, INT32_MAX, "id"));
+            auto object = Engine::ReferenceScope::Find(id);
+            if (object == nullptr) {
+                reader.Fail("no object or component of the file has id " + std::to_string(id));
+            }
+            auto typed = std::dynamic_pointer_cast<T>(object);
+            if (typed == nullptr) {
+                reader.Fail("id " + std::to_string(id) + " is no "
+                            + std::string(Runtime::TypeOf<T>()->FullName()));
+            }
+            value = Engine::Ref<T>(std::move(typed));
+        } else {
+            const std::string path(reader.ReadString());
+            value = Engine::Resources::Load<T>(path);
+            if (!value) {
+                reader.Fail("no asset \"" + path + "\"");
+            }
+        }
+    }
+};
