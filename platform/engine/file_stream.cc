@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/engine/file_system.h"
 #include "platform/runtime/exception.h"
 
 namespace Engine {
@@ -109,6 +110,15 @@ void FileStream::Close() {
 void FileStream::Fail(const char* action, int error) const {
     throw Runtime::IOException(std::string("Could not ") + action + " file '" + _path
                                + "': " + ErrorText(error));
+}
+
+void ReplaceFileText(const std::string& path, std::string_view text, FilePermissions permissions) {
+    std::string temporary = FileSystem::WithSuffix(path, ".tmp");
+    FileSystem::CreateDirectories(FileSystem::DirectoryName(path));
+    auto stream = FileStream::Create(temporary, permissions);
+    WriteText(*stream, text);
+    stream->Close();
+    FileSystem::MoveFile(temporary, path, true);
 }
 
 }  // namespace Engine

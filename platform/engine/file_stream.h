@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/stream.h"
 
@@ -55,5 +56,10 @@ private:
     int _fd;
     bool _writable;
 };
+
+// Writes `text` to a temporary file beside `path` ("name.tmp.ext") and renames it over `path`,
+// creating the folder: a reader finds the old content or the new one, never a torn file.
+void ReplaceFileText(const std::string& path, std::string_view text,
+                     FilePermissions permissions = FilePermissions::Default);
 
 }  // namespace Engine

@@ -151,13 +151,7 @@ void PlayerPrefs::Save() {
     for (const auto& [key, value] : State()) {
         std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
     }
-    std::string path = FilePath();
-    std::string temporary = FileSystem::WithSuffix(path, ".tmp");
-    FileSystem::CreateDirectories(FileSystem::DirectoryName(path));
-    auto stream = FileStream::Create(temporary, FilePermissions::OwnerOnly);
-    WriteText(*stream, document.dump());
-    stream->Close();
-    FileSystem::MoveFile(temporary, path, true);
+    ReplaceFileText(FilePath(), document.dump(), FilePermissions::OwnerOnly);
 }
 
 std::string PlayerPrefs::FilePath() {

@@ -112,6 +112,16 @@ public:
     RUNTIME_EXCEPTION_TYPE(NotSupportedException, "System.NotSupportedException")
 };
 
+// A sign-in or identity check that failed.
+class AuthenticationException : public SystemException {
+public:
+    explicit AuthenticationException(std::string message = "Authentication failed, see inner "
+                                                           "exception.")
+        : SystemException(std::move(message)) {}
+    RUNTIME_EXCEPTION_TYPE(AuthenticationException,
+                           "System.Security.Authentication.AuthenticationException")
+};
+
 // Message(): "Cannot access a disposed object.\nObject name: '<name>'."
 class ObjectDisposedException : public InvalidOperationException {
 public:

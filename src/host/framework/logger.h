@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/runtime/enum_traits.h"
+
 namespace Loomwork::Loggers {
 
 // Severity of a log entry; lower is more severe.
@@ -12,6 +14,8 @@ enum class LogLevel : int {
     Information = 3,
     Debug = 4,
 };
+
+RUNTIME_ENUM_MEMBERS(LogLevel, Exception, Error, Warning, Information, Debug)
 
 // What framework services log through; each service's configuration holds a list of them.
 class ILogger {

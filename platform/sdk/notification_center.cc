@@ -1,0 +1,154 @@
+#include "platform/sdk/notification_center.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/engine/application_paths.h"
+#include "platform/engine/file_stream.h"
+#include "platform/engine/file_system.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Sdk {
+
+namespace {
+
+// What the platform keeps between runs of the game.
+struct Document {
+    std::vector<NotificationChannel> Channels;
+    std::vector<ScheduledNotification> Notifications;
+    // The last id the platform chose.
+    std::int32_t LastId = 0;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("Channels", &Document::Channels, Runtime::kReplace),
+            Field("Notifications", &Document::Notifications, Runtime::kReplace),
+            Field("LastId", &Document::LastId),
+        };
+    }
+};
+
+Document ReadDocument(const std::string& path) {
+    Document document;
+    if (!Engine::FileSystem::FileExists(path)) {
+        return document;
+    }
+    try {
+        auto stream = Engine::FileStream::OpenRead(path);
+        std::vector<std::uint8_t> bytes = Engine::ReadToEnd(*stream);
+        stream->Close();
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (Runtime::PopulateFromJsonText(text, Runtime::RecordRef(document))) {
+            return document;
+        }
+    } catch (const std::exception&) {
+        Runtime::Console::LogException(std::current_exception());
+    }
+    // Kept aside rather than overwritten.
+    Runtime::Console::LogError("Unreadable notifications file moved to '"
+                               + Engine::FileSystem::MoveAsUnreadable(path) + "'.");
+    return Document();
+}
+
+std::optional<Document>& Loaded() {
+    static std::optional<Document> document;
+    return document;
+}
+
+Document& State() {
+    std::optional<Document>& document = Loaded();
+    if (!document) {
+        document = ReadDocument(NotificationCenter::FilePath());
+    }
+    return *document;
+}
+
+void Save() {
+    Engine::ReplaceFileText(NotificationCenter::FilePath(),
+                            Runtime::ToJsonText(Runtime::RecordRef(State())));
+}
+
+}  // namespace
+
+RUNTIME_PROCESS_RESET(Engine, [] { Loaded().reset(); });
+
+NotificationChannel NotificationCenter::GetNotificationChannel(const std::string& id) {
+    const auto& channels = State().Channels;
+    auto found =
+        std::find_if(channels.begin(), channels.end(),
+                     [&id](const NotificationChannel& channel) { return channel.Id == id; });
+    return found != channels.end() ? *found : NotificationChannel();
+}
+
+void NotificationCenter::RegisterNotificationChannel(const NotificationChannel& channel) {
+    auto& channels = State().Channels;
+    auto found =
+        std::find_if(channels.begin(), channels.end(),
+                     [&channel](const NotificationChannel& c) { return c.Id == channel.Id; });
+    if (found != channels.end()) {
+        *found = channel;
+    } else {
+        channels.push_back(channel);
+    }
+    Save();
+}
+
+std::int32_t NotificationCenter::SendNotification(const Notification& notification,
+                                                  const std::string& channelId) {
+    Document& document = State();
+    std::int32_t id = document.LastId;
+    const auto taken = [&document](std::int32_t candidate) {
+        return std::any_of(
+            document.Notifications.begin(), document.Notifications.end(),
+            [candidate](const ScheduledNotification& n) { return n.Id == candidate; });
+    };
+    do {
+        id = id == INT32_MAX ? 1 : id + 1;
+    } while (taken(id));
+    document.LastId = id;
+    SendNotificationWithExplicitId(notification, channelId, id);
+    return id;
+}
+
+void NotificationCenter::SendNotificationWithExplicitId(const Notification& notification,
+                                                        const std::string& channelId,
+                                                        std::int32_t id) {
+    auto& notifications = State().Notifications;
+    auto found = std::find_if(notifications.begin(), notifications.end(),
+                              [id](const ScheduledNotification& n) { return n.Id == id; });
+    if (found != notifications.end()) {
+        *found = {id, channelId, notification};
+    } else {
+        notifications.push_back({id, channelId, notification});
+    }
+    Save();
+}
+
+void NotificationCenter::CancelNotification(std::int32_t id) {
+    std::erase_if(State().Notifications,
+                  [id](const ScheduledNotification& n) { return n.Id == id; });
+    Save();
+}
+
+void NotificationCenter::CancelAllNotifications() {
+    State().Notifications.clear();
+    Save();
+}
+
+std::vector<NotificationChannel> NotificationCenter::Channels() {
+    return State().Channels;
+}
+
+std::vector<ScheduledNotification> NotificationCenter::Scheduled() {
+    return State().Notifications;
+}
+
+std::string NotificationCenter::FilePath() {
+    return Engine::FileSystem::Combine(Engine::ApplicationPaths::PersistentDataPath(),
+                                       "local-notifications.json");
+}
+
+}  // namespace Sdk
