@@ -39,6 +39,7 @@ struct Pool {
     int liveSequences = 0;
     // Engine calls on the stack that may run callbacks.
     int depth = 0;
+    bool logging = true;
 };
 
 Pool& State() {
@@ -154,8 +155,8 @@ void GrowIfNeeded(int live, int& capacity, const char* kind) {
         return;
     }
     const int raised = capacity * 2;
-    Runtime::Console::LogWarning(std::string(kind) + " capacity of " + std::to_string(capacity)
-                                 + " exceeded: raised to " + std::to_string(raised) + ".");
+    Tweens::LogWarning(std::string(kind) + " capacity of " + std::to_string(capacity)
+                       + " exceeded: raised to " + std::to_string(raised) + ".");
     capacity = raised;
     Reserve(State());
 }
@@ -285,6 +286,7 @@ void ResetPool() {
     pool.depth = 0;
     pool.tweenCapacity = 0;
     pool.sequenceCapacity = 0;
+    pool.logging = true;
 }
 
 RUNTIME_PROCESS_RESET(Engine, ResetPool);
@@ -585,6 +587,20 @@ void Tweens::Update(float deltaTime, float unscaledDeltaTime) {
 void Tweens::Install() {
     FrameLoop::SetPhaseHandler(FramePhase::Tweens,
                                [] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+}
+
+bool Tweens::IsLogging() {
+    return TweenDetail::State().logging;
+}
+
+void Tweens::SetLogging(bool logging) {
+    TweenDetail::State().logging = logging;
+}
+
+void Tweens::LogWarning(std::string_view message) {
+    if (TweenDetail::State().logging) {
+        Runtime::Console::LogWarning(message);
+    }
 }
 
 }  // namespace Engine

@@ -20,6 +20,7 @@
 
 #include <concepts>
 #include <functional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/tween/array_tween.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tween.h"
 #include "platform/engine/tween/tween_core.h"
@@ -150,6 +152,13 @@ public:
         return tween;
     }
 
+    // A tween that moves a point through `points` in turn, reaching each in its entry of
+    // `durations` (missing durations count as 0): `startup` says whether the points are values
+    // or offsets from the value at the start. Its duration is the sum of the durations.
+    static ArrayTween ToArray(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                              std::vector<Vector3> points, std::vector<float> durations,
+                              ArrayStartup startup = ArrayStartup::Absolute);
+
     static Engine::Sequence Sequence();
 
     // Kills the tweens with this id (or on this target, or all), completing them first when
@@ -172,6 +181,12 @@ public:
 
     // One frame of every running tween; the Tweens phase calls it with the frame's times.
     static void Update(float deltaTime, float unscaledDeltaTime);
+
+    // Whether the engine writes its warnings to the console (on at start-up).
+    static bool IsLogging();
+    static void SetLogging(bool logging);
+    // A warning of the engine or of helpers built on it, written only while logging is on.
+    static void LogWarning(std::string_view message);
 
     // Sets the frame loop's Tweens phase: once at start-up (and in tests after a process reset).
     static void Install();

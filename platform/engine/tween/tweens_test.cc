@@ -209,6 +209,46 @@ TEST_F(TweensTest, APathTweenMovesThroughItsWaypointsAtEvenSpeed) {
     }
 }
 
+TEST_F(TweensTest, AnArrayTweenReachesEachPointInItsOwnTimeAndAShakeEndsWhereItBegan) {
+    struct Case {
+        const char* name;
+        ArrayStartup startup;
+        bool snapping;
+        // The value at 0.25 s, 0.5 s, 0.625 s and 1 s.
+        std::vector<Vector3> values;
+    };
+
+    const Case cases[] = {
+        {"absolute",
+         ArrayStartup::Absolute,
+         false,
+         {{6, 2.5f, 0}, {2, 0, 0}, {2, 0.5f, 0}, {0, 0, 0}}},
+        {"shake", ArrayStartup::Shake, false, {{11, 5, 0}, {12, 5, 0}, {12, 5.5f, 0}, {10, 5, 0}}},
+        {"snapped shake",
+         ArrayStartup::Shake,
+         true,
+         {{11, 5, 0}, {12, 5, 0}, {12, 6, 0}, {10, 5, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vector3 point{10, 5, 0};
+        ArrayTween tween =
+            Tweens::ToArray([&] { return point; }, [&](Vector3 v) { point = v; },
+                            {{2, 0, 0}, {2, 1, 0}, {0, 0, 0}}, {0.5f, 0.25f, 0.25f}, c.startup)
+                .SetSnapping(c.snapping);
+        if (c.startup == ArrayStartup::Absolute) {
+            tween.SetEase(Ease::Linear);  // a shake is linear by itself
+        }
+        EXPECT_FLOAT_EQ(Tween(tween).Duration(), 1);
+        const float steps[] = {0.25f, 0.25f, 0.125f, 0.375f};
+        for (std::size_t i = 0; i < c.values.size(); ++i) {
+            StepFrame(steps[i]);
+            EXPECT_EQ(point, c.values[i]) << "step " << i;
+        }
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
 TEST_F(TweensTest, CustomCurvesReplaceTheEase) {
     Linear(8, 1).SetEase(EaseFunction([](float t) { return t * t * t; }));
     EXPECT_EQ(Step(0.5f), 1);
