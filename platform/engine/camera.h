@@ -1,8 +1,11 @@
 #pragma once
 
-// A camera. The headless stand-in draws nothing; it keeps what a front end would draw with.
+// A camera. The headless stand-in draws nothing; it keeps what a front end would draw with
+// (projection, clear mode) and, when told to render, calls the render hooks of the components
+// on its object and records what the frame was drawn with.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
@@ -18,8 +21,26 @@ enum class CameraClearFlags : std::int32_t {
     Nothing = 4,
 };
 
+// Implemented by components that act around the rendering of the camera on their object.
+class CameraRenderHooks {
+public:
+    // Just before the camera draws.
+    virtual void OnPreRender() {}
+
+    // Just after it has drawn.
+    virtual void OnPostRender() {}
+
+protected:
+    ~CameraRenderHooks() = default;
+};
+
 class Camera : public Behaviour {
 public:
+    // What the last frame was drawn with.
+    struct RenderedFrame {
+        bool fog = false;
+    };
+
     CameraClearFlags ClearFlags() const { return _clearFlags; }
 
     void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
@@ -28,9 +49,43 @@ public:
 
     void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
 
+    // The vertical field of view of a perspective camera, in degrees (60 by default).
+    float FieldOfView() const { return _fieldOfView; }
+
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+
+    // Width over height of the view: the screen's, unless set (ResetAspect goes back to it).
+    float Aspect() const;
+
+    void SetAspect(float aspect) { _aspect = aspect; }
+
+    void ResetAspect() { _aspect.reset(); }
+
+    bool Orthographic() const { return _orthographic; }
+
+    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+
+    // Half the view's height in world units, for an orthographic camera (5 by default).
+    float OrthographicSize() const { return _orthographicSize; }
+
+    void SetOrthographicSize(float size) { _orthographicSize = size; }
+
+    // Draws one frame: the pre-render hooks of the running behaviours on the camera's object in
+    // component order, the frame itself, then their post-render hooks. A disabled camera draws
+    // nothing. A failing hook is logged and the others still run.
+    void Render();
+
+    // None before the first frame.
+    const std::optional<RenderedFrame>& LastFrame() const { return _lastFrame; }
+
 private:
     CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
     Color _backgroundColor = Color::Black();
+    float _fieldOfView = 60;
+    std::optional<float> _aspect;
+    bool _orthographic = false;
+    float _orthographicSize = 5;
+    std::optional<RenderedFrame> _lastFrame;
 };
 
 RUNTIME_TYPE_NAME(Camera, "Engine.Camera")

@@ -16,9 +16,34 @@ std::vector<Resolution>& State() {
     return resolutions;
 }
 
+struct Size {
+    int width = 1080;
+    int height = 1920;
+};
+
+Size& SizeState() {
+    static Size size;
+    return size;
+}
+
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { State() = DefaultResolutions(); });
+RUNTIME_PROCESS_RESET(Engine, [] {
+    State() = DefaultResolutions();
+    SizeState() = Size();
+});
+
+int Screen::Width() {
+    return SizeState().width;
+}
+
+int Screen::Height() {
+    return SizeState().height;
+}
+
+void Screen::SetSize(int width, int height) {
+    SizeState() = {width, height};
+}
 
 std::span<const Resolution> Screen::Resolutions() {
     return State();

@@ -1,7 +1,8 @@
 #pragma once
 
-// The display modes the screen reports. The headless stand-in reports one 1920x1080 mode at
-// 60 Hz until a test or a front end sets others.
+// The screen: the size the game draws at, and the display modes it reports. The headless
+// stand-in draws at 1080 x 1920 pixels (portrait) and reports one 1920x1080 mode at 60 Hz until a
+// test or a front end sets others.
 
 #include <cstdint>
 #include <span>
@@ -28,6 +29,11 @@ struct Resolution {
 
 class Screen {
 public:
+    // The size of the game's view, in pixels.
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+
     static std::span<const Resolution> Resolutions();
     static void SetResolutions(std::vector<Resolution> resolutions);
 };

@@ -1,0 +1,24 @@
+#include "platform/engine/ui/pointer_events.h"
+
+#include "platform/engine/component_messages.h"
+
+namespace Engine::UI {
+
+bool PointerEvents::SendBeginDrag(SceneObject& object, const PointerEventData& eventData) {
+    return 0
+           < SendToComponents<IBeginDragHandler>(object, [&eventData](IBeginDragHandler& handler) {
+                 handler.OnBeginDrag(eventData);
+             });
+}
+
+bool PointerEvents::SendDrag(SceneObject& object, const PointerEventData& eventData) {
+    return 0 < SendToComponents<IDragHandler>(
+               object, [&eventData](IDragHandler& handler) { handler.OnDrag(eventData); });
+}
+
+bool PointerEvents::SendEndDrag(SceneObject& object, const PointerEventData& eventData) {
+    return 0 < SendToComponents<IEndDragHandler>(
+               object, [&eventData](IEndDragHandler& handler) { handler.OnEndDrag(eventData); });
+}
+
+}  // namespace Engine::UI

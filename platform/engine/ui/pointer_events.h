@@ -1,0 +1,48 @@
+#pragma once
+
+// Pointer drags as the UI event system delivers them: the interfaces of their receivers, and the
+// sending of a notification to every receiver on an object (what a front end's event system does
+// once it has found the object under the pointer).
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/pointer_event_data.h"
+
+namespace Engine::UI {
+
+class IBeginDragHandler {
+public:
+    virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+
+protected:
+    ~IBeginDragHandler() = default;
+};
+
+class IDragHandler {
+public:
+    virtual void OnDrag(const PointerEventData& eventData) = 0;
+
+protected:
+    ~IDragHandler() = default;
+};
+
+class IEndDragHandler {
+public:
+    virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+
+protected:
+    ~IEndDragHandler() = default;
+};
+
+class PointerEvents {
+public:
+    PointerEvents() = delete;
+
+    // The notification to every running component of `object` that receives it, in component
+    // order; a failing receiver is logged and the others still hear it. Returns whether any
+    // receiver was there.
+    static bool SendBeginDrag(SceneObject& object, const PointerEventData& eventData);
+    static bool SendDrag(SceneObject& object, const PointerEventData& eventData);
+    static bool SendEndDrag(SceneObject& object, const PointerEventData& eventData);
+};
+
+}  // namespace Engine::UI
