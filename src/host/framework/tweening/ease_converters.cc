@@ -1,4 +1,4 @@
-#include "host/framework/ease_converters.h"
+#include "host/framework/tweening/ease_converters.h"
 
 #include <algorithm>
 #include <array>

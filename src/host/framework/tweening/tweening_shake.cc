@@ -1,4 +1,4 @@
-#include "host/framework/tweening_shake.h"
+#include "host/framework/tweening/tweening_shake.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
-#include "host/framework/tweening_shake.h"
+#include "host/framework/tweening/tweening_shake.h"
 
 #include <gtest/gtest.h>
 
-#include "host/framework/ease_converters.h"
+#include "host/framework/tweening/ease_converters.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"

@@ -1,0 +1,46 @@
+#pragma once
+
+// Components that animation clips call by name through animation events.
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+
+namespace Tarn::AnimatorStateMachine {
+
+// Forwards the clip's event to code that listens.
+class AnimationEventInvoker final : public Engine::Behaviour {
+public:
+    Runtime::Event<>& AnimationEventInvoked() { return _animationEventInvoked; }
+
+    void InvokeEvent() { _animationEventInvoked.Raise(); }
+
+private:
+    Runtime::Event<> _animationEventInvoked;
+};
+
+RUNTIME_TYPE_NAME(AnimationEventInvoker, "Tarn.AnimatorStateMachine.AnimationEventInvoker")
+
+// Plays its particle system at the clip's event; nothing when it has none or it is gone.
+class AnimationEventParticleSystemInvoker final : public Engine::Behaviour {
+public:
+    explicit AnimationEventParticleSystemInvoker(
+        Engine::Ref<Engine::ParticleSystem> particleSystem = {})
+        : _particleSystem(std::move(particleSystem)) {}
+
+    void InvokeParticleSystem() {
+        if (_particleSystem) {
+            _particleSystem->Play();
+        }
+    }
+
+private:
+    Engine::Ref<Engine::ParticleSystem> _particleSystem;
+};
+
+RUNTIME_TYPE_NAME(AnimationEventParticleSystemInvoker,
+                  "Tarn.AnimatorStateMachine.AnimationEventParticleSystemInvoker")
+
+}  // namespace Tarn::AnimatorStateMachine
