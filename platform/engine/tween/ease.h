@@ -12,7 +12,7 @@
 
 namespace Engine {
 
-enum class Ease : std::int32_t {
+enum class Ease : std::uint8_t {
     Unset = 0,
     Linear = 1,
     InSine,

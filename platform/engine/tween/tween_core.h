@@ -23,13 +23,13 @@
 namespace Engine {
 
 // How a tween with more than one loop repeats: from the start each time, or forward and back.
-enum class LoopType : std::int32_t {
+enum class LoopType : std::uint8_t {
     Restart = 0,
     Yoyo = 1,
 };
 
 // Scaled tweens follow the game's time scale; unscaled ones run on real frame time.
-enum class TimeMode : std::int32_t {
+enum class TimeMode : std::uint8_t {
     Scaled = 0,
     Unscaled = 1,
 };
@@ -66,9 +66,10 @@ public:
     virtual void KillChildren() {}
 };
 
-// Plugins up to this size live inside their core (a value tween of a vector or colour whose
-// getter and setter capture a pointer each); larger ones are allocated.
-inline constexpr std::size_t kInlinePluginBytes = 64;
+// Plugins up to this size live inside their core (a value tween of a vector, colour or rotation
+// whose getter and setter capture a pointer each); larger ones are allocated. With it a core
+// fills two cache lines exactly.
+inline constexpr std::size_t kInlinePluginBytes = 56;
 inline constexpr std::size_t kInlinePluginAlignment = alignof(double);
 
 // What only settings, lookups and callbacks read: kept apart from the core, so that the frame
@@ -88,7 +89,7 @@ struct ColdData {
     std::function<void()> onKill;
 };
 
-struct Core {
+struct alignas(64) Core {
     Core() = default;
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
@@ -151,6 +152,8 @@ struct Core {
     bool hasUpdateCallback = false;
     alignas(kInlinePluginAlignment) std::byte pluginStorage[kInlinePluginBytes];
 };
+
+static_assert(sizeof(Core) == 128, "a core should fill two cache lines");
 
 // A new core from the pool, listed for the frame pass.
 Core& Acquire(bool isSequence);

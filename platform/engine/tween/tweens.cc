@@ -162,7 +162,7 @@ void GrowIfNeeded(int live, int& capacity, const char* kind) {
 }
 
 // The eased progress at `t`, the fraction of the current loop played.
-float Progress(const Core& core, float t, std::int64_t loopIndex) {
+[[gnu::always_inline]] inline float Progress(const Core& core, float t, std::int64_t loopIndex) {
     if (core.loopType == LoopType::Yoyo && (loopIndex & 1) != 0) {
         t = 1 - t;
     }
