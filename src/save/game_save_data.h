@@ -19,6 +19,7 @@
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/data_value.h"
+#include "save/caves_area.h"
 #include "save/core_save_area.h"
 #include "save/experience_area.h"
 #include "save/home_area.h"
@@ -42,7 +43,8 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public ExperienceArea,
                      public HomeArea,
                      public ProductionArea,
-                     public LiveFeaturesArea {
+                     public LiveFeaturesArea,
+                     public CavesArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -96,11 +98,11 @@ public:
     // is converted (AsRecord), not in every file that includes this header.
     template <class Self = GameSaveData>
     static constexpr auto Fields() {
-        return std::tuple_cat(Self::LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
-                              ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
-                              PendingAreaKeys::Fields(), PurchasesArea::Fields(),
-                              MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
-                              ProductionArea::Fields(), LiveFeaturesArea::Fields());
+        return std::tuple_cat(
+            Self::LoomGameSaveData::Fields(), CoreSaveArea::Fields(), ResourceStorageArea::Fields(),
+            LegacySaveArea::Fields(), PendingAreaKeys::Fields(), PurchasesArea::Fields(),
+            MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
+            ProductionArea::Fields(), LiveFeaturesArea::Fields(), CavesArea::Fields());
     }
 };
 

@@ -139,6 +139,9 @@ public:
 
     virtual void PortalStoneWasFount(ResourceType /*type*/) {}
 
+    // Marks one of the store's bank products ("scrolls", "gems") as new.
+    virtual void TryAddNewBankProduct(const std::string& /*productId*/) {}
+
     // The development event log; nothing outside development builds.
     virtual void LogGameEvent(GameEventType /*type*/, const std::string& /*id*/,
                               const std::string& /*data*/) {}

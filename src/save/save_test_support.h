@@ -203,6 +203,10 @@ public:
                + std::to_string(stage));
     }
 
+    void TryAddNewBankProduct(const std::string& productId) override {
+        Record("TryAddNewBankProduct " + productId);
+    }
+
     void PrincessWasSaved() override { Record("PrincessWasSaved"); }
 
     void PortalStoneWasFount(ResourceType type) override {
