@@ -67,6 +67,33 @@
 
 namespace Runtime {
 
+class DataReader;
+class DataWriter;
+
+template <class T>
+struct RecordTag {};
+
+// A record of any declared type, as the codecs take it: bound once per type so that the codec
+// entry points need not be templates.
+struct RecordOps {
+    void (*write)(const void* record, DataWriter& writer);
+    void (*read)(void* record, DataReader& reader);
+};
+
+// A large record whose conversions compile in one .cc file only, instead of in every file that
+// reads or writes it (or a record that holds it). Its header declares, next to the type and in
+// its namespace,
+//
+//     RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSaveData)
+//
+// and one .cc file, which sees the complete type and those of its members, defines them with
+// RUNTIME_RECORD_CONVERSIONS(GameSaveData). Records of that type are then read and written
+// through those conversions everywhere; several such .cc files compile in parallel.
+template <class T>
+concept RecordCompiledElsewhere = requires {
+    { RuntimeRecordOps(RecordTag<T>{}) } -> std::same_as<const RecordOps&>;
+};
+
 enum class FieldFlags : std::uint32_t {
 };
 
@@ -320,3 +347,6 @@ void ForEachField(T& record, Visit&& visit) {
 }
 
 }  // namespace Runtime
+
+#define RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(T)                                                    \
+    const ::Runtime::RecordOps& RuntimeRecordOps(::Runtime::RecordTag<T>)

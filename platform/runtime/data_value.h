@@ -448,6 +448,8 @@ template <class V>
 void WriteValue(DataWriter& writer, const V& value) {
     if constexpr (CustomConverted<V>) {
         DataConverter<V>::Write(writer, value);
+    } else if constexpr (RecordCompiledElsewhere<V>) {
+        RuntimeRecordOps(RecordTag<V>{}).write(&value, writer);
     } else if constexpr (Record<V>) {
         WriteRecord(writer, value);
     } else if constexpr (std::is_same_v<V, bool>) {
@@ -503,6 +505,8 @@ void ReadValue(DataReader& reader, V& value) {
     } else if constexpr (Record<V>) {
         if (reader.IsNull()) {
             value = V{};
+        } else if constexpr (RecordCompiledElsewhere<V>) {
+            RuntimeRecordOps(RecordTag<V>{}).read(&value, reader);
         } else {
             ReadRecord(reader, value);
         }
@@ -584,13 +588,6 @@ void ReadValue(DataReader& reader, V& value) {
     }
 }
 
-// A record of any declared type, as the codecs take it: bound once per type so that the codec
-// entry points need not be templates.
-struct RecordOps {
-    void (*write)(const void* record, DataWriter& writer);
-    void (*read)(void* record, DataReader& reader);
-};
-
 template <Record T>
 inline constexpr RecordOps kRecordOps{
     [](const void* record, DataWriter& writer) {
@@ -599,11 +596,20 @@ inline constexpr RecordOps kRecordOps{
     [](void* record, DataReader& reader) { ReadRecord(reader, *static_cast<T*>(record)); },
 };
 
+template <Record T>
+constexpr const RecordOps& OpsOf() {
+    if constexpr (RecordCompiledElsewhere<T>) {
+        return RuntimeRecordOps(RecordTag<T>{});
+    } else {
+        return kRecordOps<T>;
+    }
+}
+
 class RecordRef {
 public:
     template <Record T>
 
-    requires(!std::is_const_v<T>) RecordRef(T& record) : _record(&record), _ops(&kRecordOps<T>) {}
+    requires(!std::is_const_v<T>) RecordRef(T& record) : _record(&record), _ops(&OpsOf<T>()) {}
 
     void Read(DataReader& reader) const { _ops->read(_record, reader); }
 
@@ -617,7 +623,7 @@ class ConstRecordRef {
 public:
     template <Record T>
     ConstRecordRef(const T& record) : _record(&record)
-                                    , _ops(&kRecordOps<std::remove_const_t<T>>) {}
+                                    , _ops(&OpsOf<std::remove_const_t<T>>()) {}
 
     ConstRecordRef(RecordRef record) : _record(record._record), _ops(record._ops) {}
 
@@ -629,3 +635,10 @@ private:
 };
 
 }  // namespace Runtime
+
+// Defines the conversions of a record declared with RUNTIME_RECORD_CONVERSIONS_ELSEWHERE
+// (data_record.h), in its namespace.
+#define RUNTIME_RECORD_CONVERSIONS(T)                                                              \
+    const ::Runtime::RecordOps& RuntimeRecordOps(::Runtime::RecordTag<T>) {                        \
+        return ::Runtime::kRecordOps<T>;                                                           \
+    }

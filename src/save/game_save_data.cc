@@ -5,6 +5,7 @@
 #include "extensions/core/numeric_extensions.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task.h"
@@ -32,6 +33,8 @@ Runtime::Task<> SaveAfter(float delay, bool ignoreLastTimestamp, Runtime::Cancel
 }
 
 }  // namespace
+
+RUNTIME_RECORD_CONVERSIONS(GameSaveData)
 
 GameSaveData::GameSaveData() : ResourceStorageArea(static_cast<LoomGameSaveData&>(*this)) {}
 

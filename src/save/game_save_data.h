@@ -106,6 +106,9 @@ public:
     }
 };
 
+// The whole save's conversions compile once, in game_save_data.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSaveData);
+
 // The save that `area` is part of: every area type is a base of GameSaveData and of nothing
 // else, so an area reaches the other areas through it.
 template <class Area>

@@ -18,7 +18,7 @@ struct Runtime::DataConverter<std::shared_ptr<S>> {
         if (section == nullptr) {
             writer.WriteNull();
         } else {
-            WriteRecord(writer, *section);
+            ConstRecordRef(*section).Write(writer);
         }
     }
 
@@ -29,6 +29,6 @@ struct Runtime::DataConverter<std::shared_ptr<S>> {
         if (section == nullptr) {
             section = Engine::ScriptableObject::CreateInstance<S>();
         }
-        ReadRecord(reader, *section);
+        RecordRef(*section).Read(reader);
     }
 };

@@ -827,4 +827,7 @@ private:
 
 RUNTIME_TYPE_NAME(GameSettings, "Game.GameSettings");
 
+// The whole asset's conversions compile once, in game_settings_conversions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings);
+
 }  // namespace Game

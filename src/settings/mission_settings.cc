@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -198,5 +199,7 @@ void GameSettings::ApplyMissionOverrides() {
 void GameSettings::CheckMissionDuplicates() const {
     MissionSettingsInternal().CheckMissionDuplicates();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::MissionSettings)
 
 }  // namespace Game

@@ -296,4 +296,7 @@ private:
     std::optional<std::vector<MissionsList>> _activeMissionList;
 };
 
+// The section's conversions compile once, in mission_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::MissionSettings);
+
 }  // namespace Game

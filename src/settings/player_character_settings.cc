@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "settings/farm_settings.h"
 #include "settings/first_match.h"
@@ -185,5 +186,7 @@ bool GameSettings::IsReviveAllowed(BattleAreaType area) const {
 float GameSettings::GetReviveTimer(BattleAreaType area) const {
     return GetPlayerCharacterSettings().GetReviveTimer(area);
 }
+
+RUNTIME_RECORD_CONVERSIONS(PlayerCharacterSettings)
 
 }  // namespace Game

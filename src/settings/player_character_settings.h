@@ -449,4 +449,7 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerCharacterSettings, "Game.PlayerCharacterSettings");
 
+// The section's conversions compile once, in player_character_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacterSettings);
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
 #include "settings/first_match.h"
@@ -228,5 +229,7 @@ void ProductsSettings::CollectDataProblems(std::vector<std::string>& problems) c
         }
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(ProductsSettings)
 
 }  // namespace Game

@@ -200,4 +200,7 @@ private:
     mutable std::optional<ResourceSet> _blueprintCraftDefaultPrice;
 };
 
+// The section's conversions compile once, in products_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProductsSettings);
+
 }  // namespace Game

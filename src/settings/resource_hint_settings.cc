@@ -1,5 +1,6 @@
 #include "settings/resource_hint_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/game_resource_seller_settings.h"
 #include "settings/save_queries.h"
@@ -87,5 +88,7 @@ bool Hints::IsResourceShouldBeOnLocation(ResourcesHintScreenHintType location,
                    [location](const auto& entry) { return entry.Location() == location; });
     return hint != nullptr && ListContains(hint->Resources(), resource);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceHintSettings)
 
 }  // namespace Game

@@ -364,4 +364,7 @@ private:
     ResourceSellersHintSettings _resourceSellersHintSettings;
 };
 
+// The section's conversions compile once, in resource_hint_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceHintSettings);
+
 }  // namespace Game

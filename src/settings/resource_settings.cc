@@ -1,5 +1,7 @@
 #include "settings/resource_settings.h"
 
+#include "platform/runtime/data_value.h"
+
 namespace Game {
 
 const std::vector<GameSettings::ResourceSettingDescriptor>&
@@ -11,5 +13,7 @@ const GameSettings::ResourceSettingDescriptor*
 GameSettings::GetResourceSettingDescriptor(ResourceType type) const {
     return ResourceSettingsData().GetResourceSettingDescriptor(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceSettings)
 
 }  // namespace Game

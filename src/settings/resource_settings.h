@@ -58,4 +58,7 @@ private:
     std::vector<ResourceSettingDescriptor> _resourceSettingDescriptors;
 };
 
+// The section's conversions compile once, in resource_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceSettings);
+
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "settings/resource_view_settings.h"
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -145,5 +146,7 @@ GameSettings::ResourceAvailabilityConditions() const {
 bool GameSettings::IsResourceInFinderBlackList(ResourceType type) const {
     return Dev_GetResourceViewSettings().IsResourceInFinderBlackList(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceViewSettings)
 
 }  // namespace Game

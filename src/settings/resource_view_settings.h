@@ -266,4 +266,7 @@ private:
     InventoryResourceFinderSettings _resourceFinderSettings;
 };
 
+// The section's conversions compile once, in resource_view_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceViewSettings);
+
 }  // namespace Game

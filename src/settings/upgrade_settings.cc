@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -245,5 +246,7 @@ void UpgradeSettings::CheckUpgradeDescriptors() const {
     text += "Finished";
     Runtime::Console::Log(text);
 }
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeSettings)
 
 }  // namespace Game

@@ -431,4 +431,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeSettings, "Game.UpgradeSettings");
 
+// The section's conversions compile once, in upgrade_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeSettings);
+
 }  // namespace Game

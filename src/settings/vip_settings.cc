@@ -1,5 +1,6 @@
 #include "settings/vip_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/vip_chest_settings.h"
 
 namespace Game {
@@ -70,5 +71,7 @@ const GameSettings::VipChestDescriptor*
 GameSettings::GetVipChestDescriptor(std::string_view id) const {
     return GetVipChestSettings().GetVipChestDescriptor(id);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::VipSettings)
 
 }  // namespace Game

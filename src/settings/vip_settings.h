@@ -109,4 +109,7 @@ private:
     std::vector<std::string> _mineMinigameVipIaps;
 };
 
+// The section's conversions compile once, in vip_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::VipSettings);
+
 }  // namespace Game

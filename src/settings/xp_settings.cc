@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/level_curve.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
@@ -201,5 +202,7 @@ int GameSettings::HomeProductXP() const {
 int GameSettings::DungeonXP() const {
     return XPSettingsInternal().DungeonXP();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::XPSettings)
 
 }  // namespace Game

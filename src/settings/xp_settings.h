@@ -124,4 +124,7 @@ private:
     std::optional<std::vector<Engine::Vector2Int>> _levelMigrations;
 };
 
+// The section's conversions compile once, in xp_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::XPSettings);
+
 }  // namespace Game
