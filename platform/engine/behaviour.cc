@@ -87,6 +87,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     auto state = std::make_shared<RoutineHandle::State>();
     state->routine.emplace(std::move(routine));
     _routines.push_back(state);
+    SceneLoop::CountRoutines(1);
     StepRoutine(state, true);
     return RoutineHandle(std::move(state));
 }
@@ -120,6 +121,9 @@ void Behaviour::StepRoutine(const std::shared_ptr<RoutineHandle::State>& state, 
 }
 
 void Behaviour::ResumeRoutines(bool fixedStep) {
+    if (_routines.empty()) {
+        return;
+    }
     auto routines = _routines;
     for (const auto& state : routines) {
         if (!state->finished && _running && state->routine->WaitsForFixedStep() == fixedStep) {
@@ -134,7 +138,9 @@ void Behaviour::Finish(const std::shared_ptr<RoutineHandle::State>& state) {
     // frame is released once its step has returned.
     if (!state->stepping) {
         state->routine.reset();
-        std::erase(_routines, state);
+        if (std::erase(_routines, state) > 0) {
+            SceneLoop::CountRoutines(-1);
+        }
     }
 }
 

@@ -16,6 +16,12 @@ namespace {
 struct State {
     // Registered behaviours in call order: execution order, then registration.
     std::vector<std::shared_ptr<Behaviour>> behaviours;
+    // The same order as the passes walk it, made on the first pass after a change, so that a
+    // frame walks its behaviours without copying or counting references.
+    std::shared_ptr<const std::vector<Behaviour*>> walk;
+    // Registered behaviours whose Start has not run.
+    long long pendingStarts = 0;
+    long long routines = 0;
     long long nextRegistrationIndex = 0;
     std::vector<std::shared_ptr<Object>> destroyQueue;
 };
@@ -40,8 +46,19 @@ void SceneLoop::Install() {
 
 template <class Callback>
 void SceneLoop::ForEachRunning(const Callback& callback) {
-    auto behaviours = GetState().behaviours;
-    for (const auto& behaviour : behaviours) {
+    State& state = GetState();
+    if (state.walk == nullptr) {
+        auto walk = std::make_shared<std::vector<Behaviour*>>();
+        walk->reserve(state.behaviours.size());
+        for (const auto& behaviour : state.behaviours) {
+            walk->push_back(behaviour.get());
+        }
+        state.walk = std::move(walk);
+    }
+    // Held for the pass: a behaviour registered meanwhile waits for the next one. Behaviours
+    // leave the registry only in the end-of-frame destroys and at quit, never during a pass.
+    const auto walk = state.walk;
+    for (Behaviour* behaviour : *walk) {
         if (behaviour->_running) {
             try {
                 callback(*behaviour);
@@ -53,9 +70,13 @@ void SceneLoop::ForEachRunning(const Callback& callback) {
 }
 
 void SceneLoop::RunPendingStarts() {
+    if (GetState().pendingStarts == 0) {
+        return;
+    }
     ForEachRunning([](Behaviour& behaviour) {
         if (!behaviour._started) {
             behaviour._started = true;
+            --GetState().pendingStarts;
             behaviour.Start();
         }
     });
@@ -79,11 +100,21 @@ void SceneLoop::RunUpdate() {
     });
 }
 
+void SceneLoop::CountRoutines(int change) {
+    GetState().routines += change;
+}
+
 void SceneLoop::RunFixedStepRoutines() {
+    if (GetState().routines <= 0) {
+        return;
+    }
     ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(true); });
 }
 
 void SceneLoop::RunRoutines() {
+    if (GetState().routines <= 0) {
+        return;
+    }
     ForEachRunning([](Behaviour& behaviour) { behaviour.ResumeRoutines(false); });
 }
 
@@ -107,11 +138,18 @@ void SceneLoop::Register(const std::shared_ptr<Behaviour>& behaviour) {
         state.behaviours.begin(), state.behaviours.end(), behaviour->_executionOrder,
         [](int order, const auto& other) { return order < other->_executionOrder; });
     state.behaviours.insert(position, behaviour);
+    state.walk.reset();
+    ++state.pendingStarts;
 }
 
 void SceneLoop::Unregister(const Behaviour* behaviour) {
-    std::erase_if(GetState().behaviours,
-                  [behaviour](const auto& each) { return each.get() == behaviour; });
+    State& state = GetState();
+    if (std::erase_if(state.behaviours,
+                      [behaviour](const auto& each) { return each.get() == behaviour; })
+        > 0) {
+        state.walk.reset();
+        state.pendingStarts -= behaviour->_started ? 0 : 1;
+    }
 }
 
 void SceneLoop::QueueDestroy(std::shared_ptr<Object> object) {

@@ -37,6 +37,8 @@ private:
     static void RunEndOfFrame();
 
     static void Register(const std::shared_ptr<Behaviour>& behaviour);
+    // Routines alive on all behaviours: the routine passes are skipped while there are none.
+    static void CountRoutines(int change);
     static void Unregister(const Behaviour* behaviour);
     static void QueueDestroy(std::shared_ptr<Object> object);
     static void ProcessDestroys();

@@ -130,17 +130,12 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(const Vector3& sourcePosition,
 
 bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int areaMask,
                             NavMeshPath& path) {
-    path._corners.clear();
-    NavigationBackend& backend = Navigation::Backend();
-    const Vector3 near{1, 2, 1};
-    auto from = backend.Nearest(source, near, areaMask);
-    auto to = backend.Nearest(target, near, areaMask);
-    if (!from || !to) {
-        path._status = NavMeshPathStatus::PathInvalid;
-        return false;
+    // The backend places both ends on the surface (within 1 m across and 2 m up or down).
+    path._status = Navigation::Backend().FindPath(source, target, areaMask, Navigation::AreaCosts(),
+                                                  path._corners);
+    if (path._status == NavMeshPathStatus::PathInvalid) {
+        path._corners.clear();
     }
-    path._status = backend.FindPath(from->position, to->position, areaMask, Navigation::AreaCosts(),
-                                    path._corners);
     return path._status != NavMeshPathStatus::PathInvalid;
 }
 

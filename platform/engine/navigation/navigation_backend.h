@@ -56,8 +56,9 @@ public:
     virtual std::optional<Location> Nearest(const Vector3& point, const Vector3& extents,
                                             int areaMask) = 0;
 
-    // The corners of the cheapest path from `from` to `to` (both on the surface). A partial
-    // path ends at the reachable point nearest to `to`.
+    // The corners of the cheapest path between the surface points nearest to `from` and `to`
+    // (within 1 m across and 2 m up or down; the path is invalid when either has none). A
+    // partial path ends at the reachable point nearest to `to`.
     virtual NavMeshPathStatus FindPath(const Vector3& from, const Vector3& to, int areaMask,
                                        const NavigationAreaCosts& costs,
                                        std::vector<Vector3>& corners) = 0;

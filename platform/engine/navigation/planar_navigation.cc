@@ -118,11 +118,17 @@ public:
     NavMeshPathStatus FindPath(const Vector3& from, const Vector3& to, int areaMask,
                                const NavigationAreaCosts&, std::vector<Vector3>& corners) override {
         corners.clear();
-        const Vector3 end = Walk(from, to, areaMask);
-        corners.push_back(from);
+        const Vector3 near{1, 2, 1};
+        const auto start = Nearest(from, near, areaMask);
+        const auto goal = Nearest(to, near, areaMask);
+        if (!start || !goal) {
+            return NavMeshPathStatus::PathInvalid;
+        }
+        const Vector3 end = Walk(start->position, goal->position, areaMask);
+        corners.push_back(start->position);
         corners.push_back(end);
-        return Vector3::Distance(end, to) <= kStride ? NavMeshPathStatus::PathComplete
-                                                     : NavMeshPathStatus::PathPartial;
+        return Vector3::Distance(end, goal->position) <= kStride ? NavMeshPathStatus::PathComplete
+                                                                 : NavMeshPathStatus::PathPartial;
     }
 
     Vector3 MoveAlongSurface(const Vector3& from, const Vector3& to, int areaMask) override {
