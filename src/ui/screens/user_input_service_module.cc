@@ -36,8 +36,31 @@ void UserInputServiceModule::Configure(Halden::IAppHost& appHost) {
 
 void UserInputServiceModule::Run(Halden::IAppHost&) {
     if (_service) {
-        _service->Run(_config);
+        _service->Run(*_config);
     }
+}
+
+Halden::IAppHostBuilder& UserInputServiceModuleExtensions::AddUserInputService(
+    Halden::IAppHostBuilder& builder, std::shared_ptr<UserInputServiceConfig> config,
+    UserInputServiceModule::ConfigAction configAction) {
+    return builder.AddModule(
+        std::make_shared<UserInputServiceModule>(std::move(config), std::move(configAction), false),
+        Halden::AddModuleOptions::None);
+}
+
+Halden::IAppHostBuilder& UserInputServiceModuleExtensions::AddUserInputService(
+    Halden::IAppHostBuilder& builder, UserInputServiceModule::ConfigAction configAction) {
+    return AddUserInputService(builder, nullptr, std::move(configAction));
+}
+
+Halden::IAppHostBuilder& UserInputServiceModuleExtensions::AddUserInputService(
+    Halden::IAppHostBuilder& builder, std::shared_ptr<UserInputServiceConfig> config) {
+    return AddUserInputService(builder, std::move(config), nullptr);
+}
+
+Halden::IAppHostBuilder&
+UserInputServiceModuleExtensions::AddUserInputService(Halden::IAppHostBuilder& builder) {
+    return AddUserInputService(builder, nullptr, nullptr);
 }
 
 Halden::IAppHostBuilder&

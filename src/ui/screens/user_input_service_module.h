@@ -4,7 +4,8 @@
 // layer CommonServices, on the Backward queue for the fallback module (which steps aside when
 // IUserInputService is bound already) and on Main otherwise. Configure registers a new
 // CommonUserInputService bound exclusively to IUserInputService, after calling the configure
-// callback with the given or a new configuration; run starts it with that configuration.
+// callback with the given or a new configuration; run gives it that configuration's controllers
+// (or the default ones).
 
 #include <functional>
 #include <memory>
@@ -46,6 +47,19 @@ RUNTIME_TYPE_NAME(UserInputServiceModule, "Loomwork.UserInputServiceModule")
 class UserInputServiceModuleExtensions {
 public:
     UserInputServiceModuleExtensions() = delete;
+
+    // The game's module, added with the option None.
+    static Halden::IAppHostBuilder&
+    AddUserInputService(Halden::IAppHostBuilder& builder,
+                        std::shared_ptr<UserInputServiceConfig> config,
+                        UserInputServiceModule::ConfigAction configAction);
+    static Halden::IAppHostBuilder&
+    AddUserInputService(Halden::IAppHostBuilder& builder,
+                        UserInputServiceModule::ConfigAction configAction);
+    static Halden::IAppHostBuilder&
+    AddUserInputService(Halden::IAppHostBuilder& builder,
+                        std::shared_ptr<UserInputServiceConfig> config);
+    static Halden::IAppHostBuilder& AddUserInputService(Halden::IAppHostBuilder& builder);
 
     // A fallback module without configuration, added with AllowMultiple.
     static Halden::IAppHostBuilder& AddUserInputServiceFallback(Halden::IAppHostBuilder& builder);

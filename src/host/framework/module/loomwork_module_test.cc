@@ -82,7 +82,24 @@ class GameAlerts final : public IAlertsService {};
 
 class GameAds final : public IAdsService {};
 
-class GameInput final : public IUserInputService {};
+class GameInput final : public IUserInputService {
+public:
+    bool IsEnabled() const override { return true; }
+
+    void SetIsEnabled(bool) override {}
+
+    const std::shared_ptr<ITouchesController>& TouchesController() const override {
+        return _touches;
+    }
+
+    const std::shared_ptr<IBackButtonController>& BackButtonController() const override {
+        return _backButton;
+    }
+
+private:
+    std::shared_ptr<ITouchesController> _touches;
+    std::shared_ptr<IBackButtonController> _backButton;
+};
 
 class GameReview final : public IAppReviewService {};
 

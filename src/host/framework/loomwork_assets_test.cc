@@ -1,0 +1,34 @@
+#include "host/framework/loomwork_assets.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/input/input_action.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Loomwork {
+namespace {
+
+TEST(LoomworkAssetsTest, TheShippedAssetsBindTheBackActionToEscapeAndTheGamepadsBackButton) {
+    Runtime::ScopedProcessReset reset;
+    Runtime::ConsoleCapture console;
+    const auto& assets = LoomworkAssets::Instance();
+    ASSERT_TRUE(assets);
+    const auto back = assets->BackButtonAction();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Bindings(),
+              (std::vector<std::string>{"<Keyboard>/escape", "<Gamepad>/buttonEast"}));
+    EXPECT_TRUE(console.Entries().empty());
+}
+
+TEST(LoomworkAssetsTest, WithoutTheResourceThereIsNothing) {
+    Engine::ScopedTestFolders folders;
+    EXPECT_FALSE(LoomworkAssets::Instance());
+}
+
+}  // namespace
+}  // namespace Loomwork

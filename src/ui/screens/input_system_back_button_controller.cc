@@ -1,0 +1,35 @@
+#include "ui/screens/input_system_back_button_controller.h"
+
+#include "host/framework/loomwork_assets.h"
+#include "platform/runtime/console.h"
+
+namespace Loomwork {
+
+InputSystemBackButtonController::InputSystemBackButtonController() {
+    if (const auto& assets = LoomworkAssets::Instance()) {
+        _action = assets->BackButtonAction();
+    }
+    if (_action == nullptr) {
+        Runtime::Console::LogError(
+            "The framework's assets \"LoomworkAssets\" have no back-button action: the back input "
+            "does nothing.");
+        return;
+    }
+    _subscription =
+        _action->Performed.Add([this](Engine::Input::InputAction& action) { OnPerformed(action); });
+    _action->Enable();
+}
+
+InputSystemBackButtonController::~InputSystemBackButtonController() {
+    if (_action != nullptr) {
+        _action->Performed.Remove(_subscription);
+    }
+}
+
+void InputSystemBackButtonController::OnPerformed(Engine::Input::InputAction&) {
+    if (IsEnabled()) {
+        PropagateBackButtonPressed();
+    }
+}
+
+}  // namespace Loomwork
