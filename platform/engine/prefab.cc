@@ -21,13 +21,27 @@ std::map<std::string, std::shared_ptr<const Prefab>, std::less<>>& Loaded() {
 
 RUNTIME_PROCESS_RESET(Engine, [] { Loaded().clear(); });
 
+// Plain file names, optionally in folders ("AppSplash/DefaultAppSplash").
+bool IsPrefabName(std::string_view name) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = name.find('/', start);
+        if (!FileSystem::IsPlainFileName(name.substr(start, end - start))) {
+            return false;
+        }
+        if (end == std::string_view::npos) {
+            return true;
+        }
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<const Prefab> Prefab::Load(std::string_view name) {
     if (auto it = Loaded().find(name); it != Loaded().end()) {
         return it->second;
     }
-    if (!FileSystem::IsPlainFileName(name)) {
+    if (!IsPrefabName(name)) {
         throw Runtime::ArgumentException("'" + std::string(name) + "' is no prefab name.", "name");
     }
     auto prefab = std::make_shared<const Prefab>(

@@ -1,7 +1,8 @@
 #pragma once
 
 // A template authored as data: the scene file "prefabs/<name>.json" of the application data
-// folder (scene_file.h), with exactly one root object. Each instantiation creates a copy whose
+// folder (scene_file.h; the name may lead through folders: "AppSplash/DefaultAppSplash"), with
+// exactly one root object. Each instantiation creates a copy whose
 // references between its own objects and components point into the copy.
 
 #include <memory>

@@ -33,13 +33,15 @@ struct SceneFile::Data {
         bool active = true;
         int parent = -1;  // index among the objects, -1 for a root
         Vector3 position;
-        Vector3 rotation;
+        Quaternion rotation = Quaternion::Identity();
         Vector3 scale = Vector3::One();
         std::vector<Component> components;
     };
 
     std::string name;
     std::vector<Object> objects;
+    // Objects outside a captured tree that its components point at, under ids above the tree's.
+    std::map<int, std::shared_ptr<Engine::Object>> outside;
 };
 
 namespace {
@@ -139,7 +141,7 @@ SceneFile::Data::Object ReadObject(const Json& json, std::size_t index,
         object.parent = found->second;
     }
     object.position = ReadVector(json, "position", {}, where);
-    object.rotation = ReadVector(json, "rotation", {}, where);
+    object.rotation = Quaternion::Euler(ReadVector(json, "rotation", {}, where));
     object.scale = ReadVector(json, "scale", Vector3::One(), where);
     const auto components = json.find("components");
     if (components == json.end()) {
@@ -215,6 +217,70 @@ std::shared_ptr<const SceneFile> SceneFile::Parse(const std::string& name,
     return std::make_shared<SceneFile>(std::move(data));
 }
 
+std::shared_ptr<const SceneFile> SceneFile::Capture(const SceneObject& root) {
+    auto data = std::make_shared<Data>();
+    data->name = root.Name();
+    // Parents first: each object's index is known before its children are listed.
+    std::vector<const SceneObject*> objects{&root};
+    std::vector<int> parents{-1};
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Transform& transform = objects[i]->Transform();
+        for (int c = 0; c < transform.ChildCount(); ++c) {
+            objects.push_back(transform.GetChild(c).SceneObject().Get());
+            parents.push_back(static_cast<int>(i));
+        }
+    }
+    std::map<int, std::shared_ptr<Engine::Object>> ids;
+    int nextId = 1;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const SceneObject& live = *objects[i];
+        Data::Object object;
+        object.id = nextId++;
+        object.name = live.Name();
+        object.tag = live.Tag();
+        object.layer = live.Layer();
+        object.active = live.ActiveSelf();
+        object.parent = parents[i];
+        object.position = live.Transform().LocalPosition();
+        object.rotation = live.Transform().LocalRotation();
+        object.scale = live.Transform().LocalScale();
+        ids.emplace(object.id, const_cast<SceneObject&>(live).shared_from_this());
+        for (const auto& component : live.Components()) {
+            const ComponentTypes::Type* type = ComponentTypes::FindOf(*component);
+            if (type == nullptr) {
+                throw Runtime::InvalidOperationException(
+                    Describe(object)
+                    + " has a component of an unregistered type; it cannot be "
+                      "copied.");
+            }
+            Data::Component entry;
+            entry.id = nextId++;
+            entry.type = type->name;
+            entry.registered = type;
+            ids.emplace(entry.id, component);
+            object.components.push_back(std::move(entry));
+        }
+        data->objects.push_back(std::move(object));
+    }
+    {
+        const ReferenceScope scope(ids, ReferenceScope::AddOutside{});
+        std::size_t index = 0;
+        for (const SceneObject* live : objects) {
+            Data::Object& object = data->objects[index++];
+            for (std::size_t c = 0; c < object.components.size(); ++c) {
+                if (object.components[c].registered->write) {
+                    object.components[c].registered->write(*live->Components()[c],
+                                                           object.components[c].fields);
+                }
+            }
+        }
+    }
+    for (auto it = ids.upper_bound(nextId - 1); it != ids.end(); ++it) {
+        data->outside.insert(*it);
+    }
+    return std::make_shared<SceneFile>(std::move(data));
+}
+
 const std::string& SceneFile::Name() const {
     return _data->name;
 }
@@ -228,7 +294,7 @@ std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* par
     std::vector<Ref<SceneObject>> created;
     created.reserve(_data->objects.size());
     std::vector<Ref<SceneObject>> roots;
-    std::map<int, std::shared_ptr<Object>> ids;
+    std::map<int, std::shared_ptr<Object>> ids = _data->outside;
     try {
         for (const Data::Object& entry : _data->objects) {
             Ref<SceneObject> object =
@@ -242,7 +308,7 @@ std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* par
             object->SetLayer(entry.layer);
             Transform& transform = object->Transform();
             transform.SetLocalPosition(entry.position);
-            transform.SetLocalRotation(Quaternion::Euler(entry.rotation));
+            transform.SetLocalRotation(entry.rotation);
             transform.SetLocalScale(entry.scale);
             ids.emplace(entry.id, object.Shared());
             if (entry.parent < 0) {

@@ -44,6 +44,11 @@ public:
     static std::shared_ptr<const SceneFile> Read(const std::string& path);
     // The same from text; `name` stands for the file in errors.
     static std::shared_ptr<const SceneFile> Parse(const std::string& name, const std::string& text);
+    // The tree of a live object as it stands, with `root` as the one root: names, tags, layers,
+    // own activity, local poses and every component with its fields. References into the tree
+    // point into each copy; references to anything else stay as they are. A component of an
+    // unregistered type (component_types.h) cannot be written: an invalid-operation error.
+    static std::shared_ptr<const SceneFile> Capture(const SceneObject& root);
 
     // The file's name, for errors.
     const std::string& Name() const;

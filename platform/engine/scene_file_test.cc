@@ -163,6 +163,43 @@ TEST_F(SceneFileTest, PrefabCopiesPointIntoThemselves) {
     }
 }
 
+TEST_F(SceneFileTest, ACapturedLiveTreeCopiesWithReferencesIntoTheCopy) {
+    auto outside = SceneObject::Create("Outside");
+    auto root = SceneObject::Create("Root");
+    root->SetTag("Respawn");
+    root->Transform().SetLocalRotation(Quaternion::Euler({0, 30, 0}));
+    auto left = SceneObject::Create("Left", root->Transform());
+    left->SetLayer(8);
+    auto stored = SceneObject::Create("Stored", left->Transform());
+    stored->SetActive(false);
+    auto gate = left->AddComponent<Gate>();
+    gate->width = 4;
+    gate->target = root;
+    gate->partner = stored->AddComponent<Gate>();
+    gate->partner->target = outside;
+    Gate::Log().clear();
+
+    auto copy = SceneFile::Capture(*root)->Instantiate(root->Scene(), nullptr).front();
+    ASSERT_NE(copy, root);
+    EXPECT_EQ(copy->Tag(), "Respawn");
+    EXPECT_EQ(copy->Transform().LocalRotation(), root->Transform().LocalRotation());
+    auto copiedLeft = copy->Transform().Find("Left")->SceneObject();
+    auto copiedStored = copiedLeft->Transform().Find("Stored")->SceneObject();
+    EXPECT_EQ(copiedLeft->Layer(), 8);
+    EXPECT_FALSE(copiedStored->ActiveSelf());
+    auto copiedGate = copiedLeft->GetComponent<Gate>();
+    EXPECT_EQ(copiedGate->width, 4);
+    EXPECT_EQ(copiedGate->target, copy);
+    EXPECT_EQ(copiedGate->partner, copiedStored->GetComponent<Gate>());
+    EXPECT_EQ(copiedGate->partner->target, outside);  // outside the tree: the same object
+    EXPECT_THAT(Gate::Log(), ElementsAre("Left 4 Root Stored"));  // the inactive one sleeps
+
+    class Unregistered : public Component {};
+
+    stored->AddComponent<Unregistered>();
+    EXPECT_THROW(SceneFile::Capture(*root), Runtime::InvalidOperationException);
+}
+
 TEST_F(SceneFileTest, ABadFileNamesTheFileTheObjectAndTheField) {
     struct Case {
         const char* text;

@@ -18,6 +18,11 @@ ReferenceScope::ReferenceScope(const std::map<int, std::shared_ptr<Object>>& ids
     Current() = this;
 }
 
+ReferenceScope::ReferenceScope(std::map<int, std::shared_ptr<Object>>& ids, AddOutside)
+    : ReferenceScope(ids) {
+    _addTo = &ids;
+}
+
 ReferenceScope::~ReferenceScope() {
     Current() = _outer;
 }
@@ -38,6 +43,11 @@ int ReferenceScope::IdOf(const Object* object) {
         if (each.get() == object) {
             return id;
         }
+    }
+    if (auto* addTo = Current()->_addTo; addTo != nullptr && object != nullptr) {
+        const int id = addTo->empty() ? 1 : addTo->rbegin()->first + 1;
+        addTo->emplace(id, const_cast<Object*>(object)->shared_from_this());
+        return id;
     }
     return 0;
 }

@@ -22,6 +22,12 @@ class ReferenceScope {
 public:
     // The objects and components of a file by id; scopes nest.
     explicit ReferenceScope(const std::map<int, std::shared_ptr<Object>>& ids);
+
+    // While a live tree is written: an object outside `ids` is added to it under the next free
+    // id, so that a copy made from what is written still points at that object.
+    struct AddOutside {};
+
+    ReferenceScope(std::map<int, std::shared_ptr<Object>>& ids, AddOutside);
     ~ReferenceScope();
     ReferenceScope(const ReferenceScope&) = delete;
     ReferenceScope& operator=(const ReferenceScope&) = delete;
@@ -33,6 +39,7 @@ public:
 
 private:
     const std::map<int, std::shared_ptr<Object>>& _ids;
+    std::map<int, std::shared_ptr<Object>>* _addTo = nullptr;
     ReferenceScope* _outer;
 };
 

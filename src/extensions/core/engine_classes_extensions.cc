@@ -1,8 +1,12 @@
 #include "extensions/core/engine_classes_extensions.h"
 
+#include <algorithm>
+
 #include "platform/engine/find_objects.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/canvas.h"
 
@@ -104,6 +108,33 @@ void EngineClassesExtensions::DoRecursively(Engine::SceneObject* object,
     for (int index = 0; index < transform.ChildCount(); ++index) {
         DoRecursively(transform.GetChild(index).SceneObject().Get(), action);
     }
+}
+
+Engine::Ref<Engine::SceneObject>
+EngineClassesExtensions::InstantiatePrefab(const std::string& path, Engine::Transform* parent) {
+    return Engine::Prefab::Load(path)->Instantiate(parent);
+}
+
+Engine::Ref<Engine::SceneObject> EngineClassesExtensions::Duplicate(Engine::SceneObject* source) {
+    if (source == nullptr) {
+        throw Runtime::ArgumentNullException("source");
+    }
+    Engine::Transform& original = source->Transform();
+    Engine::Ref<Engine::SceneObject> copy = Engine::SceneFile::Capture(*source)
+                                                ->Instantiate(source->Scene(), original.Parent())
+                                                .front();
+    copy->Transform().SetSiblingIndex(original.GetSiblingIndex() + 1);
+    return copy;
+}
+
+Engine::Ref<Engine::Component>
+EngineClassesExtensions::DuplicateComponent(const Engine::Component& source) {
+    const auto& components = source.SceneObject()->Components();
+    const auto index = std::find_if(components.begin(), components.end(),
+                                    [&](const auto& each) { return each.get() == &source; })
+                       - components.begin();
+    Engine::Ref<Engine::SceneObject> copy = Duplicate(source.SceneObject().Get());
+    return Engine::Ref<Engine::Component>(copy->Components()[static_cast<std::size_t>(index)]);
 }
 
 bool EngineClassesExtensions::IsTemplate(const Engine::SceneObject& object) {

@@ -10,8 +10,10 @@
 // never reaches a destroyed component. Keeping the handle they return lets the caller cancel
 // through TryKillRoutine.
 
+#include <concepts>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/engine/behaviour.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/exception.h"
 
 namespace Tarn::Extensions {
 
@@ -56,6 +59,42 @@ public:
                 return dynamic_cast<const T*>(&component) != nullptr;
             });
         return found.As<T>();
+    }
+
+    // A copy of the prefab at `path` (prefab.h) under `parent`, keeping the prefab's local pose,
+    // or at the roots of the active scene; the copy's root object or the root's T. A path
+    // without a prefab fails as the load does; a root without a T fails, destroying the copy.
+    template <class T>
+    requires std::derived_from<T, Engine::Component> || std::same_as<T, Engine::SceneObject>
+
+    static Engine::Ref<T> Instantiate(const std::string& path,
+                                      Engine::Transform* parent = nullptr) {
+        Engine::Ref<Engine::SceneObject> copy = InstantiatePrefab(path, parent);
+        if constexpr (std::same_as<T, Engine::SceneObject>) {
+            return copy;
+        } else {
+            if (auto component = copy->GetComponent<T>()) {
+                return component;
+            }
+            SafeDestroy(copy.Get());
+            throw Runtime::InvalidOperationException("The prefab '" + path + "' has no "
+                                                     + std::string(Runtime::TypeOf<T>()->FullName())
+                                                     + " on its root.");
+        }
+    }
+
+    // A copy of the object under the source's parent (or among its scene's roots), placed
+    // right after the source in sibling order (scene_file.h: SceneFile::Capture says what is
+    // copied). A missing source is an argument error.
+    static Engine::Ref<Engine::SceneObject> Duplicate(Engine::SceneObject* source);
+
+    // The same for the component's object; the copy's component in the source's place.
+    template <std::derived_from<Engine::Component> T>
+    static Engine::Ref<T> Duplicate(T* source) {
+        if (source == nullptr) {
+            throw Runtime::ArgumentNullException("source");
+        }
+        return DuplicateComponent(*source).template As<T>();
     }
 
     // Destroys the object at the end of the frame; a missing object is ignored.
@@ -102,6 +141,10 @@ public:
                                 bool recursive = false);
 
 private:
+    static Engine::Ref<Engine::SceneObject> InstantiatePrefab(const std::string& path,
+                                                              Engine::Transform* parent);
+    static Engine::Ref<Engine::Component> DuplicateComponent(const Engine::Component& source);
+
     static Engine::Ref<Engine::Component>
     FindInScene(const Engine::Scene& scene,
                 const std::function<bool(const Engine::Component&)>& isWanted);

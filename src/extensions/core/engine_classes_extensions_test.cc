@@ -1,14 +1,19 @@
 #include "extensions/core/engine_classes_extensions.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "extensions/core/transform_ex.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/canvas.h"
 
 namespace Tarn::Extensions {
@@ -19,6 +24,20 @@ using Engine::Ref;
 using Engine::SceneObject;
 
 class Host : public Engine::Behaviour {};
+RUNTIME_TYPE_NAME(Host, "Test.Host")
+
+// A copyable component with a value and a handle.
+class Beacon : public Engine::Component {
+public:
+    int range = 0;
+    Ref<Engine::SceneObject> target;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("range", &Beacon::range),
+                          Runtime::Field("target", &Beacon::target)};
+    }
+};
+RUNTIME_TYPE_NAME(Beacon, "Test.Beacon")
 
 class EngineClassesExtensionsTest : public Engine::Testing::SceneTest, public ::testing::Test {
 protected:
@@ -165,6 +184,54 @@ TEST_F(EngineClassesExtensionsTest, ClearedChildrenStayUntilTheFrameEnds) {
     StepFrame();
     EXPECT_EQ(_a->Transform().ChildCount(), 1);
     EXPECT_EQ(&_a->Transform().GetChild(0), &added->Transform());
+}
+
+TEST_F(EngineClassesExtensionsTest, DuplicatesFollowTheirSourceUnderTheSameParent) {
+    Engine::ComponentTypes::Register<Beacon>();
+    auto third = SceneObject::Create("c");
+    Adopt(_root, third);
+    Adopt(_root, _a2);  // root: a, b, c, a2
+    auto beacon = third->AddComponent<Beacon>();
+    beacon->range = 7;
+    beacon->target = third;
+
+    auto copy = E::Duplicate(beacon.Get());
+    ASSERT_NE(copy, beacon);
+    EXPECT_EQ(copy->range, 7);
+    EXPECT_EQ(copy->target, copy->SceneObject());  // points into the copy
+    std::vector<std::string> order;
+    E::IterateChildren(*_root, [&](SceneObject& child) { order.push_back(child.Name()); });
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "c", "a2"}));
+    EXPECT_EQ(copy->SceneObject()->Transform().GetSiblingIndex(), 3);
+
+    auto rootCopy = E::Duplicate(_root.Get());  // a root goes among its scene's roots
+    EXPECT_EQ(rootCopy->Transform().Parent(), nullptr);
+    EXPECT_EQ(rootCopy->Transform().GetSiblingIndex(), _root->Transform().GetSiblingIndex() + 1);
+    EXPECT_EQ(rootCopy->Transform().ChildCount(), 5);
+
+    EXPECT_THROW(E::Duplicate(static_cast<SceneObject*>(nullptr)), Runtime::ArgumentNullException);
+    EXPECT_THROW(E::Duplicate(static_cast<Beacon*>(nullptr)), Runtime::ArgumentNullException);
+}
+
+TEST_F(EngineClassesExtensionsTest, PrefabsInstantiateByPathAsTheirRootsComponent) {
+    Engine::ScopedTestFolders folders;  // resets the process: the scene layer again
+    Restart();
+    Engine::ComponentTypes::Register<Beacon>();
+    auto holder = SceneObject::Create("holder");
+    const auto path = folders.Data() / "prefabs/Signals/Beacon.json";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << R"({"objects": [{"id": 1, "name": "Beacon",
+        "position": {"x": 0, "y": 2, "z": 0},
+        "components": [{"id": 2, "type": "Test.Beacon", "fields": {"range": 3}}]}]})";
+
+    auto beacon = E::Instantiate<Beacon>("Signals/Beacon", &holder->Transform());
+    EXPECT_EQ(beacon->range, 3);
+    EXPECT_EQ(beacon->SceneObject()->Transform().Parent(), &holder->Transform());
+    EXPECT_EQ(beacon->SceneObject()->Transform().LocalPosition(), (Engine::Vector3{0, 2, 0}));
+    EXPECT_EQ(E::Instantiate<SceneObject>("Signals/Beacon")->Transform().Parent(), nullptr);
+
+    EXPECT_THROW(E::Instantiate<Host>("Signals/Beacon"), Runtime::InvalidOperationException);
+    EXPECT_THROW(E::Instantiate<Beacon>("Signals/Missing"), Runtime::InvalidDataException);
 }
 
 }  // namespace

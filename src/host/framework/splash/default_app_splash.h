@@ -9,10 +9,12 @@
 #include "host/framework/splash/loom_app_splash.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/aspect_ratio_fitter.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/loom_button.h"
 
@@ -53,6 +55,14 @@ public:
 
     void SetSupportButton(Engine::Ref<UI::LoomButton> button) {
         _supportButton = std::move(button);
+    }
+
+    // What a splash template sets.
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_rootCanvasGroup", &DefaultAppSplash::_rootCanvasGroup),
+                          Runtime::Field("_backgroundImage", &DefaultAppSplash::_backgroundImage),
+                          Runtime::Field("_backgroundFitter", &DefaultAppSplash::_backgroundFitter),
+                          Runtime::Field("_supportButton", &DefaultAppSplash::_supportButton)};
     }
 
 protected:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/engine/find_objects.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/delay.h"
@@ -12,7 +13,16 @@ namespace Loomwork {
 
 LoomAppSplashController::LoomAppSplashController(std::shared_ptr<LoomAppSplashConfig> config)
     : _config(config ? std::move(config) : std::make_shared<LoomAppSplashConfig>()) {
-    _splash = _config->Splash() ? _config->Splash() : Engine::FindAnyObjectByType<LoomAppSplash>();
+    if (const auto& splashTemplate = _config->SplashTemplate()) {
+        Engine::Ref<Engine::SceneObject> copy = splashTemplate->Instantiate();
+        _splash = copy->GetComponent<LoomAppSplash>();
+        if (!_splash) {
+            Engine::Object::Destroy(copy.Get());
+        }
+    } else {
+        _splash =
+            _config->Splash() ? _config->Splash() : Engine::FindAnyObjectByType<LoomAppSplash>();
+    }
     if (!_splash) {
         Runtime::Console::LogError("Failed to create application splash");
     }

@@ -16,9 +16,10 @@ namespace Loomwork {
 
 class LoomAppSplashController final : public Halden::IAppSplash {
 public:
-    // Chooses the splash at once: the configuration's, when it is alive, else one found in the
-    // loaded scenes, else none (logged as the error "Failed to create application splash"; show
-    // and hide then only keep time). A missing configuration is a default one.
+    // Chooses the splash at once: a copy of the configuration's template, or the configuration's
+    // splash when it is alive, else one found in the loaded scenes, else none (logged as the error
+    // "Failed to create application splash"; show and hide then only keep time). A missing
+    // configuration is a default one.
     explicit LoomAppSplashController(std::shared_ptr<LoomAppSplashConfig> config);
 
     // Shows the splash, then lets three frames go by so that it is drawn before the host's work

@@ -1,15 +1,23 @@
 #include "host/framework/splash/loom_app_splash_controller.h"
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "host/app_host/app_host.h"
 #include "host/framework/splash/app_splash_progress_bar.h"
 #include "host/framework/splash/default_app_splash.h"
+#include "host/framework/splash/loom_app_splash_extensions.h"
 #include "platform/engine/application.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/tween/tweens.h"
@@ -120,6 +128,38 @@ TEST_F(SplashTest, TheSplashIsTheConfiguredOneOrOneInTheScenesOrNone) {
               (std::vector<std::string>{"Failed to create application splash"}));
     Runtime::Task<> show = none->ShowAsync({});
     EXPECT_EQ(FramesUntilDone(show), 3);
+}
+
+TEST_F(SplashTest, ATemplateIsCopiedOnceAndTheSpriteFormCopiesTheDefaultTemplate) {
+    Engine::ScopedTestFolders folders;  // resets the process: the tween fixture again
+    Restart();
+    Engine::ComponentTypes::Register<CountingSplash>();
+    LoomAppSplashExtensions::RegisterComponentTypes();
+    Engine::ComponentTypes::Register<Engine::UI::Image>();
+    const auto write = [&](const std::string& name, const std::string& text) {
+        const auto path = folders.Data() / "prefabs" / (name + ".json");
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    };
+    write("Counting", R"({"objects": [{"id": 1, "components": [
+        {"id": 2, "type": "Game.CountingSplash"}]}]})");
+    auto config = std::make_shared<LoomAppSplashConfig>();
+    config->SetSplash(Engine::Prefab::Load("Counting"));
+    LoomAppSplashController controller(config);
+    ASSERT_TRUE(controller.Splash());
+    EXPECT_EQ(controller.Splash()->SceneObject()->Scene(), Engine::SceneManager::GetActiveScene());
+    EXPECT_NE(Engine::Prefab::Load("Counting")->Instantiate()->GetComponent<CountingSplash>(),
+              controller.Splash());  // each copy is new
+
+    write("AppSplash/DefaultAppSplash", R"({"objects": [{"id": 1, "components": [
+        {"id": 2, "type": "Loomwork.DefaultAppSplash", "fields": {"_backgroundImage": 3}},
+        {"id": 3, "type": "Engine.UI.Image"}]}]})");
+    auto sprite = Engine::Sprite::Create("Background", {0, 0, 1920, 1080});
+    auto builder = Halden::AppHost::CreateDefault();
+    LoomAppSplashExtensions::SetLoomApplicationSplash(*builder, sprite);
+    const auto splash = Engine::FindAnyObjectByType<DefaultAppSplash>();
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->BackgroundSprite(), sprite);
 }
 
 class DefaultAppSplashTest : public SplashTest {

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "extensions/core/engine_classes_extensions.h"
+#include "host/framework/splash/app_splash_progress_bar.h"
 #include "host/framework/splash/loom_app_splash_controller.h"
+#include "platform/engine/component_types.h"
 
 namespace Loomwork {
 
@@ -39,6 +42,19 @@ LoomAppSplashExtensions::SetLoomApplicationSplash(Halden::IAppHostBuilder& build
                                                   Engine::Ref<Engine::Sprite> sprite) {
     splash->SetBackgroundSprite(std::move(sprite));
     return SetLoomApplicationSplash(builder, Engine::Ref<LoomAppSplash>(splash));
+}
+
+Halden::IAppHostBuilder&
+LoomAppSplashExtensions::SetLoomApplicationSplash(Halden::IAppHostBuilder& builder,
+                                                  Engine::Ref<Engine::Sprite> sprite) {
+    auto splash = Tarn::Extensions::EngineClassesExtensions::Instantiate<DefaultAppSplash>(
+        DefaultSplashResourcePath);
+    return SetLoomApplicationSplash(builder, std::move(splash), std::move(sprite));
+}
+
+void LoomAppSplashExtensions::RegisterComponentTypes() {
+    Engine::ComponentTypes::Register<DefaultAppSplash>();
+    Engine::ComponentTypes::Register<AppSplashProgressBar>();
 }
 
 }  // namespace Loomwork

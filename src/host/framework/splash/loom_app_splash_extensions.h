@@ -40,6 +40,13 @@ public:
     static Halden::IAppHostBuilder& SetLoomApplicationSplash(Halden::IAppHostBuilder& builder,
                                                              Engine::Ref<DefaultAppSplash> splash,
                                                              Engine::Ref<Engine::Sprite> sprite);
+
+    // A copy of the default splash template with that background picture.
+    static Halden::IAppHostBuilder& SetLoomApplicationSplash(Halden::IAppHostBuilder& builder,
+                                                             Engine::Ref<Engine::Sprite> sprite);
+
+    // Lets splash templates name the framework's splash components (component_types.h).
+    static void RegisterComponentTypes();
 };
 
 }  // namespace Loomwork
