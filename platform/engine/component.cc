@@ -1,5 +1,6 @@
 #include "platform/engine/component.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void Component::Attach(std::shared_ptr<Engine::SceneObject> owner, int execution
 void Component::Teardown() {
     OnTeardown();
     MarkDestroyed();
+    ComponentTypes::DropReferences(*this);
     if (auto owner = _sceneObject.lock()) {
         owner->RemoveComponent(this);
     }

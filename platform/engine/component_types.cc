@@ -28,6 +28,13 @@ const ComponentTypes::Type* ComponentTypes::Find(std::string_view name) {
     return it != Table().end() ? &it->second : nullptr;
 }
 
+void ComponentTypes::DropReferences(Component& component) {
+    const Type* type = FindOf(component);
+    if (type != nullptr && type->dropReferences) {
+        type->dropReferences(component);
+    }
+}
+
 const ComponentTypes::Type* ComponentTypes::FindOf(const Component& component) {
     auto it = Names().find(typeid(component));
     return it != Names().end() ? Find(it->second) : nullptr;

@@ -15,7 +15,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -35,6 +37,8 @@ public:
         std::function<void(Component& component, const nlohmann::ordered_json& fields)> read;
         // Writes the component's fields as a file holds them; null for a type without fields.
         std::function<void(const Component& component, nlohmann::ordered_json& fields)> write;
+        // Empties the fields that hold handles; null for a type without fields.
+        std::function<void(Component& component)> dropReferences;
     };
 
     template <std::derived_from<Component> T>
@@ -51,9 +55,22 @@ public:
             type.write = [](const Component& component, nlohmann::ordered_json& fields) {
                 WriteFields(Runtime::ConstRecordRef(static_cast<const T&>(component)), fields);
             };
+            type.dropReferences = [](Component& component) {
+                Runtime::ForEachField(static_cast<T&>(component),
+                                      [](const auto& field, auto& owner) {
+                                          if constexpr (requires { owner.*(field.member); }) {
+                                              DropReference(owner.*(field.member));
+                                          }
+                                      });
+            };
         }
         Add(typeid(T), std::move(type));
     }
+
+    // Handles keep what they point at alive, so destroyed components that point at each other
+    // (or at their own objects) would keep each other forever: a destroyed component of a
+    // registered type lets go of the handles in its declared fields.
+    static void DropReferences(Component& component);
 
     // The registered type of that name, or null.
     static const Type* Find(std::string_view name);
@@ -61,6 +78,27 @@ public:
     static const Type* FindOf(const Component& component);
 
 private:
+    template <class V>
+    static void DropReference(V& value) {
+        if constexpr (IsHandle<V>::value) {
+            value = {};
+        } else if constexpr (IsHandleList<V>::value) {
+            value.clear();
+        }
+    }
+
+    template <class V>
+    struct IsHandle : std::false_type {};
+
+    template <class U>
+    struct IsHandle<Ref<U>> : std::true_type {};
+
+    template <class V>
+    struct IsHandleList : std::false_type {};
+
+    template <class U>
+    struct IsHandleList<std::vector<Ref<U>>> : std::true_type {};
+
     static void Add(std::type_index key, Type type);
     static void ReadFields(const nlohmann::ordered_json& fields, Runtime::RecordRef record);
     static void WriteFields(Runtime::ConstRecordRef record, nlohmann::ordered_json& fields);

@@ -1,7 +1,9 @@
 #include "platform/engine/scene_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,36 @@ TEST_F(SceneFileTest, ACapturedLiveTreeCopiesWithReferencesIntoTheCopy) {
 
     stored->AddComponent<Unregistered>();
     EXPECT_THROW(SceneFile::Capture(*root), Runtime::InvalidOperationException);
+}
+
+// Handles keep their objects alive; destroyed gates that point at each other and at their own
+// objects must still be freed, whether destroyed in a frame or dropped by a process reset.
+TEST_F(SceneFileTest, DestroyedObjectsThatPointAtEachOtherAreFreed) {
+    std::vector<std::weak_ptr<Object>> watched;
+    auto pair = [&] {
+        auto west = SceneObject::Create("West");
+        auto east = SceneObject::Create("East", west->Transform());
+        auto a = west->AddComponent<Gate>();
+        auto b = east->AddComponent<Gate>();
+        a->partner = b;
+        b->partner = a;
+        a->target = west;
+        b->target = west;
+        watched = {west.Shared(), east.Shared(), a.Shared(), b.Shared()};
+        return west;
+    };
+    auto expired = [&] {
+        return std::all_of(watched.begin(), watched.end(),
+                           [](const auto& each) { return each.expired(); });
+    };
+
+    Object::Destroy(pair().Get());
+    StepFrame();
+    EXPECT_TRUE(expired());
+
+    pair();
+    Restart();
+    EXPECT_TRUE(expired());
 }
 
 TEST_F(SceneFileTest, ABadFileNamesTheFileTheObjectAndTheField) {

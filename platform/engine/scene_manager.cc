@@ -101,7 +101,10 @@ State& GetState() {
 
 // One empty unnamed scene, nothing registered, no loads running; objects are dropped without
 // callbacks.
-RUNTIME_PROCESS_RESET(Engine, [] { GetState() = State(); });
+RUNTIME_PROCESS_RESET(Engine, [] {
+    SceneManager::DropAllObjects();
+    GetState() = State();
+});
 
 bool Scene::IsLoaded() const {
     return GetState().Find(_handle) != nullptr;
@@ -273,6 +276,14 @@ void SceneManager::AdvanceLoads() {
             }
         }
         load.operation->_done = true;
+    }
+}
+
+void SceneManager::DropAllObjects() {
+    for (const auto& [handle, scene] : GetState().scenes) {
+        for (const auto& root : scene.roots) {
+            root->Drop();
+        }
     }
 }
 

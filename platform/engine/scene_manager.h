@@ -63,6 +63,10 @@ public:
     // (false) for a scene that is not loaded and for the last loaded scene.
     static bool UnloadScene(Scene scene);
 
+    // Takes every object apart at once, without callbacks, so that none outlives a process
+    // reset even where handles point in a circle. Only the reset calls this.
+    static void DropAllObjects();
+
 private:
     friend class Scene;
     friend class SceneObject;

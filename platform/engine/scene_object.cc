@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/exception.h"
 
@@ -123,10 +124,21 @@ void SceneObject::Teardown() {
     } else {
         SceneManager::RemoveRoot(_sceneHandle, this);
     }
-    // The hierarchy is taken apart, so no destroyed object points at another one's memory.
+    TakeApart(objects);
+}
+
+void SceneObject::Drop() {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    CollectHierarchy(objects);
+    TakeApart(objects);
+}
+
+// The hierarchy is taken apart, so no destroyed object points at another one's memory.
+void SceneObject::TakeApart(const std::vector<std::shared_ptr<SceneObject>>& objects) {
     for (const auto& object : objects) {
         for (const auto& component : object->_components) {
             component->MarkDestroyed();
+            ComponentTypes::DropReferences(*component);
         }
         object->_components.clear();
         object->_transform._parent = nullptr;

@@ -111,6 +111,9 @@ private:
     void CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects);
 
     void Teardown() override;
+    // Takes this object's hierarchy apart without callbacks (a process reset drops every object).
+    void Drop();
+    static void TakeApart(const std::vector<std::shared_ptr<SceneObject>>& objects);
 
     Engine::Transform _transform;
     std::vector<std::shared_ptr<Component>> _components;

@@ -82,7 +82,7 @@ TEST_F(LocalNotificationsTest, NotificationsGoOnTheDefaultChannelAndExplicitIdsR
               (std::vector<std::string>{"1000 gems again on default",
                                         std::to_string(*patrol.Id) + " patrol again on default"}));
 
-    const Sdk::Notification& sent = NotificationCenter::Scheduled()[0].Notification;
+    const Sdk::Notification sent = NotificationCenter::Scheduled()[0].Notification;
     EXPECT_EQ(sent.FireTime.Kind(), Runtime::DateTimeKind::Utc);
     EXPECT_TRUE(sent.ShouldAutoCancel);
     EXPECT_EQ(sent.SmallIcon, "icon_small");
