@@ -61,8 +61,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
     auto request = std::make_shared<ResourceRequest>();
     Runtime::MainThreadContext::Post([request, path] {
         request->_asset = LoadObject(path);
-        request->_progress = 1;
-        request->_done = true;
+        request->Complete();
     });
     return request;
 }

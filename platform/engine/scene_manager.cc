@@ -33,6 +33,8 @@ struct ApplicationScene {
 
 struct PendingLoad {
     std::string name;
+    // The scene the load fills, named from the start.
+    int handle;
     LoadSceneMode mode;
     int totalFrames;
     int framesLeft;
@@ -58,8 +60,7 @@ struct State {
         scenes[keptScene].name = "DontDestroyOnLoad";
     }
 
-    int AddScene(std::string name) {
-        int handle = NewSceneHandle();
+    int AddScene(std::string name, int handle = NewSceneHandle()) {
         scenes[handle].name = std::move(name);
         loaded.push_back(handle);
         return handle;
@@ -195,8 +196,28 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     }
     auto operation = std::make_shared<AsyncOperation>();
     int frames = it->second.loadFrames;
-    state.loads.push_back({std::string(name), mode, frames, frames, operation});
+    state.loads.push_back({std::string(name), NewSceneHandle(), mode, frames, frames, operation});
     return operation;
+}
+
+std::shared_ptr<AsyncOperation>
+SceneManager::LoadSceneAsync(std::string_view name, const LoadSceneParameters& parameters) {
+    return LoadSceneAsync(name, parameters.loadSceneMode);
+}
+
+int SceneManager::OpenSceneCount() {
+    const State& state = GetState();
+    return static_cast<int>(state.loaded.size() + state.loads.size());
+}
+
+Scene SceneManager::GetOpenSceneAt(int index) {
+    const State& state = GetState();
+    if (index < 0 || index >= OpenSceneCount()) {
+        throw Runtime::ArgumentOutOfRangeException("index");
+    }
+    const auto loaded = static_cast<int>(state.loaded.size());
+    return index < loaded ? Scene(state.loaded[static_cast<std::size_t>(index)])
+                          : Scene(state.loads[static_cast<std::size_t>(index - loaded)].handle);
 }
 
 bool SceneManager::UnloadScene(Scene scene) {
@@ -263,7 +284,7 @@ void SceneManager::AdvanceLoads() {
                 state.Unload(handle);
             }
         }
-        int handle = state.AddScene(load.name);
+        int handle = state.AddScene(load.name, load.handle);
         if (load.mode == LoadSceneMode::Single) {
             state.activeScene = handle;
         }
@@ -275,7 +296,7 @@ void SceneManager::AdvanceLoads() {
                 Runtime::Console::LogException(std::current_exception());
             }
         }
-        load.operation->_done = true;
+        load.operation->Complete();
     }
 }
 

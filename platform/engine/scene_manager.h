@@ -29,6 +29,19 @@ enum class LoadSceneMode {
     Additive = 1,
 };
 
+// Whether a loaded scene gets a physics world of its own; the stand-in has one world for all
+// scenes, so the mode is kept but changes nothing.
+enum class LocalPhysicsMode {
+    None = 0,
+    Physics2D = 1,
+    Physics3D = 2,
+};
+
+struct LoadSceneParameters {
+    LoadSceneMode loadSceneMode = LoadSceneMode::Single;
+    LocalPhysicsMode localPhysicsMode = LocalPhysicsMode::None;
+};
+
 class SceneManager {
 public:
     // Fills a scene being loaded; objects are created in it with SceneObject::Create(name, scene).
@@ -58,6 +71,14 @@ public:
     // fails with an argument error otherwise.
     static std::shared_ptr<AsyncOperation>
     LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                          const LoadSceneParameters& parameters);
+
+    // The scenes open now: the loaded ones (as GetSceneAt counts them), then those being loaded in
+    // the order their loads began. A scene being loaded has its handle already and reads as not
+    // loaded until its load is done.
+    static int OpenSceneCount();
+    static Scene GetOpenSceneAt(int index);
 
     // Removes a loaded scene at once and destroys its objects at the end of the frame. Refused
     // (false) for a scene that is not loaded and for the last loaded scene.

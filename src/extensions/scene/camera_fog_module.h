@@ -4,9 +4,12 @@
 // before the camera draws and put back once it has drawn.
 
 #include <cstdint>
+#include <tuple>
 
 #include "host/framework/component_module.h"
 #include "platform/engine/camera.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
 
 namespace Loomwork {
@@ -27,11 +30,17 @@ public:
     void OnPreRender() override;
     void OnPostRender() override;
 
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_fogMode", &CameraFogModule::_fogMode)};
+    }
+
 private:
     FogMode _fogMode;
     bool _cachedFogEnabled = false;
 };
 
 RUNTIME_TYPE_NAME(CameraFogModule, "Loomwork.CameraFogModule")
+RUNTIME_TYPE_NAME(CameraFogModule::FogMode, "Loomwork.CameraFogModule.FogMode")
+RUNTIME_ENUM_MEMBERS(CameraFogModule::FogMode, DoNotChange, Enabled, Disabled)
 
 }  // namespace Loomwork

@@ -10,6 +10,7 @@
 #include "host/framework/singleton.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -52,6 +53,7 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
+            Field("_camera", &GameCamera::_camera),
             Field("_referenceWidth", &GameCamera::_referenceWidth),
             Field("_referenceHeight", &GameCamera::_referenceHeight),
             Field("_horizontalFov", &GameCamera::_horizontalFov),

@@ -98,7 +98,8 @@ TEST_F(GameCameraTest, AFogModuleSwitchesTheFogForItsCameraOnly) {
     Engine::RenderSettings::SetFog(true);
     auto withoutFog = Engine::SceneObject::Create("ui camera");
     auto first = withoutFog->AddComponent<Engine::Camera>();
-    withoutFog->AddComponent<CameraFogModule>(CameraFogModule::FogMode::Disabled);
+    auto disabling = withoutFog->AddComponent<CameraFogModule>();
+    Runtime::PopulateFromJsonText(R"({"_fogMode": "Disabled"})", Runtime::RecordRef(*disabling));
     auto second = Engine::SceneObject::Create("world camera")->AddComponent<Engine::Camera>();
     auto unchanged = Engine::SceneObject::Create("other camera");
     auto third = unchanged->AddComponent<Engine::Camera>();

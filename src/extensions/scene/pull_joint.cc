@@ -5,9 +5,12 @@
 
 namespace Loomwork {
 
+Engine::Transform* PullJoint::PulledObject() const {
+    return _pulledObject ? &_pulledObject->Transform() : nullptr;
+}
+
 void PullJoint::SetPulledObject(Engine::Transform* pulledObject) {
-    _pulledObject = pulledObject;
-    _pulledOwner =
+    _pulledObject =
         pulledObject != nullptr ? pulledObject->SceneObject() : Engine::Ref<Engine::SceneObject>();
 }
 
@@ -16,21 +19,22 @@ void PullJoint::SetSpeed(float speed) {
 }
 
 void PullJoint::Sync() {
-    if (_pulledObject != nullptr) {
-        _pulledObject->SetPosition(Transform().Position());
+    if (Engine::Transform* pulled = PulledObject()) {
+        pulled->SetPosition(Transform().Position());
     }
 }
 
 void PullJoint::Update() {
-    if (_pulledObject == nullptr || !_pulledOwner) {
+    Engine::Transform* pulledObject = PulledObject();
+    if (pulledObject == nullptr) {
         return;
     }
     const Engine::Vector3 joint = Transform().Position();
-    const Engine::Vector3 pulled = _pulledObject->Position();
+    const Engine::Vector3 pulled = pulledObject->Position();
     if (Engine::Vector3::Distance(pulled, joint) < 0.01f) {
         return;
     }
-    _pulledObject->SetPosition(pulled + (joint - pulled) * _speed);
+    pulledObject->SetPosition(pulled + (joint - pulled) * _speed);
 }
 
 void MetaObjectsSkinSelector::Awake() {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -18,7 +19,8 @@ public:
     static constexpr float MinSpeed = 0.01f;
     static constexpr float MaxSpeed = 1;
 
-    Engine::Transform* PulledObject() const { return _pulledObject; }
+    // None when there is none or its object is gone.
+    Engine::Transform* PulledObject() const;
 
     void SetPulledObject(Engine::Transform* pulledObject);
 
@@ -31,16 +33,19 @@ public:
     void Sync();
 
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_speed", &PullJoint::_speed)};
+        using Runtime::Field;
+        return std::tuple{
+            Field("_pulledObject", &PullJoint::_pulledObject),
+            Field("_speed", &PullJoint::_speed),
+        };
     }
 
 protected:
     void Update() override;
 
 private:
-    Engine::Transform* _pulledObject = nullptr;
-    // Keeps the pulled object's memory valid while it is held.
-    Engine::Ref<Engine::SceneObject> _pulledOwner;
+    // The object whose transform is pulled.
+    Engine::Ref<Engine::SceneObject> _pulledObject;
     float _speed = MinSpeed;
 };
 
