@@ -11,6 +11,8 @@ namespace {
 
 struct Bridge {
     std::map<std::string, std::vector<std::string>> classes;
+    // By class, then method.
+    std::map<std::string, std::map<std::string, AndroidJavaBridge::Answer>> answers;
     std::vector<AndroidJavaBridge::StaticCall> calls;
 };
 
@@ -27,8 +29,7 @@ JavaValue AndroidJavaProxy::Invoke(const std::string& methodName, const std::vec
     throw AndroidJavaException("No such proxy method: " + _javaInterface + "." + methodName);
 }
 
-void AndroidJavaClass::CallStatic(const std::string& methodName,
-                                  std::vector<JavaValue> args) const {
+JavaValue AndroidJavaClass::Call(const std::string& methodName, std::vector<JavaValue> args) const {
     Bridge& bridge = GetBridge();
     auto found = bridge.classes.find(_className);
     if (found == bridge.classes.end()) {
@@ -39,12 +40,28 @@ void AndroidJavaClass::CallStatic(const std::string& methodName,
         throw AndroidJavaException("java.lang.NoSuchMethodError: no static method \"" + methodName
                                    + "\" in class " + _className);
     }
-    bridge.calls.push_back({_className, methodName, std::move(args)});
+    bridge.calls.push_back({_className, methodName, args});
+    auto answers = bridge.answers.find(_className);
+    if (answers == bridge.answers.end()) {
+        return {};
+    }
+    auto answer = answers->second.find(methodName);
+    return answer != answers->second.end() ? answer->second(args) : JavaValue();
 }
 
 void AndroidJavaBridge::DefineClass(const std::string& className,
                                     std::vector<std::string> staticMethods) {
     GetBridge().classes[className] = std::move(staticMethods);
+}
+
+void AndroidJavaBridge::DefineStaticMethod(const std::string& className,
+                                           const std::string& methodName, Answer answer) {
+    Bridge& bridge = GetBridge();
+    auto& methods = bridge.classes[className];
+    if (std::find(methods.begin(), methods.end(), methodName) == methods.end()) {
+        methods.push_back(methodName);
+    }
+    bridge.answers[className][methodName] = std::move(answer);
 }
 
 const std::vector<AndroidJavaBridge::StaticCall>& AndroidJavaBridge::StaticCalls() {

@@ -5,8 +5,11 @@
 // recorded; interface proxies are objects the Java side calls back, and tests call them through
 // Invoke as the Java side would.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -54,9 +57,29 @@ public:
     const std::string& ClassName() const { return _className; }
 
     // Fails with AndroidJavaException when the class or the method is missing on the Java side.
-    void CallStatic(const std::string& methodName, std::vector<JavaValue> args = {}) const;
+    void CallStatic(const std::string& methodName, std::vector<JavaValue> args = {}) const {
+        (void)Call(methodName, std::move(args));
+    }
+
+    // The same, for a method that answers: its answer as an R (a text answer of null reads as
+    // an empty text); another kind of answer fails with AndroidJavaException.
+    template <class R>
+    R CallStatic(const std::string& methodName, std::vector<JavaValue> args = {}) const {
+        JavaValue answer = Call(methodName, std::move(args));
+        if constexpr (std::is_same_v<R, std::string>) {
+            if (std::holds_alternative<std::monostate>(answer)) {
+                return {};
+            }
+        }
+        if (R* value = std::get_if<R>(&answer)) {
+            return std::move(*value);
+        }
+        throw AndroidJavaException("Unexpected answer of " + _className + "." + methodName);
+    }
 
 private:
+    JavaValue Call(const std::string& methodName, std::vector<JavaValue> args) const;
+
     std::string _className;
 };
 
@@ -69,8 +92,14 @@ public:
         std::vector<JavaValue> args;
     };
 
-    // Makes a class with these static methods exist on the Java side.
+    using Answer = std::function<JavaValue(const std::vector<JavaValue>& args)>;
+
+    // Makes a class with these static methods exist on the Java side; they answer nothing.
     static void DefineClass(const std::string& className, std::vector<std::string> staticMethods);
+    // Makes a static method answer with what `answer` gives (or fail with what it throws); the
+    // class and the method come into being when missing.
+    static void DefineStaticMethod(const std::string& className, const std::string& methodName,
+                                   Answer answer);
 
     // The static calls made so far, in order.
     static const std::vector<StaticCall>& StaticCalls();

@@ -39,9 +39,25 @@ Loomwork::SendFeedbackRequest SupportService::SendFeedbackRequest() {
     return Loomwork::SendFeedbackRequest(shared_from_this());
 }
 
-Runtime::Task<SendFeedbackResponse> SendFeedbackRequest::SendAsync(Runtime::CancellationToken) {
-    return Runtime::Task<SendFeedbackResponse>::FromException(std::make_exception_ptr(
-        Runtime::NotSupportedException("Feedback cannot be sent: there is no web client yet.")));
+std::string SupportService::WithoutToken(std::string text) const {
+    const std::string& token = _config.Token;
+    if (token.empty()) {
+        return text;
+    }
+    for (auto at = text.find(token); at != std::string::npos; at = text.find(token, at + 3)) {
+        text.replace(at, token.size(), "***");
+    }
+    return text;
+}
+
+Runtime::Task<SendFeedbackResponse>
+SendFeedbackRequest::SendAsync(Runtime::CancellationToken cancellation) {
+    if (_service->_sender == nullptr) {
+        return Runtime::Task<SendFeedbackResponse>::FromException(
+            std::make_exception_ptr(Runtime::NotSupportedException(
+                "Feedback cannot be sent: there is no web client yet.")));
+    }
+    return _service->_sender->SendAsync(_service->_config, *this, cancellation);
 }
 
 }  // namespace Loomwork

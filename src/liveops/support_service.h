@@ -2,8 +2,8 @@
 
 // The customer-support service, through which the player sends feedback. So far only what the
 // framework's support window needs: readiness after a run with a complete configuration, and a
-// feedback request. Sending needs the live-ops web client, which is not built yet: until then
-// SendAsync fails with a not-supported error.
+// feedback request. Sending goes through the feedback sender that the live-ops web client will
+// register; without one SendAsync fails with a not-supported error.
 
 #include <cstdint>
 #include <memory>
@@ -43,12 +43,22 @@ public:
 
     const std::string& Message() const { return _message; }
 
-    // Sends the feedback to the support endpoint.
+    // Sends the feedback to the support endpoint through the service's sender.
     Runtime::Task<SendFeedbackResponse> SendAsync(Runtime::CancellationToken cancellation = {});
 
 private:
     std::shared_ptr<SupportService> _service;
     std::string _message;
+};
+
+// What sends feedback to the support endpoint: the live-ops web client, once it exists.
+class IFeedbackSender {
+public:
+    virtual ~IFeedbackSender() = default;
+
+    virtual Runtime::Task<SendFeedbackResponse>
+    SendAsync(SupportServiceConfig config, SendFeedbackRequest request,
+              Runtime::CancellationToken cancellation) = 0;
 };
 
 class SupportService : public std::enable_shared_from_this<SupportService> {
@@ -65,7 +75,15 @@ public:
     // Fails with the invalid-operation error "Service is not ready." before the service is.
     Loomwork::SendFeedbackRequest SendFeedbackRequest();
 
+    void SetFeedbackSender(std::shared_ptr<IFeedbackSender> sender) { _sender = std::move(sender); }
+
+    // `text` with the configured token blanked out ("***"), for texts that are shown or logged.
+    std::string WithoutToken(std::string text) const;
+
 private:
+    friend class Loomwork::SendFeedbackRequest;
+
+    std::shared_ptr<IFeedbackSender> _sender;
     SupportServiceConfig _config;
     bool _isReady = false;
 };

@@ -30,5 +30,14 @@ TEST(SupportServiceTest, FeedbackNeedsARunWithACompleteConfiguration) {
     EXPECT_EQ(service.SendFeedbackRequest().SetMessage("stuck").Message(), "stuck");
 }
 
+TEST(SupportServiceTest, TheTokenIsBlankedOutOfTextsToShow) {
+    Runtime::ScopedProcessReset reset;
+    SupportService& service = *SupportService::Instance();
+    EXPECT_EQ(service.WithoutToken("no token yet"), "no token yet");
+    service.Run({true, "https://support.example", "island", "1.0", "k3y-9"});
+    EXPECT_EQ(service.WithoutToken("401 for app-token k3y-9 (k3y-9k3y-9)"),
+              "401 for app-token *** (******)");
+}
+
 }  // namespace
 }  // namespace Loomwork

@@ -128,6 +128,13 @@ std::optional<NavMeshHit> NavMesh::SamplePosition(const Vector3& sourcePosition,
     return NavMeshHit{location->position, distance, 1 << location->area};
 }
 
+NavMeshTriangulation NavMesh::CalculateTriangulation() {
+    NavigationSource triangles;
+    Navigation::Backend().Triangulate(triangles);
+    return {std::move(triangles.vertices), std::move(triangles.triangles),
+            std::move(triangles.areas)};
+}
+
 bool NavMesh::CalculatePath(const Vector3& source, const Vector3& target, int areaMask,
                             NavMeshPath& path) {
     // The backend places both ends on the surface (within 1 m across and 2 m up or down).

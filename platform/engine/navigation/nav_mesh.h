@@ -40,6 +40,13 @@ private:
     NavMeshPathStatus _status = NavMeshPathStatus::PathInvalid;
 };
 
+// The walkable surface as triangles: three vertex indices per triangle, one area each.
+struct NavMeshTriangulation {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+    std::vector<int> areas;
+};
+
 struct NavMeshHit {
     Vector3 position;
     float distance = 0;
@@ -70,6 +77,8 @@ public:
 
     // The path between two points near the surface (within 1 m across and 2 m up or down).
     // Returns false, with an invalid path, when either point is not near it.
+    static NavMeshTriangulation CalculateTriangulation();
+
     static bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask,
                               NavMeshPath& path);
 };

@@ -67,6 +67,10 @@ public:
     // surface, or where an edge stops it.
     virtual Vector3 MoveAlongSurface(const Vector3& from, const Vector3& to, int areaMask) = 0;
 
+    // The walkable surface of every data as triangles (appended to `triangulation`), each with
+    // its area.
+    virtual void Triangulate(NavigationSource& triangulation) = 0;
+
     // An axis-aligned box cut out of every data's walkable surface until removed.
     virtual int AddObstacle(const Vector3& center, const Vector3& halfExtents) = 0;
     virtual void RemoveObstacle(int obstacle) = 0;

@@ -73,6 +73,21 @@ TEST_F(PlanarNavigationTest, SamplingFindsTheNearestPointOnTheMasksAreas) {
     EXPECT_EQ(NavMesh::SamplePosition({25, 0, 0}, 2, NavMesh::AllAreas)->mask, kWater);
 }
 
+TEST_F(PlanarNavigationTest, TheTriangulationListsTheWalkableTrianglesWithTheirAreas) {
+    const NavMeshTriangulation triangulation = NavMesh::CalculateTriangulation();
+    ASSERT_FALSE(triangulation.areas.empty());
+    ASSERT_EQ(triangulation.indices.size(), triangulation.areas.size() * 3);
+    for (std::size_t t = 0; t < triangulation.areas.size(); ++t) {
+        const int area = triangulation.areas[t];
+        ASSERT_TRUE(area == 0 || area == 3) << area;
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const Vector3& vertex = triangulation.vertices.at(
+                static_cast<std::size_t>(triangulation.indices[t * 3 + corner]));
+            EXPECT_FLOAT_EQ(vertex.y, area == 0 ? 0.0f : -0.5f);
+        }
+    }
+}
+
 TEST_F(PlanarNavigationTest, SurfacesRemoveHideAndRebuildTheirData) {
     EXPECT_TRUE(_surface->HasData());
     _surface->SetEnabled(false);

@@ -135,6 +135,18 @@ public:
         return Walk(from, to, areaMask);
     }
 
+    void Triangulate(NavigationSource& triangulation) override {
+        for (const auto& [handle, triangles] : _data) {
+            for (const Triangle& t : triangles) {
+                const int first = static_cast<int>(triangulation.vertices.size());
+                triangulation.vertices.insert(triangulation.vertices.end(), {t.a, t.b, t.c});
+                triangulation.triangles.insert(triangulation.triangles.end(),
+                                               {first, first + 1, first + 2});
+                triangulation.areas.push_back(t.area);
+            }
+        }
+    }
+
     int AddObstacle(const Vector3& center, const Vector3& halfExtents) override {
         _obstacles[++_nextHandle] = {center, halfExtents};
         return _nextHandle;

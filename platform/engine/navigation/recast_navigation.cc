@@ -246,6 +246,38 @@ public:
         return flatReach.Magnitude() <= flatStep.Magnitude() + 0.02f ? reached : from;
     }
 
+    void Triangulate(NavigationSource& triangulation) override {
+        for (const auto& [handle, data] : _data) {
+            if (data->mesh == nullptr) {
+                continue;
+            }
+            const dtNavMesh& mesh = *data->mesh;
+            for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+                const dtMeshTile* tile = mesh.getTile(i);
+                if (tile == nullptr || tile->header == nullptr) {
+                    continue;
+                }
+                for (int p = 0; p < tile->header->polyCount; ++p) {
+                    const dtPoly& poly = tile->polys[p];
+                    if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) {
+                        continue;
+                    }
+                    // Each convex polygon as a fan of triangles from its first corner.
+                    const int first = static_cast<int>(triangulation.vertices.size());
+                    for (int v = 0; v < poly.vertCount; ++v) {
+                        const float* corner = &tile->verts[poly.verts[v] * 3];
+                        triangulation.vertices.push_back({corner[0], corner[1], corner[2]});
+                    }
+                    for (int v = 2; v < poly.vertCount; ++v) {
+                        triangulation.triangles.insert(triangulation.triangles.end(),
+                                                       {first, first + v - 1, first + v});
+                        triangulation.areas.push_back(poly.getArea() - 1);
+                    }
+                }
+            }
+        }
+    }
+
     int AddObstacle(const Vector3& center, const Vector3& halfExtents) override {
         const int handle = ++_nextHandle;
         _obstacles[handle] = {center, halfExtents};

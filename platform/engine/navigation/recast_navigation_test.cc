@@ -63,6 +63,25 @@ TEST_F(RecastNavigationTest, PathsGoRoundWallsAndSamplesKeepToTheirAreas) {
     EXPECT_FALSE(NavMesh::SamplePosition({0, 3, -5}, 0.5f, NavMesh::AllAreas).has_value());
 }
 
+TEST_F(RecastNavigationTest, TheTriangulationCoversTheGroundAndThePoolWithTheirAreas) {
+    const NavMeshTriangulation triangulation = NavMesh::CalculateTriangulation();
+    ASSERT_EQ(triangulation.indices.size(), triangulation.areas.size() * 3);
+    EXPECT_NE(std::find(triangulation.areas.begin(), triangulation.areas.end(), 0),
+              triangulation.areas.end());
+    for (std::size_t t = 0; t < triangulation.areas.size(); ++t) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const auto index = static_cast<std::size_t>(triangulation.indices[t * 3 + corner]);
+            ASSERT_LT(index, triangulation.vertices.size());
+            if (triangulation.areas[t] == 3) {  // water lies in the pool
+                EXPECT_GE(triangulation.vertices[index].x, 4.5f);
+                EXPECT_LE(triangulation.vertices[index].z, -4.5f);
+            }
+        }
+    }
+    EXPECT_NE(std::find(triangulation.areas.begin(), triangulation.areas.end(), 3),
+              triangulation.areas.end());
+}
+
 TEST_F(RecastNavigationTest, CarvingObstaclesCloseTheWayUntilRemoved) {
     NavMeshPath path;
     ASSERT_TRUE(NavMesh::CalculatePath({-10, 0, 15}, {10, 0, 15}, NavMesh::AllAreas, path));
