@@ -26,6 +26,16 @@ Engine::Routine RunAfterFrames(std::function<void()> action, int frames) {
     action();
 }
 
+// The component of `copy` in the place that `source` has on the object it was copied from.
+Engine::Ref<Engine::Component> CounterpartIn(const Engine::SceneObject& copy,
+                                             const Engine::Component& source) {
+    const auto& components = source.SceneObject()->Components();
+    const auto index = std::find_if(components.begin(), components.end(),
+                                    [&](const auto& each) { return each.get() == &source; })
+                       - components.begin();
+    return Engine::Ref<Engine::Component>(copy.Components()[static_cast<std::size_t>(index)]);
+}
+
 }  // namespace
 
 Engine::Ref<Engine::Component> EngineClassesExtensions::FindInScene(
@@ -129,12 +139,17 @@ Engine::Ref<Engine::SceneObject> EngineClassesExtensions::Duplicate(Engine::Scen
 
 Engine::Ref<Engine::Component>
 EngineClassesExtensions::DuplicateComponent(const Engine::Component& source) {
-    const auto& components = source.SceneObject()->Components();
-    const auto index = std::find_if(components.begin(), components.end(),
-                                    [&](const auto& each) { return each.get() == &source; })
-                       - components.begin();
-    Engine::Ref<Engine::SceneObject> copy = Duplicate(source.SceneObject().Get());
-    return Engine::Ref<Engine::Component>(copy->Components()[static_cast<std::size_t>(index)]);
+    return CounterpartIn(*Duplicate(source.SceneObject().Get()), source);
+}
+
+Engine::Ref<Engine::Component>
+EngineClassesExtensions::InstantiateComponent(const Engine::Component& source,
+                                              Engine::Transform& parent) {
+    Engine::Ref<Engine::SceneObject> copy =
+        Engine::SceneFile::Capture(*source.SceneObject())
+            ->Instantiate(parent.SceneObject()->Scene(), &parent)
+            .front();
+    return CounterpartIn(*copy, source);
 }
 
 bool EngineClassesExtensions::IsTemplate(const Engine::SceneObject& object) {

@@ -97,6 +97,14 @@ public:
         return DuplicateComponent(*source).template As<T>();
     }
 
+    // A copy of the component's object as the last child of `parent`, keeping the source's local
+    // pose and own activity (scene_file.h: SceneFile::Capture says what is copied); the copy's
+    // component in the source's place.
+    template <std::derived_from<Engine::Component> T>
+    static Engine::Ref<T> Instantiate(const T& source, Engine::Transform& parent) {
+        return InstantiateComponent(source, parent).template As<T>();
+    }
+
     // Destroys the object at the end of the frame; a missing object is ignored.
     static void SafeDestroy(Engine::Object* object) { Engine::Object::Destroy(object); }
 
@@ -144,6 +152,8 @@ private:
     static Engine::Ref<Engine::SceneObject> InstantiatePrefab(const std::string& path,
                                                               Engine::Transform* parent);
     static Engine::Ref<Engine::Component> DuplicateComponent(const Engine::Component& source);
+    static Engine::Ref<Engine::Component> InstantiateComponent(const Engine::Component& source,
+                                                               Engine::Transform& parent);
 
     static Engine::Ref<Engine::Component>
     FindInScene(const Engine::Scene& scene,
