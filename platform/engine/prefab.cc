@@ -35,6 +35,10 @@ bool IsPrefabName(std::string_view name) {
     }
 }
 
+std::string PrefabPath(std::string_view name) {
+    return ApplicationPaths::DataPath() + "/prefabs/" + std::string(name) + ".json";
+}
+
 }  // namespace
 
 std::shared_ptr<const Prefab> Prefab::Load(std::string_view name) {
@@ -44,10 +48,17 @@ std::shared_ptr<const Prefab> Prefab::Load(std::string_view name) {
     if (!IsPrefabName(name)) {
         throw Runtime::ArgumentException("'" + std::string(name) + "' is no prefab name.", "name");
     }
-    auto prefab = std::make_shared<const Prefab>(
-        SceneFile::Read(ApplicationPaths::DataPath() + "/prefabs/" + std::string(name) + ".json"));
+    auto prefab = std::make_shared<const Prefab>(SceneFile::Read(PrefabPath(name)));
     Loaded().emplace(std::string(name), prefab);
     return prefab;
+}
+
+std::shared_ptr<const Prefab> Prefab::Find(std::string_view name) {
+    if (Loaded().contains(name)
+        || (IsPrefabName(name) && FileSystem::FileExists(PrefabPath(name)))) {
+        return Load(name);
+    }
+    return nullptr;
 }
 
 Prefab::Prefab(std::shared_ptr<const SceneFile> file) : _file(std::move(file)) {

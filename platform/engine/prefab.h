@@ -22,6 +22,8 @@ public:
     // The prefab of that name, read on first use and kept (until a process reset). A missing or
     // bad file fails with an invalid-data error naming it.
     static std::shared_ptr<const Prefab> Load(std::string_view name);
+    // The same, or null when there is no such file.
+    static std::shared_ptr<const Prefab> Find(std::string_view name);
 
     explicit Prefab(std::shared_ptr<const SceneFile> file);
 

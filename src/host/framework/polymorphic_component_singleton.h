@@ -18,6 +18,7 @@
 #include "host/framework/polymorphic_engine_cache.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/type_info.h"
 
@@ -52,6 +53,28 @@ public:
     template <class TInstance = T>
     static Engine::Ref<TInstance> GetInstanceOnScene(bool allowNull = false) {
         return GetInstance<TInstance>(false, allowNull);
+    }
+
+    // When the cache is empty: a copy of the prefab at `resourcesPath` (prefab.h) whose root is a
+    // TInstance, asserted with the live test, then cached. Without such a prefab nothing is
+    // copied and the cache stays empty (allowed by `allowNull`); a copy whose root turns out to
+    // be no TInstance is destroyed again.
+    template <class TInstance = T>
+    static Engine::Ref<TInstance> GetInstanceFromResources(const std::string& resourcesPath,
+                                                           bool allowNull = false) {
+        if (!Cache::_instance.IsSet()) {
+            Engine::Ref<TInstance> copy;
+            if (auto prefab = Engine::Prefab::Find(resourcesPath)) {
+                Engine::Ref<Engine::SceneObject> root = prefab->Instantiate();
+                copy = root->template GetComponent<TInstance>();
+                if (!copy) {
+                    Engine::Object::Destroy(root.Get());
+                }
+            }
+            PolymorphicSingletonUtils::AssertEngineInstanceExists(copy, allowNull);
+            Cache::Store(copy);
+        }
+        return Cache::template Cached<TInstance>();
     }
 
     // When this component is the cached one: empties the cache and destroys its scene object.

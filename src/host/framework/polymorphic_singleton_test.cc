@@ -1,14 +1,22 @@
 #include "host/framework/polymorphic_singleton.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "host/app_host/app_host.h"
 #include "host/framework/polymorphic_component_singleton.h"
 #include "host/framework/polymorphic_scriptable_singleton.h"
 #include "host/ioc/service_fluent_descriptor.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 
 namespace Loomwork {
 
@@ -81,6 +89,34 @@ TEST_F(PolymorphicSingletonTest, TheComponentFormFindsOrCreatesAKeptObjectAndVie
     StepFrame();
     EXPECT_TRUE(created->IsDestroyed());
     EXPECT_EQ(EventLog::GetInstanceOnScene(), other);
+}
+
+TEST_F(PolymorphicSingletonTest, TheComponentFormCopiesAPrefabWhoseRootIsTheInstanceType) {
+    Engine::ScopedTestFolders folders;  // resets the process: the scene layer again
+    Restart();
+    Engine::ComponentTypes::Register<FileEventLog>();
+    Engine::ComponentTypes::Register<MemoryEventLog>();
+    std::filesystem::create_directories(folders.Data() / "prefabs/Logs");
+    for (const auto& [name, type] :
+         {std::pair{"File", "FileEventLog"}, {"Memory", "MemoryEventLog"}}) {
+        std::ofstream(folders.Data() / "prefabs/Logs" / (std::string(name) + ".json"))
+            << R"({"objects": [{"id": 1, "name": ")" << name
+            << R"(", "components": [{"id": 2, "type": "Loomwork.Tests.)" << type << R"("}]}]})";
+    }
+
+    EXPECT_THROW((void)EventLog::GetInstanceFromResources("Logs/Missing"),
+                 Runtime::NullReferenceException);
+    EXPECT_FALSE(EventLog::GetInstanceFromResources("Logs/Missing", true).IsSet());
+    // A root of another type is no template of the instance type: its copy goes again.
+    EXPECT_FALSE(EventLog::GetInstanceFromResources<FileEventLog>("Logs/Memory", true).IsSet());
+    StepFrame();
+    EXPECT_FALSE(Engine::FindAnyObjectByType<MemoryEventLog>());
+
+    auto copy = EventLog::GetInstanceFromResources<FileEventLog>("Logs/File");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->SceneObject()->Name(), "File");
+    EXPECT_EQ(EventLog::GetInstanceFromResources("Logs/File"), copy);  // cached: no second copy
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().RootCount(), 1);
 }
 
 TEST_F(PolymorphicSingletonTest, TheCacheIsKeptWhileSetEvenWhenItsObjectWentWithoutItsHook) {
