@@ -36,7 +36,9 @@ Runtime::Task<> SaveAfter(float delay, bool ignoreLastTimestamp, Runtime::Cancel
 
 RUNTIME_RECORD_CONVERSIONS(GameSaveData)
 
-GameSaveData::GameSaveData() : ResourceStorageArea(static_cast<LoomGameSaveData&>(*this)) {}
+GameSaveData::GameSaveData()
+    : ResourceStorageArea(static_cast<LoomGameSaveData&>(*this))
+    , LiveFeaturesArea(static_cast<const PurchasesArea&>(*this)) {}
 
 std::shared_ptr<GameSaveData> GameSaveData::Instance() {
     return std::dynamic_pointer_cast<GameSaveData>(LoomGameSaveData::Instance());

@@ -4,7 +4,7 @@
 // the mine passes, the restock timers of resource sellers, the state of unlimited resource
 // receivers (refresh times, production timers, looping reward index, order amounts and the
 // current order), the characters live events unlocked, whether their leaderboards became
-// available, and the last update-information mail.
+// available, the last update-information mail, and the records of the museum's monuments.
 //
 // The records whose areas are not built yet (the live events' record, the mine passes, the
 // resource exchanger) are kept as they were read and written back unchanged.
@@ -22,6 +22,7 @@
 #include "platform/runtime/raw_value.h"
 #include "resources/resource_set.h"
 #include "save/mine_tournament_tutorial_state.h"
+#include "save/monuments_data.h"
 #include "save/time_container.h"
 
 namespace Game {
@@ -35,7 +36,11 @@ public:
     // Raised when the live-event leaderboards become available.
     Runtime::Event<> LeaderboardBecomeAvailable;
 
-    LiveFeaturesArea() = default;
+    // `purchases`: the blueprints the monuments' levels are read from.
+    explicit LiveFeaturesArea(const PurchasesArea& purchases) {
+        _monumentsData.AttachTo(purchases);
+    }
+
     LiveFeaturesArea(const LiveFeaturesArea&) = delete;
     LiveFeaturesArea& operator=(const LiveFeaturesArea&) = delete;
 
@@ -93,6 +98,8 @@ public:
     // Raises LeaderboardBecomeAvailable when it becomes true.
     void SetIsLeaderboardAvailable(bool value);
 
+    MonumentsData& Monuments() { return _monumentsData; }
+
     const std::string& LastUpdateInfoMailId() const { return _lastUpdateInfoMailId; }
 
     void SetLastUpdateInfoMailId(std::string id) { _lastUpdateInfoMailId = std::move(id); }
@@ -118,6 +125,7 @@ public:
                   &Self::_unlitedResourceReceiverProductionTime),
             Field("_unlockedGameEventCharacters", &Self::_unlockedGameEventCharacters),
             Field("_resourceExchangerData", &Self::_resourceExchangerData, kIgnoreNull),
+            Field("_monumentsData", &Self::_monumentsData),
             Field("_isLeaderboadrAvailable", &Self::_isLeaderboadrAvailable),
             Field("_lastUpdateInfoMailId", &Self::_lastUpdateInfoMailId),
         };
@@ -138,6 +146,7 @@ private:
     Runtime::OrderedMap<std::string, TimeContainer> _unlitedResourceReceiverProductionTime;
     std::vector<std::string> _unlockedGameEventCharacters;
     Runtime::RawValue _resourceExchangerData;
+    MonumentsData _monumentsData;
     bool _isLeaderboadrAvailable = false;
     std::string _lastUpdateInfoMailId;
 };

@@ -71,6 +71,28 @@ TEST_F(LiveFeaturesAreaTest, SellersAreDueAtOnceAndFlagsAnnounceOnce) {
     EXPECT_FALSE(_save.IsGameEventCharacterUnlocked("lunar_panda"));
 }
 
+TEST_F(LiveFeaturesAreaTest, MonumentsTakeTheirLevelFromTheBlueprintOfAnOlderSave) {
+    MonumentsData& monuments = _save.Monuments();
+    _save.PurchaseBlueprintProduct("Monument_Tree");
+    EXPECT_EQ(monuments.GetUpgradeLevel("Monument_Tree"), 1);  // and stored
+    EXPECT_EQ(monuments.GetUpgradeLevel("Monument_Stone"), 0);
+    monuments.Upgrade("Monument_Tree");
+    monuments.Upgrade("Monument_Gold");
+    EXPECT_EQ(monuments.GetUpgradeLevel("Monument_Tree"), 2);
+    EXPECT_EQ(monuments.GetUpgradeLevel("Monument_Gold"), 1);
+
+    EXPECT_EQ(monuments.GetMonumentLastUpgradeTime("Monument_Tree"), Runtime::DateTime::MinValue());
+    monuments.MonumentWasBuilt("Monument_Tree");
+    monuments.MonumentUpgradeStartAvailable("Monument_Tree");
+    EXPECT_EQ(monuments.GetMonumentLastUpgradeTime("Monument_Tree"), _services->now);
+    EXPECT_EQ(monuments.GetMonumentUpgradeStartAvailableTime("Monument_Tree"), _services->now);
+
+    // A save read from a document keeps reading the blueprints.
+    auto loaded = Testing::Read(Testing::BsonFrom(
+        R"({"_purchasedProductBlueprints": ["Monument_Sea"], "_monumentsData": null})"));
+    EXPECT_EQ(loaded->Monuments().GetUpgradeLevel("Monument_Sea"), 1);
+}
+
 TEST_F(LiveFeaturesAreaTest, TheAreaRoundTrips) {
     Testing::ExpectRoundTrip(R"({
         "_gameEventsData": {"_events": {"e1": {"_points": 3}}, "_lastEventId": "e1"},
@@ -87,6 +109,10 @@ TEST_F(LiveFeaturesAreaTest, TheAreaRoundTrips) {
                                                    "1767225600000"}}, "i": 30.0}},
         "_unlockedGameEventCharacters": ["lunar_panda"],
         "_resourceExchangerData": {"_exchanges": 2},
+        "_monumentsData": {"_monumentLevels": {"Monument_Tree": 2},
+                           "_monumentsLastUpgradeTime": {"Monument_Tree": {"$date": {
+                               "$numberLong": "1767225600000"}}},
+                           "_monumentsUpgradeStartAvailableTime": {}},
         "_isLeaderboadrAvailable": true, "_lastUpdateInfoMailId": "mail_7"
     })");
     nlohmann::ordered_json written = Testing::DocumentOf(GameSaveData());
