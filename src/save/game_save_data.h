@@ -23,6 +23,7 @@
 #include "save/core_save_area.h"
 #include "save/experience_area.h"
 #include "save/home_area.h"
+#include "save/islands_area.h"
 #include "save/legacy_save_area.h"
 #include "save/live_features_area.h"
 #include "save/missions_area.h"
@@ -44,7 +45,8 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public HomeArea,
                      public ProductionArea,
                      public LiveFeaturesArea,
-                     public CavesArea {
+                     public CavesArea,
+                     public IslandsArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -102,7 +104,8 @@ public:
             Self::LoomGameSaveData::Fields(), CoreSaveArea::Fields(), ResourceStorageArea::Fields(),
             LegacySaveArea::Fields(), PendingAreaKeys::Fields(), PurchasesArea::Fields(),
             MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
-            ProductionArea::Fields(), LiveFeaturesArea::Fields(), CavesArea::Fields());
+            ProductionArea::Fields(), LiveFeaturesArea::Fields(), CavesArea::Fields(),
+            IslandsArea::Fields());
     }
 };
 

@@ -174,7 +174,8 @@ const char* const kFullDocument = R"({
     "_tutorialAdditionalStates": {"t1": 2}, "_dedicatedFactoryLevelContainers": {},
     "_resourceCollectorToHouseLinks": {"c": "h"}, "_settlementWorkers": [{"id": "w"}],
     "_unlockedPremiumColors": [1], "_unlockedPremiumEmblems": [2], "_unlockedPremiumPatterns": [3],
-    "LastIslandName": "DistantIsland_3", "HasQuestReward": true,
+    "_lastIslandName": "DistantIsland_3", "LastIslandName": "DistantIsland_3",
+    "HasQuestReward": true,
     "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true}, "FacadeStore": {"_stores": []}
 })";
 

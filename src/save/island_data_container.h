@@ -1,0 +1,78 @@
+#pragma once
+
+// The save's record of one island: the name the player gave it, its progress in percent, whether
+// the hero has been there, its flag and whether its cave gift was dropped.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "platform/runtime/data_record.h"
+#include "save/flag_data_container.h"
+
+namespace Game {
+
+class IslandDataContainer {
+public:
+    // The record as a save reads it.
+    IslandDataContainer() = default;
+
+    // A new island's record: its id and the flag settings' default island flag (the border keeps
+    // the record's default).
+    explicit IslandDataContainer(std::string id);
+
+    const std::string& Id() const { return _id; }
+
+    void SetId(std::string value) { _id = std::move(value); }
+
+    // The stored name, possibly blank; the save's GetIslandName gives the name to show.
+    const std::string& StoredName() const { return _name; }
+
+    void SetName(std::string value) { _name = std::move(value); }
+
+    // Names the main island, the heroes' island (once localization is ready) and the islands of
+    // the islands map; any other island keeps its name.
+    void SetDefaultName();
+
+    std::int32_t Progress() const { return _progress; }
+
+    void SetProgress(std::int32_t value) { _progress = value; }
+
+    bool WasVisited() const { return _wasVisited; }
+
+    void SetWasVisited(bool value) { _wasVisited = value; }
+
+    const FlagDataContainer& FlagData() const { return _flagData; }
+
+    void SetFlagData(const FlagDataContainer& value) { _flagData = value; }
+
+    bool CaveGiftWasDropped() const { return _caveGiftWasDropped; }
+
+    void SetCaveGiftWasDropped(bool value) { _caveGiftWasDropped = value; }
+
+    bool operator==(const IslandDataContainer&) const = default;
+
+    static constexpr auto Fields() {
+        using Self = IslandDataContainer;
+        using Runtime::Field;
+        return std::tuple{
+            Field("_id", &Self::_id),
+            Field("_name", &Self::_name),
+            Field("_progress", &Self::_progress),
+            Field("_wasVisited", &Self::_wasVisited),
+            Field("_flagData", &Self::_flagData),
+            Field("_caveGiftWasDropped", &Self::_caveGiftWasDropped),
+        };
+    }
+
+private:
+    std::string _id;
+    std::string _name;
+    // In percent, 0 to 100, as the mission logic computes it.
+    std::int32_t _progress = 0;
+    bool _wasVisited = false;
+    FlagDataContainer _flagData;
+    bool _caveGiftWasDropped = false;
+};
+
+}  // namespace Game
