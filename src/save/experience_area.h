@@ -16,6 +16,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "save/manaded_random_container.h"
+#include "settings/upgrade_type.h"
 
 namespace Game {
 
@@ -48,6 +49,11 @@ public:
     bool IsUpgradeTipTutorialWasShown() const { return _isUpgradeTipTutorialWasShown; }
 
     void SetIsUpgradeTipTutorialWasShown(bool value) { _isUpgradeTipTutorialWasShown = value; }
+
+    // The upgrade the upgrade tutorial points at (not stored).
+    UpgradeType TutorialUpgradeType() const { return _tutorialUpgradeType; }
+
+    void SetTutorialUpgradeType(UpgradeType value) { _tutorialUpgradeType = value; }
 
     std::int32_t TutorialCollectDiamondCounter() const { return _tutorialCollectDiamondCounter; }
 
@@ -232,6 +238,7 @@ private:
     bool _skipTimeTutorialCompleted = false;
     bool _skipTimeScreenShown = false;
     bool _isUpgradeTipTutorialWasShown = false;
+    UpgradeType _tutorialUpgradeType = UpgradeType::PlayerPower;
     std::optional<std::string> _lockXPProduct;
     std::int32_t _xp = 0;
     std::int32_t _lockedXP = 0;
