@@ -29,6 +29,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_update_registry.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/exception.h"
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     // Scenes are data files (assets/scenes) that name these component types.
     Engine::Physics::RegisterComponentTypes();
     Engine::NavMesh::RegisterComponentTypes();
+    Engine::UI::RegisterComponentTypes();
 
     auto builder = Halden::AppHost::CreateDefault();
     builder->SetBootstrapLogger(std::make_shared<Halden::CommonBootstrapLogger>());

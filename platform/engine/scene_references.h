@@ -2,8 +2,9 @@
 
 // References in scene and prefab files: a handle field (Ref<T>) is stored as the id of an object
 // or component of the same file (null for none); a handle to an asset, as its path among the
-// built-in resources ("Meshes/Rock"). While a file is read, ReferenceScope makes the file's ids
-// known; outside one, handles read and write as null.
+// built-in resources ("Meshes/Rock"), except in a capture of a live tree, where the asset is
+// kept by id as any other object outside the tree. While a file is read, ReferenceScope makes
+// the file's ids known; outside one, handles to objects read and write as null.
 
 #include <map>
 #include <memory>
@@ -54,9 +55,10 @@ struct Runtime::DataConverter<Engine::Ref<T>> {
     static void Write(DataWriter& writer, const Engine::Ref<T>& value) {
         if (!value) {
             writer.WriteNull();
+        } else if (const int id = Engine::ReferenceScope::IdOf(value.Get()); id != 0) {
+            writer.WriteInt32(id);
         } else if constexpr (kInFile) {
-            const int id = Engine::ReferenceScope::IdOf(value.Get());
-            id != 0 ? writer.WriteInt32(id) : writer.WriteNull();
+            writer.WriteNull();
         } else {
             writer.WriteString(value->Name());
         }
@@ -67,7 +69,7 @@ struct Runtime::DataConverter<Engine::Ref<T>> {
             value = {};
             return;
         }
-        if constexpr (kInFile) {
+        if (kInFile || reader.Type() != Runtime::DataType::String) {
             const auto id = static_cast<int>(reader.ReadInteger(1, INT32_MAX, "id"));
             auto object = Engine::ReferenceScope::Find(id);
             if (object == nullptr) {

@@ -18,6 +18,7 @@
 // Lookups and kills by id, target or in bulk see top-level tweens only, not those inside a
 // sequence (they die with it).
 
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <string_view>
@@ -40,11 +41,12 @@
 
 namespace Engine {
 
-// The value types a tween animates.
+// The value types a tween animates. An int moves through whole numbers: each step writes the
+// eased value rounded to the nearest integer, halves to even.
 template <class T>
-concept Tweenable =
-    std::same_as<T, float> || std::same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<
-        T, Vector4> || std::same_as<T, Color> || std::same_as<T, Quaternion>;
+concept Tweenable = std::same_as<T, float> || std::same_as<T, int> || std::
+    same_as<T, Vector2> || std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<
+        T, Color> || std::same_as<T, Quaternion>;
 
 namespace TweenDetail {
 
@@ -53,6 +55,8 @@ template <class T>
 T Interpolate(const T& from, const T& to, float t) {
     if constexpr (std::same_as<T, Quaternion>) {
         return Quaternion::SlerpUnclamped(from, to, t);
+    } else if constexpr (std::same_as<T, int>) {
+        return static_cast<int>(std::nearbyint(from + static_cast<double>(to - from) * t));
     } else {
         return from + (to - from) * t;
     }

@@ -169,6 +169,8 @@ TEST_F(TweensTest, EveryValueKindInterpolatesAndRotationsTurnTheShortWay) {
     Vector3 position;
     Color color;
     Quaternion rotation = Quaternion::Euler({0, 0, 170});
+    int count = 0;
+    Tweens::To([&] { return count; }, [&](int v) { count = v; }, 5, 1).SetEase(Ease::Linear);
     Tweens::To([&] { return position; }, [&](Vector3 v) { position = v; }, Vector3{4, -8, 2}, 1)
         .SetEase(Ease::Linear);
     Tweens::To([&] { return color; }, [&](Color v) { color = v; }, Color::White(), 1)
@@ -178,10 +180,14 @@ TEST_F(TweensTest, EveryValueKindInterpolatesAndRotationsTurnTheShortWay) {
         .SetEase(Ease::Linear);
 
     StepFrame(0.5f);
+    // 2.5 whole numbers: the half goes to the even neighbour.
+    EXPECT_EQ(count, 2);
     EXPECT_EQ(position, (Vector3{2, -4, 1}));
     EXPECT_EQ(color, (Color{0.5f, 0.5f, 0.5f, 0.5f}));
     // Half way from 170 to -170 degrees the short way is 180, not 0.
     EXPECT_NEAR(std::abs(Quaternion::Dot(rotation, Quaternion::Euler({0, 0, 180}))), 1, 1e-5);
+    StepFrame(0.25f);
+    EXPECT_EQ(count, 4);
 }
 
 TEST_F(TweensTest, APathTweenMovesThroughItsWaypointsAtEvenSpeed) {

@@ -3,7 +3,10 @@
 // Fades a UI element and everything under it together, and can take interaction away from the
 // controls under it.
 
+#include <tuple>
+
 #include "platform/engine/behaviour.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -24,6 +27,15 @@ public:
     bool BlocksRaycasts() const { return _blocksRaycasts; }
 
     void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+
+    static constexpr auto Fields() {
+        using G = CanvasGroup;
+        return std::tuple{
+            Runtime::Property("enabled", &G::Enabled, &G::SetEnabled),
+            Runtime::Property("alpha", &G::Alpha, &G::SetAlpha),
+            Runtime::Property("interactable", &G::Interactable, &G::SetInteractable),
+            Runtime::Property("blocksRaycasts", &G::BlocksRaycasts, &G::SetBlocksRaycasts)};
+    }
 
 private:
     float _alpha = 1;

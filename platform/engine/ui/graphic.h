@@ -11,6 +11,8 @@
 // Each graphic counts its rebuilds, so "nothing changed, nothing rebuilt" can be checked.
 // Derived graphics that override OnEnable or OnDisable call these first.
 
+#include <tuple>
+
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/material.h"
@@ -19,6 +21,7 @@
 #include "platform/engine/texture.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/vertex_helper.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -68,6 +71,14 @@ public:
 
     int MaterialRebuildCount() const { return _materialRebuilds; }
 
+    static constexpr auto Fields() {
+        return std::tuple{
+            Runtime::Property("enabled", &Graphic::Enabled, &Graphic::SetEnabled),
+            Runtime::Property("color", &Graphic::Color, &Graphic::SetColor),
+            Runtime::Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget),
+            Runtime::Field("material", &Graphic::_material)};
+    }
+
 protected:
     Graphic() = default;
 
@@ -106,6 +117,12 @@ public:
     bool Maskable() const { return _maskable; }
 
     void SetMaskable(bool value) { _maskable = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(Graphic::Fields(),
+                              std::tuple{Runtime::Property("maskable", &MaskableGraphic::Maskable,
+                                                           &MaskableGraphic::SetMaskable)});
+    }
 
 protected:
     MaskableGraphic() = default;

@@ -2,6 +2,7 @@
 
 // A UI picture: a sprite drawn in the element's rectangle, optionally filled only in part.
 
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/ref.h"
@@ -37,6 +38,15 @@ public:
     bool PreserveAspect() const { return _preserveAspect; }
 
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            MaskableGraphic::Fields(),
+            std::tuple{Runtime::Property("sprite", &Image::Sprite, &Image::SetSprite),
+                       Runtime::Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount),
+                       Runtime::Property("preserveAspect", &Image::PreserveAspect,
+                                         &Image::SetPreserveAspect)});
+    }
 
 private:
     Ref<Engine::Sprite> _sprite;

@@ -98,6 +98,17 @@ void RectTransform::SetOffsetMax(const Vector2& offset) {
     NotifyDimensionsChanged();
 }
 
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const Vector2 parent = ParentRect(Transform()).Size();
+    Vector2 sizeDelta = _sizeDelta;
+    if (axis == Axis::Horizontal) {
+        sizeDelta.x = size - parent.x * (_anchorMax.x - _anchorMin.x);
+    } else {
+        sizeDelta.y = size - parent.y * (_anchorMax.y - _anchorMin.y);
+    }
+    SetSizeDelta(sizeDelta);
+}
+
 Engine::Rect RectTransform::Rect() const {
     const Engine::Rect parent = ParentRect(Transform());
     const Vector2 size = Vector2::Scale(_anchorMax - _anchorMin, parent.Size()) + _sizeDelta;

@@ -12,11 +12,13 @@
 // under it that implement RectTransformDimensionsListener.
 
 #include <array>
+#include <tuple>
 
 #include "platform/engine/component.h"
 #include "platform/engine/rect.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -47,6 +49,14 @@ public:
 
     void SetSizeDelta(const Vector2& sizeDelta);
 
+    enum class Axis {
+        Horizontal = 0,
+        Vertical = 1,
+    };
+
+    // Makes the rectangle `size` long along `axis`, the anchors kept.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vector2& position);
 
@@ -61,6 +71,14 @@ public:
 
     // The corners in world space: lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> WorldCorners() const;
+
+    static constexpr auto Fields() {
+        using R = RectTransform;
+        return std::tuple{Runtime::Property("anchorMin", &R::AnchorMin, &R::SetAnchorMin),
+                          Runtime::Property("anchorMax", &R::AnchorMax, &R::SetAnchorMax),
+                          Runtime::Property("pivot", &R::Pivot, &R::SetPivot),
+                          Runtime::Property("sizeDelta", &R::SizeDelta, &R::SetSizeDelta)};
+    }
 
 private:
     void NotifyDimensionsChanged() const;

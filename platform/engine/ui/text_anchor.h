@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+
 namespace Engine::UI {
 
 // Where a text sits in its rectangle.
@@ -14,5 +17,9 @@ enum class TextAnchor {
     LowerCenter = 7,
     LowerRight = 8,
 };
+
+RUNTIME_TYPE_NAME(TextAnchor, "Engine.UI.TextAnchor")
+RUNTIME_ENUM_MEMBERS(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
+                     MiddleRight, LowerLeft, LowerCenter, LowerRight)
 
 }  // namespace Engine::UI

@@ -5,6 +5,7 @@
 // be checked.
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/font.h"
@@ -54,6 +55,15 @@ public:
     }
 
     const struct Assignments& Assignments() const { return _assignments; }
+
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            MaskableGraphic::Fields(),
+            std::tuple{Runtime::Property("text", &UIText::Text, &UIText::SetText),
+                       Runtime::Property("font", &UIText::Font, &UIText::SetFont),
+                       Runtime::Property("fontSize", &UIText::FontSize, &UIText::SetFontSize),
+                       Runtime::Property("alignment", &UIText::Alignment, &UIText::SetAlignment)});
+    }
 
 private:
     std::string _text;

@@ -125,31 +125,31 @@ EngineClassesExtensions::InstantiatePrefab(const std::string& path, Engine::Tran
     return Engine::Prefab::Load(path)->Instantiate(parent);
 }
 
+Engine::Ref<Engine::SceneObject>
+EngineClassesExtensions::Instantiate(const Engine::SceneObject& original,
+                                     Engine::Transform* parent) {
+    return Engine::SceneFile::Capture(original)->Instantiate(original.Scene(), parent).front();
+}
+
 Engine::Ref<Engine::SceneObject> EngineClassesExtensions::Duplicate(Engine::SceneObject* source) {
     if (source == nullptr) {
         throw Runtime::ArgumentNullException("source");
     }
     Engine::Transform& original = source->Transform();
-    Engine::Ref<Engine::SceneObject> copy = Engine::SceneFile::Capture(*source)
-                                                ->Instantiate(source->Scene(), original.Parent())
-                                                .front();
+    Engine::Ref<Engine::SceneObject> copy = Instantiate(*source, original.Parent());
     copy->Transform().SetSiblingIndex(original.GetSiblingIndex() + 1);
     return copy;
 }
 
 Engine::Ref<Engine::Component>
-EngineClassesExtensions::DuplicateComponent(const Engine::Component& source) {
-    return CounterpartIn(*Duplicate(source.SceneObject().Get()), source);
+EngineClassesExtensions::InstantiateComponent(const Engine::Component& original,
+                                              Engine::Transform* parent) {
+    return CounterpartIn(*Instantiate(*original.SceneObject(), parent), original);
 }
 
 Engine::Ref<Engine::Component>
-EngineClassesExtensions::InstantiateComponent(const Engine::Component& source,
-                                              Engine::Transform& parent) {
-    Engine::Ref<Engine::SceneObject> copy =
-        Engine::SceneFile::Capture(*source.SceneObject())
-            ->Instantiate(parent.SceneObject()->Scene(), &parent)
-            .front();
-    return CounterpartIn(*copy, source);
+EngineClassesExtensions::DuplicateComponent(const Engine::Component& source) {
+    return CounterpartIn(*Duplicate(source.SceneObject().Get()), source);
 }
 
 bool EngineClassesExtensions::IsTemplate(const Engine::SceneObject& object) {

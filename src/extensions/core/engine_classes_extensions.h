@@ -83,9 +83,20 @@ public:
         }
     }
 
+    // A copy of the live object with its children as the last child of `parent`, or among the
+    // roots of the original's scene without one, keeping the local placement (scene_file.h:
+    // SceneFile::Capture says what is copied).
+    static Engine::Ref<Engine::SceneObject> Instantiate(const Engine::SceneObject& original,
+                                                        Engine::Transform* parent);
+
+    // The same for the component's object; the copy's component in the original's place.
+    template <std::derived_from<Engine::Component> T>
+    static Engine::Ref<T> Instantiate(const T& original, Engine::Transform* parent) {
+        return InstantiateComponent(original, parent).template As<T>();
+    }
+
     // A copy of the object under the source's parent (or among its scene's roots), placed
-    // right after the source in sibling order (scene_file.h: SceneFile::Capture says what is
-    // copied). A missing source is an argument error.
+    // right after the source in sibling order. A missing source is an argument error.
     static Engine::Ref<Engine::SceneObject> Duplicate(Engine::SceneObject* source);
 
     // The same for the component's object; the copy's component in the source's place.
@@ -95,14 +106,6 @@ public:
             throw Runtime::ArgumentNullException("source");
         }
         return DuplicateComponent(*source).template As<T>();
-    }
-
-    // A copy of the component's object as the last child of `parent`, keeping the source's local
-    // pose and own activity (scene_file.h: SceneFile::Capture says what is copied); the copy's
-    // component in the source's place.
-    template <std::derived_from<Engine::Component> T>
-    static Engine::Ref<T> Instantiate(const T& source, Engine::Transform& parent) {
-        return InstantiateComponent(source, parent).template As<T>();
     }
 
     // Destroys the object at the end of the frame; a missing object is ignored.
@@ -151,9 +154,9 @@ public:
 private:
     static Engine::Ref<Engine::SceneObject> InstantiatePrefab(const std::string& path,
                                                               Engine::Transform* parent);
+    static Engine::Ref<Engine::Component> InstantiateComponent(const Engine::Component& original,
+                                                               Engine::Transform* parent);
     static Engine::Ref<Engine::Component> DuplicateComponent(const Engine::Component& source);
-    static Engine::Ref<Engine::Component> InstantiateComponent(const Engine::Component& source,
-                                                               Engine::Transform& parent);
 
     static Engine::Ref<Engine::Component>
     FindInScene(const Engine::Scene& scene,

@@ -203,7 +203,7 @@ private:
             return {element, false};
         }
         Engine::Ref<T> element =
-            Extensions::EngineClassesExtensions::Instantiate(*_source, Transform());
+            Extensions::EngineClassesExtensions::Instantiate(*_source, &Transform());
         _elements.push_back(element);
         return {element, true};
     }

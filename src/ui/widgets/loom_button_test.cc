@@ -25,6 +25,7 @@ public:
 class LoomButtonTest : public Testing::WidgetTest {
 protected:
     LoomButtonTest() {
+        RunHost();
         _button = Add<LoomButton>("Button");
         _button->Reset();
         _clicks = 0;

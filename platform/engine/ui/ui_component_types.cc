@@ -1,0 +1,21 @@
+#include "platform/engine/ui/ui_component_types.h"
+
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_group.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+
+namespace Engine::UI {
+
+void RegisterComponentTypes() {
+    ComponentTypes::Register<RectTransform>();
+    ComponentTypes::Register<CanvasGroup>();
+    ComponentTypes::Register<Image>();
+    ComponentTypes::Register<UIText>();
+    ComponentTypes::Register<LayoutGroup>();
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,34 @@
+#pragma once
+
+// An integer text value that can count to a new value in whole numbers: SetValue(value,
+// duration) (and AnimateTo) kills the running count, then sets the value at once for a duration
+// of 0 or less, or tweens it with a quintic ease-out on unscaled time. Destroying the value kills
+// its count. The HUD's currency counters use it.
+
+#include "platform/engine/tween/tween.h"
+#include "platform/runtime/type_info.h"
+#include "ui/widgets/ui_number_value.h"
+
+namespace Loomwork::UI {
+
+class UIIntTextValue : public UINumberValue<int> {
+public:
+    using UINumberValue<int>::SetValue;
+    void SetValue(int value, float duration);
+
+    void AnimateTo(int value, float duration) { SetValue(value, duration); }
+
+protected:
+    void OnDestroy() override { _tween.Kill(); }
+
+private:
+    Engine::Tween _tween;
+};
+
+RUNTIME_TYPE_NAME(UIIntTextValue, "Loomwork.UI.UIIntTextValue")
+
+class UiIntTextValue : public UIIntTextValue {};
+
+RUNTIME_TYPE_NAME(UiIntTextValue, "Loomwork.UI.UiIntTextValue")
+
+}  // namespace Loomwork::UI
