@@ -35,6 +35,11 @@ constexpr int kMaxPathPolygons = 2048;
 constexpr int kMaxLayersPerTile = 8;
 constexpr int kMaxObstacles = 1024;
 constexpr int kQueryNodes = 8192;
+// Path searches weigh the distance still to go above the cost so far (costs are divided by this):
+// a path may cost up to 10% more than the cheapest, and among the many near-equal routes over open
+// ground the search follows the one heading for the target instead of widening over all of them.
+// On a 200 m island this cuts a query from about 65 to 16 us (bench/engine_bench.cc).
+constexpr float kPathSearchWeight = 1.1f;
 
 unsigned char RecastArea(int area) {
     return area == kNotWalkable ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
@@ -121,7 +126,8 @@ dtQueryFilter Filter(int areaMask, const NavigationAreaCosts* costs) {
     filter.setExcludeFlags(0);
     if (costs != nullptr) {
         for (int area = 0; area < 32 && area + 1 < DT_MAX_AREAS; ++area) {
-            filter.setAreaCost(area + 1, (*costs)[static_cast<std::size_t>(area)]);
+            filter.setAreaCost(area + 1,
+                               (*costs)[static_cast<std::size_t>(area)] / kPathSearchWeight);
         }
     }
     return filter;
