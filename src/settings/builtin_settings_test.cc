@@ -102,6 +102,12 @@ std::set<ResourceType> PricedResources(const GameSettings& settings) {
             add(economy->GetPrice(level));
         }
     }
+    for (const MonumentDescriptor& monument : settings.MonumentDescriptors()) {
+        for (const MonumentUpgradeDescriptor& upgrade : monument.Upgrades()) {
+            add({upgrade.UpgradePrice()});
+            add(upgrade.RequiredFossils().Price());
+        }
+    }
     return types;
 }
 
@@ -175,6 +181,39 @@ TEST_F(BuiltInSettingsTest, EquipmentOfTheCatalogueIsComplete) {
     }
     EXPECT_TRUE(inventory.GetWeaponLevelUpPrice(WeaponType::Sword, 1));
     EXPECT_NE(inventory.GetAscensionPrice("leaf_cap", ItemRarity::Uncommon), nullptr);
+}
+
+TEST_F(BuiltInSettingsTest, MonumentsHaveTheirFossilsVisualsAndTiles) {
+    const MonumentSettings& monuments = settings->GetMonumentSettings();
+    ASSERT_FALSE(monuments.MonumentDescriptors().empty());
+    const auto& island = *settings->GetMissionsListFor("Level")->Missions();
+    for (const MonumentDescriptor& monument : monuments.MonumentDescriptors()) {
+        SCOPED_TRACE(monument.Id());
+        EXPECT_NE(settings->ProductsSettings().GetProductPriceDescriptor(monument.Id(), true),
+                  nullptr);
+        EXPECT_NE(monuments.GetProductMonumentVisual(monument.Type()), nullptr);
+        EXPECT_TRUE(monuments.GetTileOwnerIdForMonument(monument.Type()));
+        if (!monument.MissionLock().empty()) {
+            EXPECT_THAT(island, ::testing::Contains(monument.MissionLock()));
+        }
+        std::set<ResourceType> dropped;
+        for (const FossilData& fossil : monument.FossilsToBuild()) {
+            EXPECT_GT(fossil.DropWeight(), 0);
+            dropped.insert(fossil.FossilType());
+        }
+        for (const MonumentUpgradeDescriptor& upgrade : monument.Upgrades()) {
+            for (const ResourceSet& fossil : upgrade.RequiredFossils().Price()) {
+                EXPECT_TRUE(dropped.contains(fossil.Type())) << Runtime::EnumName(fossil.Type());
+            }
+        }
+        for (const GameSettings::Boost& boost : monument.Boosts()) {
+            EXPECT_NE(settings->GetBoostTypeDescriptor(boost.Stat()), nullptr);
+        }
+    }
+    const int rewards = static_cast<int>(monuments.FossilRecycleRewards().size());
+    for (int index = 0; index < rewards + 3; ++index) {
+        EXPECT_NE(monuments.GetFossilRecycleReward(index), nullptr);
+    }
 }
 
 TEST_F(BuiltInSettingsTest, TheHeroHasItsWeaponsAndLevels) {

@@ -82,6 +82,7 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     XPSettingsInternal().CollectDataProblems(problems);
     ProductsSettings().CollectDataProblems(problems);
     InventorySettingsData().CollectDataProblems(problems);
+    GetMonumentSettings().CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
     return problems;
 }

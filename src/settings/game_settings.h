@@ -20,6 +20,7 @@
 // their declared names, leading underscore included.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -102,6 +103,10 @@ enum class StatType : std::int32_t;
 enum class WeaponType : std::int32_t;
 enum class DamageType : std::int32_t;
 class EquipmentItem;
+enum class MonumentType : std::int32_t;
+class MonumentDescriptor;
+class FossilRecycleReward;
+class ProductMonumentVisual;
 class ResourcePrice;
 
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
@@ -551,6 +556,27 @@ public:
     std::vector<ResourceType> GetAscensionResources() const;
     std::vector<ResourceType> GetLegacyItemShatterResources() const;
     const std::vector<ResourcePrice>* GetLegacyItemShatterResult(ItemRarity rarity) const;
+
+    // Monuments (monument_settings.h, big_monument_reward_settings.h; defined in
+    // monument_settings.cc).
+    const MonumentSettings& GetMonumentSettings() const {
+        return Section(_monumentSettings, "_monumentSettings");
+    }
+
+    const BigMonumentRewardSettings& BigMonumentRewards() const {
+        return Section(_bigMonumentRewardSettings, "_bigMonumentRewardSettings");
+    }
+
+    const std::vector<MonumentDescriptor>& MonumentDescriptors() const;
+    int FossilUtilizationTimeoutHours() const;
+    bool HasMonumentDescriptor(std::string_view id) const;
+    const MonumentDescriptor* GetMonumentDescriptor(std::string_view id) const;
+    const MonumentDescriptor* GetMonumentDescriptor(MonumentType type) const;
+    ResourceType GetAvailableFossilForDrop() const;
+    std::map<ResourceType, int> GetAvailableFossilSetForDrop(int amount) const;
+    const FossilRecycleReward* GetFossilRecycleReward(int index) const;
+    std::optional<std::string> GetTileOwnerIdForMonument(MonumentType type) const;
+    const ProductMonumentVisual* GetProductMonumentVisual(MonumentType type) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

@@ -19,6 +19,7 @@
 #include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "settings/asset_reference.h"
+#include "settings/big_monument_reward_settings.h"
 #include "settings/cloud_save_settings.h"
 #include "settings/farm_settings.h"
 #include "settings/game_resource_seller_settings.h"
@@ -26,6 +27,7 @@
 #include "settings/game_settings_list.h"
 #include "settings/inventory_settings.h"
 #include "settings/mission_settings.h"
+#include "settings/monument_settings.h"
 #include "settings/nakama_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
@@ -196,24 +198,12 @@ private:
     std::vector<Runtime::RawValue> _resourcePackOfferCongifs;
 };
 
-class BigMonumentRewardSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class UnlimitedUnlocableSettings : public Loomwork::GameSettingsExternalSection {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
 RUNTIME_TYPE_NAME(UnlimitedUnlocableSettings, "Game.UnlimitedUnlocableSettings");
-
-class MonumentSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(MonumentSettings, "Game.MonumentSettings");
 
 class GameSettings::BackpackSettings {
 public:

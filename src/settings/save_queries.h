@@ -12,9 +12,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/type_info.h"
 #include "resources/equipment_types.h"
+#include "resources/resource_type.h"
 
 namespace Game {
 
@@ -100,5 +103,43 @@ public:
 };
 
 RUNTIME_TYPE_NAME(IEquipmentShopOfferState, "Game.IEquipmentShopOfferState");
+
+// The monuments' progress and what crafting and upgrading them changes in the save. Stock is
+// read through IResourceAmountProvider, missions through IMissionProgressQuery.
+class IMonumentSaveAccess : public RegisteredSaveQuery<IMonumentSaveAccess, IMonumentSaveAccess> {
+public:
+    virtual ~IMonumentSaveAccess() = default;
+
+    // The monument's level (0 before its blueprint is crafted).
+    virtual int GetUpgradeLevel(std::string_view monumentId) const = 0;
+
+    // When the monument was last upgraded and since when its next upgrade is available; the
+    // minimum date when unset.
+    virtual Runtime::DateTime GetMonumentLastUpgradeTime(std::string_view monumentId) const = 0;
+    virtual Runtime::DateTime
+    GetMonumentUpgradeStartAvailableTime(std::string_view monumentId) const = 0;
+
+    // The recorded last upgrade times of every monument.
+    virtual std::vector<Runtime::DateTime> MonumentLastUpgradeTimes() const = 0;
+
+    virtual void RemoveResource(std::string_view storage, ResourceType type, int count,
+                                std::string_view placement) = 0;
+
+    // Appends to the save's list of fossils spent.
+    virtual void AddUsedFossil(ResourceType fossil) = 0;
+
+    virtual void PurchaseBlueprintProduct(std::string_view productId) = 0;
+
+    // Records now as the monument's last upgrade time.
+    virtual void TrackMonumentsUpgradeTime(std::string_view monumentId) = 0;
+
+    // Raises the monument's level by one.
+    virtual void Upgrade(std::string_view monumentId) = 0;
+
+    // Raises the level of the monument's boost product by one.
+    virtual void IncrementProductBoost(std::string_view productId) = 0;
+};
+
+RUNTIME_TYPE_NAME(IMonumentSaveAccess, "Game.IMonumentSaveAccess");
 
 }  // namespace Game

@@ -8,7 +8,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/runtime/enum_traits.h"
+#include "resources/resource_amount_provider.h"
 #include "settings/save_queries.h"
 
 namespace Game::Testing {
@@ -73,6 +77,100 @@ public:
 
     std::map<EquipmentItemType, std::string> last;
     std::map<EquipmentItemType, bool> random;
+};
+
+// Stock by storage and resource; a fake of the amounts every price check reads.
+class FakeResourceAmounts final : public IResourceAmountProvider {
+public:
+    FakeResourceAmounts() { SetCurrent(this); }
+
+    ~FakeResourceAmounts() override { SetCurrent(nullptr); }
+
+    FakeResourceAmounts(const FakeResourceAmounts&) = delete;
+    FakeResourceAmounts& operator=(const FakeResourceAmounts&) = delete;
+
+    int GetResource(std::string_view storageID, ResourceType type) const override {
+        auto found = amounts.find({std::string(storageID), type});
+        return found == amounts.end() ? 0 : found->second;
+    }
+
+    std::map<std::pair<std::string, ResourceType>, int> amounts;
+};
+
+// The monuments' save: levels and times as set, every change recorded as a line of text
+// (removals also lower the fake stock they are given).
+class FakeMonumentSave final : public IMonumentSaveAccess {
+public:
+    explicit FakeMonumentSave(FakeResourceAmounts& stock) : _stock(stock) { SetCurrent(this); }
+
+    ~FakeMonumentSave() override { SetCurrent(nullptr); }
+
+    FakeMonumentSave(const FakeMonumentSave&) = delete;
+    FakeMonumentSave& operator=(const FakeMonumentSave&) = delete;
+
+    int GetUpgradeLevel(std::string_view monumentId) const override {
+        auto found = levels.find(std::string(monumentId));
+        return found == levels.end() ? 0 : found->second;
+    }
+
+    Runtime::DateTime GetMonumentLastUpgradeTime(std::string_view monumentId) const override {
+        return TimeOf(lastUpgrade, monumentId);
+    }
+
+    Runtime::DateTime
+    GetMonumentUpgradeStartAvailableTime(std::string_view monumentId) const override {
+        return TimeOf(available, monumentId);
+    }
+
+    std::vector<Runtime::DateTime> MonumentLastUpgradeTimes() const override {
+        std::vector<Runtime::DateTime> times;
+        for (const auto& [id, time] : lastUpgrade) {
+            times.push_back(time);
+        }
+        return times;
+    }
+
+    void RemoveResource(std::string_view storage, ResourceType type, int count,
+                        std::string_view placement) override {
+        _stock.amounts[{std::string(storage), type}] -= count;
+        calls.push_back("remove " + std::to_string(count) + " " + Runtime::EnumName(type) + " "
+                        + std::string(placement));
+    }
+
+    void AddUsedFossil(ResourceType fossil) override {
+        calls.push_back("used " + Runtime::EnumName(fossil));
+    }
+
+    void PurchaseBlueprintProduct(std::string_view productId) override {
+        calls.push_back("blueprint " + std::string(productId));
+    }
+
+    void TrackMonumentsUpgradeTime(std::string_view monumentId) override {
+        calls.push_back("time " + std::string(monumentId));
+    }
+
+    void Upgrade(std::string_view monumentId) override {
+        ++levels[std::string(monumentId)];
+        calls.push_back("upgrade " + std::string(monumentId));
+    }
+
+    void IncrementProductBoost(std::string_view productId) override {
+        calls.push_back("boost " + std::string(productId));
+    }
+
+    std::map<std::string, int> levels;
+    std::map<std::string, Runtime::DateTime> lastUpgrade;
+    std::map<std::string, Runtime::DateTime> available;
+    std::vector<std::string> calls;
+
+private:
+    static Runtime::DateTime TimeOf(const std::map<std::string, Runtime::DateTime>& times,
+                                    std::string_view id) {
+        auto found = times.find(std::string(id));
+        return found == times.end() ? Runtime::DateTime::MinValue() : found->second;
+    }
+
+    FakeResourceAmounts& _stock;
 };
 
 }  // namespace Game::Testing
