@@ -119,6 +119,10 @@ TEST_F(BuiltInSettingsTest, EveryResourceInPlayIsDescribedAndShown) {
         inPlay.insert(location.Resources().begin(), location.Resources().end());
     }
     inPlay.insert(settings->ResourcesOrderList().begin(), settings->ResourcesOrderList().end());
+    inPlay.insert(settings->LevelResources().begin(), settings->LevelResources().end());
+    for (const auto& island : settings->IslandMapContainers()) {
+        inPlay.insert(island.Resourcetypes().begin(), island.Resourcetypes().end());
+    }
     const auto& notSold = hints.NotBoughtForGoldResources();
 
     Runtime::ConsoleCapture console;  // a missing icon would log
@@ -152,6 +156,9 @@ TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
     }
     for (const auto& condition : settings->ResourceAvailabilityConditions()) {
         named.push_back(condition.Mission());
+    }
+    for (const auto& island : settings->IslandMapContainers()) {
+        named.push_back(island.RequiredMissionId());
     }
     for (const std::string& mission : settings->GetVipSettings().MissionsForShowVipOffer()) {
         named.push_back(mission);
@@ -213,6 +220,17 @@ TEST_F(BuiltInSettingsTest, MonumentsHaveTheirFossilsVisualsAndTiles) {
     const int rewards = static_cast<int>(monuments.FossilRecycleRewards().size());
     for (int index = 0; index < rewards + 3; ++index) {
         EXPECT_NE(monuments.GetFossilRecycleReward(index), nullptr);
+    }
+}
+
+TEST_F(BuiltInSettingsTest, TheFirstIslandLeadsToTheIslandsMap) {
+    EXPECT_EQ(settings->GetIntroLevel(0), "Level");
+    EXPECT_EQ(settings->GetLevelCanvasSettings("Level").Name(), "Level");
+    EXPECT_FALSE(settings->SimpleCaves().empty());
+    ASSERT_FALSE(settings->IslandMapContainers().empty());
+    for (const auto& island : settings->IslandMapContainers()) {
+        EXPECT_TRUE(settings->IsLocationIsland(island.LevelName(), false)) << island.LevelName();
+        EXPECT_TRUE(settings->IslandTripPrice(island.LevelName()).IsValid());
     }
 }
 

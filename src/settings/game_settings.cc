@@ -83,6 +83,7 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     ProductsSettings().CollectDataProblems(problems);
     InventorySettingsData().CollectDataProblems(problems);
     GetMonumentSettings().CollectDataProblems(problems);
+    GetWildIslandSettings().CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
     return problems;
 }

@@ -107,6 +107,8 @@ enum class MonumentType : std::int32_t;
 class MonumentDescriptor;
 class FossilRecycleReward;
 class ProductMonumentVisual;
+enum class IslandMapType : std::int32_t;
+class ResourceSet;
 class ResourcePrice;
 
 class GameSettings : public Loomwork::LoomGameSettings<GameSettings> {
@@ -202,6 +204,10 @@ public:
     class WeaponAscensionPrices;            // inventory_settings.h
     class EquipmentAscensionPrices;         // inventory_settings.h
     class TimeLimitedResourceStoreData;     // inventory_settings.h
+    class LevelCanvasSettings;              // level_settings.h
+    class IslandMapCavesContainer;          // level_settings.h
+    class IslandMapContainer;               // wild_island_settings.h
+    class IslandMapPriceContainer;          // wild_island_settings.h
 
     // Creates every section with its code defaults.
     GameSettings();
@@ -577,6 +583,49 @@ public:
     const FossilRecycleReward* GetFossilRecycleReward(int index) const;
     std::optional<std::string> GetTileOwnerIdForMonument(MonumentType type) const;
     const ProductMonumentVisual* GetProductMonumentVisual(MonumentType type) const;
+
+    // Levels and islands (level_settings.h, wild_island_settings.h; defined in their .cc).
+    const LevelSettings& GetLevelSettings() const {
+        return Section(_levelSettings, "_levelSettings");
+    }
+
+    const WildIslandSettings& GetWildIslandSettings() const {
+        return Section(_wildIslandSettings, "_wildIslandSettings");
+    }
+
+    const std::vector<ResourceType>& LevelResources() const;
+    const std::vector<ResourceType>& SpecialLevelResources() const;
+    const std::vector<ResourceType>& UndergroundLevelResources() const;
+    const std::vector<std::string>& FirstCaves() const;
+    const std::vector<std::string>& SimpleCaves() const;
+    const std::vector<std::string>& HardCaves() const;
+    std::vector<std::string> Caves() const;
+    std::vector<std::string> AllCaves() const;
+    const std::vector<IslandMapCavesContainer>& DistantIslandCaves() const;
+    bool UsePrincessIsland() const;
+    const std::string& PrincessIsland() const;
+    const std::string& FishingIsland() const;
+    const std::string& HuntIsland() const;
+    const std::string& FarmIsland() const;
+    const std::string& RaidHub() const;
+    bool UseIntro() const;
+    int IntroEnemyLevel() const;
+    float TeleportDelay() const;
+    bool IsSpecialDistantIsland(std::string_view island) const;
+    const std::vector<std::string>* GetDistantIslandCaves(IslandMapType type) const;
+    bool IgnorePositionForLevel(std::string_view level) const;
+    std::string GetIntroLevel(int index) const;
+    LevelCanvasSettings GetLevelCanvasSettings(std::string_view name) const;
+    const std::vector<IslandMapContainer>& GameEventIslands() const;
+    const std::vector<IslandMapContainer>& IslandMapContainers() const;
+    const std::vector<ResourceType>& DistantResources() const;
+    ResourceSet IslandTripPrice(std::string_view islandName) const;
+    bool IsLocationIsland(std::string_view locationName, bool orUnderground) const;
+    IslandMapType GetIslandMapTypeByLevelName(std::string_view locationName) const;
+    const IslandMapContainer* GetIslandMapContainerByLevelName(std::string_view locationName) const;
+    std::optional<std::string> GetLastUnlockedIsland() const;
+    std::optional<std::string> GetPreviousIsland(std::string_view islandId) const;
+    bool ShowMapAfterExploreIsland(std::string_view islandId) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

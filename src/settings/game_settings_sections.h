@@ -26,6 +26,7 @@
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/inventory_settings.h"
+#include "settings/level_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/monument_settings.h"
 #include "settings/nakama_settings.h"
@@ -38,6 +39,7 @@
 #include "settings/user_segregation_settings.h"
 #include "settings/vip_chest_settings.h"
 #include "settings/vip_settings.h"
+#include "settings/wild_island_settings.h"
 #include "settings/xp_settings.h"
 
 namespace Sunmeadow {
@@ -114,11 +116,6 @@ public:
 };
 
 class OfferWallsSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::LevelSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
@@ -300,11 +297,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(ShopSettings, "Game.ShopSettings");
-
-class GameSettings::WildIslandSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
 
 class GameSettings::HomeSettings {
 public:

@@ -83,6 +83,18 @@ public:
 
 RUNTIME_TYPE_NAME(IHeroStateQuery, "Game.IHeroStateQuery");
 
+// The islands the player has been to and what was found there.
+class IIslandProgressQuery : public RegisteredSaveQuery<IIslandProgressQuery> {
+public:
+    virtual ~IIslandProgressQuery() = default;
+
+    virtual bool WasIslandCompleted(std::string_view levelName) const = 0;
+
+    virtual bool RedPortalStoneWasFound() const = 0;
+};
+
+RUNTIME_TYPE_NAME(IIslandProgressQuery, "Game.IIslandProgressQuery");
+
 // The equipment shop's offer state per item kind: the last item offered ("random" marks random
 // mode) and whether offers are picked at random.
 class IEquipmentShopOfferState

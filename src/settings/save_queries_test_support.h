@@ -79,6 +79,25 @@ public:
     std::map<EquipmentItemType, bool> random;
 };
 
+class FakeIslandProgress final : public IIslandProgressQuery {
+public:
+    FakeIslandProgress() { SetCurrent(this); }
+
+    ~FakeIslandProgress() override { SetCurrent(nullptr); }
+
+    FakeIslandProgress(const FakeIslandProgress&) = delete;
+    FakeIslandProgress& operator=(const FakeIslandProgress&) = delete;
+
+    bool WasIslandCompleted(std::string_view levelName) const override {
+        return completed.contains(std::string(levelName));
+    }
+
+    bool RedPortalStoneWasFound() const override { return redPortalStone; }
+
+    std::set<std::string> completed;
+    bool redPortalStone = false;
+};
+
 // Stock by storage and resource; a fake of the amounts every price check reads.
 class FakeResourceAmounts final : public IResourceAmountProvider {
 public:
