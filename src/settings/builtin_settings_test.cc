@@ -123,6 +123,12 @@ TEST_F(BuiltInSettingsTest, EveryResourceInPlayIsDescribedAndShown) {
     for (const auto& island : settings->IslandMapContainers()) {
         inPlay.insert(island.Resourcetypes().begin(), island.Resourcetypes().end());
     }
+    for (const auto& quest : settings->Quests()) {
+        inPlay.insert(quest.ResourceType());
+        for (const ResourceSet& reward : quest.Reward().Resources()) {
+            inPlay.insert(reward.Type());
+        }
+    }
     const auto& notSold = hints.NotBoughtForGoldResources();
 
     Runtime::ConsoleCapture console;  // a missing icon would log
@@ -163,6 +169,7 @@ TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
     for (const std::string& mission : settings->GetVipSettings().MissionsForShowVipOffer()) {
         named.push_back(mission);
     }
+    named.push_back(settings->QuestStartAfterMission());
     for (const std::string& mission : named) {
         EXPECT_THAT(island, ::testing::Contains(mission));
     }
@@ -231,6 +238,25 @@ TEST_F(BuiltInSettingsTest, TheFirstIslandLeadsToTheIslandsMap) {
     for (const auto& island : settings->IslandMapContainers()) {
         EXPECT_TRUE(settings->IsLocationIsland(island.LevelName(), false)) << island.LevelName();
         EXPECT_TRUE(settings->IslandTripPrice(island.LevelName()).IsValid());
+    }
+}
+
+TEST_F(BuiltInSettingsTest, QuestSequencesPassTheirChecks) {
+    ASSERT_FALSE(settings->QuestSequences().empty());
+    Runtime::ConsoleCapture console;
+    settings->CheckQuestSequinces();
+    settings->CheckPurchaseQuests();
+    EXPECT_THAT(console.Messages(),
+                ::testing::ElementsAre("Sequences has been checked.",
+                                       "All purchase quests have blueprints and icons."));
+
+    GameSettings::QuestMissionDescriptor quest;
+    EXPECT_TRUE(settings->TryGetQuest(settings->TradePortStartingQuest(), quest));
+    for (const auto& sequence : settings->QuestSequences()) {
+        ASSERT_NE(settings->GetQuestSequenceIcon(sequence.Id()), nullptr) << sequence.Id();
+    }
+    for (const std::string& npc : settings->QuestNpcs()) {
+        EXPECT_NE(settings->GetQuestQuestNPCDescriptor(npc), nullptr) << npc;
     }
 }
 

@@ -108,6 +108,7 @@ class MonumentDescriptor;
 class FossilRecycleReward;
 class ProductMonumentVisual;
 enum class IslandMapType : std::int32_t;
+enum class QuestOwnerType : std::int32_t;
 class ResourceSet;
 class ResourcePrice;
 
@@ -208,6 +209,12 @@ public:
     class IslandMapCavesContainer;          // level_settings.h
     class IslandMapContainer;               // wild_island_settings.h
     class IslandMapPriceContainer;          // wild_island_settings.h
+    class QuestReward;                      // quest_settings.h
+    class QuestMissionDescriptor;           // quest_settings.h
+    class QuestSequenceDescriptor;          // quest_settings.h
+    class QuestSequenceContentDescriptor;   // quest_settings.h
+    class NPCQuestDescriptor;               // quest_settings.h
+    using QuestOwnerType = Game::QuestOwnerType;
 
     // Creates every section with its code defaults.
     GameSettings();
@@ -626,6 +633,45 @@ public:
     std::optional<std::string> GetLastUnlockedIsland() const;
     std::optional<std::string> GetPreviousIsland(std::string_view islandId) const;
     bool ShowMapAfterExploreIsland(std::string_view islandId) const;
+
+    // Quests (quest_settings.h; defined in quest_settings.cc).
+    const QuestSettings& GetQuestSettings() const {
+        return Section(_questSettings, "_questSettings");
+    }
+
+    bool QuestsEnabled() const;
+    bool IgnoreQuestsInfo() const;
+    const std::string& QuestStartAfterMission() const;
+    const std::string& TradePortStartingQuest() const;
+    const std::string& KeeperQuestStartAfterMission() const;
+    const std::string& KeeperQuestStartAfterQuestSequence() const;
+    const std::vector<QuestMissionDescriptor>& Quests() const;
+    const std::vector<QuestSequenceDescriptor>& QuestSequences() const;
+    const std::vector<std::string>& QuestNpcs() const;
+    int MaxAwailableQuests() const;
+    bool EnableQuestValidation() const;
+    bool QuestHintInAllLocations() const;
+    bool AllowGeneratedQuestRestart() const;
+    bool TryGetQuest(std::string_view id, QuestMissionDescriptor& descriptor) const;
+    std::optional<QuestMissionDescriptor>
+    TryGetQuestWithBlueprint(std::string_view blueprintId) const;
+    std::vector<QuestMissionDescriptor> GetQuests(const std::vector<std::string>& questIds) const;
+    const QuestSequenceDescriptor* GetQuestSequenceOfQuest(std::string_view questId) const;
+    const QuestSequenceDescriptor* GetQuestSequence(std::string_view sequenceId) const;
+    const SpriteReference* GetQuestSequenceIcon(std::string_view sequenceId) const;
+    const NPCQuestDescriptor* GetQuestQuestNPCDescriptor(std::string_view owner) const;
+    bool IsLocationWithQuestTaskCardPriority(std::string_view location) const;
+    std::vector<QuestSequenceDescriptor> GeneratedQuestSequences() const;
+
+    // Editor tools over the quests; they log what they find and change nothing. The localization
+    // keys of every sequence and its quests, one a line.
+    void CreateQuestLocalizationList() const;
+    // Purchase quests without a blueprint or whose blueprint has no icon.
+    void CheckPurchaseQuests() const;
+    // The rules a sequence's quests must keep (autostart, autocomplete, rewards, dialog lines,
+    // task data), one line per finding, logged as an error; a sequence naming an unknown quest
+    // fails with KeyNotFoundException.
+    void CheckQuestSequinces() const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

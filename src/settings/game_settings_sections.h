@@ -32,6 +32,7 @@
 #include "settings/nakama_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
+#include "settings/quest_settings.h"
 #include "settings/resource_hint_settings.h"
 #include "settings/resource_settings.h"
 #include "settings/resource_view_settings.h"
@@ -116,11 +117,6 @@ public:
 };
 
 class OfferWallsSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::QuestSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
