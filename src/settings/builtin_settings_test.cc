@@ -260,6 +260,39 @@ TEST_F(BuiltInSettingsTest, QuestSequencesPassTheirChecks) {
     }
 }
 
+TEST_F(BuiltInSettingsTest, FlagsDrawEveryPartFromTheCatalogues) {
+    const GameSettings& s = *settings;
+    const auto island = HavenloftSettingsDataType::Island;
+    const auto clan = HavenloftSettingsDataType::Clan;
+    EXPECT_NE(s.GetHavenloftColor(s.DefaultIslandFlagColorType()), nullptr);
+    EXPECT_NE(s.GetHavenloftColor(s.DefaultIslandFlagEmblemColorType()), nullptr);
+    EXPECT_NE(s.GetHavenloftColor(s.DefaultIslandFlagPatternColorType()), nullptr);
+    EXPECT_NE(s.GetFlagEmblemOrDefault(s.DefaultIslandFlagEmblemType(), island), nullptr);
+    EXPECT_NE(s.GetHavenloftBorderOrDefault(HavenloftBorderType::Outline0, island), nullptr);
+    for (HavenloftColorType color : s.GetAllHavenloftColors()) {
+        EXPECT_EQ(s.GetHavenloftColor(color)->Type(), color);
+    }
+    for (HavenloftEmblemType emblem : s.GetAllHavenloftEmblems()) {
+        EXPECT_EQ(s.GetFlagEmblemOrDefault(emblem, island)->Type(), emblem);
+    }
+    for (HavenloftPatternType pattern : s.GetAllHavenloftPatterns()) {
+        EXPECT_EQ(s.GetHavenloftPatternOrDefault(pattern, island)->Type(), pattern);
+    }
+    for (HavenloftBorderType border : s.GetAllHavenloftBorders()) {
+        EXPECT_EQ(s.GetHavenloftBorderOrDefault(border, island)->Type(), border);
+    }
+
+    const ClansSettings& clans = s.ClansSettings();
+    EXPECT_NE(s.GetFlagEmblemOrDefault(clans.DefaultClanFlagEmblemType(), clan), nullptr);
+    EXPECT_NE(s.GetHavenloftColorOrDefault(clans.DefaultClanFlagBackgroundColorType(), clan),
+              nullptr);
+    ASSERT_FALSE(clans.GetAllBorders().empty());
+    for (HavenloftBorderType border : clans.GetAllBorders()) {
+        const ClanFlagFoundation* foundation = s.GetClanFlagFoundationForBorder(border);
+        EXPECT_NE(s.GetHavenloftBackgroundOrDefault(foundation->Background.Type(), clan), nullptr);
+    }
+}
+
 TEST_F(BuiltInSettingsTest, TheHeroHasItsWeaponsAndLevels) {
     const PlayerCharacterSettings& hero = settings->GetPlayerCharacterSettings();
     for (const char* weapon : {"wooden_sword_new", "steel_sword_new"}) {

@@ -109,6 +109,15 @@ class FossilRecycleReward;
 class ProductMonumentVisual;
 enum class IslandMapType : std::int32_t;
 enum class QuestOwnerType : std::int32_t;
+enum class HavenloftSettingsDataType : std::int32_t;
+enum class HavenloftColorType : std::int32_t;
+enum class HavenloftEmblemType : std::int32_t;
+enum class HavenloftPatternType : std::int32_t;
+enum class HavenloftBorderType : std::int32_t;
+enum class HavenloftBackgroundType : std::int32_t;
+template <class PartType>
+class HavenloftPartDescriptor;
+class ClanFlagFoundation;
 class ResourceSet;
 class ResourcePrice;
 
@@ -215,6 +224,12 @@ public:
     class QuestSequenceContentDescriptor;   // quest_settings.h
     class NPCQuestDescriptor;               // quest_settings.h
     using QuestOwnerType = Game::QuestOwnerType;
+    class HavenloftColor;   // havenloft_settings.h
+    class HavenloftEmblem;  // havenloft_settings.h
+    class CustomFlagData;   // havenloft_settings.h
+    using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
+    using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
+    using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;
 
     // Creates every section with its code defaults.
     GameSettings();
@@ -672,6 +687,50 @@ public:
     // task data), one line per finding, logged as an error; a sequence naming an unknown quest
     // fails with KeyNotFoundException.
     void CheckQuestSequinces() const;
+
+    // Flags (havenloft_settings.h, clans_settings.h; defined in havenloft_settings.cc).
+    // `dataType` picks the island or the clan catalogue; another value, or a clan request for
+    // patterns, premium or conditional parts, is an argument-out-of-range error.
+    const HavenloftSettings& GetHavenloftSettings() const {
+        return Section(_havenloftSettings, "_havenloftSettings");
+    }
+
+    const std::vector<HavenloftColor>& GetFlagColors(HavenloftSettingsDataType dataType) const;
+    const std::vector<HavenloftEmblem>& GetFlagEmblems(HavenloftSettingsDataType dataType) const;
+    std::vector<HavenloftBorder> GetBorders(HavenloftSettingsDataType dataType) const;
+    const std::vector<HavenloftPattern>& GetPatterns(HavenloftSettingsDataType dataType) const;
+    bool IsColorPremium(HavenloftColorType type, HavenloftSettingsDataType dataType) const;
+    bool IsEmblemPremium(HavenloftEmblemType type, HavenloftSettingsDataType dataType) const;
+    bool IsPatternPremium(HavenloftPatternType type, HavenloftSettingsDataType dataType) const;
+    bool IsBorderPremium(HavenloftBorderType type, HavenloftSettingsDataType dataType) const;
+    bool IsEmblemConditional(HavenloftEmblemType type, HavenloftSettingsDataType dataType) const;
+    const HavenloftEmblem* GetFlagEmblemOrDefault(HavenloftEmblemType type,
+                                                  HavenloftSettingsDataType dataType) const;
+    const HavenloftColor* GetHavenloftColorOrDefault(HavenloftColorType type,
+                                                     HavenloftSettingsDataType dataType) const;
+    const HavenloftBorder* GetHavenloftBorderOrDefault(HavenloftBorderType type,
+                                                       HavenloftSettingsDataType dataType) const;
+    const HavenloftBackground*
+    GetHavenloftBackgroundOrDefault(HavenloftBackgroundType type,
+                                    HavenloftSettingsDataType dataType) const;
+    const HavenloftPattern* GetHavenloftPatternOrDefault(HavenloftPatternType type,
+                                                         HavenloftSettingsDataType dataType) const;
+    // Island flags only.
+    const HavenloftColor* GetHavenloftColor(HavenloftColorType type) const;
+    const HavenloftColor* GetHavenloftColorOrPatternDefault(HavenloftColorType type) const;
+    const HavenloftColor* GetHavenloftColorOrEmblemDefault(HavenloftColorType type) const;
+    std::vector<HavenloftColorType> GetAllHavenloftColors() const;
+    std::vector<HavenloftEmblemType> GetAllHavenloftEmblems() const;
+    std::vector<HavenloftPatternType> GetAllHavenloftPatterns() const;
+    std::vector<HavenloftBorderType> GetAllHavenloftBorders() const;
+    const CustomFlagData* GetCustomFlagData(std::string_view levelName) const;
+    HavenloftColorType DefaultIslandFlagColorType() const;
+    HavenloftEmblemType DefaultIslandFlagEmblemType() const;
+    HavenloftColorType DefaultIslandFlagEmblemColorType() const;
+    HavenloftPatternType DefaultIslandFlagPatternType() const;
+    HavenloftColorType DefaultIslandFlagPatternColorType() const;
+    // Clan flags only.
+    const ClanFlagFoundation* GetClanFlagFoundationForBorder(HavenloftBorderType type) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

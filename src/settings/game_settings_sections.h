@@ -23,8 +23,10 @@
 #include "settings/cloud_save_settings.h"
 #include "settings/farm_settings.h"
 #include "settings/game_resource_seller_settings.h"
+#include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
+#include "settings/havenloft_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/level_settings.h"
 #include "settings/mission_settings.h"
@@ -282,11 +284,6 @@ public:
 
 RUNTIME_TYPE_NAME(EnemySettings, "Game.EnemySettings");
 
-class GameSettings::HavenloftSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class ShopSettings : public Loomwork::GameSettingsExternalSection {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
@@ -393,29 +390,6 @@ public:
 class GameSettings::AfkPatrolSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class ClansSettings {
-public:
-    bool IsEnabled() const { return _isEnabled; }
-
-    void SetIsEnabled(bool value) { _isEnabled = value; }
-
-    bool IsChatEnabled() const { return _isChatEnabled; }
-
-    void SetIsChatEnabled(bool value) { _isChatEnabled = value; }
-
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{
-            Field("_isEnabled", &ClansSettings::_isEnabled, kAuthored),
-            Field("_isChatEnabled", &ClansSettings::_isChatEnabled, kAuthored),
-        };
-    }
-
-private:
-    bool _isEnabled = true;
-    bool _isChatEnabled = true;
 };
 
 class RegattaSettings : public Loomwork::GameSettingsExternalSection {

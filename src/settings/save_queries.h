@@ -18,6 +18,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/equipment_types.h"
 #include "resources/resource_type.h"
+#include "settings/havenloft_types.h"
 
 namespace Game {
 
@@ -83,7 +84,7 @@ public:
 
 RUNTIME_TYPE_NAME(IHeroStateQuery, "Game.IHeroStateQuery");
 
-// The islands the player has been to and what was found there.
+// The islands the player has been to, what was found there and the flag emblems unlocked.
 class IIslandProgressQuery : public RegisteredSaveQuery<IIslandProgressQuery> {
 public:
     virtual ~IIslandProgressQuery() = default;
@@ -91,6 +92,9 @@ public:
     virtual bool WasIslandCompleted(std::string_view levelName) const = 0;
 
     virtual bool RedPortalStoneWasFound() const = 0;
+
+    virtual bool IsConditionalEmblemUnlocked(HavenloftEmblemType emblem,
+                                             HavenloftSettingsDataType dataType) const = 0;
 };
 
 RUNTIME_TYPE_NAME(IIslandProgressQuery, "Game.IIslandProgressQuery");

@@ -94,8 +94,15 @@ public:
 
     bool RedPortalStoneWasFound() const override { return redPortalStone; }
 
+    // Island emblems only.
+    bool IsConditionalEmblemUnlocked(HavenloftEmblemType emblem,
+                                     HavenloftSettingsDataType dataType) const override {
+        return dataType == HavenloftSettingsDataType::Island && unlockedEmblems.contains(emblem);
+    }
+
     std::set<std::string> completed;
     bool redPortalStone = false;
+    std::set<HavenloftEmblemType> unlockedEmblems;
 };
 
 // Stock by storage and resource; a fake of the amounts every price check reads.

@@ -1,0 +1,290 @@
+#pragma once
+
+// The island flag catalogue: the colours, emblems, patterns, borders and backgrounds that the
+// part numbers of a saved flag stand for, with the defaults a missing part falls back to, the
+// premium parts, emblems listed only under conditions, and the authored flags of single islands.
+
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "settings/asset_reference.h"
+#include "settings/game_settings.h"
+#include "settings/havenloft_types.h"
+#include "settings/scriptable_condition.h"
+#include "settings/sprite_reference.h"
+
+namespace Game {
+
+enum class HavenloftBackgroundType : std::int32_t {
+    Background0 = 0,
+    Background1 = 1,
+    Background2 = 2,
+    Background3 = 3,
+    Background4 = 4,
+    Background5 = 5,
+};
+RUNTIME_TYPE_NAME(HavenloftBackgroundType, "Game.HavenloftBackgroundType")
+RUNTIME_ENUM_MEMBERS(HavenloftBackgroundType, Background0, Background1, Background2, Background3,
+                     Background4, Background5)
+
+// The editor tab of a flag part.
+enum class HavenloftFlagPartType : std::uint8_t {
+    None = 0,
+    Color = 1,
+    Emblem = 2,
+    EmblemColor = 3,
+    Pattern = 4,
+    PatternColor = 5,
+    Border = 8,
+};
+RUNTIME_TYPE_NAME(HavenloftFlagPartType, "Game.HavenloftFlagPartType")
+RUNTIME_ENUM_MEMBERS(HavenloftFlagPartType, None, Color, Emblem, EmblemColor, Pattern, PatternColor,
+                     Border)
+
+class GameSettings::HavenloftColor {
+public:
+    HavenloftColorType Type() const { return _type; }
+
+    Engine::Color Color() const { return _color; }
+
+    const SpriteReference& Sprite() const { return _sprite; }
+
+    bool IsPremium() const { return _isPremium; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = HavenloftColor;
+        return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
+                          Field("_color", &T::_color, kAuthoredNotRemote),
+                          Field("_sprite", &T::_sprite, kAuthoredNotRemote),
+                          Field("_isPremium", &T::_isPremium, kAuthoredNotRemote)};
+    }
+
+private:
+    HavenloftColorType _type = HavenloftColorType::Blue;
+    Engine::Color _color = Engine::Color::White();
+    SpriteReference _sprite;
+    bool _isPremium = false;
+};
+
+class GameSettings::HavenloftEmblem {
+public:
+    HavenloftEmblemType Type() const { return _type; }
+
+    const SpriteReference& View() const { return _view; }
+
+    bool IsPremium() const { return _isPremium; }
+
+    // Listed only while its conditions hold or the save unlocked it.
+    bool IsConditional() const { return !_visibilityConditions.empty(); }
+
+    // Without conditions; else unlocked in the save for island flags; else when every
+    // condition is resolved and met.
+    bool IsVisible() const;
+
+    // Runs the lock action, when there is one (the player tapped the locked emblem).
+    void ExecuteLockActionIfAny() const;
+
+    // For the owner of the conditions and actions, which resolves them.
+    std::vector<AssetReference<ScriptableCondition>>& EditVisibilityConditions() {
+        return _visibilityConditions;
+    }
+
+    AssetReference<ScriptableAction>& EditLockAction() { return _lockAction; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = HavenloftEmblem;
+        return std::tuple{
+            Field("_type", &T::_type, kAuthoredNotRemote),
+            Field("_view", &T::_view, kAuthoredNotRemote),
+            Field("_isPremium", &T::_isPremium, kAuthoredNotRemote),
+            Field("_visibilityConditions", &T::_visibilityConditions, kAuthoredNotRemote),
+            Field("_lockAction", &T::_lockAction, kAuthoredNotRemote)};
+    }
+
+private:
+    HavenloftEmblemType _type = HavenloftEmblemType::None;
+    SpriteReference _view;
+    bool _isPremium = false;
+    std::vector<AssetReference<ScriptableCondition>> _visibilityConditions;
+    AssetReference<ScriptableAction> _lockAction;
+};
+
+// A pattern, border or background: its type and its picture. Each type's default is its first
+// member, whose value is 0.
+template <class PartType>
+class HavenloftPartDescriptor {
+public:
+    PartType Type() const { return _type; }
+
+    const SpriteReference& View() const { return _view; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &HavenloftPartDescriptor::_type, kAuthoredNotRemote),
+                          Field("_view", &HavenloftPartDescriptor::_view, kAuthoredNotRemote)};
+    }
+
+private:
+    PartType _type{};
+    SpriteReference _view;
+};
+
+// The authored flag of one island: an emblem and a pattern, each with its mask, and colours.
+class GameSettings::CustomFlagData {
+public:
+    const std::string& IslandName() const { return _islandName; }
+
+    const SpriteReference& Emblem() const { return _emblem; }
+
+    const SpriteReference& EmblemMask() const { return _emblemMask; }
+
+    Engine::Color FlagColor() const { return _flagColor; }
+
+    Engine::Color EmplemColor() const { return _emplemColor; }
+
+    Engine::Color PatternColor() const { return _patternColor; }
+
+    const SpriteReference& Pattern() const { return _pattern; }
+
+    const SpriteReference& PatternMask() const { return _patternMask; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = CustomFlagData;
+        return std::tuple{Field("_islandName", &T::_islandName, kAuthoredNotRemote),
+                          Field("_emblem", &T::_emblem, kAuthoredNotRemote),
+                          Field("_emblemMask", &T::_emblemMask, kAuthoredNotRemote),
+                          Field("_flagColor", &T::_flagColor, kAuthoredNotRemote),
+                          Field("_emplemColor", &T::_emplemColor, kAuthoredNotRemote),
+                          Field("_patternColor", &T::_patternColor, kAuthoredNotRemote),
+                          Field("_pattern", &T::_pattern, kAuthoredNotRemote),
+                          Field("_patternMask", &T::_patternMask, kAuthoredNotRemote)};
+    }
+
+private:
+    std::string _islandName;
+    SpriteReference _emblem;
+    SpriteReference _emblemMask;
+    Engine::Color _flagColor;
+    Engine::Color _emplemColor = Engine::Color::White();
+    Engine::Color _patternColor;
+    SpriteReference _pattern;
+    SpriteReference _patternMask;
+};
+
+class GameSettings::HavenloftSettings {
+public:
+    HavenloftColorType DefaultIslandFlagColorType() const { return _defaultIslandFlagColorType; }
+
+    HavenloftEmblemType DefaultIslandFlagEmblemType() const { return _defaultIslandFlagEmblemType; }
+
+    HavenloftColorType DefaultIslandFlagEmblemColorType() const {
+        return _defaultIslandFlagEmblemColorType;
+    }
+
+    // None draws no pattern.
+    HavenloftPatternType DefaultIslandFlagPatternType() const {
+        return _defaultIslandFlagPatternType;
+    }
+
+    HavenloftColorType DefaultIslandFlagPatternColorType() const {
+        return _defaultIslandFlagPatternColorType;
+    }
+
+    const std::vector<HavenloftColor>& GetHavenloftColors() const { return _havenloftColors; }
+
+    const std::vector<HavenloftEmblem>& GetHavenloftEmblems() const { return _havenloftEmblems; }
+
+    const std::vector<HavenloftPattern>& GetHavenloftPatterns() const { return _havenloftPatterns; }
+
+    const std::vector<HavenloftBorder>& GetHavenloftBorders() const { return _havenloftBorders; }
+
+    const std::vector<HavenloftBackground>& GetHavenloftBackgrounds() const {
+        return _havenloftBackgrounds;
+    }
+
+    bool IsHavenloftColorPremium(HavenloftColorType type) const;
+    bool IsHavenloftEmblemPremium(HavenloftEmblemType type) const;
+    bool IsHavenloftPatternPremium(HavenloftPatternType type) const;
+    bool IsHavenloftBorderPremium(HavenloftBorderType type) const;
+    bool IsBackgroundPremium(HavenloftBackgroundType type) const;
+
+    // False when the catalogue has no such emblem.
+    bool IsHavenloftEmblemConditional(HavenloftEmblemType type) const;
+
+    // The first descriptor of the type, or null.
+    const HavenloftEmblem* GetHavenloftEmblem(HavenloftEmblemType type) const;
+    const HavenloftPattern* GetHavenloftPattern(HavenloftPatternType type) const;
+    const HavenloftColor* GetHavenloftColor(HavenloftColorType type) const;
+    const HavenloftBorder* GetHavenloftBorder(HavenloftBorderType type) const;
+    const HavenloftBackground* GetHavenloftBackground(HavenloftBackgroundType type) const;
+
+    // The descriptor of the type, else that of the slot's default (null when the catalogue lacks
+    // both). A border falls back to Outline0; a background has no fallback.
+    const HavenloftEmblem* GetHavenloftEmblemOrDefault(HavenloftEmblemType type) const;
+    const HavenloftPattern* GetHavenloftPatternOrDefault(HavenloftPatternType type) const;
+    const HavenloftColor* GetHavenloftColorOrDefault(HavenloftColorType type) const;
+    const HavenloftColor* GetHavenloftColorOrPatternDefault(HavenloftColorType type) const;
+    const HavenloftColor* GetHavenloftColorOrEmblemDefault(HavenloftColorType type) const;
+    const HavenloftBorder* GetHavenloftBorderOrDefault(HavenloftBorderType type) const;
+    const HavenloftBackground* GetHavenloftBackgroundOrDefault(HavenloftBackgroundType type) const;
+
+    // The catalogue's types in list order, then the premium list of the part; a type in both
+    // comes twice.
+    std::vector<HavenloftColorType> GetAllHavenloftColors() const;
+    std::vector<HavenloftEmblemType> GetAllHavenloftEmblems() const;
+    std::vector<HavenloftPatternType> GetAllHavenloftPatterns() const;
+    std::vector<HavenloftBorderType> GetAllHavenloftBorders() const;
+
+    // The first custom flag of the island, or null.
+    const CustomFlagData* GetCustomDataForLevel(std::string_view islandName) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = HavenloftSettings;
+        return std::tuple{
+            Field("_defaultIslandFlagColorType", &T::_defaultIslandFlagColorType, kAuthored),
+            Field("_defaultIslandFlagEmblemType", &T::_defaultIslandFlagEmblemType, kAuthored),
+            Field("_defaultIslandFlagEmblemColorType", &T::_defaultIslandFlagEmblemColorType,
+                  kAuthored),
+            Field("_defaultIslandFlagPatternType", &T::_defaultIslandFlagPatternType, kAuthored),
+            Field("_defaultIslandFlagPatternColorType", &T::_defaultIslandFlagPatternColorType,
+                  kAuthored),
+            Field("_havenloftColors", &T::_havenloftColors, kAuthoredNotRemote),
+            Field("_havenloftEmblems", &T::_havenloftEmblems, kAuthoredNotRemote),
+            Field("_havenloftPatterns", &T::_havenloftPatterns, kAuthoredNotRemote),
+            Field("_havenloftBorders", &T::_havenloftBorders, kAuthoredNotRemote),
+            Field("_havenloftBackgrounds", &T::_havenloftBackgrounds, kAuthoredNotRemote),
+            Field("_premiumHavenloftColors", &T::_premiumHavenloftColors, kAuthored),
+            Field("_premiumHavenloftEmblems", &T::_premiumHavenloftEmblems, kAuthored),
+            Field("_premiumHavenloftPatterns", &T::_premiumHavenloftPatterns, kAuthored),
+            Field("_premiumHavenloftBorders", &T::_premiumHavenloftBorders, kAuthored),
+            Field("_premiumHavenloftBackgrounds", &T::_premiumHavenloftBackgrounds, kAuthored),
+            Field("_customFlags", &T::_customFlags, kAuthoredNotRemote),
+        };
+    }
+
+private:
+    HavenloftColorType _defaultIslandFlagColorType = HavenloftColorType::Green;
+    HavenloftEmblemType _defaultIslandFlagEmblemType = HavenloftEmblemType::Emblem_0;
+    HavenloftColorType _defaultIslandFlagEmblemColorType = HavenloftColorType::White;
+    HavenloftPatternType _defaultIslandFlagPatternType = HavenloftPatternType::None;
+    HavenloftColorType _defaultIslandFlagPatternColorType = HavenloftColorType::White;
+    std::vector<HavenloftColor> _havenloftColors;
+    std::vector<HavenloftEmblem> _havenloftEmblems;
+    std::vector<HavenloftPattern> _havenloftPatterns;
+    std::vector<HavenloftBorder> _havenloftBorders;
+    std::vector<HavenloftBackground> _havenloftBackgrounds;
+    std::vector<HavenloftColorType> _premiumHavenloftColors;
+    std::vector<HavenloftEmblemType> _premiumHavenloftEmblems;
+    std::vector<HavenloftPatternType> _premiumHavenloftPatterns;
+    std::vector<HavenloftBorderType> _premiumHavenloftBorders;
+    std::vector<HavenloftBackgroundType> _premiumHavenloftBackgrounds;
+    std::vector<CustomFlagData> _customFlags;
+};
+
+}  // namespace Game
