@@ -26,11 +26,17 @@ Size& SizeState() {
     return size;
 }
 
+std::optional<Rect>& SafeAreaState() {
+    static std::optional<Rect> area;
+    return area;
+}
+
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Engine, [] {
     State() = DefaultResolutions();
     SizeState() = Size();
+    SafeAreaState().reset();
 });
 
 int Screen::Width() {
@@ -43,6 +49,15 @@ int Screen::Height() {
 
 void Screen::SetSize(int width, int height) {
     SizeState() = {width, height};
+}
+
+Rect Screen::SafeArea() {
+    return SafeAreaState().value_or(
+        Rect{0, 0, static_cast<float>(Width()), static_cast<float>(Height())});
+}
+
+void Screen::SetSafeArea(Rect area) {
+    SafeAreaState() = area;
 }
 
 std::span<const Resolution> Screen::Resolutions() {

@@ -5,8 +5,11 @@
 // test or a front end sets others.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "platform/engine/rect.h"
 
 namespace Engine {
 
@@ -33,6 +36,11 @@ public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
+
+    // The part of the screen that no notch, rounded corner or system bar covers, in pixels, y
+    // from the bottom: the whole screen unless a front end (or a test) sets less.
+    static Rect SafeArea();
+    static void SetSafeArea(Rect area);
 
     static std::span<const Resolution> Resolutions();
     static void SetResolutions(std::vector<Resolution> resolutions);

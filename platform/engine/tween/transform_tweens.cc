@@ -13,7 +13,43 @@ Tween TransformTween(Transform& transform, T endValue, float duration) {
                                             endValue, duration);
 }
 
+// A tween of one axis of the vector that `Getter` reads and `Setter` writes; the other axes are
+// read again at every step.
+template <auto Getter, auto Setter, float Vector3::*Axis>
+Tween AxisTween(Transform& transform, float endValue, float duration) {
+    Transform* target = &transform;
+    return Tweens::To(
+               Ref<Object>(transform.SceneObject()), [target] { return (target->*Getter)().*Axis; },
+               [target](float value) {
+                   Vector3 vector = (target->*Getter)();
+                   vector.*Axis = value;
+                   (target->*Setter)(vector);
+               },
+               endValue, duration)
+        .SetTarget(target);
+}
+
 }  // namespace
+
+Tween TransformTweens::LocalMoveX(Transform& transform, float endValue, float duration) {
+    return AxisTween<&Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::x>(
+        transform, endValue, duration);
+}
+
+Tween TransformTweens::LocalMoveY(Transform& transform, float endValue, float duration) {
+    return AxisTween<&Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::y>(
+        transform, endValue, duration);
+}
+
+Tween TransformTweens::ScaleX(Transform& transform, float endValue, float duration) {
+    return AxisTween<&Transform::LocalScale, &Transform::SetLocalScale, &Vector3::x>(
+        transform, endValue, duration);
+}
+
+Tween TransformTweens::ScaleY(Transform& transform, float endValue, float duration) {
+    return AxisTween<&Transform::LocalScale, &Transform::SetLocalScale, &Vector3::y>(
+        transform, endValue, duration);
+}
 
 Tween TransformTweens::LocalMove(Transform& transform, Vector3 endValue, float duration) {
     return TransformTween<&Transform::LocalPosition, &Transform::SetLocalPosition>(

@@ -18,6 +18,13 @@ public:
 
     static Tween LocalMove(Transform& transform, Vector3 endValue, float duration);
 
+    // One coordinate of the local position or one axis of the local scale; the others may
+    // change meanwhile.
+    static Tween LocalMoveX(Transform& transform, float endValue, float duration);
+    static Tween LocalMoveY(Transform& transform, float endValue, float duration);
+    static Tween ScaleX(Transform& transform, float endValue, float duration);
+    static Tween ScaleY(Transform& transform, float endValue, float duration);
+
     // To a position in world space.
     static Tween Move(Transform& transform, Vector3 endValue, float duration);
 

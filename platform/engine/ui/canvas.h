@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/rect.h"
+#include "platform/engine/screen.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -23,6 +25,12 @@ public:
     bool OverrideSorting() const { return _overrideSorting; }
 
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
+
+    // The canvas's area on the screen, in pixels: the stand-in draws every canvas over the whole
+    // screen.
+    Rect PixelRect() const {
+        return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    }
 
     // The distance from the camera at which the canvas is drawn.
     float PlaneDistance() const { return _planeDistance; }
