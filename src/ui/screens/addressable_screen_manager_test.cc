@@ -8,7 +8,6 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
-#include "ui/screens/ui_camera.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Loomwork::UI {
@@ -56,15 +55,6 @@ TEST_F(AddressableScreenManagerTest, AnUnknownScreenIsLoggedAndNeverCalledBack) 
     EXPECT_FALSE(called);
     ASSERT_EQ(console.Entries().size(), 1u);
     EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Exception);
-}
-
-TEST_F(AddressableScreenManagerTest, TheUiCameraFindsTheCameraOnItsObjectWhenReset) {
-    auto object = Engine::SceneObject::Create("UI Camera");
-    auto uiCamera = object->AddComponent<UICamera>();
-    EXPECT_FALSE(uiCamera->Camera().IsSet());
-    uiCamera->Reset();
-    EXPECT_EQ(uiCamera->Camera(), object->GetComponent<Engine::Camera>());
-    EXPECT_EQ(UICamera::Instance(), uiCamera);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-// The scene singleton on the UI camera's object; the splash switches its camera's clear mode.
+// The scene singleton on the UI camera's object: screens draw their canvases with its camera,
+// and helpers convert coordinates through it. UiCamera is a second name for the same component.
 
 #include <utility>
 
@@ -10,9 +11,9 @@
 #include "platform/engine/ref.h"
 #include "platform/runtime/type_info.h"
 
-namespace Loomwork::UI {
+namespace Loomwork {
 
-class UICamera final : public Singleton<UICamera> {
+class UICamera : public Singleton<UICamera> {
 public:
     const Engine::Ref<Engine::Camera>& Camera() const { return _camera; }
 
@@ -28,6 +29,10 @@ private:
     Engine::Ref<Engine::Camera> _camera;
 };
 
-RUNTIME_TYPE_NAME(UICamera, "Loomwork.UI.UICamera")
+RUNTIME_TYPE_NAME(UICamera, "Loomwork.UICamera")
 
-}  // namespace Loomwork::UI
+class UiCamera final : public UICamera {};
+
+RUNTIME_TYPE_NAME(UiCamera, "Loomwork.UiCamera")
+
+}  // namespace Loomwork

@@ -5,7 +5,7 @@
 namespace Loomwork {
 
 void LoomAppSplash::ApplyCameraSettings() {
-    const auto uiCamera = UI::UICamera::Instance();
+    const auto uiCamera = UICamera::Instance();
     if (!uiCamera || !uiCamera->Camera()) {
         return;
     }

@@ -183,7 +183,7 @@ protected:
 
         auto cameraObject = SceneObject::Create("UI Camera");
         _camera = cameraObject->AddComponent<Engine::Camera>();
-        cameraObject->AddComponent<UI::UICamera>()->SetCamera(_camera);
+        cameraObject->AddComponent<UICamera>()->SetCamera(_camera);
     }
 
     Ref<SceneObject> _object = SceneObject::Create("Splash");
