@@ -8,8 +8,10 @@ namespace Engine {
 namespace {
 
 Ref<Component> FindInHierarchy(SceneObject& object,
-                               const std::function<bool(const Component&)>& visit) {
-    if (!object.ActiveSelf() || object.IsDestroyed()) {
+                               const std::function<bool(const Component&)>& visit,
+                               FindObjectsInactive inactive) {
+    if ((inactive == FindObjectsInactive::Exclude && !object.ActiveSelf())
+        || object.IsDestroyed()) {
         return {};
     }
     for (const auto& component : object.Components()) {
@@ -19,16 +21,17 @@ Ref<Component> FindInHierarchy(SceneObject& object,
     }
     Transform& transform = object.Transform();
     for (int i = 0; i < transform.ChildCount(); ++i) {
-        if (auto found = FindInHierarchy(*transform.GetChild(i).SceneObject(), visit)) {
+        if (auto found = FindInHierarchy(*transform.GetChild(i).SceneObject(), visit, inactive)) {
             return found;
         }
     }
     return {};
 }
 
-Ref<Component> FindInScene(Scene scene, const std::function<bool(const Component&)>& visit) {
+Ref<Component> FindInScene(Scene scene, const std::function<bool(const Component&)>& visit,
+                           FindObjectsInactive inactive) {
     for (const auto& root : scene.GetRootSceneObjects()) {
-        if (auto found = FindInHierarchy(*root, visit)) {
+        if (auto found = FindInHierarchy(*root, visit, inactive)) {
             return found;
         }
     }
@@ -37,13 +40,14 @@ Ref<Component> FindInScene(Scene scene, const std::function<bool(const Component
 
 }  // namespace
 
-Ref<Component> Detail::FindComponent(const std::function<bool(const Component&)>& visit) {
+Ref<Component> Detail::FindComponent(const std::function<bool(const Component&)>& visit,
+                                     FindObjectsInactive inactive) {
     for (int i = 0; i < SceneManager::SceneCount(); ++i) {
-        if (auto found = FindInScene(SceneManager::GetSceneAt(i), visit)) {
+        if (auto found = FindInScene(SceneManager::GetSceneAt(i), visit, inactive)) {
             return found;
         }
     }
-    return FindInScene(SceneManager::KeptObjectsScene(), visit);
+    return FindInScene(SceneManager::KeptObjectsScene(), visit, inactive);
 }
 
 }  // namespace Engine

@@ -3,8 +3,8 @@
 // Searching the scenes for components by type, as singletons and managers find their instance.
 //
 // The search covers the loaded scenes and the scene of the objects kept across loads, and only
-// objects active in the hierarchy (a disabled behaviour on an active object is found). No order
-// among several matches is promised.
+// objects active in the hierarchy (a disabled behaviour on an active object is found) unless
+// inactive ones are asked for. No order among several matches is promised.
 
 #include <functional>
 #include <memory>
@@ -14,19 +14,33 @@
 
 namespace Engine {
 
+enum class FindObjectsInactive {
+    Exclude,
+    Include
+};
+
 namespace Detail {
-// Calls `visit` on each component of an active object until it returns true; that component is
-// the result (else an unset handle).
-Ref<Component> FindComponent(const std::function<bool(const Component&)>& visit);
+// Calls `visit` on each component of an active object (of any object with Include) until it
+// returns true; that component is the result (else an unset handle).
+Ref<Component> FindComponent(const std::function<bool(const Component&)>& visit,
+                             FindObjectsInactive inactive = FindObjectsInactive::Exclude);
 }  // namespace Detail
 
-// Any live component that is a `T` on an active object, or an unset handle.
+// Any live component that is a `T` on an active object (or on any object with Include), or an
+// unset handle.
+template <class T>
+Ref<T> FindAnyObjectByType(FindObjectsInactive inactive) {
+    return Detail::FindComponent(
+               [](const Component& component) {
+                   return !component.IsDestroyed() && dynamic_cast<const T*>(&component) != nullptr;
+               },
+               inactive)
+        .template As<T>();
+}
+
 template <class T>
 Ref<T> FindAnyObjectByType() {
-    return Detail::FindComponent([](const Component& component) {
-               return !component.IsDestroyed() && dynamic_cast<const T*>(&component) != nullptr;
-           })
-        .template As<T>();
+    return FindAnyObjectByType<T>(FindObjectsInactive::Exclude);
 }
 
 }  // namespace Engine
