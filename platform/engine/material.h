@@ -1,9 +1,10 @@
 #pragma once
 
-// How a renderer draws, as an asset. The stand-in keeps a name and the main texture, which
-// graphics sample in place of their own picture when it is set.
+// How a renderer draws, as an asset. The stand-in keeps a name, float properties by id and the
+// main texture, which graphics sample in place of their own picture when it is set.
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/engine/ref.h"
@@ -23,12 +24,30 @@ public:
         return Ref<Material>(std::move(material));
     }
 
+    // A new material with the source's name, texture and values.
+    static Ref<Material> Create(const Material& source) {
+        auto material = CreateInstance<Material>();
+        material->SetName(source.Name());
+        material->_mainTexture = source._mainTexture;
+        material->_floats = source._floats;
+        return Ref<Material>(std::move(material));
+    }
+
     const Ref<Texture2D>& MainTexture() const { return _mainTexture; }
 
     void SetMainTexture(Ref<Texture2D> texture) { _mainTexture = std::move(texture); }
 
+    // Float properties by their id (Shader::PropertyToID); 0 until set.
+    float GetFloat(int id) const {
+        const auto found = _floats.find(id);
+        return found != _floats.end() ? found->second : 0.0f;
+    }
+
+    void SetFloat(int id, float value) { _floats[id] = value; }
+
 private:
     Ref<Texture2D> _mainTexture;
+    std::unordered_map<int, float> _floats;
 };
 
 RUNTIME_TYPE_NAME(Material, "Engine.Material")
