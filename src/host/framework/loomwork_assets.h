@@ -9,6 +9,9 @@
 
 #include "host/framework/scriptable_singleton.h"
 #include "platform/engine/input/input_action_asset.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/sprite.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
@@ -19,7 +22,18 @@ public:
     LoomworkAssets() = default;
 
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_backButtonAction", &LoomworkAssets::_backButtonAction)};
+        using Runtime::Field;
+        return std::tuple{
+            Field("_inputActionsAsset", &LoomworkAssets::_inputActionsAsset),
+            Field("_backButtonAction", &LoomworkAssets::_backButtonAction),
+            Field("_radialGradientSprite", &LoomworkAssets::_radialGradientSprite),
+            Field("_radialGradientInvertedSprite", &LoomworkAssets::_radialGradientInvertedSprite),
+        };
+    }
+
+    // The framework's input actions; null when the asset names none.
+    const Engine::Ref<Engine::Input::InputActionAsset>& InputActionsAsset() const {
+        return _inputActionsAsset;
     }
 
     // The action the back-button reference points to; null when it points to none.
@@ -31,8 +45,19 @@ public:
         _backButtonAction = std::move(reference);
     }
 
+    const Engine::Ref<Engine::Sprite>& RadialGradientSprite() const {
+        return _radialGradientSprite;
+    }
+
+    const Engine::Ref<Engine::Sprite>& RadialGradientInvertedSprite() const {
+        return _radialGradientInvertedSprite;
+    }
+
 private:
+    Engine::Ref<Engine::Input::InputActionAsset> _inputActionsAsset;
     Engine::Input::InputActionReference _backButtonAction;
+    Engine::Ref<Engine::Sprite> _radialGradientSprite;
+    Engine::Ref<Engine::Sprite> _radialGradientInvertedSprite;
 };
 
 RUNTIME_TYPE_NAME(LoomworkAssets, "Loomwork.LoomworkAssets")

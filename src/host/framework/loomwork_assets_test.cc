@@ -22,6 +22,8 @@ TEST(LoomworkAssetsTest, TheShippedAssetsBindTheBackActionToEscapeAndTheGamepads
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Bindings(),
               (std::vector<std::string>{"<Keyboard>/escape", "<Gamepad>/buttonEast"}));
+    ASSERT_TRUE(assets->InputActionsAsset());
+    EXPECT_EQ(assets->InputActionsAsset()->FindAction("UI/Back"), back);
     EXPECT_TRUE(console.Entries().empty());
 }
 
