@@ -12,6 +12,7 @@
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/runtime/console.h"
+#include "ui/widgets/ui_int_text_value.h"
 
 namespace Loomwork::UI {
 namespace {
