@@ -119,7 +119,7 @@ protected:
         if (!original) {
             throw Runtime::ArgumentNullException("original");
         }
-        return Tarn::Extensions::EngineClassesExtensions::Instantiate(*original, parent);
+        return Tarn::Extensions::EngineClassesExtensions::Instantiate(*original, &parent);
     }
 
     // Lists the product as in use and subscribes the factory's return handler to it.
