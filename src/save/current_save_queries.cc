@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/exception.h"
 #include "resources/resource_amount_provider.h"
@@ -26,7 +27,9 @@ GameSaveData& CurrentSave(std::string_view question) {
 class CurrentSaveQueries final : public IResourceAmountProvider,
                                  public IMissionProgressQuery,
                                  public IPurchaseHistoryQuery,
-                                 public IHeroStateQuery {
+                                 public IHeroStateQuery,
+                                 public IIslandProgressQuery,
+                                 public IMonumentSaveAccess {
 public:
     int GetResource(std::string_view storageID, ResourceType type) const override {
         return CurrentSave("Resource amounts were").GetResource(std::string(storageID), type);
@@ -43,16 +46,77 @@ public:
     bool IsHoldingAnimal() const override {
         return CurrentSave("The hero's state was").IsHoldingAnimal();
     }
+
+    bool WasIslandCompleted(std::string_view levelName) const override {
+        return CurrentSave("Island progress was").WasIslandCompleted(std::string(levelName));
+    }
+
+    bool RedPortalStoneWasFound() const override {
+        return CurrentSave("Island progress was").RedPortalStoneWasFound();
+    }
+
+    int GetUpgradeLevel(std::string_view monumentId) const override {
+        return Monuments().GetUpgradeLevel(std::string(monumentId));
+    }
+
+    Runtime::DateTime GetMonumentLastUpgradeTime(std::string_view monumentId) const override {
+        return Monuments().GetMonumentLastUpgradeTime(std::string(monumentId));
+    }
+
+    Runtime::DateTime
+    GetMonumentUpgradeStartAvailableTime(std::string_view monumentId) const override {
+        return Monuments().GetMonumentUpgradeStartAvailableTime(std::string(monumentId));
+    }
+
+    std::vector<Runtime::DateTime> MonumentLastUpgradeTimes() const override {
+        std::vector<Runtime::DateTime> times;
+        for (const auto& [id, time] : Monuments().MonumentsLastUpgradeTime()) {
+            times.push_back(time);
+        }
+        return times;
+    }
+
+    void RemoveResource(std::string_view storage, ResourceType type, int count,
+                        std::string_view placement) override {
+        CurrentSave("Monuments were").RemoveResource(std::string(storage), type, count,
+                                                      std::string(placement));
+    }
+
+    void AddUsedFossil(ResourceType fossil) override {
+        CurrentSave("Monuments were").UsedFossils().push_back(fossil);
+    }
+
+    void PurchaseBlueprintProduct(std::string_view productId) override {
+        CurrentSave("Monuments were").PurchaseBlueprintProduct(std::string(productId));
+    }
+
+    void TrackMonumentsUpgradeTime(std::string_view monumentId) override {
+        Monuments().TrackMonumentsUpgradeTime(std::string(monumentId));
+    }
+
+    void Upgrade(std::string_view monumentId) override {
+        Monuments().Upgrade(std::string(monumentId));
+    }
+
+    void IncrementProductBoost(std::string_view productId) override {
+        CurrentSave("Monuments were").IncrementProductBoost(std::string(productId));
+    }
+
+private:
+    static MonumentsData& Monuments() { return CurrentSave("Monuments were").Monuments(); }
 };
 
 }  // namespace
 
 void RegisterCurrentSaveQueries() {
-    static const CurrentSaveQueries queries;
+    // Not const: the monuments' access changes the save.
+    static CurrentSaveQueries queries;
     IResourceAmountProvider::SetCurrent(&queries);
     IMissionProgressQuery::SetCurrent(&queries);
     IPurchaseHistoryQuery::SetCurrent(&queries);
     IHeroStateQuery::SetCurrent(&queries);
+    IIslandProgressQuery::SetCurrent(&queries);
+    IMonumentSaveAccess::SetCurrent(&queries);
 }
 
 }  // namespace Game

@@ -30,12 +30,28 @@ TEST_F(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
     save.TrackSuccessfulIAP("gems_1");
     save.SetIsHoldingAnimal(true);
     save.AddResource("Sawmill_1", ResourceType::Wood, 3, "p");
+    save.IslandWasCompleted("DistantIsland_1");
+    save.PurchaseBlueprintProduct("Monument_1");
 
     EXPECT_TRUE(IMissionProgressQuery::Current().IsMissionCompleted("m"));
     EXPECT_FALSE(IMissionProgressQuery::Current().IsMissionCompleted("n"));
     EXPECT_TRUE(IPurchaseHistoryQuery::Current().HasSuccessfulIAP("gems_1"));
     EXPECT_TRUE(IHeroStateQuery::Current().IsHoldingAnimal());
     EXPECT_EQ(IResourceAmountProvider::Current().GetResource("Sawmill_1", ResourceType::Wood), 3);
+    EXPECT_TRUE(IIslandProgressQuery::Current().WasIslandCompleted("DistantIsland_1"));
+    EXPECT_FALSE(IIslandProgressQuery::Current().RedPortalStoneWasFound());
+
+    // The monuments' access changes the current save.
+    IMonumentSaveAccess& monuments = IMonumentSaveAccess::Current();
+    EXPECT_EQ(monuments.GetUpgradeLevel("Monument_1"), 1);  // its blueprint was bought
+    monuments.Upgrade("Monument_1");
+    monuments.TrackMonumentsUpgradeTime("Monument_1");
+    monuments.AddUsedFossil(ResourceType::FossliEgg2);
+    monuments.RemoveResource("Sawmill_1", ResourceType::Wood, 2, "craft");
+    EXPECT_EQ(save.Monuments().GetUpgradeLevel("Monument_1"), 2);
+    EXPECT_EQ(monuments.MonumentLastUpgradeTimes().size(), 1u);
+    EXPECT_EQ(save.UsedFossils().size(), 1u);
+    EXPECT_EQ(save.GetResource("Sawmill_1", ResourceType::Wood), 1);
 }
 
 }  // namespace

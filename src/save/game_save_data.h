@@ -19,17 +19,21 @@
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/data_value.h"
+#include "save/boosts_area.h"
 #include "save/caves_area.h"
 #include "save/core_save_area.h"
+#include "save/equipment_area.h"
 #include "save/experience_area.h"
 #include "save/home_area.h"
 #include "save/islands_area.h"
 #include "save/legacy_save_area.h"
 #include "save/live_features_area.h"
+#include "save/location_area.h"
 #include "save/missions_area.h"
 #include "save/pending_area_keys.h"
 #include "save/production_area.h"
 #include "save/purchases_area.h"
+#include "save/quests_area.h"
 #include "save/resource_storage_area.h"
 
 namespace Game {
@@ -46,7 +50,11 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public ProductionArea,
                      public LiveFeaturesArea,
                      public CavesArea,
-                     public IslandsArea {
+                     public IslandsArea,
+                     public LocationArea,
+                     public EquipmentArea,
+                     public BoostsArea,
+                     public QuestsArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -100,12 +108,13 @@ public:
     // is converted (AsRecord), not in every file that includes this header.
     template <class Self = GameSaveData>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            Self::LoomGameSaveData::Fields(), CoreSaveArea::Fields(), ResourceStorageArea::Fields(),
-            LegacySaveArea::Fields(), PendingAreaKeys::Fields(), PurchasesArea::Fields(),
-            MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
-            ProductionArea::Fields(), LiveFeaturesArea::Fields(), CavesArea::Fields(),
-            IslandsArea::Fields());
+        return std::tuple_cat(Self::LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
+                              ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
+                              PendingAreaKeys::Fields(), PurchasesArea::Fields(),
+                              MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
+                              ProductionArea::Fields(), LiveFeaturesArea::Fields(),
+                              CavesArea::Fields(), IslandsArea::Fields(), LocationArea::Fields(),
+                              EquipmentArea::Fields(), BoostsArea::Fields(), QuestsArea::Fields());
     }
 };
 

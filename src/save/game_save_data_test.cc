@@ -175,7 +175,7 @@ const char* const kFullDocument = R"({
     "_resourceCollectorToHouseLinks": {"c": "h"}, "_settlementWorkers": [{"id": "w"}],
     "_unlockedPremiumColors": [1], "_unlockedPremiumEmblems": [2], "_unlockedPremiumPatterns": [3],
     "_lastIslandName": "DistantIsland_3", "LastIslandName": "DistantIsland_3",
-    "HasQuestReward": true,
+    "HasQuestReward": false,
     "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true}, "FacadeStore": {"_stores": []}
 })";
 

@@ -101,6 +101,16 @@ public:
 
     virtual void TrackEnemyKill(const std::string& /*enemy*/) {}
 
+    // An equipment item gained or lost: the copies owned before (same id and rarity) or left
+    // (same id), the source (5 bought, 1 found) and the placement and location as custom data.
+    virtual void TrackEquipmentItem(const std::string& /*id*/, int /*count*/, int /*source*/,
+                                    const std::string& /*placement*/,
+                                    const std::string& /*location*/) {}
+
+    virtual void TrackEquipmentItemLoss(const std::string& /*id*/, int /*count*/, int /*source*/,
+                                        const std::string& /*placement*/,
+                                        const std::string& /*location*/) {}
+
     virtual void TrackIslandEvent(const std::string& /*eventType*/) {}
 
     virtual void TrackTutorialQuest(const std::string& /*id*/) {}
@@ -145,6 +155,9 @@ public:
     // The development event log; nothing outside development builds.
     virtual void LogGameEvent(GameEventType /*type*/, const std::string& /*id*/,
                               const std::string& /*data*/) {}
+
+    // The derived gameplay values' ability-charge bonus; nothing while they do not exist.
+    virtual std::optional<float> AbilityChargeBonus() const { return std::nullopt; }
 
     // Whether VIP is active for the player.
     virtual bool IsVipActive() const { return false; }

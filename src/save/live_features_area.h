@@ -21,6 +21,7 @@
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/raw_value.h"
 #include "resources/resource_set.h"
+#include "save/fossil_utilization_data.h"
 #include "save/mine_tournament_tutorial_state.h"
 #include "save/monuments_data.h"
 #include "save/time_container.h"
@@ -100,6 +101,8 @@ public:
 
     MonumentsData& Monuments() { return _monumentsData; }
 
+    FossilUtilizationData& GetFossilUtilizationData() { return _fossilUtilizationData; }
+
     const std::string& LastUpdateInfoMailId() const { return _lastUpdateInfoMailId; }
 
     void SetLastUpdateInfoMailId(std::string id) { _lastUpdateInfoMailId = std::move(id); }
@@ -126,6 +129,7 @@ public:
             Field("_unlockedGameEventCharacters", &Self::_unlockedGameEventCharacters),
             Field("_resourceExchangerData", &Self::_resourceExchangerData, kIgnoreNull),
             Field("_monumentsData", &Self::_monumentsData),
+            Field("_fossilUtilizationData", &Self::_fossilUtilizationData),
             Field("_isLeaderboadrAvailable", &Self::_isLeaderboadrAvailable),
             Field("_lastUpdateInfoMailId", &Self::_lastUpdateInfoMailId),
         };
@@ -147,6 +151,7 @@ private:
     std::vector<std::string> _unlockedGameEventCharacters;
     Runtime::RawValue _resourceExchangerData;
     MonumentsData _monumentsData;
+    FossilUtilizationData _fossilUtilizationData;
     bool _isLeaderboadrAvailable = false;
     std::string _lastUpdateInfoMailId;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 // Root keys of the document that belong to feature areas this build does not hold yet: the
-// quest-reward flag, the home level, the no-ads offer and the themed
+// home level, the no-ads offer and the themed
 // store. They are kept as they were read and written back unchanged
 // (left out while they hold nothing), so a save passes through this build without losing them;
 // each area replaces its entry here with its own property when it is built.
@@ -19,7 +19,6 @@ public:
         using Self = PendingAreaKeys;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
-            Field("HasQuestReward", &Self::_hasQuestReward, kIgnoreNull),
             Field("HomeLevel", &Self::_homeLevel, kIgnoreNull),
             Field("NoAdsOffer", &Self::_noAdsOffer, kIgnoreNull),
             Field("FacadeStore", &Self::_facadeStore, kIgnoreNull),
@@ -27,7 +26,6 @@ public:
     }
 
 private:
-    Runtime::RawValue _hasQuestReward;
     Runtime::RawValue _homeLevel;
     Runtime::RawValue _noAdsOffer;
     Runtime::RawValue _facadeStore;

@@ -148,6 +148,21 @@ public:
 
     void TrackEnemyKill(const std::string& enemy) override { Record("TrackEnemyKill " + enemy); }
 
+    void TrackEquipmentItem(const std::string& id, int count, int source,
+                            const std::string& placement, const std::string& location) override {
+        Record("TrackEquipmentItem " + id + " " + std::to_string(count) + " "
+               + std::to_string(source) + " " + placement + " " + location);
+    }
+
+    void TrackEquipmentItemLoss(const std::string& id, int count, int source,
+                                const std::string& placement,
+                                const std::string& location) override {
+        Record("TrackEquipmentItemLoss " + id + " " + std::to_string(count) + " "
+               + std::to_string(source) + " " + placement + " " + location);
+    }
+
+    std::optional<float> AbilityChargeBonus() const override { return abilityChargeBonus; }
+
     void TrackIslandEvent(const std::string& eventType) override {
         Record("TrackIslandEvent " + eventType);
     }
@@ -265,6 +280,7 @@ public:
     bool clansManager = false;
     bool localizationReady = false;
     bool leaderboardMission = false;
+    std::optional<float> abilityChargeBonus;
     std::string missionLevel;
     std::map<std::string, IResourceReceiver*> receivers;
     std::vector<std::string> calls;
