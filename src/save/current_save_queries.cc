@@ -55,6 +55,11 @@ public:
         return CurrentSave("Island progress was").RedPortalStoneWasFound();
     }
 
+    bool IsConditionalEmblemUnlocked(HavenloftEmblemType emblem,
+                                     HavenloftSettingsDataType dataType) const override {
+        return CurrentSave("Island progress was").IsConditionalEmblemUnlocked(emblem, dataType);
+    }
+
     int GetUpgradeLevel(std::string_view monumentId) const override {
         return Monuments().GetUpgradeLevel(std::string(monumentId));
     }
@@ -78,8 +83,8 @@ public:
 
     void RemoveResource(std::string_view storage, ResourceType type, int count,
                         std::string_view placement) override {
-        CurrentSave("Monuments were").RemoveResource(std::string(storage), type, count,
-                                                      std::string(placement));
+        CurrentSave("Monuments were")
+            .RemoveResource(std::string(storage), type, count, std::string(placement));
     }
 
     void AddUsedFossil(ResourceType fossil) override {

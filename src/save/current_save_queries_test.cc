@@ -40,6 +40,10 @@ TEST_F(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
     EXPECT_EQ(IResourceAmountProvider::Current().GetResource("Sawmill_1", ResourceType::Wood), 3);
     EXPECT_TRUE(IIslandProgressQuery::Current().WasIslandCompleted("DistantIsland_1"));
     EXPECT_FALSE(IIslandProgressQuery::Current().RedPortalStoneWasFound());
+    save.SetConditionalEmblemUnlocked(HavenloftEmblemType::Xmas_24,
+                                      HavenloftSettingsDataType::Island);
+    EXPECT_TRUE(IIslandProgressQuery::Current().IsConditionalEmblemUnlocked(
+        HavenloftEmblemType::Xmas_24, HavenloftSettingsDataType::Island));
 
     // The monuments' access changes the current save.
     IMonumentSaveAccess& monuments = IMonumentSaveAccess::Current();

@@ -4,20 +4,21 @@
 
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_services.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 
 namespace {
 
-// The flag settings' default island flag, at the values they hold until the flag settings are
-// read into the game's settings.
+// A new container with the flag settings' default island flag; the border keeps its default.
 FlagDataContainer DefaultIslandFlag() {
+    const GameSettings& settings = GameSettings::Get();
     FlagDataContainer flag;
-    flag.SetFlagColorType(HavenloftColorType::Green);
-    flag.SetFlagEmblemType(HavenloftEmblemType::Emblem_0);
-    flag.SetFlagEmblemColorType(HavenloftColorType::White);
-    flag.SetFlagPatternType(HavenloftPatternType::None);
-    flag.SetFlagPatternColorType(HavenloftColorType::White);
+    flag.SetFlagColorType(settings.DefaultIslandFlagColorType());
+    flag.SetFlagEmblemType(settings.DefaultIslandFlagEmblemType());
+    flag.SetFlagEmblemColorType(settings.DefaultIslandFlagEmblemColorType());
+    flag.SetFlagPatternType(settings.DefaultIslandFlagPatternType());
+    flag.SetFlagPatternColorType(settings.DefaultIslandFlagPatternColorType());
     return flag;
 }
 
@@ -36,6 +37,8 @@ void IslandDataContainer::SetDefaultName() {
         if (name) {
             _name = std::move(*name);
         }
+    } else if (GameSettings::Get().GetIslandMapContainerByLevelName(_id) != nullptr) {
+        _name = "Mystery land";
     }
 }
 

@@ -30,8 +30,9 @@ public:
 
     void SetName(std::string value) { _name = std::move(value); }
 
-    // Names the main island, the heroes' island (once localization is ready) and the islands of
-    // the islands map; any other island keeps its name.
+    // Names the main island "Sunmeadow", the heroes' island by its localized name (once
+    // localization is ready) and the islands of the islands map "Mystery land"; any other island
+    // keeps its name.
     void SetDefaultName();
 
     std::int32_t Progress() const { return _progress; }

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -49,9 +50,15 @@ TEST(FlagDataContainerTest, TextFormReadsEachPartOrFallsBackToItsFirstMember) {
     EXPECT_EQ(parsed.ToString(), "5 31 2 16 6 3");
 }
 
-class IslandsAreaTest : public ::testing::Test {
+class IslandsAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {
 protected:
-    IslandsAreaTest() { GameSaveServices::SetCurrent(_services); }
+    IslandsAreaTest() {
+        Testing::InstallSettings(R"({
+            "_havenloftSettings": {"_defaultIslandFlagColorType": "Blue"},
+            "_wildIslandSettings": {"_islandMapContainers": [{"_levelName": "DistantIsland_3"}]}
+        })");
+        GameSaveServices::SetCurrent(_services);
+    }
 
     ~IslandsAreaTest() override { GameSaveServices::SetCurrent(nullptr); }
 
@@ -107,6 +114,7 @@ TEST_F(IslandsAreaTest, NamesFallBackToDefaultsThenToTheLastNameRead) {
     EXPECT_EQ(_save.GetIslandName("DistantIsland_1"), "Rocky");
     EXPECT_EQ(_save.LastIslandName(), "Rocky");
     EXPECT_EQ(_save.GetIslandName("DistantIsland_2"), "Rocky");
+    EXPECT_EQ(_save.GetIslandName("DistantIsland_3"), "Mystery land");  // on the islands map
 
     _save.SetIslandProgressValue("DistantIsland_1", 40);
     _save.SetIslandCaveGiftWasDroppedValue("DistantIsland_1", true);
@@ -116,8 +124,8 @@ TEST_F(IslandsAreaTest, NamesFallBackToDefaultsThenToTheLastNameRead) {
 }
 
 TEST_F(IslandsAreaTest, OnlyAChangedFlagOfTheMainIslandReachesTheProfileAndTheClan) {
-    // A new record carries the default island flag.
-    EXPECT_EQ(_save.GetIslandFlagData("DistantIsland_1").ToString(), "9 30 -1 16 16 0");
+    // A new record carries the flag settings' default island flag (colour Blue here).
+    EXPECT_EQ(_save.GetIslandFlagData("DistantIsland_1").ToString(), "2 30 -1 16 16 0");
     _services->clansManager = true;
     FlagDataContainer flag("5 31 2 16 6 3");
     _save.SetIslandFlagData("DistantIsland_1", flag);
