@@ -1,0 +1,101 @@
+#include "platform/net/http_request.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/net/testing/loopback_http_server.h"
+#include "platform/runtime/main_thread_context.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Net {
+namespace {
+
+using Testing::LoopbackHttpServer;
+using Testing::PumpUntil;
+
+class HttpRequestTest : public ::testing::Test {
+protected:
+    // Waits for the request's end on the main thread.
+    static void Finish(const std::shared_ptr<HttpRequest>& request) {
+        ASSERT_TRUE(PumpUntil([&] { return request->Done(); }));
+    }
+
+    Runtime::ScopedProcessReset _reset;
+    LoopbackHttpServer _server;
+};
+
+TEST_F(HttpRequestTest, ASuccessfulAnswerGivesTheBodyOnTheMainThread) {
+    _server.Answer("/runtime", {200, R"({"timestamp": 1700000000})"});
+    auto request = HttpRequest::Get(_server.Url("/runtime"));
+    EXPECT_FALSE(request->Done());  // the end arrives only through a main-thread pump
+
+    Finish(request);
+    EXPECT_TRUE(request->Succeeded());
+    EXPECT_EQ(request->StatusCode(), 200);
+    EXPECT_EQ(request->Body(), R"({"timestamp": 1700000000})");
+    EXPECT_EQ(request->Error(), "");
+}
+
+TEST_F(HttpRequestTest, FailuresNameTheirCause) {
+    _server.Answer("/big", {200, std::string(70 * 1024, 'x')});
+    const std::string closedPort = [] {
+        LoopbackHttpServer gone;
+        return gone.Url("/runtime");
+    }();
+
+    struct Case {
+        std::string url;
+        std::string error;
+    };
+
+    for (const Case& item : {
+             Case{_server.Url("/missing"), "HTTP/1.1 404"},
+             Case{_server.Url("/big"), "The response is larger than 65536 bytes"},
+             Case{"ftp://127.0.0.1/runtime", "Malformed address 'ftp://127.0.0.1/runtime'"},
+             Case{"http://127.0.0.1:x/runtime", "Malformed address 'http://127.0.0.1:x/runtime'"},
+             Case{"http://no-such-host.invalid/runtime", "Cannot resolve destination host"},
+             Case{closedPort, "Cannot connect to destination host"},
+             // A plain server cannot complete the handshake that HTTPS always makes.
+             Case{"https" + _server.Url("/runtime").substr(4), "TLS handshake failed"},
+         }) {
+        SCOPED_TRACE(item.url);
+        auto request = HttpRequest::Get(item.url);
+        Finish(request);
+        EXPECT_FALSE(request->Succeeded());
+        EXPECT_EQ(request->Body(), "");
+        EXPECT_EQ(request->Error().substr(0, item.error.size()), item.error);
+    }
+}
+
+TEST_F(HttpRequestTest, AServerThatNeverAnswersEndsAtTheTransportTimeout) {
+    _server.Answer("/runtime", {200, "{}", true});
+    auto request = HttpRequest::Get(_server.Url("/runtime"), {.timeoutMilliseconds = 100});
+    Finish(request);
+    EXPECT_EQ(request->Error(), "Request timed out");
+}
+
+TEST_F(HttpRequestTest, AnAbortedRequestEndsAtOnceAndIgnoresALateAnswer) {
+    _server.Answer("/runtime", {200, "{}", true});
+    auto request = HttpRequest::Get(_server.Url("/runtime"));
+    ASSERT_TRUE(_server.WaitForRequests("/runtime", 1));
+
+    request->Abort();
+    EXPECT_TRUE(request->Done());
+    EXPECT_EQ(request->Error(), "Request aborted");
+
+    _server.ReleaseHeld();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_EQ(request->Error(), "Request aborted");
+}
+
+TEST_F(HttpRequestTest, ReleasingARequestUnderWayEndsItsExchange) {
+    _server.Answer("/runtime", {200, "{}", true});
+    auto request = HttpRequest::Get(_server.Url("/runtime"));
+    ASSERT_TRUE(_server.WaitForRequests("/runtime", 1));
+    request.reset();  // joins the worker; nothing is left running or posted to a live request
+    Runtime::MainThreadContext::RunPending();
+}
+
+}  // namespace
+}  // namespace Net

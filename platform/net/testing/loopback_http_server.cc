@@ -1,0 +1,166 @@
+#include "platform/net/testing/loopback_http_server.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include "platform/runtime/main_thread_context.h"
+
+namespace Net::Testing {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(10);
+
+struct Exchange {
+    explicit Exchange(tcp::socket socket) : socket(std::move(socket)) {}
+
+    tcp::socket socket;
+    beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    http::response<http::string_body> response;
+};
+
+}  // namespace
+
+// The I/O context comes first so that it goes last: the held exchanges' sockets close before it.
+struct LoopbackHttpServer::State {
+    asio::io_context io;
+    tcp::acceptor acceptor{io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)};
+    mutable std::mutex mutex;
+    mutable std::condition_variable arrived;
+    std::map<std::string, Response> responses;
+    std::map<std::string, int> counts;
+    std::vector<std::pair<std::shared_ptr<Exchange>, std::string>> held;
+    std::thread thread;
+
+    void Accept() {
+        acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+            if (error) {
+                return;
+            }
+            auto exchange = std::make_shared<Exchange>(std::move(socket));
+            http::async_read(exchange->socket, exchange->buffer, exchange->request,
+                             [this, exchange](beast::error_code readError, std::size_t) {
+                                 if (!readError) {
+                                     Received(exchange);
+                                 }
+                             });
+            Accept();
+        });
+    }
+
+    void Received(const std::shared_ptr<Exchange>& exchange) {
+        std::string path(exchange->request.target());
+        Response response{404, "", false};
+        {
+            std::lock_guard lock(mutex);
+            ++counts[path];
+            if (auto found = responses.find(path); found != responses.end()) {
+                response = found->second;
+            }
+            if (response.hold) {
+                held.emplace_back(exchange, path);
+            }
+        }
+        arrived.notify_all();
+        if (!response.hold) {
+            Respond(exchange, response);
+        }
+    }
+
+    void Respond(const std::shared_ptr<Exchange>& exchange, const Response& response) {
+        exchange->response = {static_cast<http::status>(response.status), 11};
+        exchange->response.set(http::field::content_type, "application/json");
+        exchange->response.body() = response.body;
+        exchange->response.keep_alive(false);
+        exchange->response.prepare_payload();
+        http::async_write(exchange->socket, exchange->response,
+                          [exchange](beast::error_code, std::size_t) {
+                              beast::error_code ignored;
+                              exchange->socket.shutdown(tcp::socket::shutdown_both, ignored);
+                          });
+    }
+};
+
+LoopbackHttpServer::LoopbackHttpServer() : _state(std::make_unique<State>()) {
+    _state->Accept();
+    _state->thread = std::thread([state = _state.get()] { state->io.run(); });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() {
+    _state->io.stop();
+    _state->thread.join();
+}
+
+std::string LoopbackHttpServer::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(_state->acceptor.local_endpoint().port())
+           + std::string(path);
+}
+
+void LoopbackHttpServer::Answer(const std::string& path, Response response) {
+    std::lock_guard lock(_state->mutex);
+    _state->responses[path] = std::move(response);
+}
+
+int LoopbackHttpServer::RequestCount(const std::string& path) const {
+    std::lock_guard lock(_state->mutex);
+    auto found = _state->counts.find(path);
+    return found == _state->counts.end() ? 0 : found->second;
+}
+
+bool LoopbackHttpServer::WaitForRequests(const std::string& path, int count) const {
+    std::unique_lock lock(_state->mutex);
+    return _state->arrived.wait_for(lock, kPatience, [&] {
+        auto found = _state->counts.find(path);
+        return found != _state->counts.end() && found->second >= count;
+    });
+}
+
+void LoopbackHttpServer::ReleaseHeld() {
+    asio::post(_state->io, [state = _state.get()] {
+        std::vector<std::pair<std::shared_ptr<Exchange>, std::string>> held;
+        std::map<std::string, Response> responses;
+        {
+            std::lock_guard lock(state->mutex);
+            held.swap(state->held);
+            responses = state->responses;
+        }
+        for (const auto& [exchange, path] : held) {
+            state->Respond(exchange, responses[path]);
+        }
+    });
+}
+
+bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& pump) {
+    const auto giveUp = std::chrono::steady_clock::now() + kPatience;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            return false;
+        }
+        if (pump) {
+            pump();
+        } else {
+            Runtime::MainThreadContext::RunPending();
+        }
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+}  // namespace Net::Testing
