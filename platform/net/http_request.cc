@@ -67,9 +67,11 @@ std::optional<Address> ParseUrl(const std::string& url) {
 
 }  // namespace
 
-// Runs one exchange on a thread and I/O context of its own. The request owns the worker and joins
-// its thread before letting it go, so the handlers may hold the worker by plain pointer; the
-// request itself is reached only through the main-thread context, as it may be gone by then.
+// Runs one exchange on a thread and I/O context of its own. Every step first checks whether the
+// exchange has already ended (aborted or timed out), so that nothing starts again after the end.
+// The request owns the worker and joins its thread before letting it go, so the handlers may hold
+// the worker by plain pointer; the request itself is reached only through the main-thread context,
+// as it may be gone by then.
 struct HttpRequest::Worker {
     Worker(std::weak_ptr<HttpRequest> request, Address address, HttpRequestOptions options)
         : request(std::move(request))
@@ -123,12 +125,18 @@ struct HttpRequest::Worker {
         resolver.async_resolve(
             address.host, address.port,
             [this](beast::error_code error, tcp::resolver::results_type found) {
+                if (finished) {
+                    return;
+                }
                 if (error) {
                     Fail("Cannot resolve destination host");
                     return;
                 }
                 Lowest().async_connect(
                     found, [this](beast::error_code connectError, const tcp::endpoint&) {
+                        if (finished) {
+                            return;
+                        }
                         if (connectError) {
                             Fail("Cannot connect to destination host: " + connectError.message());
                         } else if (secure) {
@@ -143,6 +151,9 @@ struct HttpRequest::Worker {
 
     void Handshake() {
         secure->async_handshake(asio::ssl::stream_base::client, [this](beast::error_code error) {
+            if (finished) {
+                return;
+            }
             if (error) {
                 Fail("TLS handshake failed: " + error.message());
             } else {
@@ -154,6 +165,9 @@ struct HttpRequest::Worker {
     template <class Stream>
     void Exchange(Stream& stream) {
         http::async_write(stream, outgoing, [this, &stream](beast::error_code error, std::size_t) {
+            if (finished) {
+                return;
+            }
             if (error) {
                 Fail("Cannot send the request: " + error.message());
                 return;
@@ -163,6 +177,9 @@ struct HttpRequest::Worker {
             http::async_read_header(
                 stream, buffer, *parser,
                 [this, &stream](beast::error_code headerError, std::size_t) {
+                    if (finished) {
+                        return;
+                    }
                     if (!headerError && parser->content_length().value_or(0) > options.bodyLimit) {
                         headerError = http::error::body_limit;
                     }

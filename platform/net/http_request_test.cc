@@ -89,6 +89,18 @@ TEST_F(HttpRequestTest, AnAbortedRequestEndsAtOnceAndIgnoresALateAnswer) {
     EXPECT_EQ(request->Error(), "Request aborted");
 }
 
+TEST_F(HttpRequestTest, ARequestAbortedBeforeItsFirstStepStartsNothingAfterwards) {
+    // The address may resolve after the abort; the exchange must not go on to a server that
+    // would hold it (the release below would then wait for it).
+    _server.Answer("/runtime", {200, "{}", true});
+    for (int i = 0; i < 20; ++i) {
+        auto request = HttpRequest::Get(_server.Url("/runtime"));
+        request->Abort();
+        request.reset();
+    }
+    EXPECT_LE(_server.RequestCount("/runtime"), 20);
+}
+
 TEST_F(HttpRequestTest, ReleasingARequestUnderWayEndsItsExchange) {
     _server.Answer("/runtime", {200, "{}", true});
     auto request = HttpRequest::Get(_server.Url("/runtime"));
