@@ -70,6 +70,11 @@ public:
 
     void SetOrthographicSize(float size) { _orthographicSize = size; }
 
+    // The layers the camera draws, one bit per layer; every layer by default.
+    std::int32_t CullingMask() const { return _cullingMask; }
+
+    void SetCullingMask(std::int32_t mask) { _cullingMask = mask; }
+
     // Draws one frame: the pre-render hooks of the running behaviours on the camera's object in
     // component order, the frame itself, then their post-render hooks. A disabled camera draws
     // nothing. A failing hook is logged and the others still run.
@@ -85,6 +90,7 @@ private:
     std::optional<float> _aspect;
     bool _orthographic = false;
     float _orthographicSize = 5;
+    std::int32_t _cullingMask = -1;
     std::optional<RenderedFrame> _lastFrame;
 };
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/clock/time_manager.h"
 #include "game/clock/time_utils.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_test_support.h"
@@ -23,6 +24,15 @@ protected:
     ClockTest() {
         Restart();  // the data folders reset the process once more
         TimeUtils::SetUrl(_server.Url("/runtime"));
+    }
+
+    // A synchronisation still under way would be cut off by the next process reset, leaving its
+    // coroutine suspended for ever: let it end first.
+    ~ClockTest() override {
+        SetReachable(true);
+        _server.Answer("/runtime", {503, ""});
+        EXPECT_TRUE(Net::Testing::PumpUntil([] { return TimeManager::IsSynchronized(); },
+                                            [] { StepFrame(1); }));
     }
 
     void AnswerTimestamp(long long seconds, bool hold = false) {

@@ -1,0 +1,262 @@
+#include "game/play/game_manager.h"
+
+#include <string_view>
+
+#include "extensions/scene/deferred_scene_behaviour.h"
+#include "extensions/sound/i_audio_service.h"
+#include "extensions/sound/i_haptic_service.h"
+#include "game/clock/time_manager.h"
+#include "game/play/app_splash.h"
+#include "host/app_host/service_singleton.h"
+#include "host/framework/bootstrap_logger.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/yield.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/game_settings_remote_config.h"
+#include "ui/screens/ui_camera.h"
+
+namespace Game {
+
+namespace {
+
+void Log(std::string_view text) {
+    if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
+        logger->Log(Runtime::LogType::Log, text);
+    }
+}
+
+// Logs the manager's line, then starts or stops it.
+void Initialize(std::string_view manager) {
+    Log(" - Init " + std::string(manager));
+    GameManagerServices::Current().Initialize(manager);
+}
+
+// The splash band: set to its start, then animated towards its end while the band's work runs.
+void Band(float start, float end) {
+    GameManager::SetLoadingProgress(start);
+    GameManager::AnimateLoadingProgerssTo(end);
+}
+
+Engine::Ref<Engine::Camera> UiCamera() {
+    auto uiCamera = Loomwork::UICamera::Instance();
+    return uiCamera ? uiCamera->Camera() : Engine::Ref<Engine::Camera>();
+}
+
+}  // namespace
+
+Runtime::Task<> GameManager::LaunchAsync(Runtime::CancellationToken cancellation) {
+    GameManagerServices& services = GameManagerServices::Current();
+    GameSettings& settings = GameSettings::Get();
+    Log(" - App launch pre-actions");
+    if (auto camera = UiCamera()) {
+        _uiCullingMask = camera->CullingMask();
+    }
+    services.TrackMigrationIssues();
+    services.CreateInputActions(settings.IsDevelopmentBuild());
+    services.InitializeAudio();
+    auto save = GameSaveData::Instance();
+    if (save->IsFirstLaunch()) {
+        save->SetMoney(settings.StartingMoney(), "starting_money");
+    }
+    Log(" - Apply GameSettings overrides");
+    GameSettingsRemoteConfig::ApplySectionOverrides(settings);
+    settings.ApplyMissionOverrides();
+    Initialize("OfferWall Manager");
+    Initialize("AdsService");
+    Log(" - Init TimeManager");
+    TimeManager::Initialize();
+    Initialize("TimeScaleManager");
+    Initialize("MonumentManager");
+    Runtime::Task<> init = InitAsync(GameReinitSource::Launch, cancellation);
+    co_await init;
+    Log(" - App launch post-actions");
+    if (services.IsCloudSaveReady()) {
+        services.RunCloudSaves();
+    }
+    services.ComposeUpdateInfoMail();
+}
+
+Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
+                                       Runtime::CancellationToken cancellation) {
+    GameManagerServices& services = GameManagerServices::Current();
+    auto save = GameSaveData::Instance();
+    Band(0.55f, 0.6f);
+    Log(" - Game init pre-actions");
+    services.ValidateReviewStatus();
+    if (source == GameReinitSource::CloudSaveApplying) {
+        using Halden::Ioc::ServiceNullableSingleton;
+        const bool hosted = Halden::AppHost::Instance() != nullptr;
+        if (auto audio =
+                hosted ? ServiceNullableSingleton<Loomwork::IAudioService>::Instance() : nullptr) {
+            audio->SetMuteMusic(save->MuteMusic());
+            audio->SetMuteSfx(save->MuteSfx());
+        }
+        if (auto haptic =
+                hosted ? ServiceNullableSingleton<Loomwork::IHapticService>::Instance() : nullptr) {
+            haptic->SetIsEnabled(save->IsHapticEnabled());
+        }
+        save->ResetMissionTracked(services.CurrentMissionId());
+    }
+    services.PrepareInputForPlay();
+    services.Initialize("GameplayCamera");
+    Initialize("GameplayData");
+    Initialize("MissionsManager");
+    Band(0.6f, 0.68f);
+    Initialize("VipDailyRewardHandler");
+    Initialize("MinerDailyRewardHandler");
+    Initialize("StoreManager");
+    Initialize("HUD");
+    Log(" - Reset current island position");
+    services.ResetCurrentIslandPosition();
+    Initialize("FarmPassNotificationsHandler");
+    Initialize("BackpacksManager");
+    Log(" - Init WardrobeController");
+    _wardrobeController = services.CreateWardrobeController(*this);
+    Log(" - Init BuildingsViewController");
+    _buildingsViewController = services.CreateBuildingsViewController(*this);
+    Log(" - Init GameEventsController");
+    SetGameEventsController(services.CreateGameEventsController(*this));
+    Band(0.68f, 0.75f);
+    for (std::string_view manager :
+         {"UserProfileCloudSyncManager", "MedalsManager", "AchievementManager", "TeleportManager",
+          "ClansManager", "LeaderboardsManager", "RegattaManager", "FacadeStoreService"}) {
+        Initialize(manager);
+    }
+    if (source == GameReinitSource::CloudSaveApplying) {
+        services.CalculatePurchaseBasedLevelProgress();
+    }
+    Band(0.75f, 0.99f);
+    Log(" > LoadLevelAsync");
+    Runtime::Task<> load = services.LoadLevelAsync(*this, cancellation);
+    co_await load;
+    services.SetSettingsButtonState();
+    Log(" < LoadLevelAsync");
+    SetLoadingProgress(0.99f);
+    for (std::string_view handler : {"VipDailyRewardHandler", "MinerDailyRewardHandler"}) {
+        Log(" - Check " + std::string(handler));
+        services.CheckDailyReward(handler);
+    }
+    Log(" - RewardsHandler.SyncRewards");
+    services.SyncRewards();
+    Log(" - Invoke DeferredSceneBehaviour events.");
+    Loomwork::DeferredSceneBehaviour::InvokeDeferredEvents();
+    SetLoadingProgress(1);
+}
+
+Runtime::Task<> GameManager::DeinitAsync(Runtime::CancellationToken cancellation) {
+    GameManagerServices& services = GameManagerServices::Current();
+    services.TrackLevelFailed();
+    services.HideTutorials();
+    services.ForbidRemoteOffersSync();
+    services.Deinitialize("GameplayCamera");
+    services.RemoveOpenScreens();
+    Runtime::Task<> unload = UnloadScenesAsync(cancellation);
+    co_await unload;
+    for (std::string_view manager :
+         {"RegattaManager", "FacadeStoreService", "LeaderboardsManager", "ClansManager",
+          "UserProfileCloudSyncManager", "MonumentManager", "TeleportManager", "AchievementManager",
+          "MedalsManager"}) {
+        services.Deinitialize(manager);
+    }
+    if (_gameEventController) {
+        _gameEventController->Dispose();
+    }
+    SetGameEventsController(nullptr);
+    for (auto* controller : {&_buildingsViewController, &_wardrobeController}) {
+        if (*controller) {
+            (*controller)->Dispose();
+            controller->reset();
+        }
+    }
+    for (std::string_view manager :
+         {"UpgradeController", "BackpacksManager", "FarmPassNotificationsHandler", "HUD",
+          "StoreManager", "MinerDailyRewardHandler", "VipDailyRewardHandler",
+          "QuestMissionsManager", "PassMissionsManager", "MissionsManager"}) {
+        services.Deinitialize(manager);
+    }
+    GameSettings::Get().ResetFarmPassCache();
+    Loomwork::DeferredSceneBehaviour::SetDeferredFlag();
+}
+
+Runtime::Task<> GameManager::UnloadScenesAsync(Runtime::CancellationToken cancellation) {
+    // Scenes leave the list as they unload, so the same index is looked at again after each.
+    int index = 0;
+    while (index < Engine::SceneManager::SceneCount()) {
+        const Engine::Scene scene = Engine::SceneManager::GetSceneAt(index);
+        if (!scene.IsLoaded() || scene.Name() == "Main") {
+            ++index;
+            continue;
+        }
+        // A refused unload would never be done: fail instead of waiting for ever.
+        if (!Engine::SceneManager::UnloadScene(scene)) {
+            throw Runtime::InvalidOperationException("The scene '" + scene.Name()
+                                                     + "' cannot be unloaded.");
+        }
+        while (index < Engine::SceneManager::SceneCount()
+               && Engine::SceneManager::GetSceneAt(index) == scene) {
+            cancellation.ThrowIfCancellationRequested();
+            co_await Runtime::Yield();
+        }
+    }
+}
+
+bool GameManager::HideUI() const {
+    auto camera = UiCamera();
+    return camera && camera->CullingMask() != _uiCullingMask;
+}
+
+void GameManager::SetHideUI(bool hide) {
+    if (auto camera = UiCamera()) {
+        camera->SetCullingMask(hide ? 0 : _uiCullingMask);
+    }
+}
+
+void GameManager::SetLoadingProgress(float progress) {
+    if (auto splash = AppSplash::Current()) {
+        splash->SetProgress(progress);
+    }
+}
+
+void GameManager::AnimateLoadingProgerssTo(float target) {
+    if (auto splash = AppSplash::Current()) {
+        splash->AnimateProgressTo(target);
+    }
+}
+
+void GameManager::SetGameEventsController(std::shared_ptr<IGameEventsController> controller) {
+    if (controller == _gameEventController) {
+        return;
+    }
+    _gameEventController = std::move(controller);
+    GameEventsControllerChanged.Raise(_gameEventController);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    GameManagerServices& services = GameManagerServices::Current();
+    if (paused) {
+        services.OnEnterBackground();
+        if (_gameEventController) {
+            _gameEventController->TryReleaseChallengeMissions();
+        }
+        return;
+    }
+    if (_gameEventController) {
+        _gameEventController->UpdateEvents();
+    }
+    if (services.HasVipDailyRewardHandler()) {
+        services.CheckDailyReward("VipDailyRewardHandler");
+        services.CheckDailyReward("MinerDailyRewardHandler");
+    }
+}
+
+void GameManager::OnApplicationQuit() {
+    if (_gameEventController) {
+        _gameEventController->Dispose();
+    }
+    SetGameEventsController(nullptr);
+}
+
+}  // namespace Game

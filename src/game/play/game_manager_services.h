@@ -1,0 +1,110 @@
+#pragma once
+
+// What the game manager asks of the subsystems above it (missions, store, HUD widgets, live
+// events, clans, ads, cloud saves, the world layer, ...). Each registers its part when it is
+// built; every answer of this base means "that part is not there": its steps do nothing and
+// their log lines are still written, so the order of the start-up stays visible.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/disposable.h"
+#include "platform/runtime/task.h"
+
+namespace Game {
+
+class GameManager;
+
+// The live-events controller as the manager drives it.
+class IGameEventsController : public Runtime::IDisposable {
+public:
+    virtual void TryReleaseChallengeMissions() = 0;
+    virtual void UpdateEvents() = 0;
+};
+
+class GameManagerServices {
+public:
+    virtual ~GameManagerServices() = default;
+
+    // A manager's start or stop, by its name ("MissionsManager", "StoreManager", "HUD", ...).
+    virtual void Initialize(std::string_view /*manager*/) {}
+
+    virtual void Deinitialize(std::string_view /*manager*/) {}
+
+    // Launch: save-migration problems to analytics; the input action set (with the cheats in a
+    // development build); the audio glue; the cloud-save glue; the update letter.
+    virtual void TrackMigrationIssues() {}
+
+    virtual void CreateInputActions(bool /*developmentBuild*/) {}
+
+    virtual void InitializeAudio() {}
+
+    virtual bool IsCloudSaveReady() const { return false; }
+
+    virtual void RunCloudSaves() {}
+
+    virtual void ComposeUpdateInfoMail() {}
+
+    // Initialisation: the review state, the tracked mission, the main camera for tutorials and
+    // the input maps for play, the island position, the island progress after a cloud save.
+    virtual void ValidateReviewStatus() {}
+
+    virtual std::string CurrentMissionId() const { return {}; }
+
+    virtual void PrepareInputForPlay() {}
+
+    virtual void ResetCurrentIslandPosition() {}
+
+    virtual void CalculatePurchaseBasedLevelProgress() {}
+
+    // The plain controllers; none means that part is not built.
+    virtual std::shared_ptr<IGameEventsController> CreateGameEventsController(GameManager&) {
+        return nullptr;
+    }
+
+    virtual std::shared_ptr<Runtime::IDisposable> CreateWardrobeController(GameManager&) {
+        return nullptr;
+    }
+
+    virtual std::shared_ptr<Runtime::IDisposable> CreateBuildingsViewController(GameManager&) {
+        return nullptr;
+    }
+
+    // The island load; without the island layer it completes at once.
+    virtual Runtime::Task<> LoadLevelAsync(GameManager&, Runtime::CancellationToken);
+
+    // A daily-reward handler ("VipDailyRewardHandler", "MinerDailyRewardHandler") grants what is
+    // due; the locked rewards are synchronised.
+    virtual bool HasVipDailyRewardHandler() const { return false; }
+
+    virtual void CheckDailyReward(std::string_view /*handler*/) {}
+
+    virtual void SyncRewards() {}
+
+    virtual void SetSettingsButtonState() {}
+
+    // Teardown: the level reported as failed, tutorials hidden without a camera, the remote
+    // offers' sync forbidden, every open screen removed.
+    virtual void TrackLevelFailed() {}
+
+    virtual void HideTutorials() {}
+
+    virtual void ForbidRemoteOffersSync() {}
+
+    virtual void RemoveOpenScreens() {}
+
+    // Going to the background: the local notifications are scheduled.
+    virtual void OnEnterBackground() {}
+
+    // The publisher SDK hears that the application has loaded.
+    virtual void TrackApplicationLoaded() {}
+
+    static GameManagerServices& Current();
+    // Registers `services` (nothing: back to the base answers). Like the test's other
+    // environment, a registration outlives process resets.
+    static void SetCurrent(std::shared_ptr<GameManagerServices> services);
+};
+
+}  // namespace Game
