@@ -33,6 +33,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "Once started, store this player name in the save (to see a change reach the "
                    "file)")
         ->type_name("NAME");
+    app.add_option("--time-server", options.timeServerHost,
+                   "The host of the publisher's runtime endpoint that the game clock asks for the "
+                   "time over HTTPS (default: none; the clock keeps its stored value)")
+        ->type_name("HOST");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

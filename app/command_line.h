@@ -14,6 +14,8 @@ struct GameOptions {
     std::string assetsFolder;
     // Empty: the user's persistent data folder.
     std::string dataFolder;
+    // Empty: no time server; the game clock resumes from its stored value.
+    std::string timeServerHost;
     // Set: the player's name stored in the save once the start-up is done.
     std::optional<std::string> playerName;
 };

@@ -59,6 +59,24 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     "$save_dump" "$data/gamesave.bak.json" >"$log" || fail "save-dump of the backup failed"
     expect_log '"PlayerName": ""'
     ;;
+GameRunner.TheFirstSceneComposesTheHostInItsOrder)
+    # The bootstrap of "Main" composes the host; its actions run layer by layer, the remote
+    # configuration right after the settings and the save and before the later services, and
+    # the game manager's launch last.
+    run_game --data "$data"
+    grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
+    printf '%s\n' Game.SettingsModule.Configure Halden.Storage.StorageServiceModule.Run \
+        Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
+        Loomwork.Localization.LocalizationServiceModule.Configure \
+        Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
+        Loomwork.Localization.LocalizationServiceModule.Run Game.Bootstrap.OnAppInitializeAsync \
+        >"$scratch/expected"
+    diff "$scratch/expected" "$scratch/order" >&2 || fail "the start-up order differs"
+    expect_log "GameManager Begin Init."
+    expect_log " - Init TimeManager"
+    expect_log " - Invoke DeferredSceneBehaviour events."
+    expect_log "GameManager Init Completed."
+    ;;
 GameRunner.FailedStartUpExitsWithItsError)
     status=0
     "$game" --data "$data" --fail-startup >"$log" 2>&1 || status=$?
@@ -75,7 +93,9 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
     ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
-    for option in --assets --data --player-name --fail-startup; do expect_log "$option"; done
+    for option in --assets --data --player-name --time-server --fail-startup; do
+        expect_log "$option"
+    done
     ;;
 SaveDumpTool.RefusesADeepFileWithItsReason)
     write_deep_bson 10000 "$scratch/deep.bson"
