@@ -26,9 +26,11 @@ protected:
         TimeUtils::SetUrl(_server.Url("/runtime"));
     }
 
+    ~ClockTest() override { FinishSynchronisation(); }
+
     // A synchronisation still under way would be cut off by the next process reset, leaving its
-    // coroutine suspended for ever: let it end first.
-    ~ClockTest() override {
+    // coroutine suspended for ever: this lets it end (every query failing at once).
+    void FinishSynchronisation() {
         SetReachable(true);
         _server.Answer("/runtime", {503, ""});
         EXPECT_TRUE(Net::Testing::PumpUntil([] { return TimeManager::IsSynchronized(); },

@@ -29,9 +29,11 @@ double RealSeconds() {
 }
 
 Engine::Routine WaitForInternetReachability(ServerTimeSynchronizer& owner) {
-    co_yield Engine::WaitUntil{[] {
+    // Made in a statement of its own: this compiler mishandles a lambda inside a co_yield.
+    Engine::WaitUntil reachable{[] {
         return Loomwork::NetworkUtils::IsInternetReachable();
     }};
+    co_yield std::move(reachable);
     owner.SynchronizeTime();
 }
 

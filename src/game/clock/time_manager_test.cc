@@ -40,6 +40,7 @@ TEST_F(TimeManagerTest, LaunchStartsFromTheStoredValueOrTheDeviceTimeWhenThereIs
     for (const Case& item : {Case{std::nullopt, kDeviceSeconds}, Case{0, kDeviceSeconds},
                              Case{-5, kDeviceSeconds}, Case{1'700'000'000, 1'700'000'000}}) {
         SCOPED_TRACE(item.stored.value_or(-999));
+        FinishSynchronisation();  // the last case's
         Restart();
         Runtime::Clock::UseManualTime(kDeviceNanoseconds);
         Engine::PlayerPrefs::DeleteAll();
