@@ -92,6 +92,18 @@ public:
         return {};
     }
 
+    // The first `T` on this object or, failing that, on the nearest ancestor that has one; an
+    // unset handle when none has.
+    template <class T>
+    Ref<T> GetComponentInParent() const {
+        for (const Engine::Transform* each = &_transform; each != nullptr; each = each->Parent()) {
+            if (auto found = each->SceneObject()->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return {};
+    }
+
     // Components in the order they were added.
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
 

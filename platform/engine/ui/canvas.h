@@ -32,6 +32,11 @@ public:
         return {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     }
 
+    // How many screen pixels one unit of the canvas covers; set by the front end (or a test).
+    float ScaleFactor() const { return _scaleFactor; }
+
+    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+
     // The distance from the camera at which the canvas is drawn.
     float PlaneDistance() const { return _planeDistance; }
 
@@ -47,6 +52,7 @@ private:
     int _sortingLayerId = 0;
     bool _overrideSorting = false;
     float _planeDistance = 100;
+    float _scaleFactor = 1;
 };
 
 RUNTIME_TYPE_NAME(Canvas, "Engine.UI.Canvas")

@@ -73,7 +73,7 @@ void Graphic::SetMaterialDirty() {
 
 void Graphic::OnPopulateMesh(VertexHelper& builder) {
     const Engine::Rect rect = GetPixelAdjustedRect();
-    const Color32 color = Color32::From(_color);
+    const Color32 color = Color32::From(Color());
     builder.AddVert({rect.XMin(), rect.YMin(), 0}, color, {0, 0});
     builder.AddVert({rect.XMin(), rect.YMax(), 0}, color, {0, 1});
     builder.AddVert({rect.XMax(), rect.YMax(), 0}, color, {1, 1});

@@ -28,10 +28,11 @@ namespace Engine::UI {
 
 class Graphic : public Behaviour, public RectTransformDimensionsListener {
 public:
-    const Engine::Color& Color() const { return _color; }
+    // A graphic that keeps its colour elsewhere overrides both.
+    virtual const Engine::Color& Color() const { return _color; }
 
     // Marks the mesh when the colour changes (it is baked into the vertices).
-    void SetColor(const Engine::Color& color);
+    virtual void SetColor(const Engine::Color& color);
 
     bool RaycastTarget() const { return _raycastTarget; }
 
@@ -58,9 +59,10 @@ public:
         SetMaterialDirty();
     }
 
-    // Ignored while the graphic is not running (enabling it rebuilds everything anyway).
-    void SetVerticesDirty();
-    void SetMaterialDirty();
+    // Ignored while the graphic is not running (enabling it rebuilds everything anyway). A
+    // graphic that never draws may ignore them always.
+    virtual void SetVerticesDirty();
+    virtual void SetMaterialDirty();
 
     // What the last rebuild pass made: the mesh, and the texture the material update took.
     const UIMesh& Mesh() const { return _mesh; }

@@ -2,18 +2,38 @@
 
 // A UI picture: a sprite drawn in the element's rectangle, optionally filled only in part.
 
+#include <cstdint>
 #include <tuple>
 #include <utility>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
 
-class Image final : public MaskableGraphic {
+class Image : public MaskableGraphic {
 public:
+    // How the sprite fills the rectangle. The stand-in's own mesh is the simple quad; images
+    // that build their own read the type.
+    enum class Type : std::uint8_t {
+        Simple = 0,
+        Sliced = 1,
+        Tiled = 2,
+        Filled = 3,
+    };
+
+    Type ImageType() const { return _type; }
+
+    void SetImageType(Type type) {
+        if (_type != type) {
+            _type = type;
+            SetVerticesDirty();
+        }
+    }
+
     const Ref<Engine::Sprite>& Sprite() const { return _sprite; }
 
     void SetSprite(Ref<Engine::Sprite> sprite) {
@@ -43,6 +63,7 @@ public:
         return std::tuple_cat(
             MaskableGraphic::Fields(),
             std::tuple{Runtime::Property("sprite", &Image::Sprite, &Image::SetSprite),
+                       Runtime::Property("type", &Image::ImageType, &Image::SetImageType),
                        Runtime::Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount),
                        Runtime::Property("preserveAspect", &Image::PreserveAspect,
                                          &Image::SetPreserveAspect)});
@@ -50,10 +71,13 @@ public:
 
 private:
     Ref<Engine::Sprite> _sprite;
+    Type _type = Type::Simple;
     float _fillAmount = 1;
     bool _preserveAspect = false;
 };
 
 RUNTIME_TYPE_NAME(Image, "Engine.UI.Image")
+RUNTIME_TYPE_NAME(Image::Type, "Engine.UI.Image.Type")
+RUNTIME_ENUM_MEMBERS(Image::Type, Simple, Sliced, Tiled, Filled)
 
 }  // namespace Engine::UI

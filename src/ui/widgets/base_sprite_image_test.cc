@@ -8,9 +8,9 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "ui/widgets/linear_simple_gradient_image.h"
+#include "ui/widgets/procedural_image_test_support.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 #include "ui/widgets/rounded_rect_image.h"
-#include "ui/widgets/widgets_test_support.h"
 
 namespace Loomwork::UI {
 namespace {
@@ -18,51 +18,9 @@ namespace {
 using Engine::Color32;
 using Engine::Vector2;
 using Engine::Vector4;
-using Triangles = std::vector<std::array<int, 3>>;
-
-// A vertex as the tests expect it: position and absolute UV.
-struct Expected {
-    float x, y, u, v;
-};
-
-// Procedural images on a 200 x 100 element centred on its pivot, so the layout rectangle is
-// (-100, -50) to (100, 50), over a sprite whose outer UV rectangle is (0.25, 0.25, 0.75, 0.75):
-// relative UVs 0, 0.5 and 1 become 0.25, 0.5 and 0.75.
-class ProceduralImageTest : public Testing::WidgetTest {
-protected:
-    template <class T>
-    Engine::Ref<T> Make(bool withSprite = true) {
-        auto element = Element("Image");
-        element->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({200, 100});
-        auto image = element->AddComponent<T>();
-        image->SetColor({1, 0.5f, 0.25f, 1});
-        if (withSprite) {
-            image->SetSprite(_sprite);
-        }
-        return image;
-    }
-
-    static void ExpectVertices(const Engine::UI::Graphic& image,
-                               const std::vector<Expected>& expected, Color32 color) {
-        const auto& vertices = image.Mesh().vertices;
-        ASSERT_EQ(vertices.size(), expected.size());
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const Expected& each = expected[i];
-            EXPECT_EQ(vertices[i].position, (Engine::Vector3{each.x, each.y, 0})) << i;
-            EXPECT_EQ(vertices[i].uv0, (Vector4{each.u, each.v, 0, 0})) << i;
-            EXPECT_EQ(vertices[i].color, color) << i;
-            EXPECT_EQ(vertices[i].normal, Engine::Vector3()) << i;
-            EXPECT_EQ(vertices[i].tangent, Vector4()) << i;
-            EXPECT_EQ(vertices[i].uv1, Vector4()) << i;
-        }
-    }
-
-    static constexpr Color32 kColor{255, 128, 64, 255};
-
-    Engine::Ref<Engine::Texture2D> _texture = Engine::Texture2D::Create("Atlas", 256, 128);
-    Engine::Ref<Engine::Sprite> _sprite =
-        Engine::Sprite::Create("Round", _texture, {64, 32, 128, 64});
-};
+using Testing::Expected;
+using Testing::ProceduralImageTest;
+using Testing::Triangles;
 
 TEST_F(ProceduralImageTest, UvHelpersMapRelativeUvsOntoTheSpritesOuterRectangle) {
     auto image = Make<RoundedRectImage>();

@@ -5,53 +5,6 @@
 
 namespace Loomwork::UI {
 
-void RoundedRectImage::SetIsCornersLinked(bool value) {
-    if (_isCornersLinked != value) {
-        _isCornersLinked = value;
-        SetVerticesDirty();
-    }
-}
-
-void RoundedRectImage::SetRadius(float value) {
-    value = std::max(value, 0.0f);
-    if (_radius == value) {
-        return;
-    }
-    _radius = value;
-    if (_isCornersLinked) {
-        SetVerticesDirty();
-    }
-}
-
-void RoundedRectImage::SetCornerRadius(float& corner, float value) {
-    value = std::max(value, 0.0f);
-    if (corner == value) {
-        return;
-    }
-    corner = value;
-    if (!_isCornersLinked) {
-        SetVerticesDirty();
-    }
-}
-
-float RoundedRectImage::GetRadius(int index) const {
-    if (_isCornersLinked) {
-        return _radius;
-    }
-    switch (index) {
-    case 0:
-        return _leftBottomRadius;
-    case 1:
-        return _rightBottomRadius;
-    case 2:
-        return _rigthTopRadius;
-    case 3:
-        return _leftTopRadius;
-    default:
-        return _radius;
-    }
-}
-
 void RoundedRectImage::OnPopulateMesh(Engine::UI::VertexHelper& builder) {
     const Engine::Rect rect = LayoutRect();
     const float xMin = rect.XMin();
