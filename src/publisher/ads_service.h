@@ -1,7 +1,12 @@
 #pragma once
 
-// The ads service. So far only what the framework module's fallback needs: the abstraction, the
-// stub that stands in when the game adds no ads module, and the fallback module.
+// The ads service: the abstraction the rewarded-video buttons use, the stub that stands in when
+// the game adds no ads module (no video is ever available, and a request is answered at once with
+// NotSupported), and the fallback module.
+
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "host/app_host/i_app_host.h"
 #include "host/app_host/i_app_host_builder.h"
@@ -10,14 +15,47 @@
 
 namespace Loomwork {
 
+enum class AdsImpressionResultCode : std::uint8_t {
+    None = 0,
+    Ok = 1,
+    Failed = 2,
+    Aborted = 3,
+    NotSupported = 4,
+    AdsNotAvailable = 5,
+    ConcurentOperationDenied = 6,
+};
+
+// How a shown video ended; watched means its reward is due.
+struct AdsImpressionResult {
+    AdsImpressionResultCode resultCode = AdsImpressionResultCode::None;
+    bool isWatched = false;
+};
+
 class IAdsService {
 public:
+    using ImpressionCallback = std::function<void(const AdsImpressionResult& result)>;
+
     virtual ~IAdsService() = default;
+
+    virtual bool IsRewardedVideoAvailable(const std::string& placement) = 0;
+
+    // Calls back on the main thread once the video ended, or with AdsNotAvailable or
+    // ConcurentOperationDenied when it cannot be shown now.
+    virtual void ShowRewardedVideo(const std::string& placement, ImpressionCallback callback) = 0;
 };
 
 RUNTIME_TYPE_NAME(IAdsService, "Loomwork.IAdsService")
 
-class AdsServiceStub final : public IAdsService {};
+class AdsServiceStub final : public IAdsService {
+public:
+    bool IsRewardedVideoAvailable(const std::string&) override { return false; }
+
+    void ShowRewardedVideo(const std::string&, ImpressionCallback callback) override {
+        if (callback) {
+            callback({AdsImpressionResultCode::NotSupported, false});
+        }
+    }
+};
 
 RUNTIME_TYPE_NAME(AdsServiceStub, "Loomwork.AdsServiceStub")
 

@@ -80,7 +80,12 @@ private:
 
 class GameAlerts final : public IAlertsService {};
 
-class GameAds final : public IAdsService {};
+class GameAds final : public IAdsService {
+public:
+    bool IsRewardedVideoAvailable(const std::string&) override { return false; }
+
+    void ShowRewardedVideo(const std::string&, ImpressionCallback) override {}
+};
 
 class GameInput final : public IUserInputService {
 public:
