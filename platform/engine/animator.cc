@@ -2,7 +2,11 @@
 
 #include <cstdint>
 #include <exception>
+#include <vector>
 
+#include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 
 namespace Engine {
@@ -43,25 +47,100 @@ void Animator::AddStateBehaviour(std::string_view stateName,
     _states[StringToHash(stateName)].behaviours.push_back(std::move(behaviour));
 }
 
-void Animator::EnterState(std::string_view stateName, int layerIndex) {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
-    const int hash = StringToHash(stateName);
-    auto found = _states.find(hash);
+void Animator::SetStateLength(std::string_view stateName, float seconds) {
+    _states[StringToHash(stateName)].length = seconds;
+}
+
+template <class Call>
+void Animator::Notify(int stateHash, Call call) {
+    auto found = _states.find(stateHash);
     if (found == _states.end()) {
         return;
     }
-    const AnimatorStateInfo info{hash, 0};
+    const AnimatorStateInfo info{stateHash, found->second.length};
     // A copy: a behaviour may add others.
     const std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours = found->second.behaviours;
     for (const auto& behaviour : behaviours) {
         try {
-            behaviour->OnStateEnter(*this, info, layerIndex);
+            call(*behaviour, info);
         } catch (...) {
             Runtime::Console::LogException(std::current_exception());
         }
     }
+}
+
+void Animator::EnterState(std::string_view stateName, int layerIndex) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    ExitState(layerIndex);
+    const int hash = StringToHash(stateName);
+    _currentStates[layerIndex] = hash;
+    Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo& info) {
+        behaviour.OnStateEnter(*this, info, layerIndex);
+    });
+}
+
+void Animator::ExitState(int layerIndex) {
+    const auto current = _currentStates.find(layerIndex);
+    if (current == _currentStates.end()) {
+        return;
+    }
+    const int hash = current->second;
+    _currentStates.erase(current);
+    Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo& info) {
+        behaviour.OnStateExit(*this, info, layerIndex);
+    });
+}
+
+void Animator::EnterSubStateMachine(std::string_view stateName) {
+    const int hash = StringToHash(stateName);
+    Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo&) {
+        behaviour.OnStateMachineEnter(*this, hash);
+    });
+}
+
+void Animator::ExitSubStateMachine(std::string_view stateName) {
+    const int hash = StringToHash(stateName);
+    Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo&) {
+        behaviour.OnStateMachineExit(*this, hash);
+    });
+}
+
+void Animator::Update() {
+    Update(Time::DeltaTime());
+}
+
+void Animator::Update(float deltaTime) {
+    (void)deltaTime;  // the stand-in's clips hold still: every update writes the same poses
+    for (const Pose& pose : _poses) {
+        if (pose.owner) {
+            pose.bone->SetLocalPosition(pose.localPosition);
+            pose.bone->SetLocalRotation(pose.localRotation);
+        }
+    }
+    // A copy: a behaviour may change the states.
+    const auto states = _currentStates;
+    for (const auto& [layerIndex, hash] : states) {
+        Notify(hash, [&](StateMachineBehaviour& behaviour, const AnimatorStateInfo& info) {
+            behaviour.OnStateUpdate(*this, info, layerIndex);
+        });
+    }
+}
+
+void Animator::SetAnimatedPose(Engine::Transform& bone, const Vector3& localPosition,
+                               const Quaternion& localRotation) {
+    std::erase_if(_poses, [&](const Pose& pose) { return pose.bone == &bone; });
+    _poses.push_back({&bone, bone.SceneObject(), localPosition, localRotation});
+}
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    const auto found = _bones.find(static_cast<int>(bone));
+    return found != _bones.end() ? found->second : nullptr;
+}
+
+void Animator::SetBoneTransform(HumanBodyBones bone, Engine::Transform* transform) {
+    _bones[static_cast<int>(bone)] = transform;
 }
 
 }  // namespace Engine

@@ -1,9 +1,15 @@
 #pragma once
 
 // The animator stand-in: a store of named parameters (float, int, bool, read and written by the
-// hash of their name) and the states of its controller, each with the state behaviours that
-// hear when the animator enters it. Nothing is animated; whoever drives the state machine (a
-// front end, a test) calls EnterState.
+// hash of their name) and the states of its controller, each with a length and the state
+// behaviours that hear when the animator enters, runs (each update) and leaves it, or enters and
+// leaves a sub-state machine of it. Whoever drives the state machine (a front end, a test) calls
+// EnterState, ExitState and the sub-state-machine calls.
+//
+// Animation is a set of local poses for bone transforms (`SetAnimatedPose`): each update, every
+// frame while the animator runs or by hand with Update(deltaTime) even while it is disabled,
+// writes them to their transforms, as a clip would. A humanoid's bones are found by their
+// role (`GetBoneTransform`).
 
 #include <memory>
 #include <string>
@@ -13,14 +19,20 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
 
 class Animator;
 
-// The state being entered.
+class Transform;
+class SceneObject;
+
+// The state being entered, run or left.
 struct AnimatorStateInfo {
     int shortNameHash = 0;
     // Seconds of the state's clip.
@@ -36,6 +48,50 @@ public:
         (void)stateInfo;
         (void)layerIndex;
     }
+
+    virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo,
+                               int layerIndex) {
+        (void)animator;
+        (void)stateInfo;
+        (void)layerIndex;
+    }
+
+    virtual void OnStateExit(Animator& animator, const AnimatorStateInfo& stateInfo,
+                             int layerIndex) {
+        (void)animator;
+        (void)stateInfo;
+        (void)layerIndex;
+    }
+
+    virtual void OnStateMachineEnter(Animator& animator, int stateMachinePathHash) {
+        (void)animator;
+        (void)stateMachinePathHash;
+    }
+
+    virtual void OnStateMachineExit(Animator& animator, int stateMachinePathHash) {
+        (void)animator;
+        (void)stateMachinePathHash;
+    }
+};
+
+// The controller asset an animator plays.
+class RuntimeAnimatorController : public ScriptableObject {};
+
+RUNTIME_TYPE_NAME(RuntimeAnimatorController, "Engine.RuntimeAnimatorController")
+
+// The roles of a humanoid's bones.
+enum class HumanBodyBones {
+    Hips = 0,
+    LeftUpperLeg = 1,
+    RightUpperLeg = 2,
+    LeftLowerLeg = 3,
+    RightLowerLeg = 4,
+    LeftFoot = 5,
+    RightFoot = 6,
+    Spine = 7,
+    Chest = 8,
+    Neck = 9,
+    Head = 10,
 };
 
 class Animator final : public Behaviour {
@@ -54,25 +110,74 @@ public:
 
     void SetBool(int hash, bool value) { _parameters[hash] = value; }
 
+    const Ref<RuntimeAnimatorController>& Controller() const { return _controller; }
+
+    void SetController(Ref<RuntimeAnimatorController> controller) {
+        _controller = std::move(controller);
+    }
+
     // Adds a behaviour to the state `stateName` (made when missing).
     void AddStateBehaviour(std::string_view stateName,
                            std::shared_ptr<StateMachineBehaviour> behaviour);
 
-    // Enters the state: each of its behaviours hears it, in the order they were added. A
-    // failing behaviour is logged and the others still hear it. Ignored while the animator is
-    // not running; an unknown state has no behaviours.
+    // The seconds of the state's clip (made when missing).
+    void SetStateLength(std::string_view stateName, float seconds);
+
+    // Leaves the current state of the layer, then enters this one: each of its behaviours hears
+    // it, in the order they were added, and hears each update while the state runs. A failing
+    // behaviour is logged and the others still hear it. Ignored while the animator is not
+    // running; an unknown state has no behaviours.
     void EnterState(std::string_view stateName, int layerIndex = 0);
+    // Leaves the current state of the layer; nothing when there is none.
+    void ExitState(int layerIndex = 0);
+
+    // The behaviours of the state hear that the animator enters or leaves a sub-state machine
+    // of it (the machine's path hash is the state's).
+    void EnterSubStateMachine(std::string_view stateName);
+    void ExitSubStateMachine(std::string_view stateName);
+
+    // Steps the animation by `deltaTime` (also while the animator is disabled): the animated
+    // poses are written and the current states' behaviours hear an update.
+    void Update(float deltaTime);
+
+    // What the clips write to `bone` at every update.
+    void SetAnimatedPose(Engine::Transform& bone, const Vector3& localPosition,
+                         const Quaternion& localRotation);
+
+    // The bone of a humanoid in that role; null when it has none.
+    Engine::Transform* GetBoneTransform(HumanBodyBones bone) const;
+    void SetBoneTransform(HumanBodyBones bone, Engine::Transform* transform);
+
+protected:
+    void Update() override;
 
 private:
     struct State {
         std::vector<std::shared_ptr<StateMachineBehaviour>> behaviours;
+        float length = 0;
     };
+
+    struct Pose {
+        Engine::Transform* bone;
+        Ref<Engine::SceneObject> owner;
+        Vector3 localPosition;
+        Quaternion localRotation;
+    };
+
+    // Calls `call(behaviour, info)` for each behaviour of the state, logging failures.
+    template <class Call>
+    void Notify(int stateHash, Call call);
 
     template <class T>
     T Get(int hash) const;
 
     std::unordered_map<int, std::variant<float, int, bool>> _parameters;
     std::unordered_map<int, State> _states;
+    // The current state's hash of each layer that is in one.
+    std::unordered_map<int, int> _currentStates;
+    Ref<RuntimeAnimatorController> _controller;
+    std::vector<Pose> _poses;
+    std::unordered_map<int, Engine::Transform*> _bones;
 };
 
 RUNTIME_TYPE_NAME(Animator, "Engine.Animator")

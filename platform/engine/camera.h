@@ -36,6 +36,9 @@ protected:
 
 class Camera : public Behaviour {
 public:
+    // An enabled camera on an active object tagged "MainCamera", or an unset handle.
+    static Ref<Camera> Main();
+
     // What the last frame was drawn with.
     struct RenderedFrame {
         bool fog = false;

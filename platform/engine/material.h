@@ -1,7 +1,8 @@
 #pragma once
 
-// How a renderer draws, as an asset. The stand-in keeps a name, float properties by id and the
-// main texture, which graphics sample in place of their own picture when it is set.
+// How a renderer draws, as an asset. The stand-in keeps a name, the shader's name, float
+// properties by id and the main texture, which graphics sample in place of their own picture
+// when it is set.
 
 #include <string>
 #include <unordered_map>
@@ -24,14 +25,19 @@ public:
         return Ref<Material>(std::move(material));
     }
 
-    // A new material with the source's name, texture and values.
+    // A new material with the source's name, shader, texture and values.
     static Ref<Material> Create(const Material& source) {
         auto material = CreateInstance<Material>();
         material->SetName(source.Name());
+        material->_shaderName = source._shaderName;
         material->_mainTexture = source._mainTexture;
         material->_floats = source._floats;
         return Ref<Material>(std::move(material));
     }
+
+    const std::string& ShaderName() const { return _shaderName; }
+
+    void SetShaderName(std::string name) { _shaderName = std::move(name); }
 
     const Ref<Texture2D>& MainTexture() const { return _mainTexture; }
 
@@ -43,9 +49,12 @@ public:
         return found != _floats.end() ? found->second : 0.0f;
     }
 
+    bool HasFloat(int id) const { return _floats.contains(id); }
+
     void SetFloat(int id, float value) { _floats[id] = value; }
 
 private:
+    std::string _shaderName;
     Ref<Texture2D> _mainTexture;
     std::unordered_map<int, float> _floats;
 };

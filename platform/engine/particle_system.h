@@ -1,29 +1,80 @@
 #pragma once
 
-// A particle system. The headless stand-in emits nothing; it keeps whether it plays and how
-// often it was started.
+// A particle system. The headless stand-in emits and draws nothing; it keeps whether it plays,
+// how often it was started, its start colour and lifetime, and whether particles are still alive.
+// Stopping ends the emission; the particles emitted so far live out their start lifetime (game
+// time), and when the last one dies the stop action runs: with `Callback` the object's
+// components that implement `IParticleSystemStoppedReceiver` hear of it.
 
-#include "platform/engine/component.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/color.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
 
-class ParticleSystem final : public Component {
-public:
-    void Play() {
-        _playing = true;
-        ++_playCount;
-    }
+enum class ParticleSystemStopAction {
+    None,
+    Disable,
+    Destroy,
+    Callback
+};
 
-    void Stop() { _playing = false; }
+RUNTIME_TYPE_NAME(ParticleSystemStopAction, "Engine.ParticleSystemStopAction")
+RUNTIME_ENUM_MEMBERS(ParticleSystemStopAction, None, Disable, Destroy, Callback)
+
+class IParticleSystemStoppedReceiver {
+public:
+    virtual void OnParticleSystemStopped() = 0;
+
+protected:
+    ~IParticleSystemStoppedReceiver() = default;
+};
+
+class ParticleSystem final : public Behaviour {
+public:
+    // With `withChildren`, the particle systems of the descendants do the same.
+    void Play(bool withChildren = true);
+    void Stop(bool withChildren = true);
+    // Removes the live particles.
+    void Clear(bool withChildren = true);
 
     bool IsPlaying() const { return _playing; }
 
+    // Playing, or particles of the last play still alive.
+    bool IsAlive() const { return _playing || _particlesAlive; }
+
     int PlayCount() const { return _playCount; }
 
+    const Color& StartColor() const { return _startColor; }
+
+    void SetStartColor(const Color& color) { _startColor = color; }
+
+    // Seconds a particle lives (the constant of the start lifetime).
+    float StartLifetime() const { return _startLifetime; }
+
+    void SetStartLifetime(float seconds) { _startLifetime = seconds; }
+
+    ParticleSystemStopAction StopAction() const { return _stopAction; }
+
+    void SetStopAction(ParticleSystemStopAction action) { _stopAction = action; }
+
+protected:
+    void Update() override;
+
 private:
+    template <class Action>
+    void ForSelfAndChildren(bool withChildren, Action action);
+
+    void Died();
+
     bool _playing = false;
+    bool _particlesAlive = false;
     int _playCount = 0;
+    float _remainingLifetime = 0;
+    Color _startColor = Color::White();
+    float _startLifetime = 5;
+    ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
 };
 
 RUNTIME_TYPE_NAME(ParticleSystem, "Engine.ParticleSystem")

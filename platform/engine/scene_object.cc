@@ -100,11 +100,22 @@ void SceneObject::RefreshActivationInHierarchy() {
     }
 }
 
-void SceneObject::CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects) {
-    objects.push_back(std::static_pointer_cast<SceneObject>(shared_from_this()));
+void SceneObject::CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects) const {
+    // Components hand out their objects for change; so does the walk.
+    objects.push_back(std::const_pointer_cast<SceneObject>(
+        std::static_pointer_cast<const SceneObject>(shared_from_this())));
     for (const auto& child : _transform._children) {
         child->CollectHierarchy(objects);
     }
+}
+
+std::vector<std::shared_ptr<SceneObject>> SceneObject::Hierarchy(bool includeInactive) const {
+    std::vector<std::shared_ptr<SceneObject>> objects;
+    CollectHierarchy(objects);
+    if (!includeInactive) {
+        std::erase_if(objects, [](const auto& object) { return !object->ActiveInHierarchy(); });
+    }
+    return objects;
 }
 
 void SceneObject::Teardown() {

@@ -107,6 +107,21 @@ public:
     // Components in the order they were added.
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
 
+    // Every `T` on this object and its descendants, depth first with parents before children;
+    // objects inactive in the hierarchy only with `includeInactive`.
+    template <class T>
+    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<Ref<T>> found;
+        for (const auto& object : Hierarchy(includeInactive)) {
+            for (const auto& component : object->_components) {
+                if (auto typed = std::dynamic_pointer_cast<T>(component)) {
+                    found.emplace_back(std::move(typed));
+                }
+            }
+        }
+        return found;
+    }
+
 private:
     friend class Engine::Transform;
     friend class Object;
@@ -120,7 +135,8 @@ private:
     void RefreshActivationInHierarchy();
 
     // This object and its descendants, parents before children.
-    void CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects);
+    void CollectHierarchy(std::vector<std::shared_ptr<SceneObject>>& objects) const;
+    std::vector<std::shared_ptr<SceneObject>> Hierarchy(bool includeInactive) const;
 
     void Teardown() override;
     // Takes this object's hierarchy apart without callbacks (a process reset drops every object).

@@ -179,6 +179,11 @@ Vector3 Transform::LossyScale() const {
             (unrotate * TransformVector(Vector3::Forward())).z};
 }
 
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    return _parent != nullptr ? _parent->LocalToWorldMatrix() * local : local;
+}
+
 Vector3 Transform::TransformPoint(const Vector3& point) const {
     const Vector3 inParent = _localRotation * Vector3::Scale(_localScale, point) + _localPosition;
     return _parent != nullptr ? _parent->TransformPoint(inParent) : inParent;

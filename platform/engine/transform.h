@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/matrix4x4.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
@@ -112,6 +113,10 @@ public:
     // The object's own axes in world space (unit length).
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
 
+    // Turns the forward axis to `forward` with the world's up as the up hint; a zero vector
+    // gives no rotation.
+    void SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
+
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
 
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
@@ -119,6 +124,11 @@ public:
     // Local to world and back: points (position, rotation and scale), vectors (rotation and
     // scale) and directions (rotation only, so the length stays). Inverting through a scale of 0
     // on an axis gives 0 on that axis.
+    // From this transform's space to the world and back.
+    Matrix4x4 LocalToWorldMatrix() const;
+
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
     Vector3 TransformVector(const Vector3& vector) const;
@@ -148,6 +158,12 @@ public:
     // Grows whenever any transform changes its parent.
     static std::uint64_t LatestHierarchyStamp() { return s_hierarchyStamp; }
 
+    // Set by any change of this transform's world pose (its own or a parent's) since it was last
+    // cleared; a new transform starts changed. Only its readers clear it.
+    bool HasChanged() const { return WorldChangeStamp() > _clearedChangeStamp; }
+
+    void SetHasChanged(bool changed) { _clearedChangeStamp = changed ? 0 : WorldChangeStamp(); }
+
 private:
     friend class Engine::SceneObject;
 
@@ -163,6 +179,7 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     std::uint64_t _changeStamp = ++s_latestStamp;
+    std::uint64_t _clearedChangeStamp = 0;
 
     // Never reset, so that a stamp a cache kept is never reused for another pose.
     inline static std::uint64_t s_latestStamp = 0;

@@ -18,6 +18,7 @@
 
 #include "platform/engine/bounds.h"
 #include "platform/engine/mesh.h"
+#include "platform/engine/physics/physic_material.h"
 #include "platform/engine/physics/physics_component.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
@@ -59,6 +60,10 @@ public:
     bool IsTrigger() const { return _isTrigger; }
 
     void SetIsTrigger(bool isTrigger);
+
+    const Ref<PhysicMaterial>& SharedMaterial() const { return _sharedMaterial; }
+
+    void SetSharedMaterial(Ref<PhysicMaterial> material) { _sharedMaterial = std::move(material); }
 
     // The nearest Rigidbody on the object or its parents, or an unset handle.
     Ref<Rigidbody> AttachedRigidbody() const;
@@ -115,6 +120,7 @@ private:
 
     Frame WorldFrame() const;
 
+    Ref<PhysicMaterial> _sharedMaterial;
     bool _enabled = true;
     bool _isTrigger = false;
 };

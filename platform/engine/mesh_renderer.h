@@ -1,0 +1,29 @@
+#pragma once
+
+// The mesh filter holds the mesh an object shows; the mesh renderer draws it with its materials.
+
+#include "platform/engine/component.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/renderer.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine {
+
+class MeshFilter final : public Component {
+public:
+    const Ref<Mesh>& SharedMesh() const { return _sharedMesh; }
+
+    void SetSharedMesh(Ref<Mesh> mesh) { _sharedMesh = std::move(mesh); }
+
+private:
+    Ref<Mesh> _sharedMesh;
+};
+
+RUNTIME_TYPE_NAME(MeshFilter, "Engine.MeshFilter")
+
+class MeshRenderer final : public Renderer {};
+
+RUNTIME_TYPE_NAME(MeshRenderer, "Engine.MeshRenderer")
+
+}  // namespace Engine
