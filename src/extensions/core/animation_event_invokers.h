@@ -24,7 +24,7 @@ private:
 RUNTIME_TYPE_NAME(AnimationEventInvoker, "Tarn.AnimatorStateMachine.AnimationEventInvoker")
 
 // Plays its particle system at the clip's event; nothing when it has none or it is gone.
-class AnimationEventParticleSystemInvoker final : public Engine::Behaviour {
+class AnimationEventParticleSystemInvoker : public Engine::Behaviour {
 public:
     explicit AnimationEventParticleSystemInvoker(
         Engine::Ref<Engine::ParticleSystem> particleSystem = {})

@@ -57,7 +57,11 @@ TEST(SmallContainersTest, ReadOnlySetsColoursAndFiniteChecks) {
     const float big = std::numeric_limits<float>::max() * 0.75f;
     EXPECT_TRUE(BoundExtensions::IsFinite({{1, 2, 3}, {1, 1, 1}}));
     EXPECT_FALSE(BoundExtensions::IsFinite({{0, 0, 0}, {big, 0, 0}}));  // the size overflows
-    EXPECT_FALSE(VectorExtensions::IsFinite({0, std::nanf(""), 0}));
+    EXPECT_FALSE(VectorExtensions::IsFinite(Engine::Vector3{0, std::nanf(""), 0}));
+    EXPECT_FALSE(VectorExtensions::IsFinite(Engine::Vector2{1, std::nanf("")}));
+    EXPECT_TRUE(VectorExtensions::IsFinite(Engine::Vector2{0, -0.0f}));
+    EXPECT_FALSE(VectorExtensions::IsFinite(
+        Engine::Vector4{1, 2, 3, std::numeric_limits<float>::infinity()}));
 }
 
 }  // namespace
