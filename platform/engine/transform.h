@@ -162,6 +162,10 @@ public:
     // cleared; a new transform starts changed. Only its readers clear it.
     bool HasChanged() const { return WorldChangeStamp() > _clearedChangeStamp; }
 
+    // Counts as a change of the pose without one, for a change beside it (a UI rectangle's
+    // size).
+    void MarkChanged() { Touch(); }
+
     void SetHasChanged(bool changed) { _clearedChangeStamp = changed ? 0 : WorldChangeStamp(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/engine/ui/graphic.h"
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/process_resets.h"
 
@@ -23,6 +24,19 @@ void Graphic::SetColor(const Engine::Color& color) {
     }
     _color = color;
     SetVerticesDirty();
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    Tweens::KillTarget(&_renderedAlpha);
+    if (duration <= 0) {
+        _renderedAlpha = alpha;
+        return;
+    }
+    Tweens::To(
+        Ref<Object>::From(this), [this] { return _renderedAlpha; },
+        [this](float value) { _renderedAlpha = value; }, alpha, duration)
+        .SetTarget(&_renderedAlpha)
+        .SetTimeMode(ignoreTimeScale ? TimeMode::Unscaled : TimeMode::Scaled);
 }
 
 Ref<Engine::Material> Graphic::Material() const {

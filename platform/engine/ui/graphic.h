@@ -34,6 +34,14 @@ public:
     // Marks the mesh when the colour changes (it is baked into the vertices).
     virtual void SetColor(const Engine::Color& color);
 
+    // The alpha the canvas renderer multiplies the graphic by, apart from its colour (1 unless
+    // faded).
+    float RenderedAlpha() const { return _renderedAlpha; }
+
+    // Fades the rendered alpha to `alpha` over `duration` seconds of game time (real time with
+    // `ignoreTimeScale`), at once for 0; a new fade replaces a running one.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+
     bool RaycastTarget() const { return _raycastTarget; }
 
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
@@ -99,6 +107,7 @@ private:
     void Rebuild(VertexHelper& builder);
 
     Engine::Color _color = Engine::Color::White();
+    float _renderedAlpha = 1;
     bool _raycastTarget = true;
     Ref<Engine::Material> _material;
     bool _verticesDirty = false;

@@ -30,6 +30,7 @@ void NotifyHierarchy(const Transform& transform) {
 }  // namespace
 
 void RectTransform::NotifyDimensionsChanged() const {
+    Transform().MarkChanged();
     NotifyHierarchy(Transform());
 }
 

@@ -6,7 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/font.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/text_metrics.h"
 #include "platform/runtime/flags.h"
 #include "platform/runtime/type_info.h"
 
@@ -34,8 +37,23 @@ public:
 
     void SetFontStyle(FontStyles style) { _fontStyle = style; }
 
+    const Ref<Engine::Font>& Font() const { return _font; }
+
+    void SetFont(Ref<Engine::Font> font) { _font = std::move(font); }
+
+    int FontSize() const { return _fontSize; }
+
+    void SetFontSize(int size) { _fontSize = size; }
+
+    // The size the text prefers in its font (text_metrics.h; markup is not told apart).
+    float PreferredWidth() { return PreferredTextSize(_font.Get(), _text, _fontSize).x; }
+
+    float PreferredHeight() { return PreferredTextSize(_font.Get(), _text, _fontSize).y; }
+
 private:
     std::string _text;
+    Ref<Engine::Font> _font;
+    int _fontSize = 36;
     FontStyles _fontStyle = FontStyles::Normal;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/text_anchor.h"
+#include "platform/engine/ui/text_metrics.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -55,6 +56,11 @@ public:
     }
 
     const struct Assignments& Assignments() const { return _assignments; }
+
+    // The size the text prefers in its font (text_metrics.h).
+    float PreferredWidth() { return PreferredTextSize(_font.Get(), _text, _fontSize).x; }
+
+    float PreferredHeight() { return PreferredTextSize(_font.Get(), _text, _fontSize).y; }
 
     static constexpr auto Fields() {
         return std::tuple_cat(

@@ -17,12 +17,26 @@ void ColorSchemeComponent::RefreshColor(int index) {
     if (!_colorScheme || index < 0 || index >= static_cast<int>(_colorScheme->Colors().size())) {
         return;
     }
-    if (index >= static_cast<int>(_graphic.size())) {
+    SetGraphicsColor(index, (*_colorScheme)[index]);
+}
+
+Engine::Color ColorSchemeComponent::GetGraphicColor(int index) const {
+    if (index >= 0 && index < static_cast<int>(_graphic.size())) {
+        const GraphicCollection& group = _graphic[static_cast<std::size_t>(index)];
+        if (!group.empty() && group.front()) {
+            return group.front()->Color();
+        }
+    }
+    return Engine::Color::White();
+}
+
+void ColorSchemeComponent::SetGraphicsColor(int index, const Engine::Color& color) {
+    if (index < 0 || index >= static_cast<int>(_graphic.size())) {
         throw Runtime::IndexOutOfRangeException();
     }
     for (const auto& graphic : _graphic[static_cast<std::size_t>(index)]) {
         if (graphic) {
-            graphic->SetColor((*_colorScheme)[index]);
+            graphic->SetColor(color);
         }
     }
 }

@@ -11,6 +11,7 @@
 
 #include "extensions/core/color_scheme.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/runtime/type_info.h"
@@ -38,6 +39,14 @@ public:
     // Paints group `index` with colour `index` when the scheme has one; an index past the groups
     // is an index-out-of-range error.
     void RefreshColor(int index);
+
+    // The colour of the group's first graphic; white for a group that is missing or empty, or
+    // whose first graphic is gone.
+    Engine::Color GetGraphicColor(int index) const;
+
+    // Paints every live graphic of the group, no scheme involved; an index past the groups is
+    // an index-out-of-range error.
+    void SetGraphicsColor(int index, const Engine::Color& color);
 
     // Scene configuration: the groups, in colour order.
     const std::vector<GraphicCollection>& Graphics() const { return _graphic; }

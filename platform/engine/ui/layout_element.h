@@ -1,0 +1,54 @@
+#pragma once
+
+// Layout stand-ins: a layout element states the size an element prefers (-1: no preference),
+// and a content-size fitter says, per axis, whether the element's size follows its preferred
+// size. There is no layout pass: the stand-in keeps what was set, for the code that drives it.
+
+#include <cstdint>
+
+#include "platform/engine/behaviour.h"
+#include "platform/runtime/type_info.h"
+
+namespace Engine::UI {
+
+class LayoutElement final : public Behaviour {
+public:
+    float PreferredWidth() const { return _preferredWidth; }
+
+    void SetPreferredWidth(float width) { _preferredWidth = width; }
+
+    float PreferredHeight() const { return _preferredHeight; }
+
+    void SetPreferredHeight(float height) { _preferredHeight = height; }
+
+private:
+    float _preferredWidth = -1;
+    float _preferredHeight = -1;
+};
+
+RUNTIME_TYPE_NAME(LayoutElement, "Engine.UI.LayoutElement")
+
+class ContentSizeFitter final : public Behaviour {
+public:
+    enum class FitMode : std::int32_t {
+        Unconstrained = 0,
+        MinSize = 1,
+        PreferredSize = 2
+    };
+
+    FitMode HorizontalFit() const { return _horizontalFit; }
+
+    void SetHorizontalFit(FitMode mode) { _horizontalFit = mode; }
+
+    FitMode VerticalFit() const { return _verticalFit; }
+
+    void SetVerticalFit(FitMode mode) { _verticalFit = mode; }
+
+private:
+    FitMode _horizontalFit = FitMode::Unconstrained;
+    FitMode _verticalFit = FitMode::Unconstrained;
+};
+
+RUNTIME_TYPE_NAME(ContentSizeFitter, "Engine.UI.ContentSizeFitter")
+
+}  // namespace Engine::UI
