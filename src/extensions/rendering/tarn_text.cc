@@ -11,6 +11,7 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/hide_flags.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/shader.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Tarn {
@@ -44,6 +45,11 @@ int TarnTextInfo::TotalCount() const {
 
 int TarnTextInfo::MaxLength() const {
     return Length.empty() ? 0 : *std::ranges::max_element(Length);
+}
+
+int TarnText::AlphaColor() {
+    static const int id = Engine::Shader::PropertyToID("_AlphaColor");
+    return id;
 }
 
 std::vector<Engine::Ref<Engine::Material>>& TarnText::MaterialsCache() {
@@ -364,7 +370,7 @@ void TarnText::UpdateMaterial() {
         renderer.SetSharedMaterial(CreateMaterial(_font, false));
     }
     if (auto material = renderer.SharedMaterial()) {
-        material->SetFloat(std::string(AlphaColor), _color.a);
+        material->SetFloat(AlphaColor(), _color.a);
     }
 }
 
@@ -388,7 +394,7 @@ Engine::Ref<Engine::Material> TarnText::CreateMaterial(const Engine::Ref<Engine:
     if (!font) {
         return {};
     }
-    Engine::Ref<Engine::Material> material = Engine::Material::CopyOf(*font->Material());
+    Engine::Ref<Engine::Material> material = Engine::Material::Create(*font->Material());
     material->SetShaderName(std::string(Shader));
     material->SetHideFlags(Engine::HideFlags::DontSave);
     if (addToCache) {

@@ -73,8 +73,8 @@ struct TarnTextInfo {
 class TarnText final : public Engine::Behaviour {
 public:
     static constexpr std::string_view Shader = "TarnText/Alpha";
-    // The shader's float property that receives the opacity.
-    static constexpr std::string_view AlphaColor = "_AlphaColor";
+    // The id of the shader's float property "_AlphaColor", which receives the opacity.
+    static int AlphaColor();
     static constexpr DirtyFlags AllDirty = DirtyFlags::Mesh | DirtyFlags::Material;
 
     // The shared materials made so far, one per font atlas, kept for the whole run.

@@ -134,7 +134,7 @@ TEST_F(TarnTextTest, OpaqueTextsShareTheFontsMaterialAndTranslucentOnesOwnOne) {
     StepFrame();
     const Engine::Ref<Engine::Material> own = text->Renderer()->SharedMaterial();
     EXPECT_TRUE(own->Name().empty());
-    EXPECT_FLOAT_EQ(own->GetFloat("_AlphaColor"), 0.5f);
+    EXPECT_FLOAT_EQ(own->GetFloat(TarnText::AlphaColor()), 0.5f);
 
     text->SetColor({1, 1, 1, 1});
     StepFrame();
@@ -144,7 +144,7 @@ TEST_F(TarnTextTest, OpaqueTextsShareTheFontsMaterialAndTranslucentOnesOwnOne) {
     text->SetColor({1, 1, 1, 1.5f});  // above 1: never written into the shared material
     StepFrame();
     EXPECT_EQ(text->Renderer()->SharedMaterial(), shared);
-    EXPECT_FALSE(shared->HasFloat("_AlphaColor"));
+    EXPECT_FALSE(shared->HasFloat(TarnText::AlphaColor()));
 }
 
 TEST_F(TarnTextTest, EffectSettingsMarkTheMeshOnlyWhileTheirEffectIsOn) {
