@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "extensions/core/array_extensions.h"
 #include "platform/runtime/map_lookup.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/first_match.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 
@@ -20,6 +23,20 @@ T& Ensure(Runtime::OrderedMap<std::string, std::shared_ptr<T>>& map, const std::
         entry = std::make_shared<T>();
     }
     return *entry;
+}
+
+// Removes the gates whose cave `matches`.
+template <class Matches>
+void RemoveGatesWhere(Runtime::OrderedMap<std::string, std::string>& gates, Matches matches) {
+    std::vector<std::string> removed;
+    for (const auto& [gate, cave] : gates) {
+        if (matches(cave)) {
+            removed.push_back(gate);
+        }
+    }
+    for (const std::string& gate : removed) {
+        gates.erase(gate);
+    }
 }
 
 }  // namespace
@@ -94,6 +111,99 @@ void CavesArea::SetSpecialArenaLevelIndex(std::int32_t value) {
     if (value != _specialArenaLevelIndex) {
         _specialArenaLevelIndex = value;
         SpecialArenaCompleted.Raise();
+    }
+}
+
+void CavesArea::PruneCaveGates() {
+    std::vector<std::string> caves = GameSettings::Get().AllCaves();
+    RemoveGatesWhere(_caveGates,
+                     [&](const std::string& cave) { return !ListContains(caves, cave); });
+}
+
+const Runtime::OrderedMap<std::string, std::string>& CavesArea::GetCaveGates() {
+    PruneCaveGates();
+    return _caveGates;
+}
+
+void CavesArea::ClearCaveGate(const std::string& caveName) {
+    PruneCaveGates();
+    if (!Runtime::IsNullOrWhiteSpace(caveName)) {
+        RemoveGatesWhere(_caveGates, [&](const std::string& cave) { return cave == caveName; });
+    }
+}
+
+void CavesArea::GetCaves(std::vector<std::string>& caves, std::vector<std::string>*& randomCaves) {
+    const GameSettings& settings = GameSettings::Get();
+    IslandMapType type =
+        settings.GetIslandMapTypeByLevelName(OwningSave(*this).LastIslandLocation());
+    const std::vector<std::string>* distantCaves = settings.GetDistantIslandCaves(type);
+    if (distantCaves != nullptr && !distantCaves->empty()) {
+        caves = *distantCaves;
+        randomCaves = &_randomDistantIslandCaves.try_emplace(type).first->second;
+    } else {
+        caves = settings.Caves();
+        randomCaves = &_randomCaves;
+    }
+}
+
+std::string CavesArea::GetNextCave(const std::string& id) {
+    if (OwningSave(*this).LastIslandLocation() == GameSaveData::LevelName) {
+        for (const std::string& cave : GameSettings::Get().FirstCaves()) {
+            if (!ListContains(_firstCaves, cave)) {
+                AddCaveToRandomCollection(cave, _randomCaves);
+                return cave;
+            }
+        }
+    }
+    std::vector<std::string> caves;
+    std::vector<std::string>* randomCaves = nullptr;
+    GetCaves(caves, randomCaves);
+    const Runtime::OrderedMap<std::string, std::string>& gates = GetCaveGates();
+    auto bound = gates.find(id);
+    if (bound != gates.end()) {
+        return bound->second;
+    }
+    std::vector<std::string> freeCaves;
+    std::vector<std::string> freshCaves;
+    for (const std::string& cave : caves) {
+        bool used = std::any_of(gates.begin(), gates.end(),
+                                [&](const auto& gate) { return gate.second == cave; });
+        if (!used) {
+            freeCaves.push_back(cave);
+            if (!ListContains(*randomCaves, cave)) {
+                freshCaves.push_back(cave);
+            }
+        }
+    }
+    using Tarn::Extensions::ArrayExtensions;
+    std::string choice;
+    if (!freshCaves.empty()) {
+        choice = ArrayExtensions::GetRandom(freshCaves);
+    } else {
+        if (!freeCaves.empty()) {
+            choice = ArrayExtensions::GetRandom(freeCaves);
+        }
+        randomCaves->clear();
+    }
+    if (!AddCaveToRandomCollection(choice, *randomCaves) && !caves.empty()) {
+        choice = ArrayExtensions::GetRandom(caves);
+        AddCaveToRandomCollection(choice, *randomCaves);
+    }
+    return choice;
+}
+
+void CavesArea::DistantIslandUpdateCollectedResource() {
+    GameSaveData& save = OwningSave(*this);
+    GameSaveServices& services = GameSaveServices::Current();
+    const std::string& location = save.CurrentLocation();
+    if (location == GameSaveData::LevelName || services.IsIntroSceneLoaded()) {
+        return;
+    }
+    IslandCaveStateContainer& state = GetIslandCaveStateContainer(location);
+    std::int32_t collected = state.CollectedResourceCounter();
+    state.SetCollectedResourceCounter(collected + 1);
+    if (collected == 14 || collected == 114) {
+        services.ForceToolOffer();
     }
 }
 

@@ -20,6 +20,8 @@
 #include "save/island_enemy_set_container.h"
 #include "save/island_zone_update_container.h"
 #include "save/time_container.h"
+#include "save/tolerant_enum_collections.h"
+#include "settings/island_map_type.h"
 
 namespace Game {
 
@@ -52,6 +54,33 @@ public:
 
     // Adds a first cave once completed.
     void CompleteOneOfFirstCaves(const std::string& caveName);
+
+    // The cave each gate leads to, after the gates whose cave left the level settings' caves
+    // were dropped.
+    const Runtime::OrderedMap<std::string, std::string>& GetCaveGates();
+
+    void SetCaveGate(const std::string& id, std::string caveName) {
+        PruneCaveGates();
+        _caveGates.insert_or_assign(id, std::move(caveName));
+    }
+
+    bool IsCaveGateUsed(const std::string& id) { return GetCaveGates().contains(id); }
+
+    // Frees every gate that leads to the cave.
+    void ClearCaveGate(const std::string& caveName);
+
+    // The caves the last island's gates draw from (its distant-island map type's caves, else the
+    // level settings' caves) and the list of those handed out in the current cycle.
+    void GetCaves(std::vector<std::string>& caves, std::vector<std::string>*& randomCaves);
+
+    // The cave gate `id` leads to next: on the main island the first caves in their order until
+    // each was completed; else the gate's cave, a cave not handed out in this cycle, or a free
+    // cave starting a new cycle. Does not bind the gate.
+    std::string GetNextCave(const std::string& id);
+
+    // Counts a resource collected in the current location (not the main island nor the intro);
+    // the 15th and the 115th force the next world offer to be a tool.
+    void DistantIslandUpdateCollectedResource();
 
     // False for a blank cave; otherwise the cave is handed out (once) and true.
     static bool AddCaveToRandomCollection(const std::string& cave,
@@ -109,7 +138,7 @@ public:
             Field("_animalUpdate", &Self::_animalUpdate),
             Field("_islandEnemySets", &Self::_islandEnemySets),
             Field("_caveGates", &Self::_caveGates),
-            Field("_randomDistantIslandCaves", &Self::_randomDistantIslandCaves, kIgnoreNull),
+            Field("_randomDistantIslandCaves", &Self::_randomDistantIslandCaves),
             Field("_randomCaves", &Self::_randomCaves),
             Field("_firstCaves", &Self::_firstCaves),
             Field("_isDungeonStoreResourceAvailable", &Self::_isDungeonStoreResourceAvailable),
@@ -125,6 +154,8 @@ public:
     }
 
 private:
+    void PruneCaveGates();
+
     IslandZoneUpdateContainer _holeUpdate;
     IslandZoneUpdateContainer _bigTreeUpdate;
     IslandZoneUpdateContainer _resourceSpawnPointUpdate;
@@ -132,7 +163,7 @@ private:
     IslandZoneUpdateContainer _animalUpdate;
     Runtime::OrderedMap<std::string, std::shared_ptr<IslandEnemySetContainer>> _islandEnemySets;
     Runtime::OrderedMap<std::string, std::string> _caveGates;
-    Runtime::RawValue _randomDistantIslandCaves;
+    TolerantEnumMap<IslandMapType, std::vector<std::string>> _randomDistantIslandCaves;
     std::vector<std::string> _randomCaves;
     std::vector<std::string> _firstCaves;
     bool _isDungeonStoreResourceAvailable = false;

@@ -7,8 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/random_test_support.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/save_queries_test_support.h"
 
 namespace Game {
 namespace {
@@ -133,7 +136,7 @@ TEST_F(CavesAreaTest, TheAreaRoundTrips) {
         "_islandEnemySets": {"zone_1": {"_unlocked": true, "_killedEnemies": ["orc_1"],
                                         "_enemiesCount": 3}},
         "_caveGates": {"gate_1": "Cave_A"},
-        "_randomDistantIslandCaves": {"Desert": ["Cave_D"]},
+        "_randomDistantIslandCaves": {"Cactus": ["Cave_D"]},
         "_randomCaves": ["Cave_A"], "_firstCaves": ["Cave_First"],
         "_isDungeonStoreResourceAvailable": true,
         "_zoneToDontReviveResourcesDictionary": {"Cave_A": ["tree", "tree"]},
@@ -141,6 +144,89 @@ TEST_F(CavesAreaTest, TheAreaRoundTrips) {
         "_islandCaveGateContainer": {"t": {"$date": {"$numberLong": "1767225600000"}}, "i": 900.0},
         "_completedDungeons": {"Cave G_Simple": 2}
     })");
+}
+
+// Caves of the home island (first caves A and B), an ordinary pool and a desert pool.
+class CaveGatesTest : public ::testing::Test, private Runtime::ScopedProcessReset {
+protected:
+    CaveGatesTest() {
+        Testing::InstallSettings(R"({
+            "_levelSettings": {"_firstCaves": ["A", "B"], "_caves": ["A", "B", "C"],
+                               "_distantIslandCaves": [{"_type": "Cactus", "_caves": ["D1"]}]},
+            "_wildIslandSettings": {"_islandMapContainers": [
+                {"_levelName": "DistantIsland_1"},
+                {"_levelName": "DistantIsland_2", "_type": "Cactus"}]}
+        })");
+        GameSaveServices::SetCurrent(_services);
+    }
+
+    ~CaveGatesTest() override { GameSaveServices::SetCurrent(nullptr); }
+
+    Testing::FakeIslandProgress _islandProgress;
+    std::shared_ptr<Testing::RecordingServices> _services =
+        std::make_shared<Testing::RecordingServices>();
+    std::shared_ptr<Engine::Testing::ScriptedRandom> _random =
+        Engine::Testing::ScriptedRandom::Install();
+    GameSaveData _save;
+};
+
+TEST_F(CaveGatesTest, TheHomeIslandHandsOutItsFirstCavesInOrder) {
+    EXPECT_EQ(_save.GetNextCave("gate_1"), "A");
+    EXPECT_EQ(_save.GetNextCave("gate_2"), "A");
+    _save.CompleteOneOfFirstCaves("A");
+    EXPECT_EQ(_save.GetNextCave("gate_1"), "B");
+    _save.CompleteOneOfFirstCaves("B");
+    _save.SetCaveGate("gate_1", "A");
+    EXPECT_EQ(_save.GetNextCave("gate_1"), "A");  // bound already
+    // A and B were handed out: C is the only fresh cave, drawn from [C].
+    _random->Ints({0});
+    EXPECT_EQ(_save.GetNextCave("gate_2"), "C");
+}
+
+TEST_F(CaveGatesTest, AnEmptyCycleStartsOverAndAFullPoolDrawsFromEveryCave) {
+    _save.SetCurrentLocation("DistantIsland_1", TravelType::Ship);
+    _save.SetCaveGate("gate_1", "A");
+    _save.SetCaveGate("gate_2", "C");
+    std::vector<std::string> caves;
+    std::vector<std::string>* handedOut = nullptr;
+    _save.GetCaves(caves, handedOut);
+    *handedOut = {"A", "B"};
+    _random->Ints({0});  // B, the only free cave, starts a new cycle
+    EXPECT_EQ(_save.GetNextCave("gate_3"), "B");
+    EXPECT_THAT(*handedOut, ElementsAre("B"));
+    _save.SetCaveGate("gate_3", "B");
+    _random->Ints({2});  // every cave bound: any cave of the pool
+    EXPECT_EQ(_save.GetNextCave("gate_4"), "C");
+
+    _save.ClearCaveGate("");
+    _save.SetCaveGate("gate_4", "A");
+    _save.ClearCaveGate("A");  // frees both gates of A
+    EXPECT_FALSE(_save.IsCaveGateUsed("gate_1"));
+    EXPECT_FALSE(_save.IsCaveGateUsed("gate_4"));
+    _save.SetCaveGate("gate_5", "Removed");  // no longer a cave of the settings
+    EXPECT_FALSE(_save.IsCaveGateUsed("gate_5"));
+
+    _save.SetCurrentLocation("DistantIsland_2", TravelType::Ship);  // a desert island
+    _random->Ints({0});
+    EXPECT_EQ(_save.GetNextCave("gate_6"), "D1");
+    EXPECT_EQ(Testing::DocumentOf(_save)["_randomDistantIslandCaves"].dump(),
+              R"({"Cactus":["D1"]})");
+}
+
+TEST_F(CaveGatesTest, TheFifteenthAndTheHundredFifteenthFindForceAToolOffer) {
+    _save.DistantIslandUpdateCollectedResource();  // on the main island: nothing
+    _save.SetCurrentLocation("DistantIsland_1", TravelType::Ship);
+    _services->calls.clear();
+    std::vector<int> offers;
+    for (int found = 1; found <= 116; ++found) {
+        _save.DistantIslandUpdateCollectedResource();
+        if (!_services->calls.empty()) {
+            offers.push_back(found);
+            _services->calls.clear();
+        }
+    }
+    EXPECT_THAT(offers, ElementsAre(15, 115));
+    EXPECT_EQ(_save.GetIslandCaveStateContainer("DistantIsland_1").CollectedResourceCounter(), 116);
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/engine/random.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
+#include "save/game_save_data.h"
+#include "settings/clans_settings.h"
+#include "settings/game_settings.h"
+#include "settings/havenloft_settings.h"
 
 namespace Game {
 
@@ -30,6 +36,44 @@ E ParsePart(std::string_view text) {
 template <class E>
 std::string NumberText(E value) {
     return std::to_string(static_cast<std::int32_t>(value));
+}
+
+// The candidate at a uniformly drawn index; the member of value 0 without candidates.
+template <class E>
+E Draw(const std::vector<E>& candidates) {
+    if (candidates.empty()) {
+        return static_cast<E>(0);
+    }
+    return candidates[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+template <class E, class Available>
+std::vector<E> Filtered(std::vector<E> candidates, Available available) {
+    std::erase_if(candidates, [&](E type) { return !available(type); });
+    return candidates;
+}
+
+// The types of the catalogue entries that are not premium.
+template <class Descriptor>
+auto FreeTypes(const std::vector<Descriptor>& descriptors) {
+    std::vector<decltype(descriptors.front().Type())> types;
+    for (const Descriptor& descriptor : descriptors) {
+        if (!descriptor.IsPremium()) {
+            types.push_back(descriptor.Type());
+        }
+    }
+    return types;
+}
+
+// The save whose unlocked parts the flag editor offers.
+const GameSaveData& CurrentSave() {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (save == nullptr) {
+        throw Runtime::InvalidOperationException(
+            "The flag parts were read before the player save was loaded.");
+    }
+    return *save;
 }
 
 }  // namespace
@@ -80,6 +124,91 @@ std::array<std::string, 6> FlagDataContainer::ToArray() const {
     return {NumberText(_flagColorType),       NumberText(_flagEmblemType),
             NumberText(_flagPatternType),     NumberText(_flagPatternColorType),
             NumberText(_flagEmblemColorType), NumberText(_flageBorderType)};
+}
+
+FlagDataContainer FlagDataContainer::GetRandomIslandFlag(bool allowNotPurchased,
+                                                         HavenloftSettingsDataType dataType) {
+    const GameSettings& settings = GameSettings::Get();
+    std::vector<HavenloftColorType> colors = settings.GetAllHavenloftColors();
+    std::vector<HavenloftEmblemType> emblems = settings.GetAllHavenloftEmblems();
+    std::vector<HavenloftPatternType> patterns = settings.GetAllHavenloftPatterns();
+    std::vector<HavenloftBorderType> borders = settings.GetAllHavenloftBorders();
+    if (!allowNotPurchased) {
+        colors = Filtered(colors, [&](auto type) { return IsColorAvailable(type, dataType); });
+        emblems = Filtered(emblems, [&](auto type) { return IsEmblemAvailable(type, dataType); });
+        patterns =
+            Filtered(patterns, [&](auto type) { return IsPatternAvailable(type, dataType); });
+        borders = Filtered(borders, [&](auto type) { return IsBorderAvailable(type, dataType); });
+    }
+    FlagDataContainer flag;
+    flag._flagColorType = Draw(colors);
+    flag._flagEmblemType = Draw(emblems);
+    flag._flagPatternType = Draw(patterns);
+    flag._flagEmblemColorType = Draw(colors);
+    flag._flagPatternColorType = Draw(colors);
+    flag._flageBorderType = Draw(borders);
+    return flag;
+}
+
+FlagDataContainer FlagDataContainer::GetRandomClanFlag() {
+    const GameSettings& settings = GameSettings::Get();
+    std::vector<HavenloftColorType> colors =
+        FreeTypes(settings.GetFlagColors(HavenloftSettingsDataType::Clan));
+    std::vector<HavenloftEmblemType> emblems =
+        FreeTypes(settings.GetFlagEmblems(HavenloftSettingsDataType::Clan));
+    std::vector<HavenloftBorderType> borders = settings.ClansSettings().GetAllBorders();
+    FlagDataContainer flag;
+    flag._flagColorType = Draw(colors);
+    flag._flagEmblemType = Draw(emblems);
+    flag._flageBorderType = Draw(borders);
+    return flag;
+}
+
+bool FlagDataContainer::IsColorPurchasable(HavenloftColorType type,
+                                           HavenloftSettingsDataType dataType) {
+    return GameSettings::Get().IsColorPremium(type, dataType)
+           && !CurrentSave().IsPremiumColorUnlocked(type, dataType);
+}
+
+bool FlagDataContainer::IsEmblemPurchasable(HavenloftEmblemType type,
+                                            HavenloftSettingsDataType dataType) {
+    return GameSettings::Get().IsEmblemPremium(type, dataType)
+           && !CurrentSave().IsPremiumEmblemUnlocked(type, dataType);
+}
+
+bool FlagDataContainer::IsPatternPurchasable(HavenloftPatternType type,
+                                             HavenloftSettingsDataType dataType) {
+    return GameSettings::Get().IsPatternPremium(type, dataType)
+           && !CurrentSave().IsPremiumPatternUnlocked(type, dataType);
+}
+
+bool FlagDataContainer::IsBorderPurchasable(HavenloftBorderType type,
+                                            HavenloftSettingsDataType dataType) {
+    return GameSettings::Get().IsBorderPremium(type, dataType)
+           && !CurrentSave().IsPremiumBorderUnlocked(type, dataType);
+}
+
+bool FlagDataContainer::IsColorAvailable(HavenloftColorType type,
+                                         HavenloftSettingsDataType dataType) {
+    return !IsColorPurchasable(type, dataType);
+}
+
+bool FlagDataContainer::IsEmblemAvailable(HavenloftEmblemType type,
+                                          HavenloftSettingsDataType dataType) {
+    if (GameSettings::Get().IsEmblemConditional(type, dataType)) {
+        return CurrentSave().IsConditionalEmblemUnlocked(type, dataType);
+    }
+    return !IsEmblemPurchasable(type, dataType);
+}
+
+bool FlagDataContainer::IsPatternAvailable(HavenloftPatternType type,
+                                           HavenloftSettingsDataType dataType) {
+    return !IsPatternPurchasable(type, dataType);
+}
+
+bool FlagDataContainer::IsBorderAvailable(HavenloftBorderType type,
+                                          HavenloftSettingsDataType dataType) {
+    return !IsBorderPurchasable(type, dataType);
 }
 
 }  // namespace Game

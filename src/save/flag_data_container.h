@@ -44,6 +44,28 @@ public:
 
     bool operator==(const FlagDataContainer&) const = default;
 
+    // A flag drawn part by part (colour, emblem, pattern, emblem colour, pattern colour, border)
+    // from the island catalogues, unless `allowNotPurchased` only from the parts available to the
+    // player; a part without candidates is 0.
+    static FlagDataContainer GetRandomIslandFlag(bool allowNotPurchased,
+                                                 HavenloftSettingsDataType dataType);
+    // Colour, emblem and border drawn from the clan catalogues without premium parts; the other
+    // parts keep a new container's values.
+    static FlagDataContainer GetRandomClanFlag();
+
+    // A premium part the current save has not unlocked.
+    static bool IsColorPurchasable(HavenloftColorType type, HavenloftSettingsDataType dataType);
+    static bool IsEmblemPurchasable(HavenloftEmblemType type, HavenloftSettingsDataType dataType);
+    static bool IsPatternPurchasable(HavenloftPatternType type, HavenloftSettingsDataType dataType);
+    static bool IsBorderPurchasable(HavenloftBorderType type, HavenloftSettingsDataType dataType);
+
+    // Not premium, or unlocked by the current save; a conditional emblem only once the save
+    // records it unlocked.
+    static bool IsColorAvailable(HavenloftColorType type, HavenloftSettingsDataType dataType);
+    static bool IsEmblemAvailable(HavenloftEmblemType type, HavenloftSettingsDataType dataType);
+    static bool IsPatternAvailable(HavenloftPatternType type, HavenloftSettingsDataType dataType);
+    static bool IsBorderAvailable(HavenloftBorderType type, HavenloftSettingsDataType dataType);
+
     HavenloftColorType FlagColorType() const { return _flagColorType; }
 
     void SetFlagColorType(HavenloftColorType value) { _flagColorType = value; }

@@ -87,6 +87,12 @@ public:
     // The game clock, which the save's times are taken from.
     virtual Runtime::DateTime UtcNow() const { return Runtime::DateTime::UtcNow(); }
 
+    // Whether the loaded location is the intro scene.
+    virtual bool IsIntroSceneLoaded() const { return false; }
+
+    // Makes the next world resource offer a tool offer.
+    virtual void ForceToolOffer() {}
+
     // Whether the mine mini-game can be entered now.
     virtual bool IsMineMiniGameAvailable() const { return false; }
 

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/framework/loom_game_save_data.h"
+#include "platform/engine/random_test_support.h"
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -48,6 +50,47 @@ TEST(FlagDataContainerTest, TextFormReadsEachPartOrFallsBackToItsFirstMember) {
     std::vector<std::string> shortList{"1", "2"};
     parsed.SetData(shortList);
     EXPECT_EQ(parsed.ToString(), "5 31 2 16 6 3");
+}
+
+class FlagPartsTest : public ::testing::Test, private Runtime::ScopedProcessReset {
+protected:
+    FlagPartsTest() {
+        Testing::InstallSettings(R"({"_havenloftSettings": {
+            "_havenloftColors": [{"_type": "Blue"}, {"_type": "Red"}],
+            "_premiumHavenloftColors": ["Texture1"],
+            "_havenloftEmblems": [{"_type": "Emblem_1"}], "_premiumHavenloftEmblems": ["Emblem_2"],
+            "_havenloftPatterns": [{"_type": "Pattern2"}],
+            "_havenloftBorders": [{"_type": "Outline1"}], "_premiumHavenloftBorders": ["Outline2"]
+        }})");
+        _provider->SetData(std::make_shared<GameSaveData>());
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+    }
+
+    std::shared_ptr<Testing::RecordingProvider> _provider =
+        std::make_shared<Testing::RecordingProvider>();
+    std::shared_ptr<Engine::Testing::ScriptedRandom> _random =
+        Engine::Testing::ScriptedRandom::Install();
+};
+
+TEST_F(FlagPartsTest, RandomIslandFlagsDrawOnlyThePartsThePlayerMayUse) {
+    using Data = HavenloftSettingsDataType;
+    EXPECT_TRUE(FlagDataContainer::IsColorPurchasable(HavenloftColorType::Texture1, Data::Island));
+    EXPECT_FALSE(FlagDataContainer::IsColorAvailable(HavenloftColorType::Texture1, Data::Island));
+    EXPECT_TRUE(FlagDataContainer::IsColorAvailable(HavenloftColorType::Blue, Data::Island));
+    EXPECT_ANY_THROW(FlagDataContainer::IsColorPurchasable(HavenloftColorType::Blue, Data::Clan));
+
+    // Colour, emblem, pattern, emblem colour, pattern colour, border.
+    _random->Ints({1, 0, 0, 0, 1, 0});
+    EXPECT_EQ(FlagDataContainer::GetRandomIslandFlag(false, Data::Island).ToString(),
+              "6 0 1 6 2 1");
+    GameSaveData::Instance()->SetPremiumColorUnlocked(HavenloftColorType::Texture1, Data::Island);
+    EXPECT_FALSE(FlagDataContainer::IsColorPurchasable(HavenloftColorType::Texture1, Data::Island));
+    _random->Ints({2, 0, 0, 2, 2, 1});
+    EXPECT_EQ(FlagDataContainer::GetRandomIslandFlag(true, Data::Island).ToString(),
+              "20 0 1 20 20 2");  // every part may be drawn
+
+    // No clan catalogues: the drawn parts are 0, the others a new container's.
+    EXPECT_EQ(FlagDataContainer::GetRandomClanFlag().ToString(), "0 0 0 6 16 0");
 }
 
 class IslandsAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {

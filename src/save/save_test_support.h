@@ -163,6 +163,10 @@ public:
 
     std::optional<float> AbilityChargeBonus() const override { return abilityChargeBonus; }
 
+    bool IsIntroSceneLoaded() const override { return introSceneLoaded; }
+
+    void ForceToolOffer() override { Record("ForceToolOffer"); }
+
     void TrackIslandEvent(const std::string& eventType) override {
         Record("TrackIslandEvent " + eventType);
     }
@@ -281,6 +285,7 @@ public:
     bool localizationReady = false;
     bool leaderboardMission = false;
     std::optional<float> abilityChargeBonus;
+    bool introSceneLoaded = false;
     std::string missionLevel;
     std::map<std::string, IResourceReceiver*> receivers;
     std::vector<std::string> calls;
