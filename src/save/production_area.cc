@@ -26,6 +26,16 @@ ResourceMineContainer& ProductionArea::GetResourceMineContainer(const std::strin
     return entry->second;
 }
 
+TimeContainer* ProductionArea::GetTimeContainer(const std::string& saveKey) {
+    if (saveKey.empty()) {
+        return nullptr;
+    }
+    if (!_timersSaveData) {
+        _timersSaveData.emplace();
+    }
+    return &_timersSaveData->Containers()[saveKey];
+}
+
 bool ProductionArea::IsSpecialResourceMineActive(const std::string& id) const {
     return std::find(_activeSpecialResourceMines.begin(), _activeSpecialResourceMines.end(), id)
            != _activeSpecialResourceMines.end();

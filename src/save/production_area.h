@@ -7,6 +7,7 @@
 // level.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "resources/resource_type.h"
 #include "save/resource_level_container.h"
 #include "save/resource_mine_container.h"
+#include "save/resource_processing_farm_container.h"
+#include "save/timers_save_data.h"
 
 namespace Game {
 
@@ -66,6 +69,15 @@ public:
     // The mine's timer; a new one starts at the largest date-time, so that its elapsed time
     // reads 0 until the mine first restarts it.
     ResourceMineContainer& GetResourceMineContainer(const std::string& id);
+
+    // The processing farm's record, created (earliest date, no counts) when missing.
+    ResourceProcessingFarmContainer& GetRabbitHoleContainer(const std::string& id) {
+        return _rabbitHoleContainers[id];
+    }
+
+    // The generic timer under `saveKey`, created with the store on first request; none for an
+    // empty key.
+    TimeContainer* GetTimeContainer(const std::string& saveKey);
 
     bool IsSpecialResourceMineActive(const std::string& id) const;
 
@@ -141,6 +153,8 @@ public:
             Field("_bluePortalStoneWasFound", &Self::_bluePortalStoneWasFound),
             Field("_greenPortalStoneWasFound", &Self::_greenPortalStoneWasFound),
             Field("_redPortalStoneWasFound", &Self::_redPortalStoneWasFound),
+            Field("_rabbitHoleContainers", &Self::_rabbitHoleContainers),
+            Field("_timersSaveData", &Self::_timersSaveData, Runtime::kIgnoreNull),
         };
     }
 
@@ -164,6 +178,9 @@ private:
     bool _bluePortalStoneWasFound = false;
     bool _greenPortalStoneWasFound = false;
     bool _redPortalStoneWasFound = false;
+    Runtime::OrderedMap<std::string, ResourceProcessingFarmContainer> _rabbitHoleContainers;
+    // Left out of the document until a timer is asked for.
+    std::optional<TimersSaveData> _timersSaveData;
 };
 
 }  // namespace Game

@@ -2,9 +2,11 @@
 
 // The saved production timer of a resource mine, with the mine's production multiplier.
 
+#include <string>
 #include <tuple>
 
 #include "platform/runtime/data_record.h"
+#include "resources/resource_type.h"
 #include "save/time_container.h"
 
 namespace Game {
@@ -19,11 +21,22 @@ public:
 
     void SetMultiplier(float value) { _multiplier = value; }
 
+    // Credits the mine's output for the time that passed to `storage` of the current save: the
+    // multiplier times every whole interval elapsed, truncated, in one call that the free place
+    // caps; the remainder stays on the timer. Nothing happens without an interval, a multiplier
+    // or free place, so a full storage lets the time accumulate. The count is worked out in
+    // double and saturated to the largest int, so a long absence with a short interval never
+    // wraps.
+    void ProcessMineResources(const std::string& storage, ResourceType resourceType,
+                              const std::string& placement);
+
     bool operator==(const ResourceMineContainer&) const = default;
 
     static constexpr auto Fields() {
+        using Self = ResourceMineContainer;
         return std::tuple_cat(TimeContainer::Fields(),
-                              std::tuple{Runtime::Field("m", &ResourceMineContainer::_multiplier)});
+                              std::tuple{Runtime::Field("m", &Self::_multiplier),
+                                         Runtime::Alias("_multiplier", &Self::_multiplier)});
     }
 
 private:

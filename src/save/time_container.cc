@@ -11,9 +11,17 @@ double TimeContainer::Timer() const {
                     (GameSaveServices::Current().UtcNow() - _lastIterationTime).TotalSeconds());
 }
 
-void TimeContainer::UpdateLastIterationTime(float secondsLeft) {
+void TimeContainer::UpdateLastIterationTime(double secondsLeft) {
     _lastIterationTime = GameSaveServices::Current().UtcNow().ToUniversalTime().AddSeconds(
-        -std::max(0.0f, secondsLeft));
+        -std::max(0.0, secondsLeft));
+}
+
+Runtime::TimeSpan TimeContainer::GetCurrentTimeSpan() const {
+    return Runtime::TimeSpan::FromSeconds(_interval - Timer());
+}
+
+Runtime::TimeSpan TimeContainer::GetStartingTimeSpan() const {
+    return Runtime::TimeSpan::FromSeconds(_interval);
 }
 
 }  // namespace Game

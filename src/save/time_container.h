@@ -2,15 +2,18 @@
 
 // A saved timer: when its period last started (the game clock's time) and how long the period
 // lasts. Delayed upgrades, mines, farms, quarries and the generic timer stores keep one each.
+// Countdowns follow it as a timer of the widgets.
 
 #include <tuple>
 
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/time_span.h"
+#include "ui/widgets/i_time_container.h"
 
 namespace Game {
 
-class TimeContainer {
+class TimeContainer : public Loomwork::Timer::ITimeContainer {
 public:
     // A timer that never started: the smallest date-time and no interval.
     TimeContainer() = default;
@@ -23,14 +26,25 @@ public:
 
     float Interval() const { return _interval; }
 
-    // The seconds from the last iteration time to the game clock's now, never below 0.
+    // The seconds from the last iteration time to the game clock's now, never below 0. Kept in
+    // double, so that a year away still counts whole seconds exactly.
     double Timer() const;
 
     // Moves the last iteration time to `secondsLeft` seconds (0 when negative) before the game
     // clock's now, so that Timer() reads that much.
-    void UpdateLastIterationTime(float secondsLeft);
+    void UpdateLastIterationTime(double secondsLeft);
 
-    bool operator==(const TimeContainer&) const = default;
+    // The interval has not run out yet.
+    bool IsActive() const { return _interval - Timer() > 0; }
+
+    // The time left: negative once the interval is over.
+    Runtime::TimeSpan GetCurrentTimeSpan() const override;
+
+    Runtime::TimeSpan GetStartingTimeSpan() const override;
+
+    bool operator==(const TimeContainer& other) const {
+        return _lastIterationTime == other._lastIterationTime && _interval == other._interval;
+    }
 
     static constexpr auto Fields() {
         using Self = TimeContainer;

@@ -1,0 +1,33 @@
+#include "save/resource_mine_container.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "save/game_save_data.h"
+
+namespace Game {
+
+void ResourceMineContainer::ProcessMineResources(const std::string& storage,
+                                                 ResourceType resourceType,
+                                                 const std::string& placement) {
+    auto save = GameSaveData::Instance();
+    if (save == nullptr || Interval() <= 0 || _multiplier <= 0
+        || save->GetAvailablePlace(resourceType, storage) <= 0) {
+        return;
+    }
+    double elapsed = Timer();
+    double interval = Interval();
+    if (elapsed < interval) {
+        UpdateLastIterationTime(elapsed);
+        return;
+    }
+    double intervals = std::floor(elapsed / interval);
+    double count = std::trunc(static_cast<double>(_multiplier) * intervals);
+    constexpr double kLargest = std::numeric_limits<int>::max();
+    save->AddResource(storage, resourceType, static_cast<int>(std::min(count, kLargest)), placement,
+                      false);
+    UpdateLastIterationTime(std::max(0.0, elapsed - interval * intervals));
+}
+
+}  // namespace Game
