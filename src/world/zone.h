@@ -1,0 +1,71 @@
+#pragma once
+
+// An island area whose elements (trees, holes, spawn points, enemy sets) managers pick from, and
+// the base of those elements: a zone-keyed instance registry whose zone is the nearest Zone on
+// the element's object or its parents.
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/type_info.h"
+#include "world/instance_registries.h"
+
+namespace Game {
+
+class Zone : public Engine::Behaviour {
+public:
+    // Whether the zone is open; a zone that no enemy set locks always is.
+    bool Active() const { return true; }
+
+    // The nearest Zone on `object` or its parents, or none.
+    static Engine::Ref<Zone> FindAbove(const Engine::SceneObject& object);
+};
+
+RUNTIME_TYPE_NAME(Zone, "Game.Zone")
+
+template <class T>
+class ZoneElement : public ZoneMultyInstanceBehaviour<Game::Zone, T> {
+public:
+    // The zone, looked up on first use and again whenever the one found is gone.
+    Engine::Ref<Game::Zone> Type() override {
+        if (!_type) {
+            _type = Game::Zone::FindAbove(*this->SceneObject());
+        }
+        return _type;
+    }
+
+    Engine::Ref<Game::Zone> Zone() { return Type(); }
+
+    bool UseFirst() const { return _useFirst; }
+
+    void SetUseFirst(bool value) { _useFirst = value; }
+
+    virtual bool Active() const { return _active; }
+
+    virtual void SetActive(bool value) { _active = value; }
+
+protected:
+    // From the second enable on.
+    virtual void OnEnableAgain() {}
+
+    // On every enable, before the element joins its registry.
+    virtual void OnInstantEnable() {}
+
+    void OnEnable() override {
+        if (_firstEnableFinished) {
+            OnEnableAgain();
+        }
+        _firstEnableFinished = true;
+        OnInstantEnable();
+        ZoneMultyInstanceBehaviour<Game::Zone, T>::OnEnable();
+    }
+
+private:
+    Engine::Ref<Game::Zone> _type;
+    bool _useFirst = false;
+    bool _firstEnableFinished = false;
+    bool _active = false;
+};
+
+}  // namespace Game
