@@ -140,6 +140,9 @@ public:
     class MissionSettings;
     class QuestSettings;
     class TradePortSettings;
+    // Factories and mines (resource_factory_and_mine_settings.h).
+    class CapacityUpgradeDescriptor;
+    class FactoryEventPremiumBoostDescriptor;
     class ResourceHintSettings;
     class ResourceSettings;
     class ResourceViewSettings;
@@ -376,6 +379,16 @@ public:
     const UpgradeSettings& GetUpgradeSettings() const {
         return Section(_upgradeSettings, "_upgradeSettings");
     }
+
+    // Factories and mines (resource_factory_and_mine_settings.h; defined in its .cc).
+    const ResourceFactoryAndMineSettings& GetResourceFactoryAndMineSettings() const {
+        return Section(_resourceFactoryAndMineSettings, "_resourceFactoryAndMineSettings");
+    }
+
+    const std::vector<CapacityUpgradeDescriptor>& CapacityUpgradeDescriptors() const;
+    const CapacityUpgradeDescriptor* TryGetCapacityUpgradeDescriptor(ResourceType type) const;
+    const FactoryEventPremiumBoostDescriptor*
+    GetFactoryEventPremiumBoostDescriptor(ResourceType type) const;
 
     const ResourceViewSettings& Dev_GetResourceViewSettings() const {
         return Section(_resourceViewSettings, "_resourceViewSettings");

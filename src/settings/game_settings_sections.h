@@ -35,6 +35,7 @@
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/resource_factory_and_mine_settings.h"
 #include "settings/resource_hint_settings.h"
 #include "settings/resource_settings.h"
 #include "settings/resource_view_settings.h"
@@ -239,13 +240,6 @@ class GameSettings::PetSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
-
-class ResourceFactoryAndMineSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(ResourceFactoryAndMineSettings, "Game.ResourceFactoryAndMineSettings");
 
 class GameSettings::ResourceCollectorSettings {
 public:

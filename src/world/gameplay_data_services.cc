@@ -1,0 +1,26 @@
+#include "world/gameplay_data_services.h"
+
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<GameplayDataServices>& Registered() {
+    static std::shared_ptr<GameplayDataServices> services;
+    return services;
+}
+
+}  // namespace
+
+std::shared_ptr<GameplayDataServices> GameplayDataServices::Shared() {
+    static const auto absent = std::make_shared<GameplayDataServices>();
+    std::shared_ptr<GameplayDataServices>& services = Registered();
+    return services != nullptr ? services : absent;
+}
+
+void GameplayDataServices::SetCurrent(std::shared_ptr<GameplayDataServices> services) {
+    Registered() = std::move(services);
+}
+
+}  // namespace Game
