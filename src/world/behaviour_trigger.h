@@ -144,21 +144,25 @@ private:
     bool _appActive = true;
 };
 
-// A component that decides and acts for the zones that forward to it.
-template <TriggerTrackable T>
-class BehaviourTriggerTarget : public Engine::Behaviour, public ITriggerTarget {
+// A behaviour that zones can track: it announces Disabled with itself when switched off.
+class TrackableBehaviour : public Engine::Behaviour, public ITriggerTarget {
 public:
     Runtime::Event<ITriggerTarget&>& Disabled() override { return _disabled; }
-
-    virtual bool IsValidTarget(T& target) = 0;
-    virtual void OnBeginInteraction(T& target) = 0;
-    virtual void OnEndInteraction(T& target) = 0;
 
 protected:
     void OnDisable() override { _disabled.Raise(*this); }
 
 private:
     Runtime::Event<ITriggerTarget&> _disabled;
+};
+
+// A component that decides and acts for the zones that forward to it.
+template <TriggerTrackable T>
+class BehaviourTriggerTarget : public TrackableBehaviour {
+public:
+    virtual bool IsValidTarget(T& target) = 0;
+    virtual void OnBeginInteraction(T& target) = 0;
+    virtual void OnEndInteraction(T& target) = 0;
 };
 
 // A zone whose decisions are its target's; a zone without a target accepts nothing.

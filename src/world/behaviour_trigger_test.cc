@@ -24,18 +24,10 @@ using ::testing::IsEmpty;
 
 using Log = std::vector<std::string>;
 
-// What a zone tracks: announces Disabled when switched off; `valid` decides IsValid.
-class Walker : public Engine::Behaviour, public ITriggerTarget {
+// What a zone tracks; `valid` decides IsValid.
+class Walker : public TrackableBehaviour {
 public:
-    Runtime::Event<ITriggerTarget&>& Disabled() override { return _disabled; }
-
     bool valid = true;
-
-protected:
-    void OnDisable() override { _disabled.Raise(*this); }
-
-private:
-    Runtime::Event<ITriggerTarget&> _disabled;
 };
 
 // Writes "Begin <object>" and "End <object>" for each interaction.

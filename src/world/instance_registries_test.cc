@@ -107,6 +107,12 @@ TEST_F(InstanceRegistriesTest, ZoneElementsJoinTheNearestZoneAbove) {
     EXPECT_THAT(NamesOf(Tree::GetInstances()), ElementsAre("Grove", "Lone"));
     EXPECT_TRUE(meadow->Active());
 
+    auto id = grove->AddComponent<EntityId>();
+    id->SetId("Oak_1");
+    oak->SetEntityId(id);
+    EXPECT_EQ(oak->Id(), "Oak_1");
+    EXPECT_EQ(lone->Id(), "");  // no entity id
+
     EXPECT_EQ(oak->instant, 1);
     EXPECT_EQ(oak->again, 0);
     oak->SetEnabled(false);

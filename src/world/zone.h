@@ -9,17 +9,30 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/type_info.h"
+#include "world/entity_id.h"
 #include "world/instance_registries.h"
 
 namespace Game {
 
 class Zone : public Engine::Behaviour {
 public:
+    // The zone's entity id text; empty without an entity id.
+    std::string Id() const { return _enityId ? _enityId->Id() : std::string(); }
+
+    void SetEntityId(Engine::Ref<EntityId> entityId) { _enityId = std::move(entityId); }
+
     // Whether the zone is open; a zone that no enemy set locks always is.
     bool Active() const { return true; }
 
     // The nearest Zone on `object` or its parents, or none.
     static Engine::Ref<Zone> FindAbove(const Engine::SceneObject& object);
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_enityId", &Zone::_enityId)};
+    }
+
+private:
+    Engine::Ref<EntityId> _enityId;
 };
 
 RUNTIME_TYPE_NAME(Zone, "Game.Zone")
@@ -36,6 +49,11 @@ public:
     }
 
     Engine::Ref<Game::Zone> Zone() { return Type(); }
+
+    // The element's stable id: its entity id's text, empty without one.
+    std::string Id() const { return _enityId ? _enityId->Id() : std::string(); }
+
+    void SetEntityId(Engine::Ref<EntityId> entityId) { _enityId = std::move(entityId); }
 
     bool UseFirst() const { return _useFirst; }
 
@@ -62,6 +80,7 @@ protected:
     }
 
 private:
+    Engine::Ref<EntityId> _enityId;
     Engine::Ref<Game::Zone> _type;
     bool _useFirst = false;
     bool _firstEnableFinished = false;
