@@ -140,8 +140,7 @@ void EquipmentArea::TrackItemChange(bool lost, const EquipmentItem& item, int co
     }
 }
 
-void EquipmentArea::CollectItem(const ItemPtr& item, const std::string& placement,
-                                bool ignoreTutorial) {
+void EquipmentArea::CollectItem(ItemPtr item, const std::string& placement, bool ignoreTutorial) {
     item->Validate();
     item->SetIsNew(true);
     _isFirstEquippedItemWasCollected = true;
@@ -165,7 +164,7 @@ void EquipmentArea::CollectItem(const ItemPtr& item, const std::string& placemen
     NewInventoryItemsCountChanged.Raise(NewCollectedItemsCount());
 }
 
-void EquipmentArea::RemoveItem(const ItemPtr& item, const std::string& placement) {
+void EquipmentArea::RemoveItem(ItemPtr item, const std::string& placement) {
     auto found = std::find(_inventory.begin(), _inventory.end(), item);
     if (found != _inventory.end()) {
         _inventory.erase(found);
@@ -183,7 +182,7 @@ void EquipmentArea::ClearNewCollectedItems() {
     NewInventoryItemsCountChanged.Raise(0);
 }
 
-void EquipmentArea::EquipItem(const ItemPtr& item) {
+void EquipmentArea::EquipItem(ItemPtr item) {
     EquipmentItemType kind = KindOf(*item);
     std::vector<StatType> stats;
     if (ItemPtr previous = GetEquippedItem(kind)) {

@@ -67,15 +67,16 @@ public:
     int GetInventoryMaxUpgradeLevel() const;
     int GetInventoryMaxUpgradeLevel(std::span<const EquipmentItemType> kinds) const;
 
+    // The item is taken by value: a caller may pass an element of the inventory itself.
     // Validates the item, marks it new, moves the tutorial steps (unless `ignoreTutorial`),
     // reports it, appends it and raises InventoryItemCollected and the new count. Never equips.
-    void CollectItem(const ItemPtr& item, const std::string& placement, bool ignoreTutorial);
+    void CollectItem(ItemPtr item, const std::string& placement, bool ignoreTutorial);
     // Removes that very item (its slot keeps the key), reports the loss and the new count.
-    void RemoveItem(const ItemPtr& item, const std::string& placement);
+    void RemoveItem(ItemPtr item, const std::string& placement);
     void ClearNewCollectedItems();
     // Puts the item in the slot of its catalogue kind, rebuilds the equipment boosts, raises
     // InventoryItemEquipped and then the stat events of the previous and the new item.
-    void EquipItem(const ItemPtr& item);
+    void EquipItem(ItemPtr item);
     // Nothing for an empty slot.
     void UnEquipItem(EquipmentItemType kind);
     // An equipped item whose level or rarity changed: rebuilds the boosts and raises its stats.

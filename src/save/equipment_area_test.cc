@@ -194,9 +194,11 @@ TEST_F(EquipmentAreaTest, TheWeaponSetsTheAbilityAndTheActionCount) {
 TEST_F(EquipmentAreaTest, ARemovedEquippedItemLeavesItsKeyInTheSlot) {
     ItemPtr helmet = Item("helmet_1");
     _save.CollectItem(helmet, "chest", true);
+    _save.CollectItem(Item("helmet_2"), "chest", true);
     _save.EquipItem(helmet);
     _services->calls.clear();
-    _save.RemoveItem(helmet, "sold");
+    _save.RemoveItem(_save.GetInventory()[0], "sold");  // the inventory's own element
+    EXPECT_EQ(_save.GetInventory()[0]->Id(), "helmet_2");
     EXPECT_THAT(_services->calls, ElementsAre("TrackEquipmentItemLoss helmet_1 0 1 sold Level"));
     EXPECT_TRUE(_save.IsItemTypeEquipped(EquipmentItemType::Helmet));
     EXPECT_EQ(_save.GetEquippedItem(EquipmentItemType::Helmet), nullptr);
