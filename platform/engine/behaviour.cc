@@ -68,9 +68,14 @@ void Behaviour::RefreshActivation() {
     }
 }
 
-void Behaviour::OnTeardown() {
+void Behaviour::OnTeardownBegin() {
     _tearingDown = true;
     RefreshActivation();
+}
+
+void Behaviour::OnTeardown() {
+    // A component destroyed on its own has not been disabled yet.
+    OnTeardownBegin();
     if (_awoken) {
         Guarded([this] { OnDestroy(); });
     }

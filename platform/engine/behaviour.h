@@ -95,6 +95,7 @@ protected:
     virtual void OnDestroy() {}
 
     void RefreshActivation() override;
+    void OnTeardownBegin() override;
     void OnTeardown() override;
     void Attach(std::shared_ptr<Engine::SceneObject> owner, int executionOrder) override;
 

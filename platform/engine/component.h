@@ -31,6 +31,11 @@ protected:
     // hierarchy may have changed. Behaviours run their awake, enable and disable callbacks here.
     virtual void RefreshActivation() {}
 
+    // Called for every component of an object tree being destroyed, before any of them is torn
+    // down: behaviours run their disable callbacks here, so the whole tree is disabled before the
+    // first destroy callback.
+    virtual void OnTeardownBegin() {}
+
     // Called when the component is destroyed, before it is marked destroyed.
     virtual void OnTeardown() {}
 

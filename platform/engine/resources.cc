@@ -18,6 +18,7 @@ namespace {
 struct Registry {
     std::map<std::string, Resources::Factory, std::less<>> factories;
     std::map<std::string, std::shared_ptr<Object>, std::less<>> loaded;
+    int unloadUnusedAssetsCount = 0;
 };
 
 Registry& State() {
@@ -28,6 +29,14 @@ Registry& State() {
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Engine, [] { State() = Registry{}; });
+
+void Resources::UnloadUnusedAssets() {
+    ++State().unloadUnusedAssetsCount;
+}
+
+int Resources::UnloadUnusedAssetsCount() {
+    return State().unloadUnusedAssetsCount;
+}
 
 void Resources::Register(const std::string& path, Factory factory) {
     Registry& registry = State();

@@ -79,6 +79,10 @@ public:
 
     static std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
 
+    // Frees the assets nothing uses any more; the stand-in frees nothing and counts the requests.
+    static void UnloadUnusedAssets();
+    static int UnloadUnusedAssetsCount();
+
     // The content of the text asset at `path`, or none.
     static std::optional<std::string> LoadText(const std::string& path);
 

@@ -129,6 +129,7 @@ void SceneLoop::RunLateUpdate() {
 void SceneLoop::RunEndOfFrame() {
     SceneManager::AdvanceLoads();
     ProcessDestroys();
+    SceneManager::CompleteUnloads();
 }
 
 void SceneLoop::Register(const std::shared_ptr<Behaviour>& behaviour) {

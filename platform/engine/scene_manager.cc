@@ -55,6 +55,7 @@ struct State {
     int keptScene;
     std::map<std::string, ApplicationScene, std::less<>> application;
     std::vector<PendingLoad> loads;
+    std::vector<std::shared_ptr<AsyncOperation>> unloads;
 
     State() : activeScene(AddScene("")), keptScene(NewSceneHandle()) {
         scenes[keptScene].name = "DontDestroyOnLoad";
@@ -231,6 +232,24 @@ bool SceneManager::UnloadScene(Scene scene) {
         state.activeScene = state.loaded.front();
     }
     return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
+    if (!UnloadScene(scene)) {
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    GetState().unloads.push_back(operation);
+    return operation;
+}
+
+void SceneManager::CompleteUnloads() {
+    // Unloads started by the completion handlers complete next frame.
+    auto unloads = std::move(GetState().unloads);
+    GetState().unloads.clear();
+    for (const auto& operation : unloads) {
+        operation->Complete();
+    }
 }
 
 void SceneManager::AddRoot(int sceneHandle, std::shared_ptr<SceneObject> object) {

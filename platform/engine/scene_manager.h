@@ -80,9 +80,14 @@ public:
     static int OpenSceneCount();
     static Scene GetOpenSceneAt(int index);
 
-    // Removes a loaded scene at once and destroys its objects at the end of the frame. Refused
-    // (false) for a scene that is not loaded and for the last loaded scene.
+    // Removes a loaded scene at once and destroys its objects at the end of the frame (each
+    // object tree is disabled before it is destroyed). Refused (false) for a scene that is not
+    // loaded and for the last loaded scene.
     static bool UnloadScene(Scene scene);
+
+    // The same unload, as an operation that completes at the end of the frame once the scene's
+    // objects are destroyed; null when the unload is refused.
+    static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
 
     // Takes every object apart at once, without callbacks, so that none outlives a process
     // reset even where handles point in a circle. Only the reset calls this.
@@ -103,6 +108,9 @@ private:
 
     // Activates the loads whose frames are over (called at the end of each frame).
     static void AdvanceLoads();
+
+    // Completes the unload operations started before this frame's destroys (called after them).
+    static void CompleteUnloads();
 
     // Destroys every object of every scene, kept objects included (the application quits).
     static void DestroyAllObjects();

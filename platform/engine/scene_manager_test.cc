@@ -1,5 +1,10 @@
 #include "platform/engine/scene_manager.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_object.h"
@@ -8,6 +13,8 @@
 
 namespace Engine {
 namespace {
+
+using ::testing::ElementsAre;
 
 class SceneManagerTest : public ::testing::Test, public Testing::SceneTest {
 protected:
@@ -71,6 +78,39 @@ TEST_F(SceneManagerTest, UnloadingDestroysTheScenesObjectsButNeverTheLastScene) 
     EXPECT_FALSE(root);
     EXPECT_FALSE(SceneManager::UnloadScene(island));
     EXPECT_FALSE(SceneManager::UnloadScene(SceneManager::GetActiveScene()));
+}
+
+// A screen leaves its registries from its disable callback, and whoever loaded or unloaded it
+// hears of it only once its objects have run their callbacks.
+TEST_F(SceneManagerTest, LoadsAndUnloadsReportAfterTheObjectsCallbacks) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    SceneManager::AddSceneToApplication("Screen", [log](Scene scene) {
+        auto root = SceneObject::Create("Root", scene);
+        root->AddComponent<Testing::Recorder>(log, "Root");
+        SceneObject::Create("Child", root->Transform())
+            ->AddComponent<Testing::Recorder>(log, "Child");
+    });
+    auto load = SceneManager::LoadSceneAsync("Screen", LoadSceneMode::Additive);
+    load->Completed().Add([log] { log->push_back("loaded"); });
+    StepFrame();
+    EXPECT_THAT(*log, ElementsAre("Root.Awake", "Root.OnEnable", "Child.Awake", "Child.OnEnable",
+                                  "loaded"));
+
+    log->clear();
+    Scene screen = SceneManager::GetSceneByName("Screen");
+    auto unload = SceneManager::UnloadSceneAsync(screen);
+    ASSERT_NE(unload, nullptr);
+    unload->Completed().Add([log] { log->push_back("unloaded"); });
+    EXPECT_FALSE(screen.IsLoaded());
+    EXPECT_TRUE(log->empty());
+    StepFrame();
+    std::erase_if(*log, [](const std::string& entry) {
+        return entry.find("Update") != std::string::npos || entry.ends_with(".Start");
+    });
+    EXPECT_THAT(*log, ElementsAre("Root.OnDisable", "Child.OnDisable", "Root.OnDestroy",
+                                  "Child.OnDestroy", "unloaded"));
+    EXPECT_TRUE(unload->IsDone());
+    EXPECT_EQ(SceneManager::UnloadSceneAsync(screen), nullptr);
 }
 
 TEST_F(SceneManagerTest, AnUnknownSceneCannotBeLoaded) {

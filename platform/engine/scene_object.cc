@@ -121,6 +121,15 @@ std::vector<std::shared_ptr<SceneObject>> SceneObject::Hierarchy(bool includeIna
 void SceneObject::Teardown() {
     std::vector<std::shared_ptr<SceneObject>> objects;
     CollectHierarchy(objects);
+    // The whole tree is disabled before anything in it is destroyed.
+    for (const auto& object : objects) {
+        auto components = object->_components;
+        for (const auto& component : components) {
+            if (!component->IsDestroyed()) {
+                component->OnTeardownBegin();
+            }
+        }
+    }
     for (const auto& object : objects) {
         auto components = object->_components;
         for (const auto& component : components) {

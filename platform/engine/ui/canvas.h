@@ -3,16 +3,37 @@
 // A canvas: the root of UI elements drawn together, in its sorting layer and order.
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/rect.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/screen.h"
 #include "platform/runtime/type_info.h"
 
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
 namespace Engine::UI {
+
+enum class RenderMode : std::int32_t {
+    ScreenSpaceOverlay = 0,
+    ScreenSpaceCamera = 1,
+    WorldSpace = 2,
+};
 
 class Canvas final : public Behaviour {
 public:
+    RenderMode GetRenderMode() const { return _renderMode; }
+
+    void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+
+    // The camera that draws a screen-space-camera canvas.
+    const Ref<Camera>& WorldCamera() const { return _worldCamera; }
+
+    void SetWorldCamera(Ref<Camera> camera) { _worldCamera = std::move(camera); }
+
     int SortingOrder() const { return _sortingOrder; }
 
     void SetSortingOrder(int order) { _sortingOrder = order; }
@@ -48,6 +69,8 @@ public:
     static int ForcedUpdateCount();
 
 private:
+    RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> _worldCamera;
     int _sortingOrder = 0;
     int _sortingLayerId = 0;
     bool _overrideSorting = false;
