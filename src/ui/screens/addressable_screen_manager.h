@@ -16,8 +16,10 @@ class AddressableScreenManager final : public IUIScreenManager {
 public:
     AddressableScreenManager() = default;
 
-    // A name the application does not know is logged as an error; the callback is not called.
-    void Load(std::string name, LoadCallback callback) override;
+    using IUIScreenManager::Load;
+
+    // A name the application does not know fails; the callback is not called.
+    void Load(std::string name, LoadCallback callback, FailureCallback failed) override;
     void Unload(std::shared_ptr<IUIScreenHandle> handle, std::function<void()> callback) override;
 };
 

@@ -42,8 +42,10 @@ TEST_F(AddressableScreenManagerTest, AScreenSceneLoadsAdditivelyAndUnloads) {
 
     bool unloaded = false;
     manager.Unload(loaded, [&] { unloaded = true; });
-    EXPECT_TRUE(unloaded);
     EXPECT_FALSE(loaded->Scene().IsLoaded());
+    EXPECT_FALSE(unloaded);
+    StepFrame();
+    EXPECT_TRUE(unloaded);
 }
 
 TEST_F(AddressableScreenManagerTest, AnUnknownScreenIsLoggedAndNeverCalledBack) {

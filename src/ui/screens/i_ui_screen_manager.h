@@ -2,6 +2,7 @@
 
 // How screen scenes are loaded and unloaded (every screen is a scene of its own).
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,15 +23,22 @@ public:
 class IUIScreenManager {
 public:
     using LoadCallback = std::function<void(std::shared_ptr<IUIScreenHandle>)>;
+    using FailureCallback = std::function<void(std::exception_ptr)>;
 
     virtual ~IUIScreenManager() = default;
 
     // Returns at once; calls `callback` once, on the main thread, when the scene is loaded
-    // additively and its objects exist. A load that fails does not call it.
-    virtual void Load(std::string name, LoadCallback callback) = 0;
+    // additively and its objects exist (their enable callbacks have run). A load that fails
+    // calls `failed` with the error instead, or logs it when there is no `failed`, so whoever
+    // waits for the screen hears of it.
+    virtual void Load(std::string name, LoadCallback callback, FailureCallback failed) = 0;
 
-    // Calls `callback` once, on the main thread, after the scene is unloaded (at once when the
-    // handle holds nothing to unload).
+    void Load(std::string name, LoadCallback callback) {
+        Load(std::move(name), std::move(callback), {});
+    }
+
+    // Calls `callback` once, on the main thread, after the scene is unloaded and its objects
+    // destroyed (at once when the handle holds nothing to unload).
     virtual void Unload(std::shared_ptr<IUIScreenHandle> handle,
                         std::function<void()> callback) = 0;
 };

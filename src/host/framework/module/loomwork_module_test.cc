@@ -110,7 +110,7 @@ class GameReview final : public IAppReviewService {};
 
 class GameScreens final : public UI::IUIScreenManager {
 public:
-    void Load(std::string, LoadCallback) override {}
+    void Load(std::string, LoadCallback, FailureCallback) override {}
 
     void Unload(std::shared_ptr<UI::IUIScreenHandle>, std::function<void()>) override {}
 };
