@@ -118,7 +118,10 @@ void UIScreenBase::PlayOpenedFeedback() const {
             sound->PlaySfx(clip, Tarn::SoundTarnger::SoundTarnger::DuckType::MusicOnly);
         }
     }
-    HapticService::Instance()->DoFeedback(_parts.openedHaptic);
+    // The service ignores None; skipping it spares a host without haptics the lookup.
+    if (_parts.openedHaptic != HapticFeedbackType::None) {
+        HapticService::Instance()->DoFeedback(_parts.openedHaptic);
+    }
 }
 
 void UIScreenBase::FinishClose() const {

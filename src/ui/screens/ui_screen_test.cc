@@ -19,10 +19,10 @@
 #include "ui/screens/back_button_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/hud_manager.h"
+#include "ui/screens/screens_test_support.h"
 #include "ui/screens/ui_camera.h"
 #include "ui/screens/ui_shadow.h"
 #include "ui/screens/user_input_service.h"
-#include "ui/widgets/widgets_test_support.h"
 
 namespace Loomwork::UI {
 namespace {
@@ -66,7 +66,7 @@ public:
 
 RUNTIME_TYPE_NAME(PlainScreen, "Game.UI.PlainScreen")
 
-class UIScreenTest : public Testing::WidgetTest {
+class UIScreenTest : public Testing::ScreensTest {
 protected:
     UIScreenTest() {
         AddScreenScene<TestScreen>("TestScreen");
@@ -76,19 +76,6 @@ protected:
             Engine::SceneObject::Create("Nothing", scene);
         });
         UIScreenLayout::SetScreenManager(std::make_shared<BuiltInScreenManager>());
-        RunHost([this](Halden::IAppHostBuilder& builder) {
-            Halden::AppHostActionExtensions::AddConfigureAction(
-                builder, Halden::AppHostLayer::CommonServiceModules,
-                Halden::AppHostAction::Callback("Tests.Input", [this](Halden::IAppHost& host) {
-                    auto input = std::make_shared<CommonUserInputService>();
-                    UserInputServiceConfig config;
-                    config.SetBackButtonController(_chain);
-                    input->Run(config);
-                    Halden::Ioc::CreateService(host.ServiceContainer(), input)
-                        .ExclusivelyBindTo<IUserInputService>()
-                        .AsSingleton();
-                }));
-        });
     }
 
     // A screen scene: one root object with a canvas, a canvas group and the screen, and
@@ -144,7 +131,6 @@ protected:
         return image;
     }
 
-    std::shared_ptr<BackButtonController> _chain = std::make_shared<BackButtonController>();
     std::vector<TestResult> results;
 };
 

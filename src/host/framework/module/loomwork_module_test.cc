@@ -78,7 +78,14 @@ private:
     std::vector<std::string>& _log;
 };
 
-class GameAlerts final : public IAlertsService {};
+class GameAlerts final : public IAlertsService {
+public:
+    std::shared_ptr<IAlert> ShowAlert(AlertOptions) override { return nullptr; }
+
+    void CloseAlert(const std::shared_ptr<IAlert>&) override {}
+
+    void CloseAlert(const std::optional<std::string>&) override {}
+};
 
 class GameAds final : public IAdsService {
 public:
