@@ -1,7 +1,7 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
-// host, runs the start-up over engine frames on the real clock, prints the bootstrap log, then
-// quits through the application's quit path (which saves). The exit code is 0 after a successful
-// start-up and 1 after a failed one.
+// host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
+// closes a screen, then quits through the application's quit path (which saves). The exit code is
+// 0 after a successful start-up and screen, and 1 otherwise.
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -22,17 +22,68 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_update_registry.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen.h"
 
 namespace Game {
 
 constexpr int kMaxStartupFrames = 600;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// A screen with nothing on it, opened and closed once after the start-up so that every run goes
+// through the screen framework; its scene is one of the application's own.
+class StartupScreen final : public Loomwork::UI::UIScreen<StartupScreen> {
+public:
+    using UIScreen::Close;
+};
+
+RUNTIME_TYPE_NAME(StartupScreen, "Game.StartupScreen")
+
+// False (logged) when the screen did not open, or did not close within the start-up frames.
+bool OpenAndCloseStartupScreen() {
+    using Loomwork::UI::UIScreenLayout;
+    if (!UIScreenLayout::ScreenManager()) {
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    }
+    Engine::SceneManager::AddSceneToApplication("StartupScreen", [](Engine::Scene scene) {
+        auto root = Engine::SceneObject::Create("StartupScreen", scene);
+        root->SetActive(false);
+        root->AddComponent<Engine::UI::RectTransform>();
+        root->AddComponent<Engine::UI::Canvas>();
+        root->AddComponent<Engine::UI::CanvasGroup>();
+        Loomwork::UI::UIScreenBase::Parts parts;
+        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
+        root->AddComponent<StartupScreen>()->SetParts(std::move(parts));
+        root->SetActive(true);
+    });
+    Engine::Ref<StartupScreen> opened;
+    bool closed = false;
+    StartupScreen::Show(
+        [&closed](const Loomwork::UI::UntypedScreenValue&) { closed = true; }, false, {},
+        [&opened](StartupScreen& screen) { opened = Engine::Ref<StartupScreen>::From(&screen); });
+    Engine::FrameLoop::RunUntil([&] { return opened.IsSet() || closed; }, kMaxStartupFrames,
+                                kFrameSeconds);
+    if (opened) {
+        opened->Close(nullptr);
+        Engine::FrameLoop::RunUntil([&closed] { return closed; }, kMaxStartupFrames, kFrameSeconds);
+    }
+    if (!opened.IsSet() || !closed) {
+        Runtime::Console::LogError("The screen 'StartupScreen' did not open and close.");
+        return false;
+    }
+    Runtime::Console::Log("The screen 'StartupScreen' opened and closed.");
+    return true;
+}
 
 }  // namespace Game
 
@@ -99,6 +150,7 @@ int main(int argc, char** argv) {
     if (run.IsCompletedSuccessfully() && options.playerName) {
         Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
     }
+    const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -108,7 +160,7 @@ int main(int argc, char** argv) {
     Engine::ApplicationMessages::SendQuit();
 
     if (run.IsCompletedSuccessfully()) {
-        return 0;
+        return screenOpened ? 0 : 1;
     }
     if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");

@@ -51,6 +51,10 @@ GameRunner.StartsTwiceOnItsOwnSave)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"PlayerName": "Tester"'
     ;;
+GameRunner.OpensAndClosesAScreen)
+    run_game --data "$data"
+    expect_log "The screen 'StartupScreen' opened and closed."
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"
