@@ -1,20 +1,18 @@
 #include "platform/content/addressables.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <set>
 #include <utility>
 
-#include "platform/runtime/main_thread_context.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/file_system.h"
+#include "platform/engine/internet_reachability.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Content {
-
-struct AsyncOperationHandle::State {
-    std::string address;
-    bool done = false;
-    bool released = false;
-    AsyncOperationStatus status = AsyncOperationStatus::None;
-    Engine::Ref<Engine::Object> result;
-};
 
 namespace {
 
@@ -24,78 +22,399 @@ struct Entry {
     int handles = 0;
 };
 
-std::map<std::string, Entry, std::less<>>& Catalogue() {
-    static std::map<std::string, Entry, std::less<>> catalogue;
-    return catalogue;
+struct Faults {
+    std::exception_ptr initialization;
+    std::exception_ptr catalogCheck;
+    std::exception_ptr catalogUpdate;
+    int failingDownloads = 0;
+    std::exception_ptr downloadError;
+};
+
+struct System {
+    std::map<std::string, Entry, std::less<>> registered;
+    std::string contentLocation;
+    ContentCatalog catalog;
+    bool initialized = false;
+    std::vector<std::string> catalogUpdates;
+    std::vector<std::string> updatedCatalogs;
+    Faults faults;
+    std::int64_t bytesPerStep = 64 * 1024;
+};
+
+System& TheSystem() {
+    static System system;
+    return system;
+}
+
+RUNTIME_PROCESS_RESET(Engine, [] { TheSystem() = System(); });
+
+std::set<std::string> RegisteredAddresses() {
+    std::set<std::string> addresses;
+    for (const auto& [address, entry] : TheSystem().registered) {
+        addresses.insert(address);
+    }
+    return addresses;
+}
+
+std::string CatalogPath() {
+    return Engine::FileSystem::Combine(Addressables::ContentLocation(), "catalog.json");
+}
+
+std::string BundleName(const std::string& group) {
+    return group + ".bundle";
+}
+
+std::string CachedPath(const std::string& group) {
+    return Engine::FileSystem::Combine(Addressables::CacheFolder(), BundleName(group));
+}
+
+// The groups of `groups` that are not in the cache folder, with their bytes.
+std::vector<std::pair<std::string, std::int64_t>> Missing(const std::set<std::string>& groups) {
+    std::vector<std::pair<std::string, std::int64_t>> missing;
+    for (const std::string& group : groups) {
+        if (!Engine::FileSystem::FileExists(CachedPath(group))) {
+            missing.emplace_back(group, TheSystem().catalog.Groups.at(group).Size);
+        }
+    }
+    return missing;
+}
+
+std::int64_t MissingBytes(const std::set<std::string>& groups) {
+    std::int64_t bytes = 0;
+    for (const auto& [group, size] : Missing(groups)) {
+        bytes += size;
+    }
+    return bytes;
+}
+
+template <class T>
+T Take(T& value) {
+    return std::exchange(value, T{});
+}
+
+// Copies the missing groups from the content location into the cache folder, a slice per step.
+class DownloadJob {
+public:
+    explicit DownloadJob(std::set<std::string> groups) : _missing(Missing(groups)) {}
+
+    bool Step(Detail::OperationState& state) {
+        if (!_started) {
+            _started = true;
+            for (const auto& [group, size] : _missing) {
+                state.download.TotalBytes += size;
+            }
+            Faults& faults = TheSystem().faults;
+            if (faults.failingDownloads > 0) {
+                --faults.failingDownloads;
+                state.Fail(faults.downloadError);
+                return true;
+            }
+        }
+        try {
+            return Copy(state);
+        } catch (...) {
+            state.Fail(std::current_exception());
+            return true;
+        }
+    }
+
+private:
+    bool Copy(Detail::OperationState& state) {
+        std::int64_t budget = TheSystem().bytesPerStep;
+        while (_index < _missing.size()) {
+            if (Engine::InternetReachability::Current()
+                == Engine::NetworkReachability::NotReachable) {
+                throw Runtime::Exception("Unable to reach the content server.");
+            }
+            const auto& [group, size] = _missing[_index];
+            const std::string source =
+                Engine::FileSystem::Combine(Addressables::ContentLocation(), BundleName(group));
+            const std::string target = CachedPath(group) + ".part";
+            if (!_in.is_open()) {
+                _in.open(source, std::ios::binary);
+                if (!_in) {
+                    throw Runtime::IOException("Could not read '" + source + "'.");
+                }
+                Engine::FileSystem::CreateDirectories(Addressables::CacheFolder());
+                _out.open(target, std::ios::binary | std::ios::trunc);
+                _copied = 0;
+            }
+            if (budget <= 0) {
+                return false;
+            }
+            std::vector<char> buffer(static_cast<std::size_t>(budget));
+            _in.read(buffer.data(), budget);
+            const std::streamsize read = _in.gcount();
+            _out.write(buffer.data(), read);
+            _copied += read;
+            budget -= read;
+            state.download.DownloadedBytes += read;
+            state.percent = state.download.Percent();
+            if (!_in.eof()) {
+                continue;
+            }
+            _in.close();
+            _out.close();
+            if (!_out || _copied != size) {
+                Engine::FileSystem::DeleteFile(target);
+                throw Runtime::IOException("'" + source + "' holds " + std::to_string(_copied)
+                                           + " bytes, the catalogue lists " + std::to_string(size)
+                                           + ".");
+            }
+            Engine::FileSystem::MoveFile(target, CachedPath(group), true);
+            _in.clear();
+            ++_index;
+        }
+        state.Succeed();
+        return true;
+    }
+
+    std::vector<std::pair<std::string, std::int64_t>> _missing;
+    std::size_t _index = 0;
+    bool _started = false;
+    std::ifstream _in;
+    std::ofstream _out;
+    std::int64_t _copied = 0;
+};
+
+AsyncOperationHandle StartDownload(std::function<std::set<std::string>()> groups,
+                                   bool autoReleaseHandle) {
+    std::shared_ptr<DownloadJob> job;
+    return AsyncOperationHandle(Detail::StartOperation(
+        [groups = std::move(groups), job](Detail::OperationState& state) mutable {
+            if (job == nullptr) {
+                try {
+                    job = std::make_shared<DownloadJob>(groups());
+                } catch (...) {
+                    state.Fail(std::current_exception());
+                    return true;
+                }
+            }
+            return job->Step(state);
+        },
+        autoReleaseHandle));
 }
 
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Engine, [] { Catalogue().clear(); });
-
-bool AsyncOperationHandle::IsValid() const {
-    return _state != nullptr && !_state->released;
-}
-
-bool AsyncOperationHandle::IsDone() const {
-    return _state != nullptr && _state->done;
-}
-
-AsyncOperationStatus AsyncOperationHandle::Status() const {
-    return _state == nullptr ? AsyncOperationStatus::None : _state->status;
-}
-
-Engine::Ref<Engine::Object> AsyncOperationHandle::Result() const {
-    return IsValid() ? _state->result : Engine::Ref<Engine::Object>();
-}
-
 void Addressables::Register(const std::string& address, Factory factory) {
-    Catalogue()[address].factory = std::move(factory);
+    TheSystem().registered[address].factory = std::move(factory);
 }
 
 AsyncOperationHandle Addressables::LoadAssetAsync(const std::string& address) {
-    auto state = std::make_shared<AsyncOperationHandle::State>();
-    state->address = address;
-    Runtime::MainThreadContext::Post([state] {
-        state->done = true;
-        auto found = Catalogue().find(state->address);
-        if (state->released || found == Catalogue().end() || !found->second.factory) {
-            state->status = AsyncOperationStatus::Failed;
-            return;
+    auto state = Detail::StartOperation([address](Detail::OperationState& state) {
+        auto found = TheSystem().registered.find(address);
+        if (found == TheSystem().registered.end() || !found->second.factory) {
+            state.Fail(nullptr);
+            return true;
         }
         Entry& entry = found->second;
         if (entry.handles == 0 || entry.loaded == nullptr) {
             entry.loaded = entry.factory();
         }
         if (entry.loaded == nullptr) {
-            state->status = AsyncOperationStatus::Failed;
-            return;
+            state.Fail(nullptr);
+            return true;
         }
         ++entry.handles;
-        state->status = AsyncOperationStatus::Succeeded;
-        state->result = Engine::Ref<Engine::Object>(entry.loaded);
+        state.Succeed(Engine::Ref<Engine::Object>(entry.loaded));
+        state.onRelease = [address](Detail::OperationState&) {
+            auto held = TheSystem().registered.find(address);
+            if (held != TheSystem().registered.end() && --held->second.handles == 0) {
+                held->second.loaded = nullptr;
+            }
+        };
+        return true;
     });
     return AsyncOperationHandle(std::move(state));
 }
 
 void Addressables::Release(const AsyncOperationHandle& handle) {
-    if (!handle.IsValid()) {
-        return;
-    }
-    auto& state = *handle._state;
-    state.released = true;
-    if (state.status != AsyncOperationStatus::Succeeded) {
-        return;
-    }
-    auto found = Catalogue().find(state.address);
-    if (found != Catalogue().end() && --found->second.handles == 0) {
-        found->second.loaded = nullptr;
-    }
+    Detail::ReleaseOperation(handle._state);
 }
 
 int Addressables::HandleCount(const std::string& address) {
-    auto found = Catalogue().find(address);
-    return found == Catalogue().end() ? 0 : found->second.handles;
+    auto found = TheSystem().registered.find(address);
+    return found == TheSystem().registered.end() ? 0 : found->second.handles;
+}
+
+int Addressables::LiveOperationCount() {
+    return Detail::LiveOperationCount();
+}
+
+void Addressables::SetContentLocation(std::string folder) {
+    TheSystem().contentLocation = std::move(folder);
+}
+
+std::string Addressables::ContentLocation() {
+    const std::string& location = TheSystem().contentLocation;
+    return location.empty()
+               ? Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Content")
+               : location;
+}
+
+std::string Addressables::CacheFolder() {
+    return Engine::FileSystem::Combine(Engine::ApplicationPaths::PersistentDataPath(),
+                                       "ContentCache");
+}
+
+AsyncOperationHandle Addressables::InitializeAsync(bool autoReleaseHandle) {
+    return AsyncOperationHandle(Detail::StartOperation(
+        [](Detail::OperationState& state) {
+            if (auto error = Take(TheSystem().faults.initialization)) {
+                state.Fail(error);
+                return true;
+            }
+            try {
+                TheSystem().catalog = ContentCatalog::Load(CatalogPath());
+            } catch (...) {
+                state.Fail(std::current_exception());
+                return true;
+            }
+            TheSystem().initialized = true;
+            state.Succeed();
+            return true;
+        },
+        autoReleaseHandle));
+}
+
+AsyncOperationHandleOf<std::vector<std::string>>
+Addressables::CheckForCatalogUpdates(bool autoReleaseHandle) {
+    return AsyncOperationHandleOf<std::vector<std::string>>(Detail::StartOperation(
+        [](Detail::OperationState& state) {
+            if (auto error = Take(TheSystem().faults.catalogCheck)) {
+                state.Fail(error);
+            } else {
+                state.Succeed(TheSystem().catalogUpdates);
+            }
+            return true;
+        },
+        autoReleaseHandle));
+}
+
+AsyncOperationHandle Addressables::UpdateCatalogs(std::vector<std::string> catalogs,
+                                                  bool autoReleaseHandle) {
+    return AsyncOperationHandle(Detail::StartOperation(
+        [catalogs = std::move(catalogs)](Detail::OperationState& state) {
+            System& system = TheSystem();
+            system.updatedCatalogs.insert(system.updatedCatalogs.end(), catalogs.begin(),
+                                          catalogs.end());
+            if (auto error = Take(system.faults.catalogUpdate)) {
+                state.Fail(error);
+                return true;
+            }
+            try {
+                system.catalog = ContentCatalog::Load(CatalogPath());
+            } catch (...) {
+                state.Fail(std::current_exception());
+                return true;
+            }
+            std::erase_if(system.catalogUpdates, [&catalogs](const std::string& name) {
+                return std::find(catalogs.begin(), catalogs.end(), name) != catalogs.end();
+            });
+            state.Succeed();
+            return true;
+        },
+        autoReleaseHandle));
+}
+
+std::vector<ResourceLocator> Addressables::ResourceLocators() {
+    std::vector<ResourceLocator> locators;
+    const std::set<std::string> registered = RegisteredAddresses();
+    if (!registered.empty()) {
+        locators.push_back({"RegisteredContentLocator", "Registered",
+                            std::vector<std::string>(registered.begin(), registered.end())});
+    }
+    if (TheSystem().initialized) {
+        locators.push_back({"ContentCatalogLocator", CatalogPath(), TheSystem().catalog.AllKeys()});
+    }
+    return locators;
+}
+
+AsyncOperationHandleOf<std::int64_t> Addressables::GetDownloadSizeAsync(const Key& key) {
+    return AsyncOperationHandleOf<std::int64_t>(
+        Detail::StartOperation([key](Detail::OperationState& state) {
+            try {
+                state.Succeed(
+                    MissingBytes(TheSystem().catalog.GroupsOf(key, RegisteredAddresses())));
+            } catch (...) {
+                state.Fail(std::current_exception());
+            }
+            return true;
+        }));
+}
+
+AsyncOperationHandle Addressables::DownloadDependenciesAsync(const Key& key,
+                                                             bool autoReleaseHandle) {
+    return StartDownload([key] { return TheSystem().catalog.GroupsOf(key, RegisteredAddresses()); },
+                         autoReleaseHandle);
+}
+
+AsyncOperationHandle Addressables::DownloadDependenciesAsync(const std::vector<Key>& keys,
+                                                             MergeMode mergeMode,
+                                                             bool autoReleaseHandle) {
+    return StartDownload(
+        [keys, mergeMode] {
+            return TheSystem().catalog.GroupsOf(keys, mergeMode, RegisteredAddresses());
+        },
+        autoReleaseHandle);
+}
+
+void AddressablesTesting::FailInitialization(std::exception_ptr error) {
+    TheSystem().faults.initialization = std::move(error);
+}
+
+void AddressablesTesting::SetCatalogUpdates(std::vector<std::string> catalogs) {
+    TheSystem().catalogUpdates = std::move(catalogs);
+}
+
+void AddressablesTesting::FailCatalogCheck(std::exception_ptr error) {
+    TheSystem().faults.catalogCheck = std::move(error);
+}
+
+void AddressablesTesting::FailCatalogUpdate(std::exception_ptr error) {
+    TheSystem().faults.catalogUpdate = std::move(error);
+}
+
+const std::vector<std::string>& AddressablesTesting::UpdatedCatalogs() {
+    return TheSystem().updatedCatalogs;
+}
+
+void AddressablesTesting::FailDownloads(int count, std::exception_ptr error) {
+    TheSystem().faults.failingDownloads = count;
+    TheSystem().faults.downloadError = std::move(error);
+}
+
+void AddressablesTesting::SetDownloadBytesPerStep(std::int64_t bytes) {
+    TheSystem().bytesPerStep = std::max<std::int64_t>(bytes, 1);
+}
+
+AsyncOperationHandle AddressablesTesting::Completed(AsyncOperationStatus status,
+                                                    std::exception_ptr error) {
+    return AsyncOperationHandle(Detail::CompletedOperation(status, {}, std::move(error)));
+}
+
+AsyncOperationHandle AddressablesTesting::Pending(float percent, DownloadStatus download) {
+    auto state = Detail::StartOperation([](Detail::OperationState&) { return false; });
+    state->percent = percent;
+    state->download = download;
+    return AsyncOperationHandle(std::move(state));
+}
+
+void AddressablesTesting::Complete(const AsyncOperationHandle& handle, AsyncOperationStatus status,
+                                   std::exception_ptr error) {
+    if (!handle.IsValid() || handle.IsDone()) {
+        return;
+    }
+    auto state = handle._state;
+    state->step = [status, error](Detail::OperationState& current) {
+        if (status == AsyncOperationStatus::Succeeded) {
+            current.Succeed();
+        } else {
+            current.Fail(error);
+        }
+        return true;
+    };
 }
 
 }  // namespace Content

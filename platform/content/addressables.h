@@ -1,58 +1,45 @@
 #pragma once
 
-// A stand-in of the downloadable-content system, for a machine without it: content is registered
-// by address, loads complete at the next pump of the main-thread context, and every load gives a
-// handle that holds the asset until it is released.
+// A stand-in of the downloadable-content system, for a machine without it.
 //
-//     Content::Addressables::Register("Music/Boss", [] { return MakeClip(); });
-//     auto handle = Content::Addressables::LoadAssetAsync("Music/Boss");
-//     ... once handle.IsDone(): handle.Status(), handle.Result() ...
-//     Content::Addressables::Release(handle);
+// - Content made in code is registered by address and loads at the next pump of the main-thread
+//   context; every load gives a handle that holds the asset until it is released:
 //
-// Catalogues, downloads and their retry policy belong to the content-delivery service built on
-// top of it. Main thread only.
+//       Content::Addressables::Register("Music/Boss", [] { return MakeClip(); });
+//       auto handle = Content::Addressables::LoadAssetAsync("Music/Boss");
+//       ... once handle.IsDone(): handle.Status(), handle.Result() ...
+//       Content::Addressables::Release(handle);
+//
+// - Downloadable content is listed by the catalogue "catalog.json" of the content location (a
+//   folder standing for the content server; content_catalog.h has its form). Initialisation
+//   reads it; size queries answer the bytes of the groups a key needs that are not in the cache
+//   folder yet; downloads copy those groups into the cache folder, a slice of bytes per pump, so
+//   progress is real. A download needs the network (Engine::InternetReachability).
+//
+// Every operation gives a handle (async_operation_handle.h) that the caller releases, unless it
+// asked for auto-release; LiveOperationCount() lets tests prove that nothing is left. Test
+// controls that script failures and speeds are in AddressablesTesting. Main thread only.
 
+#include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/content/async_operation_handle.h"
+#include "platform/content/content_catalog.h"
+#include "platform/content/content_key.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 
 namespace Content {
 
-enum class AsyncOperationStatus {
-    None = 0,
-    Succeeded = 1,
-    Failed = 2,
-};
-
-class AsyncOperationHandle {
-public:
-    // A handle of no load.
-    AsyncOperationHandle() = default;
-
-    // Made by a load and not released yet.
-    bool IsValid() const;
-
-    bool IsDone() const;
-
-    // None while the load runs; Failed for an unknown address or content that gave nothing.
-    AsyncOperationStatus Status() const;
-
-    // The loaded asset while the handle is valid and the load succeeded, else an unset handle.
-    Engine::Ref<Engine::Object> Result() const;
-
-    bool operator==(const AsyncOperationHandle&) const = default;
-
-private:
-    friend class Addressables;
-
-    struct State;
-
-    explicit AsyncOperationHandle(std::shared_ptr<State> state) : _state(std::move(state)) {}
-
-    std::shared_ptr<State> _state;
+// A loaded catalogue and the keys it lists.
+struct ResourceLocator {
+    std::string TypeName;
+    std::string LocatorId;
+    std::vector<std::string> Keys;
 };
 
 class Addressables {
@@ -62,17 +49,82 @@ public:
     Addressables() = delete;
 
     // Makes content loadable at `address` (again: replaces it). The factory runs once, at the
-    // first load while no handle holds the asset.
+    // first load while no handle holds the asset. A registered address needs no download.
     static void Register(const std::string& address, Factory factory);
 
     static AsyncOperationHandle LoadAssetAsync(const std::string& address);
 
-    // The handle becomes invalid; the asset is unloaded with its last handle. An invalid handle
-    // is ignored.
+    // The handle becomes invalid; a loaded asset is unloaded with its last handle, an operation
+    // still running ends as failed. An invalid handle is ignored.
     static void Release(const AsyncOperationHandle& handle);
 
     // How many valid handles hold the content at `address`.
     static int HandleCount(const std::string& address);
+
+    // Operations whose handles are not released yet.
+    static int LiveOperationCount();
+
+    // The content location: "<data path>/Content" until set.
+    static void SetContentLocation(std::string folder);
+    static std::string ContentLocation();
+
+    // Where downloaded groups are kept: "<persistent data path>/ContentCache".
+    static std::string CacheFolder();
+
+    // Reads the catalogue. Fails with the catalogue's error when it cannot be read.
+    static AsyncOperationHandle InitializeAsync(bool autoReleaseHandle);
+
+    // The names of the catalogues that have an update.
+    static AsyncOperationHandleOf<std::vector<std::string>>
+    CheckForCatalogUpdates(bool autoReleaseHandle);
+
+    // Reads the catalogue again.
+    static AsyncOperationHandle UpdateCatalogs(std::vector<std::string> catalogs,
+                                               bool autoReleaseHandle);
+
+    // The registered content, then the loaded catalogue.
+    static std::vector<ResourceLocator> ResourceLocators();
+
+    // Bytes still missing for `key`; fails for a key that nothing lists.
+    static AsyncOperationHandleOf<std::int64_t> GetDownloadSizeAsync(const Key& key);
+
+    // Downloads the groups `key` needs; fails for a key that nothing lists.
+    static AsyncOperationHandle DownloadDependenciesAsync(const Key& key, bool autoReleaseHandle);
+    static AsyncOperationHandle DownloadDependenciesAsync(const std::vector<Key>& keys,
+                                                          MergeMode mergeMode,
+                                                          bool autoReleaseHandle);
+};
+
+// Controls of the stand-in for tests; a process reset clears them.
+class AddressablesTesting {
+public:
+    AddressablesTesting() = delete;
+
+    // The next initialisation fails with `error`.
+    static void FailInitialization(std::exception_ptr error);
+
+    // Catalogue checks report these names until they are updated.
+    static void SetCatalogUpdates(std::vector<std::string> catalogs);
+    static void FailCatalogCheck(std::exception_ptr error);
+    static void FailCatalogUpdate(std::exception_ptr error);
+
+    // The names every catalogue update was given, in order.
+    static const std::vector<std::string>& UpdatedCatalogs();
+
+    // The next `count` downloads fail at their first step, with `error` (none: without a cause).
+    static void FailDownloads(int count, std::exception_ptr error);
+
+    // Bytes a download copies per pump (64 KiB by default).
+    static void SetDownloadBytesPerStep(std::int64_t bytes);
+
+    // An operation that is done from the start, with this outcome.
+    static AsyncOperationHandle Completed(AsyncOperationStatus status,
+                                          std::exception_ptr error = nullptr);
+
+    // An operation that runs until Complete ends it; it reports `percent` and `download`.
+    static AsyncOperationHandle Pending(float percent = 0, DownloadStatus download = {});
+    static void Complete(const AsyncOperationHandle& handle, AsyncOperationStatus status,
+                         std::exception_ptr error = nullptr);
 };
 
 }  // namespace Content

@@ -1,0 +1,84 @@
+#pragma once
+
+// The content catalogue of the stand-in: the JSON file "catalog.json" in the content location,
+// listing the content groups (files "<group>.bundle" of a given size) and the entries (a key, an
+// optional asset id, labels, the group that holds the entry and the groups it depends on):
+//
+//     {"Groups": {"island2": {"Size": 3000}, "shared": {"Size": 500}},
+//      "Entries": [{"Key": "Level2", "Guid": "5f1c", "Labels": ["islands"],
+//                   "Group": "island2", "Dependencies": ["shared"]}]}
+//
+// A key (an entry's key or id, or a label) stands for the groups its entries need; a group is on
+// the device once "<group>.bundle" is in the cache folder. Internal to the content stand-in.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/content/content_key.h"
+#include "platform/runtime/data_record.h"
+
+namespace Content {
+
+enum class MergeMode {
+    None = 0,
+    UseFirst = 0,
+    Union = 1,
+    Intersection = 2,
+};
+
+struct CatalogGroup {
+    std::int64_t Size = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("Size", &CatalogGroup::Size)};
+    }
+};
+
+struct CatalogEntry {
+    std::string Key;
+    std::string Guid;
+    std::vector<std::string> Labels;
+    std::string Group;
+    std::vector<std::string> Dependencies;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("Key", &CatalogEntry::Key),
+                          Runtime::Field("Guid", &CatalogEntry::Guid),
+                          Runtime::Field("Labels", &CatalogEntry::Labels),
+                          Runtime::Field("Group", &CatalogEntry::Group),
+                          Runtime::Field("Dependencies", &CatalogEntry::Dependencies)};
+    }
+};
+
+struct ContentCatalog {
+    std::map<std::string, CatalogGroup> Groups;
+    std::vector<CatalogEntry> Entries;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("Groups", &ContentCatalog::Groups),
+                          Runtime::Field("Entries", &ContentCatalog::Entries)};
+    }
+
+    // Reads `path`; an empty catalogue when there is no such file. A broken file fails with an
+    // error naming the file and the field; so does an entry of a group the file does not list.
+    static ContentCatalog Load(const std::string& path);
+
+    // Whether an entry has `key` as its key, id or label.
+    bool Lists(const std::string& key) const;
+
+    // The groups `key` needs; fails with an invalid-key error when no entry answers to it.
+    // `registered` keys (content made in code) need no group.
+    std::set<std::string> GroupsOf(const Key& key, const std::set<std::string>& registered) const;
+
+    std::set<std::string> GroupsOf(const std::vector<Key>& keys, MergeMode mergeMode,
+                                   const std::set<std::string>& registered) const;
+
+    // Every key, id and label, in the file's order, each once.
+    std::vector<std::string> AllKeys() const;
+};
+
+}  // namespace Content

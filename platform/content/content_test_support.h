@@ -1,0 +1,42 @@
+#pragma once
+
+// Downloadable content for tests: a content location with a catalogue and a file of the listed
+// size for each of its groups.
+
+#include <fstream>
+#include <string>
+
+#include "platform/content/addressables.h"
+#include "platform/engine/file_system.h"
+#include "platform/runtime/json_codec.h"
+
+namespace Content::Testing {
+
+// Writes `catalogJson` as the catalogue of `folder`, one bundle per listed group, and makes the
+// folder the content location.
+inline void WriteContent(const std::string& folder, const std::string& catalogJson) {
+    Engine::FileSystem::CreateDirectories(folder);
+    const std::string path = Engine::FileSystem::Combine(folder, "catalog.json");
+    std::ofstream(path, std::ios::binary) << catalogJson;
+    ContentCatalog catalog;  // read without the checks of Load: the file may be broken on purpose
+    Runtime::PopulateFromJsonText(catalogJson, Runtime::RecordRef(catalog));
+    for (const auto& [group, data] : catalog.Groups) {
+        std::ofstream bundle(Engine::FileSystem::Combine(folder, group + ".bundle"),
+                             std::ios::binary);
+        bundle << std::string(static_cast<std::size_t>(data.Size), 'x');
+    }
+    Addressables::SetContentLocation(folder);
+}
+
+// Two islands that share a group: "Level2" (island2, 3000 bytes) and "Level3" (island3, 2000
+// bytes) both need "shared" (500 bytes); both carry the label "islands".
+inline constexpr const char* kIslandsCatalog = R"({
+  "Groups": {"island2": {"Size": 3000}, "island3": {"Size": 2000}, "shared": {"Size": 500}},
+  "Entries": [
+    {"Key": "Level2", "Guid": "guid-level2", "Labels": ["islands"], "Group": "island2",
+     "Dependencies": ["shared"]},
+    {"Key": "Level3", "Labels": ["islands"], "Group": "island3", "Dependencies": ["shared"]}
+  ]
+})";
+
+}  // namespace Content::Testing
