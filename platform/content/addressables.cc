@@ -1,6 +1,7 @@
 #include "platform/content/addressables.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -256,6 +257,29 @@ std::string Addressables::ContentLocation() {
 std::string Addressables::CacheFolder() {
     return Engine::FileSystem::Combine(Engine::ApplicationPaths::PersistentDataPath(),
                                        "ContentCache");
+}
+
+CacheInfo Addressables::CurrentCache() {
+    namespace fs = std::filesystem;
+    CacheInfo info;
+    std::error_code error;
+    const fs::path folder = CacheFolder();
+    fs::create_directories(folder, error);
+    if (error || !fs::is_directory(folder, error)) {
+        return info;
+    }
+    info.Valid = true;
+    const fs::space_info space = fs::space(folder, error);
+    if (!error) {
+        info.MaximumAvailableStorageSpace = static_cast<std::int64_t>(space.capacity);
+        info.SpaceFree = static_cast<std::int64_t>(space.available);
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) {
+            info.SpaceOccupied += static_cast<std::int64_t>(entry.file_size(error));
+        }
+    }
+    return info;
 }
 
 AsyncOperationHandle Addressables::InitializeAsync(bool autoReleaseHandle) {

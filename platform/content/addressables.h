@@ -35,6 +35,14 @@
 
 namespace Content {
 
+// The folder downloads are written to.
+struct CacheInfo {
+    bool Valid = false;
+    std::int64_t MaximumAvailableStorageSpace = 0;
+    std::int64_t SpaceFree = 0;
+    std::int64_t SpaceOccupied = 0;
+};
+
 // A loaded catalogue and the keys it lists.
 struct ResourceLocator {
     std::string TypeName;
@@ -70,6 +78,9 @@ public:
 
     // Where downloaded groups are kept: "<persistent data path>/ContentCache".
     static std::string CacheFolder();
+
+    // The cache folder: usable, the size and free space of its device, the bytes it holds.
+    static CacheInfo CurrentCache();
 
     // Reads the catalogue. Fails with the catalogue's error when it cannot be read.
     static AsyncOperationHandle InitializeAsync(bool autoReleaseHandle);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "devconsole/console_widget.h"
+#include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -85,9 +86,17 @@ public:
         return *this;
     }
 
+    const Engine::Color& Color() const { return _color; }
+
+    ConsoleText& SetColor(Engine::Color color) {
+        _color = color;
+        return *this;
+    }
+
 private:
     std::string _text;
     Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
+    Engine::Color _color = Engine::Color(1, 1, 1, 1);
 };
 
 class StringInputFieldExtensions {

@@ -50,6 +50,11 @@ public:
 
     void SetFlexibleWidth(float weight) { _flexibleWidth = weight; }
 
+    // None: the container's choice.
+    std::optional<float> FixedWidth() const { return _fixedWidth; }
+
+    void SetFixedWidth(float width) { _fixedWidth = width; }
+
     const ConsoleContainer* Parent() const { return _parent; }
 
 private:
@@ -59,6 +64,7 @@ private:
     bool _visible = true;
     std::optional<float> _fixedHeight;
     std::optional<float> _flexibleWidth;
+    std::optional<float> _fixedWidth;
 };
 
 class ConsoleContainer : public ConsoleWidget {
@@ -122,6 +128,12 @@ public:
     template <std::derived_from<ConsoleWidget> W>
     static std::shared_ptr<W> SetFlexibleWidth(std::shared_ptr<W> widget, float weight) {
         widget->SetFlexibleWidth(weight);
+        return widget;
+    }
+
+    template <std::derived_from<ConsoleWidget> W>
+    static std::shared_ptr<W> SetFixedWidth(std::shared_ptr<W> widget, float width) {
+        widget->SetFixedWidth(width);
         return widget;
     }
 };
