@@ -10,6 +10,7 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/net/http_request.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 
@@ -57,8 +58,21 @@ std::set<std::string> RegisteredAddresses() {
     return addresses;
 }
 
+// A content location on a content server, rather than a folder.
+bool IsServer(const std::string& location) {
+    return location.starts_with("http://") || location.starts_with("https://");
+}
+
+std::string ServerUrl(const std::string& location, const std::string& file) {
+    return location.ends_with("/") ? location + file : location + "/" + file;
+}
+
+constexpr std::size_t kCatalogBodyLimit = 4 * 1024 * 1024;
+
 std::string CatalogPath() {
-    return Engine::FileSystem::Combine(Addressables::ContentLocation(), "catalog.json");
+    const std::string location = Addressables::ContentLocation();
+    return IsServer(location) ? ServerUrl(location, "catalog.json")
+                              : Engine::FileSystem::Combine(location, "catalog.json");
 }
 
 std::string BundleName(const std::string& group) {
@@ -112,6 +126,11 @@ public:
             }
         }
         try {
+            if (_index < _missing.size()
+                && Engine::InternetReachability::Current()
+                       == Engine::NetworkReachability::NotReachable) {
+                throw Runtime::Exception("Unable to reach the content server.");
+            }
             return Copy(state);
         } catch (...) {
             state.Fail(std::current_exception());
@@ -120,13 +139,50 @@ public:
     }
 
 private:
+    // One group per request from a content server: progress moves a group at a time.
+    bool Fetch(Detail::OperationState& state) {
+        const std::string location = Addressables::ContentLocation();
+        while (_index < _missing.size()) {
+            const auto& [group, size] = _missing[_index];
+            if (_request == nullptr) {
+                _request = Net::HttpRequest::Get(ServerUrl(location, BundleName(group)),
+                                                 {.bodyLimit = static_cast<std::size_t>(size) + 1});
+                return false;
+            }
+            if (!_request->Done()) {
+                return false;
+            }
+            const std::string url = ServerUrl(location, BundleName(group));
+            if (!_request->Succeeded()) {
+                throw Runtime::IOException("Could not download '" + url
+                                           + "': " + _request->Error());
+            }
+            const std::string& body = _request->Body();
+            if (static_cast<std::int64_t>(body.size()) != size) {
+                throw Runtime::IOException("'" + url + "' holds " + std::to_string(body.size())
+                                           + " bytes, the catalogue lists " + std::to_string(size)
+                                           + ".");
+            }
+            Engine::FileSystem::CreateDirectories(Addressables::CacheFolder());
+            const std::string target = CachedPath(group) + ".part";
+            std::ofstream(target, std::ios::binary | std::ios::trunc)
+                .write(body.data(), static_cast<std::streamsize>(body.size()));
+            Engine::FileSystem::MoveFile(target, CachedPath(group), true);
+            state.download.DownloadedBytes += size;
+            state.percent = state.download.Percent();
+            _request.reset();
+            ++_index;
+        }
+        state.Succeed();
+        return true;
+    }
+
     bool Copy(Detail::OperationState& state) {
+        if (IsServer(Addressables::ContentLocation())) {
+            return Fetch(state);
+        }
         std::int64_t budget = TheSystem().bytesPerStep;
         while (_index < _missing.size()) {
-            if (Engine::InternetReachability::Current()
-                == Engine::NetworkReachability::NotReachable) {
-                throw Runtime::Exception("Unable to reach the content server.");
-            }
             const auto& [group, size] = _missing[_index];
             const std::string source =
                 Engine::FileSystem::Combine(Addressables::ContentLocation(), BundleName(group));
@@ -176,6 +232,7 @@ private:
     std::ifstream _in;
     std::ofstream _out;
     std::int64_t _copied = 0;
+    std::shared_ptr<Net::HttpRequest> _request;
 };
 
 AsyncOperationHandle StartDownload(std::function<std::set<std::string>()> groups,
@@ -283,14 +340,29 @@ CacheInfo Addressables::CurrentCache() {
 }
 
 AsyncOperationHandle Addressables::InitializeAsync(bool autoReleaseHandle) {
+    std::shared_ptr<Net::HttpRequest> request;
     return AsyncOperationHandle(Detail::StartOperation(
-        [](Detail::OperationState& state) {
+        [request](Detail::OperationState& state) mutable {
             if (auto error = Take(TheSystem().faults.initialization)) {
                 state.Fail(error);
                 return true;
             }
+            const std::string location = ContentLocation();
             try {
-                TheSystem().catalog = ContentCatalog::Load(CatalogPath());
+                if (!IsServer(location)) {
+                    TheSystem().catalog = ContentCatalog::Load(CatalogPath());
+                } else if (request == nullptr) {
+                    request = Net::HttpRequest::Get(ServerUrl(location, "catalog.json"),
+                                                    {.bodyLimit = kCatalogBodyLimit});
+                    return false;
+                } else if (!request->Done()) {
+                    return false;
+                } else if (!request->Succeeded()) {
+                    throw Runtime::IOException("Could not download the catalogue: "
+                                               + request->Error());
+                } else {
+                    TheSystem().catalog = ContentCatalog::Parse(request->Body(), CatalogPath());
+                }
             } catch (...) {
                 state.Fail(std::current_exception());
                 return true;

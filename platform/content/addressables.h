@@ -72,7 +72,10 @@ public:
     // Operations whose handles are not released yet.
     static int LiveOperationCount();
 
-    // The content location: "<data path>/Content" until set.
+    // The content location: a folder, or the address of a content server ("http://host:port/
+    // path", also https), which serves "catalog.json" and "<group>.bundle". A server download
+    // fetches a group per request, so its progress moves a group at a time. "<data path>/Content"
+    // until set.
     static void SetContentLocation(std::string folder);
     static std::string ContentLocation();
 

@@ -11,12 +11,16 @@
 namespace Content {
 
 ContentCatalog ContentCatalog::Load(const std::string& path) {
-    ContentCatalog catalog;
     if (!Engine::FileSystem::FileExists(path)) {
-        return catalog;
+        return {};
     }
     std::ifstream file(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return Parse(text, path);
+}
+
+ContentCatalog ContentCatalog::Parse(std::string_view text, const std::string& path) {
+    ContentCatalog catalog;
     try {
         Runtime::PopulateFromJsonText(text, Runtime::RecordRef(catalog));
     } catch (const Runtime::InvalidDataException& error) {

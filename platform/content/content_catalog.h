@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -66,6 +67,9 @@ struct ContentCatalog {
     // Reads `path`; an empty catalogue when there is no such file. A broken file fails with an
     // error naming the file and the field; so does an entry of a group the file does not list.
     static ContentCatalog Load(const std::string& path);
+
+    // Reads catalogue text; `source` names it in errors.
+    static ContentCatalog Parse(std::string_view text, const std::string& source);
 
     // Whether an entry has `key` as its key, id or label.
     bool Lists(const std::string& key) const;
