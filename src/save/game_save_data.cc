@@ -92,6 +92,7 @@ void GameSaveData::OnAfterLoad() {
 }
 
 void GameSaveData::OnBeforeSave() {
+    Saving.Raise();
     LoomGameSaveData::OnBeforeSave();
     SyncStoredStorages([this](const std::string& id) { return IsProductPurchased(id); });
 }

@@ -101,7 +101,11 @@ public:
     // storages.
     void OnAfterLoad() override;
 
-    // Before a write: the stored storages become the non-empty run-time storages.
+    // Raised before every write of the save, while its data may still change.
+    Runtime::Event<> Saving;
+
+    // Before a write: Saving is raised, then the stored storages become the non-empty run-time
+    // storages.
     void OnBeforeSave() override;
 
     // A template, so that joining the areas' declarations is compiled only where the document

@@ -36,6 +36,19 @@ TimeContainer* ProductionArea::GetTimeContainer(const std::string& saveKey) {
     return &_timersSaveData->Containers()[saveKey];
 }
 
+double ProductionArea::GetIslandOnlineTime(const std::string& level) const {
+    auto found = _localionOnlineTimes.find(level);
+    if (found == _localionOnlineTimes.end()) {
+        return 0;
+    }
+    return std::max(0.0,
+                    (GameSaveServices::Current().DeviceUtcNow() - found->second).TotalSeconds());
+}
+
+void ProductionArea::UpdateLastIslandOnlineTime(const std::string& level) {
+    _localionOnlineTimes[level] = GameSaveServices::Current().DeviceUtcNow().ToUniversalTime();
+}
+
 bool ProductionArea::IsSpecialResourceMineActive(const std::string& id) const {
     return std::find(_activeSpecialResourceMines.begin(), _activeSpecialResourceMines.end(), id)
            != _activeSpecialResourceMines.end();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
@@ -78,6 +79,13 @@ public:
     // The generic timer under `saveKey`, created with the store on first request; none for an
     // empty key.
     TimeContainer* GetTimeContainer(const std::string& saveKey);
+
+    // Seconds from the level's stored last online time to the device clock's now, never below
+    // 0; 0 when none is stored.
+    double GetIslandOnlineTime(const std::string& level) const;
+
+    // Stores the device clock's now as the level's last online time.
+    void UpdateLastIslandOnlineTime(const std::string& level);
 
     bool IsSpecialResourceMineActive(const std::string& id) const;
 
@@ -155,6 +163,7 @@ public:
             Field("_redPortalStoneWasFound", &Self::_redPortalStoneWasFound),
             Field("_rabbitHoleContainers", &Self::_rabbitHoleContainers),
             Field("_timersSaveData", &Self::_timersSaveData, Runtime::kIgnoreNull),
+            Field("_localionOnlineTimes", &Self::_localionOnlineTimes),
         };
     }
 
@@ -181,6 +190,8 @@ private:
     Runtime::OrderedMap<std::string, ResourceProcessingFarmContainer> _rabbitHoleContainers;
     // Left out of the document until a timer is asked for.
     std::optional<TimersSaveData> _timersSaveData;
+    // Level name -> the last time the player was on it (device UTC).
+    Runtime::OrderedMap<std::string, Runtime::DateTime> _localionOnlineTimes;
 };
 
 }  // namespace Game
