@@ -26,11 +26,11 @@ class ProgressBarModern : public Engine::Behaviour {
 public:
     // Scene configuration, given before the bar loads.
     struct Setup {
-        Engine::Ref<ProgressBarFillImage> fillImage;
+        Engine::Ref<ProgressBarFillImage> fillImage = {};
         float pauseBeforeFill = 0.4f;
         float fillDuration = 1;
         Engine::Ease ease = Engine::Ease::OutExpo;
-        Engine::Ref<Engine::UI::RichTextLabel> counterText;
+        Engine::Ref<Engine::UI::RichTextLabel> counterText = {};
     };
 
     void Configure(Setup setup);
