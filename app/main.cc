@@ -34,6 +34,7 @@
 #include "settings/game_settings_loader.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
+#include "ui/widgets/material_driven_images.h"
 
 namespace Game {
 
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     Engine::Physics::RegisterComponentTypes();
     Engine::NavMesh::RegisterComponentTypes();
     Engine::UI::RegisterComponentTypes();
+    // The shaders of the material-driven UI images.
+    Loomwork::UI::RegisterMaterialImageShaders();
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()

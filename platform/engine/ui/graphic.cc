@@ -40,7 +40,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 Ref<Engine::Material> Graphic::Material() const {
-    return _material ? _material : DefaultMaterial();
+    return _material ? _material : KindDefaultMaterial();
 }
 
 void Graphic::SetMaterial(Ref<Engine::Material> material) {
@@ -99,6 +99,7 @@ void Graphic::OnPopulateMesh(VertexHelper& builder) {
 void Graphic::Rebuild(VertexHelper& builder) {
     if (_materialDirty) {
         _materialDirty = false;
+        _renderedMaterial = MaterialForRendering();
         _renderedTexture = MainTexture();
         ++_materialRebuilds;
     }

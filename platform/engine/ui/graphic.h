@@ -46,7 +46,8 @@ public:
 
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
 
-    // The material set on the graphic, else the default UI material.
+    // The material set on the graphic, else its kind's default (the default UI material unless
+    // a kind has its own).
     Ref<Engine::Material> Material() const;
     void SetMaterial(Ref<Engine::Material> material);
 
@@ -77,6 +78,9 @@ public:
 
     const Ref<Texture2D>& RenderedTexture() const { return _renderedTexture; }
 
+    // The material the last material update rendered with (MaterialForRendering).
+    const Ref<Engine::Material>& RenderedMaterial() const { return _renderedMaterial; }
+
     int MeshRebuildCount() const { return _meshRebuilds; }
 
     int MaterialRebuildCount() const { return _materialRebuilds; }
@@ -95,6 +99,11 @@ protected:
     // Fills `builder` (already cleared) with the mesh; by default one quad over the pixel-adjusted
     // rectangle in the graphic's colour, UVs 0 to 1.
     virtual void OnPopulateMesh(VertexHelper& builder);
+
+    virtual Ref<Engine::Material> KindDefaultMaterial() const { return DefaultMaterial(); }
+
+    // The material a material update renders with: Material() itself.
+    virtual Ref<Engine::Material> MaterialForRendering() { return Material(); }
 
     void OnEnable() override { SetAllDirty(); }
 
@@ -116,6 +125,7 @@ private:
     bool _queued = false;
     UIMesh _mesh;
     Ref<Texture2D> _renderedTexture;
+    Ref<Engine::Material> _renderedMaterial;
     int _meshRebuilds = 0;
     int _materialRebuilds = 0;
 };
@@ -129,6 +139,12 @@ public:
 
     void SetMaskable(bool value) { _maskable = value; }
 
+    // What the masking step makes of `baseMaterial`: the stand-in has no masks, so the material
+    // itself. Kinds that write their own parameters override it.
+    virtual Ref<Engine::Material> GetModifiedMaterial(const Ref<Engine::Material>& baseMaterial) {
+        return baseMaterial;
+    }
+
     static constexpr auto Fields() {
         return std::tuple_cat(Graphic::Fields(),
                               std::tuple{Runtime::Property("maskable", &MaskableGraphic::Maskable,
@@ -137,6 +153,10 @@ public:
 
 protected:
     MaskableGraphic() = default;
+
+    Ref<Engine::Material> MaterialForRendering() override {
+        return GetModifiedMaterial(Material());
+    }
 
 private:
     bool _maskable = true;
