@@ -32,6 +32,7 @@
 #include "platform/runtime/console.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
+#include "settings/quill_kit_app.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/material_driven_images.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions({.failStartup = options.failStartup});
     Game::Bootstrap::RegisterMainScene();

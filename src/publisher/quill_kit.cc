@@ -1,5 +1,6 @@
 #include "publisher/quill_kit.h"
 
+#include <optional>
 #include <utility>
 
 #include "platform/runtime/process_resets.h"
@@ -13,9 +14,25 @@ QuillKitGameConfig& Current() {
     return config;
 }
 
+std::optional<QuillKitConfig>& Started() {
+    static std::optional<QuillKitConfig> config;
+    return config;
+}
+
 }  // namespace
 
-RUNTIME_PROCESS_RESET(Game, [] { Current() = QuillKitGameConfig{}; });
+RUNTIME_PROCESS_RESET(Game, [] {
+    Current() = QuillKitGameConfig{};
+    Started().reset();
+});
+
+void QuillKit::init(QuillKitConfig config) {
+    Started() = std::move(config);
+}
+
+const QuillKitConfig* QuillKit::InitConfig() {
+    return Started() ? &*Started() : nullptr;
+}
 
 const QuillKitGameConfig& QuillKit::gameConfig() {
     return Current();

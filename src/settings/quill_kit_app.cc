@@ -34,6 +34,17 @@ bool QuillKitApp::ApplyRemoteConfigRequired() {
     return Current().applyRemoteConfigRequired;
 }
 
+void QuillKitApp::init(std::string appKey) {
+    QuillKitInternal::QuillKitConfig config;
+    config.appKey = std::move(appKey);
+    config.attributionConfigUpdate = true;
+    config.remoteConfigUpdated = &QuillKitApp::OnRemoteConfigUpdated;
+    config.disableAutoBanner = true;
+    config.disableAutoBannerTimeouts = true;
+    config.canvasSortingOrder = 2000;
+    QuillKitInternal::QuillKit::init(std::move(config));
+}
+
 void QuillKitApp::OnRemoteConfigUpdated() {
     Current().applyRemoteConfigRequired = true;
     ApplyRemoteConfig();

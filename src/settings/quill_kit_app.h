@@ -9,12 +9,19 @@
 // and raises RemoteConfigReapplied, on which the derived gameplay values are computed again.
 // The mission overrides are not applied again (they take the new values on the next launch).
 
+#include <string>
+
 #include "platform/runtime/event.h"
 
 namespace Game {
 
 class QuillKitApp {
 public:
+    // Starts the publisher SDK once per process, before the first scene: the game's publisher key
+    // (a build setting), attribution updates on, this class's update callback, the automatic
+    // banner and its timeouts off (the game shows the banner after each level load), the SDK's
+    // canvas sorted at 2000.
+    static void init(std::string appKey);
     static bool ApplyRemoteConfigRequired();
 
     static void OnRemoteConfigUpdated();

@@ -49,6 +49,25 @@ TEST_F(QuillKitAppTest, EachUpdateAppliesTheCurrentConfigurationAgain) {
                                                             "[DEBUG] Re-apply remote config..."}));
 }
 
+TEST_F(QuillKitAppTest, InitStartsTheSdkWithTheGamesValuesAndItsUpdateCallback) {
+    QuillKitApp::init("abcdefg");
+    const QuillKitInternal::QuillKitConfig* config = QuillKitInternal::QuillKit::InitConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->appKey, "abcdefg");
+    EXPECT_TRUE(config->attributionConfigUpdate);
+    EXPECT_TRUE(config->disableAutoBanner);
+    EXPECT_TRUE(config->disableAutoBannerTimeouts);
+    EXPECT_EQ(config->canvasSortingOrder, 2000);
+
+    RegisterSettings();
+    QuillKitInternal::QuillKitGameConfig remote;
+    remote.RemoteConfigJson = R"({"_startingMoney": 700})";
+    QuillKitInternal::QuillKit::SetGameConfig(remote);
+    Runtime::ConsoleCapture console;
+    config->remoteConfigUpdated();  // the SDK reports an update
+    EXPECT_EQ(GameSettings::Get().StartingMoney(), 700);
+}
+
 TEST_F(QuillKitAppTest, AnUpdateBeforeTheSettingsAreLoadedFails) {
     EXPECT_THROW(QuillKitApp::OnRemoteConfigUpdated(), Runtime::InvalidOperationException);
     EXPECT_FALSE(QuillKitApp::ApplyRemoteConfigRequired());

@@ -4,6 +4,7 @@
 
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "game/clock/time_manager.h"
+#include "game/play/gameplay_save_services.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_async_extensions.h"
 #include "host/app_host/app_host_action_extensions.h"
@@ -188,6 +189,7 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
 }
 
 void Bootstrap::Awake() {
+    GameSaveServices::SetCurrent(std::make_shared<GameplaySaveServices>());
     Engine::Application::SetTargetFrameRate(60);
     auto builder = Halden::AppHost::CreateDefault();
     builder->SetBootstrapLogger(Loomwork::Loggers::BootstrapLogger::Current());

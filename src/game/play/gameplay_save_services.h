@@ -1,0 +1,16 @@
+#pragma once
+
+// What the game answers the player save (its seam of "not there" defaults): the save's clock is
+// the game clock. Further answers (the HUD's currency, the island session) join as their areas
+// are built.
+
+#include "save/game_save_services.h"
+
+namespace Game {
+
+class GameplaySaveServices : public GameSaveServices {
+public:
+    Runtime::DateTime UtcNow() const override;
+};
+
+}  // namespace Game
