@@ -110,6 +110,11 @@ public:
 
     void SetBool(int hash, bool value) { _parameters[hash] = value; }
 
+    // A trigger is a bool parameter that stays set until a transition (or ResetTrigger) uses it.
+    void SetTrigger(int hash) { SetBool(hash, true); }
+
+    void ResetTrigger(int hash) { SetBool(hash, false); }
+
     const Ref<RuntimeAnimatorController>& Controller() const { return _controller; }
 
     void SetController(Ref<RuntimeAnimatorController> controller) {
