@@ -123,6 +123,17 @@ TEST_F(BuiltInSettingsTest, EveryResourceInPlayIsDescribedAndShown) {
     for (const auto& island : settings->IslandMapContainers()) {
         inPlay.insert(island.Resourcetypes().begin(), island.Resourcetypes().end());
     }
+    for (const auto& group : settings->TradePortVolumeResourceGroups()) {
+        inPlay.insert(group.ResourceTypes().begin(), group.ResourceTypes().end());
+    }
+    for (const auto& item : settings->TradePortRewardItems()) {
+        inPlay.insert(item.ResourceType());
+    }
+    inPlay.insert(settings->FirstPortRewardItem());
+    inPlay.insert(settings->PortOrderResourceFallback());
+    for (const auto& mine : settings->GetResourceFactoryAndMineSettings().GetResourceMineSettings()) {
+        inPlay.insert(mine.ResourceType());
+    }
     for (const auto& quest : settings->Quests()) {
         inPlay.insert(quest.ResourceType());
         for (const ResourceSet& reward : quest.Reward().Resources()) {
@@ -291,6 +302,24 @@ TEST_F(BuiltInSettingsTest, FlagsDrawEveryPartFromTheCatalogues) {
         const ClanFlagFoundation* foundation = s.GetClanFlagFoundationForBorder(border);
         EXPECT_NE(s.GetHavenloftBackgroundOrDefault(foundation->Background.Type(), clan), nullptr);
     }
+}
+
+TEST_F(BuiltInSettingsTest, ThePortsShipsAndTheFactoriesAreComplete) {
+    ASSERT_FALSE(settings->GetTradePortShipSettings().empty());
+    for (const auto& ship : settings->GetTradePortShipSettings()) {
+        EXPECT_NE(settings->GetTradeShipIcon(ship.Id()), nullptr) << ship.Id();
+        EXPECT_TRUE(ship.Price().IsValid()) << ship.Id();
+    }
+    const ProductsSettings& products = settings->ProductsSettings();
+    const UpgradeSettings& upgrades = settings->GetUpgradeSettings();
+    ASSERT_FALSE(settings->DedicatedFactories().empty());
+    for (const auto& factory : settings->DedicatedFactories()) {
+        EXPECT_NE(products.GetProductPriceDescriptor(factory.ProductId(), true), nullptr)
+            << factory.ProductId();
+        EXPECT_NE(upgrades.GetUpgradeContentDescriptor(factory.UpgradeType(), {}), nullptr)
+            << factory.ProductId();
+    }
+    EXPECT_NE(settings->GetResourceConvertingSettings(ResourceType::WoodenPlank), nullptr);
 }
 
 TEST_F(BuiltInSettingsTest, TheHeroHasItsWeaponsAndLevels) {

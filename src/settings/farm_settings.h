@@ -1,16 +1,66 @@
 #pragma once
 
-// The farms section: how carrying farm animals slows the hero, sheep growing and animal catch
+// The farms section: the animal farms (animal kind, the price of each further animal, the most
+// animals a farm holds), how carrying farm animals slows the hero, sheep growing and animal catch
 // times.
 
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
+#include "resources/resource_price.h"
+#include "settings/ai_animal_type.h"
 #include "settings/game_settings.h"
 
 namespace Game {
 
+class GameSettings::FarmDescriptor {
+public:
+    AIAnimalType Type() const { return _type; }
+
+    // The key of the save's farm records.
+    const std::string& FarmId() const { return _farmId; }
+
+    // The price of the first, second, ... animal bought.
+    const std::vector<ResourcePrice>& Prices() const { return _prices; }
+
+    int MaxCount() const { return _maxCount; }
+
+    static constexpr auto Fields() {
+        using Runtime::Alias;
+        using Runtime::Field;
+        using T = FarmDescriptor;
+        return std::tuple{
+            Field("_type", &T::_type, kAuthored), Field("_farmId", &T::_farmId, kAuthored),
+            Field("_prices", &T::_prices, kAuthored), Alias("_pricesNew", &T::_prices, kAuthored),
+            Field("_maxCount", &T::_maxCount, kAuthored)};
+    }
+
+private:
+    AIAnimalType _type = AIAnimalType::Boar;
+    std::string _farmId;
+    std::vector<ResourcePrice> _prices;
+    int _maxCount = 12;
+};
+
 class GameSettings::FarmSettings {
 public:
+    const std::vector<FarmDescriptor>& FarmDescriptors() const { return _farmDescriptors; }
+
+    // The first farm of the id, or null.
+    const FarmDescriptor* GetFarmDescriptor(std::string_view farmId) const;
+
+    // The farm's price at the index kept to its prices; Money 0 for an unknown farm or one
+    // without prices.
+    ResourcePrice GetAnimalPrice(std::string_view farmId, int index) const;
+
+    // The farm's most animals; 0 for an unknown farm.
+    int GetMaxAnimalCount(std::string_view farmId) const;
+
+    // The most animals of the kind over every farm.
+    int GetMaxAnimalCountFromAllFarms(AIAnimalType type) const;
+
     bool AllowHoldingAnimalsModifySpeed() const { return _allowHoldingAnimalsModifySpeed; }
 
     // Percent, 1 to 99 in the editor.
@@ -24,6 +74,7 @@ public:
         using Runtime::Field;
         using T = FarmSettings;
         return std::tuple{
+            Field("_farmDescriptors", &T::_farmDescriptors, kAuthored),
             Field("_allowHoldingAnimalsModifySpeed", &T::_allowHoldingAnimalsModifySpeed,
                   kAuthored),
             Field("_holdingAnimalSpeedReductionPercent", &T::_holdingAnimalSpeedReductionPercent,
@@ -34,6 +85,7 @@ public:
     }
 
 private:
+    std::vector<FarmDescriptor> _farmDescriptors;
     bool _allowHoldingAnimalsModifySpeed = false;
     int _holdingAnimalSpeedReductionPercent = 90;
     int _sheepGrowingTime = 10;

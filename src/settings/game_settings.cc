@@ -84,6 +84,8 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     InventorySettingsData().CollectDataProblems(problems);
     GetMonumentSettings().CollectDataProblems(problems);
     GetWildIslandSettings().CollectDataProblems(problems);
+    GetTradePortSettings().CollectDataProblems(problems);
+    GetResourceFactoryAndMineSettings().CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
     return problems;
 }

@@ -109,6 +109,8 @@ class FossilRecycleReward;
 class ProductMonumentVisual;
 enum class IslandMapType : std::int32_t;
 enum class QuestOwnerType : std::int32_t;
+enum class AIAnimalType : std::int32_t;
+enum class AIResourceCollectorType : std::int32_t;
 enum class HavenloftSettingsDataType : std::int32_t;
 enum class HavenloftColorType : std::int32_t;
 enum class HavenloftEmblemType : std::int32_t;
@@ -227,9 +229,38 @@ public:
     class QuestSequenceContentDescriptor;   // quest_settings.h
     class NPCQuestDescriptor;               // quest_settings.h
     using QuestOwnerType = Game::QuestOwnerType;
-    class HavenloftColor;   // havenloft_settings.h
-    class HavenloftEmblem;  // havenloft_settings.h
-    class CustomFlagData;   // havenloft_settings.h
+    class HavenloftColor;                            // havenloft_settings.h
+    class HavenloftEmblem;                           // havenloft_settings.h
+    class CustomFlagData;                            // havenloft_settings.h
+    class SpecialMineUpgradeSettings;                // special_mine_upgrade_settings.h
+    class TradePortShipDescriptor;                   // trade_port_settings.h
+    class TradePortShipContentDescriptor;            // trade_port_settings.h
+    class TradePortShipUpgradeSettings;              // trade_port_settings.h
+    class TradePortRewardItem;                       // trade_port_settings.h
+    class TradePortVolumeResourceGroup;              // trade_port_settings.h
+    class TradePortOrderDescriptor;                  // trade_port_settings.h
+    class TradePortSkipTimePreset;                   // trade_port_settings.h
+    class ResourceMineSettings;                      // resource_factory_and_mine_settings.h
+    class SpecialMineSettings;                       // resource_factory_and_mine_settings.h
+    class SpecialMineSettingsPreset;                 // resource_factory_and_mine_settings.h
+    class SpecialMineSettingsMigration;              // resource_factory_and_mine_settings.h
+    class SpecialMineContent;                        // resource_factory_and_mine_settings.h
+    class ResourceMineDescriptor;                    // resource_factory_and_mine_settings.h
+    class MineTimeSkipPreset;                        // resource_factory_and_mine_settings.h
+    class MinesTimeSkipSettings;                     // resource_factory_and_mine_settings.h
+    class DedicatedFactoryDescriptor;                // resource_factory_and_mine_settings.h
+    class ResourceMineGradeSettings;                 // resource_factory_and_mine_settings.h
+    class AfkPatrolProgressionDescriptor;            // afk_patrol_settings.h
+    class AfkPatrolResourceRewardDescriptor;         // afk_patrol_settings.h
+    class AfkPatrolRandomResourceRewardDescriptor;   // afk_patrol_settings.h
+    class AfkPatrolRandomEquipmentRewardDescriptor;  // afk_patrol_settings.h
+    class AfkPatrolRareRewardGroupDescriptor;        // afk_patrol_settings.h
+    class AfkPatrolRewards;                          // afk_patrol_settings.h
+    struct PatrolRandomReward;                       // afk_patrol_settings.h
+    class FarmDescriptor;                            // farm_settings.h
+    class AIResourceCollectorSettings;               // resource_collector_settings.h
+    class MineResourceSettings;                      // resource_collector_settings.h
+    class StaticResourceCollectorContainer;          // resource_collector_settings.h
     using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
     using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
     using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;
@@ -446,6 +477,11 @@ public:
     }
 
     AfkPatrolSettings& EditAfkPatrolSettings() {
+        return Section(_afkPatrolSettings, "_afkPatrolSettings");
+    }
+
+    // The same section as EditAfkPatrolSettings(), read only (afk_patrol_settings.h).
+    const AfkPatrolSettings& AFKPatrolSettings() const {
         return Section(_afkPatrolSettings, "_afkPatrolSettings");
     }
 
@@ -744,6 +780,53 @@ public:
     HavenloftColorType DefaultIslandFlagPatternColorType() const;
     // Clan flags only.
     const ClanFlagFoundation* GetClanFlagFoundationForBorder(HavenloftBorderType type) const;
+
+    // The trade port (trade_port_settings.h; defined in trade_port_settings.cc).
+    const TradePortSettings& GetTradePortSettings() const {
+        return Section(_tradePortSettings, "_tradePortSettings");
+    }
+
+    const std::vector<TradePortShipDescriptor>& GetTradePortShipSettings() const;
+    const TradePortShipDescriptor* GetTradePortShipSettings(std::string_view shipId) const;
+    const TradePortShipUpgradeSettings& GetShipUpgradeSettings() const;
+    const SpriteReference* GetTradeShipIcon(std::string_view id) const;
+    std::map<ResourceType, int> GetPortReward(const std::vector<ResourceSet>& order) const;
+    ResourceType FirstPortRewardItem() const;
+    ResourceType PortOrderResourceFallback() const;
+    const std::vector<ResourceSet>& PortRewardAmounts() const;
+    int TradePortOrderResourceCount() const;
+    float PortOrderCooldownAfterReward() const;
+    const std::vector<TradePortVolumeResourceGroup>& TradePortVolumeResourceGroups() const;
+    const std::vector<TradePortRewardItem>& TradePortRewardItems() const;
+    float PortOrderInitialDeliveryTime() const;
+    float PortOrderIncreaseDeliveryTime() const;
+    float PortOrderMaxDeliveryTime() const;
+
+    // More of the factories and mines (the section is GetResourceFactoryAndMineSettings()).
+    const MinesTimeSkipSettings& GetMinesTimeSkipSettings() const;
+    const SpecialMineSettings* GetSpecialMineSettings(ResourceType type) const;
+    const ResourceMineSettings* GetResourceMineSettings(ResourceType type) const;
+    const ResourceMineSettings* GetResourceConvertingSettings(ResourceType type) const;
+    bool IsResourceMineUnlocked(ResourceType type) const;
+    const std::vector<DedicatedFactoryDescriptor>& DedicatedFactories() const;
+    int PipelineFactoryOutcomeLimit() const;
+    int FallbackFactoryStorageLimit() const;
+
+    // Farms and workers (farm_settings.h, resource_collector_settings.h; defined in their .cc).
+    const FarmSettings& GetFarmSettings() const { return Section(_farmSettings, "_farmSettings"); }
+
+    const ResourceCollectorSettings& GetResourceCollectorSettingsSection() const {
+        return Section(_resourceCollectorSettings, "_resourceCollectorSettings");
+    }
+
+    const std::vector<FarmDescriptor>& FarmDescriptors() const;
+    const FarmDescriptor* GetFarmDescriptor(std::string_view farmId) const;
+    ResourcePrice GetAnimalPrice(std::string_view farmId, int index) const;
+    int GetMaxAnimalCount(std::string_view farmId) const;
+    int GetMaxAnimalCountFromAllFarms(AIAnimalType type) const;
+    const AIResourceCollectorSettings*
+    GetResourceCollectorSettings(AIResourceCollectorType type) const;
+    const MineResourceSettings* GetQuarryResourceSettings(ResourceType type) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

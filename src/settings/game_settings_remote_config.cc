@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "liveops/remote_config_utils.h"
+#include "platform/runtime/console.h"
 #include "settings/game_settings_sections.h"
 
 namespace Game {
@@ -28,6 +30,19 @@ bool IsNullOrWhiteSpace(const std::optional<std::string>& text) {
 
 void GameSettingsRemoteConfig::Apply(GameSettings& settings,
                                      const QuillKitInternal::QuillKitGameConfig& config) {
+    // Data that the overrides break (a list a lookup indexes, emptied) is reported as the loader
+    // reports it; what the asset already had was reported when it loaded.
+    const std::vector<std::string> knownProblems = settings.CollectDataProblems();
+    ApplyBlocks(settings, config);
+    for (const std::string& problem : settings.CollectDataProblems()) {
+        if (std::find(knownProblems.begin(), knownProblems.end(), problem) == knownProblems.end()) {
+            Runtime::Console::LogWarning("Remote configuration: " + problem);
+        }
+    }
+}
+
+void GameSettingsRemoteConfig::ApplyBlocks(GameSettings& settings,
+                                           const QuillKitInternal::QuillKitGameConfig& config) {
     Merge(settings, config.RemoteConfigJson, "RemoteConfigJson");
     // A merge fills sections in place and never leaves one null, so these stay valid.
     IAPSettings& iap = GameSettings::Section(settings._iapSettings, "_iapSettings");

@@ -24,6 +24,11 @@ public:
     // The overrides that sections keep themselves and apply after a merge: the live-event
     // overrides, then the free-and-paid offer overrides.
     static void ApplySectionOverrides(GameSettings& settings);
+
+private:
+    // The merges and setters of Apply, in their fixed order.
+    static void ApplyBlocks(GameSettings& settings,
+                            const QuillKitInternal::QuillKitGameConfig& config);
 };
 
 }  // namespace Game

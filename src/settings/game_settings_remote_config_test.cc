@@ -61,6 +61,20 @@ protected:
     GameSettings settings;
 };
 
+TEST_F(GameSettingsRemoteConfigTest, ABlockThatEmptiesALadderIsReported) {
+    Runtime::PopulateFromJsonText(R"({"_tradePortSettings": {"_shipUpgradeSettings": {
+        "_capacityLevels": [{"_value": 10}], "_rewardLevels": [{"_value": 1}]}}})",
+                                  settings.AsRecord());
+    QuillKitGameConfig config;
+    config.RemoteConfigJson =
+        R"({"_tradePortSettings": {"_shipUpgradeSettings": {"_capacityLevels": []}}})";
+    Runtime::ConsoleCapture console;
+    Apply(config);
+    EXPECT_EQ(console.Messages(),
+              (std::vector<std::string>{"Remote configuration: _tradePortSettings."
+                                        "_shipUpgradeSettings._capacityLevels is empty"}));
+}
+
 TEST_F(GameSettingsRemoteConfigTest, AnUnsetRecordAppliesOnlyTheFallbacksOfTheAlwaysAssignedRows) {
     Runtime::ConsoleCapture console;
     EXPECT_EQ(Apply(QuillKitGameConfig{}),
@@ -177,12 +191,16 @@ TEST_F(GameSettingsRemoteConfigTest, AMalformedBlockIsLoggedSkippedAndTheRestSti
     EXPECT_EQ(Products().EndlessPriceDescriptors().size(), 1u);
     EXPECT_EQ(settings.IAPSettings().GetIAPStoreSettings().AdditionalOfferOverrides().size(), 1u);
 
-    ASSERT_EQ(console.Entries().size(), 4u);
+    ASSERT_EQ(console.Entries().size(), 5u);
     EXPECT_EQ(console.Entries()[0].message, "Failed to apply remote config. See details below.");
     EXPECT_THAT(console.Entries()[1].message,
                 HasSubstr("RemoteConfigJson: _xpSettings: a section cannot be null"));
     EXPECT_EQ(console.Entries()[2].message, "Failed to apply remote config. See details below.");
     EXPECT_THAT(console.Entries()[3].message, HasSubstr("BlueprintPrices: [1]._type: \"Rubby\""));
+    // The endless descriptor that did apply has no progress: reported as the loader would.
+    EXPECT_EQ(console.Entries()[4].message,
+              "Remote configuration: _productsSettings._endlessPriceDescriptors: \"e\" has no "
+              "_priceProgress");
 }
 
 }  // namespace

@@ -18,12 +18,13 @@
 #include "platform/runtime/raw_value.h"
 #include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
+#include "settings/afk_patrol_settings.h"
 #include "settings/asset_reference.h"
 #include "settings/big_monument_reward_settings.h"
+#include "settings/clans_settings.h"
 #include "settings/cloud_save_settings.h"
 #include "settings/farm_settings.h"
 #include "settings/game_resource_seller_settings.h"
-#include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/havenloft_settings.h"
@@ -35,10 +36,12 @@
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/resource_collector_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "settings/resource_hint_settings.h"
 #include "settings/resource_settings.h"
 #include "settings/resource_view_settings.h"
+#include "settings/trade_port_settings.h"
 #include "settings/upgrade_settings.h"
 #include "settings/user_segregation_settings.h"
 #include "settings/vip_chest_settings.h"
@@ -146,11 +149,6 @@ public:
 
 RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
 
-class GameSettings::TradePortSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class ResourceOfferSettings {
 public:
     int ResourceOfferCooldown() const { return _resourceOfferCooldown; }
@@ -237,11 +235,6 @@ public:
 RUNTIME_TYPE_NAME(FreePaidOfferSettings, "Game.FreePaidOfferSettings");
 
 class GameSettings::PetSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ResourceCollectorSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
@@ -377,11 +370,6 @@ public:
 };
 
 class GameSettings::SocialSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::AfkPatrolSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };

@@ -9,37 +9,12 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "settings/random_source_test_support.h"
 
 namespace Game {
 namespace {
 
-// Hands out the numbers it was given, and records the integer ranges asked for.
-class ScriptedRandom final : public RandomSource {
-public:
-    ScriptedRandom(std::deque<double> doubles, std::deque<int> integers)
-        : _doubles(std::move(doubles))
-        , _integers(std::move(integers)) {}
-
-    double NextDouble() override { return Take(_doubles); }
-
-    int Next(int minValue, int maxValue) override {
-        ranges.emplace_back(minValue, maxValue);
-        return Take(_integers);
-    }
-
-    std::vector<std::pair<int, int>> ranges;
-
-private:
-    template <class T>
-    static T Take(std::deque<T>& queue) {
-        T value = queue.front();
-        queue.pop_front();
-        return value;
-    }
-
-    std::deque<double> _doubles;
-    std::deque<int> _integers;
-};
+using Testing::ScriptedRandom;
 
 struct Entry {
     std::string id;

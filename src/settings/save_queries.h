@@ -19,6 +19,7 @@
 #include "resources/equipment_types.h"
 #include "resources/resource_type.h"
 #include "settings/havenloft_types.h"
+#include "settings/upgrade_type.h"
 
 namespace Game {
 
@@ -98,6 +99,28 @@ public:
 };
 
 RUNTIME_TYPE_NAME(IIslandProgressQuery, "Game.IIslandProgressQuery");
+
+// The resources the player has come across.
+class IKnownResourcesQuery : public RegisteredSaveQuery<IKnownResourcesQuery> {
+public:
+    virtual ~IKnownResourcesQuery() = default;
+
+    virtual bool IsResourceKnown(ResourceType type) const = 0;
+};
+
+RUNTIME_TYPE_NAME(IKnownResourcesQuery, "Game.IKnownResourcesQuery");
+
+// What the player has unlocked for production, and the version of the special mines' data.
+class IProductionProgressQuery : public RegisteredSaveQuery<IProductionProgressQuery> {
+public:
+    virtual ~IProductionProgressQuery() = default;
+
+    virtual bool IsUpgradeUnlocked(UpgradeType upgrade) const = 0;
+
+    virtual int SpecialMineDataVersion() const = 0;
+};
+
+RUNTIME_TYPE_NAME(IProductionProgressQuery, "Game.IProductionProgressQuery");
 
 // The equipment shop's offer state per item kind: the last item offered ("random" marks random
 // mode) and whether offers are picked at random.

@@ -105,6 +105,41 @@ public:
     std::set<HavenloftEmblemType> unlockedEmblems;
 };
 
+class FakeKnownResources final : public IKnownResourcesQuery {
+public:
+    FakeKnownResources() { SetCurrent(this); }
+
+    ~FakeKnownResources() override { SetCurrent(nullptr); }
+
+    FakeKnownResources(const FakeKnownResources&) = delete;
+    FakeKnownResources& operator=(const FakeKnownResources&) = delete;
+
+    bool IsResourceKnown(ResourceType type) const override { return known.contains(type); }
+
+    std::set<ResourceType> known;
+};
+
+class FakeProductionProgress final : public IProductionProgressQuery {
+public:
+    FakeProductionProgress() { SetCurrent(this); }
+
+    ~FakeProductionProgress() override { SetCurrent(nullptr); }
+
+    FakeProductionProgress(const FakeProductionProgress&) = delete;
+    FakeProductionProgress& operator=(const FakeProductionProgress&) = delete;
+
+    bool IsUpgradeUnlocked(UpgradeType upgrade) const override {
+        ++asked;
+        return unlocked.contains(upgrade);
+    }
+
+    int SpecialMineDataVersion() const override { return specialMineDataVersion; }
+
+    std::set<UpgradeType> unlocked;
+    int specialMineDataVersion = 0;
+    mutable int asked = 0;
+};
+
 // Stock by storage and resource; a fake of the amounts every price check reads.
 class FakeResourceAmounts final : public IResourceAmountProvider {
 public:

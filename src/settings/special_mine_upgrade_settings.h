@@ -1,0 +1,39 @@
+#pragma once
+
+// One step of an upgrade ladder (the trade port's ships, the special mines' tracks): the value
+// the step gives and the price of reaching it. Ladder lookups clamp the level to the ladder.
+
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "resources/resource_set.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+class GameSettings::SpecialMineUpgradeSettings {
+public:
+    float Value() const { return _value; }
+
+    const ResourceSet& Price() const { return _price; }
+
+    // The step at `level` kept to 0 ... count - 1; null, with a warning naming `ladder`, for an
+    // empty ladder.
+    static const SpecialMineUpgradeSettings*
+    AtClampedLevel(const std::vector<SpecialMineUpgradeSettings>& steps, int level,
+                   std::string_view ladder);
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = SpecialMineUpgradeSettings;
+        return std::tuple{Field("_value", &T::_value, kAuthored),
+                          Field("_price", &T::_price, kAuthored)};
+    }
+
+private:
+    float _value = 0;
+    ResourceSet _price;
+};
+
+}  // namespace Game
