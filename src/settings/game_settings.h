@@ -110,6 +110,9 @@ class ProductMonumentVisual;
 enum class IslandMapType : std::int32_t;
 enum class QuestOwnerType : std::int32_t;
 enum class AIAnimalType : std::int32_t;
+enum class FishResourceType : std::int32_t;
+enum class UpgradeType : std::int32_t;
+class MinePassConfig;
 enum class AIResourceCollectorType : std::int32_t;
 enum class HavenloftSettingsDataType : std::int32_t;
 enum class HavenloftColorType : std::int32_t;
@@ -257,10 +260,25 @@ public:
     class AfkPatrolRareRewardGroupDescriptor;        // afk_patrol_settings.h
     class AfkPatrolRewards;                          // afk_patrol_settings.h
     struct PatrolRandomReward;                       // afk_patrol_settings.h
-    class FarmDescriptor;                            // farm_settings.h
-    class AIResourceCollectorSettings;               // resource_collector_settings.h
-    class MineResourceSettings;                      // resource_collector_settings.h
-    class StaticResourceCollectorContainer;          // resource_collector_settings.h
+    template <class AnimalType>
+    class BaseAnimalDescriptor;  // healing_and_animal_settings.h
+    using AnimalDescriptor = BaseAnimalDescriptor<AIAnimalType>;
+    class ResourceDropChance;                // zone_settings.h
+    class ResourceSpawnChance;               // zone_settings.h
+    class ResourceSpawnAmount;               // zone_settings.h
+    class ResourceChestSpawnPreset;          // zone_settings.h
+    class CommonResourceEmitterSettings;     // resource_emitter_settings.h
+    class ResourceEmitterSettings;           // resource_emitter_settings.h
+    class SpecialResourceEmitterSettings;    // resource_emitter_settings.h
+    class LiquidEmitterSettings;             // resource_emitter_settings.h
+    class ResourceEmitterToolHintSettings;   // resource_emitter_settings.h
+    class FishResourceSet;                   // resource_emitter_settings.h
+    class FishResourceDescriptor;            // resource_emitter_settings.h
+    class FloatResourceSet;                  // resource_emitter_settings.h
+    class FarmDescriptor;                    // farm_settings.h
+    class AIResourceCollectorSettings;       // resource_collector_settings.h
+    class MineResourceSettings;              // resource_collector_settings.h
+    class StaticResourceCollectorContainer;  // resource_collector_settings.h
     using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
     using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
     using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;
@@ -469,6 +487,33 @@ public:
     PetSettings& EditPetSettings() { return Section(_petSettings, "_petSettings"); }
 
     ZoneSetting& EditZoneSetting() { return Section(_zoneSetting, "_zoneSetting"); }
+
+    // The same section, read only, and its flattening forwarders (zone_settings.h; defined in
+    // zone_settings.cc).
+    const ZoneSetting& GetZoneSetting() const { return Section(_zoneSetting, "_zoneSetting"); }
+
+    float HoleRespawnTime() const;
+    float ResourceSpawnPointRespawnTime() const;
+    float BigTreeRespawnTime() const;
+    float SurfaceEnemyRespawnTime() const;
+    float AnimalRespawnTime() const;
+    const std::string& FirstInventoryItemToSpawn() const;
+    const std::vector<ResourceSpawnChance>& HoleSpawnChances() const;
+    float FossilHoleSpawnChance() const;
+    const std::vector<ResourceDropChance>& StartResourceHoleDropChances() const;
+    const std::vector<ResourceType>& FirstFossils() const;
+    const std::vector<ResourceSpawnChance>& EnemyResourceSpawnChances() const;
+    const std::vector<ResourceSpawnChance>& EnemyResourceEmitterSpawnChances() const;
+    const std::vector<ResourceSpawnChance>& ShellSpawnChances() const;
+    const std::vector<ResourceSpawnAmount>& HoleSpawnAmounts() const;
+    bool AllSpawnAmounts() const;
+    const std::vector<ResourceSpawnAmount>& EnemyDropSpawnAmounts() const;
+    const std::vector<ResourceSpawnAmount>& BossDropSpawnAmounts() const;
+    const std::vector<ResourceSpawnAmount>& BossChestDropSpawnAmounts() const;
+    const std::vector<ResourceChestSpawnPreset>& ResourceChestSpawnPresets() const;
+    bool ResourceChestsAlwaysActive() const;
+    bool EnemyResourceEmittersAlwaysActive() const;
+    float EquipmentDropChance() const;
 
     Game::PlayerCharacterDescriptor& EditPlayerCharacterDescriptor();
 
@@ -827,6 +872,54 @@ public:
     const AIResourceCollectorSettings*
     GetResourceCollectorSettings(AIResourceCollectorType type) const;
     const MineResourceSettings* GetQuarryResourceSettings(ResourceType type) const;
+
+    // Healing, animals and animal forms (healing_and_animal_settings.h; defined in its .cc).
+    const HealingSettings& GetHealingSettings() const {
+        return Section(_healingSettings, "_healingSettings");
+    }
+
+    const AnimalSettings& GetAnimalSettings() const {
+        return Section(_animalSettings, "_animalSettings");
+    }
+
+    const Game::PlayerAnimalFormSettings& GetPlayerAnimalFormSettings() const {
+        return Section(_playerAnimalFormSettings, "_playerAnimalFormSettings");
+    }
+
+    float HeahthResourceSpawnChance() const;
+    float HeahthResourceHealValue() const;
+    float HealingFountainTimer() const;
+    bool HealingFountainForVideo() const;
+    bool FirstHealingFountainForFree() const;
+    const AnimalDescriptor* GetAnimalDescriptor(AIAnimalType type) const;
+    float HuntSensivity() const;
+    float WildAnimalRespawnTimeout() const;
+
+    // Emitters, liquids and fish (resource_emitter_settings.h; defined in its .cc).
+    const ResourceEmitterParameters& GetResourceEmitterParameters() const {
+        return Section(_resourceEmitterParameters, "_resourceEmitterParameters");
+    }
+
+    bool GrowOnEnableForPurchase() const;
+    float FirstGrowTime() const;
+    bool RewindTimeFix() const;
+    float ToolOverheatTime() const;
+    float ToolCoolingTime() const;
+    const CommonResourceEmitterSettings& GetCommonResourceEmitterSettings() const;
+    const std::vector<SpecialResourceEmitterSettings>& GetSpecialResourceEmitterSettings() const;
+    const std::vector<ResourceEmitterSettings>& GetResourceEmitterSettings() const;
+    const ResourceEmitterSettings* GetResourceEmitterSettings(ResourceType resourceType) const;
+    // Appends an entry of the type with the defaults (an editor action).
+    void AddResourceEmitterSettings(ResourceType resourceType);
+    const LiquidEmitterSettings* GetLiquidEmitterSettings(ResourceType resourceType) const;
+    bool HasResourceEmitter(ResourceType resourceType) const;
+    const FishResourceSet* GetFishCountSettings(FishResourceType type) const;
+    int GetFishLevel(FishResourceType type) const;
+    float GetFishCatchTime(FishResourceType type) const;
+    const std::string* GetToolHintMissionLock(UpgradeType type) const;
+
+    // Mine passes (mine_pass_settings.h; defined in its .cc): the first pass of the id, or null.
+    const MinePassConfig* GetMinePassConfig(std::string_view id) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

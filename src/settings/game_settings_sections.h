@@ -28,8 +28,10 @@
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/havenloft_settings.h"
+#include "settings/healing_and_animal_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/level_settings.h"
+#include "settings/mine_pass_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/monument_settings.h"
 #include "settings/nakama_settings.h"
@@ -37,6 +39,7 @@
 #include "settings/products_settings.h"
 #include "settings/quest_settings.h"
 #include "settings/resource_collector_settings.h"
+#include "settings/resource_emitter_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "settings/resource_hint_settings.h"
 #include "settings/resource_settings.h"
@@ -48,6 +51,7 @@
 #include "settings/vip_settings.h"
 #include "settings/wild_island_settings.h"
 #include "settings/xp_settings.h"
+#include "settings/zone_settings.h"
 
 namespace Sunmeadow {
 
@@ -239,27 +243,7 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class GameSettings::ResourceEmitterParameters {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ZoneSetting {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class GameSettings::ArenaSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::HealingSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::AnimalSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
@@ -386,13 +370,6 @@ public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
 
-class MinePassSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(MinePassSettings, "Game.MinePassSettings");
-
 class GameSettings::MineMiniGameSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
@@ -460,11 +437,6 @@ public:
 };
 
 class GameSettings::DismantlableResourceSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class PlayerAnimalFormSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };

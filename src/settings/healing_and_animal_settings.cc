@@ -1,0 +1,69 @@
+#include "settings/healing_and_animal_settings.h"
+
+#include "settings/first_match.h"
+
+namespace Game {
+
+namespace {
+
+template <class List, class Type>
+auto FirstOfType(const List& list, Type type) {
+    return FirstMatch(list, [type](const auto& entry) { return entry.Type() == type; });
+}
+
+}  // namespace
+
+const GameSettings::AnimalDescriptor*
+GameSettings::AnimalSettings::GetAnimalDescriptor(AIAnimalType type) const {
+    return FirstOfType(_animals, type);
+}
+
+const PlayerAnimalFormDescriptor*
+PlayerAnimalFormSettings::GetDescriptor(PlayerAnimalFormType offerType) const {
+    return FirstOfType(_descriptors, offerType);
+}
+
+const SpriteReference* PlayerAnimalFormSettings::GetIcon(PlayerAnimalFormType offerType) const {
+    const PlayerAnimalFormContentDescriptor* content = FirstOfType(_contentDescriptors, offerType);
+    return content == nullptr ? nullptr : &content->Icon();
+}
+
+bool PlayerAnimalFormSettings::IsStaticOfferDisabled(PlayerAnimalFormType type) const {
+    return ListContains(_disabledStaticOffers, type);
+}
+
+// The flattening forwarders of GameSettings.
+
+float GameSettings::HeahthResourceSpawnChance() const {
+    return GetHealingSettings().HeahthResourceSpawnChance();
+}
+
+float GameSettings::HeahthResourceHealValue() const {
+    return GetHealingSettings().HeahthResourceHealValue();
+}
+
+float GameSettings::HealingFountainTimer() const {
+    return GetHealingSettings().HealingFountainTimer();
+}
+
+bool GameSettings::HealingFountainForVideo() const {
+    return GetHealingSettings().HealingFountainForVideo();
+}
+
+bool GameSettings::FirstHealingFountainForFree() const {
+    return GetHealingSettings().FirstHealingFountainForFree();
+}
+
+const GameSettings::AnimalDescriptor* GameSettings::GetAnimalDescriptor(AIAnimalType type) const {
+    return GetAnimalSettings().GetAnimalDescriptor(type);
+}
+
+float GameSettings::HuntSensivity() const {
+    return GetAnimalSettings().HuntSensivity();
+}
+
+float GameSettings::WildAnimalRespawnTimeout() const {
+    return GetAnimalSettings().WildAnimalRespawnTimeout();
+}
+
+}  // namespace Game

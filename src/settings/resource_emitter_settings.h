@@ -1,0 +1,337 @@
+#pragma once
+
+// The harvestable world objects (emitters): per-resource revive time, collector angle and
+// on-site collection, the collector distances and golden-resource chance shared by all, growing
+// emitters that are bought and grow over time, liquid pools, fish, the overheat and cooling of
+// tools, and the missions that lock tool hints.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "resources/resource_type.h"
+#include "settings/game_settings.h"
+#include "settings/upgrade_type.h"
+
+namespace Game {
+
+enum class FishResourceType : std::int32_t {
+    Fish1 = 0,
+    Fish2 = 1,
+    Fish3 = 2,
+    Crab = 3,
+    Octopus = 4,
+    Salmon = 5,
+    Shrims = 6,
+    Squid = 7,
+    Tuna = 8,
+    FireFish = 9,
+    Herring = 10,
+    BlueCrab = 11,
+    Anchovy = 20,
+    Seaweed = 21,
+};
+RUNTIME_TYPE_NAME(FishResourceType, "Game.FishResourceType");
+RUNTIME_ENUM_MEMBERS(FishResourceType, Fish1, Fish2, Fish3, Crab, Octopus, Salmon, Shrims, Squid,
+                     Tuna, FireFish, Herring, BlueCrab, Anchovy, Seaweed)
+
+// The tool that raises a fish count.
+enum class FishingToolBonus : std::int32_t {
+    None = 0,
+    FishingRod = 1,
+    SwimmingTool = 2,
+};
+RUNTIME_TYPE_NAME(FishingToolBonus, "Game.GameSettings.FishResourceSet.FishingToolBonus");
+RUNTIME_ENUM_MEMBERS(FishingToolBonus, None, FishingRod, SwimmingTool)
+
+class GameSettings::CommonResourceEmitterSettings {
+public:
+    float MaxCollectorDistance() const { return _maxCollectorDistance; }
+
+    float MinCollectorDistance() const { return _minCollectorDistance; }
+
+    float GoldenResourceChance() const { return _goldenResourceChance; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = CommonResourceEmitterSettings;
+        return std::tuple{Field("_maxCollectorDistance", &T::_maxCollectorDistance, kAuthored),
+                          Field("_minCollectorDistance", &T::_minCollectorDistance, kAuthored),
+                          Field("_goldenResourceChance", &T::_goldenResourceChance, kAuthored)};
+    }
+
+private:
+    float _maxCollectorDistance = 2;
+    float _minCollectorDistance = 0.5f;
+    float _goldenResourceChance = 0.05f;
+};
+
+class GameSettings::ResourceEmitterSettings {
+public:
+    // Revive time 10 s, collector angle 100, no on-site collection.
+    static ResourceEmitterSettings Create(Game::ResourceType resourceType) {
+        return Create(resourceType, 10, 100, false);
+    }
+
+    static ResourceEmitterSettings Create(Game::ResourceType resourceType, float reviveTime,
+                                          float maxCollectorAngle, bool collectOnSite) {
+        ResourceEmitterSettings settings;
+        settings._resourceType = resourceType;
+        settings._reviveTime = reviveTime;
+        settings._maxCollectorAngle = maxCollectorAngle;
+        settings._collectOnSite = collectOnSite;
+        return settings;
+    }
+
+    Game::ResourceType ResourceType() const { return _resourceType; }
+
+    // Seconds.
+    float ReviveTime() const { return _reviveTime; }
+
+    float MaxCollectorAngle() const { return _maxCollectorAngle; }
+
+    bool CollectOnSite() const { return _collectOnSite; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceEmitterSettings;
+        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
+                          Field("_reviveTime", &T::_reviveTime, kAuthored),
+                          Field("_maxCollectorAngle", &T::_maxCollectorAngle, kAuthored),
+                          Field("_collectOnSite", &T::_collectOnSite, kAuthored)};
+    }
+
+private:
+    Game::ResourceType _resourceType = Game::ResourceType::Money;
+    float _reviveTime = 10;
+    float _maxCollectorAngle = 100;
+    bool _collectOnSite = false;
+};
+
+// A growing emitter, bought and then growing over time.
+class GameSettings::SpecialResourceEmitterSettings {
+public:
+    Game::ResourceType ResourceType() const { return _growingResourceType; }
+
+    int TotalResourceAmountPerEmitter() const { return _totalResourceAmountPerEmitter; }
+
+    int GrowingTimeMinutes() const { return _growingTimeMinutes; }
+
+    // The currency of skipping the growth.
+    Game::ResourceType TimeSkipResourceType() const { return _timeSkipResourceType; }
+
+    float SkipPricePerMinute() const { return _skipPricePerMinute; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = SpecialResourceEmitterSettings;
+        return std::tuple{
+            Field("_growingResourceType", &T::_growingResourceType, kAuthored),
+            Field("_totalResourceAmountPerEmitter", &T::_totalResourceAmountPerEmitter, kAuthored),
+            Field("_growingTimeMinutes", &T::_growingTimeMinutes, kAuthored),
+            Field("_timeSkipResourceType", &T::_timeSkipResourceType, kAuthored),
+            Field("_skipPricePerMinute", &T::_skipPricePerMinute, kAuthored)};
+    }
+
+private:
+    Game::ResourceType _growingResourceType = Game::ResourceType::Money;
+    int _totalResourceAmountPerEmitter = 0;
+    int _growingTimeMinutes = 0;
+    Game::ResourceType _timeSkipResourceType = Game::ResourceType::Money;
+    float _skipPricePerMinute = 0;
+};
+
+class GameSettings::LiquidEmitterSettings {
+public:
+    Game::ResourceType ResourceType() const { return _resourceType; }
+
+    float RegenerateTime() const { return _regenerateTime; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_resourceType", &LiquidEmitterSettings::_resourceType, kAuthored),
+            Field("_regenerateTime", &LiquidEmitterSettings::_regenerateTime, kAuthored)};
+    }
+
+private:
+    Game::ResourceType _resourceType = Game::ResourceType::Money;
+    float _regenerateTime = 10;
+};
+
+// The mission that must be completed before a tool's hint is shown.
+class GameSettings::ResourceEmitterToolHintSettings {
+public:
+    Game::UpgradeType UpgradeType() const { return _upgradeType; }
+
+    const std::string& Mission() const { return _mission; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceEmitterToolHintSettings;
+        return std::tuple{Field("_upgradeType", &T::_upgradeType, kAuthored),
+                          Field("_mission", &T::_mission, kAuthored)};
+    }
+
+private:
+    Game::UpgradeType _upgradeType = Game::UpgradeType::None;
+    std::string _mission;
+};
+
+class GameSettings::FishResourceSet {
+public:
+    using FishingToolBonus = Game::FishingToolBonus;
+
+    static FishResourceSet Create(FishResourceType type, int count) {
+        FishResourceSet set;
+        set._type = type;
+        set._count = count;
+        return set;
+    }
+
+    FishResourceType Type() const { return _type; }
+
+    int Count() const { return _count; }
+
+    FishingToolBonus ToolBonus() const { return _toolBonus; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &FishResourceSet::_type, kAuthored),
+                          Field("_count", &FishResourceSet::_count, kAuthored),
+                          Field("_toolBonus", &FishResourceSet::_toolBonus, kAuthored)};
+    }
+
+private:
+    FishResourceType _type = FishResourceType::Fish1;
+    int _count = 0;
+    FishingToolBonus _toolBonus = FishingToolBonus::None;
+};
+
+class GameSettings::FishResourceDescriptor {
+public:
+    FishResourceType Type() const { return _type; }
+
+    int Level() const { return _level; }
+
+    float CatchTime() const { return _catchTime; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &FishResourceDescriptor::_type, kAuthored),
+                          Field("_level", &FishResourceDescriptor::_level, kAuthored),
+                          Field("_catchTime", &FishResourceDescriptor::_catchTime, kAuthored)};
+    }
+
+private:
+    FishResourceType _type = FishResourceType::Fish1;
+    int _level = 0;
+    float _catchTime = 1;
+};
+
+// A resource with a fractional count; no section holds one.
+class GameSettings::FloatResourceSet {
+public:
+    static FloatResourceSet Create(Game::ResourceType type, float count) {
+        FloatResourceSet set;
+        set._type = type;
+        set._count = count;
+        return set;
+    }
+
+    Game::ResourceType Type() const { return _type; }
+
+    float Count() const { return _count; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &FloatResourceSet::_type, kAuthored),
+                          Field("_count", &FloatResourceSet::_count, kAuthored)};
+    }
+
+private:
+    Game::ResourceType _type = Game::ResourceType::Money;
+    float _count = 0;
+};
+
+class GameSettings::ResourceEmitterParameters {
+public:
+    const CommonResourceEmitterSettings& GetCommonResourceEmitterSettings() const {
+        return _commonResourceEmitterSettings;
+    }
+
+    const std::vector<SpecialResourceEmitterSettings>& GetSpecialGrowingEmittersSettings() const {
+        return _specialGrowingEmitterSettings;
+    }
+
+    const std::vector<ResourceEmitterSettings>& GetResourceEmitterSettings() const {
+        return _resourceEmitterSettings;
+    }
+
+    // The first entry of each kind, or null (0 for a fish level, 1 for a catch time).
+    const ResourceEmitterSettings* GetResourceEmitterSettings(ResourceType resourceType) const;
+
+    bool HasResourceEmitter(ResourceType resourceType) const {
+        return GetResourceEmitterSettings(resourceType) != nullptr;
+    }
+
+    // Appends an entry of the type with the defaults (an editor action).
+    void AddResourceEmitterSettings(ResourceType resourceType) {
+        _resourceEmitterSettings.push_back(ResourceEmitterSettings::Create(resourceType));
+    }
+
+    const LiquidEmitterSettings* GetLiquidEmitterSettings(ResourceType resourceType) const;
+    const FishResourceSet* GetFishCountSettings(FishResourceType type) const;
+    int GetFishLevel(FishResourceType type) const;
+    float GetFishCatchTime(FishResourceType type) const;
+
+    // The mission of the first hint of the tool, or null.
+    const std::string* GetToolHintMissionLock(UpgradeType type) const;
+
+    bool GrowOnEnableForPurchase() const { return _growOnEnableForPurchase; }
+
+    // Seconds.
+    float FirstGrowTime() const { return _firstGrowTime; }
+
+    bool RewindTimeFix() const { return _rewindTimeFix; }
+
+    float ToolOverheatTime() const { return _toolOverheatTime; }
+
+    float ToolCoolingTime() const { return _toolCoolingTime; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ResourceEmitterParameters;
+        return std::tuple{
+            Field("_commonResourceEmitterSettings", &T::_commonResourceEmitterSettings, kAuthored),
+            Field("_resourceEmitterSettings", &T::_resourceEmitterSettings, kAuthored),
+            Field("_fishCountSettings", &T::_fishCountSettings, kAuthored),
+            Field("_growOnEnableForPurchase", &T::_growOnEnableForPurchase, kAuthored),
+            Field("_firstGrowTime", &T::_firstGrowTime, kAuthored),
+            Field("_fishSettings", &T::_fishSettings, kAuthored),
+            Field("_rewindTimeFix", &T::_rewindTimeFix, kAuthored),
+            Field("_specialGrowingEmitterSettings", &T::_specialGrowingEmitterSettings, kAuthored),
+            Field("_toolOverheatTime", &T::_toolOverheatTime, kAuthored),
+            Field("_toolCoolingTime", &T::_toolCoolingTime, kAuthored),
+            Field("_liquidEmitterSettings", &T::_liquidEmitterSettings, kAuthored),
+            Field("_toolHintSettings", &T::_toolHintSettings, kAuthored),
+        };
+    }
+
+private:
+    CommonResourceEmitterSettings _commonResourceEmitterSettings;
+    std::vector<ResourceEmitterSettings> _resourceEmitterSettings;
+    std::vector<FishResourceSet> _fishCountSettings;
+    bool _growOnEnableForPurchase = true;
+    float _firstGrowTime = 10;
+    std::vector<FishResourceDescriptor> _fishSettings;
+    bool _rewindTimeFix = false;
+    std::vector<SpecialResourceEmitterSettings> _specialGrowingEmitterSettings;
+    float _toolOverheatTime = 1;
+    float _toolCoolingTime = 4;
+    std::vector<LiquidEmitterSettings> _liquidEmitterSettings;
+    std::vector<ResourceEmitterToolHintSettings> _toolHintSettings;
+};
+
+}  // namespace Game
