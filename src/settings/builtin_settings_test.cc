@@ -322,6 +322,19 @@ TEST_F(BuiltInSettingsTest, ThePortsShipsAndTheFactoriesAreComplete) {
     EXPECT_NE(settings->GetResourceConvertingSettings(ResourceType::WoodenPlank), nullptr);
 }
 
+TEST_F(BuiltInSettingsTest, TheFirstIslandsEnemiesAndTrapsAreDescribed) {
+    const EnemySettings& enemies = settings->GetEnemySettings();
+    ASSERT_FALSE(enemies.Enemies().empty());
+    for (const auto& enemy : enemies.Enemies()) {
+        EXPECT_NE(enemies.GetEnemyIcon(enemy.Type()), nullptr);
+        EXPECT_GT(enemy.Health(), 0);
+        EXPECT_GT(enemies.GetEnemyKillXP(enemy.Class()), 0);
+        EXPECT_FALSE(enemy.Attacks().empty());
+    }
+    EXPECT_NE(enemies.GetDangeonTrapDescriptor(DungeonTrapType::Spikes), nullptr);
+    EXPECT_GT(enemies.LevelBoostSet().GetHealthIncrement(0), 0);
+}
+
 TEST_F(BuiltInSettingsTest, TheHeroHasItsWeaponsAndLevels) {
     const PlayerCharacterSettings& hero = settings->GetPlayerCharacterSettings();
     for (const char* weapon : {"wooden_sword_new", "steel_sword_new"}) {

@@ -86,6 +86,7 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     GetWildIslandSettings().CollectDataProblems(problems);
     GetTradePortSettings().CollectDataProblems(problems);
     GetResourceFactoryAndMineSettings().CollectDataProblems(problems);
+    GetEnemySettings().CollectDataProblems(problems);
     Section(_minePassSettings, "_minePassSettings").CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
     return problems;

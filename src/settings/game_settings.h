@@ -111,6 +111,9 @@ enum class IslandMapType : std::int32_t;
 enum class QuestOwnerType : std::int32_t;
 enum class AIAnimalType : std::int32_t;
 enum class FishResourceType : std::int32_t;
+enum class AIEnemyType : std::int32_t;
+enum class AIEnemyClass : std::int32_t;
+class EnemyDescriptor;
 enum class UpgradeType : std::int32_t;
 class MinePassConfig;
 enum class AIResourceCollectorType : std::int32_t;
@@ -917,6 +920,20 @@ public:
     int GetFishLevel(FishResourceType type) const;
     float GetFishCatchTime(FishResourceType type) const;
     const std::string* GetToolHintMissionLock(UpgradeType type) const;
+
+    // Enemies (enemy_settings.h; defined in its .cc).
+    const Game::EnemySettings& GetEnemySettings() const {
+        return Section(_enemySettings, "_enemySettings");
+    }
+
+    const LevelBoostSet& EnemyLevelBoostSet() const;
+    const Game::EnemyDescriptor* GetEnemyDescriptor(AIEnemyType type) const;
+    int GetEnemyKillXP(AIEnemyClass enemyClass) const;
+    float CaveCooldown() const;
+    float DistantIslandCooldown() const;
+    float RespawnEnemyTime() const;
+    bool IsLocalEnemy(AIEnemyType type) const;
+    int GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const;
 
     // Mine passes (mine_pass_settings.h; defined in its .cc): the first pass of the id, or null.
     const MinePassConfig* GetMinePassConfig(std::string_view id) const;

@@ -23,6 +23,7 @@
 #include "settings/big_monument_reward_settings.h"
 #include "settings/clans_settings.h"
 #include "settings/cloud_save_settings.h"
+#include "settings/enemy_settings.h"
 #include "settings/farm_settings.h"
 #include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings.h"
@@ -247,13 +248,6 @@ class GameSettings::ArenaSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
-
-class EnemySettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(EnemySettings, "Game.EnemySettings");
 
 class ShopSettings : public Loomwork::GameSettingsExternalSection {
 public:

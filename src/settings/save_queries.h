@@ -110,6 +110,16 @@ public:
 
 RUNTIME_TYPE_NAME(IKnownResourcesQuery, "Game.IKnownResourcesQuery");
 
+// The enemies' level index the player has reached.
+class IEnemyLevelQuery : public RegisteredSaveQuery<IEnemyLevelQuery> {
+public:
+    virtual ~IEnemyLevelQuery() = default;
+
+    virtual int EnemyLevelIndex() const = 0;
+};
+
+RUNTIME_TYPE_NAME(IEnemyLevelQuery, "Game.IEnemyLevelQuery");
+
 // What the player has unlocked for production, and the version of the special mines' data.
 class IProductionProgressQuery : public RegisteredSaveQuery<IProductionProgressQuery> {
 public:

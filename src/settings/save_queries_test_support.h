@@ -119,6 +119,20 @@ public:
     std::set<ResourceType> known;
 };
 
+class FakeEnemyLevel final : public IEnemyLevelQuery {
+public:
+    FakeEnemyLevel() { SetCurrent(this); }
+
+    ~FakeEnemyLevel() override { SetCurrent(nullptr); }
+
+    FakeEnemyLevel(const FakeEnemyLevel&) = delete;
+    FakeEnemyLevel& operator=(const FakeEnemyLevel&) = delete;
+
+    int EnemyLevelIndex() const override { return enemyLevelIndex; }
+
+    int enemyLevelIndex = 0;
+};
+
 class FakeProductionProgress final : public IProductionProgressQuery {
 public:
     FakeProductionProgress() { SetCurrent(this); }

@@ -1,0 +1,418 @@
+#pragma once
+
+// The enemies: each enemy's descriptor and attacks, the XP of a kill per enemy class, the cave
+// and distant-island gate cooldowns, respawn, the kraken boss, grenades, dungeon traps, the
+// enemies' level table and the enemy level ladder of special raids.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "host/framework/game_settings_external_section.h"
+#include "settings/ai_enemy_type.h"
+#include "settings/bullet_type.h"
+#include "settings/combat_descriptors.h"
+#include "settings/game_settings.h"
+#include "settings/level_boost_set.h"
+#include "settings/sprite_reference.h"
+
+namespace Game {
+
+enum class DungeonTrapType : std::int32_t {
+    Saw = 0,
+    Spikes = 1,
+    Fire = 2,
+    Lazer = 3,
+    Wall = 4,
+    Crusher = 5,
+};
+RUNTIME_TYPE_NAME(DungeonTrapType, "Game.DungeonTrapType");
+RUNTIME_ENUM_MEMBERS(DungeonTrapType, Saw, Spikes, Fire, Lazer, Wall, Crusher)
+
+// A value per enemy class.
+template <class T>
+class EnemyClassValueDescriptor {
+public:
+    static constexpr const char* TitleProp = "_enemyClass";
+
+    AIEnemyClass EnemyClass() const { return _enemyClass; }
+
+    T Value() const { return _value; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_enemyClass", &EnemyClassValueDescriptor::_enemyClass, kAuthored),
+                          Field("_value", &EnemyClassValueDescriptor::_value, kAuthored)};
+    }
+
+private:
+    AIEnemyClass _enemyClass = AIEnemyClass::Archer;
+    T _value{};
+};
+
+using EnemyClassIntValueDescriptor = EnemyClassValueDescriptor<int>;
+using EnemyClassFloatValueDescriptor = EnemyClassValueDescriptor<float>;
+
+// One attack of an enemy.
+class EnemyAttackDescriptor {
+public:
+    // The attack's name, its lookup key.
+    const std::string& Type() const { return _type; }
+
+    float Chance() const { return _chance; }
+
+    float Period() const { return _period; }
+
+    float StartTime() const { return _startTime; }
+
+    float JammingTime() const { return _jammingTime; }
+
+    float Radius() const { return _radius; }
+
+    bool RunAwayAfterAttack() const { return _runAwayAfterAttack; }
+
+    const Game::ProjectileDescriptor& ProjectileDescriptor() const { return _projectileDescriptor; }
+
+    const DebufDescriptor& Debuf() const { return _debuf; }
+
+    // The base damage plus the enemy level table's damage at the level, times `difficulty`
+    // (the enemy's difficulty multiplier).
+    float GetDamage(int levelIndex, float difficulty) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = EnemyAttackDescriptor;
+        return std::tuple{Field("_type", &T::_type, kAuthored),
+                          Field("_chance", &T::_chance, kAuthored),
+                          Field("_damage", &T::_damage, kAuthored),
+                          Field("_period", &T::_period, kAuthored),
+                          Field("_startTime", &T::_startTime, kAuthored),
+                          Field("_jammingTime", &T::_jammingTime, kAuthored),
+                          Field("_radius", &T::_radius, kAuthored),
+                          Field("_runAwayAfterAttack", &T::_runAwayAfterAttack, kAuthored),
+                          Field("_projectileDescriptor", &T::_projectileDescriptor, kAuthored),
+                          Field("_debuf", &T::_debuf, kAuthored)};
+    }
+
+private:
+    std::string _type = "Attack";
+    float _chance = 40;
+    float _damage = 0;
+    float _period = 0;
+    float _startTime = 0;
+    float _jammingTime = 0;
+    float _radius = 0;
+    bool _runAwayAfterAttack = false;
+    Game::ProjectileDescriptor _projectileDescriptor;
+    DebufDescriptor _debuf;
+};
+
+// One enemy type.
+class EnemyDescriptor {
+public:
+    AIEnemyType Type() const { return _type; }
+
+    AIEnemyClass Class() const { return _class; }
+
+    // The base health at level index 0, before the level bonus.
+    float Health() const { return _health; }
+
+    float Speed() const { return _speed; }
+
+    float Acceleration() const { return _acceleration; }
+
+    float RunSpeed() const { return _runSpeed; }
+
+    float RunAcceleration() const { return _runAcceleration; }
+
+    float JumpSpeed() const { return _jumpSpeed; }
+
+    float JumpAcceleration() const { return _jumpAcceleration; }
+
+    bool RunAwayIfDamaged() const { return _runAwayIfDamaged; }
+
+    float TriggerRadius() const { return _triggerRadius; }
+
+    float SpecialActionCooldown() const { return _specialActionCooldown; }
+
+    float DifficultyMultiplier() const { return _difficultyMultiplier; }
+
+    const std::vector<EnemyAttackDescriptor>& Attacks() const { return _attacks; }
+
+    // The base health plus the level table's health at the level, times the multiplier.
+    float GetHealth(int levelIndex) const;
+
+    // The attack of the name (exact comparison), or null.
+    const EnemyAttackDescriptor* GetAttackDescriptor(std::string_view type) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = EnemyDescriptor;
+        return std::tuple{Field("_type", &T::_type, kAuthored),
+                          Field("_class", &T::_class, kAuthored),
+                          Field("_health", &T::_health, kAuthored),
+                          Field("_speed", &T::_speed, kAuthored),
+                          Field("_acceleration", &T::_acceleration, kAuthored),
+                          Field("_runSpeed", &T::_runSpeed, kAuthored),
+                          Field("_runAcceleration", &T::_runAcceleration, kAuthored),
+                          Field("_jumpSpeed", &T::_jumpSpeed, kAuthored),
+                          Field("_jumpAcceleration", &T::_jumpAcceleration, kAuthored),
+                          Field("_runAwayIfDamaged", &T::_runAwayIfDamaged, kAuthored),
+                          Field("_triggerRadius", &T::_triggerRadius, kAuthored),
+                          Field("_specialActionCooldown", &T::_specialActionCooldown, kAuthored),
+                          Field("_difficultyMultiplier", &T::_difficultyMultiplier, kAuthored),
+                          Field("_attacks", &T::_attacks, kAuthored)};
+    }
+
+private:
+    AIEnemyType _type = AIEnemyType::Bat;
+    AIEnemyClass _class = AIEnemyClass::Archer;
+    float _health = 0;
+    float _speed = 0;
+    float _acceleration = 0;
+    float _runSpeed = 0;
+    float _runAcceleration = 0;
+    float _jumpSpeed = 0;
+    float _jumpAcceleration = 0;
+    bool _runAwayIfDamaged = false;
+    float _triggerRadius = 0;
+    float _specialActionCooldown = 0;
+    float _difficultyMultiplier = 1;
+    std::vector<EnemyAttackDescriptor> _attacks;
+};
+
+class EnemySettings : public Loomwork::GameSettingsExternalSection {
+public:
+    using EnemyAttackDescriptor = Game::EnemyAttackDescriptor;
+    using EnemyDescriptor = Game::EnemyDescriptor;
+
+    class EnemyContentDescriptor {
+    public:
+        AIEnemyType Type() const { return _type; }
+
+        const SpriteReference& Icon() const { return _icon; }
+
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("_type", &EnemyContentDescriptor::_type, kAuthoredNotRemote),
+                              Field("_icon", &EnemyContentDescriptor::_icon, kAuthoredNotRemote)};
+        }
+
+    private:
+        AIEnemyType _type = AIEnemyType::Bat;
+        SpriteReference _icon;
+    };
+
+    class GrenadeDescriptor {
+    public:
+        // Radius 2, explosion time 1, attack angle 15.
+        static GrenadeDescriptor Create(BulletType type) {
+            GrenadeDescriptor grenade;
+            grenade._type = type;
+            return grenade;
+        }
+
+        BulletType Type() const { return _type; }
+
+        float Radius() const { return _radius; }
+
+        float ExplosionTime() const { return _explosionTime; }
+
+        float AttackAngle() const { return _attackAngle; }
+
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            using T = GrenadeDescriptor;
+            return std::tuple{Field("_type", &T::_type, kAuthored),
+                              Field("_radius", &T::_radius, kAuthored),
+                              Field("_explosionTime", &T::_explosionTime, kAuthored),
+                              Field("_attackAngle", &T::_attackAngle, kAuthored)};
+        }
+
+    private:
+        BulletType _type = BulletType::Default;
+        float _radius = 2;
+        float _explosionTime = 1;
+        float _attackAngle = 15;
+    };
+
+    class DungeonTrapDescriptor {
+    public:
+        DungeonTrapType Type() const { return _type; }
+
+        // The base damage plus the level table's damage at the level, times the multiplier.
+        float GetDamage(int levelIndex) const;
+
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            using T = DungeonTrapDescriptor;
+            return std::tuple{Field("_type", &T::_type, kAuthored),
+                              Field("_damage", &T::_damage, kAuthored),
+                              Field("_difficultyMultiplier", &T::_difficultyMultiplier, kAuthored)};
+        }
+
+    private:
+        DungeonTrapType _type = DungeonTrapType::Saw;
+        float _damage = 0;
+        float _difficultyMultiplier = 1;
+    };
+
+    // A growth rule per enemy level; no section holds one.
+    class EnemyUpgradeDescriptor {
+    public:
+        float HealthIncrement() const { return _healthIncrement; }
+
+        void SetHealthIncrement(float value) { _healthIncrement = value; }
+
+        float DamageIncrement() const { return _damageIncrement; }
+
+        void SetDamageIncrement(float value) { _damageIncrement = value; }
+
+        float HealthRestoreIncrement() const { return _healthRestoreIncrement; }
+
+        void SetHealthRestoreIncrement(float value) { _healthRestoreIncrement = value; }
+
+        // The intro enemy level in an intro scene while the intro is used, else the save's
+        // enemy level index.
+        static int LevelIndex(bool inIntroScene);
+
+        // LevelIndex raised to `power`, times `value`, rounded half to even.
+        static int CalculatePower(float value, float power, int levelIndex);
+
+        int GetHealthIncrement(float multiplier, int levelIndex) const {
+            return CalculatePower(_healthIncrement * multiplier, _healthIncrementPower, levelIndex);
+        }
+
+        int GetDamageIncrement(float multiplier, int levelIndex) const {
+            return CalculatePower(_damageIncrement * multiplier, _damageIncrementPower, levelIndex);
+        }
+
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            using T = EnemyUpgradeDescriptor;
+            return std::tuple{
+                Field("_healthIncrement", &T::_healthIncrement, kAuthored),
+                Field("_damageIncrement", &T::_damageIncrement, kAuthored),
+                Field("_healthRestoreIncrement", &T::_healthRestoreIncrement, kAuthored),
+                Field("_healthIncrementPower", &T::_healthIncrementPower, kAuthored),
+                Field("_damageIncrementPower", &T::_damageIncrementPower, kAuthored)};
+        }
+
+    private:
+        float _healthIncrement = 10;
+        float _damageIncrement = 5;
+        float _healthRestoreIncrement = 0.1f;
+        float _healthIncrementPower = 1;
+        float _damageIncrementPower = 1;
+    };
+
+    const std::vector<EnemyDescriptor>& Enemies() const { return _enemies; }
+
+    const std::vector<EnemyClassIntValueDescriptor>& EnemyClassKillXP() const {
+        return _enemyClassKillXP;
+    }
+
+    // Seconds of the save's cave-gate and ship-gate timers.
+    float CaveCooldown() const { return _caveCooldown; }
+
+    bool IsCaveSkipTimerEnable() const { return _isCaveSkipTimerEnable; }
+
+    float DistantIslandCooldown() const { return _distantIslandCooldown; }
+
+    bool IsShipSkipTimerEnable() const { return _isShipSkipTimerEnable; }
+
+    // Above 0: seconds after which a killed ordinary enemy respawns.
+    float RespawnEnemyTime() const { return _respawnEnemyTime; }
+
+    float KrakenBossHealth() const { return _krakenBossHealth; }
+
+    float KrakenBossTentacleHealth() const { return _krakenBossTentacleHealth; }
+
+    float KrakenBossTentacleDamage() const { return _krakenBossTentacleDamage; }
+
+    bool EnemyVoidZones() const { return _enemyVoidZones; }
+
+    bool StoreEnemyStateWithoutDeath() const { return _storeEnemyStateWithoutDeath; }
+
+    bool EnableSpecialBehaviors() const { return _enableSpecialBehaviors; }
+
+    const Game::LevelBoostSet& LevelBoostSet() const { return _levelBoostSet; }
+
+    const std::vector<int>& SpecialRaidEnemyLevelSet() const { return _specialRaidEnemyLevelSet; }
+
+    const EnemyDescriptor* GetEnemyDescriptor(AIEnemyType enemyType) const;
+
+    // 0 without an entry for the class.
+    int GetEnemyKillXP(AIEnemyClass enemyClass) const;
+
+    // The entry of the type, else a new one with the defaults (never null).
+    GrenadeDescriptor GetGrenadeDescriptor(BulletType type) const;
+
+    const DungeonTrapDescriptor* GetDangeonTrapDescriptor(DungeonTrapType type) const;
+
+    const SpriteReference* GetEnemyIcon(AIEnemyType type) const;
+
+    bool IsLocalEnemy(AIEnemyType type) const;
+
+    // The ladder's level at the index kept to the ladder, plus the overflow for every index past
+    // it; 0, with a warning, for an empty ladder.
+    int GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const;
+
+    // What breaks the invariants the lookups rely on, one line per problem.
+    void CollectDataProblems(std::vector<std::string>& problems) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = EnemySettings;
+        return std::tuple{
+            Field("_enemies", &T::_enemies, kAuthored),
+            Field("_enemyClassKillXP", &T::_enemyClassKillXP, kAuthored),
+            Field("_caveCooldown", &T::_caveCooldown, kAuthored),
+            Field("_isCaveSkipTimerEnable", &T::_isCaveSkipTimerEnable, kAuthored),
+            Field("_distantIslandCooldown", &T::_distantIslandCooldown, kAuthored),
+            Field("_isShipSkipTimerEnable", &T::_isShipSkipTimerEnable, kAuthored),
+            Field("_respawnEnemyTime", &T::_respawnEnemyTime, kAuthored),
+            Field("_krakenBossHealth", &T::_krakenBossHealth, kAuthored),
+            Field("_krakenBossTentacleHealth", &T::_krakenBossTentacleHealth, kAuthored),
+            Field("_krakenBossTentacleDamage", &T::_krakenBossTentacleDamage, kAuthored),
+            Field("_grenades", &T::_grenades, kAuthored),
+            Field("_enemyVoidZones", &T::_enemyVoidZones, kAuthored),
+            Field("_storeEnemyStateWithoutDeath", &T::_storeEnemyStateWithoutDeath, kAuthored),
+            Field("_enableSpecialBehaviors", &T::_enableSpecialBehaviors, kAuthored),
+            Field("_traps", &T::_traps, kAuthored),
+            Field("_levelBoostSet", &T::_levelBoostSet, kAuthored),
+            Field("_specialRaidEnemyLevelSet", &T::_specialRaidEnemyLevelSet, kAuthored),
+            Field("_specialRaidEnemyLevelOverflow", &T::_specialRaidEnemyLevelOverflow, kAuthored),
+            Field("_localEnemyTypes", &T::_localEnemyTypes, kAuthored),
+            Field("_enemyContentDescriptors", &T::_enemyContentDescriptors, kAuthoredNotRemote),
+        };
+    }
+
+private:
+    std::vector<EnemyDescriptor> _enemies;
+    std::vector<EnemyClassIntValueDescriptor> _enemyClassKillXP;
+    float _caveCooldown = 60;
+    bool _isCaveSkipTimerEnable = true;
+    float _distantIslandCooldown = 60;
+    bool _isShipSkipTimerEnable = true;
+    float _respawnEnemyTime = -1;
+    float _krakenBossHealth = 10000;
+    float _krakenBossTentacleHealth = 1000;
+    float _krakenBossTentacleDamage = 10;
+    std::vector<GrenadeDescriptor> _grenades;
+    bool _enemyVoidZones = true;
+    bool _storeEnemyStateWithoutDeath = true;
+    bool _enableSpecialBehaviors = true;
+    std::vector<DungeonTrapDescriptor> _traps;
+    Game::LevelBoostSet _levelBoostSet;
+    std::vector<int> _specialRaidEnemyLevelSet;
+    int _specialRaidEnemyLevelOverflow = 0;
+    std::vector<AIEnemyType> _localEnemyTypes;
+    std::vector<EnemyContentDescriptor> _enemyContentDescriptors;
+};
+
+RUNTIME_TYPE_NAME(EnemySettings, "Game.EnemySettings");
+
+}  // namespace Game
