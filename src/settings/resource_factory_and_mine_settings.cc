@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "platform/engine/mathf.h"
-#include "platform/runtime/data_value.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/save_queries.h"
 
