@@ -30,6 +30,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
@@ -129,8 +130,9 @@ int main(int argc, char** argv) {
         Loomwork::Loggers::BootstrapLoggerSettings logSettings;
         logSettings.SetReleaseLoggingMode(Halden::BootstrapLoggingMode::Summary);
         logSettings.SetDevLoggingMode(Halden::BootstrapLoggingMode::Summary);
-        Loomwork::Loggers::BootstrapLogger::SetCurrent(
-            std::make_shared<Loomwork::Loggers::BootstrapLogger>(logSettings));
+        auto logger = std::make_shared<Loomwork::Loggers::BootstrapLogger>(logSettings);
+        Loomwork::Loggers::BootstrapLogger::SetCurrent(logger);
+        logger->Start();  // running before the first scene, so its bootstrap can log
     } catch (...) {
         Runtime::Console::LogException(std::current_exception());
         return 1;
@@ -164,14 +166,17 @@ int main(int argc, char** argv) {
                                 Game::kFrameSeconds);
     Engine::ApplicationMessages::SendQuit();
 
+    int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        return screenOpened ? 0 : 1;
-    }
-    if (!run.IsCompleted()) {
+        exitCode = screenOpened ? 0 : 1;
+    } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
-        return 1;
+    } else {
+        // The bootstrap log has written the failure; reading it here marks it as handled.
+        (void)run.Exception();
     }
-    // The bootstrap log has written the failure; reading it here marks it as handled.
-    (void)run.Exception();
-    return 1;
+    // The process state is taken apart highest layer first, as its resets order it, before the
+    // static destructors run in an order of their own.
+    Runtime::ResetProcessState();
+    return exitCode;
 }

@@ -65,17 +65,29 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     ;;
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer, the remote
-    # configuration right after the settings and the save and before the later services, and
-    # the game manager's launch last.
+    # configuration right after the framework's configure action and before the later services,
+    # the framework's fallbacks in reverse, its post-run action last in its layer, and the game
+    # manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.Storage.StorageServiceModule.Run \
-        Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
+        Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
         Loomwork.Localization.LocalizationServiceModule.Configure \
+        Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.Localization.LocalizationServiceModule.Configure \
+        Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.ConfigureFallback \
+        Loomwork.AudioServiceModule.ConfigureFallback \
+        Loomwork.AlertsServiceModule.ConfigureFallback \
+        Loomwork.UserInputServiceModule.Configure Loomwork.LoomworkModule.PreRun \
         Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
-        Loomwork.Localization.LocalizationServiceModule.Run Game.Bootstrap.OnAppInitializeAsync \
-        >"$scratch/expected"
+        Loomwork.Localization.LocalizationServiceModule.Run \
+        Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
+        Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
+        Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
+        Loomwork.UserInputServiceModule.Run Loomwork.LoomworkModule.PostRun \
+        Game.Bootstrap.OnAppInitializeAsync >"$scratch/expected"
     diff "$scratch/expected" "$scratch/order" >&2 || fail "the start-up order differs"
+    expect_log "Bootstrap: composing the application host."
     expect_log "GameManager Begin Init."
     expect_log " - Init TimeManager"
     expect_log " - Invoke DeferredSceneBehaviour events."

@@ -19,11 +19,17 @@ std::optional<QuillKitConfig>& Started() {
     return config;
 }
 
+std::vector<TrackedEvent>& Events() {
+    static std::vector<TrackedEvent> events;
+    return events;
+}
+
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Game, [] {
     Current() = QuillKitGameConfig{};
     Started().reset();
+    Events().clear();
 });
 
 void QuillKit::init(QuillKitConfig config) {
@@ -32,6 +38,27 @@ void QuillKit::init(QuillKitConfig config) {
 
 const QuillKitConfig* QuillKit::InitConfig() {
     return Started() ? &*Started() : nullptr;
+}
+
+bool QuillKit::isInitialized() {
+    return Started().has_value();
+}
+
+void QuillKit::trackEvent(std::string name, std::string extra) {
+    Events().push_back({std::move(name), {}, std::move(extra)});
+}
+
+void QuillKit::trackEvent(std::string name, std::int64_t param1, std::int64_t param2,
+                          std::int64_t param3, std::string extra) {
+    Events().push_back({std::move(name), {param1, param2, param3}, std::move(extra)});
+}
+
+void QuillKit::trackApplicationLoaded() {
+    Events().push_back({"application_loaded", {}, "{}"});
+}
+
+const std::vector<TrackedEvent>& QuillKit::TrackedEvents() {
+    return Events();
 }
 
 const QuillKitGameConfig& QuillKit::gameConfig() {

@@ -1,11 +1,14 @@
 #pragma once
 
-// The publisher SDK's facade, as far as the game's remote configuration reads it: the current
-// game configuration record. Until a remote configuration has been received it holds the
-// record's defaults; the SDK replaces it whenever a new configuration arrives.
+// The publisher SDK's facade, as far as the game uses it: its start, the current game
+// configuration record and analytics events. Until a remote configuration has been received the
+// record holds its defaults; the SDK replaces it whenever a new configuration arrives. The
+// stand-in is initialised by init and keeps the events it was sent, for tests.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "publisher/quill_kit_game_config.h"
 
@@ -23,6 +26,15 @@ struct QuillKitConfig {
     int canvasSortingOrder = 0;
 };
 
+// An analytics event as the SDK received it.
+struct TrackedEvent {
+    std::string name;
+    std::vector<std::int64_t> numbers;
+    std::string extra;
+
+    bool operator==(const TrackedEvent&) const = default;
+};
+
 class QuillKit {
 public:
     // Starts the SDK with `config` (the stand-in keeps it; a new remote configuration calls
@@ -31,7 +43,17 @@ public:
     // The configuration of the last init, or none before it.
     static const QuillKitConfig* InitConfig();
 
+    static bool isInitialized();
+
     static const QuillKitGameConfig& gameConfig();
+
+    static void trackEvent(std::string name, std::string extra);
+    static void trackEvent(std::string name, std::int64_t param1, std::int64_t param2,
+                           std::int64_t param3, std::string extra);
+    // The event "application_loaded".
+    static void trackApplicationLoaded();
+    // Every event since the process started.
+    static const std::vector<TrackedEvent>& TrackedEvents();
 
     // Replaces the current record (the SDK on a new remote configuration, and tests).
     static void SetGameConfig(QuillKitGameConfig config);

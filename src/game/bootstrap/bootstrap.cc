@@ -3,18 +3,24 @@
 #include <utility>
 
 #include "extensions/scene/target_frame_rate_extensions.h"
+#include "extensions/sound/haptic_service_module.h"
+#include "extensions/sound/loom_vibrations_module.h"
 #include "game/clock/time_manager.h"
 #include "game/play/gameplay_save_services.h"
+#include "game/play/local_notifications_helper.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_async_extensions.h"
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/app_host_extensions.h"
 #include "host/framework/bootstrap_logger.h"
+#include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
+#include "host/framework/module/loomwork_module_extensions.h"
 #include "host/framework/splash/loom_app_splash_extensions.h"
 #include "host/storage/storage_service_extensions.h"
 #include "liveops/remote_config_extensions.h"
 #include "platform/engine/application.h"
+#include "platform/engine/quality_settings.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
@@ -23,6 +29,7 @@
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
 #include "publisher/quill_kit.h"
+#include "publisher/quill_kit_bootstrap_logger_extension.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
@@ -132,6 +139,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     // The project's own first row: the settings, in Core.
     builder.AddModule(std::make_shared<SettingsModule>());
     Halden::Storage::StorageServiceExtensions::AddStorageService(builder, ConfigureStorageService);
+    Loomwork::LoomVibrations::LoomVibrationsModuleExtensions::AddLoomVibrations(builder);
+    Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
     Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
                                                         &Bootstrap::ApplyRemoteConfig);
     AppHostActionExtensions::AddRunAction(
@@ -151,6 +160,9 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
             config.SetLocalizationProvider(
                 Loomwork::Localization::QuillKitCsvLocalizationProvider::LoadBuiltIn());
         });
+    Loomwork::LocalNotifications::LocalNotificationsModuleExtensions::AddLocalNotifications(
+        builder, &LocalNotificationsHelper::Configure);
+    Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
     if (State().options.failStartup) {
         AppHostActionExtensions::AddRunAction(
             builder, AppHostLayer::Application, "Failing Service",
@@ -185,12 +197,18 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
     Runtime::Task<> launch = gameManager->LaunchAsync(cancellation);
     co_await launch;
     Log(logger, "GameManager Init Completed.");
-    GameManagerServices::Current().TrackApplicationLoaded();
+    QuillKitInternal::QuillKit::trackApplicationLoaded();
 }
 
 void Bootstrap::Awake() {
     GameSaveServices::SetCurrent(std::make_shared<GameplaySaveServices>());
+    if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
+        logger->AddExtension(std::make_shared<QuillKitInternal::QuillKitBootstrapLoggerExtension>(
+            QuillKitInternal::ServicesTimeReportFlags::LogToAnalytics));
+        Log(logger, "Bootstrap: composing the application host.");
+    }
     Engine::Application::SetTargetFrameRate(60);
+    Engine::QualitySettings::SetShadowResolution(Engine::ShadowResolution::Medium);
     auto builder = Halden::AppHost::CreateDefault();
     builder->SetBootstrapLogger(Loomwork::Loggers::BootstrapLogger::Current());
     Loomwork::LoomAppSplashExtensions::SetLoomApplicationSplash(

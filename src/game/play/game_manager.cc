@@ -98,7 +98,7 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
                 hosted ? ServiceNullableSingleton<Loomwork::IHapticService>::Instance() : nullptr) {
             haptic->SetIsEnabled(save->IsHapticEnabled());
         }
-        save->ResetMissionTracked(services.CurrentMissionId());
+        save->ResetMissionTracked(save->CurrentMission());
     }
     services.PrepareInputForPlay();
     services.Initialize("GameplayCamera");
@@ -110,7 +110,7 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
     Initialize("StoreManager");
     Initialize("HUD");
     Log(" - Reset current island position");
-    services.ResetCurrentIslandPosition();
+    save->ResetCurrentIslandPosition();
     Initialize("FarmPassNotificationsHandler");
     Initialize("BackpacksManager");
     Log(" - Init WardrobeController");
@@ -212,6 +212,20 @@ void GameManager::SetHideUI(bool hide) {
     if (auto camera = UiCamera()) {
         camera->SetCullingMask(hide ? 0 : _uiCullingMask);
     }
+}
+
+const std::string& GameManager::CurrentLevelName() {
+    return GameSaveData::Instance()->CurrentLocation();
+}
+
+void GameManager::SetCurrentLevelName(const std::string& location, TravelType travelType,
+                                      std::string_view spawnPoint) {
+    auto save = GameSaveData::Instance();
+    if (location == save->CurrentLocation()) {
+        return;
+    }
+    OnStartLocationChange.Raise(location);
+    save->SetCurrentLocation(location, travelType, spawnPoint);
 }
 
 void GameManager::SetLoadingProgress(float progress) {

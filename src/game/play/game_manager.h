@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/play/game_manager_services.h"
 #include "host/framework/singleton.h"
@@ -17,6 +18,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
+#include "save/travel_type.h"
 
 namespace Game {
 
@@ -36,6 +38,14 @@ public:
     // every layer from it, false restores the launch mask.
     bool HideUI() const;
     void SetHideUI(bool hide);
+
+    // The player save's current location.
+    static const std::string& CurrentLevelName();
+    // Nothing for the current location itself; otherwise OnStartLocationChange is raised before
+    // the save stores the location, the travel type and the spawn point.
+    void SetCurrentLevelName(const std::string& location, TravelType travelType,
+                             std::string_view spawnPoint = {});
+    Runtime::Event<const std::string&> OnStartLocationChange;
 
     // Forward to the start-up splash while there is one.
     static void SetLoadingProgress(float progress);

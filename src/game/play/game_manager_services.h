@@ -47,15 +47,11 @@ public:
 
     virtual void ComposeUpdateInfoMail() {}
 
-    // Initialisation: the review state, the tracked mission, the main camera for tutorials and
-    // the input maps for play, the island position, the island progress after a cloud save.
+    // Initialisation: the review state, the main camera for tutorials and the input maps for
+    // play, the island progress after a cloud save.
     virtual void ValidateReviewStatus() {}
 
-    virtual std::string CurrentMissionId() const { return {}; }
-
     virtual void PrepareInputForPlay() {}
-
-    virtual void ResetCurrentIslandPosition() {}
 
     virtual void CalculatePurchaseBasedLevelProgress() {}
 
@@ -97,9 +93,6 @@ public:
 
     // Going to the background: the local notifications are scheduled.
     virtual void OnEnterBackground() {}
-
-    // The publisher SDK hears that the application has loaded.
-    virtual void TrackApplicationLoaded() {}
 
     static GameManagerServices& Current();
     // Registers `services` (nothing: back to the base answers). Like the test's other

@@ -88,8 +88,6 @@ public:
 
     void PrepareInputForPlay() override { Write("input for play"); }
 
-    void ResetCurrentIslandPosition() override { Write("reset island position"); }
-
     void CalculatePurchaseBasedLevelProgress() override { Write("island progress"); }
 
     std::shared_ptr<IGameEventsController> CreateGameEventsController(GameManager&) override {
@@ -183,7 +181,6 @@ const std::vector<std::string> kInitSteps = {" - Game init pre-actions",
                                              " - Init HUD",
                                              "init HUD",
                                              " - Reset current island position",
-                                             "reset island position",
                                              " - Init FarmPassNotificationsHandler",
                                              "init FarmPassNotificationsHandler",
                                              " - Init BackpacksManager",
@@ -326,13 +323,31 @@ TEST_F(GameManagerTest, DeinitUnloadsEveryOtherSceneAndStopsTheManagersForACloud
     auto save = GameSaveData::Instance();
     save->SetMuteMusic(true);
     save->SetIsHapticEnabled(false);
+    save->SetCurrentMission("m1");
+    save->SetMissionTracked("m1");
     _log->clear();
     static_cast<void>(_manager->InitAsync(GameReinitSource::CloudSaveApplying, {}));
+    EXPECT_FALSE(save->IsMissionTracked("m1"));  // so that its start is reported again
     EXPECT_TRUE(audio->MuteMusic());
     EXPECT_FALSE(audio->MuteSfx());
     EXPECT_FALSE(haptics->IsEnabled());
     EXPECT_NE(std::find(_log->begin(), _log->end(), "island progress"), _log->end());
     EXPECT_TRUE(_manager->GameEventsController());
+}
+
+TEST_F(GameManagerTest, ANewLevelNameIsAnnouncedBeforeTheSaveStoresIt) {
+    std::vector<std::string> heard;
+    _manager->OnStartLocationChange.Add([&](const std::string& location) {
+        heard.push_back(location + " while at " + GameManager::CurrentLevelName());
+    });
+    const std::string start = GameManager::CurrentLevelName();
+    _manager->SetCurrentLevelName("Island_2", TravelType::Ship, "Pier");
+    _manager->SetCurrentLevelName("Island_2", TravelType::Teleport);
+    EXPECT_EQ(heard, std::vector<std::string>{"Island_2 while at " + start});
+    EXPECT_EQ(GameManager::CurrentLevelName(), "Island_2");
+    std::string point;
+    ASSERT_TRUE(GameSaveData::Instance()->TryGetPlayerSpawnpoint("Island_2", point));
+    EXPECT_EQ(point, "Pier");  // the repeated call stored nothing
 }
 
 TEST_F(GameManagerTest, ARefusedUnloadFailsInsteadOfWaitingForEver) {
