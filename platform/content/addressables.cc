@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/engine/application_paths.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_object.h"
 #include "platform/net/http_request.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Content {
@@ -21,6 +27,14 @@ namespace {
 struct Entry {
     Addressables::Factory factory;
     std::shared_ptr<Engine::Object> loaded;
+    int handles = 0;
+};
+
+// A catalogue entry loaded as an asset: its template object, kept inactive under a holder in the
+// engine's own scene while handles hold it.
+struct LoadedContent {
+    Engine::Ref<Engine::SceneObject> holder;
+    Engine::Ref<Engine::Object> asset;
     int handles = 0;
 };
 
@@ -41,6 +55,9 @@ struct System {
     std::vector<std::string> updatedCatalogs;
     Faults faults;
     std::int64_t bytesPerStep = 64 * 1024;
+    std::map<std::string, LoadedContent, std::less<>> loadedContent;
+    // The loads of the scenes loaded from the catalogue, by scene handle.
+    std::map<int, std::weak_ptr<Detail::OperationState>> sceneLoads;
 };
 
 System& TheSystem() {
@@ -253,38 +270,248 @@ AsyncOperationHandle StartDownload(std::function<std::set<std::string>()> groups
         autoReleaseHandle));
 }
 
+// The catalogue entry whose key or id the key is (a reference: its id).
+const CatalogEntry& ContentEntry(const Key& key) {
+    std::string text;
+    if (const std::string* address = key.AsString()) {
+        text = *address;
+    } else if (const auto* reference = key.AsReference(); reference != nullptr && *reference) {
+        text = (*reference)->AssetGuid();
+    }
+    const CatalogEntry* entry = TheSystem().catalog.EntryOf(text);
+    if (entry == nullptr) {
+        throw InvalidKeyException("No content found for key '" + key.ToString() + "'.");
+    }
+    return *entry;
+}
+
+// The entry's content from its group's bundle in the cache folder.
+std::shared_ptr<const Engine::SceneFile> ReadContent(const CatalogEntry& entry) {
+    std::set<std::string> groups(entry.Dependencies.begin(), entry.Dependencies.end());
+    groups.insert(entry.Group);
+    const auto missing = Missing(groups);
+    if (!missing.empty()) {
+        throw Runtime::InvalidOperationException("'" + entry.Key + "' needs the content group '"
+                                                 + missing.front().first
+                                                 + "', which is not on the device.");
+    }
+    const std::string bundleName = BundleName(entry.Group);
+    std::ifstream in(CachedPath(entry.Group), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::ordered_json bundle;
+    try {
+        bundle = Runtime::ParseJson(text);
+    } catch (const std::exception& error) {
+        throw Runtime::InvalidDataException(bundleName + ": " + error.what());
+    }
+    auto found = bundle.is_object() ? bundle.find(entry.Key) : bundle.end();
+    if (found == bundle.end()) {
+        throw Runtime::InvalidDataException(bundleName + ": no content for '" + entry.Key + "'.");
+    }
+    return Engine::SceneFile::Parse(bundleName + ": " + entry.Key, found->dump());
+}
+
+void LoadRegistered(const std::string& address, Detail::OperationState& state) {
+    Entry& entry = TheSystem().registered.at(address);
+    if (!entry.factory) {
+        state.Fail(nullptr);
+        return;
+    }
+    if (entry.handles == 0 || entry.loaded == nullptr) {
+        entry.loaded = entry.factory();
+    }
+    if (entry.loaded == nullptr) {
+        state.Fail(nullptr);
+        return;
+    }
+    ++entry.handles;
+    state.Succeed(Engine::Ref<Engine::Object>(entry.loaded));
+    state.onRelease = [address](Detail::OperationState&) {
+        auto held = TheSystem().registered.find(address);
+        if (held != TheSystem().registered.end() && --held->second.handles == 0) {
+            held->second.loaded = nullptr;
+        }
+    };
+}
+
+void LoadFromCatalog(const Key& key, Detail::OperationState& state) {
+    const CatalogEntry& entry = ContentEntry(key);
+    LoadedContent& loaded = TheSystem().loadedContent[entry.Key];
+    if (loaded.handles == 0) {
+        auto file = ReadContent(entry);
+        if (file->RootCount() != 1) {
+            throw Runtime::InvalidDataException(file->Name()
+                                                + ": an asset has one root object, not "
+                                                + std::to_string(file->RootCount()) + ".");
+        }
+        auto holder = Engine::SceneObject::Create("Content " + entry.Key,
+                                                  Engine::SceneManager::KeptObjectsScene());
+        holder->SetActive(false);
+        try {
+            loaded.asset = file->Instantiate({}, &holder->Transform()).front();
+        } catch (...) {
+            Engine::Object::Destroy(holder.Get());
+            throw;
+        }
+        loaded.holder = holder;
+    }
+    ++loaded.handles;
+    state.Succeed(loaded.asset);
+    state.onRelease = [key = entry.Key](Detail::OperationState&) {
+        auto held = TheSystem().loadedContent.find(key);
+        if (held != TheSystem().loadedContent.end() && --held->second.handles == 0) {
+            Engine::Object::Destroy(held->second.holder.Get());
+            TheSystem().loadedContent.erase(held);
+        }
+    };
+}
+
+// Registered content first, then the catalogue.
+void LoadAsset(const Key& key, Detail::OperationState& state) {
+    try {
+        const std::string* address = key.AsString();
+        if (address != nullptr && TheSystem().registered.contains(*address)) {
+            LoadRegistered(*address, state);
+        } else {
+            LoadFromCatalog(key, state);
+        }
+    } catch (...) {
+        state.Fail(std::current_exception());
+    }
+}
+
+SceneOperationHandle FailedSceneOperation(std::exception_ptr error) {
+    return SceneOperationHandle(
+        Detail::CompletedOperation(AsyncOperationStatus::Failed, {}, std::move(error)));
+}
+
+// Follows an engine operation of a scene until it is done; then `finish` ends the operation.
+SceneOperationHandle FollowSceneOperation(std::shared_ptr<Engine::AsyncOperation> operation,
+                                          std::function<void(Detail::OperationState&)> finish,
+                                          bool autoRelease) {
+    return SceneOperationHandle(Detail::StartOperation(
+        [operation = std::move(operation),
+         finish = std::move(finish)](Detail::OperationState& state) {
+            state.percent = operation->Progress();
+            if (!operation->IsDone()) {
+                return false;
+            }
+            finish(state);
+            return true;
+        },
+        autoRelease));
+}
+
+SceneOperationHandle UnloadScene(Engine::Scene scene, std::weak_ptr<Detail::OperationState> load,
+                                 bool autoReleaseHandle) {
+    auto operation = Engine::SceneManager::UnloadSceneAsync(scene);
+    if (operation == nullptr) {
+        return FailedSceneOperation(std::make_exception_ptr(Runtime::InvalidOperationException(
+            "The scene cannot be unloaded: it is not loaded, or it is the last loaded scene.")));
+    }
+    return FollowSceneOperation(
+        std::move(operation),
+        [scene, load = std::move(load), autoReleaseHandle](Detail::OperationState& state) {
+            if (autoReleaseHandle) {
+                Detail::ReleaseOperation(load.lock());
+            }
+            TheSystem().sceneLoads.erase(scene.Handle());
+            state.Succeed(SceneInstance{scene});
+        },
+        autoReleaseHandle);
+}
+
 }  // namespace
 
 void Addressables::Register(const std::string& address, Factory factory) {
     TheSystem().registered[address].factory = std::move(factory);
 }
 
-AsyncOperationHandle Addressables::LoadAssetAsync(const std::string& address) {
-    auto state = Detail::StartOperation([address](Detail::OperationState& state) {
-        auto found = TheSystem().registered.find(address);
-        if (found == TheSystem().registered.end() || !found->second.factory) {
-            state.Fail(nullptr);
-            return true;
-        }
-        Entry& entry = found->second;
-        if (entry.handles == 0 || entry.loaded == nullptr) {
-            entry.loaded = entry.factory();
-        }
-        if (entry.loaded == nullptr) {
-            state.Fail(nullptr);
-            return true;
-        }
-        ++entry.handles;
-        state.Succeed(Engine::Ref<Engine::Object>(entry.loaded));
-        state.onRelease = [address](Detail::OperationState&) {
-            auto held = TheSystem().registered.find(address);
-            if (held != TheSystem().registered.end() && --held->second.handles == 0) {
-                held->second.loaded = nullptr;
-            }
-        };
+AsyncOperationHandle Addressables::LoadAssetAsync(const Key& key) {
+    return AsyncOperationHandle(Detail::StartOperation([key](Detail::OperationState& state) {
+        LoadAsset(key, state);
         return true;
-    });
-    return AsyncOperationHandle(std::move(state));
+    }));
+}
+
+AsyncOperationHandle Addressables::LoadAssetAsync(const std::string& address) {
+    return LoadAssetAsync(Key(address));
+}
+
+AsyncOperationHandle
+Addressables::LoadAssetReferenceAsync(const std::shared_ptr<AssetReference>& reference) {
+    if (reference == nullptr) {
+        throw Runtime::ArgumentNullException("reference");
+    }
+    if (reference->OperationHandle().IsValid()) {
+        return reference->OperationHandle();
+    }
+    std::weak_ptr<AssetReference> owner = reference;
+    AsyncOperationHandle handle(
+        Detail::StartOperation([key = Key(reference), owner](Detail::OperationState& state) {
+            LoadAsset(key, state);
+            if (auto held = owner.lock(); held && state.status == AsyncOperationStatus::Succeeded) {
+                held->SetAsset(std::any_cast<Engine::Ref<Engine::Object>>(state.result));
+            }
+            return true;
+        }));
+    reference->SetOperationHandle(handle);
+    return handle;
+}
+
+void Addressables::ReleaseAsset(AssetReference& reference) {
+    Release(reference.OperationHandle());
+    reference.SetOperationHandle({});
+    reference.SetAsset({});
+}
+
+SceneOperationHandle Addressables::LoadSceneAsync(const Key& key,
+                                                  Engine::LoadSceneParameters parameters,
+                                                  bool /*activateOnLoad*/, int /*priority*/) {
+    std::shared_ptr<const Engine::SceneFile> file;
+    std::string name;
+    try {
+        const CatalogEntry& entry = ContentEntry(key);
+        name = entry.Key;
+        file = ReadContent(entry);
+    } catch (...) {
+        return FailedSceneOperation(std::current_exception());
+    }
+    auto operation = Engine::SceneManager::LoadSceneAsync(
+        name, [file](Engine::Scene scene) { file->Instantiate(scene, nullptr); }, parameters);
+    const Engine::Scene scene =
+        Engine::SceneManager::GetOpenSceneAt(Engine::SceneManager::OpenSceneCount() - 1);
+    auto self = std::make_shared<std::weak_ptr<Detail::OperationState>>();
+    SceneOperationHandle handle = FollowSceneOperation(
+        std::move(operation),
+        [scene, self](Detail::OperationState& state) {
+            TheSystem().sceneLoads[scene.Handle()] = *self;
+            state.Succeed(SceneInstance{scene});
+        },
+        false);
+    *self = handle._state;
+    return handle;
+}
+
+SceneOperationHandle Addressables::UnloadSceneAsync(const SceneInstance& scene,
+                                                    bool autoReleaseHandle) {
+    auto found = TheSystem().sceneLoads.find(scene.Scene.Handle());
+    std::weak_ptr<Detail::OperationState> load;
+    if (found != TheSystem().sceneLoads.end()) {
+        load = found->second;
+    }
+    return UnloadScene(scene.Scene, std::move(load), autoReleaseHandle);
+}
+
+SceneOperationHandle Addressables::UnloadSceneAsync(const AsyncOperationHandle& sceneLoad,
+                                                    bool autoReleaseHandle) {
+    const std::any* result = sceneLoad.ValidResult();
+    const auto* instance = result == nullptr ? nullptr : std::any_cast<SceneInstance>(result);
+    if (instance == nullptr) {
+        return FailedSceneOperation(std::make_exception_ptr(
+            Runtime::InvalidOperationException("The handle is not of a loaded scene.")));
+    }
+    return UnloadScene(instance->Scene, sceneLoad._state, autoReleaseHandle);
 }
 
 void Addressables::Release(const AsyncOperationHandle& handle) {

@@ -10,6 +10,10 @@
 //       ... once handle.IsDone(): handle.Status(), handle.Result() ...
 //       Content::Addressables::Release(handle);
 //
+// - Catalogue entries load once their groups are in the cache folder, from the content their
+//   group's bundle carries (content_catalog.h): as a template object held in the engine's own
+//   scene until its last handle is released, or as a scene, unloaded through UnloadSceneAsync.
+//
 // - Downloadable content is listed by the catalogue "catalog.json" of the content location (a
 //   folder standing for the content server; content_catalog.h has its form). Initialisation
 //   reads it; size queries answer the bytes of the groups a key needs that are not in the cache
@@ -32,6 +36,8 @@
 #include "platform/content/content_key.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
 
 namespace Content {
 
@@ -50,6 +56,13 @@ struct ResourceLocator {
     std::vector<std::string> Keys;
 };
 
+// What a scene load gives: the scene it loaded.
+struct SceneInstance {
+    Engine::Scene Scene;
+};
+
+using SceneOperationHandle = AsyncOperationHandleOf<SceneInstance>;
+
 class Addressables {
 public:
     using Factory = std::function<std::shared_ptr<Engine::Object>()>;
@@ -60,7 +73,34 @@ public:
     // first load while no handle holds the asset. A registered address needs no download.
     static void Register(const std::string& address, Factory factory);
 
+    // Loads content registered at the key, or the catalogue entry with that key or id (a
+    // reference: its id). Fails for a key nothing lists, for an entry whose groups are not in the
+    // cache folder, and for a bundle without the entry's content.
+    static AsyncOperationHandle LoadAssetAsync(const Key& key);
     static AsyncOperationHandle LoadAssetAsync(const std::string& address);
+
+    // The reference's own load: the reference keeps the handle and, once it succeeded, the
+    // asset. A load through the reference that is running or done is returned again.
+    static AsyncOperationHandle
+    LoadAssetReferenceAsync(const std::shared_ptr<AssetReference>& reference);
+
+    // Releases the reference's load and forgets its asset.
+    static void ReleaseAsset(AssetReference& reference);
+
+    // Loads the catalogue entry at the key as a scene named after the entry's key. The stand-in
+    // always activates on load and has no load order, so `activateOnLoad` and `priority` are
+    // kept only.
+    static SceneOperationHandle LoadSceneAsync(const Key& key,
+                                               Engine::LoadSceneParameters parameters,
+                                               bool activateOnLoad = true, int priority = 100);
+
+    // Unloads a loaded scene; done once its objects are destroyed. With `autoReleaseHandle` the
+    // scene's load handle and this one are released when the unload is done. A scene that is not
+    // loaded (or the last one) fails the unload.
+    static SceneOperationHandle UnloadSceneAsync(const SceneInstance& scene,
+                                                 bool autoReleaseHandle = true);
+    static SceneOperationHandle UnloadSceneAsync(const AsyncOperationHandle& sceneLoad,
+                                                 bool autoReleaseHandle = true);
 
     // The handle becomes invalid; a loaded asset is unloaded with its last handle, an operation
     // still running ends as failed. An invalid handle is ignored.

@@ -12,6 +12,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
@@ -135,6 +136,18 @@ public:
 
     explicit AsyncOperationHandleOf(std::shared_ptr<Detail::OperationState> state)
         : AsyncOperationHandle(std::move(state)) {}
+};
+
+// An asset load's handle that gives its asset as a T (unset when the asset is no T).
+template <class T>
+class AssetOperationHandle : public AsyncOperationHandle {
+public:
+    AssetOperationHandle() = default;
+
+    explicit AssetOperationHandle(AsyncOperationHandle handle)
+        : AsyncOperationHandle(std::move(handle)) {}
+
+    Engine::Ref<T> Result() const { return AsyncOperationHandle::Result().template As<T>(); }
 };
 
 }  // namespace Content

@@ -109,6 +109,13 @@ std::set<std::string> ContentCatalog::GroupsOf(const std::vector<Key>& keys, Mer
     return groups;
 }
 
+const CatalogEntry* ContentCatalog::EntryOf(const std::string& key) const {
+    auto found = std::find_if(Entries.begin(), Entries.end(), [&key](const CatalogEntry& entry) {
+        return entry.Key == key || (!entry.Guid.empty() && entry.Guid == key);
+    });
+    return found == Entries.end() ? nullptr : &*found;
+}
+
 std::vector<std::string> ContentCatalog::AllKeys() const {
     std::vector<std::string> keys;
     std::set<std::string> seen;

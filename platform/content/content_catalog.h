@@ -9,7 +9,15 @@
 //                   "Group": "island2", "Dependencies": ["shared"]}]}
 //
 // A key (an entry's key or id, or a label) stands for the groups its entries need; a group is on
-// the device once "<group>.bundle" is in the cache folder. Internal to the content stand-in.
+// the device once "<group>.bundle" is in the cache folder.
+//
+// A bundle may carry its entries' content: a JSON object whose members, named by entry keys, are
+// scene files (scene_file.h), padded with spaces to the listed size:
+//
+//     {"Level2": {"objects": [{"id": 1, "name": "Island"}]}}
+//
+// An entry loads as a scene (its objects in a scene of the entry's key) or as an asset (a
+// template object: the one root of its file). Internal to the content stand-in.
 
 #include <cstdint>
 #include <map>
@@ -73,6 +81,9 @@ struct ContentCatalog {
 
     // Whether an entry has `key` as its key, id or label.
     bool Lists(const std::string& key) const;
+
+    // The entry whose key or id is `key`, or none.
+    const CatalogEntry* EntryOf(const std::string& key) const;
 
     // The groups `key` needs; fails with an invalid-key error when no entry answers to it.
     // `registered` keys (content made in code) need no group.

@@ -14,29 +14,58 @@
 #include <variant>
 #include <vector>
 
+#include "platform/content/async_operation_handle.h"
 #include "platform/engine/object.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/exception.h"
 
 namespace Content {
 
-// A serialised reference to one downloadable asset: its id in the catalogue, and the asset once
-// loaded through the reference.
+// A serialised reference to one downloadable asset: its id in the catalogue, the name of the
+// sub-object it points at (a scene's name), and, once loaded through the reference
+// (Addressables::LoadAssetAsync(reference)), the load's handle and the asset.
 class AssetReference {
 public:
-    explicit AssetReference(std::string assetGuid) : _assetGuid(std::move(assetGuid)) {}
+    explicit AssetReference(std::string assetGuid, std::string subObjectName = {})
+        : _assetGuid(std::move(assetGuid))
+        , _subObjectName(std::move(subObjectName)) {}
+
+    virtual ~AssetReference() = default;
 
     const std::string& AssetGuid() const { return _assetGuid; }
+
+    const std::string& SubObjectName() const { return _subObjectName; }
 
     const Engine::Ref<Engine::Object>& Asset() const { return _asset; }
 
     void SetAsset(Engine::Ref<Engine::Object> asset) { _asset = std::move(asset); }
 
+    // The load through this reference, running or done; not valid before one or once released.
+    const AsyncOperationHandle& OperationHandle() const { return _operation; }
+
+    void SetOperationHandle(AsyncOperationHandle handle) { _operation = std::move(handle); }
+
+    // Whether an asset, or the asset at a path, may be assigned to the reference.
+    virtual bool ValidateAsset(const Engine::Object* /*asset*/) const { return true; }
+
+    virtual bool ValidateAsset(const std::string& /*path*/) const { return true; }
+
     std::string ToString() const { return "[" + _assetGuid + "]"; }
 
 private:
     std::string _assetGuid;
+    std::string _subObjectName;
     Engine::Ref<Engine::Object> _asset;
+    AsyncOperationHandle _operation;
+};
+
+// A reference to an asset that must be a T.
+template <class T>
+class AssetReferenceT : public AssetReference {
+public:
+    using AssetReference::AssetReference;
+
+    Engine::Ref<T> TypedAsset() const { return Asset().template As<T>(); }
 };
 
 // A key that no catalogue and no registered content answers to.

@@ -3,7 +3,10 @@
 // Downloadable content for tests: a content location with a catalogue and a file of the listed
 // size for each of its groups.
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "platform/content/addressables.h"
@@ -12,9 +15,11 @@
 
 namespace Content::Testing {
 
-// Writes `catalogJson` as the catalogue of `folder`, one bundle per listed group, and makes the
-// folder the content location.
-inline void WriteContent(const std::string& folder, const std::string& catalogJson) {
+// Writes `catalogJson` as the catalogue of `folder`, one bundle per listed group (holding the
+// text `bundles` gives for the group, padded with spaces to its listed size), and makes the folder
+// the content location.
+inline void WriteContent(const std::string& folder, const std::string& catalogJson,
+                         const std::map<std::string, std::string>& bundles = {}) {
     Engine::FileSystem::CreateDirectories(folder);
     const std::string path = Engine::FileSystem::Combine(folder, "catalog.json");
     std::ofstream(path, std::ios::binary) << catalogJson;
@@ -23,7 +28,15 @@ inline void WriteContent(const std::string& folder, const std::string& catalogJs
     for (const auto& [group, data] : catalog.Groups) {
         std::ofstream bundle(Engine::FileSystem::Combine(folder, group + ".bundle"),
                              std::ios::binary);
-        bundle << std::string(static_cast<std::size_t>(data.Size), 'x');
+        auto text = bundles.find(group);
+        if (text == bundles.end()) {
+            bundle << std::string(static_cast<std::size_t>(data.Size), 'x');
+            continue;
+        }
+        bundle << text->second;
+        const auto size = static_cast<std::int64_t>(text->second.size());
+        bundle << std::string(static_cast<std::size_t>(std::max<std::int64_t>(data.Size - size, 0)),
+                              ' ');
     }
     Addressables::SetContentLocation(folder);
 }

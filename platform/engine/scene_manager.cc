@@ -39,6 +39,8 @@ struct PendingLoad {
     int totalFrames;
     int framesLeft;
     std::shared_ptr<AsyncOperation> operation;
+    // Set for a scene that is none of the application's.
+    SceneManager::SceneContent content;
 };
 
 int NewSceneHandle() {
@@ -197,13 +199,23 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     }
     auto operation = std::make_shared<AsyncOperation>();
     int frames = it->second.loadFrames;
-    state.loads.push_back({std::string(name), NewSceneHandle(), mode, frames, frames, operation});
+    state.loads.push_back(
+        {std::string(name), NewSceneHandle(), mode, frames, frames, operation, {}});
     return operation;
 }
 
 std::shared_ptr<AsyncOperation>
 SceneManager::LoadSceneAsync(std::string_view name, const LoadSceneParameters& parameters) {
     return LoadSceneAsync(name, parameters.loadSceneMode);
+}
+
+std::shared_ptr<AsyncOperation>
+SceneManager::LoadSceneAsync(std::string name, SceneContent content,
+                             const LoadSceneParameters& parameters) {
+    auto operation = std::make_shared<AsyncOperation>();
+    GetState().loads.push_back({std::move(name), NewSceneHandle(), parameters.loadSceneMode, 1, 1,
+                                operation, std::move(content)});
+    return operation;
 }
 
 int SceneManager::OpenSceneCount() {
@@ -308,7 +320,8 @@ void SceneManager::AdvanceLoads() {
             state.activeScene = handle;
         }
         // A copy: the content may register scenes itself.
-        if (auto content = state.application.at(load.name).content) {
+        auto content = load.content ? load.content : state.application.at(load.name).content;
+        if (content) {
             try {
                 content(Scene(handle));
             } catch (...) {

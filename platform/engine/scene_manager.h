@@ -74,6 +74,12 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           const LoadSceneParameters& parameters);
 
+    // Starts loading a scene that is none of the application's (downloadable content): `content`
+    // fills it as an application scene's content does. The new scene is the last open scene
+    // (GetOpenSceneAt) when this returns.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, SceneContent content,
+                                                          const LoadSceneParameters& parameters);
+
     // The scenes open now: the loaded ones (as GetSceneAt counts them), then those being loaded in
     // the order their loads began. A scene being loaded has its handle already and reads as not
     // loaded until its load is done.
