@@ -13,27 +13,12 @@
 namespace Content {
 namespace {
 
-// "Level2" is a scene of two roots in "island2"; "Chest" an asset (id "guid-chest") in "props",
-// whose bundle also lists "Broken" without content for it.
-constexpr const char* kCatalog = R"({
-  "Groups": {"island2": {"Size": 400}, "props": {"Size": 300}},
-  "Entries": [
-    {"Key": "Level2", "Group": "island2"},
-    {"Key": "Chest", "Guid": "guid-chest", "Group": "props"},
-    {"Key": "Broken", "Group": "props"}
-  ]
-})";
-
 class ContentLoadTest : public ::testing::Test {
 protected:
     ContentLoadTest() {
         Testing::WriteContent(
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"), kCatalog,
-            {{"island2",
-              R"({"Level2": {"objects": [{"id": 1, "name": "Island"},
-                                          {"id": 2, "name": "Port"}]}})"},
-             {"props", R"({"Chest": {"objects": [{"id": 1, "name": "Chest"},
-                                                  {"id": 2, "name": "Lid", "parent": 1}]}})"}});
+            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
+            Testing::kLoadableCatalog, Testing::LoadableBundles());
         Addressables::InitializeAsync(true);
         StepFrame();
     }

@@ -52,4 +52,23 @@ inline constexpr const char* kIslandsCatalog = R"({
   ]
 })";
 
+// Content with something to load: "Level2" is a scene of two roots ("Island", "Port") in
+// "island2"; "Chest" (id "guid-chest") an asset with a child "Lid" in "props", whose bundle has
+// no content for "Broken".
+inline constexpr const char* kLoadableCatalog = R"({
+  "Groups": {"island2": {"Size": 400}, "props": {"Size": 300}},
+  "Entries": [
+    {"Key": "Level2", "Group": "island2"},
+    {"Key": "Chest", "Guid": "guid-chest", "Group": "props"},
+    {"Key": "Broken", "Group": "props"}
+  ]
+})";
+
+inline std::map<std::string, std::string> LoadableBundles() {
+    return {{"island2", R"({"Level2": {"objects": [{"id": 1, "name": "Island"},
+                                                    {"id": 2, "name": "Port"}]}})"},
+            {"props", R"({"Chest": {"objects": [{"id": 1, "name": "Chest"},
+                                                 {"id": 2, "name": "Lid", "parent": 1}]}})"}};
+}
+
 }  // namespace Content::Testing

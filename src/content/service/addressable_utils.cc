@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/exception.h"
@@ -295,6 +296,62 @@ Runtime::Task<> AddressableUtils::WaitForOperationCompleteAsync(AsyncOperationHa
                                                                 Runtime::CancellationToken token) {
     return WaitForOperationCompleteAsync(std::move(handle), nullptr, autoReleaseHandle,
                                          std::move(token));
+}
+
+Runtime::Task<AsyncOperationHandle>
+AddressableUtils::LoadAssetAsync(Content::Key key, std::shared_ptr<IOperationProgress> progress,
+                                 Runtime::CancellationToken token) {
+    AsyncOperationHandle handle = Addressables::LoadAssetAsync(key);
+    co_await WaitForOperationCompleteAsync(handle, std::move(progress), false, std::move(token));
+    co_return handle;
+}
+
+Runtime::Task<Engine::Ref<Engine::Object>>
+AddressableUtils::LoadAssetReferenceAsync(std::shared_ptr<Content::AssetReference> reference,
+                                          std::shared_ptr<IOperationProgress> progress,
+                                          Runtime::CancellationToken token) {
+    if (reference == nullptr) {
+        throw Runtime::ArgumentNullException("reference");
+    }
+    if (reference->Asset().IsSet()) {
+        co_return reference->Asset();
+    }
+    AsyncOperationHandle handle = Addressables::LoadAssetReferenceAsync(reference);
+    co_await WaitForOperationCompleteAsync(handle, std::move(progress), false, std::move(token));
+    co_return handle.Result();
+}
+
+Runtime::Task<Content::SceneOperationHandle>
+AddressableUtils::WaitForSceneOperationAsync(Content::SceneOperationHandle handle,
+                                             std::shared_ptr<IOperationProgress> progress) {
+    co_await WaitForOperationCompleteAsync(
+        handle, std::move(progress), false,
+        Halden::Threading::EngineCancellationTokenSource::GlobalToken());
+    co_return handle;
+}
+
+Runtime::Task<Content::SceneOperationHandle>
+AddressableUtils::LoadSceneAsync(Content::Key key, Engine::LoadSceneMode loadSceneMode,
+                                 Engine::LocalPhysicsMode localPhysicsMode, bool activateOnLoad,
+                                 int priority, std::shared_ptr<IOperationProgress> progress) {
+    return WaitForSceneOperationAsync(
+        Addressables::LoadSceneAsync(key, {loadSceneMode, localPhysicsMode}, activateOnLoad,
+                                     priority),
+        std::move(progress));
+}
+
+Runtime::Task<Content::SceneOperationHandle>
+AddressableUtils::UnloadSceneAsync(Content::SceneInstance scene, bool autoReleaseHandle,
+                                   std::shared_ptr<IOperationProgress> progress) {
+    return WaitForSceneOperationAsync(Addressables::UnloadSceneAsync(scene, autoReleaseHandle),
+                                      std::move(progress));
+}
+
+Runtime::Task<Content::SceneOperationHandle>
+AddressableUtils::UnloadSceneAsync(AsyncOperationHandle handle, bool autoReleaseHandle,
+                                   std::shared_ptr<IOperationProgress> progress) {
+    return WaitForSceneOperationAsync(Addressables::UnloadSceneAsync(handle, autoReleaseHandle),
+                                      std::move(progress));
 }
 
 Runtime::Task<> AddressableUtils::RunOperationAsync(std::shared_ptr<IOperation> operation,

@@ -104,6 +104,37 @@ public:
                                                          bool autoReleaseHandle,
                                                          Runtime::CancellationToken token);
 
+    // Loads the asset at the key; the task gives the handle whatever its status, and the caller
+    // releases it.
+    static Runtime::Task<Content::AsyncOperationHandle>
+    LoadAssetAsync(Content::Key key, std::shared_ptr<IOperationProgress> progress,
+                   Runtime::CancellationToken token);
+
+    // Loads through the reference (joining its load when one runs or ran), which keeps the
+    // handle: the asset, none when the load failed. A null reference fails the task.
+    static Runtime::Task<Engine::Ref<Engine::Object>>
+    LoadAssetReferenceAsync(std::shared_ptr<Content::AssetReference> reference,
+                            std::shared_ptr<IOperationProgress> progress,
+                            Runtime::CancellationToken token);
+
+    // Loads the scene at the key (a string, a reference, ...); only the process-wide token stops
+    // the wait. The task gives the handle whatever its status; the caller owns it.
+    static Runtime::Task<Content::SceneOperationHandle>
+    LoadSceneAsync(Content::Key key,
+                   Engine::LoadSceneMode loadSceneMode = Engine::LoadSceneMode::Single,
+                   Engine::LocalPhysicsMode localPhysicsMode = Engine::LocalPhysicsMode::None,
+                   bool activateOnLoad = true, int priority = 100,
+                   std::shared_ptr<IOperationProgress> progress = nullptr);
+
+    // Unloads a scene by its record or its load handle; with `autoReleaseHandle` both handles are
+    // released once the unload is done, so the returned one is no longer valid.
+    static Runtime::Task<Content::SceneOperationHandle>
+    UnloadSceneAsync(Content::SceneInstance scene, bool autoReleaseHandle = true,
+                     std::shared_ptr<IOperationProgress> progress = nullptr);
+    static Runtime::Task<Content::SceneOperationHandle>
+    UnloadSceneAsync(Content::AsyncOperationHandle handle, bool autoReleaseHandle = true,
+                     std::shared_ptr<IOperationProgress> progress = nullptr);
+
     // Under the policy when there is one, else one bare run.
     static Runtime::Task<> RunOperationAsync(std::shared_ptr<IOperation> operation,
                                              std::shared_ptr<IOperationPolicy> policy,
@@ -121,6 +152,9 @@ public:
     static std::string Dev_GetAllAssetKeys();
 
 private:
+    static Runtime::Task<Content::SceneOperationHandle>
+    WaitForSceneOperationAsync(Content::SceneOperationHandle handle,
+                               std::shared_ptr<IOperationProgress> progress);
     static Runtime::Task<std::int64_t>
     GetDownloadSizeAsync(Content::AsyncOperationHandleOf<std::int64_t> handle,
                          Runtime::CancellationToken token);

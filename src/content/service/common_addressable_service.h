@@ -297,6 +297,63 @@ public:
                                        std::shared_ptr<IOperationPolicy> policy = nullptr,
                                        Runtime::CancellationToken cancellationToken = {}) final;
 
+    using IAddressableService::LoadAssetAsync;
+
+    Runtime::Task<Content::AsyncOperationHandle>
+    LoadAssetAsync(const Content::Key& key, const std::string& tag = "",
+                   bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) final;
+    Runtime::Task<Content::AsyncOperationHandle>
+    LoadAssetAsync(const std::string& key, const std::string& tag = "",
+                   bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) final;
+    Runtime::Task<Engine::Ref<Engine::Object>>
+    LoadAssetAsync(const std::shared_ptr<Content::AssetReference>& reference,
+                   const std::string& tag = "", bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) final;
+
+    Runtime::Task<Content::SceneOperationHandle>
+    LoadSceneAsync(const Content::Key& key, const std::string& tag = "",
+                   Engine::LoadSceneMode loadSceneMode = Engine::LoadSceneMode::Additive,
+                   Engine::LocalPhysicsMode localPhysicsMode = Engine::LocalPhysicsMode::None,
+                   bool activateOnLoad = true, int priority = 100, bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) final;
+    Runtime::Task<Content::SceneOperationHandle>
+    LoadSceneAsync(const std::string& key, const std::string& tag = "",
+                   Engine::LoadSceneMode loadSceneMode = Engine::LoadSceneMode::Additive,
+                   Engine::LocalPhysicsMode localPhysicsMode = Engine::LocalPhysicsMode::None,
+                   bool activateOnLoad = true, int priority = 100, bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) final;
+    Runtime::Task<Content::SceneOperationHandle>
+    LoadSceneAsync(const std::shared_ptr<Content::AssetReference>& reference,
+                   const std::string& tag = "",
+                   Engine::LoadSceneMode loadSceneMode = Engine::LoadSceneMode::Additive,
+                   Engine::LocalPhysicsMode localPhysicsMode = Engine::LocalPhysicsMode::None,
+                   bool activateOnLoad = true, int priority = 100, bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) final;
+
+    Runtime::Task<Content::SceneOperationHandle>
+    UnloadSceneAsync(const Content::SceneInstance& scene, bool autoReleaseHandle = true,
+                     std::shared_ptr<IOperationProgress> progress = nullptr) final;
+    Runtime::Task<Content::SceneOperationHandle>
+    UnloadSceneAsync(const Content::AsyncOperationHandle& handle, bool autoReleaseHandle = true,
+                     std::shared_ptr<IOperationProgress> progress = nullptr) final;
+
+    void ReleaseOperationHandle(const Content::AsyncOperationHandle& handle,
+                                bool throwIfHasException = true) final;
+
 protected:
     CommonAddressableService() = default;
 
@@ -364,6 +421,32 @@ private:
                                                std::shared_ptr<IOperationProgress> progress,
                                                std::shared_ptr<IOperationPolicy> policy,
                                                Runtime::CancellationToken cancellationToken);
+
+    // One load: the guards, the availability query, the download when allowed, then `load` as
+    // the loading stage of the progress object.
+    template <class TResult>
+    Runtime::Task<TResult>
+    LoadCoreAsync(Content::Key key, bool isScene,
+                  std::function<Runtime::Task<bool>(Runtime::CancellationToken)> isDownloaded,
+                  std::function<Runtime::Task<>(Runtime::CancellationToken)> download,
+                  std::function<Runtime::Task<TResult>(Runtime::CancellationToken)> load,
+                  bool allowDownloading, std::shared_ptr<IOperationProgress> progress,
+                  Runtime::CancellationToken cancellationToken);
+    template <class TKey>
+    Runtime::Task<Content::SceneOperationHandle> LoadSceneCoreAsync(
+        TKey key, std::string tag, Engine::LoadSceneParameters parameters, bool activateOnLoad,
+        int priority, bool allowDownloading, std::shared_ptr<IOperationProgress> progress,
+        std::shared_ptr<IOperationPolicy> policy, Runtime::CancellationToken cancellationToken);
+    template <class TKey>
+    Runtime::Task<Content::AsyncOperationHandle>
+    LoadAssetCoreAsync(TKey key, std::string tag, bool allowDownloading,
+                       std::shared_ptr<IOperationProgress> progress,
+                       std::shared_ptr<IOperationPolicy> policy,
+                       Runtime::CancellationToken cancellationToken);
+    // The guards, then `unload` as the unloading stage.
+    Runtime::Task<Content::SceneOperationHandle>
+    UnloadCoreAsync(std::function<Runtime::Task<Content::SceneOperationHandle>()> unload,
+                    std::shared_ptr<IOperationProgress> progress);
 
     bool _enabled = false;
     bool _initialized = false;

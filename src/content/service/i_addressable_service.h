@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/service/operation_types.h"
+#include "platform/content/addressables.h"
 #include "platform/content/content_catalog.h"
 #include "platform/content/content_key.h"
 #include "platform/runtime/cancellation.h"
@@ -293,6 +294,84 @@ public:
                        std::shared_ptr<IOperationProgress> progress = nullptr,
                        std::shared_ptr<IOperationPolicy> policy = nullptr,
                        Runtime::CancellationToken cancellationToken = {}) = 0;
+
+    // Loads: each makes sure the content is on the device first (downloading it under the policy,
+    // or the default one, when `allowDownloading`; else "Asset not downloaded." or "Scene not
+    // downloaded."), then loads it. A handle is the caller's, whatever its status: released with
+    // ReleaseOperationHandle, a scene's by UnloadSceneAsync. The tag and policy serve the
+    // download only; a load is never repeated.
+    virtual Runtime::Task<Content::AsyncOperationHandle>
+    LoadAssetAsync(const Content::Key& key, const std::string& tag = "",
+                   bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) = 0;
+    virtual Runtime::Task<Content::AsyncOperationHandle>
+    LoadAssetAsync(const std::string& key, const std::string& tag = "",
+                   bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) = 0;
+    // The reference keeps its load's handle; the asset, none when the load failed.
+    virtual Runtime::Task<Engine::Ref<Engine::Object>>
+    LoadAssetAsync(const std::shared_ptr<Content::AssetReference>& reference,
+                   const std::string& tag = "", bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) = 0;
+
+    // The typed forms: the handle gives its asset as a T.
+    template <class T>
+    Runtime::Task<Content::AssetOperationHandle<T>>
+    LoadAssetAsync(std::string key, std::string tag = "", bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) {
+        Runtime::Task<Content::AsyncOperationHandle> load =
+            LoadAssetAsync(key, tag, allowDownloading, std::move(progress), std::move(policy),
+                           std::move(cancellationToken));
+        co_return Content::AssetOperationHandle<T>(co_await load);
+    }
+
+    virtual Runtime::Task<Content::SceneOperationHandle>
+    LoadSceneAsync(const Content::Key& key, const std::string& tag = "",
+                   Engine::LoadSceneMode loadSceneMode = Engine::LoadSceneMode::Additive,
+                   Engine::LocalPhysicsMode localPhysicsMode = Engine::LocalPhysicsMode::None,
+                   bool activateOnLoad = true, int priority = 100, bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) = 0;
+    virtual Runtime::Task<Content::SceneOperationHandle>
+    LoadSceneAsync(const std::string& key, const std::string& tag = "",
+                   Engine::LoadSceneMode loadSceneMode = Engine::LoadSceneMode::Additive,
+                   Engine::LocalPhysicsMode localPhysicsMode = Engine::LocalPhysicsMode::None,
+                   bool activateOnLoad = true, int priority = 100, bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) = 0;
+    virtual Runtime::Task<Content::SceneOperationHandle>
+    LoadSceneAsync(const std::shared_ptr<Content::AssetReference>& reference,
+                   const std::string& tag = "",
+                   Engine::LoadSceneMode loadSceneMode = Engine::LoadSceneMode::Additive,
+                   Engine::LocalPhysicsMode localPhysicsMode = Engine::LocalPhysicsMode::None,
+                   bool activateOnLoad = true, int priority = 100, bool allowDownloading = true,
+                   std::shared_ptr<IOperationProgress> progress = nullptr,
+                   std::shared_ptr<IOperationPolicy> policy = nullptr,
+                   Runtime::CancellationToken cancellationToken = {}) = 0;
+
+    // By the scene's record, or by its load handle (untyped or the scene handle itself). With
+    // `autoReleaseHandle` the load handle is released once the scene is gone.
+    virtual Runtime::Task<Content::SceneOperationHandle>
+    UnloadSceneAsync(const Content::SceneInstance& scene, bool autoReleaseHandle = true,
+                     std::shared_ptr<IOperationProgress> progress = nullptr) = 0;
+    virtual Runtime::Task<Content::SceneOperationHandle>
+    UnloadSceneAsync(const Content::AsyncOperationHandle& handle, bool autoReleaseHandle = true,
+                     std::shared_ptr<IOperationProgress> progress = nullptr) = 0;
+
+    // Works in every state of the service. An invalid handle is ignored; a failed operation's
+    // error is thrown after the release when `throwIfHasException`.
+    virtual void ReleaseOperationHandle(const Content::AsyncOperationHandle& handle,
+                                        bool throwIfHasException = true) = 0;
 };
 
 // The switches of the development service.
