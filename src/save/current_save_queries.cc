@@ -1,6 +1,7 @@
 #include "save/current_save_queries.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ class CurrentSaveQueries final : public IResourceAmountProvider,
                                  public IPurchaseHistoryQuery,
                                  public IHeroStateQuery,
                                  public IIslandProgressQuery,
+                                 public IKnownResourcesQuery,
+                                 public IEnemyLevelQuery,
+                                 public IProductionProgressQuery,
+                                 public ISphereDraws,
                                  public IMonumentSaveAccess {
 public:
     int GetResource(std::string_view storageID, ResourceType type) const override {
@@ -58,6 +63,30 @@ public:
     bool IsConditionalEmblemUnlocked(HavenloftEmblemType emblem,
                                      HavenloftSettingsDataType dataType) const override {
         return CurrentSave("Island progress was").IsConditionalEmblemUnlocked(emblem, dataType);
+    }
+
+    bool IsResourceKnown(ResourceType type) const override {
+        return CurrentSave("Known resources were").IsResourceKnown(type);
+    }
+
+    int EnemyLevelIndex() const override {
+        return CurrentSave("The enemy level was").EnemyLevelIndex();
+    }
+
+    bool IsUpgradeUnlocked(UpgradeType upgrade) const override {
+        return CurrentSave("Production progress was").IsUpgradeUnlocked(upgrade);
+    }
+
+    int SpecialMineDataVersion() const override {
+        return CurrentSave("Production progress was").SpecialMineDataVersion();
+    }
+
+    std::optional<ResourceType> TryGetNextSphereDrop() override {
+        std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (save == nullptr) {
+            return std::nullopt;
+        }
+        return save->GetNextSphereDrop();
     }
 
     int GetUpgradeLevel(std::string_view monumentId) const override {
@@ -121,6 +150,10 @@ void RegisterCurrentSaveQueries() {
     IPurchaseHistoryQuery::SetCurrent(&queries);
     IHeroStateQuery::SetCurrent(&queries);
     IIslandProgressQuery::SetCurrent(&queries);
+    IKnownResourcesQuery::SetCurrent(&queries);
+    IEnemyLevelQuery::SetCurrent(&queries);
+    IProductionProgressQuery::SetCurrent(&queries);
+    ISphereDraws::SetCurrent(&queries);
     IMonumentSaveAccess::SetCurrent(&queries);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/runtime/process_resets.h"
 #include "resources/resource_amount_provider.h"
 #include "save/game_save_data.h"
+#include "save/player_storage.h"
 #include "save/save_test_support.h"
 #include "settings/save_queries.h"
 
@@ -22,7 +23,8 @@ TEST_F(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
     EXPECT_THROW(IMissionProgressQuery::Current().IsMissionCompleted("m"),
                  Runtime::InvalidOperationException);
 
-    Testing::InstallSettings("{}");
+    Testing::InstallSettings(
+        R"({"_playerCharacterSettings": {"_levelBoostSet": {"_levelSequence": [{"_xp": 100}]}}})");
     auto provider = std::make_shared<Testing::RecordingProvider>();
     Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
     GameSaveData& save = *provider->Data();
@@ -44,6 +46,20 @@ TEST_F(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
                                       HavenloftSettingsDataType::Island);
     EXPECT_TRUE(IIslandProgressQuery::Current().IsConditionalEmblemUnlocked(
         HavenloftEmblemType::Xmas_24, HavenloftSettingsDataType::Island));
+
+    // Known resources, the enemies' level and production progress.
+    save.AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone, 1, "p");
+    EXPECT_TRUE(IKnownResourcesQuery::Current().IsResourceKnown(ResourceType::Stone));
+    EXPECT_TRUE(IKnownResourcesQuery::Current().IsResourceKnown(ResourceType::Money));
+    EXPECT_FALSE(IKnownResourcesQuery::Current().IsResourceKnown(ResourceType::Wood));
+    EXPECT_EQ(IEnemyLevelQuery::Current().EnemyLevelIndex(), 0);
+    save.SetPlayerXP(250);  // hero level 3
+    EXPECT_EQ(IEnemyLevelQuery::Current().EnemyLevelIndex(), 2);
+    const IProductionProgressQuery& production = IProductionProgressQuery::Current();
+    EXPECT_FALSE(production.IsUpgradeUnlocked(UpgradeType::RubyMines));
+    save.GetUpgradeLevelContainer("", UpgradeType::RubyMines).SetLevelIndex(0);
+    EXPECT_TRUE(production.IsUpgradeUnlocked(UpgradeType::RubyMines));
+    EXPECT_EQ(production.SpecialMineDataVersion(), CoreSaveArea::StructureVersion);
 
     // The monuments' access changes the current save.
     IMonumentSaveAccess& monuments = IMonumentSaveAccess::Current();

@@ -1,9 +1,16 @@
 #include "save/experience_area.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/console.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/xp_settings.h"
@@ -25,7 +32,41 @@ void SetTutorialMission(const std::string& value, std::string& current, std::str
     current = value;
 }
 
+// The sphere kind of the table entry the container draws.
+ResourceType DrawSphere(ManadedRandomContainer& container,
+                        const std::vector<GameSettings::SphereChanceData>& table,
+                        std::string_view tableName) {
+    if (table.empty()) {
+        Runtime::Console::LogWarning("_arenaSettings." + std::string(tableName)
+                                     + " is empty; no sphere is drawn.");
+        return ResourceType::None;
+    }
+    const std::vector<ManadedRandomContainer::Data> entries(table.begin(), table.end());
+    return table[static_cast<std::size_t>(container.GetNext(entries))].resourceType;
+}
+
 }  // namespace
+
+ResourceType ExperienceArea::GetNextSphereReborn() {
+    return DrawSphere(_sphereRebornContainer, GameSettings::Get().GetSphereRebornData(),
+                      "_sphereRebornData");
+}
+
+ResourceType ExperienceArea::GetNextSphereDrop() {
+    return DrawSphere(_sphereDropContainer, GameSettings::Get().GetSphereDropData(),
+                      "_sphereDropData");
+}
+
+std::int32_t ExperienceArea::GetSphereRebornCounter(ResourceType type) const {
+    const auto& table = GameSettings::Get().GetSphereRebornData();
+    auto entry = std::find_if(table.begin(), table.end(),
+                              [type](const auto& sphere) { return sphere.resourceType == type; });
+    if (entry == table.end()) {
+        return 0;
+    }
+    const auto index = static_cast<std::int32_t>(entry - table.begin());
+    return entry->period - _sphereRebornContainer.GetCounter(index);
+}
 
 void ExperienceArea::SetCollectDiamondTutorial(const std::string& value) {
     SetTutorialMission(value, _collectDiamondTutorial, _lastCollectDiamondTutorial,

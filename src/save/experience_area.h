@@ -15,6 +15,7 @@
 #include "platform/engine/vector2.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
+#include "resources/resource_type.h"
 #include "save/manaded_random_container.h"
 #include "settings/upgrade_type.h"
 
@@ -173,6 +174,18 @@ public:
 
     // The hero level of the hero XP.
     std::int32_t PlayerXPLevel() const;
+
+    // The level index enemies take outside special raids: one below the hero level.
+    std::int32_t EnemyLevelIndex() const { return PlayerXPLevel() - 1; }
+
+    // The next sphere kind of the arena settings' rebirth or drop table, drawn with the saved
+    // counters of that table, which move on; None, with a warning, for an empty table.
+    ResourceType GetNextSphereReborn();
+    ResourceType GetNextSphereDrop();
+
+    // The draws left until the first rebirth entry of the kind is guaranteed (its period minus
+    // its counter); 0 when the table has no entry of the kind.
+    std::int32_t GetSphereRebornCounter(ResourceType type) const;
 
     static constexpr auto Fields() {
         using Self = ExperienceArea;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "host/framework/build_info.h"
+#include "platform/engine/random_test_support.h"
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/game_save_metadata.h"
@@ -27,7 +28,11 @@ protected:
         // Every island level and every hero level takes 100 XP; a dungeon gives 30.
         Testing::InstallSettings(R"({
             "_xpSettings": {"_levelProgressDescriptor": [0, 100], "_dungeonXP": 30},
-            "_playerCharacterSettings": {"_levelBoostSet": {"_levelSequence": [{"_xp": 100}]}}
+            "_playerCharacterSettings": {"_levelBoostSet": {"_levelSequence": [{"_xp": 100}]}},
+            "_arenaSettings": {
+                "_sphereRebornData": [{"weight": 1, "resourceType": "OrbRare"},
+                                      {"weight": 1, "period": 3, "resourceType": "OrbEpic"}],
+                "_sphereDropData": [{"weight": 1, "resourceType": "OrbLegend"}]}
         })");
         auto record = [this](const char* name) {
             return [this, name](int xp, int before, int after,
@@ -151,6 +156,23 @@ TEST_F(ExperienceAreaTest, TutorialCountersRestartForANewMissionOnly) {
     _save.SetSkipTimeTutorialCompleted();
     EXPECT_THAT(_services->calls, ElementsAre("TrackTutorialStep skip_time 1 start",
                                               "TrackTutorialStep skip_time 2 complete"));
+}
+
+TEST_F(ExperienceAreaTest, SphereDrawsForceAnEntryOnceItsPeriodIsOver) {
+    auto random = Engine::Testing::ScriptedRandom::Install();
+    random->Floats({0.2f, 0.2f});
+    EXPECT_EQ(_save.GetNextSphereReborn(), ResourceType::OrbRare);
+    EXPECT_EQ(_save.GetSphereRebornCounter(ResourceType::OrbEpic), 2);
+    EXPECT_EQ(_save.GetNextSphereReborn(), ResourceType::OrbRare);
+    EXPECT_EQ(_save.GetSphereRebornCounter(ResourceType::OrbEpic), 1);
+    EXPECT_EQ(_save.GetNextSphereReborn(), ResourceType::OrbEpic);  // forced, without a draw
+    EXPECT_EQ(_save.GetSphereRebornCounter(ResourceType::OrbEpic), 3);
+    EXPECT_EQ(_save.GetSphereRebornCounter(ResourceType::OrbLegend), 0);
+
+    // The drop table has counters of its own.
+    random->Floats({0.7f});
+    EXPECT_EQ(_save.GetNextSphereDrop(), ResourceType::OrbLegend);
+    EXPECT_EQ(random->Remaining(), 0u);
 }
 
 TEST_F(ExperienceAreaTest, TheCloudHeaderCarriesTheSaveLineAndTheIslandLevel) {

@@ -11,20 +11,14 @@
 
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/ordered_map.h"
+#include "resources/manaded_random_data.h"
 
 namespace Game {
 
 class ManadedRandomContainer {
 public:
     // One entry of a choice sequence.
-    struct Data {
-        // Relative probability.
-        float weight = 0;
-        // After this many draws without the entry it is forced; 0 or less: never forced.
-        std::int32_t period = 0;
-        // Between 0 and 1: how early before its period the entry is preferred to a drawn one.
-        float range = 0;
-    };
+    using Data = ManadedRandomData;
 
     std::int32_t GetCounter(std::int32_t index) const;
     void SetCounter(std::int32_t index, std::int32_t value);

@@ -132,6 +132,10 @@ bool GameSettings::IsLocalEnemy(AIEnemyType type) const {
     return GetEnemySettings().IsLocalEnemy(type);
 }
 
+AIEnemyType GameSettings::GetLocalEnemyType(AIEnemyClass enemyClass) const {
+    return GetEnemySettings().GetLocalEnemyType(enemyClass);
+}
+
 int GameSettings::GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const {
     return GetEnemySettings().GetSpecialRaidEnemyLevelIndex(specialRaidLevelIndex);
 }

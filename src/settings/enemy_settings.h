@@ -13,6 +13,7 @@
 #include "host/framework/game_settings_external_section.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/bullet_type.h"
+#include "settings/cave_enemy_records.h"
 #include "settings/combat_descriptors.h"
 #include "settings/game_settings.h"
 #include "settings/level_boost_set.h"
@@ -30,30 +31,6 @@ enum class DungeonTrapType : std::int32_t {
 };
 RUNTIME_TYPE_NAME(DungeonTrapType, "Game.DungeonTrapType");
 RUNTIME_ENUM_MEMBERS(DungeonTrapType, Saw, Spikes, Fire, Lazer, Wall, Crusher)
-
-// A value per enemy class.
-template <class T>
-class EnemyClassValueDescriptor {
-public:
-    static constexpr const char* TitleProp = "_enemyClass";
-
-    AIEnemyClass EnemyClass() const { return _enemyClass; }
-
-    T Value() const { return _value; }
-
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_enemyClass", &EnemyClassValueDescriptor::_enemyClass, kAuthored),
-                          Field("_value", &EnemyClassValueDescriptor::_value, kAuthored)};
-    }
-
-private:
-    AIEnemyClass _enemyClass = AIEnemyClass::Archer;
-    T _value{};
-};
-
-using EnemyClassIntValueDescriptor = EnemyClassValueDescriptor<int>;
-using EnemyClassFloatValueDescriptor = EnemyClassValueDescriptor<float>;
 
 // One attack of an enemy.
 class EnemyAttackDescriptor {
@@ -356,6 +333,13 @@ public:
 
     bool IsLocalEnemy(AIEnemyType type) const;
 
+    // The local set's enemy of the class: what replaces a non-local enemy of that class.
+    AIEnemyType GetLocalEnemyType(AIEnemyClass enemyClass) const {
+        return _localEnemySet.GetEnemyType(enemyClass);
+    }
+
+    const GameSettings::ArenaEmemySet& LocalEnemySet() const { return _localEnemySet; }
+
     // The ladder's level at the index kept to the ladder, plus the overflow for every index past
     // it; 0, with a warning, for an empty ladder.
     int GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const;
@@ -385,6 +369,7 @@ public:
             Field("_levelBoostSet", &T::_levelBoostSet, kAuthored),
             Field("_specialRaidEnemyLevelSet", &T::_specialRaidEnemyLevelSet, kAuthored),
             Field("_specialRaidEnemyLevelOverflow", &T::_specialRaidEnemyLevelOverflow, kAuthored),
+            Field("_localEnemySet", &T::_localEnemySet, kAuthored),
             Field("_localEnemyTypes", &T::_localEnemyTypes, kAuthored),
             Field("_enemyContentDescriptors", &T::_enemyContentDescriptors, kAuthoredNotRemote),
         };
@@ -409,6 +394,7 @@ private:
     Game::LevelBoostSet _levelBoostSet;
     std::vector<int> _specialRaidEnemyLevelSet;
     int _specialRaidEnemyLevelOverflow = 0;
+    GameSettings::ArenaEmemySet _localEnemySet;
     std::vector<AIEnemyType> _localEnemyTypes;
     std::vector<EnemyContentDescriptor> _enemyContentDescriptors;
 };

@@ -29,7 +29,8 @@ protected:
             "_levelBoostSet": {"_levelSequence": [{"_damageBonus": 1, "_healthBonus": 10}],
                                "_finalLevelSequence": {"_damageBonus": 1, "_healthBonus": 10}},
             "_specialRaidEnemyLevelSet": [3, 5, 8], "_specialRaidEnemyLevelOverflow": 2,
-            "_localEnemyTypes": ["Orc"]})");
+            "_localEnemyTypes": ["Orc"],
+            "_localEnemySet": {"_name": "Local", "_enemyClasses": [{"Class": "Soldier", "Type": "Orc"}]}})");
     }
 
     void Author(const std::string& enemies) {
@@ -60,6 +61,8 @@ TEST_F(EnemySettingsTest, LookupsAndLevelScaledValues) {
     EXPECT_EQ(fallback.AttackAngle(), 15);
     EXPECT_TRUE(section.IsLocalEnemy(AIEnemyType::Orc));
     EXPECT_FALSE(section.IsLocalEnemy(AIEnemyType::Bat));
+    EXPECT_EQ(settings->GetLocalEnemyType(AIEnemyClass::Soldier), AIEnemyType::Orc);
+    EXPECT_EQ(section.GetLocalEnemyType(AIEnemyClass::None), AIEnemyType::None);
     EXPECT_EQ(section.GetEnemyIcon(AIEnemyType::Orc), nullptr);
 }
 

@@ -87,6 +87,7 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     GetTradePortSettings().CollectDataProblems(problems);
     GetResourceFactoryAndMineSettings().CollectDataProblems(problems);
     GetEnemySettings().CollectDataProblems(problems);
+    GetArenaSettings().CollectDataProblems(problems);
     Section(_minePassSettings, "_minePassSettings").CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
     return problems;

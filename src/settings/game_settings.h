@@ -113,6 +113,9 @@ enum class AIAnimalType : std::int32_t;
 enum class FishResourceType : std::int32_t;
 enum class AIEnemyType : std::int32_t;
 enum class AIEnemyClass : std::int32_t;
+enum class AbilityAttackType : std::int32_t;
+enum class CaveChunkType : std::int32_t;
+enum class EnemyLevelMode : std::int32_t;
 class EnemyDescriptor;
 enum class UpgradeType : std::int32_t;
 class MinePassConfig;
@@ -164,6 +167,19 @@ public:
     class ResourceEmitterParameters;
     class ZoneSetting;
     class ArenaSettings;
+    // Arena records (arena_settings.h; the enemy sets in cave_enemy_records.h).
+    class ArenaEmemySet;
+    class ArenaReward;
+    class ArenaRewardSetup;
+    class LootData;
+    class OddsLootData;
+    class LootSetup;
+    class ArenaLevel;
+    class ArenaRoomSet;
+    struct ChunkDifficulty;
+    struct SphereChanceData;
+    class SkipTimePriceConfig;
+    class ArenaSkipTimeSettings;
     class HealingSettings;
     class AnimalSettings;
     class HavenloftSettings;
@@ -933,7 +949,29 @@ public:
     float DistantIslandCooldown() const;
     float RespawnEnemyTime() const;
     bool IsLocalEnemy(AIEnemyType type) const;
+    AIEnemyType GetLocalEnemyType(AIEnemyClass enemyClass) const;
     int GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const;
+
+    // Arenas, raids and dungeons (arena_settings.h; defined in its .cc).
+    const ArenaSettings& GetArenaSettings() const {
+        return Section(_arenaSettings, "_arenaSettings");
+    }
+
+    AbilityAttackType GetAbilityDemo(int index) const;
+    bool EnableBonusLoot() const;
+    const LootSetup& BonusLootSetup() const;
+    const ArenaSkipTimeSettings& ArenaSkipTimerSettings() const;
+    const std::vector<SphereChanceData>& GetSphereRebornData() const;
+    const std::vector<SphereChanceData>& GetSphereDropData() const;
+    float GetArenaScore(AIEnemyClass enemyClass) const;
+    ArenaReward GetArenaReward(int commonGlyphs, int specialGlyphs) const;
+    int GetSpheresMergeCountFor(ResourceType sphereType) const;
+    const ArenaEmemySet* GetArenaEnemySet(std::string_view name) const;
+    // The set named "Cave G_Simple", or null.
+    const ArenaEmemySet* GetDefaultArenaEnemySet() const;
+    int GetChunkDifficulty(CaveChunkType type, int tier) const;
+    int GetChunkWaveCount(EnemyLevelMode mode) const;
+    const std::string& DefaultArenaWeapon() const;
 
     // Mine passes (mine_pass_settings.h; defined in its .cc): the first pass of the id, or null.
     const MinePassConfig* GetMinePassConfig(std::string_view id) const;

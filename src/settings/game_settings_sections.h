@@ -19,6 +19,7 @@
 #include "resources/authored_field_flags.h"
 #include "resources/resource_set.h"
 #include "settings/afk_patrol_settings.h"
+#include "settings/arena_settings.h"
 #include "settings/asset_reference.h"
 #include "settings/big_monument_reward_settings.h"
 #include "settings/clans_settings.h"
@@ -240,11 +241,6 @@ public:
 RUNTIME_TYPE_NAME(FreePaidOfferSettings, "Game.FreePaidOfferSettings");
 
 class GameSettings::PetSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ArenaSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };

@@ -40,6 +40,9 @@ public:
         return *Held();
     }
 
+    // The registered query, or null.
+    static Access* Registered() { return Held(); }
+
     // Registers `query` (null: none); the caller keeps it alive while it is registered.
     static void SetCurrent(Access* query) { Held() = query; }
 
@@ -131,6 +134,29 @@ public:
 };
 
 RUNTIME_TYPE_NAME(IProductionProgressQuery, "Game.IProductionProgressQuery");
+
+// The save's managed sphere draws, whose counters move on with every draw.
+class ISphereDraws : public RegisteredSaveQuery<ISphereDraws, ISphereDraws> {
+public:
+    virtual ~ISphereDraws() = default;
+
+    // The next sphere kind of the save's drop draw; none while no save is loaded.
+    virtual std::optional<ResourceType> TryGetNextSphereDrop() = 0;
+};
+
+RUNTIME_TYPE_NAME(ISphereDraws, "Game.ISphereDraws");
+
+// Whether the player has had the bonus loot's guaranteed first extra.
+class IBonusLootState : public RegisteredSaveQuery<IBonusLootState, IBonusLootState> {
+public:
+    virtual ~IBonusLootState() = default;
+
+    virtual bool IsBonusLootCollected() const = 0;
+
+    virtual void SetIsBonusLootCollected(bool collected) = 0;
+};
+
+RUNTIME_TYPE_NAME(IBonusLootState, "Game.IBonusLootState");
 
 // The equipment shop's offer state per item kind: the last item offered ("random" marks random
 // mode) and whether offers are picked at random.

@@ -3,6 +3,7 @@
 // Test fakes of the save queries: what a test sets here is what the settings read from the
 // "save". Each fake registers itself while it lives.
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -152,6 +153,44 @@ public:
     std::set<UpgradeType> unlocked;
     int specialMineDataVersion = 0;
     mutable int asked = 0;
+};
+
+// Sphere drops handed out in order; none, as without a save, once they ran out.
+class FakeSphereDraws final : public ISphereDraws {
+public:
+    FakeSphereDraws() { SetCurrent(this); }
+
+    ~FakeSphereDraws() override { SetCurrent(nullptr); }
+
+    FakeSphereDraws(const FakeSphereDraws&) = delete;
+    FakeSphereDraws& operator=(const FakeSphereDraws&) = delete;
+
+    std::optional<ResourceType> TryGetNextSphereDrop() override {
+        if (drops.empty()) {
+            return std::nullopt;
+        }
+        ResourceType next = drops.front();
+        drops.pop_front();
+        return next;
+    }
+
+    std::deque<ResourceType> drops;
+};
+
+class FakeBonusLootState final : public IBonusLootState {
+public:
+    FakeBonusLootState() { SetCurrent(this); }
+
+    ~FakeBonusLootState() override { SetCurrent(nullptr); }
+
+    FakeBonusLootState(const FakeBonusLootState&) = delete;
+    FakeBonusLootState& operator=(const FakeBonusLootState&) = delete;
+
+    bool IsBonusLootCollected() const override { return collected; }
+
+    void SetIsBonusLootCollected(bool value) override { collected = value; }
+
+    bool collected = false;
 };
 
 // Stock by storage and resource; a fake of the amounts every price check reads.
