@@ -1,59 +1,95 @@
 #pragma once
 
-// A data asset of input actions grouped in maps, read from JSON through the built-in resources:
+// A data asset of input actions grouped in maps, with the control schemes its bindings belong
+// to, read from JSON through the built-in resources or from a text:
 //
-//     {"maps": [{"name": "UI", "actions": [
-//         {"name": "Back", "bindings": ["<Keyboard>/escape", "<Gamepad>/buttonEast"]}]}]}
+//     {"name": "Actions", "maps": [{"name": "UI", "actions": [
+//         {"name": "Back", "bindings": ["<Keyboard>/escape"]},
+//         {"name": "Point", "type": "PassThrough", "expectedControlType": "Vector2"}],
+//      "bindings": [{"path": "<Mouse>/position", "groups": "Mouse", "action": "Point"}]}],
+//      "controlSchemes": [{"name": "Mouse", "bindingGroup": "Mouse",
+//                          "devices": [{"devicePath": "<Mouse>", "isOptional": false}]}]}
 //
-// Its actions are created disabled; whoever uses one enables it.
+// An action's bindings are its inline control paths, then the map's bindings that name it (by
+// name or id), in their order. Its actions are created disabled; whoever uses one enables it.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "platform/engine/input/input_action.h"
+#include "platform/engine/input/input_binding.h"
 #include "platform/engine/scriptable_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::Input {
 
-// How data describes an action.
-struct InputActionDefinition {
-    std::string name;
-    std::vector<std::string> bindings;
+struct InputDeviceRequirement {
+    std::string devicePath;
+    bool isOptional = false;
+
+    bool operator==(const InputDeviceRequirement&) const = default;
 
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("name", &InputActionDefinition::name),
-            Runtime::Field("bindings", &InputActionDefinition::bindings),
-        };
+        return std::tuple{Runtime::Field("devicePath", &InputDeviceRequirement::devicePath),
+                          Runtime::Field("isOptional", &InputDeviceRequirement::isOptional)};
+    }
+};
+
+struct InputControlScheme {
+    std::string name;
+    std::string bindingGroup;
+    std::vector<InputDeviceRequirement> devices;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("name", &InputControlScheme::name),
+                          Runtime::Field("bindingGroup", &InputControlScheme::bindingGroup),
+                          Runtime::Field("devices", &InputControlScheme::devices)};
+    }
+};
+
+// How data describes a map.
+struct InputActionMapDefinition {
+    std::string name;
+    std::string id;
+    std::vector<InputActionDefinition> actions;
+    std::vector<InputBinding> bindings;
+
+    static constexpr auto Fields() {
+        using Self = InputActionMapDefinition;
+        return std::tuple{Runtime::Field("name", &Self::name), Runtime::Field("id", &Self::id),
+                          Runtime::Field("actions", &Self::actions),
+                          Runtime::Field("bindings", &Self::bindings)};
     }
 };
 
 class InputActionMap {
 public:
-    static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("name", &InputActionMap::_name),
-            Runtime::Setter("actions", &InputActionMap::SetActions),
-        };
-    }
+    // A binding that names no control is an argument error.
+    explicit InputActionMap(const InputActionMapDefinition& definition);
 
     const std::string& Name() const { return _name; }
 
+    const std::string& Id() const { return _id; }
+
     const std::vector<std::shared_ptr<InputAction>>& Actions() const { return _actions; }
 
-    // The action of that name, or null.
-    std::shared_ptr<InputAction> FindAction(std::string_view name) const;
+    // The action of that name or id, or null.
+    std::shared_ptr<InputAction> FindAction(std::string_view nameOrId) const;
 
-    // New actions in place of the map's; a binding that names no control is an argument error.
-    void SetActions(std::vector<InputActionDefinition> definitions);
+    // Every action of the map.
+    void Enable();
+    void Disable();
+    // Every action is enabled.
+    bool Enabled() const;
 
 private:
     std::string _name;
+    std::string _id;
     std::vector<std::shared_ptr<InputAction>> _actions;
 };
 
@@ -61,17 +97,51 @@ class InputActionAsset final : public ScriptableObject {
 public:
     InputActionAsset() = default;
 
+    // From a JSON text; a bad document is an invalid-data error naming the member.
+    static std::shared_ptr<InputActionAsset> FromJson(std::string_view json);
+
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("maps", &InputActionAsset::_maps, Runtime::kReplace)};
+        using Self = InputActionAsset;
+        return std::tuple{
+            Runtime::Field("name", &Self::_name), Runtime::Field("version", &Self::_version),
+            Runtime::Setter("maps", &Self::SetMaps),
+            Runtime::Field("controlSchemes", &Self::_controlSchemes, Runtime::kReplace)};
     }
+
+    const std::string& AssetName() const { return _name; }
+
+    int Version() const { return _version; }
 
     const std::vector<InputActionMap>& Maps() const { return _maps; }
 
-    // The action named "<map>/<action>", or null.
-    std::shared_ptr<InputAction> FindAction(std::string_view path) const;
+    // The map of that name or id, or null.
+    const InputActionMap* FindActionMap(std::string_view nameOrId) const;
+
+    // "<map>/<action>", or an action's name or id in any map (the first match); null, or with
+    // `throwIfNotFound` an argument error, when there is none.
+    std::shared_ptr<InputAction> FindAction(std::string_view path,
+                                            bool throwIfNotFound = false) const;
+
+    bool Contains(const InputAction& action) const;
+
+    // The actions of every map, in order.
+    std::vector<std::shared_ptr<InputAction>> Actions() const;
+
+    const std::vector<InputControlScheme>& ControlSchemes() const { return _controlSchemes; }
+
+    // The index of the scheme of that name, or none.
+    std::optional<std::size_t> FindControlSchemeIndex(std::string_view name) const;
+
+    void Enable();
+    void Disable();
 
 private:
+    void SetMaps(std::vector<InputActionMapDefinition> definitions);
+
+    std::string _name;
+    int _version = 0;
     std::vector<InputActionMap> _maps;
+    std::vector<InputControlScheme> _controlSchemes;
 };
 
 RUNTIME_TYPE_NAME(InputActionAsset, "Engine.Input.InputActionAsset")

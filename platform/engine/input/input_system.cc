@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <string>
 #include <unordered_map>
 
 #include "platform/engine/input/input_action.h"
+#include "platform/engine/input/input_binding.h"
 #include "platform/engine/time.h"
-#include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 
@@ -18,6 +17,7 @@ namespace {
 
 struct ControlState {
     bool pressed = false;
+    Vector2 value;
     // The frame whose start saw the last press.
     int pressFrame = -1;
 };
@@ -39,15 +39,13 @@ std::vector<InputAction*>& EnabledActions() {
 
 RUNTIME_PROCESS_RESET(Engine, [] { Current() = {}; });
 
-constexpr std::array<std::string_view, 3> kDevices = {"<Keyboard>/", "<Gamepad>/",
-                                                      "<Touchscreen>/"};
+constexpr std::array<std::string_view, 6> kDevices = {
+    "<Keyboard>/", "<Mouse>/", "<Pen>/", "<Gamepad>/", "<VirtualMouse>/", "<Touchscreen>/"};
 
 void CheckControl(std::string_view control) {
     if (!InputSystem::IsControlPath(control)) {
         throw Runtime::ArgumentException(
-            "'" + std::string(control)
-                + "' names no control of the keyboard, a gamepad or the touchscreen.",
-            "control");
+            "'" + std::string(control) + "' names no control of a known device.", "control");
     }
 }
 
@@ -59,6 +57,10 @@ bool InputSystem::IsControlPath(std::string_view control) {
     });
 }
 
+bool InputSystem::IsBindingPath(std::string_view path) {
+    return IsControlPath(path) || (path.size() > 2 && path.starts_with("*/"));
+}
+
 void InputSystem::Press(std::string_view control) {
     CheckControl(control);
     ControlState& state = Current().controls[std::string(control)];
@@ -66,24 +68,41 @@ void InputSystem::Press(std::string_view control) {
         return;
     }
     state.pressed = true;
+    state.value = {1, 0};
     state.pressFrame = Time::FrameCount() + 1;
-    for (const auto& action : ListEnabledActions()) {
-        if (action->Enabled() && action->IsBoundTo(control)) {
-            try {
-                action->Performed.Raise(*action);
-            } catch (...) {
-                Runtime::Console::LogException(std::current_exception());
-            }
-        }
-    }
+    NotifyActions(control);
 }
 
 void InputSystem::Release(std::string_view control) {
     CheckControl(control);
     if (const auto state = Current().controls.find(std::string(control));
-        state != Current().controls.end()) {
+        state != Current().controls.end() && state->second.pressed) {
         state->second.pressed = false;
+        state->second.value = {};
+        NotifyActions(control);
     }
+}
+
+void InputSystem::SetValue(std::string_view control, Vector2 value) {
+    CheckControl(control);
+    Current().controls[std::string(control)].value = value;
+    NotifyActions(control);
+}
+
+Vector2 InputSystem::ReadValue(std::string_view control) {
+    const auto state = Current().controls.find(std::string(control));
+    return state == Current().controls.end() ? Vector2() : state->second.value;
+}
+
+Vector2 InputSystem::ReadStrongest(std::string_view bindingPath) {
+    Vector2 strongest;
+    for (const auto& [control, state] : Current().controls) {
+        if (state.value.SqrMagnitude() > strongest.SqrMagnitude()
+            && BindingPathMatches(bindingPath, control)) {
+            strongest = state.value;
+        }
+    }
+    return strongest;
 }
 
 bool InputSystem::IsPressed(std::string_view control) {
@@ -107,6 +126,14 @@ std::vector<std::shared_ptr<InputAction>> InputSystem::ListEnabledActions() {
 
 void InputSystem::AddEnabled(InputAction& action) {
     EnabledActions().push_back(&action);
+}
+
+void InputSystem::NotifyActions(std::string_view control) {
+    for (const auto& action : ListEnabledActions()) {
+        if (action->Enabled() && action->IsBoundTo(control)) {
+            action->OnControlsChanged();
+        }
+    }
 }
 
 void InputSystem::RemoveEnabled(const InputAction& action) {

@@ -1,5 +1,6 @@
 #include "game/play/game_manager.h"
 
+#include <array>
 #include <string_view>
 
 #include "extensions/scene/deferred_scene_behaviour.h"
@@ -11,6 +12,7 @@
 #include "host/framework/bootstrap_logger.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/yield.h"
 #include "save/game_save_data.h"
@@ -45,7 +47,47 @@ Engine::Ref<Engine::Camera> UiCamera() {
     return uiCamera ? uiCamera->Camera() : Engine::Ref<Engine::Camera>();
 }
 
+// The special offers the debug handler marks as shown, in their order.
+constexpr std::array<std::string_view, 53> kTestOffers = {
+    "coneoffer",      "fishsetoffer",    "oysteroffer",     "seaoffer",        "oceanoffer",
+    "marineoffer",    "cornoffer",       "funnyfarmoffer",  "hunterpack",      "builderpack",
+    "planterpack",    "stalagmiteoffer", "tastyoffer",      "shinyoffer",      "jewelryoffer",
+    "juicyoffer",     "poisonousoffer",  "liquidoffer",     "cocoaoffer",      "roastedcoffeeoffer",
+    "caneoffer",      "sugaroffer",      "sugarsyrupoffer", "avocadooffer",    "oliveoffer",
+    "berryoffer",     "jamoffer",        "sunfloweroffer",  "tomatooffer",     "chipsoffer",
+    "nailoffer",      "bananaoffer",     "bamboooffer",     "blackplankoffer", "copperoffer",
+    "horseshoeoffer", "freshoffer",      "popcornoffer",    "anviloffer",      "candyoffer",
+    "rubberoffer",    "sauceoffer",      "rosewoodoffer",   "paintoffer",      "inkoffer",
+    "seedsoffer",     "seafoodoffer",    "mustardoffer",    "ketchupoffer",    "perfumeoffer",
+    "paperoffer",     "cedaroffer",      "ratatouilleoffer"};
+
 }  // namespace
+
+class GameManager::OffersDebugHandler final : public ICheatsActions {
+public:
+    explicit OffersDebugHandler(GameInputActions& input)
+        : _optionsKey(input.Cheats().OptionsKey()) {}
+
+    void OnOptionsKey(Engine::Input::InputAction&) override {}
+
+    void OnOffersKey(Engine::Input::InputAction& context) override {
+        if (context.Phase() != Engine::Input::InputActionPhase::Performed
+            || !_optionsKey->IsPressed()) {
+            return;
+        }
+        for (std::string_view offer : kTestOffers) {
+            GameManagerServices::Current().SpecialOfferWasShown(std::string(offer));
+        }
+        Runtime::Console::Log("Test offers was added!");
+    }
+
+    void OnMissionKey(Engine::Input::InputAction&) override {}
+
+    void OnQuestKey(Engine::Input::InputAction&) override {}
+
+private:
+    std::shared_ptr<Engine::Input::InputAction> _optionsKey;
+};
 
 Runtime::Task<> GameManager::LaunchAsync(Runtime::CancellationToken cancellation) {
     GameManagerServices& services = GameManagerServices::Current();
@@ -55,7 +97,13 @@ Runtime::Task<> GameManager::LaunchAsync(Runtime::CancellationToken cancellation
         _uiCullingMask = camera->CullingMask();
     }
     services.TrackMigrationIssues();
-    services.CreateInputActions(settings.IsDevelopmentBuild());
+    _input = std::make_shared<GameInputActions>();
+    services.SetGamepadInputActions(_input);
+    if (settings.IsDevelopmentBuild()) {
+        _input->Cheats().Enable();
+        _debugHandler = std::make_shared<OffersDebugHandler>(*_input);
+        _input->Cheats().AddCallbacks(_debugHandler);
+    }
     services.InitializeAudio();
     auto save = GameSaveData::Instance();
     if (save->IsFirstLaunch()) {
@@ -100,7 +148,12 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
         }
         save->ResetMissionTracked(save->CurrentMission());
     }
-    services.PrepareInputForPlay();
+    services.SetTutorialsCamera();
+    if (_input) {
+        _input->Enable();
+        _input->UI().Enable();
+        _input->Player().Enable();
+    }
     services.Initialize("GameplayCamera");
     Initialize("GameplayData");
     Initialize("MissionsManager");

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/play/game_input_actions.h"
 #include "game/play/game_manager_services.h"
 #include "host/framework/singleton.h"
 #include "platform/runtime/cancellation.h"
@@ -38,6 +39,9 @@ public:
     // every layer from it, false restores the launch mask.
     bool HideUI() const;
     void SetHideUI(bool hide);
+
+    // The input action set, created at launch.
+    const std::shared_ptr<GameInputActions>& InputActions() const { return _input; }
 
     // The player save's current location.
     static const std::string& CurrentLevelName();
@@ -76,10 +80,15 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // Development builds: Alt with I marks every test offer as shown.
+    class OffersDebugHandler;
+
     // Every scene but "Main" unloaded, one at a time.
     static Runtime::Task<> UnloadScenesAsync(Runtime::CancellationToken cancellation);
 
     std::int32_t _uiCullingMask = -1;
+    std::shared_ptr<GameInputActions> _input;
+    std::shared_ptr<ICheatsActions> _debugHandler;
     std::shared_ptr<IGameEventsController> _gameEventController;
     std::shared_ptr<Runtime::IDisposable> _wardrobeController;
     std::shared_ptr<Runtime::IDisposable> _buildingsViewController;

@@ -15,6 +15,7 @@
 
 namespace Game {
 
+class GameInputActions;
 class GameManager;
 
 // The live-events controller as the manager drives it.
@@ -33,11 +34,11 @@ public:
 
     virtual void Deinitialize(std::string_view /*manager*/) {}
 
-    // Launch: save-migration problems to analytics; the input action set (with the cheats in a
-    // development build); the audio glue; the cloud-save glue; the update letter.
+    // Launch: save-migration problems to analytics; the input action set for the gamepad
+    // controller; the audio glue; the cloud-save glue; the update letter.
     virtual void TrackMigrationIssues() {}
 
-    virtual void CreateInputActions(bool /*developmentBuild*/) {}
+    virtual void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& /*input*/) {}
 
     virtual void InitializeAudio() {}
 
@@ -47,11 +48,11 @@ public:
 
     virtual void ComposeUpdateInfoMail() {}
 
-    // Initialisation: the review state, the main camera for tutorials and the input maps for
-    // play, the island progress after a cloud save.
+    // Initialisation: the review state, the main camera for tutorials, the island progress
+    // after a cloud save.
     virtual void ValidateReviewStatus() {}
 
-    virtual void PrepareInputForPlay() {}
+    virtual void SetTutorialsCamera() {}
 
     virtual void CalculatePurchaseBasedLevelProgress() {}
 
@@ -80,6 +81,10 @@ public:
     virtual void SyncRewards() {}
 
     virtual void SetSettingsButtonState() {}
+
+    // The save's record of a shown special offer, which also lets the store's packs section
+    // offer the matching pack (the debug handler's cheat).
+    virtual void SpecialOfferWasShown(const std::string& /*offerId*/) {}
 
     // Teardown: the level reported as failed, tutorials hidden without a camera, the remote
     // offers' sync forbidden, every open screen removed.

@@ -13,6 +13,7 @@
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/input/input_system.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/task_completion_source.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
@@ -74,7 +76,9 @@ public:
 
     void TrackMigrationIssues() override { Write("track migration issues"); }
 
-    void CreateInputActions(bool) override { Write("create input"); }
+    void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& input) override {
+        Write(input ? "gamepad input" : "no gamepad input");
+    }
 
     void InitializeAudio() override { Write("audio glue"); }
 
@@ -86,7 +90,9 @@ public:
 
     void ValidateReviewStatus() override { Write("review status"); }
 
-    void PrepareInputForPlay() override { Write("input for play"); }
+    void SetTutorialsCamera() override { Write("tutorials camera"); }
+
+    void SpecialOfferWasShown(const std::string& offerId) override { offers.push_back(offerId); }
 
     void CalculatePurchaseBasedLevelProgress() override { Write("island progress"); }
 
@@ -114,6 +120,7 @@ public:
     void RemoveOpenScreens() override { Write("remove screens"); }
 
     std::shared_ptr<Runtime::TaskCompletionSource<>> load;
+    std::vector<std::string> offers;
 
 private:
     void Write(std::string_view what, std::string_view name = {}) {
@@ -166,7 +173,7 @@ protected:
 
 const std::vector<std::string> kInitSteps = {" - Game init pre-actions",
                                              "review status",
-                                             "input for play",
+                                             "tutorials camera",
                                              "init GameplayCamera",
                                              " - Init GameplayData",
                                              "init GameplayData",
@@ -222,7 +229,7 @@ TEST_F(GameManagerTest, LaunchRunsEveryStepInItsFixedOrder) {
 
     std::vector<std::string> expected = {" - App launch pre-actions",
                                          "track migration issues",
-                                         "create input",
+                                         "gamepad input",
                                          "audio glue",
                                          " - Apply GameSettings overrides",
                                          " - Init OfferWall Manager",
@@ -333,6 +340,43 @@ TEST_F(GameManagerTest, DeinitUnloadsEveryOtherSceneAndStopsTheManagersForACloud
     EXPECT_FALSE(haptics->IsEnabled());
     EXPECT_NE(std::find(_log->begin(), _log->end(), "island progress"), _log->end());
     EXPECT_TRUE(_manager->GameEventsController());
+}
+
+TEST_F(GameManagerTest, AltWithIMarksTheTestOffersInDevelopmentBuildsOnly) {
+    using Engine::Input::InputSystem;
+    for (const auto configuration :
+         {Loomwork::BuildConfiguration::Release, Loomwork::BuildConfiguration::Development}) {
+        SCOPED_TRACE(static_cast<int>(configuration));
+        _services->offers.clear();
+        GameSettings::Get().SetBuildConfiguration(configuration);
+        static_cast<void>(_manager->LaunchAsync({}));
+        Runtime::ConsoleCapture console;
+        InputSystem::Press("<Keyboard>/i");  // without Alt
+        InputSystem::Release("<Keyboard>/i");
+        InputSystem::Press("<Keyboard>/alt");
+        InputSystem::Press("<Keyboard>/i");
+        InputSystem::Release("<Keyboard>/i");
+        InputSystem::Release("<Keyboard>/alt");
+        if (configuration == Loomwork::BuildConfiguration::Release) {
+            EXPECT_TRUE(_services->offers.empty());
+            EXPECT_TRUE(console.Entries().empty());
+            continue;
+        }
+        ASSERT_EQ(_services->offers.size(), 53u);
+        EXPECT_EQ(_services->offers.front(), "coneoffer");
+        EXPECT_EQ(_services->offers.back(), "ratatouilleoffer");
+        ASSERT_EQ(console.Entries().size(), 1u);
+        EXPECT_EQ(console.Entries()[0].message, "Test offers was added!");
+    }
+}
+
+TEST_F(GameManagerTest, InitialisationEnablesTheWholeInputSet) {
+    static_cast<void>(_manager->LaunchAsync({}));
+    const auto& input = _manager->InputActions();
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(input->Player().Enabled());
+    EXPECT_TRUE(input->UI().Enabled());
+    EXPECT_TRUE(input->Cheats().Enabled());
 }
 
 TEST_F(GameManagerTest, ANewLevelNameIsAnnouncedBeforeTheSaveStoresIt) {

@@ -20,8 +20,11 @@ TEST(LoomworkAssetsTest, TheShippedAssetsBindTheBackActionToEscapeAndTheGamepads
     ASSERT_TRUE(assets);
     const auto back = assets->BackButtonAction();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->Bindings(),
-              (std::vector<std::string>{"<Keyboard>/escape", "<Gamepad>/buttonEast"}));
+    std::vector<std::string> paths;
+    for (const auto& binding : back->Bindings()) {
+        paths.push_back(binding.path);
+    }
+    EXPECT_EQ(paths, (std::vector<std::string>{"<Keyboard>/escape", "<Gamepad>/buttonEast"}));
     ASSERT_TRUE(assets->InputActionsAsset());
     EXPECT_EQ(assets->InputActionsAsset()->FindAction("UI/Back"), back);
     EXPECT_TRUE(console.Entries().empty());
