@@ -8,6 +8,7 @@
 #include "extensions/sound/i_haptic_service.h"
 #include "game/clock/time_manager.h"
 #include "game/play/app_splash.h"
+#include "game/play/game_hud_manager.h"
 #include "host/app_host/service_singleton.h"
 #include "host/framework/bootstrap_logger.h"
 #include "platform/engine/camera.h"
@@ -185,7 +186,7 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
     Log(" > LoadLevelAsync");
     Runtime::Task<> load = services.LoadLevelAsync(*this, cancellation);
     co_await load;
-    services.SetSettingsButtonState();
+    SetSettingsButtonState();
     Log(" < LoadLevelAsync");
     SetLoadingProgress(0.99f);
     for (std::string_view handler : {"VipDailyRewardHandler", "MinerDailyRewardHandler"}) {
@@ -279,6 +280,12 @@ void GameManager::SetCurrentLevelName(const std::string& location, TravelType tr
     }
     OnStartLocationChange.Raise(location);
     save->SetCurrentLocation(location, travelType, spawnPoint);
+}
+
+void GameManager::SetSettingsButtonState() {
+    if (const auto hud = GameHudManager::Instance()) {
+        hud->SetSettingsButtonMode(SettingsScreenMode::Settings);
+    }
 }
 
 void GameManager::SetLoadingProgress(float progress) {

@@ -51,6 +51,9 @@ public:
                              std::string_view spawnPoint = {});
     Runtime::Event<const std::string&> OnStartLocationChange;
 
+    // The HUD's settings button back in its Settings mode (after every load and restart).
+    static void SetSettingsButtonState();
+
     // Forward to the start-up splash while there is one.
     static void SetLoadingProgress(float progress);
     static void AnimateLoadingProgerssTo(float target);

@@ -25,6 +25,12 @@ public:
     virtual void UpdateEvents() = 0;
 };
 
+// The two faces of the settings screen.
+enum class SettingsScreenMode {
+    Settings = 0,
+    Pause = 1,
+};
+
 class GameManagerServices {
 public:
     virtual ~GameManagerServices() = default;
@@ -80,11 +86,17 @@ public:
 
     virtual void SyncRewards() {}
 
-    virtual void SetSettingsButtonState() {}
-
     // The save's record of a shown special offer, which also lets the store's packs section
     // offer the matching pack (the debug handler's cheat).
     virtual void SpecialOfferWasShown(const std::string& /*offerId*/) {}
+
+    // The HUD's buttons: the pop-up menu, the settings screen in a mode, the mail list with the
+    // mail service's letters.
+    virtual void ShowPopupMenu() {}
+
+    virtual void OpenSettingsScreen(SettingsScreenMode /*mode*/) {}
+
+    virtual void OpenMailScreen() {}
 
     // Teardown: the level reported as failed, tutorials hidden without a camera, the remote
     // offers' sync forbidden, every open screen removed.

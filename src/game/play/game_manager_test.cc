@@ -109,8 +109,6 @@ public:
 
     void SyncRewards() override { Write("sync rewards"); }
 
-    void SetSettingsButtonState() override { Write("settings button"); }
-
     void TrackLevelFailed() override { Write("level failed"); }
 
     void HideTutorials() override { Write("hide tutorials"); }
@@ -213,7 +211,6 @@ const std::vector<std::string> kInitSteps = {" - Game init pre-actions",
                                              "init FacadeStoreService",
                                              " > LoadLevelAsync",
                                              "load level",
-                                             "settings button",
                                              " < LoadLevelAsync",
                                              " - Check VipDailyRewardHandler",
                                              "check VipDailyRewardHandler",

@@ -1,11 +1,18 @@
 #include "game/play/gameplay_save_services.h"
 
 #include "game/clock/time_manager.h"
+#include "game/play/game_hud_manager.h"
 
 namespace Game {
 
 Runtime::DateTime GameplaySaveServices::UtcNow() const {
     return TimeManager::UTCNow();
+}
+
+void GameplaySaveServices::SetHudCurrency(int index, int value) {
+    if (const auto hud = GameHudManager::Instance()) {
+        hud->SetCurrency(index, value, 0);
+    }
 }
 
 }  // namespace Game

@@ -1,0 +1,131 @@
+#include "game/play/game_hud_manager.h"
+
+#include <utility>
+
+#include "game/play/game_manager_services.h"
+#include "host/app_host/engine_cancellation_token_source.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_tweens.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kShowPostDelay = 0.2f;
+
+Runtime::CancellationToken OrGlobal(Runtime::CancellationToken cancellation) {
+    return cancellation.CanBeCanceled()
+               ? cancellation
+               : Halden::Threading::EngineCancellationTokenSource::GlobalToken();
+}
+
+}  // namespace
+
+Engine::Ref<GameHudManager> GameHudManager::Instance() {
+    const auto hud = HudManager::GetInstanceOnScene(true);
+    return Engine::Ref<GameHudManager>::From(dynamic_cast<GameHudManager*>(hud.Get()));
+}
+
+void GameHudManager::SetGameParts(GameParts parts) {
+    _mailButton = std::move(parts.mailButton);
+    _menuPopupButton = std::move(parts.menuPopupButton);
+    _settingButton = std::move(parts.settingButton);
+    _pauseButton = std::move(parts.pauseButton);
+    _gameGroup = std::move(parts.gameGroup);
+    _loadingSplash = std::move(parts.loadingSplash);
+    _timerIconsRoot = std::move(parts.timerIconsRoot);
+}
+
+void GameHudManager::Awake() {
+    HudManager::Awake();
+    const auto connect = [](const Engine::Ref<Loomwork::UI::LoomButton>& button,
+                            std::function<void()> open) {
+        if (button) {
+            button->OnClick.Add(std::move(open));
+        }
+    };
+    connect(_menuPopupButton, [] { GameManagerServices::Current().ShowPopupMenu(); });
+    connect(_settingButton, [] {
+        GameManagerServices::Current().OpenSettingsScreen(SettingsScreenMode::Settings);
+    });
+    connect(_pauseButton,
+            [] { GameManagerServices::Current().OpenSettingsScreen(SettingsScreenMode::Pause); });
+    connect(_mailButton, [] { GameManagerServices::Current().OpenMailScreen(); });
+    RefreshSettingsButtons();
+}
+
+void GameHudManager::OnDestroy() {
+    Engine::Tweens::Kill(this);
+}
+
+void GameHudManager::ShowTransitionSplash(SplashTransition::ViewStyle style,
+                                          std::function<void()> callback, float delay) {
+    _loadingSplash->Show(style, std::move(callback), delay, kShowPostDelay);
+}
+
+void GameHudManager::HideTransitionSplash(std::function<void()> callback, float delay) {
+    _loadingSplash->Hide(std::move(callback), delay, 0);
+}
+
+Runtime::Task<> GameHudManager::ShowTransitionSplashAsync(SplashTransition::ViewStyle style,
+                                                          float delay,
+                                                          Runtime::CancellationToken cancellation) {
+    return _loadingSplash->ShowAsync(style, delay, kShowPostDelay, OrGlobal(cancellation));
+}
+
+Runtime::Task<> GameHudManager::HideTransitionSplashAsync(float delay,
+                                                          Runtime::CancellationToken cancellation) {
+    return _loadingSplash->HideAsync(delay, kShowPostDelay, OrGlobal(cancellation));
+}
+
+void GameHudManager::ShowGameGroup(float value, float time) {
+    if (!_gameGroup) {
+        return;
+    }
+    Engine::Tweens::Kill(_gameGroup.Get());
+    if (time > 0) {
+        Engine::UI::UiTweens::Fade(*_gameGroup, value, time).SetId(_gameGroup.Get());
+    } else {
+        _gameGroup->SetAlpha(value);
+    }
+}
+
+void GameHudManager::SetCurrency(int currency, int value, float duration) {
+    if (const auto control = GetCurrencyControl(currency)) {
+        control->SetValueTo(value, duration);
+    }
+}
+
+void GameHudManager::SetCurrencyWithFx(int currency, int /*increaseAmount*/,
+                                       const std::function<int()>& valueGetter,
+                                       const Engine::Vector3& /*sourcePosition*/,
+                                       float counterIncreaseDuration) {
+    if (!GetCurrencyControl(currency)) {
+        return;
+    }
+    SetCurrency(currency, valueGetter(), counterIncreaseDuration);
+}
+
+void GameHudManager::SetIsSettingsButtonVisible(bool visible) {
+    _isSettingsButtonVisible = visible;
+    RefreshSettingsButtons();
+}
+
+void GameHudManager::SetSettingsButtonMode(SettingsScreenMode mode) {
+    _settingsButtonMode = mode;
+    RefreshSettingsButtons();
+}
+
+void GameHudManager::RefreshSettingsButtons() {
+    if (_settingButton) {
+        _settingButton->SceneObject()->SetActive(
+            _isSettingsButtonVisible && _settingsButtonMode == SettingsScreenMode::Settings);
+    }
+    if (_pauseButton) {
+        _pauseButton->SceneObject()->SetActive(_isSettingsButtonVisible
+                                               && _settingsButtonMode == SettingsScreenMode::Pause);
+    }
+}
+
+}  // namespace Game

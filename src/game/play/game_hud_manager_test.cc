@@ -1,0 +1,170 @@
+#include "game/play/game_hud_manager.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/play/gameplay_save_services.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/time.h"
+#include "platform/engine/tween/tween_test_support.h"
+#include "platform/runtime/console.h"
+#include "ui/widgets/ui_int_text_value.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::CurrencyControl;
+using ViewStyle = SplashTransition::ViewStyle;
+
+class Coins final : public Loomwork::CurrencyDefinition {
+public:
+    Coins() {
+        _name = "Coins";
+        _icon = Engine::Sprite::Create(_name, {0, 0, 64, 64});
+    }
+};
+
+class GameHudManagerTest : public Engine::Testing::TweenTest, public ::testing::Test {
+protected:
+    GameHudManagerTest() {
+        auto object = Engine::SceneObject::Create("HUD");
+        object->SetActive(false);
+        _hud = object->AddComponent<GameHudManager>();
+        auto counter = Engine::SceneObject::Create("Coins", object->Transform());
+        _coins = counter->AddComponent<CurrencyControl>();
+        CurrencyControl::Setup setup;
+        setup.icon = counter->AddComponent<Engine::UI::Image>();
+        _counter = counter->AddComponent<Loomwork::UI::UIIntTextValue>();
+        _counter->SetText(counter->AddComponent<Engine::UI::UIText>());
+        setup.value = _counter;
+        _coins->Configure(std::move(setup));
+        _hud->SetParts({.canvas = object->AddComponent<Engine::UI::Canvas>(),
+                        .canvasScaler = object->AddComponent<Engine::UI::CanvasScaler>(),
+                        .canvasTransform = object->AddComponent<Engine::UI::RectTransform>(),
+                        .rootTransform = {},
+                        .overlayRootTransform = {},
+                        .currencyDefinitions = {std::make_shared<Coins>()},
+                        .currencyControls = {_coins},
+                        .shadow = {}});
+        auto splash = Engine::SceneObject::Create("Splash", object->Transform());
+        _splash = splash->AddComponent<SplashTransition>();
+        _splash->SetRootCanvasGroup(splash->AddComponent<Engine::UI::CanvasGroup>());
+        _group = Engine::SceneObject::Create("Game", object->Transform())
+                     ->AddComponent<Engine::UI::CanvasGroup>();
+        _hud->SetGameParts({.mailButton = Button("Mail"),
+                            .menuPopupButton = Button("Menu"),
+                            .settingButton = _settings,
+                            .pauseButton = _pause,
+                            .gameGroup = _group,
+                            .loadingSplash = _splash,
+                            .timerIconsRoot = {}});
+        object->SetActive(true);
+    }
+
+    Engine::Ref<Loomwork::UI::LoomButton> Button(const std::string& name) {
+        return Engine::SceneObject::Create(name)->AddComponent<Loomwork::UI::LoomButton>();
+    }
+
+    Engine::Ref<Loomwork::UI::LoomButton> _settings = Button("Settings");
+    Engine::Ref<Loomwork::UI::LoomButton> _pause = Button("Pause");
+    Engine::Ref<Engine::UI::CanvasGroup> _group;
+    Engine::Ref<GameHudManager> _hud;
+    Engine::Ref<CurrencyControl> _coins;
+    Engine::Ref<Loomwork::UI::UIIntTextValue> _counter;
+    Engine::Ref<SplashTransition> _splash;
+};
+
+TEST_F(GameHudManagerTest, TheSettingsAndPauseButtonsFollowTheModeAndTheVisibility) {
+    struct Case {
+        bool visible;
+        SettingsScreenMode mode;
+        bool settingsShown;
+        bool pauseShown;
+    };
+
+    for (const Case& test : std::vector<Case>{{true, SettingsScreenMode::Settings, true, false},
+                                              {true, SettingsScreenMode::Pause, false, true},
+                                              {false, SettingsScreenMode::Settings, false, false},
+                                              {false, SettingsScreenMode::Pause, false, false}}) {
+        SCOPED_TRACE(std::to_string(test.visible) + " " + std::to_string(int(test.mode)));
+        _hud->SetIsSettingsButtonVisible(test.visible);
+        _hud->SetSettingsButtonMode(test.mode);
+        EXPECT_EQ(_settings->SceneObject()->ActiveSelf(), test.settingsShown);
+        EXPECT_EQ(_pause->SceneObject()->ActiveSelf(), test.pauseShown);
+    }
+}
+
+TEST_F(GameHudManagerTest, TheGameGroupShowsAtOnceOrFadesToItsValue) {
+    auto& group = _group;
+    group->SetAlpha(0);
+    _hud->ShowGameGroup(true, 0);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+    _hud->ShowGameGroup(0.3f, 0.5f);
+    StepFrames(5, 0.05f);
+    EXPECT_GT(group->Alpha(), 0.3f);
+    EXPECT_LT(group->Alpha(), 1);
+    StepFrames(6, 0.05f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.3f);
+}
+
+TEST_F(GameHudManagerTest, CountersMoveOnlyWhereACurrencyHasAControl) {
+    _hud->SetCurrency(0, 50, 0);
+    EXPECT_EQ(_counter->Value(), 50);
+    _hud->SetCurrency(3, 70, 0);  // no control: nothing
+
+    int reads = 0;
+    const auto value = [&reads] {
+        ++reads;
+        return 120;
+    };
+    _hud->SetCurrencyWithFx(3, 10, value, {}, GameHudManager::CurrencyFxDuration);
+    EXPECT_EQ(reads, 0);
+    _hud->SetCurrencyWithFx(0, 10, value, {}, 0);
+    EXPECT_EQ(reads, 1);  // read when the first piece arrives
+    EXPECT_EQ(_counter->Value(), 120);
+
+    GameplaySaveServices().SetHudCurrency(0, 7);  // the save's currency seam
+    EXPECT_EQ(_counter->Value(), 7);
+}
+
+TEST_F(GameHudManagerTest, TheTransitionSplashCoversOnUnscaledTimeAndAnswersAtOnceInItsState) {
+    auto hidden = _hud->HideTransitionSplashAsync();
+    EXPECT_TRUE(hidden.IsCompletedSuccessfully());
+
+    Engine::Time::SetTimeScale(0);
+    auto shown = _hud->ShowTransitionSplashAsync(ViewStyle::Raid);
+    EXPECT_TRUE(_hud->TransitionSplashVisible());
+    StepFrames(6, 0.1f);  // 0.5 s of fade
+    EXPECT_FALSE(shown.IsCompleted());
+    StepFrames(3, 0.1f);  // and the post-delay
+    EXPECT_TRUE(shown.IsCompletedSuccessfully());
+    EXPECT_EQ(_splash->Style(), ViewStyle::Raid);
+
+    bool called = false;
+    _hud->ShowTransitionSplash(ViewStyle::Default, [&called] { called = true; });
+    EXPECT_TRUE(called);  // visible already
+
+    _hud->HideTransitionSplash(nullptr);
+    StepFrames(7, 0.1f);
+    EXPECT_FALSE(_hud->TransitionSplashVisible());
+
+    Runtime::ConsoleCapture console;
+    _hud->ShowTransitionSplash(static_cast<ViewStyle>(5), nullptr);
+    EXPECT_EQ(_splash->Style(), ViewStyle::Default);
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].message, "Style '5' not defined");
+}
+
+TEST(GameHudManagerInstanceTest, ThereIsNoGameHudWithoutOneOrBesideAnotherHud) {
+    Engine::Testing::SceneTest scene;
+    EXPECT_FALSE(GameHudManager::Instance());
+    Engine::SceneObject::Create("HUD")->AddComponent<Loomwork::UI::HudManager>();
+    EXPECT_FALSE(GameHudManager::Instance());
+}
+
+}  // namespace
+}  // namespace Game
