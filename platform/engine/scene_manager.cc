@@ -264,6 +264,20 @@ void SceneManager::CompleteUnloads() {
     }
 }
 
+void SceneManager::MoveGameObjectToScene(SceneObject& object, Scene scene) {
+    if (object.Transform().Parent() != nullptr) {
+        throw Runtime::ArgumentException(
+            "Only root objects can be moved to another scene: '" + object.Name() + "'.", "object");
+    }
+    if (!scene.IsLoaded()) {
+        throw Runtime::ArgumentException(
+            "The scene to move '" + object.Name() + "' into is not loaded.", "scene");
+    }
+    if (object._sceneHandle != scene.Handle()) {
+        AddRoot(scene.Handle(), RemoveRoot(object._sceneHandle, &object));
+    }
+}
+
 void SceneManager::AddRoot(int sceneHandle, std::shared_ptr<SceneObject> object) {
     object->_sceneHandle = sceneHandle;
     GetState().scenes.at(sceneHandle).roots.push_back(std::move(object));

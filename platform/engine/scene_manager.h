@@ -95,6 +95,11 @@ public:
     // objects are destroyed; null when the unload is refused.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
 
+    // Moves a root object (and its tree) into another loaded scene, as its last root; it then
+    // unloads with that scene. An object with a parent or a scene that is not loaded is an
+    // argument error.
+    static void MoveGameObjectToScene(SceneObject& object, Scene scene);
+
     // Takes every object apart at once, without callbacks, so that none outlives a process
     // reset even where handles point in a circle. Only the reset calls this.
     static void DropAllObjects();

@@ -80,6 +80,25 @@ TEST_F(SceneManagerTest, UnloadingDestroysTheScenesObjectsButNeverTheLastScene) 
     EXPECT_FALSE(SceneManager::UnloadScene(SceneManager::GetActiveScene()));
 }
 
+TEST_F(SceneManagerTest, AMovedRootBelongsToItsNewSceneAndUnloadsWithIt) {
+    AddScene("Island");
+    SceneManager::LoadSceneAsync("Island", LoadSceneMode::Additive);
+    StepFrame();
+    Scene island = SceneManager::GetSceneByName("Island");
+    auto session = SceneObject::Create("Session");
+    auto child = SceneObject::Create("Child", session->Transform());
+    SceneManager::MoveGameObjectToScene(*session, island);
+    EXPECT_EQ(child->Scene().Name(), "Island");
+    EXPECT_EQ(island.GetRootSceneObjects().back(), session);
+    EXPECT_THROW(SceneManager::MoveGameObjectToScene(*child, island), Runtime::ArgumentException);
+
+    ASSERT_TRUE(SceneManager::UnloadScene(island));
+    EXPECT_THROW(SceneManager::MoveGameObjectToScene(*SceneObject::Create("Late"), island),
+                 Runtime::ArgumentException);
+    StepFrame();
+    EXPECT_FALSE(session);
+}
+
 // A screen leaves its registries from its disable callback, and whoever loaded or unloaded it
 // hears of it only once its objects have run their callbacks.
 TEST_F(SceneManagerTest, LoadsAndUnloadsReportAfterTheObjectsCallbacks) {
