@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/scene_object.h"
@@ -27,7 +28,28 @@ T Animator::Get(int hash) const {
     if (found == _parameters.end()) {
         return T{};
     }
-    return std::visit([](auto value) { return static_cast<T>(value); }, found->second);
+    return std::visit(
+        [](auto value) {
+            if constexpr (std::is_same_v<decltype(value), Trigger>) {
+                return static_cast<T>(value.set);
+            } else {
+                return static_cast<T>(value);
+            }
+        },
+        found->second);
+}
+
+void Animator::ResetAllTriggers() {
+    for (auto& [hash, value] : _parameters) {
+        if (std::holds_alternative<Trigger>(value)) {
+            value = Trigger{false};
+        }
+    }
+}
+
+int Animator::CurrentState(int layerIndex) const {
+    const auto found = _currentStates.find(layerIndex);
+    return found != _currentStates.end() ? found->second : 0;
 }
 
 float Animator::GetFloat(int hash) const {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The animator stand-in: a store of named parameters (float, int, bool, read and written by the
-// hash of their name) and the states of its controller, each with a length and the state
+// The animator stand-in: a store of named parameters (float, int, bool and trigger, read and
+// written by the hash of their name; the kind is the one last written) and the states of its
+// controller, each with a length and the state
 // behaviours that hear when the animator enters, runs (each update) and leaves it, or enters and
 // leaves a sub-state machine of it. Whoever drives the state machine (a front end, a test) calls
 // EnterState, ExitState and the sub-state-machine calls.
@@ -110,10 +111,27 @@ public:
 
     void SetBool(int hash, bool value) { _parameters[hash] = value; }
 
-    // A trigger is a bool parameter that stays set until a transition (or ResetTrigger) uses it.
-    void SetTrigger(int hash) { SetBool(hash, true); }
+    // A trigger stays set until a transition (or ResetTrigger) uses it; it reads as a bool.
+    // Every trigger set is kept in order (FiredTriggers), for tests.
+    void SetTrigger(int hash) {
+        _parameters[hash] = Trigger{true};
+        _firedTriggers.push_back(hash);
+    }
 
-    void ResetTrigger(int hash) { SetBool(hash, false); }
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+
+    void ResetTrigger(int hash) { _parameters[hash] = Trigger{false}; }
+
+    // Resets the parameters of trigger kind; the others keep their values.
+    void ResetAllTriggers();
+
+    const std::vector<int>& FiredTriggers() const { return _firedTriggers; }
+
+    // Jumps to the state (entering it as EnterState does); CurrentState reads it back, 0 for a
+    // layer in no state.
+    void Play(std::string_view stateName, int layerIndex = 0) { EnterState(stateName, layerIndex); }
+
+    int CurrentState(int layerIndex = 0) const;
 
     const Ref<RuntimeAnimatorController>& Controller() const { return _controller; }
 
@@ -176,7 +194,12 @@ private:
     template <class T>
     T Get(int hash) const;
 
-    std::unordered_map<int, std::variant<float, int, bool>> _parameters;
+    struct Trigger {
+        bool set = false;
+    };
+
+    std::unordered_map<int, std::variant<float, int, bool, Trigger>> _parameters;
+    std::vector<int> _firedTriggers;
     std::unordered_map<int, State> _states;
     // The current state's hash of each layer that is in one.
     std::unordered_map<int, int> _currentStates;

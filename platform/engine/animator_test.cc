@@ -1,5 +1,7 @@
 #include "platform/engine/animator.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_object.h"
@@ -24,6 +26,26 @@ public:
     std::vector<int> entered;
     std::vector<int> layers;
 };
+
+TEST_F(AnimatorTest, TriggersReadAsBoolsAreRecordedAndResetByKind) {
+    auto animator = SceneObject::Create("animated")->AddComponent<Animator>();
+    const int jump = Animator::StringToHash("Jump");
+    const int open = Animator::StringToHash("Open");
+    animator->SetTrigger("Jump");
+    animator->SetBool(open, true);
+    animator->SetFloat(Animator::StringToHash("Speed"), 2);
+    EXPECT_TRUE(animator->GetBool(jump));
+
+    animator->ResetAllTriggers();
+    EXPECT_FALSE(animator->GetBool(jump));
+    EXPECT_TRUE(animator->GetBool(open));
+    EXPECT_EQ(animator->GetFloat(Animator::StringToHash("Speed")), 2);
+    EXPECT_EQ(animator->FiredTriggers(), std::vector<int>{jump});
+
+    animator->Play("Idle");
+    EXPECT_EQ(animator->CurrentState(), Animator::StringToHash("Idle"));
+    EXPECT_EQ(animator->CurrentState(1), 0);
+}
 
 TEST_F(AnimatorTest, ParametersAreKeptByHashAndReadZeroUntilSet) {
     auto animator = SceneObject::Create("animated")->AddComponent<Animator>();

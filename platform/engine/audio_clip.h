@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/object.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 
@@ -30,5 +31,7 @@ private:
 
     float _length;
 };
+
+RUNTIME_TYPE_NAME(AudioClip, "Engine.AudioClip")
 
 }  // namespace Engine

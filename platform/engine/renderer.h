@@ -1,13 +1,17 @@
 #pragma once
 
 // What draws an object (a mesh, a sprite, particles). The stand-in keeps the draw order (the
-// sorting layer and the order within it) and the materials, one per sub-mesh.
+// sorting layer and the order within it), the materials, one per sub-mesh, and a property block
+// per material slot. Materials() makes the renderer's own copies of its shared materials on
+// first use (later reads give the same copies), so changing them changes no other renderer.
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
+#include "platform/engine/material_property_block.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -30,6 +34,30 @@ public:
 
     void SetSharedMaterials(std::vector<Ref<Material>> materials) {
         _sharedMaterials = std::move(materials);
+        _ownsMaterials = false;
+    }
+
+    // The renderer's own materials: copies of the shared ones, made once and then shared.
+    const std::vector<Ref<Material>>& Materials() {
+        if (!_ownsMaterials) {
+            for (Ref<Material>& material : _sharedMaterials) {
+                if (material.IsSet()) {
+                    material = Material::Create(*material);
+                }
+            }
+            _ownsMaterials = true;
+        }
+        return _sharedMaterials;
+    }
+
+    // The block drawn over the material of slot `materialIndex`; empty when none was set.
+    MaterialPropertyBlock GetPropertyBlock(int materialIndex) const {
+        const auto found = _propertyBlocks.find(materialIndex);
+        return found != _propertyBlocks.end() ? found->second : MaterialPropertyBlock{};
+    }
+
+    void SetPropertyBlock(const MaterialPropertyBlock& block, int materialIndex) {
+        _propertyBlocks[materialIndex] = block;
     }
 
     // The first material, or none.
@@ -40,6 +68,7 @@ public:
     // Replaces the first material (none: there are no materials).
     void SetSharedMaterial(Ref<Material> material) {
         _sharedMaterials.clear();
+        _ownsMaterials = false;
         if (material.IsSet()) {
             _sharedMaterials.push_back(std::move(material));
         }
@@ -47,6 +76,9 @@ public:
 
 private:
     std::vector<Ref<Material>> _sharedMaterials;
+    // The materials are this renderer's copies (Materials was read since the last assignment).
+    bool _ownsMaterials = false;
+    std::unordered_map<int, MaterialPropertyBlock> _propertyBlocks;
     bool _enabled = true;
     int _sortingLayerId = 0;
     int _sortingOrder = 0;

@@ -345,5 +345,15 @@ TEST_F(BuiltInSettingsTest, TheHeroHasItsWeaponsAndLevels) {
     EXPECT_EQ(settings->GetIslandLevelForXP(settings->GetXPForIslandLevel(3)), 4);
 }
 
+TEST_F(BuiltInSettingsTest, EveryDamageTypeADebuffCanCarryHasAColour) {
+    std::set<DamageType> coloured;
+    for (const auto& descriptor :
+         settings->GetPlayerCharacterSettings().GetDamageTypeDescriptors()) {
+        coloured.insert(descriptor.DamageType());
+    }
+    EXPECT_EQ(coloured, (std::set{DamageType::Poison, DamageType::Fire, DamageType::Ice,
+                                  DamageType::HardAttack, DamageType::SideHardAttack}));
+}
+
 }  // namespace
 }  // namespace Game

@@ -39,6 +39,14 @@ private:
 
 class DebufDescriptor {
 public:
+    static DebufDescriptor Create(Game::DamageType type, float time, float damagePerSecond) {
+        DebufDescriptor descriptor;
+        descriptor._damageType = type;
+        descriptor._time = time;
+        descriptor._damagePerSecond = damagePerSecond;
+        return descriptor;
+    }
+
     Game::DamageType DamageType() const { return _damageType; }
 
     float Time() const { return _time; }

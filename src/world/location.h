@@ -37,6 +37,11 @@ public:
 
     void SetIsIsland(bool value) { _isIsland = value; }
 
+    // The level is the first-play intro scene.
+    bool IntroScene() const { return _introScene; }
+
+    void SetIntroScene(bool value) { _introScene = value; }
+
     bool DisableOfflineMining() const { return _disableOfflineMining; }
 
     void SetDisableOfflineMining(bool value) { _disableOfflineMining = value; }
@@ -54,6 +59,7 @@ public:
         using Self = Location;
         using Runtime::Field;
         return std::tuple{Field("_isIsland", &Self::_isIsland),
+                          Field("_introScene", &Self::_introScene),
                           Field("_disableOfflineMining", &Self::_disableOfflineMining),
                           Field("_commonStorageName", &Self::_commonStorageName),
                           Field("_commonStorageUpgradeType", &Self::_commonStorageUpgradeType)};
@@ -69,6 +75,7 @@ private:
     void StopStoringOnSave();
 
     bool _isIsland = false;
+    bool _introScene = false;
     bool _disableOfflineMining = false;
     std::string _commonStorageName;
     UpgradeType _commonStorageUpgradeType = UpgradeType::None;

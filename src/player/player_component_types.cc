@@ -1,0 +1,32 @@
+#include "player/player_component_types.h"
+
+#include "platform/engine/component_types.h"
+#include "player/attack_feedbacks.h"
+#include "player/character_animator.h"
+#include "player/character_health.h"
+#include "player/character_health_trigger.h"
+#include "player/health_bar.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "ui/widgets/rounded_rect_fill_image.h"
+
+namespace Game {
+
+void RegisterPlayerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<DamageSource>();
+    ComponentTypes::Register<CharacterHealth>();
+    ComponentTypes::Register<CharacterHealthRestore>();
+    ComponentTypes::Register<CharacterHealthTrigger>();
+    ComponentTypes::Register<CharacterHealthTriggerTarget>();
+    ComponentTypes::Register<HealthBar>();
+    ComponentTypes::Register<HealthBarFactory>();
+    ComponentTypes::Register<CharacterAnimator>();
+    ComponentTypes::Register<CharacterAnimatorSpeedAdjuster>();
+    ComponentTypes::Register<BossAttackFeedback>();
+    ComponentTypes::Register<CthulhuAttackFeedback>();
+    ComponentTypes::Register<StoneGolemAttackFeedback>();
+    ComponentTypes::Register<Loomwork::UI::RoundedRectFillImage>();
+    ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+}
+
+}  // namespace Game

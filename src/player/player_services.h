@@ -1,0 +1,95 @@
+#pragma once
+
+// What the hero's and the fighters' components ask of areas that are not built yet or sit above
+// this one: the world's pooled effects and the game camera's shake, the floating damage counters,
+// the HUD task cards, the feedback library's sounds and the enemy type of an AI character. The
+// base answers mean "not there": nothing is shown or played and no object is an enemy. The later
+// areas (or a test) register an implementation.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "extensions/sound/sound_tarnger.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/color.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+#include "settings/player_character_types.h"
+#include "world/custom_vfx_type.h"
+#include "world/shake_type.h"
+
+namespace Engine {
+class SceneObject;
+
+namespace UI {
+class RectTransform;
+}
+}  // namespace Engine
+
+namespace Game {
+
+class PlayerServices {
+public:
+    using DuckType = Tarn::SoundTarnger::SoundTarnger::DuckType;
+
+    virtual ~PlayerServices() = default;
+
+    // The registered services, or the base answers when none is.
+    static PlayerServices& Current();
+
+    static void SetCurrent(std::shared_ptr<PlayerServices> services);
+
+    // The pooled effect of `type` at a world pose, without a parent.
+    virtual void CreateVfx(CustomVfxType type, const Engine::Vector3& position,
+                           const Engine::Quaternion& rotation) {
+        (void)type;
+        (void)position;
+        (void)rotation;
+    }
+
+    // A floating number at a world position.
+    virtual void ShowDamageCounter(int count, const Engine::Vector3& position,
+                                   const Engine::Color& color) {
+        (void)count;
+        (void)position;
+        (void)color;
+    }
+
+    // The game camera's shake of `type` (none while one runs).
+    virtual void ShakeCamera(ShakeType type, float power, float delay) {
+        (void)type;
+        (void)power;
+        (void)delay;
+    }
+
+    // Places a HUD element over a world position, as the game camera sees it.
+    virtual void PlaceWorldToRectPoint(Engine::UI::RectTransform& element,
+                                       const Engine::Vector3& position) {
+        (void)element;
+        (void)position;
+    }
+
+    virtual void SetTaskCardsVisible(bool visible) { (void)visible; }
+
+    // The tool-use feedback of an action (only a few actions have one).
+    virtual void PlayToolUse(CharacterAction action) { (void)action; }
+
+    // The feedback of a healed hero.
+    virtual void PlayHealPlayerCharacter() {}
+
+    // A clip through the sound manager.
+    virtual void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) {
+        (void)clip;
+        (void)duck;
+    }
+
+    // The enemy type's name of the AI enemy on `object`; none when it carries none.
+    virtual std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) {
+        (void)object;
+        return std::nullopt;
+    }
+};
+
+}  // namespace Game

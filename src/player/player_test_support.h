@@ -1,0 +1,130 @@
+#pragma once
+
+// For the tests of the hero's and the fighters' components: a fresh process in manual time with
+// the scene layer, tweens and the canvas pass, the game's layer table, the built-in settings and
+// templates (the application data folder is the source tree's assets), and player services that
+// record what the components asked of the areas above them.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/application_paths.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/ui/canvas_update_registry.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "player/player_component_types.h"
+#include "player/player_services.h"
+#include "settings/game_settings_loader.h"
+
+namespace Game::Testing {
+
+class RecordingPlayerServices final : public PlayerServices {
+public:
+    struct Vfx {
+        CustomVfxType type;
+        Engine::Vector3 position;
+    };
+
+    struct Counter {
+        int count;
+        Engine::Vector3 position;
+        Engine::Color color;
+    };
+
+    struct Shake {
+        ShakeType type;
+        float power;
+        float delay;
+    };
+
+    std::vector<Vfx> vfx;
+    std::vector<Counter> counters;
+    std::vector<Shake> shakes;
+    std::vector<bool> taskCards;
+    std::vector<CharacterAction> toolUses;
+    int heals = 0;
+    std::vector<Engine::Ref<Engine::AudioClip>> sfx;
+    std::vector<Engine::Vector3> placements;
+    // Enemy type names by object name.
+    std::map<std::string, std::string> enemyTypes;
+
+    void CreateVfx(CustomVfxType type, const Engine::Vector3& position,
+                   const Engine::Quaternion&) override {
+        vfx.push_back({type, position});
+    }
+
+    void ShowDamageCounter(int count, const Engine::Vector3& position,
+                           const Engine::Color& color) override {
+        counters.push_back({count, position, color});
+    }
+
+    void ShakeCamera(ShakeType type, float power, float delay) override {
+        shakes.push_back({type, power, delay});
+    }
+
+    void PlaceWorldToRectPoint(Engine::UI::RectTransform&,
+                               const Engine::Vector3& position) override {
+        placements.push_back(position);
+    }
+
+    void SetTaskCardsVisible(bool visible) override { taskCards.push_back(visible); }
+
+    void PlayToolUse(CharacterAction action) override { toolUses.push_back(action); }
+
+    void PlayHealPlayerCharacter() override { ++heals; }
+
+    void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) override {
+        EXPECT_EQ(duck, DuckType::None);
+        sfx.push_back(clip);
+    }
+
+    std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) override {
+        const auto found = enemyTypes.find(object.Name());
+        return found != enemyTypes.end() ? std::optional(found->second) : std::nullopt;
+    }
+};
+
+class PlayerTest : public ::testing::Test, public Engine::Testing::TweenTest {
+protected:
+    PlayerTest() {
+        Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
+        Engine::UI::RegisterComponentTypes();
+        RegisterPlayerComponentTypes();
+        Begin();
+    }
+
+    ~PlayerTest() override {
+        PlayerServices::SetCurrent(nullptr);
+        Engine::Random::SetGenerator(nullptr);
+        Engine::ApplicationPaths::Reset();
+    }
+
+    // A fresh start for the next case of a table, with new recording services.
+    void Restart() {
+        Engine::Testing::TweenTest::Restart();
+        Begin();
+    }
+
+private:
+    void Begin() {
+        Engine::Layers::Load(
+            (std::filesystem::path(GAME_SOURCE_ASSETS) / "engine" / "layers.json").string());
+        GameSettingsLoader::RegisterBuiltInAsset();
+        Engine::UI::CanvasUpdateRegistry::Install();
+        services = std::make_shared<RecordingPlayerServices>();
+        PlayerServices::SetCurrent(services);
+    }
+
+protected:
+    std::shared_ptr<RecordingPlayerServices> services;
+};
+
+}  // namespace Game::Testing
