@@ -5,11 +5,15 @@
 // islands content of content_test_support.h as the content location.
 
 #include <exception>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/service/addressable_service_module.h"
 #include "content/service/operation_types.h"
+#include "host/app_host/app_host.h"
 #include "platform/content/addressables.h"
 #include "platform/content/content_test_support.h"
 #include "platform/engine/application_paths.h"
@@ -150,6 +154,43 @@ public:
 private:
     Engine::ScopedTestFolders _folders;
     Engine::Testing::SceneTest _scene;
+};
+
+// The loadable content of content_test_support.h as the content location, and a host started
+// with the content module (and what `addModules` adds) over a few frames.
+class ContentHostTest : public ContentTest {
+public:
+    ContentHostTest() {
+        Content::Testing::WriteContent(
+            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
+            Content::Testing::kLoadableCatalog, Content::Testing::LoadableBundles());
+    }
+
+    void StartHost(const std::function<void(Halden::IAppHostBuilder&)>& addModules = {},
+                   AddressableServiceModule::ConfigAction configure = {}) {
+        auto builder = Halden::AppHost::CreateDefault();
+        AddressableServiceModuleExtensions::AddAddressableService(*builder, nullptr,
+                                                                  std::move(configure));
+        if (addModules) {
+            addModules(*builder);
+        }
+        _host = builder->Build();
+        Runtime::Task<> run = _host->RunAsync({});
+        StepFrames(4);
+        ASSERT_TRUE(run.IsCompletedSuccessfully());
+    }
+
+    // Lists the built-in screen scenes.
+    static void WriteBuiltInScenes(const std::string& sceneKeysJson) {
+        const std::string folder =
+            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Resources");
+        Engine::FileSystem::CreateDirectories(folder);
+        std::ofstream(Engine::FileSystem::Combine(folder, "_BuiltInAssetsRepository.txt"))
+            << R"({"SceneKeys": )" << sceneKeysJson << "}";
+    }
+
+private:
+    std::shared_ptr<Halden::IAppHost> _host;
 };
 
 }  // namespace Loomwork::Addressable::Testing

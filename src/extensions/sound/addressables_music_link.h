@@ -16,6 +16,10 @@ namespace Tarn::SoundTarnger {
 
 class AddressablesMusicLink : public Engine::Behaviour {
 public:
+    // The first link on `object` that holds `clip`, or none.
+    static Engine::Ref<AddressablesMusicLink> Find(const Engine::SceneObject& object,
+                                                   const Engine::Ref<Engine::AudioClip>& clip);
+
     // The handle's clip while the handle is valid, else none.
     Engine::Ref<Engine::AudioClip> Clip() const;
 

@@ -37,14 +37,7 @@ Engine::Routine LoadFromContent(Engine::Ref<Engine::Behaviour> owner, std::strin
         co_return;
     }
     Engine::Ref<Engine::SceneObject> object = owner->SceneObject();
-    Engine::Ref<AddressablesMusicLink> link;
-    for (const auto& component : object->Components()) {
-        auto candidate = Engine::Ref<Engine::Component>(component).As<AddressablesMusicLink>();
-        if (candidate && candidate->Clip() == clip) {
-            link = candidate;
-            break;
-        }
-    }
+    auto link = AddressablesMusicLink::Find(*object, clip);
     if (!link) {
         link = object->AddComponent<AddressablesMusicLink>();
         link->ShouldReleaseHandler.Add([](Content::AsyncOperationHandle released) {
