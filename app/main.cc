@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "content/game/addressable_scene_handle.h"
 #include "game/bootstrap/bootstrap.h"
 #include "game/clock/time_utils.h"
 #include "host/framework/bootstrap_logger.h"
@@ -88,6 +89,20 @@ bool OpenAndCloseStartupScreen() {
     return true;
 }
 
+// False (logged) when the base island scene did not load through its level handle.
+bool LoadBaseLevel() {
+    AddressableSceneHandle level("Level", std::nullopt);
+    const Runtime::Task<> load = level.LoadAsync();
+    Engine::FrameLoop::RunUntil([&load] { return load.IsCompleted(); }, kMaxStartupFrames,
+                                kFrameSeconds);
+    if (!load.IsCompletedSuccessfully()) {
+        Runtime::Console::LogError("The level 'Level' did not load.");
+        return false;
+    }
+    Runtime::Console::Log("The level 'Level' loaded.");
+    return true;
+}
+
 }  // namespace Game
 
 int main(int argc, char** argv) {
@@ -157,7 +172,8 @@ int main(int argc, char** argv) {
     if (run.IsCompletedSuccessfully() && options.playerName) {
         Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
     }
-    const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
+    const bool screenOpened =
+        run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen() && Game::LoadBaseLevel();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.

@@ -54,6 +54,7 @@ GameRunner.StartsTwiceOnItsOwnSave)
 GameRunner.OpensAndClosesAScreen)
     run_game --data "$data"
     expect_log "The screen 'StartupScreen' opened and closed."
+    expect_log "The level 'Level' loaded."
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
@@ -65,13 +66,15 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     ;;
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer, the remote
-    # configuration right after the framework's configure action and before the later services,
+    # configuration right after the framework's configure action and before the later services
+    # (the content service first, whose screen manager the framework's pre-run action installs),
     # the framework's fallbacks in reverse, its post-run action last in its layer, and the game
     # manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.Storage.StorageServiceModule.Run \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
+        Loomwork.Addressable.AddressableServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
@@ -79,6 +82,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.AudioServiceModule.ConfigureFallback \
         Loomwork.AlertsServiceModule.ConfigureFallback \
         Loomwork.UserInputServiceModule.Configure Loomwork.LoomworkModule.PreRun \
+        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \

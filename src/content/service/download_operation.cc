@@ -101,28 +101,4 @@ Runtime::Task<> DownloadOperation::OnCompleteAsync(Runtime::CancellationToken) {
     return Runtime::Task<>::CompletedTask();
 }
 
-std::shared_ptr<IOperation>
-DefaultOperationsFactory::CreateDownloadOperation(const Content::Key& key, const std::string& tag,
-                                                  std::shared_ptr<IOperationProgress> progress) {
-    return std::make_shared<DownloadOperation>(key, tag, std::move(progress));
-}
-
-std::shared_ptr<IOperation>
-DefaultOperationsFactory::CreateDownloadOperation(const std::string& key, const std::string& tag,
-                                                  std::shared_ptr<IOperationProgress> progress) {
-    return std::make_shared<DownloadOperation>(key, tag, std::move(progress));
-}
-
-std::shared_ptr<IOperation> DefaultOperationsFactory::CreateDownloadOperation(
-    const Content::KeySequence& keys, const std::string& tag, Content::MergeMode mergeMode,
-    std::shared_ptr<IOperationProgress> progress) {
-    return std::make_shared<DownloadOperation>(keys, tag, mergeMode, std::move(progress));
-}
-
-std::shared_ptr<IOperation> DefaultOperationsFactory::CreateDownloadOperation(
-    const std::shared_ptr<Content::AssetReference>& reference, const std::string& tag,
-    std::shared_ptr<IOperationProgress> progress) {
-    return std::make_shared<DownloadOperation>(reference, tag, std::move(progress));
-}
-
 }  // namespace Loomwork::Addressable::Operations

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/service/operation_types.h"
 #include "platform/content/async_operation_handle.h"
@@ -57,22 +58,37 @@ private:
     std::exception_ptr _exception;
 };
 
-class DefaultOperationsFactory : public IOperationsFactory {
+// Makes a TOperation (a DownloadOperation or one derived from it) for each kind of key.
+template <class TOperation>
+class DownloadOperationsFactory : public IOperationsFactory {
 public:
     std::shared_ptr<IOperation>
     CreateDownloadOperation(const Content::Key& key, const std::string& tag,
-                            std::shared_ptr<IOperationProgress> progress) override;
+                            std::shared_ptr<IOperationProgress> progress) override {
+        return std::make_shared<TOperation>(key, tag, std::move(progress));
+    }
+
     std::shared_ptr<IOperation>
     CreateDownloadOperation(const std::string& key, const std::string& tag,
-                            std::shared_ptr<IOperationProgress> progress) override;
+                            std::shared_ptr<IOperationProgress> progress) override {
+        return std::make_shared<TOperation>(key, tag, std::move(progress));
+    }
+
     std::shared_ptr<IOperation>
     CreateDownloadOperation(const Content::KeySequence& keys, const std::string& tag,
                             Content::MergeMode mergeMode,
-                            std::shared_ptr<IOperationProgress> progress) override;
+                            std::shared_ptr<IOperationProgress> progress) override {
+        return std::make_shared<TOperation>(keys, tag, mergeMode, std::move(progress));
+    }
+
     std::shared_ptr<IOperation>
     CreateDownloadOperation(const std::shared_ptr<Content::AssetReference>& reference,
                             const std::string& tag,
-                            std::shared_ptr<IOperationProgress> progress) override;
+                            std::shared_ptr<IOperationProgress> progress) override {
+        return std::make_shared<TOperation>(reference, tag, std::move(progress));
+    }
 };
+
+class DefaultOperationsFactory final : public DownloadOperationsFactory<DownloadOperation> {};
 
 }  // namespace Loomwork::Addressable::Operations

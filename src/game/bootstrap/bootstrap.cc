@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "content/game/addressable_helper.h"
+#include "content/service/addressable_service_module.h"
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
@@ -143,6 +145,9 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
     Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
                                                         &Bootstrap::ApplyRemoteConfig);
+    // Also the screen manager: every screen not built in comes from downloadable content.
+    Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
+        builder, &AddressableHelper::Configure);
     AppHostActionExtensions::AddRunAction(
         builder,
         Halden::AppHostAction::Callback("Game.Bootstrap.ShowSupportButton", [](Halden::IAppHost&) {
