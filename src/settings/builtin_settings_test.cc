@@ -12,6 +12,7 @@
 #include "platform/runtime/console.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
+#include "settings/reward_chests_settings.h"
 
 namespace Game {
 namespace {
@@ -131,13 +132,27 @@ TEST_F(BuiltInSettingsTest, EveryResourceInPlayIsDescribedAndShown) {
     }
     inPlay.insert(settings->FirstPortRewardItem());
     inPlay.insert(settings->PortOrderResourceFallback());
-    for (const auto& mine : settings->GetResourceFactoryAndMineSettings().GetResourceMineSettings()) {
+    for (const auto& mine :
+         settings->GetResourceFactoryAndMineSettings().GetResourceMineSettings()) {
         inPlay.insert(mine.ResourceType());
     }
     for (const auto& quest : settings->Quests()) {
         inPlay.insert(quest.ResourceType());
         for (const ResourceSet& reward : quest.Reward().Resources()) {
             inPlay.insert(reward.Type());
+        }
+    }
+    const RewardChestsSettings& chests = settings->RewardChests();
+    for (const RewardChest& chest : chests.Chests()) {
+        for (const auto& slot : chest.Slots()) {
+            for (const auto& element : slot.Elements()) {
+                inPlay.insert(element.Resource());
+            }
+        }
+    }
+    for (const RewardTier& tier : chests.Tiers()) {
+        for (const auto& slot : tier.GetAllResourcesDrop()) {
+            inPlay.insert(slot.Resource());
         }
     }
     const auto& notSold = hints.NotBoughtForGoldResources();
@@ -320,6 +335,31 @@ TEST_F(BuiltInSettingsTest, ThePortsShipsAndTheFactoriesAreComplete) {
             << factory.ProductId();
     }
     EXPECT_NE(settings->GetResourceConvertingSettings(ResourceType::WoodenPlank), nullptr);
+}
+
+TEST_F(BuiltInSettingsTest, TheChestsNameTheirTiersAndEquipment) {
+    const RewardChestsSettings& chests = settings->RewardChests();
+    ASSERT_FALSE(chests.Chests().empty());
+    for (const RewardChest& chest : chests.Chests()) {
+        EXPECT_TRUE(chests.GetChestIcon(chest.ID()).has_value()) << chest.ID();
+        for (const auto& slot : chest.Slots()) {
+            EXPECT_FALSE(slot.Elements().empty()) << chest.ID();
+        }
+    }
+    const auto& inventory = settings->InventorySettingsData();
+    ASSERT_FALSE(chests.TierDropChests().empty());
+    for (const RewardTierChest& chest : chests.TierDropChests()) {
+        for (const auto& chanced : chest.TierChancedSlots()) {
+            for (const auto& slot : chanced.GetAllDrop()) {
+                const RewardTier* tier = chests.GetRewardTier(slot.TierId());
+                ASSERT_NE(tier, nullptr) << slot.TierId();
+                for (const auto& equipment : tier->EquipmentSlots()) {
+                    EXPECT_NE(inventory.GetEquipmentItemEconomyDescriptor(equipment.EquipmentId()),
+                              nullptr);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(BuiltInSettingsTest, TheFirstIslandsEnemiesAndTrapsAreDescribed) {

@@ -952,6 +952,11 @@ public:
     AIEnemyType GetLocalEnemyType(AIEnemyClass enemyClass) const;
     int GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const;
 
+    // Reward chests (reward_chests_settings.h).
+    const Game::RewardChestsSettings& RewardChests() const {
+        return Section(_rewardChestsSettings, "_rewardChestsSettings");
+    }
+
     // Arenas, raids and dungeons (arena_settings.h; defined in its .cc).
     const ArenaSettings& GetArenaSettings() const {
         return Section(_arenaSettings, "_arenaSettings");

@@ -46,6 +46,7 @@
 #include "settings/resource_hint_settings.h"
 #include "settings/resource_settings.h"
 #include "settings/resource_view_settings.h"
+#include "settings/reward_chests_settings.h"
 #include "settings/trade_port_settings.h"
 #include "settings/upgrade_settings.h"
 #include "settings/user_segregation_settings.h"
@@ -308,13 +309,6 @@ class GameSettings::LevelDailySet
 public:
     static constexpr auto Fields() { return GameSettingsList::Fields(); }
 };
-
-class RewardChestsSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(RewardChestsSettings, "Game.RewardChestsSettings");
 
 class FarmPassSettings : public Loomwork::GameSettingsExternalSection {
 public:

@@ -3,6 +3,7 @@
 // A random source for tests: it hands out the numbers it was given, in order, and records the
 // integer ranges asked for.
 
+#include <cstddef>
 #include <deque>
 #include <utility>
 #include <vector>
@@ -23,6 +24,9 @@ public:
         ranges.emplace_back(minValue, maxValue);
         return Take(_integers);
     }
+
+    // The scripted numbers not handed out yet.
+    std::size_t Remaining() const { return _doubles.size() + _integers.size(); }
 
     std::vector<std::pair<int, int>> ranges;
 
