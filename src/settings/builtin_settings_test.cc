@@ -335,6 +335,18 @@ TEST_F(BuiltInSettingsTest, ThePortsShipsAndTheFactoriesAreComplete) {
             << factory.ProductId();
     }
     EXPECT_NE(settings->GetResourceConvertingSettings(ResourceType::WoodenPlank), nullptr);
+
+    const GameSettings::FarmSettings& farms = settings->GetFarmSettings();
+    ASSERT_FALSE(farms.FarmDescriptors().empty());
+    for (const auto& farm : farms.FarmDescriptors()) {
+        SCOPED_TRACE(farm.FarmId());
+        ASSERT_FALSE(farm.Prices().empty());
+        for (const ResourcePrice& price : farm.Prices()) {
+            EXPECT_GT(price.Amount(), 0);
+            EXPECT_NE(settings->GetResourceSettingDescriptor(price.Type()), nullptr);
+        }
+        EXPECT_GT(farms.GetMaxAnimalCount(farm.FarmId()), 0);
+    }
 }
 
 TEST_F(BuiltInSettingsTest, TheChestsNameTheirTiersAndEquipment) {
