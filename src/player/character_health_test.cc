@@ -11,12 +11,10 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random_test_support.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/shader.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/json_codec.h"
 #include "player/player_test_support.h"
-#include "settings/game_settings.h"
+#include "save/save_test_support.h"
 #include "world/location.h"
 
 namespace Game {
@@ -297,14 +295,8 @@ TEST_F(CharacterHealthTest, ATickThatKillsAnnouncesItOnceAndLaterTicksDoNothing)
 }
 
 TEST_F(CharacterHealthTest, ADamageTypeWithoutAColourFlashesInTheHitColourWithOneError) {
-    Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName, [] {
-        auto settings = std::make_shared<GameSettings>();
-        Runtime::PopulateFromJsonText(
-            R"({"_playerCharacterSettings": {"_damageTypeDescriptors": [
-                {"_damageType": "Fire", "_color": {"r": 255, "g": 0, "b": 0, "a": 255}}]}})",
-            settings->AsRecord());
-        return settings;
-    });
+    Testing::InstallSettings(R"({"_playerCharacterSettings": {"_damageTypeDescriptors": [
+        {"_damageType": "Fire", "_color": {"r": 255, "g": 0, "b": 0, "a": 255}}]}})");
     auto target = NewCharacter("Target", "Enemy");
     target->SetHitColor(Engine::Color::Blue());
     Runtime::ConsoleCapture console;

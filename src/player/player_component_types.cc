@@ -1,11 +1,14 @@
 #include "player/player_component_types.h"
 
+#include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
 #include "player/attack_feedbacks.h"
 #include "player/character_animator.h"
 #include "player/character_health.h"
 #include "player/character_health_trigger.h"
 #include "player/health_bar.h"
+#include "player/player_character.h"
+#include "player/player_character_spawn_point.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 
@@ -13,6 +16,8 @@ namespace Game {
 
 void RegisterPlayerComponentTypes() {
     using Engine::ComponentTypes;
+    // The characters' templates hold the engine's animator.
+    ComponentTypes::Register<Engine::Animator>();
     ComponentTypes::Register<DamageSource>();
     ComponentTypes::Register<CharacterHealth>();
     ComponentTypes::Register<CharacterHealthRestore>();
@@ -22,6 +27,12 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<HealthBarFactory>();
     ComponentTypes::Register<CharacterAnimator>();
     ComponentTypes::Register<CharacterAnimatorSpeedAdjuster>();
+    ComponentTypes::Register<PlayerCharacter>();
+    ComponentTypes::Register<PlayerCharacterFactory>();
+    ComponentTypes::Register<PlayerCharacterSpawnPoint>();
+    ComponentTypes::Register<PlayerCharacterNamedSpawnPoint>();
+    ComponentTypes::Register<PlayerCharacterRespawnPoint>();
+    ComponentTypes::Register<PlayerPositionTracker>();
     ComponentTypes::Register<BossAttackFeedback>();
     ComponentTypes::Register<CthulhuAttackFeedback>();
     ComponentTypes::Register<StoneGolemAttackFeedback>();

@@ -6,6 +6,7 @@
 // base answers mean "not there": nothing is shown or played and no object is an enemy. The later
 // areas (or a test) register an implementation.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 
 namespace Engine {
 class SceneObject;
+class Transform;
 
 namespace UI {
 class RectTransform;
@@ -84,6 +86,16 @@ public:
         (void)clip;
         (void)duck;
     }
+
+    // The game camera's transform; none without a game camera.
+    virtual const Engine::Transform* GameCameraTransform() { return nullptr; }
+
+    // The island's play begins (the session's first stick movement).
+    virtual void RunLevel() {}
+
+    // Shows the story start screen when it is due, and calls back when it closed (at once when
+    // it is not shown).
+    virtual void TryShowStartReverie(std::function<void()> closed) { closed(); }
 
     // The enemy type's name of the AI enemy on `object`; none when it carries none.
     virtual std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) {

@@ -15,11 +15,15 @@
 
 #include "platform/engine/application_paths.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/navigation/nav_mesh_surface.h"
+#include "platform/engine/navigation/planar_navigation.h"
+#include "platform/engine/physics/box_collider.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "player/player_character.h"
 #include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "settings/game_settings_loader.h"
@@ -53,6 +57,8 @@ public:
     int heals = 0;
     std::vector<Engine::Ref<Engine::AudioClip>> sfx;
     std::vector<Engine::Vector3> placements;
+    const Engine::Transform* camera = nullptr;
+    int runLevels = 0;
     // Enemy type names by object name.
     std::map<std::string, std::string> enemyTypes;
 
@@ -86,6 +92,10 @@ public:
         sfx.push_back(clip);
     }
 
+    const Engine::Transform* GameCameraTransform() override { return camera; }
+
+    void RunLevel() override { ++runLevels; }
+
     std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) override {
         const auto found = enemyTypes.find(object.Name());
         return found != enemyTypes.end() ? std::optional(found->second) : std::nullopt;
@@ -107,6 +117,40 @@ protected:
         Engine::ApplicationPaths::Reset();
     }
 
+    // A walkable ground on the planar navigation backend (x and z from -50 to 50, top at 0) and
+    // a game camera at the origin looking along +z, so stick directions are world directions.
+    void AddGroundAndCamera() {
+        Engine::UseNavigationBackend(Engine::MakePlanarNavigation());
+        auto surface =
+            Engine::SceneObject::Create("Surface")->AddComponent<Engine::NavMeshSurface>();
+        auto ground = Engine::SceneObject::Create("Ground", surface->Transform());
+        ground->Transform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});
+        surface->BuildNavMesh();
+        _camera = Engine::SceneObject::Create("Camera");
+        services->camera = &_camera->Transform();
+    }
+
+    // An inactive hero "Hero" (under `parent` when given) with its agent, kinematic body,
+    // capsule, animator (measuring nothing itself), health and regeneration.
+    static Engine::Ref<PlayerCharacter> NewInactiveHero(Engine::Transform* parent = nullptr) {
+        auto object = parent != nullptr ? Engine::SceneObject::Create("Hero", *parent)
+                                        : Engine::SceneObject::Create("Hero");
+        object->SetActive(false);
+        auto animator = object->AddComponent<CharacterAnimator>();
+        animator->SetDisableDirectionUpdate(true);
+        animator->ReplaceAnimator(Engine::SceneObject::Create("Model", object->Transform())
+                                      ->AddComponent<Engine::Animator>());
+        auto health = object->AddComponent<CharacterHealth>();
+        auto restore = object->AddComponent<CharacterHealthRestore>();
+        restore->SetHealth(health);
+        auto hero = object->AddComponent<PlayerCharacter>();
+        hero->SetParts(object->AddComponent<Engine::NavMeshAgent>(),
+                       object->AddComponent<Engine::Rigidbody>(),
+                       object->AddComponent<Engine::CapsuleCollider>(), animator, health, restore);
+        return hero;
+    }
+
     // A fresh start for the next case of a table, with new recording services.
     void Restart() {
         Engine::Testing::TweenTest::Restart();
@@ -125,6 +169,9 @@ private:
 
 protected:
     std::shared_ptr<RecordingPlayerServices> services;
+
+private:
+    Engine::Ref<Engine::SceneObject> _camera;
 };
 
 }  // namespace Game::Testing

@@ -15,12 +15,19 @@ public:
 
     void SetIntroWasPassed(bool value) { _introWasPassed = value; }
 
+    // The hero lies in its arrival pose at its next arrival.
+    bool NeedCharacterRiseUp() const { return _needCharacterRiseUp; }
+
+    void SetNeedCharacterRiseUp(bool value) { _needCharacterRiseUp = value; }
+
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_introWasPassed", &HomeArea::_introWasPassed)};
+        return std::tuple{Runtime::Field("_introWasPassed", &HomeArea::_introWasPassed),
+                          Runtime::Field("_needCharacterRiseUp", &HomeArea::_needCharacterRiseUp)};
     }
 
 private:
     bool _introWasPassed = false;
+    bool _needCharacterRiseUp = false;
 };
 
 }  // namespace Game

@@ -80,6 +80,20 @@ public:
     std::map<EquipmentItemType, bool> random;
 };
 
+class FakeHeroState final : public IHeroStateQuery {
+public:
+    FakeHeroState() { SetCurrent(this); }
+
+    ~FakeHeroState() override { SetCurrent(nullptr); }
+
+    FakeHeroState(const FakeHeroState&) = delete;
+    FakeHeroState& operator=(const FakeHeroState&) = delete;
+
+    bool IsHoldingAnimal() const override { return holdingAnimal; }
+
+    bool holdingAnimal = false;
+};
+
 class FakeIslandProgress final : public IIslandProgressQuery {
 public:
     FakeIslandProgress() { SetCurrent(this); }

@@ -87,4 +87,14 @@ void Location::StoreOnlineTime() {
     }
 }
 
+void Location::SetCameras(const CameraView& player, const CameraView& boat,
+                          const CameraView& specialBossZone) {
+    _playerCameraDistance = player.distance;
+    _playerCameraAngle = player.angle;
+    _boatCameraDistance = boat.distance;
+    _boatCameraAngle = boat.angle;
+    _specialBossZoneDistance = specialBossZone.distance;
+    _specialBossZoneAngle = specialBossZone.angle;
+}
+
 }  // namespace Game

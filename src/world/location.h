@@ -16,6 +16,7 @@
 
 #include "host/framework/singleton.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/vector2.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -42,6 +43,36 @@ public:
 
     void SetIntroScene(bool value) { _introScene = value; }
 
+    bool BattleZone() const { return _battleZone; }
+
+    void SetBattleZone(bool value) { _battleZone = value; }
+
+    bool BossZone() const { return _bossZone; }
+
+    void SetBossZone(bool value) { _bossZone = value; }
+
+    bool IsArena() const { return _isArena; }
+
+    void SetIsArena(bool value) { _isArena = value; }
+
+    // How far and at which angles the game camera follows the hero on foot, aboard and in a
+    // special boss zone.
+    struct CameraView {
+        float distance = 24;
+        Engine::Vector2 angle{45, 0};
+    };
+
+    CameraView PlayerCamera() const { return {_playerCameraDistance, _playerCameraAngle}; }
+
+    CameraView BoatCamera() const { return {_boatCameraDistance, _boatCameraAngle}; }
+
+    CameraView SpecialBossZoneCamera() const {
+        return {_specialBossZoneDistance, _specialBossZoneAngle};
+    }
+
+    void SetCameras(const CameraView& player, const CameraView& boat,
+                    const CameraView& specialBossZone);
+
     bool DisableOfflineMining() const { return _disableOfflineMining; }
 
     void SetDisableOfflineMining(bool value) { _disableOfflineMining = value; }
@@ -60,6 +91,15 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_isIsland", &Self::_isIsland),
                           Field("_introScene", &Self::_introScene),
+                          Field("_battleZone", &Self::_battleZone),
+                          Field("_bossZone", &Self::_bossZone),
+                          Field("_isArena", &Self::_isArena),
+                          Field("_playerCameraDistance", &Self::_playerCameraDistance),
+                          Field("_playerCameraAngle", &Self::_playerCameraAngle),
+                          Field("_boatCameraDistance", &Self::_boatCameraDistance),
+                          Field("_boatCameraAngle", &Self::_boatCameraAngle),
+                          Field("_specialBossZoneDistance", &Self::_specialBossZoneDistance),
+                          Field("_specialBossZoneAngle", &Self::_specialBossZoneAngle),
                           Field("_disableOfflineMining", &Self::_disableOfflineMining),
                           Field("_commonStorageName", &Self::_commonStorageName),
                           Field("_commonStorageUpgradeType", &Self::_commonStorageUpgradeType)};
@@ -76,6 +116,15 @@ private:
 
     bool _isIsland = false;
     bool _introScene = false;
+    bool _battleZone = false;
+    bool _bossZone = false;
+    bool _isArena = false;
+    float _playerCameraDistance = 24;
+    Engine::Vector2 _playerCameraAngle{45, 0};
+    float _boatCameraDistance = 24;
+    Engine::Vector2 _boatCameraAngle{45, 0};
+    float _specialBossZoneDistance = 24;
+    Engine::Vector2 _specialBossZoneAngle{45, 0};
     bool _disableOfflineMining = false;
     std::string _commonStorageName;
     UpgradeType _commonStorageUpgradeType = UpgradeType::None;

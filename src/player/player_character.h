@@ -1,0 +1,238 @@
+#pragma once
+
+// The hero: the one character the player steers. Everything it is made of sits on its template as
+// components that this class wires together (the navigation agent it walks with, its body and
+// capsule, health and regeneration, animator). It binds the derived gameplay values to its health
+// while enabled, turns the stick into a move vector relative to the game camera, moves and turns
+// on each physics step, chooses its speed, rolls (immune to every blow while rolling) and walks
+// scripted distances.
+//
+// Movement in each physics step: the move vector times the agent's speed (times the liquid
+// multiplier) moves the agent along the surface; on foot the hero faces the move at once, in the
+// water it turns by at most the agent's angular speed. The animator's "Direct" is the share of
+// full speed.
+
+#include <cstdint>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "content/factories/typed_factory.h"
+#include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/physics/capsule_collider.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/vector2.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "player/character_animator.h"
+#include "player/character_health.h"
+#include "settings/player_character_settings.h"
+#include "world/trigger_target.h"
+
+namespace Game {
+
+class BaseValueContainer;
+
+enum class PlayerCharacterType : std::int32_t {
+    Default = 0,
+    CreativeBathiscaphe = 1,
+    CreativePlumbing = 2,
+};
+RUNTIME_TYPE_NAME(PlayerCharacterType, "Game.PlayerCharacterType");
+RUNTIME_ENUM_MEMBERS(PlayerCharacterType, Default, CreativeBathiscaphe, CreativePlumbing)
+
+enum class PlayerWalkingState : std::int32_t {
+    Default = 0,  // on foot
+    Fisher = 1,   // swimming at the surface
+    Diver = 2,    // under water
+};
+RUNTIME_TYPE_NAME(PlayerWalkingState, "Game.PlayerWalkingState");
+RUNTIME_ENUM_MEMBERS(PlayerWalkingState, Default, Fisher, Diver)
+
+class PlayerCharacter : public TypedFactoryProduct<PlayerCharacterType>, public ITriggerTarget {
+public:
+    // Raised with the hero's health whenever that component raises Attacked: for blows that land
+    // and for blows an immune kind or a god mode refused, never for dodged ones.
+    static Runtime::Event<CharacterHealth&>& Attacked();
+
+    Runtime::Event<PlayerWalkingState> WalkingStateChanged;
+
+    Runtime::Event<ITriggerTarget&>& Disabled() override { return _disabled; }
+
+    // A hero of the type from the scene's hero factory, initialised; none without one.
+    static Engine::Ref<PlayerCharacter> Create(PlayerCharacterType type);
+
+    // Resets the hero's state for a new level (no roll, no immunity, no move, a kinematic body)
+    // and places it: lying at the arrival point for its first rise, at a named point travel asked
+    // for, or at the level's saved position (the spawn point's when it is fixed or none is saved).
+    void Initialize();
+
+    // What the game camera follows: distance and angles of the level's camera for the walking
+    // state (24 and (45, 0) without a level), and the position plus the camera offset.
+    float Distance() const;
+    Engine::Vector2 Angle() const;
+    Engine::Vector3 Position() const;
+
+    PlayerWalkingState WalkingState() const { return _walkingState; }
+
+    void SetWalkingState(PlayerWalkingState state);
+
+    bool SpecialBossZoneState() const { return _specialBossZoneState; }
+
+    void SetSpecialBossZoneState(bool value) { _specialBossZoneState = value; }
+
+    // The stick's tilt, 0 to 1.
+    float SpeedFactor() const { return _speedFactor; }
+
+    float AgentSpeed() const { return _agent ? _agent->Speed() : 0.0f; }
+
+    const Engine::Ref<Engine::NavMeshAgent>& Agent() const { return _agent; }
+
+    const Engine::Ref<CharacterAnimator>& Animator() const { return _animator; }
+
+    const Engine::Ref<CharacterHealth>& Health() const { return _characterHealth; }
+
+    // The hero lies in its arrival pose until the first stick push starts its rise.
+    bool NeedRiseUp() const { return _needRiseUp; }
+
+    void SetNeedRiseUp(bool value) { _needRiseUp = value; }
+
+    // The liquid collector's share of the speed (1 outside liquids).
+    void SetLiquidSpeedMultiplier(float value) { _liquidSpeedMultiplier = value; }
+
+    // The attack may fire: standing, not rolling, frozen or blocked.
+    bool CanAttack() const { return _canAttack; }
+
+    bool IsRolling() const { return _rollAction; }
+
+    void DoAction(CharacterAction action);
+
+    void Warp(const Engine::Vector3& position);
+
+    void SetColliderRadius(float radius);
+    void ResetColliderRadius();
+
+    // The stick's events. The first movement starts the island's play (after a rise, once the
+    // hero stands).
+    void OnStickMoved();
+    void OnDirectionUpdated(const Engine::Vector2& direction);
+    void OnPointerDown(bool pressed);
+    void OnPointerSwipe(const Engine::Vector2& direction, float time);
+
+    // Agent speed and walk rate for the level: the descriptor's speed on an island, in a cave or
+    // in an arena.
+    void UpdateMovementSpeed(bool ignorePet);
+
+    // Walks `distance` along `direction` (as given) without the stick; a new walk replaces the
+    // running one, and an agent speed of 0 ends it at once.
+    void Go(const Engine::Vector3& direction, float distance);
+
+    void DoRoll();
+
+    // The game camera turns (x, 0, y) into a world vector, of length 1 when `normalized`; zero
+    // without a game camera.
+    static Engine::Vector3 TransformDirection(const Engine::Vector2& direction, bool normalized);
+
+    void SetParts(Engine::Ref<Engine::NavMeshAgent> agent, Engine::Ref<Engine::Rigidbody> rigidbody,
+                  Engine::Ref<Engine::CapsuleCollider> characterCollider,
+                  Engine::Ref<CharacterAnimator> animator, Engine::Ref<CharacterHealth> health,
+                  Engine::Ref<CharacterHealthRestore> healthRestore);
+
+    void SetEffects(Engine::Ref<Engine::SceneObject> walkVfx,
+                    Engine::Ref<Engine::SceneObject> swimVfx,
+                    Engine::Ref<Engine::SceneObject> fishingTrigger);
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = PlayerCharacter;
+        return std::tuple_cat(
+            TypedFactoryProduct<PlayerCharacterType>::Fields(),
+            std::tuple{Field("_agent", &T::_agent), Field("_rigidbody", &T::_rigidbody),
+                       Field("_characterCollider", &T::_characterCollider),
+                       Field("_animator", &T::_animator),
+                       Field("_characterHealth", &T::_characterHealth),
+                       Field("_characterHealthRestore", &T::_characterHealthRestore),
+                       Field("_characterColliderRadius", &T::_characterColliderRadius),
+                       Field("_characterColliderHeight", &T::_characterColliderHeight),
+                       Field("_walkVfx", &T::_walkVfx), Field("_swimVfx", &T::_swimVfx),
+                       Field("_fishingTrigger", &T::_fishingTrigger),
+                       Field("_cameraOffset", &T::_cameraOffset)});
+    }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void FixedUpdate() override;
+
+private:
+    void OnHealthAttacked(const CharacterHealth::AttackerRef& attacker, DamageSourceType type,
+                          bool blocked);
+    void OnHealthValue(float value);
+    void InitializeHealth();
+    void UnsubscribeValues();
+    bool CanRoll(const Engine::Vector2& direction, float time) const;
+    void EndRoll();
+    Engine::Routine RollRoutine();
+    Engine::Routine GoRoutine(float distance);
+    Engine::Routine RiseUpRoutine();
+    void PlaceForLevel();
+
+    Engine::Ref<Engine::NavMeshAgent> _agent;
+    Engine::Ref<Engine::Rigidbody> _rigidbody;
+    Engine::Ref<Engine::CapsuleCollider> _characterCollider;
+    Engine::Ref<CharacterAnimator> _animator;
+    Engine::Ref<CharacterHealth> _characterHealth;
+    Engine::Ref<CharacterHealthRestore> _characterHealthRestore;
+    float _characterColliderRadius = 0.5f;
+    float _characterColliderHeight = 2;
+    Engine::Ref<Engine::SceneObject> _walkVfx;
+    Engine::Ref<Engine::SceneObject> _swimVfx;
+    Engine::Ref<Engine::SceneObject> _fishingTrigger;
+    Engine::Vector3 _cameraOffset{0, 2, 0};
+
+    PlayerCharacterDescriptor _descriptor;
+    float _healthValue = 0;
+    Engine::Vector3 _moveDirection;
+    float _speedFactor = 0;
+    Engine::Vector3 _rollDirection;
+    bool _roll = false;
+    bool _rollAction = false;
+    // The immunity the hero had when its roll began; given back when the roll ends or stops.
+    std::optional<DamageSourceType> _immunityBeforeRoll;
+    bool _allowWalking = false;
+    PlayerWalkingState _walkingState = PlayerWalkingState::Default;
+    bool _specialBossZoneState = false;
+    bool _dead = false;
+    bool _fakeDeath = false;
+    bool _isMovementBlocked = false;
+    bool _frozen = false;
+    bool _canAttack = false;
+    bool _needRiseUp = false;
+    // The next stick movement starts the island's play; with the breaker it also ends the rise.
+    bool _runLevelOnMove = false;
+    bool _riseUpBreaker = false;
+    float _liquidSpeedMultiplier = 1;
+    bool _initialized = false;
+    bool _followStick = true;
+    Engine::RoutineHandle _rollRoutine;
+    Engine::RoutineHandle _goRoutine;
+    std::vector<std::pair<BaseValueContainer*, Runtime::EventSubscription>> _valueSubscriptions;
+    Runtime::Event<ITriggerTarget&> _disabled;
+};
+
+RUNTIME_TYPE_NAME(PlayerCharacter, "Game.PlayerCharacter");
+
+class PlayerCharacterFactory final
+    : public TypedFactory<PlayerCharacterFactory, PlayerCharacter, PlayerCharacterType> {};
+
+RUNTIME_TYPE_NAME(PlayerCharacterFactory, "Game.PlayerCharacterFactory");
+
+}  // namespace Game

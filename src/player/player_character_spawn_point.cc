@@ -1,0 +1,21 @@
+#include "player/player_character_spawn_point.h"
+
+#include "platform/engine/find_objects.h"
+#include "platform/engine/transform.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+PlayerCharacterSpawnPoint* PlayerCharacterSpawnPoint::Find() {
+    return Engine::FindAnyObjectByType<PlayerCharacterSpawnPoint>().Get();
+}
+
+void PlayerCharacterSpawnPoint::OnBeginInteraction(PlayerCharacter& hero) {
+    (void)hero;
+    if (auto save = GameSaveData::Instance()) {
+        save->SetCurrentPosition(Transform().Position());
+        save->ResetPlayerSpawnpointForCurrentLocation();
+    }
+}
+
+}  // namespace Game

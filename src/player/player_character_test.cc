@@ -1,0 +1,329 @@
+#include "player/player_character.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/random_test_support.h"
+#include "player/player_test_support.h"
+#include "save/save_test_support.h"
+#include "settings/save_queries_test_support.h"
+#include "world/gameplay_data.h"
+#include "world/location.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+
+int Hash(const char* name) {
+    return Engine::Animator::StringToHash(name);
+}
+
+// A hero on the walkable ground under the game camera.
+class PlayerCharacterTest : public Testing::PlayerTest {
+protected:
+    PlayerCharacterTest() { Begin(); }
+
+    void Begin() { AddGroundAndCamera(); }
+
+    Engine::Ref<PlayerCharacter> NewHero() {
+        auto hero = NewInactiveHero();
+        const Engine::Ref<Engine::SceneObject> object = hero->SceneObject();
+        walk = Engine::SceneObject::Create("Dust", object->Transform());
+        swim = Engine::SceneObject::Create("Wake", object->Transform());
+        fishing = Engine::SceneObject::Create("FishingTrigger", object->Transform());
+        hero->SetEffects(walk, swim, fishing);
+        object->SetActive(true);
+        hero->Initialize();
+        return hero;
+    }
+
+    static Engine::Ref<Location> NewLevel(bool battleZone, bool arena = false) {
+        auto object = Engine::SceneObject::Create("Level");
+        object->SetActive(false);
+        auto location = object->AddComponent<Location>();
+        location->SetBattleZone(battleZone);
+        location->SetIsArena(arena);
+        object->SetActive(true);
+        return location;
+    }
+
+    static float Direct(const PlayerCharacter& hero) {
+        return hero.Animator()->GetAnimator()->GetFloat(Hash("Direct"));
+    }
+
+    static void Step() { StepFrame(0.02f); }
+
+    Testing::FakeHeroState heroState;
+    Engine::Ref<Engine::SceneObject> walk;
+    Engine::Ref<Engine::SceneObject> swim;
+    Engine::Ref<Engine::SceneObject> fishing;
+};
+
+TEST_F(PlayerCharacterTest, TheStickMovesTheHeroAtFixedStepsOnLandAndInTheWater) {
+    struct Case {
+        const char* name;
+        PlayerWalkingState state;
+        Engine::Vector2 stick;
+        float liquid;
+        float distance;  // in one step, in agent speeds x 0.02 s
+        float direct;
+    };
+
+    const Case cases[] = {
+        {"a half tilt on land runs at full speed", PlayerWalkingState::Default, {0, 0.5f}, 1, 1, 1},
+        {"a half tilt in the water swims at half speed",
+         PlayerWalkingState::Fisher,
+         {0, 0.5f},
+         1,
+         0.5f,
+         0.5f},
+        {"a liquid halves the speed", PlayerWalkingState::Default, {0, 1}, 0.5f, 0.5f, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Begin();
+        auto hero = NewHero();
+        hero->SetWalkingState(c.state);
+        hero->SetLiquidSpeedMultiplier(c.liquid);
+        Step();
+        const Engine::Vector3 start = hero->Transform().Position();
+        hero->OnDirectionUpdated(c.stick);
+        Step();
+        const float moved = (hero->Transform().Position() - start).Magnitude();
+        EXPECT_NEAR(moved, c.distance * hero->AgentSpeed() * 0.02f, 1e-4);
+        EXPECT_NEAR(Direct(*hero), c.direct, 1e-5);
+        EXPECT_NEAR(hero->SpeedFactor(), c.stick.Magnitude(), 1e-6);
+        EXPECT_FALSE(hero->CanAttack());
+    }
+}
+
+TEST_F(PlayerCharacterTest, OnFootTheHeroFacesTheMoveAtOnceAndInTheWaterTurnsByItsAngularSpeed) {
+    auto hero = NewHero();
+    hero->Agent()->SetAngularSpeed(90);
+    hero->OnDirectionUpdated({1, 0});
+    Step();
+    EXPECT_EQ(hero->Transform().Forward(), Engine::Vector3(1, 0, 0));
+
+    hero->OnDirectionUpdated({0, 0});
+    hero->Transform().SetForward({0, 0, 1});
+    hero->SetWalkingState(PlayerWalkingState::Fisher);
+    hero->OnDirectionUpdated({1, 0});
+    Step();
+    EXPECT_NEAR(Engine::Vector3::Angle({0, 0, 1}, hero->Transform().Forward()), 1.8f, 1e-3);
+
+    hero->OnDirectionUpdated({0, 0});
+    Step();
+    EXPECT_TRUE(hero->CanAttack());
+}
+
+TEST_F(PlayerCharacterTest, TheSpeedComesFromTheDescriptorForTheLevel) {
+    struct Case {
+        const char* name;
+        bool location;
+        bool battleZone;
+        bool arena;
+        float speed;
+    };
+
+    const Case cases[] = {{"no level", false, false, false, 6},
+                          {"an island", true, false, false, 6},
+                          {"a cave", true, true, false, 4},
+                          {"an arena", true, true, true, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Begin();
+        Testing::InstallSettings(R"({"_playerCharacterSettings": {"_playerCharacterDescriptor": {
+            "_playerDefaultSpeed": 4, "_playerSpeed": 6, "_playerInCaveSpeed": 4,
+            "_playerInArenaSpeed": 8}}})");
+        if (c.location) {
+            NewLevel(c.battleZone, c.arena);
+        }
+        auto hero = NewHero();
+        EXPECT_EQ(hero->AgentSpeed(), c.speed);
+        EXPECT_EQ(hero->Animator()->GetAnimator()->GetFloat(Hash("WalkingAnimationMultiplier")),
+                  c.speed / 4);
+    }
+}
+
+TEST_F(PlayerCharacterTest, ARollNeedsAQuickLongFlickInABattleZoneOnFoot) {
+    struct Case {
+        const char* name;
+        bool battleZone;
+        bool specialBossZone;
+        PlayerWalkingState state;
+        Engine::Vector2 flick;
+        float time;
+        bool rolls;
+    };
+
+    const Case cases[] = {
+        {"a flick in a cave", true, false, PlayerWalkingState::Default, {0, 0.6f}, 0.3f, true},
+        {"a flick in a special boss zone",
+         false,
+         true,
+         PlayerWalkingState::Default,
+         {0, 0.6f},
+         0.3f,
+         true},
+        {"a short flick", true, false, PlayerWalkingState::Default, {0, 0.4f}, 0.3f, false},
+        {"a slow flick", true, false, PlayerWalkingState::Default, {0, 0.6f}, 0.6f, false},
+        {"on a normal island", false, false, PlayerWalkingState::Default, {0, 0.6f}, 0.3f, false},
+        {"swimming", true, false, PlayerWalkingState::Fisher, {0, 0.6f}, 0.3f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Begin();
+        NewLevel(c.battleZone);
+        auto hero = NewHero();
+        hero->SetSpecialBossZoneState(c.specialBossZone);
+        hero->SetWalkingState(c.state);
+        hero->OnPointerSwipe(c.flick, c.time);
+        Step();
+        EXPECT_EQ(hero->IsRolling(), c.rolls);
+        EXPECT_EQ(hero->Health()->DamageImmune(),
+                  c.rolls ? DamageSourceType::All : DamageSourceType::None);
+    }
+}
+
+TEST_F(PlayerCharacterTest, ARollBlocksEveryBlowAndGivesBackTheImmunityItFound) {
+    NewLevel(true);
+    auto hero = NewHero();
+    hero->Health()->SetParameters(100);
+    std::vector<bool> blocked;
+    PlayerCharacter::Attacked().Add(
+        [&](CharacterHealth& health) { EXPECT_EQ(&health, hero->Health().Get()); });
+    hero->Health()->Attacked.Add(
+        [&](const auto&, DamageSourceType, bool b) { blocked.push_back(b); });
+    hero->Health()->SetDamageImmune(DamageSourceType::Ranged);
+
+    // A whole roll: a frame, the roll time (0.5 s) and the delay after it (0.5 s).
+    hero->OnPointerSwipe({0, 1}, 0);
+    Step();
+    EXPECT_TRUE(hero->IsRolling());
+    hero->Health()->TakeDamage({}, DamageSourceType::Melee, 10, false);
+    EXPECT_THAT(blocked, ElementsAre(true));
+    EXPECT_EQ(hero->Health()->Value(), 100);
+    StepFrames(52, 0.02f);
+    EXPECT_FALSE(hero->IsRolling());
+    EXPECT_EQ(hero->Health()->DamageImmune(), DamageSourceType::Ranged);
+
+    // An interrupted roll gives it back too, and Initialize clears it.
+    hero->OnPointerSwipe({0, 1}, 0);
+    Step();
+    hero->SceneObject()->SetActive(false);
+    EXPECT_EQ(hero->Health()->DamageImmune(), DamageSourceType::Ranged);
+    hero->SceneObject()->SetActive(true);
+    hero->Initialize();
+    EXPECT_EQ(hero->Health()->DamageImmune(), DamageSourceType::None);
+}
+
+TEST_F(PlayerCharacterTest, AScriptedWalkMovesWithoutTheStickAndEndsOrIsReplaced) {
+    auto hero = NewHero();
+    const float speed = hero->AgentSpeed();
+    hero->Go({0, 0, 1}, speed * 0.1f);  // 0.1 s: five physics steps
+    hero->OnDirectionUpdated({1, 0});   // not heard while walking
+    StepFrames(10, 0.02f);
+    const Engine::Vector3 stopped = hero->Transform().Position();
+    EXPECT_NEAR(stopped.z, speed * 0.1f, speed * 0.02f + 1e-4);
+    EXPECT_NEAR(stopped.x, 0, 1e-6);
+    StepFrame(0.02f);
+    EXPECT_EQ(hero->Transform().Position(), stopped);
+
+    hero->Go({0, 0, 1}, 0);
+    StepFrame(0.02f);
+    hero->OnDirectionUpdated({0, 0});  // heard again
+    StepFrames(3, 0.02f);
+    EXPECT_NEAR(hero->Transform().Position().z, stopped.z + speed * 0.02f, 1e-3);
+
+    hero->Agent()->SetSpeed(0);
+    hero->Go({0, 0, 1}, 10);
+    hero->OnDirectionUpdated({1, 0});
+    hero->Agent()->SetSpeed(speed);
+    StepFrame(0.02f);
+    EXPECT_NEAR(hero->Transform().Forward().x, 1, 1e-5);
+}
+
+TEST_F(PlayerCharacterTest, TheMaximumHealthComesFromTheGameplayValuesAndKeepsTheCurrentHealth) {
+    auto table = Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
+    table->Health().SetValue(100);
+    auto hero = NewHero();
+    EXPECT_EQ(hero->Health()->Value(), 100);
+    hero->Health()->SetValue(40);
+    table->Health().SetValue(120);
+    EXPECT_EQ(hero->Health()->InitialValue(), 120);
+    EXPECT_EQ(hero->Health()->Value(), 40);
+    table->DodgeChance().SetValue(0.25f);
+    EXPECT_EQ(hero->Health()->DodgeChance(), 0.25f);
+
+    hero->SceneObject()->SetActive(false);
+    hero->SceneObject()->SetActive(true);
+    EXPECT_EQ(hero->Health()->Value(), 120);
+}
+
+TEST_F(PlayerCharacterTest, TheIntroSceneMakesTheHeroStrong) {
+    NewLevel(false)->SetIntroScene(true);
+    auto hero = NewHero();
+    EXPECT_EQ(hero->Health()->InitialValue(), 1000);
+    EXPECT_EQ(hero->Health()->Value(), 1000);
+}
+
+TEST_F(PlayerCharacterTest, WalkingStatesSwitchEffectsAndActionsAndTheCameraFollows) {
+    auto hero = NewHero();
+    std::vector<PlayerWalkingState> changes;
+    hero->WalkingStateChanged.Add([&](PlayerWalkingState state) { changes.push_back(state); });
+    hero->SetWalkingState(PlayerWalkingState::Fisher);
+    EXPECT_TRUE(fishing->ActiveSelf());
+    EXPECT_TRUE(swim->ActiveSelf());
+    EXPECT_FALSE(walk->ActiveSelf());
+    hero->SetWalkingState(PlayerWalkingState::Fisher);
+    hero->SetWalkingState(PlayerWalkingState::Diver);
+    EXPECT_FALSE(fishing->ActiveSelf());
+    EXPECT_FALSE(swim->ActiveSelf());
+    hero->SetWalkingState(PlayerWalkingState::Default);
+    EXPECT_TRUE(walk->ActiveSelf());
+    EXPECT_THAT(changes, ElementsAre(PlayerWalkingState::Fisher, PlayerWalkingState::Diver,
+                                     PlayerWalkingState::Default));
+    EXPECT_THAT(services->toolUses,
+                ElementsAre(CharacterAction::Swimming, CharacterAction::Swimming,
+                            CharacterAction::UnderWater, CharacterAction::Walking));
+
+    // Without a level the camera keeps its defaults; with one, the level's view for the state.
+    EXPECT_EQ(hero->Distance(), 24);
+    EXPECT_EQ(hero->Angle(), Engine::Vector2(45, 0));
+    EXPECT_EQ(hero->Position(), hero->Transform().Position() + Engine::Vector3(0, 2, 0));
+    NewLevel(false)->SetCameras({30, {50, 10}}, {40, {35, 0}}, {60, {70, 0}});
+    EXPECT_EQ(hero->Distance(), 30);
+    hero->SetWalkingState(PlayerWalkingState::Fisher);
+    EXPECT_EQ(hero->Distance(), 40);
+    EXPECT_EQ(hero->Angle(), Engine::Vector2(35, 0));
+    hero->SetSpecialBossZoneState(true);
+    EXPECT_EQ(hero->Distance(), 60);
+}
+
+TEST_F(PlayerCharacterTest, TheFirstPushOfALyingHeroStartsItsRiseAndDoesNotMoveIt) {
+    auto hero = NewHero();
+    hero->SetNeedRiseUp(true);
+    hero->OnDirectionUpdated({0, 1});
+    Step();
+    EXPECT_EQ(hero->Transform().Position(), Engine::Vector3(0, 0, 0));
+    EXPECT_FALSE(hero->Agent()->Enabled());
+    StepFrames(148, 0.02f);  // 2.98 s
+    EXPECT_FALSE(hero->Agent()->Enabled());
+    StepFrames(4, 0.02f);
+    EXPECT_TRUE(hero->Agent()->Enabled());
+    Step();
+    EXPECT_GT(hero->Transform().Position().z, 0);
+    EXPECT_THAT(services->toolUses,
+                ElementsAre(CharacterAction::RiseUp, CharacterAction::RiseUpBreak));
+}
+
+}  // namespace
+}  // namespace Game
