@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "content/game/addressable_helper.h"
+#include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
 #include "game/clock/time_manager.h"
+#include "game/play/game_hud_manager.h"
 #include "game/play/gameplay_save_services.h"
 #include "game/play/local_notifications_helper.h"
 #include "host/app_host/app_host.h"
@@ -119,6 +121,28 @@ void ConfigureAppSplash(Loomwork::LoomAppSplashConfig& config, Engine::Ref<Engin
     config.SetSplash(splash);
 }
 
+// The game HUD's transition splash, as the content helper covers its downloads with it; none
+// while the scene has no HUD.
+class HudTransitionSplash final : public ITransitionSplash {
+public:
+    bool TransitionSplashVisible() const override {
+        const auto hud = GameHudManager::Instance();
+        return hud && hud->TransitionSplashVisible();
+    }
+
+    Runtime::Task<> ShowTransitionSplashAsync(TransitionSplashStyle,
+                                              Runtime::CancellationToken token) override {
+        const auto hud = GameHudManager::Instance();
+        return hud ? hud->ShowTransitionSplashAsync(SplashTransition::ViewStyle::Default, token)
+                   : Runtime::Task<>::CompletedTask();
+    }
+
+    Runtime::Task<> HideTransitionSplashAsync(Runtime::CancellationToken token) override {
+        const auto hud = GameHudManager::Instance();
+        return hud ? hud->HideTransitionSplashAsync(token) : Runtime::Task<>::CompletedTask();
+    }
+};
+
 void Log(const std::shared_ptr<Loomwork::Loggers::BootstrapLogger>& logger, std::string_view text) {
     if (logger) {
         logger->Log(Runtime::LogType::Log, text);
@@ -148,6 +172,7 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     // Also the screen manager: every screen not built in comes from downloadable content.
     Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
         builder, &AddressableHelper::Configure);
+    ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     AppHostActionExtensions::AddRunAction(
         builder,
         Halden::AppHostAction::Callback("Game.Bootstrap.ShowSupportButton", [](Halden::IAppHost&) {
