@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "content/game/addressable_scene_handle.h"
 #include "game/bootstrap/bootstrap.h"
 #include "game/clock/time_utils.h"
+#include "game/play/game_play_component_types.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/application.h"
@@ -89,20 +89,6 @@ bool OpenAndCloseStartupScreen() {
     return true;
 }
 
-// False (logged) when the base island scene did not load through its level handle.
-bool LoadBaseLevel() {
-    AddressableSceneHandle level("Level", std::nullopt);
-    const Runtime::Task<> load = level.LoadAsync();
-    Engine::FrameLoop::RunUntil([&load] { return load.IsCompleted(); }, kMaxStartupFrames,
-                                kFrameSeconds);
-    if (!load.IsCompletedSuccessfully()) {
-        Runtime::Console::LogError("The level 'Level' did not load.");
-        return false;
-    }
-    Runtime::Console::Log("The level 'Level' loaded.");
-    return true;
-}
-
 }  // namespace Game
 
 int main(int argc, char** argv) {
@@ -132,6 +118,7 @@ int main(int argc, char** argv) {
     Engine::Physics::RegisterComponentTypes();
     Engine::NavMesh::RegisterComponentTypes();
     Engine::UI::RegisterComponentTypes();
+    Game::RegisterGamePlayComponentTypes();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 
@@ -172,8 +159,14 @@ int main(int argc, char** argv) {
     if (run.IsCompletedSuccessfully() && options.playerName) {
         Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
     }
-    const bool screenOpened =
-        run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen() && Game::LoadBaseLevel();
+    if (run.IsCompletedSuccessfully()) {
+        std::string scenes;
+        for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
+            scenes += (i == 0 ? "" : ", ") + Engine::SceneManager::GetSceneAt(i).Name();
+        }
+        Runtime::Console::Log("Loaded scenes: " + scenes + ".");
+    }
+    const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.

@@ -54,7 +54,6 @@ GameRunner.StartsTwiceOnItsOwnSave)
 GameRunner.OpensAndClosesAScreen)
     run_game --data "$data"
     expect_log "The screen 'StartupScreen' opened and closed."
-    expect_log "The level 'Level' loaded."
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
@@ -96,6 +95,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     expect_log " - Init TimeManager"
     expect_log " - Invoke DeferredSceneBehaviour events."
     expect_log "GameManager Init Completed."
+    expect_log "Loaded scenes: Main, Level."
     ;;
 GameRunner.FailedStartUpExitsWithItsError)
     status=0

@@ -1,6 +1,7 @@
 #include "game/play/game_manager.h"
 
 #include <array>
+#include <exception>
 #include <string_view>
 
 #include "extensions/scene/deferred_scene_behaviour.h"
@@ -9,7 +10,9 @@
 #include "game/clock/time_manager.h"
 #include "game/play/app_splash.h"
 #include "game/play/game_hud_manager.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "host/app_host/service_singleton.h"
+#include "host/app_host/task_extensions.h"
 #include "host/framework/bootstrap_logger.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
@@ -184,7 +187,10 @@ Runtime::Task<> GameManager::InitAsync(GameReinitSource source,
     }
     Band(0.75f, 0.99f);
     Log(" > LoadLevelAsync");
-    Runtime::Task<> load = services.LoadLevelAsync(*this, cancellation);
+    Runtime::Task<> load = LoadLevelAsync({.EnemyLevelMode = EnemyLevelMode::Default,
+                                           .TransitionStyle = SplashTransition::ViewStyle::Default,
+                                           .GoToLevelIfNotDownloaded = true},
+                                          cancellation);
     co_await load;
     SetSettingsButtonState();
     Log(" < LoadLevelAsync");
@@ -233,6 +239,197 @@ Runtime::Task<> GameManager::DeinitAsync(Runtime::CancellationToken cancellation
     }
     GameSettings::Get().ResetFarmPassCache();
     Loomwork::DeferredSceneBehaviour::SetDeferredFlag();
+}
+
+Runtime::Task<> GameManager::LoadLevelAsync(GameSession::Parameters parameters,
+                                            Runtime::CancellationToken cancellation) {
+    GameManagerServices& services = GameManagerServices::Current();
+    if (_input) {
+        _input->Player().Disable();
+    }
+    _currentSession = GameSession::Create();
+    const Engine::Ref<Engine::SceneObject> factorySet = services.CreateLevelFactorySet();
+    std::exception_ptr failure;
+    try {
+        Runtime::Task<> load = LoadCurrentLocationAsync(parameters, cancellation);
+        co_await load;
+        MoveIntoLevelScene(factorySet);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // Nothing of a failed load stays behind in the persistent scene.
+        if (_currentSession) {
+            Engine::Object::Destroy(_currentSession->SceneObject().Get());
+        }
+        if (factorySet) {
+            Engine::Object::Destroy(factorySet.Get());
+        }
+        _currentSession = {};
+        std::rethrow_exception(failure);
+    }
+    const std::string sceneName = _levelSceneHandle->SceneName();
+    _currentSession->OnLevelLoaded(parameters);
+    OnLevelLoaded.Raise();
+    services.ShowStoryDialogIfRequired(sceneName);
+    services.ShowAdsBanner();
+}
+
+void GameManager::MoveIntoLevelScene(const Engine::Ref<Engine::SceneObject>& factorySet) {
+    const std::string sceneName = _levelSceneHandle->SceneName();
+    if (!_currentSession) {
+        throw Runtime::NullReferenceException("Current GameSession is null.");
+    }
+    const Engine::Scene scene = Engine::SceneManager::GetSceneByName(sceneName);
+    if (!scene.IsLoaded()) {
+        throw Runtime::InvalidOperationException("Failed to prepare level '" + CurrentLevelName()
+                                                 + "'. Scene '" + sceneName + " is invalid.'");
+    }
+    Engine::SceneManager::MoveGameObjectToScene(*_currentSession->SceneObject(), scene);
+    if (factorySet) {
+        Engine::SceneManager::MoveGameObjectToScene(*factorySet, scene);
+    }
+}
+
+Runtime::Task<> GameManager::LoadCurrentLocationAsync(const GameSession::Parameters& parameters,
+                                                      Runtime::CancellationToken cancellation) {
+    GameManagerServices& services = GameManagerServices::Current();
+    if (CurrentLevelName().empty()) {
+        throw Runtime::ArgumentException("GameManager.CurrentLevelName is null or empty.");
+    }
+    std::shared_ptr<ISceneHandle> handle = services.CreateLevelSceneHandle(CurrentLevelName());
+    if (parameters.GoToLevelIfNotDownloaded) {
+        Runtime::Task<bool> check = handle->IsDownloadedAsync(cancellation);
+        if (!co_await check) {
+            Halden::Threading::TaskExtensions::Forget(handle->DownloadAsync(
+                nullptr, nullptr, Halden::Threading::EngineCancellationTokenSource::GlobalToken()));
+            SetCurrentLevelName(std::string(GameSaveData::LevelName), TravelType::ForceTravel);
+            handle = services.CreateLevelSceneHandle(std::string(GameSaveData::LevelName));
+        }
+    }
+    std::exception_ptr failure;
+    try {
+        Runtime::Task<> load = handle->LoadAsync(nullptr, nullptr, cancellation);
+        co_await load;
+    } catch (const Runtime::OperationCanceledException&) {
+        throw;  // a cancelled load is no reason to travel
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (CurrentLevelName() == GameSaveData::LevelName) {
+            std::rethrow_exception(failure);
+        }
+        SetCurrentLevelName(std::string(GameSaveData::LevelName), TravelType::ForceTravel);
+        handle = services.CreateLevelSceneHandle(std::string(GameSaveData::LevelName));
+        Runtime::Task<> fallback = handle->LoadAsync(nullptr, nullptr, cancellation);
+        co_await fallback;
+    }
+    _levelSceneHandle = std::move(handle);
+}
+
+Runtime::Task<> GameManager::UnloadLevelAsync() {
+    if (_levelSceneHandle) {
+        Runtime::Task<> unload = _levelSceneHandle->UnloadAsync();
+        co_await unload;
+    }
+    _levelSceneHandle.reset();
+    _currentSession = {};
+}
+
+Runtime::Task<> GameManager::ReloadLevelAsync(GameSession::Parameters parameters,
+                                              Runtime::CancellationToken cancellation) {
+    const auto hud = parameters.TransitionStyle != SplashTransition::ViewStyle::None
+                         ? GameHudManager::Instance()
+                         : Engine::Ref<GameHudManager>();
+    std::exception_ptr failure;
+    try {
+        if (hud) {
+            Runtime::Task<> cover =
+                hud->ShowTransitionSplashAsync(parameters.TransitionStyle, cancellation);
+            co_await cover;
+            OnTransitSplashFullCover.Raise();
+        }
+        StopLevel(false);
+        Runtime::Task<> unload = UnloadLevelAsync();
+        co_await unload;
+        Runtime::Task<> load = LoadLevelAsync(parameters, cancellation);
+        co_await load;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        if (hud) {
+            hud->HideTransitionSplash(nullptr);  // never leave the player under the curtain
+        }
+        std::rethrow_exception(failure);
+    }
+    if (hud) {
+        Runtime::Task<> uncover = hud->HideTransitionSplashAsync(cancellation);
+        co_await uncover;
+    }
+}
+
+void GameManager::ReloadLevel(GameSession::Parameters parameters, std::function<void()> callback) {
+    if (_reloading) {
+        Runtime::Console::LogWarning("A level reload is running already; this one is refused.");
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    Halden::Threading::TaskExtensions::Forget(
+        ReloadAndReportAsync(parameters, std::move(callback)));
+}
+
+Runtime::Task<> GameManager::ReloadAndReportAsync(GameSession::Parameters parameters,
+                                                  std::function<void()> callback) {
+    _reloading = true;
+    std::exception_ptr failure;
+    try {
+        Runtime::Task<> reload = ReloadLevelAsync(
+            parameters, Halden::Threading::EngineCancellationTokenSource::GlobalToken());
+        co_await reload;
+    } catch (const Runtime::OperationCanceledException&) {
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    _reloading = false;
+    if (failure) {
+        Runtime::Console::LogException(failure);
+    }
+    if (callback) {
+        callback();
+    }
+}
+
+void GameManager::RestartLevel(GameSession::Parameters parameters) {
+    GameManagerServices::Current().CalculatePurchaseBasedLevelProgress();
+    GameSaveData::SaveSafely();
+    ReloadLevel(parameters, &GameManager::SetSettingsButtonState);
+}
+
+void GameManager::RunLevel() {
+    if (IsLevelRunning() || !_currentSession) {
+        return;
+    }
+    if (const auto hud = GameHudManager::Instance()) {
+        hud->SetSettingsButtonMode(SettingsScreenMode::Pause);
+    }
+    if (_input) {
+        _input->Player().Enable();
+    }
+    _currentSession->RunLevel();
+}
+
+void GameManager::StopLevel(bool /*isWin*/) {
+    if (!IsLevelRunning()) {
+        return;
+    }
+    if (_input) {
+        _input->Player().Disable();
+    }
+    _currentSession->StopLevel();
 }
 
 Runtime::Task<> GameManager::UnloadScenesAsync(Runtime::CancellationToken cancellation) {

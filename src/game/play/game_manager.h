@@ -6,14 +6,21 @@
 // DeinitAsync tears it down so that InitAsync can run again after a cloud save replaced the
 // local save. Each step named by a text logs that text to the bootstrap log first. While the
 // game initialises, the start-up splash moves through its bands on real time.
+//
+// Every playable place is a scene of its own, loaded beside "Main" through a scene handle; the
+// manager loads the save's current location, creates the island session for it, and replaces
+// both on every travel (callers store the new location with SetCurrentLevelName, then call
+// RestartLevel).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "game/play/game_input_actions.h"
 #include "game/play/game_manager_services.h"
+#include "game/play/game_session.h"
 #include "host/framework/singleton.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
@@ -42,6 +49,39 @@ public:
 
     // The input action set, created at launch.
     const std::shared_ptr<GameInputActions>& InputActions() const { return _input; }
+
+    // Loads the current location and starts its session: the Player map is off until the level
+    // runs; the session and the factory set move into the island scene; the session hears that
+    // the level loaded, then OnLevelLoaded is raised. A location that is not downloaded (when
+    // the parameters ask) starts its download in the background and "Level" is loaded instead;
+    // a failed load falls back to "Level" once. A failure leaves no session or factory set.
+    Runtime::Task<> LoadLevelAsync(GameSession::Parameters parameters,
+                                   Runtime::CancellationToken cancellation);
+    // The island scene's unload; a failure keeps the handle and the session.
+    Runtime::Task<> UnloadLevelAsync();
+    // Under the transition splash of the parameters' style (none for None): stop, unload, load.
+    // A failure hides the splash before it passes on.
+    Runtime::Task<> ReloadLevelAsync(GameSession::Parameters parameters,
+                                     Runtime::CancellationToken cancellation);
+    // ReloadLevelAsync on the global token; a failure is logged as an error, then `callback`
+    // runs whether the reload succeeded or not. A reload asked for while one runs is refused with
+    // a warning, and its callback runs at once.
+    void ReloadLevel(GameSession::Parameters parameters, std::function<void()> callback = nullptr);
+    // The island's progress from its purchases, a safe save, then the reload; the settings
+    // button returns to its Settings mode after it.
+    void RestartLevel(GameSession::Parameters parameters);
+    // Unless a level runs: the settings button in Pause mode, the Player map on, the session runs.
+    void RunLevel();
+    // If a level runs: the Player map off, the session stops.
+    void StopLevel(bool isWin = false);
+
+    bool IsLevelRunning() const { return _currentSession && _currentSession->IsRunning(); }
+
+    const Engine::Ref<GameSession>& CurrentSession() const { return _currentSession; }
+
+    // Raised after each island load, and when the transition splash covers a reload.
+    Runtime::Event<> OnLevelLoaded;
+    Runtime::Event<> OnTransitSplashFullCover;
 
     // The player save's current location.
     static const std::string& CurrentLevelName();
@@ -86,11 +126,24 @@ private:
     // Development builds: Alt with I marks every test offer as shown.
     class OffersDebugHandler;
 
+    // The current location's scene through its handle, with the fallbacks to "Level".
+    Runtime::Task<> LoadCurrentLocationAsync(const GameSession::Parameters& parameters,
+                                             Runtime::CancellationToken cancellation);
+    // The session and the factory set into the loaded island scene; fails for a session that is
+    // gone or a scene that is not there.
+    void MoveIntoLevelScene(const Engine::Ref<Engine::SceneObject>& factorySet);
+    // ReloadLevel's run: the failure logged, then the callback.
+    Runtime::Task<> ReloadAndReportAsync(GameSession::Parameters parameters,
+                                         std::function<void()> callback);
+
     // Every scene but "Main" unloaded, one at a time.
     static Runtime::Task<> UnloadScenesAsync(Runtime::CancellationToken cancellation);
 
     std::int32_t _uiCullingMask = -1;
     std::shared_ptr<GameInputActions> _input;
+    std::shared_ptr<ISceneHandle> _levelSceneHandle;
+    Engine::Ref<GameSession> _currentSession;
+    bool _reloading = false;
     std::shared_ptr<ICheatsActions> _debugHandler;
     std::shared_ptr<IGameEventsController> _gameEventController;
     std::shared_ptr<Runtime::IDisposable> _wardrobeController;

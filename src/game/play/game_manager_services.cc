@@ -1,5 +1,7 @@
 #include "game/play/game_manager_services.h"
 
+#include "content/game/addressable_scene_handle.h"
+
 namespace Game {
 
 namespace {
@@ -11,8 +13,8 @@ std::shared_ptr<GameManagerServices>& Registered() {
 
 }  // namespace
 
-Runtime::Task<> GameManagerServices::LoadLevelAsync(GameManager&, Runtime::CancellationToken) {
-    co_return;
+std::shared_ptr<ISceneHandle> GameManagerServices::CreateLevelSceneHandle(const std::string& key) {
+    return std::make_shared<AddressableSceneHandle>(key, std::nullopt);
 }
 
 GameManagerServices& GameManagerServices::Current() {

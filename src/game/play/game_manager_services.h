@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "content/game/i_scene_handle.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/disposable.h"
 #include "platform/runtime/task.h"
@@ -75,8 +78,16 @@ public:
         return nullptr;
     }
 
-    // The island load; without the island layer it completes at once.
-    virtual Runtime::Task<> LoadLevelAsync(GameManager&, Runtime::CancellationToken);
+    // Island loading: the handle of a level's scene (through the content service, or the
+    // application's built-in scenes); the island's factory set (none without the world layer's);
+    // the story dialog a scene may require; the ads banner, when an ads service exists.
+    virtual std::shared_ptr<ISceneHandle> CreateLevelSceneHandle(const std::string& key);
+
+    virtual Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() { return {}; }
+
+    virtual void ShowStoryDialogIfRequired(const std::string& /*sceneName*/) {}
+
+    virtual void ShowAdsBanner() {}
 
     // A daily-reward handler ("VipDailyRewardHandler", "MinerDailyRewardHandler") grants what is
     // due; the locked rewards are synchronised.

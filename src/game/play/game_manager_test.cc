@@ -1,6 +1,8 @@
 #include "game/play/game_manager.h"
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "extensions/sound/sound_services_test_support.h"
 #include "game/clock/time_manager.h"
 #include "game/play/app_splash.h"
+#include "game/play/game_hud_manager.h"
+#include "game/play/play_test_support.h"
 #include "host/app_host/app_host.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
@@ -24,6 +28,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/task_completion_source.h"
+#include "platform/runtime/yield.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "ui/screens/ui_camera.h"
@@ -66,9 +71,54 @@ private:
     Log _log;
 };
 
+class RecordingServices;
+
+// A handle over the application's scenes that writes its loads and unloads to the log, can be
+// held, can fail, can load nothing and can report its scene as not downloaded.
+class RecordingHandle final : public ISceneHandle {
+public:
+    RecordingHandle(std::string name, RecordingServices& services)
+        : _name(std::move(name))
+        , _services(services) {}
+
+    std::string SceneName() const override { return _name; }
+
+    Runtime::Task<bool> IsDownloadedAsync(Runtime::CancellationToken) override;
+
+    Runtime::Task<std::int64_t> GetDownloadSizeAsync(Runtime::CancellationToken) override {
+        co_return 0;
+    }
+
+    Runtime::Task<> DownloadAsync(std::shared_ptr<IOperationProgress>,
+                                  std::shared_ptr<IOperationPolicy>,
+                                  Runtime::CancellationToken) override;
+    Runtime::Task<> LoadAsync(std::shared_ptr<IOperationProgress>,
+                              std::shared_ptr<IOperationPolicy>,
+                              Runtime::CancellationToken cancellation) override;
+    Runtime::Task<> UnloadAsync(std::shared_ptr<IOperationProgress>,
+                                Runtime::CancellationToken) override;
+
+protected:
+    Engine::Scene LoadedScene() const override {
+        return Engine::SceneManager::GetSceneByName(_name);
+    }
+
+private:
+    std::string _name;
+    RecordingServices& _services;
+};
+
 class RecordingServices final : public GameManagerServices {
 public:
     explicit RecordingServices(Log log) : _log(std::move(log)) {}
+
+    std::shared_ptr<ISceneHandle> CreateLevelSceneHandle(const std::string& key) override {
+        return std::make_shared<RecordingHandle>(key, *this);
+    }
+
+    void ShowStoryDialogIfRequired(const std::string& scene) override { Write("story ", scene); }
+
+    void ShowAdsBanner() override { Write("banner"); }
 
     void Initialize(std::string_view manager) override { Write("init ", manager); }
 
@@ -100,11 +150,6 @@ public:
         return std::make_shared<RecordingController>(_log);
     }
 
-    Runtime::Task<> LoadLevelAsync(GameManager&, Runtime::CancellationToken) override {
-        Write("load level");
-        return load ? load->Task() : Runtime::Task<>::CompletedTask();
-    }
-
     void CheckDailyReward(std::string_view handler) override { Write("check ", handler); }
 
     void SyncRewards() override { Write("sync rewards"); }
@@ -117,16 +162,64 @@ public:
 
     void RemoveOpenScreens() override { Write("remove screens"); }
 
-    std::shared_ptr<Runtime::TaskCompletionSource<>> load;
-    std::vector<std::string> offers;
-
-private:
     void Write(std::string_view what, std::string_view name = {}) {
         _log->push_back(std::string(what) + std::string(name));
     }
 
+    std::shared_ptr<Runtime::TaskCompletionSource<>> load;
+    std::vector<std::string> offers;
+    std::set<std::string> notDownloaded;
+    std::set<std::string> failing;
+    std::set<std::string> hollow;
+    int downloads = 0;
+
+private:
     Log _log;
 };
+
+Runtime::Task<bool> RecordingHandle::IsDownloadedAsync(Runtime::CancellationToken) {
+    co_return !_services.notDownloaded.contains(_name);
+}
+
+Runtime::Task<> RecordingHandle::DownloadAsync(std::shared_ptr<IOperationProgress>,
+                                               std::shared_ptr<IOperationPolicy>,
+                                               Runtime::CancellationToken) {
+    ++_services.downloads;
+    co_return;
+}
+
+// Waits a frame at a time until the engine's operation is done.
+Runtime::Task<> WaitFor(std::shared_ptr<Engine::AsyncOperation> operation) {
+    while (operation && !operation->IsDone()) {
+        co_await Runtime::Yield();
+    }
+}
+
+Runtime::Task<> RecordingHandle::LoadAsync(std::shared_ptr<IOperationProgress>,
+                                           std::shared_ptr<IOperationPolicy>,
+                                           Runtime::CancellationToken) {
+    _services.Write("load ", _name);
+    if (const auto held = _services.load) {
+        Runtime::Task<> wait = held->Task();
+        co_await wait;
+    }
+    if (_services.failing.contains(_name)) {
+        throw Runtime::InvalidOperationException("The scene '" + _name + "' is broken.");
+    }
+    if (_services.hollow.contains(_name)) {
+        co_return;  // reports success, loads nothing
+    }
+    Runtime::Task<> load =
+        WaitFor(Engine::SceneManager::LoadSceneAsync(_name, Engine::LoadSceneMode::Additive));
+    co_await load;
+}
+
+Runtime::Task<> RecordingHandle::UnloadAsync(std::shared_ptr<IOperationProgress>,
+                                             Runtime::CancellationToken) {
+    _services.Write("unload ", _name);
+    Runtime::Task<> unload = WaitFor(Engine::SceneManager::UnloadSceneAsync(LoadedScene()));
+    co_await unload;
+}
 
 class GameManagerTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
@@ -139,6 +232,10 @@ protected:
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
             GameSaveData::CreateDataProvider());
         GameManagerServices::SetCurrent(_services);
+        Testing::AddLevelCanvasTemplate(_folders);
+        for (const char* level : {"Level", "Island_2"}) {
+            Engine::SceneManager::AddSceneToApplication(level);
+        }
         Loomwork::Loggers::BootstrapLoggerSettings settings;
         settings.SetReleaseLoggingMode(Halden::BootstrapLoggingMode::Summary);
         settings.SetDevLoggingMode(Halden::BootstrapLoggingMode::Summary);
@@ -210,7 +307,9 @@ const std::vector<std::string> kInitSteps = {" - Game init pre-actions",
                                              " - Init FacadeStoreService",
                                              "init FacadeStoreService",
                                              " > LoadLevelAsync",
-                                             "load level",
+                                             "load Level",
+                                             "story Level",
+                                             "banner",
                                              " < LoadLevelAsync",
                                              " - Check VipDailyRewardHandler",
                                              "check VipDailyRewardHandler",
@@ -222,6 +321,7 @@ const std::vector<std::string> kInitSteps = {" - Game init pre-actions",
 
 TEST_F(GameManagerTest, LaunchRunsEveryStepInItsFixedOrder) {
     auto launch = _manager->LaunchAsync({});
+    StepFrames(2);  // the island's scene loads over a frame
     ASSERT_TRUE(launch.IsCompletedSuccessfully());
 
     std::vector<std::string> expected = {" - App launch pre-actions",
@@ -249,11 +349,13 @@ TEST_F(GameManagerTest, TheStartingMoneyIsSetOnAFirstLaunchOnly) {
     ASSERT_TRUE(save->IsFirstLaunch());
     save->SetMoney(5, "test");
     static_cast<void>(_manager->LaunchAsync({}));
+    StepFrames(2);  // to its end, past the island load
     EXPECT_EQ(save->GetMoney(), GameSettings::Get().StartingMoney());
 
     save->SetIsFirstLaunch(false);
     save->SetMoney(5, "test");
     static_cast<void>(_manager->LaunchAsync({}));
+    StepFrames(2);  // to its end, past the island load
     EXPECT_EQ(save->GetMoney(), 5);
 }
 
@@ -268,7 +370,7 @@ TEST_F(GameManagerTest, TheSplashMovesThroughItsBandsOnRealTime) {
     EXPECT_NEAR(splash->Progress(), 0.75f + 2 * 0.015f, 1e-4f);
 
     _services->load->SetResult();
-    StepFrame(0);
+    StepFrames(2, 0);
     ASSERT_TRUE(init.IsCompletedSuccessfully());
     EXPECT_FLOAT_EQ(splash->Progress(), 1.0f);
 }
@@ -281,6 +383,7 @@ TEST_F(GameManagerTest, DeinitUnloadsEveryOtherSceneAndStopsTheManagersForACloud
     }
     StepFrames(2);
     static_cast<void>(_manager->InitAsync(GameReinitSource::Launch, {}));
+    StepFrames(2);
     _log->clear();
 
     auto deinit = _manager->DeinitAsync({});
@@ -331,6 +434,7 @@ TEST_F(GameManagerTest, DeinitUnloadsEveryOtherSceneAndStopsTheManagersForACloud
     save->SetMissionTracked("m1");
     _log->clear();
     static_cast<void>(_manager->InitAsync(GameReinitSource::CloudSaveApplying, {}));
+    StepFrames(2);                               // to its end, past the island load
     EXPECT_FALSE(save->IsMissionTracked("m1"));  // so that its start is reported again
     EXPECT_TRUE(audio->MuteMusic());
     EXPECT_FALSE(audio->MuteSfx());
@@ -347,6 +451,7 @@ TEST_F(GameManagerTest, AltWithIMarksTheTestOffersInDevelopmentBuildsOnly) {
         _services->offers.clear();
         GameSettings::Get().SetBuildConfiguration(configuration);
         static_cast<void>(_manager->LaunchAsync({}));
+        StepFrames(2);  // to its end, past the island load
         Runtime::ConsoleCapture console;
         InputSystem::Press("<Keyboard>/i");  // without Alt
         InputSystem::Release("<Keyboard>/i");
@@ -367,13 +472,20 @@ TEST_F(GameManagerTest, AltWithIMarksTheTestOffersInDevelopmentBuildsOnly) {
     }
 }
 
-TEST_F(GameManagerTest, InitialisationEnablesTheWholeInputSet) {
+TEST_F(GameManagerTest, InitialisationEnablesTheInputSetAndThePlayerMapWaitsForTheLevelToRun) {
     static_cast<void>(_manager->LaunchAsync({}));
+    StepFrames(2);  // to its end, past the island load
     const auto& input = _manager->InputActions();
     ASSERT_TRUE(input);
-    EXPECT_TRUE(input->Player().Enabled());
     EXPECT_TRUE(input->UI().Enabled());
     EXPECT_TRUE(input->Cheats().Enabled());
+    EXPECT_FALSE(input->Player().Enabled());  // off from the start of the load
+    _manager->RunLevel();
+    EXPECT_TRUE(input->Player().Enabled());
+    EXPECT_TRUE(_manager->IsLevelRunning());
+    _manager->StopLevel();
+    EXPECT_FALSE(input->Player().Enabled());
+    EXPECT_FALSE(_manager->IsLevelRunning());
 }
 
 TEST_F(GameManagerTest, ANewLevelNameIsAnnouncedBeforeTheSaveStoresIt) {
@@ -423,6 +535,7 @@ TEST_F(GameManagerTest, HideUiRoundTripsThroughTheUiCameraMask) {
     camera->SetCullingMask(1 << 5);
     object->AddComponent<Loomwork::UICamera>()->SetCamera(camera);
     static_cast<void>(_manager->LaunchAsync({}));
+    StepFrames(2);  // to its end, past the island load
     EXPECT_FALSE(_manager->HideUI());
     _manager->SetHideUI(true);
     EXPECT_TRUE(_manager->HideUI());
@@ -430,6 +543,194 @@ TEST_F(GameManagerTest, HideUiRoundTripsThroughTheUiCameraMask) {
     _manager->SetHideUI(false);
     EXPECT_FALSE(_manager->HideUI());
     EXPECT_EQ(camera->CullingMask(), 1 << 5);
+}
+
+GameSession::Parameters Load(SplashTransition::ViewStyle style, bool goToLevelIfNotDownloaded) {
+    return {.EnemyLevelMode = EnemyLevelMode::Default,
+            .TransitionStyle = style,
+            .GoToLevelIfNotDownloaded = goToLevelIfNotDownloaded};
+}
+
+constexpr auto kNoSplash = SplashTransition::ViewStyle::None;
+
+class GameManagerLevelTest : public GameManagerTest {
+protected:
+    GameManagerLevelTest() {
+        GameSaveData::Instance()->SetCurrentLocation("Island_2", TravelType::Ship);
+        _manager->OnStartLocationChange.Add(
+            [this](const std::string& location) { _log->push_back("travel to " + location); });
+        _manager->OnLevelLoaded.Add([this] {
+            _log->push_back(std::string("level loaded, session heard: ")
+                            + (_manager->CurrentSession()->IsLevelLoaded() ? "yes" : "no"));
+        });
+    }
+
+    // Runs the load to its end.
+    Runtime::Task<> LoadLevel(GameSession::Parameters parameters) {
+        auto load = _manager->LoadLevelAsync(parameters, {});
+        StepFrames(2);
+        return load;
+    }
+
+    static std::string FailureOf(const Runtime::Task<>& task) {
+        try {
+            task.Result();
+        } catch (...) {
+            return Runtime::ExceptionTypeName(std::current_exception()) + ": "
+                   + Runtime::ExceptionMessage(std::current_exception());
+        }
+        return "no failure";
+    }
+
+    // The game HUD with its transition splash, awake.
+    Engine::Ref<GameHudManager> AddHud() {
+        auto object = Engine::SceneObject::Create("HUD");
+        object->SetActive(false);
+        auto hud = object->AddComponent<GameHudManager>();
+        hud->SetParts({.canvas = object->AddComponent<Engine::UI::Canvas>(),
+                       .canvasScaler = object->AddComponent<Engine::UI::CanvasScaler>(),
+                       .canvasTransform = object->AddComponent<Engine::UI::RectTransform>(),
+                       .rootTransform = {},
+                       .overlayRootTransform = {},
+                       .currencyDefinitions = {},
+                       .currencyControls = {},
+                       .shadow = {}});
+        auto splash = object->AddComponent<SplashTransition>();
+        splash->SetRootCanvasGroup(object->AddComponent<Engine::UI::CanvasGroup>());
+        hud->SetGameParts({.mailButton = {},
+                           .menuPopupButton = {},
+                           .settingButton = {},
+                           .pauseButton = {},
+                           .gameGroup = {},
+                           .loadingSplash = splash,
+                           .timerIconsRoot = {}});
+        object->SetActive(true);
+        return hud;
+    }
+};
+
+TEST_F(GameManagerLevelTest, TheLocationLoadsBesideTheOthersAndTakesTheSessionAlong) {
+    auto load = LoadLevel(Load(kNoSplash, true));
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    const auto session = _manager->CurrentSession();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->SceneObject()->Scene().Name(), "Island_2");
+    EXPECT_EQ(*_log, (std::vector<std::string>{"load Island_2", "level loaded, session heard: yes",
+                                               "story Island_2", "banner"}));
+
+    auto unload = _manager->UnloadLevelAsync();
+    StepFrames(2);
+    EXPECT_TRUE(unload.IsCompletedSuccessfully());
+    EXPECT_FALSE(session);  // it went with its scene
+    EXPECT_FALSE(_manager->CurrentSession());
+}
+
+TEST_F(GameManagerLevelTest, ALocationNotOnTheDeviceDownloadsOnceWhileLevelLoads) {
+    _services->notDownloaded = {"Island_2"};
+    auto skipped = LoadLevel(Load(kNoSplash, false));  // no check asked for
+    EXPECT_EQ(_services->downloads, 0);
+    EXPECT_EQ(_log->front(), "load Island_2");
+    static_cast<void>(_manager->UnloadLevelAsync());
+    StepFrames(2);
+
+    _log->clear();
+    auto load = LoadLevel(Load(kNoSplash, true));
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_EQ(_services->downloads, 1);
+    EXPECT_EQ(GameManager::CurrentLevelName(), "Level");
+    EXPECT_EQ(_log->at(0), "travel to Level");
+    EXPECT_EQ(_log->at(1), "load Level");
+    EXPECT_EQ(_manager->CurrentSession()->SceneObject()->Scene().Name(), "Level");
+}
+
+TEST_F(GameManagerLevelTest, AFailedLoadFallsBackToLevelOnceAndAFailedLevelLeavesNothing) {
+    _services->failing = {"Island_2"};
+    auto load = LoadLevel(Load(kNoSplash, false));
+    ASSERT_TRUE(load.IsCompletedSuccessfully());
+    EXPECT_EQ(std::vector<std::string>(_log->begin(), _log->begin() + 3),
+              (std::vector<std::string>{"load Island_2", "travel to Level", "load Level"}));
+    static_cast<void>(_manager->UnloadLevelAsync());
+    StepFrames(2);
+
+    _services->failing = {"Level"};
+    auto failed = LoadLevel(Load(kNoSplash, false));
+    ASSERT_TRUE(failed.IsFaulted());
+    EXPECT_EQ(FailureOf(failed), "System.InvalidOperationException: The scene 'Level' is broken.");
+    EXPECT_FALSE(_manager->CurrentSession());
+    EXPECT_FALSE(Engine::FindAnyObjectByType<GameSession>());
+}
+
+// The save never gives an empty location (it falls back to its default one), so the load's
+// error for one is not reachable from here.
+TEST_F(GameManagerLevelTest, TheLoadsErrorsUseTheirTexts) {
+    _services->hollow = {"Island_2"};
+    auto invalid = LoadLevel(Load(kNoSplash, false));
+    EXPECT_EQ(FailureOf(invalid), "System.InvalidOperationException: Failed to prepare level "
+                                  "'Island_2'. Scene 'Island_2 is invalid.'");
+
+    _services->hollow.clear();
+    _services->load = std::make_shared<Runtime::TaskCompletionSource<>>();
+    auto orphaned = _manager->LoadLevelAsync(Load(kNoSplash, false), {});
+    Engine::Object::Destroy(_manager->CurrentSession()->SceneObject().Get());
+    StepFrame();
+    _services->load->SetResult();
+    StepFrames(2);
+    EXPECT_EQ(FailureOf(orphaned), "System.NullReferenceException: Current GameSession is null.");
+}
+
+TEST_F(GameManagerLevelTest, ARestartSavesThenReloadsUnderTheSplashAndCallsBackAfterIt) {
+    const auto hud = AddHud();
+    static_cast<void>(LoadLevel(Load(kNoSplash, false)));
+    _manager->RunLevel();
+    EXPECT_EQ(hud->SettingsButtonMode(), SettingsScreenMode::Pause);
+    _manager->OnTransitSplashFullCover.Add([this] {
+        _log->push_back(std::string("covered, running: ")
+                        + (_manager->IsLevelRunning() ? "yes" : "no"));
+    });
+    GameSaveData::Instance()->Saving.Add([this] { _log->push_back("save"); });
+    _log->clear();
+
+    _manager->RestartLevel(Load(SplashTransition::ViewStyle::Raid, false));
+    EXPECT_TRUE(hud->TransitionSplashVisible());
+    StepFrames(12);
+    EXPECT_EQ(*_log, (std::vector<std::string>{"island progress", "save", "covered, running: yes",
+                                               "unload Island_2", "load Island_2",
+                                               "level loaded, session heard: yes", "story Island_2",
+                                               "banner"}));
+    EXPECT_FALSE(hud->TransitionSplashVisible());
+    EXPECT_FALSE(_manager->IsLevelRunning());
+    EXPECT_EQ(hud->SettingsButtonMode(), SettingsScreenMode::Settings);  // the restart's callback
+
+    // Without a splash nothing covers the screen.
+    _log->clear();
+    bool calledBack = false;
+    _manager->ReloadLevel(Load(kNoSplash, false), [&calledBack] { calledBack = true; });
+    EXPECT_FALSE(hud->TransitionSplashVisible());
+    StepFrames(4);
+    EXPECT_TRUE(calledBack);
+    EXPECT_EQ(_log->front(), "unload Island_2");
+}
+
+TEST_F(GameManagerLevelTest, AFailedReloadIsLoggedUncoversAndCallsBackAndASecondReloadWaits) {
+    const auto hud = AddHud();
+    static_cast<void>(LoadLevel(Load(kNoSplash, false)));
+    _services->failing = {"Island_2", "Level"};
+    Runtime::ConsoleCapture console;
+    int callbacks = 0;
+    _manager->ReloadLevel(Load(SplashTransition::ViewStyle::Default, false),
+                          [&callbacks] { ++callbacks; });
+    _manager->ReloadLevel(Load(kNoSplash, false), [&callbacks] { ++callbacks; });
+    EXPECT_EQ(callbacks, 1);  // refused at once
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Warning);
+
+    StepFrames(12);
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_FALSE(hud->TransitionSplashVisible());
+    ASSERT_EQ(console.Entries().size(), 2u);
+    EXPECT_EQ(console.Entries()[1].type, Runtime::LogType::Exception);
+    EXPECT_NE(console.Entries()[1].message.find("The scene 'Level' is broken."), std::string::npos);
+    EXPECT_FALSE(_manager->CurrentSession());
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Game {
+
+// Registers the component types of the game's play layer that data names (the session on the
+// "LevelCanvas" template).
+void RegisterGamePlayComponentTypes();
+
+}  // namespace Game
