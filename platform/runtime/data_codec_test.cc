@@ -132,6 +132,74 @@ struct Save : SaveBase {
     }
 };
 
+// Areas compiled as record parts (each in a file of its own in the game), joined by a record
+// that also declares fields of its own and holds an area compiled with it.
+struct GoldArea {
+    std::int32_t gold = 5;
+    std::vector<std::int32_t> slots{1};
+
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{Field("Gold", &GoldArea::gold), Alias("_gold", &GoldArea::gold),
+                          Field("Slots", &GoldArea::slots, kReplace)};
+    }
+};
+
+RUNTIME_RECORD_PART_ELSEWHERE(GoldArea);
+
+struct TunedArea {
+    std::int32_t value = 0;
+    std::int32_t secret = 0;
+
+    std::int32_t Total() const { return value + secret; }
+
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{Field("_value", &TunedArea::value, kStoredInAsset | kRemoteWritable),
+                          Field("_secret", &TunedArea::secret, kStoredInAsset),
+                          Getter("Total", &TunedArea::Total, kStoredInAsset)};
+    }
+};
+
+RUNTIME_RECORD_PART_ELSEWHERE(TunedArea);
+
+struct JoinedSave : SaveBase, GoldArea {
+    std::int32_t version = 26;
+    TunedArea tuned;
+    HomeArea home;
+
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{InlineBase<SaveBase>(), InlineBase<GoldArea>(),
+                          Field("DataVersion", &JoinedSave::version, kStoredInAsset),
+                          Inline(&JoinedSave::tuned), Inline(&JoinedSave::home)};
+    }
+};
+
+// Records whose own fields claim a key of a part: joining them fails on first use.
+struct ReadClash : GoldArea {
+    std::int32_t other = 0;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::InlineBase<GoldArea>(),
+                          Runtime::Alias("Gold", &ReadClash::other)};
+    }
+};
+
+struct WriteClash {
+    TunedArea tuned;
+
+    std::int32_t Total() const { return 0; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Inline(&WriteClash::tuned),
+                          Runtime::Getter("Total", &WriteClash::Total)};
+    }
+};
+
+RUNTIME_RECORD_PART(GoldArea)
+RUNTIME_RECORD_PART(TunedArea)
+
 // Settings-like members for reading restricted by flags.
 struct Section {
     std::int32_t value = 0;
@@ -397,6 +465,56 @@ TYPED_TEST(DataCodec, InlineAndBaseFieldsShareOneDocument) {
     EXPECT_EQ(loaded.version, 26);
 }
 
+TYPED_TEST(DataCodec, RecordPartsJoinIntoOneDocumentInDeclarationOrder) {
+    JoinedSave save;
+    save.muteMusic = true;
+    save.gold = 7;
+    save.tuned.value = 2;
+    save.home.deeper.completed = 9;
+    EXPECT_EQ(ToJsonText(save),
+              R"({"MuteMusic":true,"Gold":7,"Slots":[1],"DataVersion":26,"_value":2,"_secret":0,)"
+              R"("Total":2,"HomeLevel":1,"_completed":9})");
+
+    JoinedSave loaded;
+    this->ReadJson(R"({"_completed": 3, "_gold": 8, "Slots": [4, 5], "unknown": 1,
+                       "_secret": 6, "Total": 99, "HomeLevel": 2, "MuteMusic": true})",
+                   loaded);
+    EXPECT_TRUE(loaded.muteMusic);
+    EXPECT_EQ(loaded.gold, 8);
+    EXPECT_EQ(loaded.slots, (std::vector<std::int32_t>{4, 5}));
+    EXPECT_EQ(loaded.tuned.secret, 6);
+    EXPECT_EQ(loaded.home.level, 2);
+    EXPECT_EQ(loaded.home.deeper.completed, 3);
+    EXPECT_EQ(loaded.version, 26);
+    EXPECT_EQ(this->template ReadError<JoinedSave>(R"({"Slots": [1, "x"]})"),
+              "Slots[1]: expected int32, got string");
+}
+
+TEST(DataCodecParts, AKeyClaimedTwiceAcrossPartsFailsOnFirstUse) {
+    ReadClash read;
+    EXPECT_THROW(
+        {
+            try {
+                PopulateFromJsonText(R"({"Gold": 1})", read);
+            } catch (const InvalidOperationException& error) {
+                EXPECT_EQ(error.Message(), "a record reads two fields under the key \"Gold\"");
+                throw;
+            }
+        },
+        InvalidOperationException);
+    WriteClash write;
+    EXPECT_THROW(
+        {
+            try {
+                static_cast<void>(ToJsonText(write));
+            } catch (const InvalidOperationException& error) {
+                EXPECT_EQ(error.Message(), "a record writes two fields under the key \"Total\"");
+                throw;
+            }
+        },
+        InvalidOperationException);
+}
+
 TYPED_TEST(DataCodec, DeepNestingFailsInsteadOfExhaustingTheStack) {
     Node deep;
     Node* last = &deep;
@@ -442,6 +560,14 @@ TEST(DataCodecFlags, RequiredFlagsRestrictWhichFieldsAreRead) {
     PopulateFromJson(overrides, tuning, kStoredInAsset);
     EXPECT_EQ(tuning.localOnly, 7);
     EXPECT_EQ(tuning.section.secret, 4);
+
+    // A record part's flags restrict its fields the same way, inside the joined record.
+    JoinedSave save;
+    PopulateFromJson(nlohmann::json::parse(R"({"_value": 3, "_secret": 4, "DataVersion": 1})"),
+                     save, kRemoteWritable);
+    EXPECT_EQ(save.tuned.value, 3);
+    EXPECT_EQ(save.tuned.secret, 0);
+    EXPECT_EQ(save.version, 26);
 }
 
 TEST(DataCodecVisitor, ForEachFieldWalksTheFlattenedDeclaration) {
@@ -451,6 +577,13 @@ TEST(DataCodecVisitor, ForEachFieldWalksTheFlattenedDeclaration) {
                  [&](const auto& field, const auto&) { keys.emplace_back(field.key); });
     EXPECT_EQ(keys, (std::vector<std::string>{"MuteMusic", "DataVersion", "HomeLevel", "_completed",
                                               "extra"}));
+
+    JoinedSave joined;
+    keys.clear();
+    ForEachField(joined, [&](const auto& field, auto&) { keys.emplace_back(field.key); });
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"MuteMusic", "Gold", "_gold", "Slots", "DataVersion",
+                                        "_value", "_secret", "Total", "HomeLevel", "_completed"}));
 }
 
 }  // namespace

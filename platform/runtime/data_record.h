@@ -37,9 +37,15 @@
 // - Setter(key, setter): read into a fresh value handed to the setter, never written.
 // - Inline(&T::member): the member is itself a record whose fields are stored at this level, as
 //   if they were declared here (one flat document made of several area types).
+// - InlineBase<B>(): the same for a base class B of the record.
 //
 // A derived record includes its base's fields by joining the tuples:
 //     return std::tuple_cat(Base::Fields(), std::tuple{Field(...), ...});
+//
+// An inline record with many fields compiles its schema in a file of its own, as a record part
+// (RUNTIME_RECORD_PART_ELSEWHERE below): the record that holds it inline then joins the part's
+// compiled tables when it is first read or written, instead of compiling the inline record's
+// fields again. The document is the same either way.
 //
 // A type of another layer that cannot declare Fields() itself gets them, or a conversion of its
 // own, from a DataConverter<V> defined for it (see data_value.h).
@@ -58,6 +64,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -104,6 +111,41 @@ inline constexpr FieldFlags kIgnoreNull{1u << 0};
 inline constexpr FieldFlags kReplace{1u << 1};
 inline constexpr FieldFlags kStoredInAsset{1u << 2};
 inline constexpr FieldFlags kRemoteWritable{1u << 3};
+
+namespace Detail {
+
+// A key that reading looks up, and how to read it into the record: `read` takes the record, or
+// what `reach` gives of it when set (a record part within the record).
+struct ReadEntry {
+    std::string_view key;
+    FieldFlags flags;
+    void (*read)(void* record, DataReader& reader);
+    void* (*reach)(void* record) = nullptr;
+};
+
+}  // namespace Detail
+
+// The compiled schema of a record that other records hold inline: its fields written in order
+// (without the document around them), the keys it reads in declaration order, the keys it
+// writes. Declared next to the record's type in its header, in its namespace,
+//
+//     RUNTIME_RECORD_PART_ELSEWHERE(CoreSaveArea);
+//
+// and defined in one .cc file, which sees the complete types of its fields, with
+// RUNTIME_RECORD_PART(CoreSaveArea) (data_value.h). A record that holds it with Inline or
+// InlineBase joins these tables at run time, so the part's fields compile once, in that file.
+// Two fields of the joined record that read or write one key are reported when the joined
+// record is first read or written (compiled fields are checked at compile time).
+struct RecordPart {
+    void (*writeFields)(const void* record, DataWriter& writer);
+    std::span<const Detail::ReadEntry> readEntries;
+    std::span<const std::string_view> writtenKeys;
+};
+
+template <class T>
+concept RecordPartElsewhere = requires {
+    { RuntimeRecordPart(RecordTag<T>{}) } -> std::same_as<const RecordPart&>;
+};
 
 // The hook through which other layers make their types storable; see data_value.h.
 template <class V>
@@ -285,6 +327,24 @@ struct InlineField {
     R Owner::*member;
 
     static constexpr bool kInline = true;
+
+    // The inline record within `owner` (const when `owner` is).
+    template <class O>
+    constexpr auto& Of(O& owner) const {
+        return owner.*member;
+    }
+};
+
+template <class B>
+struct InlineBaseField {
+    using Value = B;
+
+    static constexpr bool kInline = true;
+
+    template <class O>
+    static constexpr auto& Of(O& owner) {
+        return static_cast<std::conditional_t<std::is_const_v<O>, const B&, B&>>(owner);
+    }
 };
 
 template <class Owner, class V>
@@ -324,6 +384,11 @@ constexpr InlineField<Owner, R> Inline(R Owner::*member) {
     return {member};
 }
 
+template <Record B>
+constexpr InlineBaseField<B> InlineBase() {
+    return {};
+}
+
 // Calls visit(field, owner) for every field of `record` in declaration order, with inline
 // records flattened (`owner` is then the inline sub-record). `record` may be const; a visitor
 // that changes values takes a non-const record.
@@ -336,7 +401,7 @@ void ForEachField(T& record, Visit&& visit) {
             (
                 [&] {
                     if constexpr (std::remove_cvref_t<decltype(field)>::kInline) {
-                        ForEachField(record.*(field.member), visit);
+                        ForEachField(field.Of(record), visit);
                     } else {
                         visit(field, record);
                     }
@@ -350,3 +415,6 @@ void ForEachField(T& record, Visit&& visit) {
 
 #define RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(T)                                                    \
     const ::Runtime::RecordOps& RuntimeRecordOps(::Runtime::RecordTag<T>)
+
+#define RUNTIME_RECORD_PART_ELSEWHERE(T)                                                           \
+    const ::Runtime::RecordPart& RuntimeRecordPart(::Runtime::RecordTag<T>)

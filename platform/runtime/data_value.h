@@ -52,6 +52,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/raw_value.h"
+#include "platform/runtime/record_read_table.h"
 #include "platform/runtime/utf8_validation.h"
 
 namespace Runtime {
@@ -219,15 +220,37 @@ bool IsNullValue(const V& value) {
 }
 
 // The stored fields of a record, and the table of keys that reading looks up, built at compile
-// time (inline records flattened into it).
-struct ReadEntry {
-    std::string_view key;
-    FieldFlags flags;
-    void (*read)(void* record, DataReader& reader);
-};
-
+// time (inline records flattened into it, except those compiled as record parts).
 template <class T>
 struct RecordSchema;
+
+// Whether field type F holds an inline record compiled elsewhere as a record part.
+template <class F>
+constexpr bool IsJoinedPart() {
+    if constexpr (F::kInline) {
+        return RecordPartElsewhere<typename F::Value>;
+    } else {
+        return false;
+    }
+}
+
+template <class Fields>
+struct JoinsParts;
+
+template <class... F>
+struct JoinsParts<std::tuple<F...>> : std::bool_constant<(IsJoinedPart<F>() || ...)> {};
+
+template <class P>
+const RecordPart& PartOf() {
+    return RuntimeRecordPart(RecordTag<P>{});
+}
+
+// The inline record held by field I of T.
+template <class T, std::size_t I>
+void* ReachFieldAt(void* record) {
+    static constexpr const auto& field = std::get<I>(RecordSchema<T>::kFields);
+    return &field.Of(*static_cast<T*>(record));
+}
 
 template <class T, std::size_t I>
 void ReadFieldAt(void* record, DataReader& reader) {
@@ -246,23 +269,27 @@ void ReadFieldAt(void* record, DataReader& reader) {
 // Reads a field of the inline record held by field I of T through `Inner`.
 template <class T, std::size_t I, auto Inner>
 void ReadInlineAt(void* record, DataReader& reader) {
-    static constexpr const auto& field = std::get<I>(RecordSchema<T>::kFields);
-    Inner(&(static_cast<T*>(record)->*(field.member)), reader);
+    Inner(ReachFieldAt<T, I>(record), reader);
 }
 
 template <class T, std::size_t I>
 constexpr auto ReadEntriesOf() {
     constexpr const auto& field = std::get<I>(RecordSchema<T>::kFields);
     using Field = std::remove_cvref_t<decltype(field)>;
-    if constexpr (Field::kInline) {
+    if constexpr (IsJoinedPart<Field>()) {
+        return std::array<ReadEntry, 0>{};
+    } else if constexpr (Field::kInline) {
+        static_assert(!RecordSchema<typename Field::Value>::kJoinsParts,
+                      "a record held inline and compiled here joins no record parts");
         constexpr const auto& inner = RecordSchema<typename Field::Value>::kReadEntries;
         return [&]<std::size_t... J>(std::index_sequence<J...>) {
-            return std::array<ReadEntry, sizeof...(J)>{
-                ReadEntry{inner[J].key, inner[J].flags, &ReadInlineAt<T, I, inner[J].read>}...};
+            return std::array<ReadEntry, sizeof...(J)>{ReadEntry{
+                inner[J].key, inner[J].flags, &ReadInlineAt<T, I, inner[J].read>, nullptr}...};
         }
         (std::make_index_sequence<inner.size()>());
     } else if constexpr (Field::kReadable) {
-        return std::array<ReadEntry, 1>{ReadEntry{field.key, field.flags, &ReadFieldAt<T, I>}};
+        return std::array<ReadEntry, 1>{
+            ReadEntry{field.key, field.flags, &ReadFieldAt<T, I>, nullptr}};
     } else {
         return std::array<ReadEntry, 0>{};
     }
@@ -293,7 +320,9 @@ template <class T, std::size_t I>
 constexpr auto WrittenKeysOf() {
     constexpr const auto& field = std::get<I>(RecordSchema<T>::kFields);
     using Field = std::remove_cvref_t<decltype(field)>;
-    if constexpr (Field::kInline) {
+    if constexpr (IsJoinedPart<Field>()) {
+        return std::array<std::string_view, 0>{};
+    } else if constexpr (Field::kInline) {
         return CollectWrittenKeys<typename Field::Value>();
     } else if constexpr (Field::kWritable) {
         if constexpr (field.Written()) {
@@ -340,9 +369,41 @@ constexpr bool HasDuplicateKeys(const std::array<std::uint32_t, N>& order, KeyOf
     return false;
 }
 
+// The record parts that T joins, each with the number of T's own read entries declared before
+// it, in declaration order.
+template <class T>
+constexpr auto CollectPartSlots() {
+    using Fields = std::remove_const_t<decltype(RecordSchema<T>::kFields)>;
+    constexpr std::size_t kCount = std::tuple_size_v<Fields>;
+    constexpr std::size_t kParts = [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (std::size_t{IsJoinedPart<std::tuple_element_t<I, Fields>>()} + ... + 0);
+    }
+    (std::make_index_sequence<kCount>());
+    std::array<PartSlot, kParts> slots{};
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        std::size_t next = 0;
+        std::size_t position = 0;
+        (
+            [&] {
+                using Field = std::tuple_element_t<I, Fields>;
+                if constexpr (IsJoinedPart<Field>()) {
+                    slots[next++] =
+                        PartSlot{position, &PartOf<typename Field::Value>, &ReachFieldAt<T, I>};
+                } else {
+                    position += std::tuple_size_v<decltype(ReadEntriesOf<T, I>())>;
+                }
+            }(),
+            ...);
+    }
+    (std::make_index_sequence<kCount>());
+    return slots;
+}
+
 template <class T>
 struct RecordSchema {
     static constexpr auto kFields = RecordFields<T>();
+    // Whether T holds record parts, whose tables are joined with T's own at run time.
+    static constexpr bool kJoinsParts = JoinsParts<std::remove_const_t<decltype(kFields)>>::value;
     static constexpr auto kReadEntries = CollectReadEntries<T>();
     static constexpr std::size_t kReadCount = kReadEntries.size();
     // Whether some field says where it may be read from (kStoredInAsset, kRemoteWritable). A
@@ -367,38 +428,27 @@ struct RecordSchema {
                                     }),
                                     [](std::uint32_t i) { return kWrittenKeys[i]; }),
                   "a record writes two fields under one key");
-
-    // The entry of `key`, trying position `hint` first: documents usually list their keys in
-    // declaration order, so most lookups take one comparison. `hint` moves past the entry found.
-    static const ReadEntry* Find(std::string_view key, std::size_t& hint) {
-        if (hint < kReadCount && kReadEntries[hint].key == key) {
-            return &kReadEntries[hint++];
-        }
-        std::size_t low = 0;
-        std::size_t high = kReadCount;
-        while (low < high) {
-            std::size_t middle = low + (high - low) / 2;
-            if (kReadEntries[kReadOrder[middle]].key < key) {
-                low = middle + 1;
-            } else {
-                high = middle;
-            }
-        }
-        if (low < kReadCount && kReadEntries[kReadOrder[low]].key == key) {
-            hint = kReadOrder[low] + 1;
-            return &kReadEntries[kReadOrder[low]];
-        }
-        return nullptr;
-    }
 };
+
+// The read table of a record that joins parts: T's own entries and its parts', checked for
+// keys claimed twice, built when T is first read or written.
+template <class T>
+const JoinedSchema& JoinedSchemaOf() {
+    using Schema = RecordSchema<T>;
+    static constexpr auto kSlots = CollectPartSlots<T>();
+    static const JoinedSchema schema(Schema::kReadEntries, Schema::kWrittenKeys, kSlots);
+    return schema;
+}
 
 template <class T>
 void WriteFields(DataWriter& writer, const T& record);
 
 template <class T, class Field>
 void WriteField(DataWriter& writer, const T& record, const Field& field) {
-    if constexpr (Field::kInline) {
-        WriteFields(writer, record.*(field.member));
+    if constexpr (IsJoinedPart<Field>()) {
+        PartOf<typename Field::Value>().writeFields(&field.Of(record), writer);
+    } else if constexpr (Field::kInline) {
+        WriteFields(writer, field.Of(record));
     } else if constexpr (Field::kWritable) {
         if (!field.Written()) {
             return;
@@ -414,6 +464,9 @@ void WriteField(DataWriter& writer, const T& record, const Field& field) {
 
 template <class T>
 void WriteFields(DataWriter& writer, const T& record) {
+    if constexpr (RecordSchema<T>::kJoinsParts) {
+        static_cast<void>(JoinedSchemaOf<T>());  // fails on a key written twice
+    }
     std::apply([&](const auto&... field) { (WriteField(writer, record, field), ...); },
                RecordSchema<T>::kFields);
 }
@@ -430,17 +483,11 @@ void WriteRecord(DataWriter& writer, const T& record) {
 template <Record T>
 void ReadRecord(DataReader& reader, T& record) {
     using Schema = Detail::RecordSchema<T>;
-    const FieldFlags required = Schema::kNamesSources ? reader.RequiredFlags() : kNoFlags;
-    reader.EnterDocument();
-    std::string_view key;
-    std::size_t hint = 0;
-    while (reader.NextMember(key)) {
-        const Detail::ReadEntry* entry = Schema::Find(key, hint);
-        if (entry != nullptr && HasFlag(entry->flags, required)) {
-            entry->read(&record, reader);
-        } else {
-            reader.SkipMember(key, entry != nullptr);
-        }
+    if constexpr (Schema::kJoinsParts) {
+        Detail::JoinedSchemaOf<T>().Read(reader, &record);
+    } else {
+        Detail::ReadDocument(reader, &record, Schema::kReadEntries, Schema::kReadOrder,
+                             Schema::kNamesSources);
     }
 }
 
@@ -634,6 +681,16 @@ private:
     const RecordOps* _ops;
 };
 
+template <Record T>
+inline constexpr RecordPart kRecordPart{
+    [](const void* record, DataWriter& writer) {
+        static_assert(!Detail::RecordSchema<T>::kJoinsParts, "a record part joins no parts");
+        Detail::WriteFields(writer, *static_cast<const T*>(record));
+    },
+    Detail::RecordSchema<T>::kReadEntries,
+    Detail::RecordSchema<T>::kWrittenKeys,
+};
+
 }  // namespace Runtime
 
 // Defines the conversions of a record declared with RUNTIME_RECORD_CONVERSIONS_ELSEWHERE
@@ -641,4 +698,11 @@ private:
 #define RUNTIME_RECORD_CONVERSIONS(T)                                                              \
     const ::Runtime::RecordOps& RuntimeRecordOps(::Runtime::RecordTag<T>) {                        \
         return ::Runtime::kRecordOps<T>;                                                           \
+    }
+
+// Defines the record part of a record declared with RUNTIME_RECORD_PART_ELSEWHERE (data_record.h),
+// in its namespace.
+#define RUNTIME_RECORD_PART(T)                                                                     \
+    const ::Runtime::RecordPart& RuntimeRecordPart(::Runtime::RecordTag<T>) {                      \
+        return ::Runtime::kRecordPart<T>;                                                          \
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
@@ -12,6 +13,8 @@
 #include "settings/player_character_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(BoostsArea)
 
 namespace {
 

@@ -125,4 +125,7 @@ private:
     std::int32_t _currentWeaponItemRarityActionCount = 2;
 };
 
+// Compiled in boosts_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(BoostsArea);
+
 }  // namespace Game

@@ -177,4 +177,7 @@ private:
     Runtime::OrderedMap<std::string, std::int32_t> _completedDungeons;
 };
 
+// Compiled in caves_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(CavesArea);
+
 }  // namespace Game

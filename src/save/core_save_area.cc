@@ -2,11 +2,14 @@
 
 #include "extensions/core/numeric_extensions.h"
 #include "extensions/scene/date_time_utils.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/guid.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(CoreSaveArea)
 
 namespace {
 

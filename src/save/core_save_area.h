@@ -281,4 +281,7 @@ private:
     Runtime::RawValue _portProduction;
 };
 
+// Compiled in core_save_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(CoreSaveArea);
+
 }  // namespace Game

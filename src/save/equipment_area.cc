@@ -4,12 +4,15 @@
 #include <cctype>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(EquipmentArea)
 
 namespace {
 

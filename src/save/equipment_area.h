@@ -172,4 +172,7 @@ private:
     bool _inventorySortedDescending = true;
 };
 
+// Compiled in equipment_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(EquipmentArea);
+
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
@@ -16,6 +17,8 @@
 #include "settings/xp_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(ExperienceArea)
 
 namespace {
 

@@ -261,4 +261,7 @@ private:
     ManadedRandomContainer _sphereDropContainer;
 };
 
+// Compiled in experience_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(ExperienceArea);
+
 }  // namespace Game

@@ -108,17 +108,27 @@ public:
     // storages.
     void OnBeforeSave() override;
 
-    // A template, so that joining the areas' declarations is compiled only where the document
-    // is converted (AsRecord), not in every file that includes this header.
-    template <class Self = GameSaveData>
+    // The areas in the order their keys are written. Each area's fields compile in its own .cc
+    // file (RUNTIME_RECORD_PART_ELSEWHERE next to its type); the save joins their compiled tables.
     static constexpr auto Fields() {
-        return std::tuple_cat(Self::LoomGameSaveData::Fields(), CoreSaveArea::Fields(),
-                              ResourceStorageArea::Fields(), LegacySaveArea::Fields(),
-                              PendingAreaKeys::Fields(), PurchasesArea::Fields(),
-                              MissionsArea::Fields(), ExperienceArea::Fields(), HomeArea::Fields(),
-                              ProductionArea::Fields(), LiveFeaturesArea::Fields(),
-                              CavesArea::Fields(), IslandsArea::Fields(), LocationArea::Fields(),
-                              EquipmentArea::Fields(), BoostsArea::Fields(), QuestsArea::Fields());
+        using Runtime::InlineBase;
+        return std::tuple{InlineBase<LoomGameSaveData>(),
+                          InlineBase<CoreSaveArea>(),
+                          InlineBase<ResourceStorageArea>(),
+                          InlineBase<LegacySaveArea>(),
+                          InlineBase<PendingAreaKeys>(),
+                          InlineBase<PurchasesArea>(),
+                          InlineBase<MissionsArea>(),
+                          InlineBase<ExperienceArea>(),
+                          InlineBase<HomeArea>(),
+                          InlineBase<ProductionArea>(),
+                          InlineBase<LiveFeaturesArea>(),
+                          InlineBase<CavesArea>(),
+                          InlineBase<IslandsArea>(),
+                          InlineBase<LocationArea>(),
+                          InlineBase<EquipmentArea>(),
+                          InlineBase<BoostsArea>(),
+                          InlineBase<QuestsArea>()};
     }
 };
 

@@ -30,4 +30,7 @@ private:
     bool _needCharacterRiseUp = false;
 };
 
+// Compiled in home_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(HomeArea);
+
 }  // namespace Game

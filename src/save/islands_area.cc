@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_services.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(IslandsArea)
 
 namespace {
 

@@ -176,4 +176,7 @@ private:
     std::string _currentWildIsland;
 };
 
+// Compiled in islands_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(IslandsArea);
+
 }  // namespace Game

@@ -59,4 +59,7 @@ private:
     Runtime::RawValue _unlockedPremiumPatterns;
 };
 
+// Compiled in legacy_save_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(LegacySaveArea);
+
 }  // namespace Game

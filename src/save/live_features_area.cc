@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/map_lookup.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/game_save_services.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(LiveFeaturesArea)
 
 TimeContainer& LiveFeaturesArea::GetResourceSellerTimerContainer(const std::string& id,
                                                                  std::int32_t interval) {

@@ -156,4 +156,7 @@ private:
     std::string _lastUpdateInfoMailId;
 };
 
+// Compiled in live_features_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(LiveFeaturesArea);
+
 }  // namespace Game

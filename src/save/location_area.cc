@@ -1,11 +1,14 @@
 #include "save/location_area.h"
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(LocationArea)
 
 const std::string& LocationArea::CurrentLocation() {
     if (!_currentLocation || _currentLocation->empty()) {

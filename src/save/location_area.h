@@ -90,4 +90,7 @@ private:
     Runtime::OrderedMap<std::string, std::string> _locationDesiredPoints;
 };
 
+// Compiled in location_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(LocationArea);
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
@@ -12,6 +13,8 @@
 #include "settings/game_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(MissionsArea)
 
 namespace {
 

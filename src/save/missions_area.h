@@ -204,4 +204,7 @@ private:
     Runtime::RawValue _afkPatrol;
 };
 
+// Compiled in missions_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(MissionsArea);
+
 }  // namespace Game

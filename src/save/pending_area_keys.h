@@ -31,4 +31,7 @@ private:
     Runtime::RawValue _facadeStore;
 };
 
+// Compiled in pending_area_keys.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(PendingAreaKeys);
+
 }  // namespace Game

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/runtime/data_value.h"
 #include "save/game_save_services.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(ProductionArea)
 
 ProductionArea::FarmData& ProductionArea::GetFarmData(const std::string& id) {
     return _farms[id];

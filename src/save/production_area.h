@@ -194,4 +194,7 @@ private:
     Runtime::OrderedMap<std::string, Runtime::DateTime> _localionOnlineTimes;
 };
 
+// Compiled in production_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(ProductionArea);
+
 }  // namespace Game

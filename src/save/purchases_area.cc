@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/map_lookup.h"
 #include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
@@ -15,6 +16,8 @@
 #include "settings/upgrade_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(PurchasesArea)
 
 namespace {
 

@@ -234,4 +234,7 @@ private:
     Runtime::OrderedMap<std::string, UpgradeLevelMap> _dedicatedUpgradeLevelContainers;
 };
 
+// Compiled in purchases_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(PurchasesArea);
+
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -11,6 +12,8 @@
 #include "settings/quest_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(QuestsArea)
 
 namespace {
 

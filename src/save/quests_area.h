@@ -213,4 +213,7 @@ private:
     mutable std::optional<std::string> _currentQuest;
 };
 
+// Compiled in quests_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(QuestsArea);
+
 }  // namespace Game

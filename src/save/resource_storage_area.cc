@@ -5,6 +5,7 @@
 
 #include "extensions/core/numeric_extensions.h"
 #include "host/framework/loom_game_save_data.h"
+#include "platform/runtime/data_value.h"
 #include "save/currency.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -13,6 +14,8 @@
 #include "settings/resource_view_settings.h"
 
 namespace Game {
+
+RUNTIME_RECORD_PART(ResourceStorageArea)
 
 namespace {
 

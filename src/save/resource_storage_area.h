@@ -253,4 +253,7 @@ private:
     bool _isResourceReceiversDevMode = false;
 };
 
+// Compiled in resource_storage_area.cc; GameSaveData joins it.
+RUNTIME_RECORD_PART_ELSEWHERE(ResourceStorageArea);
+
 }  // namespace Game

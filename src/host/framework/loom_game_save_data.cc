@@ -5,11 +5,14 @@
 #include "host/storage/storage_service.h"
 #include "platform/engine/application.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
 
 namespace Loomwork {
+
+RUNTIME_RECORD_PART(LoomGameSaveData)
 
 namespace {
 

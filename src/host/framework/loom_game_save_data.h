@@ -125,4 +125,7 @@ private:
     std::vector<std::int32_t> _currencies;
 };
 
+// Compiled in loom_game_save_data.cc; a game's save joins it with InlineBase.
+RUNTIME_RECORD_PART_ELSEWHERE(LoomGameSaveData);
+
 }  // namespace Loomwork
