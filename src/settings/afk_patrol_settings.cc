@@ -1,5 +1,6 @@
 #include "settings/afk_patrol_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/save_queries.h"
 #include "settings/weighted_draw.h"
 
@@ -40,5 +41,7 @@ Patrol::GetRandomReward(const AfkPatrolRareRewardGroupDescriptor& group) {
         "_afkPatrolSettings._patrolRareRewardGroups[\"" + group.GroupId() + "\"]");
     return winner == nullptr ? std::nullopt : std::optional(*winner);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::AfkPatrolSettings)
 
 }  // namespace Game

@@ -232,4 +232,7 @@ private:
     std::vector<AfkPatrolRewards> _patrolFirstQuickEarningRewards;
 };
 
+// The section's conversions compile once, in afk_patrol_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::AfkPatrolSettings);
+
 }  // namespace Game

@@ -6,6 +6,7 @@
 
 #include "platform/engine/mathf.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/save_queries.h"
 
@@ -139,5 +140,7 @@ AIEnemyType GameSettings::GetLocalEnemyType(AIEnemyClass enemyClass) const {
 int GameSettings::GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const {
     return GetEnemySettings().GetSpecialRaidEnemyLevelIndex(specialRaidLevelIndex);
 }
+
+RUNTIME_RECORD_CONVERSIONS(EnemySettings)
 
 }  // namespace Game

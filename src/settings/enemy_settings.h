@@ -401,4 +401,7 @@ private:
 
 RUNTIME_TYPE_NAME(EnemySettings, "Game.EnemySettings");
 
+// The section's conversions compile once, in enemy_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EnemySettings);
+
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -58,5 +59,7 @@ int GameSettings::GetMaxAnimalCount(std::string_view farmId) const {
 int GameSettings::GetMaxAnimalCountFromAllFarms(AIAnimalType type) const {
     return GetFarmSettings().GetMaxAnimalCountFromAllFarms(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::FarmSettings)
 
 }  // namespace Game

@@ -92,4 +92,7 @@ private:
     float _animalCatchCooldownTime = 3;
 };
 
+// The section's conversions compile once, in farm_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::FarmSettings);
+
 }  // namespace Game

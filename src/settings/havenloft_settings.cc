@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "settings/clans_settings.h"
 #include "settings/first_match.h"
@@ -419,5 +420,7 @@ const ClanFlagFoundation*
 GameSettings::GetClanFlagFoundationForBorder(HavenloftBorderType type) const {
     return ClansSettings().GetFlagFoundationForBorder(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::HavenloftSettings)
 
 }  // namespace Game

@@ -287,4 +287,7 @@ private:
     std::vector<CustomFlagData> _customFlags;
 };
 
+// The section's conversions compile once, in havenloft_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::HavenloftSettings);
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "settings/healing_and_animal_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -65,5 +66,11 @@ float GameSettings::HuntSensivity() const {
 float GameSettings::WildAnimalRespawnTimeout() const {
     return GetAnimalSettings().WildAnimalRespawnTimeout();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::HealingSettings)
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::AnimalSettings)
+
+RUNTIME_RECORD_CONVERSIONS(PlayerAnimalFormSettings)
 
 }  // namespace Game

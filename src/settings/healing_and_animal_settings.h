@@ -60,6 +60,9 @@ private:
     bool _firstHealingFountainForFree = true;
 };
 
+// The section's conversions compile once, in healing_and_animal_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::HealingSettings);
+
 // What every kind of animal describes, by its type.
 template <class AnimalType>
 class GameSettings::BaseAnimalDescriptor {
@@ -124,6 +127,9 @@ private:
     float _huntSensivity = 0.85f;
     float _wildAnimalRespawnTimeout = 30;
 };
+
+// The section's conversions compile once, in healing_and_animal_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::AnimalSettings);
 
 class PlayerAnimalFormBoost {
 public:
@@ -279,5 +285,8 @@ private:
     bool _saveActivityTime = false;
     bool _saveCooldownTime = true;
 };
+
+// The section's conversions compile once, in healing_and_animal_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerAnimalFormSettings);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "extensions/core/array_extensions.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
 #include "settings/first_match.h"
@@ -698,5 +699,7 @@ bool GameSettings::TryGetEquipmentIcon(std::string_view id, SpriteReference& spr
     }
     return icon.has_value();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::InventorySettings)
 
 }  // namespace Game

@@ -465,4 +465,7 @@ private:
     mutable std::optional<Maps> _maps;
 };
 
+// The section's conversions compile once, in inventory_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::InventorySettings);
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "settings/level_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/save_queries.h"
 
@@ -153,5 +154,7 @@ GameSettings::LevelCanvasSettings
 GameSettings::GetLevelCanvasSettings(std::string_view name) const {
     return GetLevelSettings().GetLevelCanvasSettings(name);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::LevelSettings)
 
 }  // namespace Game

@@ -248,4 +248,7 @@ private:
     std::vector<std::string> _introLevelSequence;
 };
 
+// The section's conversions compile once, in level_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LevelSettings);
+
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "settings/mine_pass_settings.h"
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/random_by_weight.h"
 
@@ -86,5 +87,7 @@ const MinePassConfig* GameEventMinePassSettings::GetMinePassConfig() const {
 const MinePassConfig* GameSettings::GetMinePassConfig(std::string_view id) const {
     return Section(_minePassSettings, "_minePassSettings").GetMinePassConfig(id);
 }
+
+RUNTIME_RECORD_CONVERSIONS(MinePassSettings)
 
 }  // namespace Game

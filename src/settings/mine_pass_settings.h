@@ -160,6 +160,9 @@ private:
 
 RUNTIME_TYPE_NAME(MinePassSettings, "Game.MinePassSettings");
 
+// The section's conversions compile once, in mine_pass_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinePassSettings);
+
 // The mine pass a live event names.
 class GameEventMinePassSettings {
 public:

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/process_resets.h"
@@ -375,5 +376,7 @@ std::optional<std::string> GameSettings::GetTileOwnerIdForMonument(MonumentType 
 const ProductMonumentVisual* GameSettings::GetProductMonumentVisual(MonumentType type) const {
     return GetMonumentSettings().GetProductMonumentVisual(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(MonumentSettings)
 
 }  // namespace Game

@@ -425,4 +425,7 @@ private:
 
 RUNTIME_TYPE_NAME(MonumentSettings, "Game.MonumentSettings");
 
+// The section's conversions compile once, in monument_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentSettings);
+
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
 #include "settings/first_match.h"
@@ -402,5 +403,7 @@ void GameSettings::CheckQuestSequinces() const {
         Runtime::Console::LogError(text);
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::QuestSettings)
 
 }  // namespace Game

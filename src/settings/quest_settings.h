@@ -420,4 +420,7 @@ private:
     bool _allowGeneratedQuestRestart = true;
 };
 
+// The section's conversions compile once, in quest_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::QuestSettings);
+
 }  // namespace Game

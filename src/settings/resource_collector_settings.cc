@@ -1,5 +1,6 @@
 #include "settings/resource_collector_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -28,5 +29,7 @@ const GameSettings::MineResourceSettings*
 GameSettings::GetQuarryResourceSettings(ResourceType type) const {
     return GetResourceCollectorSettingsSection().GetQaurryResourceSettings(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceCollectorSettings)
 
 }  // namespace Game

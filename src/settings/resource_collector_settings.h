@@ -244,4 +244,7 @@ private:
     WaterWorkerPriceType _waterWorkerPriceType = WaterWorkerPriceType::Both;
 };
 
+// The section's conversions compile once, in resource_collector_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceCollectorSettings);
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "settings/resource_emitter_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -122,5 +123,7 @@ float GameSettings::GetFishCatchTime(FishResourceType type) const {
 const std::string* GameSettings::GetToolHintMissionLock(UpgradeType type) const {
     return GetResourceEmitterParameters().GetToolHintMissionLock(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceEmitterParameters)
 
 }  // namespace Game

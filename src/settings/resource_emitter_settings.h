@@ -334,4 +334,7 @@ private:
     std::vector<ResourceEmitterToolHintSettings> _toolHintSettings;
 };
 
+// The section's conversions compile once, in resource_emitter_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ResourceEmitterParameters);
+
 }  // namespace Game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/random_by_weight.h"
 
@@ -176,5 +177,7 @@ float GameSettings::PortOrderIncreaseDeliveryTime() const {
 float GameSettings::PortOrderMaxDeliveryTime() const {
     return GetTradePortSettings().PortOrderMaxDeliveryTime();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::TradePortSettings)
 
 }  // namespace Game

@@ -295,4 +295,7 @@ private:
     float _maxDeliveryTime = 240;
 };
 
+// The section's conversions compile once, in trade_port_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::TradePortSettings);
+
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "settings/wild_island_settings.h"
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "settings/first_match.h"
 #include "settings/level_settings.h"
@@ -136,5 +137,7 @@ std::optional<std::string> GameSettings::GetPreviousIsland(std::string_view isla
 bool GameSettings::ShowMapAfterExploreIsland(std::string_view islandId) const {
     return GetWildIslandSettings().ShowMapAfterExploreIsland(islandId);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::WildIslandSettings)
 
 }  // namespace Game

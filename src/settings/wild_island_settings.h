@@ -145,4 +145,7 @@ private:
     std::vector<ResourceType> _distantResources;
 };
 
+// The section's conversions compile once, in wild_island_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::WildIslandSettings);
+
 }  // namespace Game

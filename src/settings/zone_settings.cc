@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/engine/random.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -138,5 +139,7 @@ bool GameSettings::EnemyResourceEmittersAlwaysActive() const {
 float GameSettings::EquipmentDropChance() const {
     return GetZoneSetting().EquipmentDropChance();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ZoneSetting)
 
 }  // namespace Game

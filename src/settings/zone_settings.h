@@ -242,4 +242,7 @@ private:
     float _equipmentDropChance = 0.025f;
 };
 
+// The section's conversions compile once, in zone_settings.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ZoneSetting);
+
 }  // namespace Game
