@@ -155,6 +155,16 @@ TEST_F(BuiltInSettingsTest, EveryResourceInPlayIsDescribedAndShown) {
             inPlay.insert(slot.Resource());
         }
     }
+    for (ResourceType type : settings->GetStoreResourceExchangeRateTypes()) {
+        inPlay.insert(type);
+        EXPECT_GT(settings->GetGemShopPrice(type), 0) << Runtime::EnumName(type);
+    }
+    for (const auto& level : settings->GetLevelDailySet().List()) {
+        for (const auto& set :
+             level.Sets().value_or(std::vector<GameSettings::MissionDailyDataSet>{})) {
+            inPlay.insert(set.ResourcePriority().begin(), set.ResourcePriority().end());
+        }
+    }
     const auto& notSold = hints.NotBoughtForGoldResources();
 
     Runtime::ConsoleCapture console;  // a missing icon would log
@@ -196,6 +206,15 @@ TEST_F(BuiltInSettingsTest, MissionsThatSettingsNameAreOnTheFirstIsland) {
         named.push_back(mission);
     }
     named.push_back(settings->QuestStartAfterMission());
+    const auto* daily = settings->GetLevelDailySet().List().empty()
+                            ? nullptr
+                            : &settings->GetLevelDailySet().List().front();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->Level(), "Level");
+    for (const auto& set :
+         daily->Sets().value_or(std::vector<GameSettings::MissionDailyDataSet>{})) {
+        named.push_back(set.Mission());
+    }
     for (const std::string& mission : named) {
         EXPECT_THAT(island, ::testing::Contains(mission));
     }

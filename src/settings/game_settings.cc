@@ -90,6 +90,7 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     GetArenaSettings().CollectDataProblems(problems);
     Section(_minePassSettings, "_minePassSettings").CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
+    IAPSettings().CollectDataProblems(problems);
     return problems;
 }
 
@@ -122,10 +123,6 @@ std::vector<GameSettings::MissionsList>& GameSettings::EditMissionOverrides() {
 
 std::vector<GameSettings::MissionTargetOverride>& GameSettings::EditMissionTargetOverrides() {
     return Section(_missionSettings, "_missionSettings").EditMissionTargetOverrides();
-}
-
-std::vector<Runtime::RawValue>& GameSettings::EditResourcePackOfferCongifs() {
-    return Section(_resourceOfferSettings, "_resourceOfferSettings").EditResourcePackOfferCongifs();
 }
 
 IAPStoreSettings& GameSettings::EditIAPStoreSettings() {

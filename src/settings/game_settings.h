@@ -39,6 +39,10 @@
 #include "settings/external_section_converter.h"
 #include "settings/sprite_reference.h"
 
+namespace Engine {
+struct Vector3Int;
+}  // namespace Engine
+
 namespace Sunmeadow {
 class NoAdsSettings;
 }  // namespace Sunmeadow
@@ -89,6 +93,18 @@ class UpgradeSettings;
 class UserSegregationSettings;
 class WardrobeSettings;
 class IAPStoreSettings;
+class ResourceExchangeRate;                           // shop_settings.h
+class GemsExchangeRate;                               // shop_settings.h
+class ShellsExchangeRate;                             // shop_settings.h
+class ResourcePackOfferConfig;                        // offer_settings.h
+class IapOfferConfig;                                 // iap_settings.h
+class IAPStoreLimitedBundleTime;                      // iap_settings.h
+class IAPStarterPackSettings;                         // iap_store_settings.h
+enum class IAPStoreBundleType : std::int32_t;         // iap_settings.h
+enum class ResourceSpecialOfferColor : std::int32_t;  // iap_settings.h
+enum class OfferResourceType : std::int32_t;          // offer_settings.h
+enum class HomeRoomType : std::int32_t;               // home_settings.h
+enum class HomeScreenType : std::int32_t;             // home_settings.h
 class PlayerCharacterDescriptor;
 class LevelBoostSet;
 enum class BattleAreaType : std::int32_t;
@@ -298,6 +314,24 @@ public:
     class AIResourceCollectorSettings;       // resource_collector_settings.h
     class MineResourceSettings;              // resource_collector_settings.h
     class StaticResourceCollectorContainer;  // resource_collector_settings.h
+    class OfferDropChance;                   // offer_settings.h
+    class BundleOfferConfig;                 // iap_settings.h
+    class MissionDailyDataSet;               // daily_missions_settings.h
+    class ResourceSpecialOfferVisualConfig;  // iap_settings.h
+    class StoreIAPResourceVisualConfig;      // iap_settings.h
+    class ChestResourceSet;                  // offer_settings.h
+    class OfferTraderVisulPreset;            // offer_settings.h
+    class SkipTimeResourceDescriptor;        // skip_time_settings.h
+    class SkipTimeTutorialSettings;          // skip_time_settings.h
+    class SkipTimeGroup;                     // skip_time_settings.h
+    class SkipTimePrice;                     // skip_time_settings.h
+    class BaseHomePartDescriptor;            // home_settings.h
+    class HomePartContentDescriptor;         // home_settings.h
+    class HomePartEconomyDescriptor;         // home_settings.h
+    class HomeRoomDescriptor;                // home_settings.h
+    class HomeShopPlaceDescriptor;           // home_settings.h
+    class HomePartLevelDropDescriptor;       // home_settings.h
+    class HomeUpgradeVisualContainer;        // home_settings.h
     using HavenloftPattern = HavenloftPartDescriptor<HavenloftPatternType>;
     using HavenloftBorder = HavenloftPartDescriptor<HavenloftBorderType>;
     using HavenloftBackground = HavenloftPartDescriptor<HavenloftBackgroundType>;
@@ -500,7 +534,7 @@ public:
         return Section(_offerVisualSettings, "_offerVisualSettings");
     }
 
-    std::vector<Runtime::RawValue>& EditResourcePackOfferCongifs();
+    std::vector<ResourcePackOfferConfig>& EditResourcePackOfferCongifs();
     Game::IAPStoreSettings& EditIAPStoreSettings();
 
     PetSettings& EditPetSettings() { return Section(_petSettings, "_petSettings"); }
@@ -980,6 +1014,153 @@ public:
 
     // Mine passes (mine_pass_settings.h; defined in its .cc): the first pass of the id, or null.
     const MinePassConfig* GetMinePassConfig(std::string_view id) const;
+
+    // The exchanger, conversions and themed stores (resource_exchanger_settings.h; defined in
+    // its .cc).
+    const Game::ResourceExchangerSettings& ResourceExchanger() const;
+    const Game::ConvertableResourcesSettings& GetConvertableResourcesSettings() const;
+    const Game::FacadeStoreSettings& GetFacadeStoreSettings() const;
+
+    // Daily missions and the daily store (daily_missions_settings.h; defined in its .cc).
+    const DailyMissionsLibrary& DailyMissions() const;
+    const DailyMissionsViewSettings& DailyMissionViewSettings() const;
+    const LevelDailySet& GetLevelDailySet() const;
+    bool LevelDailyMissionSetEnabled() const;
+    bool ShowDailyResourcePopup() const;
+    int GemsPerVideo() const;
+    int MaxOfferCount() const;
+    float MissionDailyResourceCountMultiplier() const;
+    const std::vector<int>& DailyOfferPriceOrder() const;
+    const MissionDailyDataSet* GetMissionDailyDataSet(std::string_view level,
+                                                      std::string_view mission) const;
+
+    // The in-game store (iap_settings.h; defined in its .cc; the section is IAPSettings()).
+    bool IapStoreAvailable() const;
+    const Game::IAPStoreSettings& IAPStoreSettings() const;
+    const Sunmeadow::NoAdsSettings& NoAdsSettings() const;
+    const std::vector<ResourceType>& ShopResourceOrder() const;
+    const std::vector<IAPStoreBundleType>& IapStorePackOneUseForced() const;
+    const std::vector<std::string>& RemoveAdsProductIds() const;
+    int BagExtendCapacityValue() const;
+    const std::vector<BundleOfferConfig>& BundleOfferConfigs() const;
+    const std::string& DefaultOffer() const;
+    bool AutoShowTicketsStore() const;
+    float AutoShowTicketsStoreDelay() const;
+    bool ShowStarterPackInStoreImmediately() const;
+    int BundleOfferScreentType() const;
+    int SmallOfferScreentType() const;
+    int FullscreenOfferStyle() const;
+    float TraderYOffset() const;
+    bool BagExtensionEveryPurchaseEnable() const;
+    bool ShopResourceOffersOutlineEnabled() const;
+    int ShopMoneyCountForRewardedVideo() const;
+    int ShopMoneyRewardedVideoCount() const;
+    const std::string& AllDailySlotsAfterMission() const;
+    const std::string& GemsStoreBundleAfterMissionStart() const;
+    const std::string& GemsStoreBundleAfterMissionStart2() const;
+    const std::string& GemsStoreBundleAfterMissionStart3() const;
+    const std::string& GemsStoreBundleToMissionStart() const;
+    const std::string& GemsStoreBundleToMissionStart2() const;
+    const std::string& GemsStoreBundleToMissionStart3() const;
+    const std::string& RaidStoreBundleAfterMissionStart() const;
+    const IAPStarterPackSettings& StarterPackSettings() const;
+    float GetIAPResourceOfferCooldown(IAPStoreBundleType type) const;
+    bool IsProductRemoveAds(std::string_view productID) const;
+    bool IsProductExtendsBagCapacity(std::string_view productID) const;
+    const StoreIAPResourceVisualConfig*
+    GetStoreResourceVisualConfig(ResourceType resourceType) const;
+    bool IsStorePackDisabledInScreen(IAPStoreBundleType bundleType) const;
+    const IAPStoreLimitedBundleTime* GetIAPStoreLimitedBundleTime(IAPStoreBundleType type,
+                                                                  int bundleShowsTime) const;
+    bool TryGetResourceSpecialOfferColor(std::string_view offerId,
+                                         ResourceSpecialOfferColor& color) const;
+    const BundleOfferConfig* GetBundleOfferConfigForMission(std::string_view missionID) const;
+    const IapOfferConfig* GetIapOfferConfigForMission(std::string_view missionID) const;
+    bool IsNoAdsAvailable() const;
+    bool IsNoAdsHudFlareFxEnabled() const;
+    bool StoreNoAdsAvailable() const;
+    bool IsNoAdsAvailableWithActiveVip() const;
+    bool IsNoAdsForceAfterRateApp() const;
+    float IsNoAdsForceAfterRateAppDelay() const;
+    int NoAdsForceAfterInterstitialNumber() const;
+    const std::string& GetDefaultNoAdsProductID() const;
+
+    // The shop's exchange rates (shop_settings.h; defined in its .cc).
+    const ShopSettings& GetShopSettings() const;
+    float BlackMarketFactor() const;
+    bool PriceInGemsOnly() const;
+    const std::string& StartResourceExchangeMission() const;
+    ResourceType GemShopPriceResource() const;
+    int GemPrice() const;
+    float IapStoreFactor() const;
+    const std::vector<ResourceExchangeRate>& GetResourceExchangeRates() const;
+    const std::vector<ShellsExchangeRate>& GetShellsExchangeRates() const;
+    const std::vector<GemsExchangeRate>& GetGemsExchangeRates() const;
+    const ResourceExchangeRate* GetResourceExchangeRate(ResourceType type) const;
+    std::optional<ResourceExchangeRate> GetStoreResourceExchangeRate(ResourceType type) const;
+    std::vector<ResourceType> GetStoreResourceExchangeRateTypes() const;
+    int GetGemShopPrice(ResourceType type) const;
+    std::vector<ResourceSet> GetMissionResourceRequirements(std::string_view missionId) const;
+
+    // World offers and the trader's looks (offer_settings.h; defined in its .cc).
+    const OfferSettings& GetOfferSettings() const;
+    bool ToolBoostEnabled() const;
+    float OfferTime() const;
+    float BoostTime() const;
+    float BoostCooldownTime() const;
+    float ChestCooldownTime() const;
+    int ChestMoneyXPeriod() const;
+    float ResourceDownScale() const;
+    const std::string& OffersAfterMission() const;
+    bool SaveActiveOfferTime() const;
+    bool SaveBoostActivityTime() const;
+    bool SaveBoostCooldownTime() const;
+    bool IsStaticOfferDisabled(UpgradeType upgradeType) const;
+    int GetOfferDropChance(OfferResourceType offerType) const;
+    ChestResourceSet GetChestResourceSet(int step) const;
+    const OfferTraderVisulPreset* GetTraderVisualPreset(std::string_view offerId) const;
+
+    // Skipping time (skip_time_settings.h; defined in its .cc).
+    const SkipTimeSettings& GetSkipTimeSettings() const;
+    const std::vector<SkipTimeResourceDescriptor>& SkipTimeDesourceDescriptors() const;
+    bool QuickSkipWithoutOverflow() const;
+    std::vector<ResourceType> GetSkipTimeResources() const;
+    const SkipTimeResourceDescriptor*
+    GetSkipTimeResourceDescrioptor(ResourceType resourceType) const;
+    const std::vector<ResourceType>* GetSkipTimeGroup(ResourceType resourceType) const;
+    const SkipTimePrice& GetSkipTimePrice() const;
+    const SkipTimeTutorialSettings& GetSkipTimeTuturialSettings() const;
+
+    // The home (home_settings.h; defined in its .cc).
+    const HomeSettings& GetHomeSettings() const;
+    bool UseHome() const;
+    float HomeDesignCameraDistance() const;
+    const std::string& LockedRoomFloor() const;
+    const std::string& LockedRoomWalls() const;
+    const std::string& DefaultRoomFloor() const;
+    const std::string& DefaultRoomWalls() const;
+    const std::vector<HomeUpgradeVisualContainer>& HomeUpgradeVisualContainers() const;
+    const std::string& FirstPurchaseTutorialHomeProductPurchaseId() const;
+    const std::string& FirstTutorialHomeProductPurchaseId() const;
+    const std::vector<std::string>& FirstHomePartsForShop() const;
+    const std::vector<HomePartLevelDropDescriptor>& HomePartLevelDropDescriptors() const;
+    const std::vector<HomePartContentDescriptor>& HomePartContentDescriptors() const;
+    const std::vector<HomePartEconomyDescriptor>& HomePartEconomyDescriptors() const;
+    float HomeShopPresentationTime() const;
+    int UpgradeHomeTutorialCount() const;
+    const std::vector<std::string>& PrePurchasedHomeParts() const;
+    std::vector<std::string> GetHomePartsForDropInHomeAndShop() const;
+    bool IsHomePartForDrop(std::string_view id) const;
+    std::vector<HomePartContentDescriptor> GetFirstHomePartsForShop() const;
+    std::vector<HomePartContentDescriptor>
+    GetHomePartContentDescriptors(HomeScreenType screenType) const;
+    const HomePartContentDescriptor* GetHomePartContentDescriptor(std::string_view id) const;
+    const HomePartEconomyDescriptor* GetHomePartEconomyDescriptor(std::string_view id) const;
+    const HomeShopPlaceDescriptor* GetHomeShopPlaceDescriptor(std::string_view id) const;
+    Engine::Vector3Int GetRoomSize(HomeRoomType roomType, int homeLevel) const;
+    bool IsRoomAwailable(HomeRoomType roomType, int homeLevel) const;
+    bool IsRoomForPurchase(HomeRoomType roomType, int homeLevel) const;
+    int GetHomeUpgradePrice(int currentLevel) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

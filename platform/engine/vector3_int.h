@@ -1,0 +1,23 @@
+#pragma once
+
+#include <tuple>
+
+#include "platform/runtime/data_record.h"
+
+namespace Engine {
+
+// A point or size of whole numbers in 3D, stored as {"x", "y", "z"}.
+struct Vector3Int {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+
+    bool operator==(const Vector3Int&) const = default;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("x", &Vector3Int::x), Runtime::Field("y", &Vector3Int::y),
+                          Runtime::Field("z", &Vector3Int::z)};
+    }
+};
+
+}  // namespace Engine

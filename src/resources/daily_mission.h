@@ -1,0 +1,129 @@
+#pragma once
+
+// A repeatable mission of the daily-mission catalogue, which passes, live events and the clan
+// race draw from, and the catalogue's groups; as far as the settings and the save read them.
+// Missions are held by pointer so that one keeps its identity wherever it is listed.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+#include "resources/authored_field_flags.h"
+
+namespace Game {
+
+class DailyMission {
+public:
+    enum class MissionGroup : std::int32_t {
+        CollectResources = 0,
+        SellResources = 1,
+        Upgrade = 2,
+        Currencies = 3,
+        Misc = 4,
+        Challenges = 5,
+    };
+
+    // The mission logic types; obsolete ones stay for old data and are not offered.
+    enum class MissionType : std::int32_t {
+        CollectResourcesT1 = 0,
+        CollectResourcesT2 = 1,
+        CollectResourcesT3 = 2,
+        CollectResourcesT4 = 3,
+        SellResourcesT1 = 4,
+        SellResourcesT2 = 5,
+        SellResourcesT3 = 6,
+        SellResourcesT4 = 7,
+        UpgradeSickle = 8,
+        UpgradeFactory = 9,
+        UpgradeBackpack = 10,
+        BuyFarmAnimals = 11,
+        SpendResources = 12,
+        BuyAdCart = 13,
+        CollectCoins = 14,
+        CollectShells = 15,
+        ExchangeShells = 16,
+        DigHole = 17,
+        UseFastTravel = 18,
+        TravelToIsland = 19,
+        UseMountAnimal = 20,
+        UpgradeAxe = 21,
+        UpgradePickaxe = 22,
+        UpgradeFishingRod = 23,
+        UpgradeSwimmingMask = 24,
+        UpgradeStorage = 25,
+        CollectResources = 26,
+        SellResources = 27,
+        UpgradeTool = 28,
+        CompleteMissions = 29,
+        CompleteQuests = 30,
+        CompletePortRequests = 31,
+        ReceivePatrolRewards = 32,
+        KillBosses = 33,
+        BrakeLootCrates = 34,
+        OpenCaveChests = 35,
+        CollectGoldenEmitters = 36,
+        WaterCrops = 37,
+        UseFastTravelMapTeleport = 38,
+        PlayEventLottery = 39,
+        KillEnemy = 40,
+        MineDestroyBlocks = 41,
+        MineDigDepth = 42,
+        MineOpenChests = 43,
+        MinePassLevel = 44,
+        ConsumeResources = 45,
+    };
+
+    const std::string& Id() const { return _id; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_id", &DailyMission::_id, kAuthored)};
+    }
+
+private:
+    std::string _id;
+};
+
+RUNTIME_TYPE_NAME(DailyMission::MissionGroup, "Game.DailyMission.MissionGroup");
+RUNTIME_ENUM_MEMBERS(DailyMission::MissionGroup, CollectResources, SellResources, Upgrade,
+                     Currencies, Misc, Challenges)
+
+RUNTIME_TYPE_NAME(DailyMission::MissionType, "Game.DailyMission.MissionType");
+RUNTIME_ENUM_MEMBERS(
+    DailyMission::MissionType, (CollectResourcesT1, Runtime::kEnumObsolete),
+    (CollectResourcesT2, Runtime::kEnumObsolete), (CollectResourcesT3, Runtime::kEnumObsolete),
+    (CollectResourcesT4, Runtime::kEnumObsolete), (SellResourcesT1, Runtime::kEnumObsolete),
+    (SellResourcesT2, Runtime::kEnumObsolete), (SellResourcesT3, Runtime::kEnumObsolete),
+    (SellResourcesT4, Runtime::kEnumObsolete), (UpgradeSickle, Runtime::kEnumObsolete),
+    UpgradeFactory, (UpgradeBackpack, Runtime::kEnumObsolete), BuyFarmAnimals, SpendResources,
+    BuyAdCart, CollectCoins, (CollectShells, Runtime::kEnumObsolete), ExchangeShells, DigHole,
+    UseFastTravel, TravelToIsland, UseMountAnimal, (UpgradeAxe, Runtime::kEnumObsolete),
+    (UpgradePickaxe, Runtime::kEnumObsolete), (UpgradeFishingRod, Runtime::kEnumObsolete),
+    (UpgradeSwimmingMask, Runtime::kEnumObsolete), (UpgradeStorage, Runtime::kEnumObsolete),
+    CollectResources, SellResources, UpgradeTool, CompleteMissions, CompleteQuests,
+    CompletePortRequests, ReceivePatrolRewards, KillBosses, BrakeLootCrates, OpenCaveChests,
+    CollectGoldenEmitters, WaterCrops, UseFastTravelMapTeleport, PlayEventLottery, KillEnemy,
+    MineDestroyBlocks, MineDigDepth, MineOpenChests, MinePassLevel, ConsumeResources)
+
+// The missions of one group of the catalogue.
+class DailyMissionGroup {
+public:
+    DailyMission::MissionGroup Group() const { return _group; }
+
+    const std::vector<std::shared_ptr<DailyMission>>& Missions() const { return _missions; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_group", &DailyMissionGroup::_group, kAuthored),
+                          Field("_missions", &DailyMissionGroup::_missions, kAuthored)};
+    }
+
+private:
+    DailyMission::MissionGroup _group = DailyMission::MissionGroup::CollectResources;
+    std::vector<std::shared_ptr<DailyMission>> _missions;
+};
+
+}  // namespace Game

@@ -1,0 +1,133 @@
+#pragma once
+
+// Skipping timed work: the skip-time items (resources that each skip a number of minutes), the
+// groups of items that stand in for one another when change is given, what the skip tutorial
+// grants, the quick-skip rule and the price curve of paying for the time left.
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "resources/resource_set.h"
+#include "resources/resource_type.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+class GameSettings::SkipTimeResourceDescriptor {
+public:
+    Game::ResourceType ResourceType() const { return _resourceType; }
+
+    int MinutesToSkip() const { return _minutesToSkip; }
+
+    // The localized label of the item's duration. Hours use integer division, so 90 minutes
+    // read as the plural hours text with 1, as the labels were designed.
+    std::string GetTimeText() const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = SkipTimeResourceDescriptor;
+        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
+                          Field("_minutesToSkip", &T::_minutesToSkip, kAuthored)};
+    }
+
+private:
+    Game::ResourceType _resourceType = Game::ResourceType::Money;
+    int _minutesToSkip = 0;
+};
+
+class GameSettings::SkipTimeTutorialSettings {
+public:
+    const std::vector<ResourceSet>& TutorialResourceSets() const { return _tutorialResourceSets; }
+
+    float TutorialMinutesToSkip() const { return _tutorialMinutesToSkip; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = SkipTimeTutorialSettings;
+        return std::tuple{Field("_tutorialResourceSets", &T::_tutorialResourceSets, kAuthored),
+                          Field("_tutorialMinutesToSkip", &T::_tutorialMinutesToSkip, kAuthored)};
+    }
+
+private:
+    std::vector<ResourceSet> _tutorialResourceSets;
+    float _tutorialMinutesToSkip = 0;
+};
+
+class GameSettings::SkipTimeGroup {
+public:
+    const std::vector<Game::ResourceType>& ResourceTypes() const { return _resourceTypes; }
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Runtime::Field("_resourceTypes", &SkipTimeGroup::_resourceTypes, kAuthored)};
+    }
+
+private:
+    std::vector<Game::ResourceType> _resourceTypes;
+};
+
+// The price of paying for the time left.
+class GameSettings::SkipTimePrice {
+public:
+    Game::ResourceType ResourceType() const { return _resourceType; }
+
+    // The price of skipping `totalSeconds`, in single precision: 0 for no time, 2 up to a minute,
+    // then straight lines through 110 at one hour and 300 at three hours, rising by 100 every
+    // seven hours after that; times the multiplier, halves rounded to even.
+    int CalculatePrice(float totalSeconds) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_resourceType", &SkipTimePrice::_resourceType, kAuthored),
+                          Field("_multiplier", &SkipTimePrice::_multiplier, kAuthored)};
+    }
+
+private:
+    Game::ResourceType _resourceType = Game::ResourceType::Money;
+    float _multiplier = 1;
+};
+
+class GameSettings::SkipTimeSettings {
+public:
+    const std::vector<SkipTimeResourceDescriptor>& SkipTimeDesourceDescriptors() const {
+        return _skipTimeDesourceDescriptors;
+    }
+
+    bool QuickSkipWithoutOverflow() const { return _quickSkipWithoutOverflow; }
+
+    const SkipTimeTutorialSettings& GetTuturialSettings() const { return _tutorialSettings; }
+
+    const SkipTimePrice& GetSkipTimePrice() const { return _skipTimePrice; }
+
+    // The first descriptor of the item, or null.
+    const SkipTimeResourceDescriptor*
+    GetSkipTimeResourceDescrioptor(Game::ResourceType resourceType) const;
+
+    // The items of the descriptors, in their order.
+    std::vector<Game::ResourceType> GetSkipTimeResources() const;
+
+    // The items of the first group holding the item, or null.
+    const std::vector<Game::ResourceType>* GetSkipTimeGroup(Game::ResourceType resourceType) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = SkipTimeSettings;
+        return std::tuple{
+            Field("_skipTimeDesourceDescriptors", &T::_skipTimeDesourceDescriptors, kAuthored),
+            Field("_tutorialSettings", &T::_tutorialSettings, kAuthored),
+            Field("_skipTimeGroups", &T::_skipTimeGroups, kAuthored),
+            Field("_skipTimePrice", &T::_skipTimePrice, kAuthored),
+            Field("_quickSkipWithoutOverflow", &T::_quickSkipWithoutOverflow, kAuthored),
+        };
+    }
+
+private:
+    std::vector<SkipTimeResourceDescriptor> _skipTimeDesourceDescriptors;
+    SkipTimeTutorialSettings _tutorialSettings;
+    std::vector<SkipTimeGroup> _skipTimeGroups;
+    SkipTimePrice _skipTimePrice;
+    bool _quickSkipWithoutOverflow = false;
+};
+
+}  // namespace Game
