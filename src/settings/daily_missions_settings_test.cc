@@ -36,6 +36,21 @@ TEST(DailyMissionsLibraryTest, MissionsByObjectAndById) {
                 ElementsAre("Daily Missions Library doesn't contain mission: z"));
 }
 
+TEST(DailyMissionsLibraryTest, TheIndexOutlivesAReplacedCatalogue) {
+    DailyMissionsLibrary library;
+    Runtime::PopulateFromJsonText(
+        R"({"_missionGroups": [{"_group": "Misc", "_missions": [{"_id": "a"}]}]})", library);
+    const DailyMission* indexed = library.GetMission("a");
+    ASSERT_NE(indexed, nullptr);
+    Runtime::PopulateFromJsonText(R"({"_missionGroups": [{"_missions": [{"_id": "b"}]}]})",
+                                  library);
+    // Never rebuilt: the old mission is still found, and still alive.
+    EXPECT_EQ(library.GetMission("a"), indexed);
+    EXPECT_EQ(indexed->Id(), "a");
+    Runtime::ConsoleCapture console;
+    EXPECT_EQ(library.GetMission("b"), nullptr);
+}
+
 TEST(DailyMissionsLibraryTest, LogicTypesByName) {
     DailyMissionsLibrary library;
     Runtime::PopulateFromJsonText(

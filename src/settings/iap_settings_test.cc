@@ -5,6 +5,8 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_remote_config.h"
+#include "settings/game_settings_sections.h"
 
 namespace Game {
 namespace {
@@ -95,6 +97,25 @@ TEST_F(IAPSettingsTest, LookupsAndDefaults) {
     EXPECT_EQ(iap.GetIapOfferConfigForMission("n"), nullptr);
     EXPECT_EQ(iap.DefaultOffer(), "winteroffer");
     EXPECT_EQ(iap.TraderYOffset(), 3);
+}
+
+TEST(IAPSettingsRemoteTest, RemoteBlocksReachTheStoreAndItsProblemsAreReported) {
+    GameSettings settings;
+    QuillKitInternal::QuillKitGameConfig config;
+    config.RemoteConfigJson = R"({"_iapSettings": {"_traderYOffset": 5,
+        "_iAPResourceVisualConfigs": [{"_resourceType": "Wood"}],
+        "_iapStoreLimitedBundleConfigs": [{"_type": "GemsPack", "_isInfiniteBundle": true}]}})";
+    config.IapStoreIdOverrides = R"([{"_baseIdSuffix": "a", "_overrideIdSuffix": "b"}])";
+    Runtime::ConsoleCapture console;
+    GameSettingsRemoteConfig::Apply(settings, config);
+    const IAPSettings& iap = settings.IAPSettings();
+    EXPECT_EQ(iap.TraderYOffset(), 5);
+    EXPECT_EQ(iap.GetStoreResourceVisualConfig(ResourceType::Wood), nullptr);  // never remote
+    EXPECT_EQ(*iap.GetStoreIdOverrideSuffix("a"), "b");
+    EXPECT_THAT(
+        console.Messages(),
+        ::testing::Contains(
+            "Remote configuration: IAPSettings: the infinite bundle GemsPack has no _bundleTimes"));
 }
 
 }  // namespace

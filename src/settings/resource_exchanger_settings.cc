@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
@@ -35,6 +36,18 @@ std::vector<Exchanger::ExchangeRate> Exchanger::GetKnownResourceExchangeRates() 
     return rates;
 }
 
+namespace {
+
+// floor(numerator / denominator), at least 1 and at most the largest int; both values positive.
+int WholeRatioAtLeastOne(float numerator, float denominator) {
+    const float ratio = std::floor(numerator / denominator);
+    return ratio >= static_cast<float>(std::numeric_limits<int>::max())
+               ? std::numeric_limits<int>::max()
+               : std::max(1, static_cast<int>(ratio));
+}
+
+}  // namespace
+
 void Exchanger::GetResourcesCourse(ResourceType resourceType, int& universalResourceCount,
                                    int& receivedResourceCount) const {
     const ResourceExchangeRate* rate = GameSettings::Get().GetResourceExchangeRate(resourceType);
@@ -43,10 +56,16 @@ void Exchanger::GetResourcesCourse(ResourceType resourceType, int& universalReso
     if (rate == nullptr) {
         return;
     }
+    if (rate->Count() <= 0 || rate->Price() <= 0 || _universalResourcePrice <= 0) {
+        // A money value of 0 would divide by zero; such a rate is treated as none.
+        Runtime::Console::LogWarning("ResourceExchangerSettings: no money value for "
+                                     + Runtime::EnumName(resourceType) + "; its rate is 1 to 1.");
+        return;
+    }
     const float unitPrice = static_cast<float>(rate->Price()) / static_cast<float>(rate->Count());
     const auto universalPrice = static_cast<float>(_universalResourcePrice);
-    receivedResourceCount = std::max(1, static_cast<int>(std::floor(universalPrice / unitPrice)));
-    universalResourceCount = std::max(1, static_cast<int>(std::floor(unitPrice / universalPrice)));
+    receivedResourceCount = WholeRatioAtLeastOne(universalPrice, unitPrice);
+    universalResourceCount = WholeRatioAtLeastOne(unitPrice, universalPrice);
 }
 
 Convertable ConvertableResourcesSettings::GetConvertable(std::string_view id) const {

@@ -31,7 +31,7 @@ TEST_F(ResourceExchangerSettingsTest, RatesFromMoneyValues) {
     Runtime::PopulateFromJsonText(
         R"({"_shopSettings": {"_resourceExchanges": [
             {"_type": "Wood", "_count": 5, "_price": 10}, {"_type": "Stone", "_count": 1, "_price": 50},
-            {"_type": "IronOre", "_count": 2, "_price": 36}]}})",
+            {"_type": "IronOre", "_count": 2, "_price": 36}, {"_type": "Gold", "_price": 0}]}})",
         settings->AsRecord());
     const ResourceExchangerSettings& exchanger = settings->ResourceExchanger();
 
@@ -44,7 +44,9 @@ TEST_F(ResourceExchangerSettingsTest, RatesFromMoneyValues) {
     const Case cases[] = {{ResourceType::Wood, 1, 9},
                           {ResourceType::Stone, 2, 1},
                           {ResourceType::IronOre, 1, 1},
-                          {ResourceType::Fish, 1, 1}};  // no shop rate
+                          {ResourceType::Fish, 1, 1},   // no shop rate
+                          {ResourceType::Gold, 1, 1}};  // no money value
+    Runtime::ConsoleCapture console;
     for (const Case& c : cases) {
         int universal = 0;
         int received = 0;
@@ -52,6 +54,7 @@ TEST_F(ResourceExchangerSettingsTest, RatesFromMoneyValues) {
         EXPECT_EQ(universal, c.universal) << Runtime::EnumName(c.type);
         EXPECT_EQ(received, c.received) << Runtime::EnumName(c.type);
     }
+    EXPECT_EQ(console.Entries().size(), 1u);  // the warning about Gold
 }
 
 TEST_F(ResourceExchangerSettingsTest, AvailabilityAndKnownRates) {
