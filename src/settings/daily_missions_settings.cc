@@ -119,6 +119,8 @@ GameSettings::LevelDailySet::GetMissionDailyDataSet(std::string_view level,
 RUNTIME_RECORD_CONVERSIONS(DailyMissionsLibrary)
 RUNTIME_RECORD_CONVERSIONS(DailyMissionsViewSettings)
 
+RUNTIME_RECORD_CONVERSIONS(GameSettings::LevelDailySet)
+
 // The flattening forwarders of GameSettings.
 
 const DailyMissionsLibrary& GameSettings::DailyMissions() const {

@@ -300,4 +300,7 @@ private:
     int _maxOfferCount = 2;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LevelDailySet);
+
 }  // namespace Game

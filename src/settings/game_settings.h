@@ -1018,8 +1018,8 @@ public:
     // The exchanger, conversions and themed stores (resource_exchanger_settings.h; defined in
     // its .cc).
     const Game::ResourceExchangerSettings& ResourceExchanger() const;
-    const Game::ConvertableResourcesSettings& GetConvertableResourcesSettings() const;
-    const Game::FacadeStoreSettings& GetFacadeStoreSettings() const;
+    const Game::ConvertableResourcesSettings& ConvertableResourcesSettings() const;
+    const Game::FacadeStoreSettings& FacadeStoreSettings() const;
 
     // Daily missions and the daily store (daily_missions_settings.h; defined in its .cc).
     const DailyMissionsLibrary& DailyMissions() const;

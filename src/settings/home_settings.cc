@@ -1,6 +1,7 @@
 #include "settings/home_settings.h"
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -98,6 +99,8 @@ int Home::GetHomeUpgradePrice(int currentLevel) const {
     }
     return _homeUpgradePrices[static_cast<std::size_t>(currentLevel)];
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::HomeSettings)
 
 // The flattening forwarders of GameSettings.
 

@@ -353,4 +353,7 @@ private:
     std::vector<HomeUpgradeVisualContainer> _homeUpgradeVisualContainers;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::HomeSettings);
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -69,6 +70,9 @@ bool ResourceOfferSettings::IsResourcePackOfferDisabled(std::string_view id) con
 bool ResourceOfferSettings::IsResourcePackOfferDisabled(ResourceType resourceType) const {
     return ListContains(_resourcePackOfferDisalbleTypes, resourceType);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::OfferSettings)
+RUNTIME_RECORD_CONVERSIONS(ResourceOfferSettings)
 
 // The flattening forwarders of GameSettings.
 

@@ -332,4 +332,8 @@ private:
     std::vector<ResourceType> _resourceOfferWithSpecialUnlock;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::OfferSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceOfferSettings);
+
 }  // namespace Game

@@ -82,7 +82,7 @@ Convertable ConvertableResourcesSettings::GetConvertable(std::string_view id) co
 std::vector<std::string> ConvertableResourcesSettings::GetIdsDebug() {
     std::vector<std::string> ids;
     for (const Convertable& setting :
-         GameSettings::Get().GetConvertableResourcesSettings()._convertableResourceSettings) {
+         GameSettings::Get().ConvertableResourcesSettings()._convertableResourceSettings) {
         ids.push_back(setting.Id());
     }
     return ids;
@@ -122,11 +122,11 @@ const ResourceExchangerSettings& GameSettings::ResourceExchanger() const {
     return Section(_resourceExchangerSettings, "_resourceExchangerSettings");
 }
 
-const ConvertableResourcesSettings& GameSettings::GetConvertableResourcesSettings() const {
+const ConvertableResourcesSettings& GameSettings::ConvertableResourcesSettings() const {
     return Section(_convertableResourcesSettings, "_convertableResourcesSettings");
 }
 
-const FacadeStoreSettings& GameSettings::GetFacadeStoreSettings() const {
+const FacadeStoreSettings& GameSettings::FacadeStoreSettings() const {
     return Section(_facadeStoreSettings, "_facadeStoreSettings");
 }
 

@@ -85,7 +85,7 @@ TEST_F(ResourceExchangerSettingsTest, Conversions) {
         R"({"_convertableResourcesSettings": {"_convertableResourceSettings": [
             {"_id": "event", "_from": "Shell", "_to": "Gold"}]}})",
         settings->AsRecord());
-    const ConvertableResourcesSettings& conversions = settings->GetConvertableResourcesSettings();
+    const ConvertableResourcesSettings& conversions = settings->ConvertableResourcesSettings();
     const auto setting = conversions.GetConvertable("event");
     EXPECT_EQ(setting.To(), ResourceType::Gold);
     EXPECT_EQ(ConvertedAmount(setting, 100), 2532);  // floor(-36 + 2560 + 8.5)

@@ -1,6 +1,7 @@
 #include "settings/skip_time_settings.h"
 
 #include "platform/engine/mathf.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "settings/first_match.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -60,6 +61,8 @@ const std::vector<ResourceType>* Skip::GetSkipTimeGroup(Game::ResourceType resou
     });
     return group == nullptr ? nullptr : &group->ResourceTypes();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::SkipTimeSettings)
 
 // The flattening forwarders of GameSettings.
 

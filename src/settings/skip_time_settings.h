@@ -130,4 +130,7 @@ private:
     bool _quickSkipWithoutOverflow = false;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::SkipTimeSettings);
+
 }  // namespace Game
