@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "game/play/game_manager.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -99,6 +100,7 @@ void PlayerCharacter::OnHealthAttacked(const CharacterHealth::AttackerRef&, Dama
 
 void PlayerCharacter::OnEnable() {
     _initialized = false;
+    BindInput();
     _moveDirection = {};
     _speedFactor = 0;
     GameplayData* values = GameplayData::Instance().Get();
@@ -134,6 +136,7 @@ void PlayerCharacter::OnEnable() {
 
 void PlayerCharacter::OnDisable() {
     UnsubscribeValues();
+    UnbindInput();
     if (_goRoutine.IsRunning()) {
         _goRoutine = {};
     }
@@ -151,6 +154,48 @@ void PlayerCharacter::UnsubscribeValues() {
         }
     }
     _valueSubscriptions.clear();
+}
+
+void PlayerCharacter::BindInput() {
+    _joystick = Joystick::Instance();
+    if (_joystick) {
+        _stickMoved = _joystick->Moved.Add([this] { OnStickMoved(); });
+        _stickDirection = _joystick->DirectionUpdated.Add(
+            [this](Engine::Vector2 direction) { OnDirectionUpdated(direction); });
+        _stickPointerDown =
+            _joystick->PointerDown.Add([this](bool pressed) { OnPointerDown(pressed); });
+        _stickSwipe = _joystick->PointerSwipe.Add(
+            [this](Engine::Vector2 direction, float time) { OnPointerSwipe(direction, time); });
+    }
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    if (manager && manager->InputActions()) {
+        _submit = manager->InputActions()->UI().Submit();
+        _gamepadStick = manager->InputActions()->Player().Joystick();
+        _submitPerformed =
+            _submit->Performed.Add([this](Engine::Input::InputAction&) { OnGamepadSubmit(); });
+    }
+}
+
+void PlayerCharacter::UnbindInput() {
+    if (_joystick) {
+        _joystick->Moved.Remove(_stickMoved);
+        _joystick->DirectionUpdated.Remove(_stickDirection);
+        _joystick->PointerDown.Remove(_stickPointerDown);
+        _joystick->PointerSwipe.Remove(_stickSwipe);
+    }
+    _joystick = {};
+    if (_submit) {
+        _submit->Performed.Remove(_submitPerformed);
+    }
+    _submit = nullptr;
+    _gamepadStick = nullptr;
+}
+
+void PlayerCharacter::OnGamepadSubmit() {
+    const Engine::Vector2 stick = _gamepadStick->ReadVector2();
+    if (stick.Magnitude() >= 0.001f) {
+        OnPointerSwipe(stick, 0);
+    }
 }
 
 void PlayerCharacter::OnHealthValue(float value) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "content/factories/typed_factory.h"
+#include "platform/engine/input/input_action.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/capsule_collider.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -34,19 +35,13 @@
 #include "player/character_animator.h"
 #include "player/character_health.h"
 #include "settings/player_character_settings.h"
+#include "world/joystick.h"
+#include "world/player_character_type.h"
 #include "world/trigger_target.h"
 
 namespace Game {
 
 class BaseValueContainer;
-
-enum class PlayerCharacterType : std::int32_t {
-    Default = 0,
-    CreativeBathiscaphe = 1,
-    CreativePlumbing = 2,
-};
-RUNTIME_TYPE_NAME(PlayerCharacterType, "Game.PlayerCharacterType");
-RUNTIME_ENUM_MEMBERS(PlayerCharacterType, Default, CreativeBathiscaphe, CreativePlumbing)
 
 enum class PlayerWalkingState : std::int32_t {
     Default = 0,  // on foot
@@ -119,8 +114,9 @@ public:
     void SetColliderRadius(float radius);
     void ResetColliderRadius();
 
-    // The stick's events. The first movement starts the island's play (after a rise, once the
-    // hero stands).
+    // The stick's events, heard while the hero is enabled. The first movement starts the
+    // island's play (after a rise, once the hero stands). The gamepad's submit rolls along the
+    // gamepad's stick as a flick held no time.
     void OnStickMoved();
     void OnDirectionUpdated(const Engine::Vector2& direction);
     void OnPointerDown(bool pressed);
@@ -178,6 +174,9 @@ private:
     void OnHealthValue(float value);
     void InitializeHealth();
     void UnsubscribeValues();
+    void BindInput();
+    void UnbindInput();
+    void OnGamepadSubmit();
     bool CanRoll(const Engine::Vector2& direction, float time) const;
     void EndRoll();
     Engine::Routine RollRoutine();
@@ -225,6 +224,15 @@ private:
     Engine::RoutineHandle _rollRoutine;
     Engine::RoutineHandle _goRoutine;
     std::vector<std::pair<BaseValueContainer*, Runtime::EventSubscription>> _valueSubscriptions;
+    Engine::Ref<Joystick> _joystick;
+    Runtime::EventSubscription _stickMoved;
+    Runtime::EventSubscription _stickDirection;
+    Runtime::EventSubscription _stickPointerDown;
+    Runtime::EventSubscription _stickSwipe;
+    // The input map's submit and stick actions, when the game manager has its input set.
+    std::shared_ptr<Engine::Input::InputAction> _submit;
+    std::shared_ptr<Engine::Input::InputAction> _gamepadStick;
+    Runtime::EventSubscription _submitPerformed;
     Runtime::Event<ITriggerTarget&> _disabled;
 };
 

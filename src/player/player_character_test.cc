@@ -7,11 +7,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/play/game_manager.h"
+#include "platform/engine/input/input_system.h"
 #include "platform/engine/random_test_support.h"
 #include "player/player_test_support.h"
 #include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
 #include "world/gameplay_data.h"
+#include "world/joystick.h"
 #include "world/location.h"
 
 namespace Game {
@@ -223,6 +226,53 @@ TEST_F(PlayerCharacterTest, ARollBlocksEveryBlowAndGivesBackTheImmunityItFound) 
     hero->SceneObject()->SetActive(true);
     hero->Initialize();
     EXPECT_EQ(hero->Health()->DamageImmune(), DamageSourceType::None);
+}
+
+TEST_F(PlayerCharacterTest, TheOnScreenStickAndTheGamepadSteerAndRollAnEnabledHero) {
+    auto input = std::make_shared<GameInputActions>();
+    input->UI().Enable();
+    Engine::SceneObject::Create("Main")->AddComponent<GameManager>()->SetInputActions(input);
+    auto area = Engine::SceneObject::Create("Joystick");
+    area->SetActive(false);
+    auto base = Engine::SceneObject::Create("Stick", area->Transform());
+    auto knob = Engine::SceneObject::Create("Handle", base->Transform());
+    auto stick = base->AddComponent<Engine::UI::RectTransform>();
+    stick->SetSizeDelta({200, 200});
+    auto handle = knob->AddComponent<Engine::UI::RectTransform>();
+    handle->SetSizeDelta({80, 80});
+    auto joystick = area->AddComponent<Joystick>();
+    joystick->SetParts(area->AddComponent<Engine::UI::RectTransform>(), stick, handle);
+    area->SetActive(true);
+    NewLevel(true);
+    auto hero = NewHero();
+    auto drag = [&](Engine::Vector2 screen) {
+        Engine::UI::PointerEventData data;
+        data.position = screen;
+        joystick->OnDrag(data);
+    };
+
+    drag({0, 30});  // a half tilt
+    EXPECT_EQ(hero->SpeedFactor(), 0.5f);
+    Engine::Input::InputSystem::SetValue("<Gamepad>/leftStick", {0, 0.8f});
+    EXPECT_EQ(hero->SpeedFactor(), 0.8f);
+    Engine::Input::InputSystem::Press("<Gamepad>/buttonSouth");
+    Step();
+    EXPECT_TRUE(hero->IsRolling());  // the gamepad's stick as a flick held no time
+    StepFrames(60, 0.02f);
+    Engine::Input::InputSystem::Release("<Gamepad>/buttonSouth");
+    Engine::Input::InputSystem::SetValue("<Gamepad>/leftStick", {0, 0});
+    EXPECT_EQ(hero->SpeedFactor(), 0);
+    StepFrames(60, 0.02f);
+    Engine::Input::InputSystem::Press("<Gamepad>/buttonSouth");  // without a tilt
+    Step();
+    EXPECT_FALSE(hero->IsRolling());
+    Engine::Input::InputSystem::Release("<Gamepad>/buttonSouth");
+
+    hero->SetEnabled(false);
+    hero->SetEnabled(true);
+    hero->SetEnabled(false);  // one binding per enable, none while disabled
+    drag({0, 60});
+    EXPECT_EQ(hero->SpeedFactor(), 0);
 }
 
 TEST_F(PlayerCharacterTest, AScriptedWalkMovesWithoutTheStickAndEndsOrIsReplaced) {

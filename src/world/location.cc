@@ -1,15 +1,44 @@
 #include "world/location.h"
 
+#include <algorithm>
+#include <array>
+#include <exception>
 #include <functional>
 
+#include "extensions/sound/sound_tarnger.h"
+#include "host/framework/bootstrap_logger.h"
+#include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/random.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
 #include "save/game_save_data.h"
+#include "settings/ai_enemy_type.h"
+#include "world/gameplay_data.h"
+#include "world/location_services.h"
 
 namespace Game {
 
 namespace {
+
+// Process-wide, for one run of the application.
+bool g_hubEnteringTracked = false;
+bool g_useCameraFallback = true;
+
+constexpr std::string_view kPlayerStorage = "PlayerStorage";
+constexpr std::string_view kCrystalPortalPurchase = "CrystalPortalPurchase";
+// Two product ids that stand for one product: buying either buys both.
+constexpr std::array<std::string_view, 2> kProductPair{"1f188260-4946-4a86-9799-7bf3896dddf2",
+                                                       "6ea53f3f-aa80-4894-827a-df2fbb0e3bf9"};
+constexpr std::string_view kDefaultArenaLevel = "Cave G_Simple";
+
+void BootstrapLog(std::string_view text) {
+    if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
+        logger->Log(Runtime::LogType::Log, text);
+    }
+}
 
 void CollectBelow(Engine::SceneObject& object,
                   std::vector<Engine::Ref<OfflineLocationBehaviour>>& found) {
@@ -30,12 +59,242 @@ std::string Location::LevelName() const {
     return SceneObject()->Scene().Name();
 }
 
+bool Location::IsDistantIsland() const {
+    return LevelName().find("DistantIsland") != std::string::npos;
+}
+
+bool Location::IsRaidHub() const {
+    return LevelName() == GameSettings::Get().RaidHub();
+}
+
+bool Location::WasPlayerSpawned() {
+    const Engine::Ref<Location>& location = Instance();
+    return location && location->_playerCharacter;
+}
+
+bool Location::HubEnteringTracked() {
+    return g_hubEnteringTracked;
+}
+
+bool Location::UseCameraFallback() {
+    return g_useCameraFallback;
+}
+
+void Location::Awake() {
+    LocationServices& services = LocationServices::Current();
+    services.StopSeaRollen();
+    services.NewIslandWasLoaded(_introScene, _introScene);
+    if (_playerCharacterSpawnPoint) {
+        services.MoveCameraToPosition(_playerCharacterSpawnPoint->Transform().Position());
+    }
+    services.SetCameraBackgroundColor(_backgroundColor);
+    if (auto save = GameSaveData::Instance()) {
+        RepairSave(*save);
+    }
+    // Not awaited: the level goes on while the content downloads.
+    static_cast<void>(PrepareEnemyContentAsync());
+}
+
+void Location::RepairSave(GameSaveData& save) const {
+    const std::string playerStorage(kPlayerStorage);
+    const std::string portalPurchase(kCrystalPortalPurchase);
+    if (!save.IsProductPurchased(portalPurchase)) {
+        const std::array<std::pair<bool, ResourceType>, 3> stones{
+            std::pair{save.RedPortalStoneWasFound(), ResourceType::PortalStoneRed},
+            std::pair{save.GreenPortalStoneWasFound(), ResourceType::PortalStoneGreen},
+            std::pair{save.BluePortalStoneWasFound(), ResourceType::PortalStoneBlue}};
+        for (const auto& [found, stone] : stones) {
+            if (found && save.GetResource(playerStorage, stone) == 0
+                && save.GetResource(portalPurchase, stone) == 0) {
+                save.AddResource(playerStorage, stone, 1, "bug_fix", true);
+            }
+        }
+    }
+    const bool eitherBought =
+        std::any_of(kProductPair.begin(), kProductPair.end(), [&save](std::string_view id) {
+            return save.IsProductPurchased(std::string(id));
+        });
+    if (eitherBought) {
+        for (std::string_view id : kProductPair) {
+            save.PurchaseProduct(std::string(id), true);
+        }
+    }
+}
+
+Runtime::Task<> Location::PrepareEnemyContentAsync() {
+    const Engine::Ref<GameSettings> settings = GameSettings::Instance();
+    _arenaEnemySet = settings ? settings->GetDefaultArenaEnemySet() : nullptr;
+    const std::string level = LevelName();
+    if (_isArena && level == kDefaultArenaLevel) {
+        co_return;
+    }
+    const GameSettings::ArenaEmemySet* levelSet =
+        _isArena && settings ? settings->GetArenaEnemySet(level) : nullptr;
+    // The continuation may run after the level was unloaded: it reads the root through a handle.
+    const auto self = Engine::Ref<Location>::From(this);
+    bool downloaded = false;
+    try {
+        downloaded = co_await LocationServices::Current().DownloadInBackground(
+            Runtime::EnumName(AIEnemyType::Ant) + "Enemy");
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
+    if (!self) {
+        co_return;
+    }
+    if (_isArena) {
+        if (downloaded) {
+            _arenaEnemySet = levelSet;
+        }
+    } else {
+        _hasFullEnemySet = downloaded;
+    }
+}
+
+void Location::Start() {
+    StartRoutine(LevelStartRoutine());
+}
+
+Engine::Routine Location::LevelStartRoutine() {
+    LocationServices& services = LocationServices::Current();
+    services.TrackIslandEvent("island_enter");
+    if (!g_hubEnteringTracked && IsHUB()) {
+        services.RaidIslandOpen();
+        g_hubEnteringTracked = true;
+    }
+    StartLevelMusic(false, false);
+    RebuildNavMesh();
+    co_yield nullptr;
+    Engine::SceneManager::SetActiveScene(SceneObject()->Scene());
+    services.StopFocusRoutine();
+    _playerCharacter = services.CreatePlayerCharacter(_playerCharacterType);
+    if (!_introScene) {
+        GameplayData* values = GameplayData::Instance().Get();
+        if (values != nullptr && values->Axe().Value() <= 0) {
+            services.UnlockUpgrade(UpgradeType::Axe);
+        }
+    }
+    if (_isIsland) {
+        services.LoadMissionsForCurrentLevel(g_useCameraFallback);
+    } else {
+        services.LinkExistedMissionsToTheCurrentLevel();
+    }
+    services.LoadQuestMissionForCurrentLevel(g_useCameraFallback);
+    services.OfferControllersLevelLoaded();
+    WasLoaded.Raise();
+    services.ShowArenaTimer(false);
+    g_useCameraFallback = false;
+}
+
+bool Location::IsNavMeshBuilded() const {
+    return _navMeshSurfaces.empty()
+           || (_navMeshSurfaces.front() && _navMeshSurfaces.front()->HasData());
+}
+
+void Location::RebuildNavMesh() {
+    // The agents switched off around the build warn; those warnings need no stack traces.
+    const Runtime::StackTraceLogType traces =
+        Runtime::Console::GetStackTraceLogType(Runtime::LogType::Warning);
+    Runtime::Console::SetStackTraceLogType(Runtime::LogType::Warning,
+                                           Runtime::StackTraceLogType::None);
+    std::vector<std::pair<Engine::Ref<Engine::NavMeshAgent>, bool>> agents;
+    for (auto& agent : SceneObject()->GetComponentsInChildren<Engine::NavMeshAgent>(true)) {
+        agents.emplace_back(agent, agent->Enabled());
+        agent->SetEnabled(false);
+    }
+    BootstrapLog(">> Build NavMesh");
+    for (const auto& surface : _navMeshSurfaces) {
+        if (surface) {
+            surface->RemoveData();
+            surface->SetOverrideTileSize(true);
+            surface->SetTileSize(32);
+            surface->BuildNavMesh();
+        }
+    }
+    BootstrapLog("<< Build NavMesh");
+    for (const auto& [agent, enabled] : agents) {
+        if (agent) {
+            agent->SetEnabled(enabled);
+        }
+    }
+    Runtime::Console::SetStackTraceLogType(Runtime::LogType::Warning, traces);
+    auto callbacks = std::exchange(_navMeshBuilded, {});
+    for (const auto& [handle, callback] : callbacks) {
+        callback();
+    }
+}
+
+std::optional<std::uint64_t> Location::SubscribeOnNavMeshBuilded(std::function<void()> callback) {
+    if (!callback) {
+        return std::nullopt;
+    }
+    if (IsNavMeshBuilded()) {
+        callback();
+        return std::nullopt;
+    }
+    _navMeshBuilded.emplace_back(++_lastNavMeshBuildedHandle, std::move(callback));
+    return _lastNavMeshBuildedHandle;
+}
+
+void Location::UnsubscribeOnNavMeshBuilded(std::uint64_t handle) {
+    std::erase_if(_navMeshBuilded, [handle](const auto& each) { return each.first == handle; });
+}
+
+void Location::StartLevelMusic(bool forceUpdatePlaylist, bool forcedPlayActualIslandMusic) {
+    if (forcedPlayActualIslandMusic) {
+        if (_actualMusic) {
+            PlayMusic(*_actualMusic);
+        }
+    } else if (_battleZone) {
+        PlayMusic(_isArena ? _raidDangeonMusic : _dangeonMusic);
+    } else if (UpdatePlaylist(forceUpdatePlaylist)) {
+        PlayMusic(*_actualMusic);
+    }
+}
+
+bool Location::UpdatePlaylist(bool force) {
+    if (!force && _actualMusic && !_actualMusic->empty()) {
+        return false;
+    }
+    std::vector<std::string> playlist = _music;
+    if (_actualMusic == playlist) {
+        return false;
+    }
+    _actualMusic = std::move(playlist);
+    return true;
+}
+
+void Location::PlayMusic(const std::vector<std::string>& playlist) {
+    using Tarn::SoundTarnger::SoundTarnger;
+    const Engine::Ref<SoundTarnger> sound = Tarn::MonoSingleton<SoundTarnger>::Instance();
+    if (playlist.empty() || !sound) {
+        return;
+    }
+    const auto owner = Engine::Ref<Engine::Behaviour>::From(this);
+    switch (_playlistMode) {
+    case PlaylistMode::RandomOne:
+        sound->PlayMusic(owner,
+                         playlist[Engine::Random::Range(0, static_cast<int>(playlist.size()))]);
+        break;
+    case PlaylistMode::RandomizedPool:
+        sound->PlayMusic(owner, SoundTarnger::PlayingOrder::Random, false, playlist);
+        break;
+    case PlaylistMode::Sequential:
+        sound->PlayMusic(owner, SoundTarnger::PlayingOrder::Default, false, playlist);
+        break;
+    case PlaylistMode::IntroThanRandomized:
+        sound->PlayMusic(owner, SoundTarnger::PlayingOrder::Random, true, playlist);
+        break;
+    }
+}
+
 void Location::DoOfflineResourceCollectorWork() {
     auto save = GameSaveData::Instance();
     if (_disableOfflineMining || save == nullptr) {
         return;
     }
     if (_resourceCollectorWork.empty()) {
+        LocationServices::Current().AddDefaultOfflineWorker(*SceneObject());
         CollectBelow(*SceneObject(), _resourceCollectorWork);
         for (const auto& worker : _resourceCollectorWork) {
             worker->Initialize(LevelName(), _commonStorageName, _commonStorageUpgradeType);
@@ -72,6 +331,11 @@ void Location::OnDisable() {
     if (_isIsland) {
         StoreOnlineTime();
     }
+}
+
+void Location::OnDestroy() {
+    _playerCharacter = {};
+    Singleton::OnDestroy();
 }
 
 void Location::StopStoringOnSave() {

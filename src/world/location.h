@@ -1,38 +1,116 @@
 #pragma once
 
 // The root of a level scene: one per level (the home island, the hub, arenas, caves), reached
-// as a scene singleton. It tells the rest of the game which level is loaded, and it credits the
-// level's offline production: when it is enabled and when the game returns from the background,
-// every offline worker below it gets the seconds since the island was last online (the device
-// clock; one call per worker whatever the time away), and the online time is stored again. On
-// islands the online time is also stored whenever the player save is written and when the root
-// is disabled, so a crash never credits the time played since the last save twice.
+// as a scene singleton. It tells the rest of the game which level is loaded and starts it, in an
+// order other parts rely on:
+// - when the root wakes: the camera's sea roll stops, the HUD hears of the new island, the
+//   camera goes to the spawn point with the level's clear colour, two inconsistencies of older
+//   saves are repaired, and the enemy content is prepared in the background;
+// - when it is enabled: offline production (below);
+// - its start routine: "island_enter", the hub visit reported once per run, the level music, the
+//   navigation meshes rebuilt with every agent held still, one frame, the hero created, the
+//   missions, then WasLoaded.
+// It also credits the level's offline production: when it is enabled and when the game returns from
+// the background, every offline worker below it gets the seconds since the island was last online
+// (the device clock; one call per worker whatever the time away), and the online time is stored
+// again. On islands the online time is also stored whenever the player save is written and when the
+// root is disabled, so a crash never credits the time played since the last save twice.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "host/framework/singleton.h"
+#include "platform/engine/color.h"
+#include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/vector2.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
+#include "settings/game_settings.h"
 #include "settings/upgrade_type.h"
 #include "world/offline_location_behaviour.h"
+#include "world/player_character_type.h"
 
 namespace Game {
 
 class GameSaveData;
 
+// How the level's playlist is played.
+enum class PlaylistMode : std::int32_t {
+    RandomOne = 0,
+    RandomizedPool = 1,
+    Sequential = 2,
+    IntroThanRandomized = 3,
+};
+RUNTIME_TYPE_NAME(PlaylistMode, "Game.PlaylistMode");
+RUNTIME_ENUM_MEMBERS(PlaylistMode, RandomOne, RandomizedPool, Sequential, IntroThanRandomized)
+
 class Location : public Loomwork::Singleton<Location> {
 public:
     ~Location() override { StopStoringOnSave(); }
 
+    // Raised once per level start, at the end of the start routine's main steps.
+    Runtime::Event<> WasLoaded;
+
     // The name of the level's scene: the level's key everywhere.
     std::string LevelName() const;
+
+    bool IsHUB() const { return LevelName() == "Hub"; }
+
+    bool IsDistantIsland() const;
+    bool IsRaidHub() const;
+
+    bool IsHome() const { return _home; }
+
+    // The on-screen stick's hint is not played on this level.
+    bool HideTutorial() const { return _hideTutorial; }
+
+    void SetHideTutorial(bool value) { _hideTutorial = value; }
+
+    // The created hero; none before the start routine creates it.
+    const Engine::Ref<Engine::Behaviour>& PlayerCharacter() const { return _playerCharacter; }
+
+    // A level root exists and holds its hero.
+    static bool WasPlayerSpawned();
+
+    // The enemy set of an arena visit: the default one unless the level's own arrived.
+    const GameSettings::ArenaEmemySet* GetArenaEnemySet() const { return _arenaEnemySet; }
+
+    bool HasFullEnemySet() const { return _hasFullEnemySet; }
+
+    // True without surfaces, else whether the first holds navigation data.
+    bool IsNavMeshBuilded() const;
+
+    // Rebuilds every surface with the agents below the root switched off meanwhile (each gets
+    // its state back), between ">> Build NavMesh" and "<< Build NavMesh" in the bootstrap log;
+    // then runs the waiting callbacks once and forgets them.
+    void RebuildNavMesh();
+
+    // Runs `callback` at once when the meshes are built, else once after the next rebuild;
+    // the handle takes a waiting callback back (an empty handle for one that ran).
+    [[nodiscard]] std::optional<std::uint64_t>
+    SubscribeOnNavMeshBuilded(std::function<void()> callback);
+    void UnsubscribeOnNavMeshBuilded(std::uint64_t handle);
+
+    // Plays the level's music: the battle playlists in battle zones, else the level's playlist
+    // when it changed (always on the first call of a visit) or when forced.
+    void StartLevelMusic(bool forceUpdatePlaylist, bool forcedPlayActualIslandMusic);
+
+    // Process-wide: whether the hub visit was reported, and whether the next mission load may
+    // fall back to the camera (only on the first level start of a run).
+    static bool HubEnteringTracked();
+    static bool UseCameraFallback();
 
     bool IsIsland() const { return _isIsland; }
 
@@ -89,7 +167,18 @@ public:
     static constexpr auto Fields() {
         using Self = Location;
         using Runtime::Field;
-        return std::tuple{Field("_isIsland", &Self::_isIsland),
+        return std::tuple{Field("_navMeshSurfaces", &Self::_navMeshSurfaces),
+                          Field("_playerCharacterSpawnPoint", &Self::_playerCharacterSpawnPoint),
+                          Field("_playerCharacterType", &Self::_playerCharacterType),
+                          Field("_isIsland", &Self::_isIsland),
+                          Field("_home", &Self::_home),
+                          Field("_hideTutorial", &Self::_hideTutorial),
+                          Field("_backgroundColor", &Self::_backgroundColor),
+                          Field("_playlistMode", &Self::_playlistMode),
+                          Field("_music", &Self::_music),
+                          Field("_dangeonMusic", &Self::_dangeonMusic),
+                          Field("_raidDangeonMusic", &Self::_raidDangeonMusic),
+                          Field("_introMusic", &Self::_introMusic),
                           Field("_introScene", &Self::_introScene),
                           Field("_battleZone", &Self::_battleZone),
                           Field("_bossZone", &Self::_bossZone),
@@ -106,28 +195,55 @@ public:
     }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void RepairSave(GameSaveData& save) const;
+    Runtime::Task<> PrepareEnemyContentAsync();
+    Engine::Routine LevelStartRoutine();
+    bool UpdatePlaylist(bool force);
+    void PlayMusic(const std::vector<std::string>& playlist);
     void StoreOnlineTime();
     void StopStoringOnSave();
 
+    std::vector<Engine::Ref<Engine::NavMeshSurface>> _navMeshSurfaces;
+    // The object of the level's hero spawn point: the camera starts there.
+    Engine::Ref<Engine::SceneObject> _playerCharacterSpawnPoint;
+    PlayerCharacterType _playerCharacterType = PlayerCharacterType::Default;
     bool _isIsland = false;
+    bool _home = false;
+    bool _hideTutorial = false;
+    Engine::Color _backgroundColor{0.2274f, 0.247f, 0.3764f, 1};
+    PlaylistMode _playlistMode = PlaylistMode::RandomizedPool;
+    std::vector<std::string> _music;
+    std::vector<std::string> _dangeonMusic;
+    std::vector<std::string> _raidDangeonMusic;
+    std::string _introMusic;
     bool _introScene = false;
     bool _battleZone = false;
     bool _bossZone = false;
     bool _isArena = false;
     float _playerCameraDistance = 24;
     Engine::Vector2 _playerCameraAngle{45, 0};
-    float _boatCameraDistance = 24;
+    float _boatCameraDistance = 30;
     Engine::Vector2 _boatCameraAngle{45, 0};
-    float _specialBossZoneDistance = 24;
+    float _specialBossZoneDistance = 30;
     Engine::Vector2 _specialBossZoneAngle{45, 0};
     bool _disableOfflineMining = false;
     std::string _commonStorageName;
     UpgradeType _commonStorageUpgradeType = UpgradeType::None;
+    Engine::Ref<Engine::Behaviour> _playerCharacter;
+    const GameSettings::ArenaEmemySet* _arenaEnemySet = nullptr;
+    bool _hasFullEnemySet = false;
+    // The playlist last given to the sound manager on this visit.
+    std::optional<std::vector<std::string>> _actualMusic;
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> _navMeshBuilded;
+    std::uint64_t _lastNavMeshBuildedHandle = 0;
     // Gathered on the first offline credit.
     std::vector<Engine::Ref<OfflineLocationBehaviour>> _resourceCollectorWork;
     std::shared_ptr<GameSaveData> _savingSave;

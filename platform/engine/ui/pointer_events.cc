@@ -4,6 +4,19 @@
 
 namespace Engine::UI {
 
+bool PointerEvents::SendPointerDown(SceneObject& object, const PointerEventData& eventData) {
+    return 0 < SendToComponents<IPointerDownHandler>(
+               object,
+               [&eventData](IPointerDownHandler& handler) { handler.OnPointerDown(eventData); });
+}
+
+bool PointerEvents::SendPointerUp(SceneObject& object, const PointerEventData& eventData) {
+    return 0
+           < SendToComponents<IPointerUpHandler>(object, [&eventData](IPointerUpHandler& handler) {
+                 handler.OnPointerUp(eventData);
+             });
+}
+
 bool PointerEvents::SendBeginDrag(SceneObject& object, const PointerEventData& eventData) {
     return 0
            < SendToComponents<IBeginDragHandler>(object, [&eventData](IBeginDragHandler& handler) {

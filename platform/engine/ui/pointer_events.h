@@ -1,13 +1,29 @@
 #pragma once
 
-// Pointer drags as the UI event system delivers them: the interfaces of their receivers, and the
-// sending of a notification to every receiver on an object (what a front end's event system does
-// once it has found the object under the pointer).
+// Pointer presses and drags as the UI event system delivers them: the interfaces of their
+// receivers, and the sending of a notification to every receiver on an object (what a front
+// end's event system does once it has found the object under the pointer).
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/pointer_event_data.h"
 
 namespace Engine::UI {
+
+class IPointerDownHandler {
+public:
+    virtual void OnPointerDown(const PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerDownHandler() = default;
+};
+
+class IPointerUpHandler {
+public:
+    virtual void OnPointerUp(const PointerEventData& eventData) = 0;
+
+protected:
+    ~IPointerUpHandler() = default;
+};
 
 class IBeginDragHandler {
 public:
@@ -40,6 +56,8 @@ public:
     // The notification to every running component of `object` that receives it, in component
     // order; a failing receiver is logged and the others still hear it. Returns whether any
     // receiver was there.
+    static bool SendPointerDown(SceneObject& object, const PointerEventData& eventData);
+    static bool SendPointerUp(SceneObject& object, const PointerEventData& eventData);
     static bool SendBeginDrag(SceneObject& object, const PointerEventData& eventData);
     static bool SendDrag(SceneObject& object, const PointerEventData& eventData);
     static bool SendEndDrag(SceneObject& object, const PointerEventData& eventData);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/ui/rect_transform_utility.h"
 
 namespace Engine::UI {
 namespace {
@@ -81,6 +82,25 @@ TEST_F(RectTransformTest, WorldCornersFollowTheTransformsAbove) {
 TEST_F(RectTransformTest, ARootRectangleHangsFromItsOrigin) {
     _parent->SetAnchoredPosition({3, 4});
     EXPECT_EQ(_parent->Transform().LocalPosition(), (Vector3{3, 4, 0}));
+}
+
+TEST_F(RectTransformTest, AScreenPointIsSeenFromTheRectanglesPlaneUnlessThePressRayMissesIt) {
+    _parent->Transform().SetPosition({500, 300, 0});
+    _parent->Transform().SetLocalScale({2, 2, 1});
+    auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*_parent, {540, 290});
+    ASSERT_TRUE(local.has_value());
+    EXPECT_EQ(*local, (Vector2{20, -5}));
+
+    // Tilted back, the plane is met further in: the same point lies further up in its space.
+    _parent->Transform().SetLocalScale(Vector3::One());
+    _parent->Transform().SetEulerAngles({60, 0, 0});
+    local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*_parent, {500, 310});
+    ASSERT_TRUE(local.has_value());
+    EXPECT_NEAR(local->y, 20, 1e-3f);
+
+    _parent->Transform().SetEulerAngles({90, 0, 0});  // seen edge-on
+    EXPECT_FALSE(
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*_parent, {500, 310}).has_value());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "game/play/game_input_actions.h"
 #include "game/play/game_manager_services.h"
@@ -49,6 +50,9 @@ public:
 
     // The input action set, created at launch.
     const std::shared_ptr<GameInputActions>& InputActions() const { return _input; }
+
+    // For a front end or a test that drives the island without the launch.
+    void SetInputActions(std::shared_ptr<GameInputActions> input) { _input = std::move(input); }
 
     // Loads the current location and starts its session: the Player map is off until the level
     // runs; the session and the factory set move into the island scene; the session hears that
