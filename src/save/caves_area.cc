@@ -9,6 +9,7 @@
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/shared_entries.h"
 #include "settings/first_match.h"
 #include "settings/game_settings.h"
 
@@ -17,16 +18,6 @@ namespace Game {
 RUNTIME_RECORD_PART(CavesArea)
 
 namespace {
-
-// The value under `key`, created (default-constructed) when missing.
-template <class T>
-T& Ensure(Runtime::OrderedMap<std::string, std::shared_ptr<T>>& map, const std::string& key) {
-    std::shared_ptr<T>& entry = map[key];
-    if (entry == nullptr) {
-        entry = std::make_shared<T>();
-    }
-    return *entry;
-}
 
 // Removes the gates whose cave `matches`.
 template <class Matches>
@@ -45,11 +36,11 @@ void RemoveGatesWhere(Runtime::OrderedMap<std::string, std::string>& gates, Matc
 }  // namespace
 
 IslandEnemySetContainer& CavesArea::GetIslandEnemySet(const std::string& id) {
-    return Ensure(_islandEnemySets, id);
+    return EnsureShared(_islandEnemySets, id);
 }
 
 IslandCaveStateContainer& CavesArea::GetIslandCaveStateContainer(const std::string& name) {
-    return Ensure(_islandCaveUpdateContainers, name);
+    return EnsureShared(_islandCaveUpdateContainers, name);
 }
 
 void CavesArea::CompleteOneOfFirstCaves(const std::string& caveName) {

@@ -5,7 +5,7 @@
 // the migration flags, with the records of other areas that sit among them.
 //
 // Records whose types belong to areas this build does not hold yet (payer prediction, purchases
-// journal, clan race, trade port) are kept as they were read and written back
+// journal, clan race) are kept as they were read and written back
 // unchanged; while they hold nothing they are left out of the document, so a later build reads
 // its own defaults for them rather than a null.
 
@@ -234,8 +234,6 @@ public:
             Field("_isUserWithOldSpecialMineSettings2", &Self::_isUserWithOldSpecialMineSettings2),
             Field("_resourceMinesGradesLevel", &Self::_resourceMinesGradesLevel),
             Field("IsHoldingAnimal", &Self::_isHoldingAnimal),
-            Field("_shipContainers", &Self::_shipContainers, kIgnoreNull),
-            Field("_portProduction", &Self::_portProduction, kIgnoreNull),
         };
     }
 
@@ -277,8 +275,6 @@ private:
     bool _isUserWithOldSpecialMineSettings2 = false;
     std::int32_t _resourceMinesGradesLevel = -1;
     bool _isHoldingAnimal = false;
-    Runtime::RawValue _shipContainers;
-    Runtime::RawValue _portProduction;
 };
 
 // Compiled in core_save_area.cc; GameSaveData joins it.

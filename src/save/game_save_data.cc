@@ -38,7 +38,9 @@ RUNTIME_RECORD_CONVERSIONS(GameSaveData)
 
 GameSaveData::GameSaveData()
     : ResourceStorageArea(static_cast<LoomGameSaveData&>(*this))
-    , LiveFeaturesArea(static_cast<const PurchasesArea&>(*this)) {}
+    , LiveFeaturesArea(static_cast<const PurchasesArea&>(*this)) {
+    AfkPatrol().AttachTo(*this);
+}
 
 std::shared_ptr<GameSaveData> GameSaveData::Instance() {
     return std::dynamic_pointer_cast<GameSaveData>(LoomGameSaveData::Instance());

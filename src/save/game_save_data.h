@@ -35,6 +35,7 @@
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
+#include "save/trade_port_area.h"
 
 namespace Game {
 
@@ -54,7 +55,8 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public LocationArea,
                      public EquipmentArea,
                      public BoostsArea,
-                     public QuestsArea {
+                     public QuestsArea,
+                     public TradePortArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -128,7 +130,8 @@ public:
                           InlineBase<LocationArea>(),
                           InlineBase<EquipmentArea>(),
                           InlineBase<BoostsArea>(),
-                          InlineBase<QuestsArea>()};
+                          InlineBase<QuestsArea>(),
+                          InlineBase<TradePortArea>()};
     }
 };
 

@@ -155,7 +155,7 @@ const char* const kFullDocument = R"({
     "_fishMigrationCompleted": true, "_showNew55IslandVersionMigrationScreen": true,
     "_isUserWithOldSpecialMineSettings": true, "_isUserWithOldSpecialMineSettings2": true,
     "_resourceMinesGradesLevel": 2, "IsHoldingAnimal": true,
-    "_shipContainers": {"ship_1": {"_level": 2}}, "_portProduction": {"_levelIndex": 1},
+    "_portProduction": {"_levelIndex": 1},
     "_dedicatedUpgradeLevelContainers": {"": {"HuntTool": {"_levelIndex": 3}}},
     "_resourceStorages": {
         "PlayerStorage": {"r": {"Wood": 12, "Diamond": 4}, "ur": [1, 8, 0], "rt": 12,
@@ -176,7 +176,8 @@ const char* const kFullDocument = R"({
     "_unlockedPremiumColors": [1], "_unlockedPremiumEmblems": [2], "_unlockedPremiumPatterns": [3],
     "_lastIslandName": "DistantIsland_3", "LastIslandName": "DistantIsland_3",
     "HasQuestReward": false,
-    "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true}, "FacadeStore": {"_stores": []}
+    "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true},
+    "FacadeStore": {"_stores": []}
 })";
 
 TEST_F(GameSaveDataTest, EveryKeyRoundTripsToTheSameBytes) {

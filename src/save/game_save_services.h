@@ -179,9 +179,6 @@ public:
     // Whether the active live event's leaderboard challenge has an active mission.
     virtual bool HasActiveLeaderboardMission() const { return false; }
 
-    // Starts the AFK patrol when it can start.
-    virtual void TryStartAfkPatrol() {}
-
     // Writes the flag of the save's main island into the public profile (not forced).
     virtual void SyncFlagData() {}
 

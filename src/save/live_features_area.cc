@@ -11,6 +11,12 @@ namespace Game {
 
 RUNTIME_RECORD_PART(LiveFeaturesArea)
 
+std::shared_ptr<MinePassContainer>
+LiveFeaturesArea::GetMinePassContainer(const std::string& id) const {
+    auto found = _minePassContainers.find(id);
+    return found == _minePassContainers.end() ? nullptr : found->second;
+}
+
 TimeContainer& LiveFeaturesArea::GetResourceSellerTimerContainer(const std::string& id,
                                                                  std::int32_t interval) {
     auto found = _resourceSellerTimers.find(id);

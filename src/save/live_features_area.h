@@ -6,13 +6,14 @@
 // current order), the characters live events unlocked, whether their leaderboards became
 // available, the last update-information mail, and the records of the museum's monuments.
 //
-// The records whose areas are not built yet (the live events' record, the mine passes, the
-// resource exchanger) are kept as they were read and written back unchanged.
+// The records whose areas are not built yet (the live events' record, the resource exchanger)
+// are kept as they were read and written back unchanged.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/data_record.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/raw_value.h"
 #include "resources/resource_set.h"
 #include "save/fossil_utilization_data.h"
+#include "save/mine_pass_container.h"
 #include "save/mine_tournament_tutorial_state.h"
 #include "save/monuments_data.h"
 #include "save/time_container.h"
@@ -60,6 +62,15 @@ public:
     void SetMineTournamentContextTutorialState(MineTournamentContextTutorialState value) {
         _mineTournamentContextTutorialState = value;
     }
+
+    // The mine pass stored under `id` (a key the live-events controller chooses), or null.
+    std::shared_ptr<MinePassContainer> GetMinePassContainer(const std::string& id) const;
+
+    void SetMinePassContainer(const std::string& id, std::shared_ptr<MinePassContainer> container) {
+        _minePassContainers.insert_or_assign(id, std::move(container));
+    }
+
+    void RemoveMinePassContainer(const std::string& id) { _minePassContainers.erase(id); }
 
     // The seller's restock timer; a new one of `interval` seconds is due at once.
     TimeContainer& GetResourceSellerTimerContainer(const std::string& id, std::int32_t interval);
@@ -115,7 +126,7 @@ public:
             Field("_mineTournamentHardTutorialState", &Self::_mineTournamentHardTutorialState),
             Field("_mineTournamentContextTutorialState",
                   &Self::_mineTournamentContextTutorialState),
-            Field("_minePassContainers", &Self::_minePassContainers, kIgnoreNull),
+            Field("_minePassContainers", &Self::_minePassContainers),
             Field("_resourceSellerTimers", &Self::_resourceSellerTimers),
             Field("_lastUnlimitedResourceReceiverOrder",
                   &Self::_lastUnlimitedResourceReceiverOrder),
@@ -141,7 +152,7 @@ private:
         MineTournamentHardTutorialState::TaskStep;
     MineTournamentContextTutorialState _mineTournamentContextTutorialState =
         MineTournamentContextTutorialState::NotCompleted;
-    Runtime::RawValue _minePassContainers;
+    Runtime::OrderedMap<std::string, std::shared_ptr<MinePassContainer>> _minePassContainers;
     Runtime::OrderedMap<std::string, TimeContainer> _resourceSellerTimers;
     Runtime::OrderedMap<std::string, Order> _lastUnlimitedResourceReceiverOrder;
     Runtime::OrderedMap<std::string, std::int32_t> _unlimitedResourceReceiverOrdersAmount;

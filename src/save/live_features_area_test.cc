@@ -97,7 +97,6 @@ TEST_F(LiveFeaturesAreaTest, TheAreaRoundTrips) {
     Testing::ExpectRoundTrip(R"({
         "_gameEventsData": {"_events": {"e1": {"_points": 3}}, "_lastEventId": "e1"},
         "_mineTournamentHardTutorialState": 10, "_mineTournamentContextTutorialState": 1,
-        "_minePassContainers": {"e1": {"_minePassLevel": 2}},
         "_resourceSellerTimers": {"s": {"t": {"$date": {"$numberLong": "1767225600000"}},
                                         "i": 600.0}},
         "_lastUnlimitedResourceReceiverOrder": {"r": [{"_type": 1, "_count": 5}], "q": null},

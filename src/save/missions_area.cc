@@ -86,7 +86,7 @@ void MissionsArea::SetMissionCompleted(const std::string& id) {
     if (GetCompletedMissions().size() % kMissionsBetweenSaves == 0) {
         GameSaveData::SaveSafely(false);
     }
-    services.TryStartAfkPatrol();
+    _afkPatrol.TryStartAfkPatrol();
     services.TrackIslandEvent("mission_complete");
     services.TrackTutorialQuest(id);
     PrepareTutorialComplete.Raise();

@@ -21,8 +21,8 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
-#include "platform/runtime/raw_value.h"
 #include "resources/resource_type.h"
+#include "save/afk_patrol_data.h"
 #include "save/mission_data.h"
 #include "save/tolerant_enum_collections.h"
 #include "settings/ai_enemy_type.h"
@@ -162,9 +162,11 @@ public:
 
     void SetNeedToShowVipScreen(bool value) { _needToShowVipScreen = value; }
 
+    AfkPatrolData& AfkPatrol() { return _afkPatrol; }
+
     static constexpr auto Fields() {
         using Self = MissionsArea;
-        using Runtime::Field, Runtime::Getter, Runtime::kIgnoreNull;
+        using Runtime::Field, Runtime::Getter;
         return std::tuple{
             Field("_missions", &Self::_missions),
             Getter("CompletedMissionsCount", &Self::CompletedMissionsCount),
@@ -179,7 +181,7 @@ public:
             Field("_currentTutorialTrackId", &Self::_currentMissionTrackId),
             Field("_missionActions", &Self::_missionActions),
             Field("_needToShowVipScreen", &Self::_needToShowVipScreen),
-            Field("_afkPatrol", &Self::_afkPatrol, kIgnoreNull),
+            Field("_afkPatrol", &Self::_afkPatrol),
         };
     }
 
@@ -200,8 +202,7 @@ private:
     std::string _currentMissionTrackId;
     std::vector<std::string> _missionActions;
     bool _needToShowVipScreen = false;
-    // The AFK patrol's record, kept as it was read until the patrol's area holds it.
-    Runtime::RawValue _afkPatrol;
+    AfkPatrolData _afkPatrol;
 };
 
 // Compiled in missions_area.cc; GameSaveData joins it.

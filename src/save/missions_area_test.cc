@@ -22,7 +22,8 @@ class MissionsAreaTest : public ::testing::Test, private Runtime::ScopedProcessR
 protected:
     MissionsAreaTest() {
         Runtime::Clock::UseManualTime();
-        Testing::InstallSettings(R"({"_vipSettings": {"_missionsForShowVipOffer": ["Vip_1"]}})");
+        Testing::InstallSettings(R"({"_vipSettings": {"_missionsForShowVipOffer": ["Vip_1"]},
+            "_afkPatrolSettings": {"_patrolMissionRequired": "Collect_Wood"}})");
         GameSaveServices::SetCurrent(_services);
         _provider->SetData(_save);
         _provider->onSave = [this] {
@@ -68,10 +69,10 @@ TEST_F(MissionsAreaTest, CompletingAMissionRunsItsEffectsInOrder) {
     _save->SetMissionCompleted("Collect_Wood");
     EXPECT_THAT(_services->calls,
                 ElementsAre("LogGameEvent 1 Collect_Wood ", "MissionCompleted Collect_Wood",
-                            "TryStartAfkPatrol", "TrackIslandEvent mission_complete",
-                            "TrackTutorialQuest Collect_Wood", "PrepareTutorialComplete",
-                            "TutorialCompleted Collect_Wood"));
+                            "TrackIslandEvent mission_complete", "TrackTutorialQuest Collect_Wood",
+                            "PrepareTutorialComplete", "TutorialCompleted Collect_Wood"));
     EXPECT_TRUE(_save->IsMissionCompleted("Collect_Wood"));
+    EXPECT_TRUE(_save->AfkPatrol().IsAfkPatrolStarted());  // the patrol's mission
 
     // A blank id and a mission already completed do nothing.
     _services->calls.clear();
@@ -108,11 +109,11 @@ TEST_F(MissionsAreaTest, EveryFifteenthCompletedMissionIsSaved) {
         }
     }
     EXPECT_THAT(savedAfter, ElementsAre(15, 30));
-    // The save comes after the marking and before the patrol starts.
+    // The save comes after the marking and before the reports.
     auto save = std::find(_services->calls.begin(), _services->calls.end(), "Save");
     ASSERT_NE(save, _services->calls.end());
     EXPECT_EQ(*(save - 1), "LogGameEvent 1 M15 ");
-    EXPECT_EQ(*(save + 1), "TryStartAfkPatrol");
+    EXPECT_EQ(*(save + 1), "TrackIslandEvent mission_complete");
     EXPECT_EQ(_save->CompletedMissionsCount(), 31);
 }
 
@@ -217,8 +218,7 @@ TEST_F(MissionsAreaTest, TheAreaRoundTripsAndTheCompletedCountIsWrittenButNeverR
         "_killedBossCount": 1, "_previousUpgradeHomeTutorial": "home_1",
         "_upgradeHomeTutorialCount": 2, "_currentTutorial": "B",
         "_currentTutorialTrackId": "Level_002_B", "_missionActions": ["talk", "gate"],
-        "_needToShowVipScreen": true,
-        "_afkPatrol": {"_isAfkPatrolStarted": true, "_afkPatrolStepsCount": 5}
+        "_needToShowVipScreen": true
     })");
 
     auto save = Testing::Read(Testing::BsonFrom(R"({"CompletedMissionsCount": 40})"));
@@ -228,7 +228,6 @@ TEST_F(MissionsAreaTest, TheAreaRoundTripsAndTheCompletedCountIsWrittenButNeverR
         "_missions": {}, "CompletedMissionsCount": {"$numberInt": "0"},
         "_currentTutorial": "", "_currentTutorialTrackId": "", "_needToShowVipScreen": false
     })"));
-    EXPECT_FALSE(written.contains("_afkPatrol"));
 }
 
 }  // namespace

@@ -247,8 +247,6 @@ public:
 
     bool HasActiveLeaderboardMission() const override { return leaderboardMission; }
 
-    void TryStartAfkPatrol() override { Record("TryStartAfkPatrol"); }
-
     void SyncUserMetadata() override { Record("SyncUserMetadata"); }
 
     void SyncFlagData() override { Record("SyncFlagData"); }
@@ -263,7 +261,8 @@ public:
         if (!localizationReady) {
             return std::nullopt;
         }
-        return "<" + key + ">";
+        auto text = localizedTexts.find(key);
+        return text == localizedTexts.end() ? "<" + key + ">" : text->second;
     }
 
     void ShowLevelUpScreen() override { Record("ShowLevelUpScreen"); }
@@ -283,6 +282,7 @@ public:
     bool vipActive = false;
     bool clansManager = false;
     bool localizationReady = false;
+    std::map<std::string, std::string> localizedTexts;
     bool leaderboardMission = false;
     std::optional<float> abilityChargeBonus;
     bool introSceneLoaded = false;

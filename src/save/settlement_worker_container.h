@@ -1,0 +1,71 @@
+#pragma once
+
+// The settlement workers of one level: how many workers of each kind are employed, and which
+// worker (or special mine) each worker house is linked to.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/ordered_map.h"
+#include "save/tolerant_enum_collections.h"
+#include "settings/resource_collector_settings.h"
+
+namespace Game {
+
+class SettlementWorkerContainer {
+public:
+    using Workers = TolerantEnumMap<AIResourceCollectorType, std::int32_t>;
+    using HouseLinks = Runtime::OrderedMap<std::string, ResourceCollectorContainer>;
+
+    // The total of employed workers after a change of the counts.
+    Runtime::Event<std::int32_t> SettlementWorkersCountChanged;
+
+    SettlementWorkerContainer() = default;
+    SettlementWorkerContainer(const SettlementWorkerContainer&) = delete;
+    SettlementWorkerContainer& operator=(const SettlementWorkerContainer&) = delete;
+
+    // Takes the other's counts and links; the listeners stay.
+    SettlementWorkerContainer& operator=(SettlementWorkerContainer&& other) noexcept {
+        _workers = std::move(other._workers);
+        _houseLinks = std::move(other._houseLinks);
+        return *this;
+    }
+
+    const Workers& GetWorkers() const { return _workers; }
+
+    const HouseLinks& GetHouseLinks() const { return _houseLinks; }
+
+    // 0 for a kind without workers.
+    std::int32_t GetSettlementWorkersCount(AIResourceCollectorType kind) const;
+
+    // One more worker of `kind`, then SettlementWorkersCountChanged.
+    void AddSettlementWorker(AIResourceCollectorType kind);
+
+    // One fewer of `replaced` (when it has any) and one more of `kind`, then
+    // SettlementWorkersCountChanged.
+    void ReplaceSettlementWorker(AIResourceCollectorType replaced, AIResourceCollectorType kind);
+
+    // Replace the whole record's counts or links with copies of the given ones.
+    void SetWorkers(const Workers& workers) { _workers = workers; }
+
+    void SetHouseLinks(const HouseLinks& links) { _houseLinks = links; }
+
+    static constexpr auto Fields() {
+        using Self = SettlementWorkerContainer;
+        using Runtime::Field;
+        return std::tuple{Field("_workers", &Self::_workers),
+                          Field("_houseLinks", &Self::_houseLinks)};
+    }
+
+private:
+    void RaiseCountChanged();
+
+    Workers _workers;
+    HouseLinks _houseLinks;
+};
+
+}  // namespace Game
