@@ -19,6 +19,8 @@
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/data_value.h"
+#include "save/analytics_contexts_area.h"
+#include "save/arena_hub_area.h"
 #include "save/boosts_area.h"
 #include "save/caves_area.h"
 #include "save/core_save_area.h"
@@ -29,12 +31,14 @@
 #include "save/legacy_save_area.h"
 #include "save/live_features_area.h"
 #include "save/location_area.h"
+#include "save/lottery_and_medals_area.h"
 #include "save/missions_area.h"
 #include "save/pending_area_keys.h"
 #include "save/production_area.h"
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 #include "save/trade_port_area.h"
 
 namespace Game {
@@ -56,7 +60,11 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public EquipmentArea,
                      public BoostsArea,
                      public QuestsArea,
-                     public TradePortArea {
+                     public TradePortArea,
+                     public LotteryAndMedalsArea,
+                     public TimersAndOffersArea,
+                     public ArenaHubArea,
+                     public AnalyticsContextsArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -131,7 +139,9 @@ public:
                           InlineBase<EquipmentArea>(),
                           InlineBase<BoostsArea>(),
                           InlineBase<QuestsArea>(),
-                          InlineBase<TradePortArea>()};
+                          InlineBase<TradePortArea>(),
+                          InlineBase<LotteryAndMedalsArea>(),
+                          InlineBase<TimersAndOffersArea>()};
     }
 };
 

@@ -177,7 +177,7 @@ const char* const kFullDocument = R"({
     "_lastIslandName": "DistantIsland_3", "LastIslandName": "DistantIsland_3",
     "HasQuestReward": false,
     "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true},
-    "FacadeStore": {"_stores": []}
+    "FacadeStore": {"_storeToStoreContainer": {"summer": {"_bought": []}}}
 })";
 
 TEST_F(GameSaveDataTest, EveryKeyRoundTripsToTheSameBytes) {

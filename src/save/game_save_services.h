@@ -38,6 +38,14 @@ enum class GameEventType {
 
 class IResourceReceiver;
 
+// The hero's current power, as the derived gameplay values hold it.
+struct GameplayPowerValues {
+    float health = 0;
+    float attackPower = 0;
+    float healthRestore = 0;
+    float criticalChance = 0;
+};
+
 class GameSaveServices {
 public:
     virtual ~GameSaveServices() = default;
@@ -164,6 +172,10 @@ public:
 
     // The derived gameplay values' ability-charge bonus; nothing while they do not exist.
     virtual std::optional<float> AbilityChargeBonus() const { return std::nullopt; }
+
+    // The derived gameplay values' health, attack, health restore and critical chance; nothing
+    // while they do not exist.
+    virtual std::optional<GameplayPowerValues> GameplayPower() const { return std::nullopt; }
 
     // Whether VIP is active for the player.
     virtual bool IsVipActive() const { return false; }

@@ -1,8 +1,7 @@
 #pragma once
 
 // Root keys of the document that belong to feature areas this build does not hold yet: the
-// home level, the no-ads offer and the themed
-// store. They are kept as they were read and written back unchanged
+// home level and the no-ads offer. They are kept as they were read and written back unchanged
 // (left out while they hold nothing), so a save passes through this build without losing them;
 // each area replaces its entry here with its own property when it is built.
 
@@ -21,14 +20,12 @@ public:
         return std::tuple{
             Field("HomeLevel", &Self::_homeLevel, kIgnoreNull),
             Field("NoAdsOffer", &Self::_noAdsOffer, kIgnoreNull),
-            Field("FacadeStore", &Self::_facadeStore, kIgnoreNull),
         };
     }
 
 private:
     Runtime::RawValue _homeLevel;
     Runtime::RawValue _noAdsOffer;
-    Runtime::RawValue _facadeStore;
 };
 
 // Compiled in pending_area_keys.cc; GameSaveData joins it.

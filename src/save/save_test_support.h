@@ -163,6 +163,8 @@ public:
 
     std::optional<float> AbilityChargeBonus() const override { return abilityChargeBonus; }
 
+    std::optional<GameplayPowerValues> GameplayPower() const override { return gameplayPower; }
+
     bool IsIntroSceneLoaded() const override { return introSceneLoaded; }
 
     void ForceToolOffer() override { Record("ForceToolOffer"); }
@@ -285,6 +287,7 @@ public:
     std::map<std::string, std::string> localizedTexts;
     bool leaderboardMission = false;
     std::optional<float> abilityChargeBonus;
+    std::optional<GameplayPowerValues> gameplayPower;
     bool introSceneLoaded = false;
     std::string missionLevel;
     std::map<std::string, IResourceReceiver*> receivers;

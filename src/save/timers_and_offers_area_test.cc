@@ -1,0 +1,111 @@
+#include "save/timers_and_offers_area.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/application_info.h"
+#include "platform/runtime/process_resets.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TimersAndOffersAreaTest : public ::testing::Test, private Runtime::ScopedProcessReset {
+protected:
+    TimersAndOffersAreaTest() { GameSaveServices::SetCurrent(_services); }
+
+    ~TimersAndOffersAreaTest() override { GameSaveServices::SetCurrent(nullptr); }
+
+    std::shared_ptr<Testing::RecordingServices> _services =
+        std::make_shared<Testing::RecordingServices>();
+    GameSaveData _save;
+};
+
+TEST_F(TimersAndOffersAreaTest, PlacementWindowsCountUsesFromTheirStart) {
+    EXPECT_EQ(_save.GetRewardedPlacementFirstUsedDate("shop"), Runtime::FromUnixTimeSeconds(0));
+    _save.ResetPlacementUsageAmount("shop");  // never used: stays absent
+    EXPECT_EQ(Testing::DocumentOf(_save)["_rewardedPlacementUsedCount"],
+              nlohmann::ordered_json::object());
+    _save.TrackPlacementUsageAmount("shop");
+    _save.TrackPlacementUsageAmount("shop");
+    EXPECT_EQ(_save.GetPlacementUsageAmount("shop"), 2);
+    _save.ResetPlacementUsageAmount("shop");
+    EXPECT_EQ(_save.GetPlacementUsageAmount("shop"), 0);
+    _save.UpdateRewardedPlacementUseTime("shop", _services->now.AddMilliseconds(700));
+    EXPECT_EQ(_save.GetRewardedPlacementFirstUsedDate("shop"), _services->now);  // whole seconds
+}
+
+TEST_F(TimersAndOffersAreaTest, FlagsAndRecordsAreKeptByTheirKeys) {
+    EXPECT_FALSE(_save.IsEventBoatUsed("spring"));
+    _save.SetEventBoatUsed("spring");
+    EXPECT_TRUE(_save.IsEventBoatUsed("spring"));
+    _save.SetEventToolsDropped("spring");
+    EXPECT_TRUE(_save.IsEventToolsDropped("spring"));
+    EXPECT_FALSE(_save.IsEventPortalTutorialCompleted("spring"));
+
+    Engine::ApplicationInfo::SetVersion("1.52.0");
+    EXPECT_FALSE(_save.IsGameUpdateInfoScreenWasShown());
+    EXPECT_TRUE(_save.SetGameUpdateInfoScreenWasShown());
+    EXPECT_TRUE(_save.IsGameUpdateInfoScreenWasShown());
+    Engine::ApplicationInfo::SetVersion("1.53.0");
+    EXPECT_FALSE(_save.IsGameUpdateInfoScreenWasShown());
+
+    EXPECT_EQ(_save.GetLastTime("well"), 0);
+    _save.SetLastTime("well", 5);
+    _save.SetLastTime("well", 9);
+    EXPECT_EQ(_save.GetLastTime("well"), 9);
+
+    EXPECT_EQ(_save.GetLiquidZoneContainer("lava").liquidAmount, -1);
+    ConstructionTransportContainer& transport = _save.GetConstructionTransportContainer("cart");
+    EXPECT_EQ(transport.LastTime(), _services->now);
+    _services->now = _services->now.AddHours(1);
+    EXPECT_EQ(&_save.GetConstructionTransportContainer("cart"), &transport);
+    EXPECT_EQ(transport.LastTime(), _services->now.AddHours(-1));
+    EXPECT_EQ(&_save.GetResourceConvertingFactoryContainer("mill"),
+              &_save.GetResourceConvertingFactoryContainer("mill"));
+    EXPECT_FALSE(_save.GetContainer("quarry").shouldGiveResources);
+
+    std::vector<std::string> tracked;
+    _save.TraveledToTheIsland.Add([&](const std::string& island) { tracked.push_back(island); });
+    _save.FastTravelUsed.Add([&] { tracked.push_back("fast travel"); });
+    _save.TrackTraveledToTheIsland("Level");
+    _save.TrackFastTravelUsed();
+    EXPECT_THAT(tracked, ElementsAre("Level", "fast travel"));
+}
+
+TEST_F(TimersAndOffersAreaTest, TheAreaReadsBackKeyForKey) {
+    Testing::ExpectRoundTrip(R"({
+        "_backpackActiveOfferTimeContainer": {"_activeMap": {"bag_offer_1": 30.0}},
+        "_characterActivePetOfferTimeContainer": {"_activeMap": {"cat": 12.5}},
+        "_characterPetOfferTimeContainer": {"_activeMap": {}},
+        "_playerBoostOfferTimeContainer": {"_activeMap": {"HuntTool": 60.0}},
+        "_playerAnimalFormCooldownOfferTimeContainer": {"_activeMap": {"Bear": 5.0}},
+        "_freeAnimalFormsUsed": 2, "_eventBoatUsed": {"spring": true, "autumn": false},
+        "_eventPortalTutorialCompleted": ["spring"], "_eventToolsDropped": ["autumn"],
+        "_isFastTravelButtonClickTutorialCompleted": true, "_isCanShowFastTravelButton": true,
+        "_isFastTravelTutorialCompleted": true, "_isFastTravelSideQuestWasTaken": true,
+        "_isFastTeleportationToTargetIslandCompleted": true, "_fastTraveltutorialStage": 3,
+        "_rewardedPlacementUsedTime": {"shop": 1767225600}, "_rewardedPlacementUsedCount": {"shop": 2},
+        "_resourceConvertingFactories": {"mill": {"_queue": [{"_type": 1, "_count": 4}]}},
+        "_liquidZoneContainers": {"lava": {"liquidAmount": 3.5, "collectCounter": 1.0}},
+        "_constructionTransportContainer": {"cart": {"_resources": [{"anything": 1}],
+            "t": {"$date": {"$numberLong": "1767225600000"}}, "_isBuilded": true}},
+        "_saveContainer": {"_saveContainers": {"q": {"currentResourceCollector": null,
+            "timeContainer": {"t": {"$date": {"$numberLong": "1767225600000"}}, "i": 30.0},
+            "shouldGiveResources": true}}},
+        "_facadeStoreSaveData": {"_storeToStoreContainer": {"summer": {"_bought": [1]}}},
+        "FacadeStore": {"_storeToStoreContainer": {"summer": {"_bought": [1]}}},
+        "_lastTimeData": {"_lastTime": {"well": 1767225600}},
+        "_gameUpdateInfoScreenShowsByVersion": {"1.52.0": true}
+    })");
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,145 @@
+#pragma once
+
+// The saved state of single world objects, one record per object id: a converting factory's
+// queue, a liquid zone's amount, a construction transport, the quarries, and the generic
+// last-time store that world objects keep Unix times in.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/ordered_map.h"
+#include "platform/runtime/raw_value.h"
+#include "resources/resource_set.h"
+#include "save/time_container.h"
+
+namespace Game {
+
+// The queue of a converting factory; a new one is empty.
+class ResourceConvertingFactoryContainer {
+public:
+    // Raised after the queue changed.
+    Runtime::Event<> QueueChanged;
+
+    ResourceConvertingFactoryContainer() = default;
+    ResourceConvertingFactoryContainer(const ResourceConvertingFactoryContainer&) = delete;
+    ResourceConvertingFactoryContainer&
+    operator=(const ResourceConvertingFactoryContainer&) = delete;
+
+    // Takes the other's queue; the listeners stay.
+    ResourceConvertingFactoryContainer&
+    operator=(ResourceConvertingFactoryContainer&& other) noexcept {
+        _queue = std::move(other._queue);
+        return *this;
+    }
+
+    const std::vector<ResourceSet>& Queue() const { return _queue; }
+
+    void SetQueue(std::vector<ResourceSet> queue) {
+        _queue = std::move(queue);
+        QueueChanged.Raise();
+    }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_queue", &ResourceConvertingFactoryContainer::_queue)};
+    }
+
+private:
+    std::vector<ResourceSet> _queue;
+};
+
+// A liquid zone's amount (-1 until the zone first fills) and collect counter.
+struct LiquidZoneContainer {
+    float liquidAmount = -1;
+    float collectCounter = 0;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("liquidAmount", &LiquidZoneContainer::liquidAmount),
+                          Field("collectCounter", &LiquidZoneContainer::collectCounter)};
+    }
+};
+
+// A construction transport: what it carries (kept as it was read: the transport's own elements
+// are not built yet), when it last moved and whether its building is done.
+class ConstructionTransportContainer {
+public:
+    ConstructionTransportContainer() = default;
+
+    explicit ConstructionTransportContainer(Runtime::DateTime start) : _lastTime(start) {}
+
+    Runtime::DateTime LastTime() const { return _lastTime; }
+
+    void SetLastTime(Runtime::DateTime value) { _lastTime = value; }
+
+    bool IsBuilded() const { return _isBuilded; }
+
+    void SetIsBuilded(bool value) { _isBuilded = value; }
+
+    static constexpr auto Fields() {
+        using Self = ConstructionTransportContainer;
+        using Runtime::Field;
+        return std::tuple{Field("_resources", &Self::_resources, Runtime::kIgnoreNull),
+                          Field("t", &Self::_lastTime), Field("_isBuilded", &Self::_isBuilded)};
+    }
+
+private:
+    Runtime::RawValue _resources;
+    Runtime::DateTime _lastTime = Runtime::DateTime::MinValue().ToUniversalTime();
+    bool _isBuilded = false;
+};
+
+// One quarry: the collector working it, its timer and whether it owes resources.
+struct QuarrySaveContainer {
+    std::optional<std::string> currentResourceCollector;
+    TimeContainer timeContainer;
+    bool shouldGiveResources = false;
+
+    static constexpr auto Fields() {
+        using Self = QuarrySaveContainer;
+        using Runtime::Field;
+        return std::tuple{Field("currentResourceCollector", &Self::currentResourceCollector),
+                          Field("timeContainer", &Self::timeContainer),
+                          Field("shouldGiveResources", &Self::shouldGiveResources)};
+    }
+};
+
+// The quarries by id.
+class QuarrySaveData {
+public:
+    // The quarry's record, created when missing.
+    QuarrySaveContainer& GetContainer(const std::string& id) { return _saveContainers[id]; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_saveContainers", &QuarrySaveData::_saveContainers)};
+    }
+
+private:
+    Runtime::OrderedMap<std::string, QuarrySaveContainer> _saveContainers;
+};
+
+// Integers (Unix seconds, by the callers) under keys the world objects choose.
+class LastTimeSaveData {
+public:
+    // 0 for a key never set.
+    std::int32_t GetLastTime(const std::string& key) const;
+
+    void SetLastTime(const std::string& key, std::int32_t value) {
+        _lastTime.insert_or_assign(key, value);
+    }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_lastTime", &LastTimeSaveData::_lastTime)};
+    }
+
+private:
+    Runtime::OrderedMap<std::string, std::int32_t> _lastTime;
+};
+
+}  // namespace Game
