@@ -19,7 +19,6 @@ protected:
     AnalyticsContextsAreaTest() {
         Testing::InstallSettings("{}");
         GameSaveServices::SetCurrent(_services);
-        _save.SetLastIslandLocation("DistantIsland_2", TravelType::Ship);
         _save.IncreaseDungeonCompletionRate("Cave_A");
         _save.IncreaseDungeonCompletionRate("Cave_A");
     }
@@ -39,11 +38,10 @@ TEST_F(AnalyticsContextsAreaTest, DungeonContextsListTheirKeysInOrder) {
     };
 
     const Case cases[] = {
-        {false, 0, R"({"enter_location":"DistantIsland_2","monsters_available":9})"},
-        {false, 40,
-         R"({"enter_location":"DistantIsland_2","kills":7,"time":40,"monsters_available":9})"},
+        {false, 0, R"({"enter_location":"Level","monsters_available":9})"},
+        {false, 40, R"({"enter_location":"Level","kills":7,"time":40,"monsters_available":9})"},
         {true, 40,
-         R"({"enter_location":"DistantIsland_2","power_level":1,"health":120,"attack":15,)"
+         R"({"enter_location":"Level","power_level":1,"health":120,"attack":15,)"
          R"("recovery":"","crit_chance":"0.25","passage":3,"monsters_level":0,)"
          R"("equipment_levels":{},"equipment_type":{},"kills":7,"time":40,)"
          R"("monsters_available":9})"},
@@ -56,7 +54,7 @@ TEST_F(AnalyticsContextsAreaTest, DungeonContextsListTheirKeysInOrder) {
     }
     EXPECT_EQ(
         nlohmann::ordered_json::parse(_save.GetDungeonFailedContext("Cave_A", 9, 7, 0, 3)).dump(),
-        R"({"enter_location":"DistantIsland_2","power_level":1,"health":120,"attack":15,)"
+        R"({"enter_location":"Level","power_level":1,"health":120,"attack":15,)"
         R"("recovery":"","crit_chance":"0.25","passage":3,"monsters_level":0,)"
         R"("equipment_levels":{},"equipment_type":{},"Wave":3,"monsters_available":9})");
 }

@@ -141,7 +141,9 @@ public:
                           InlineBase<QuestsArea>(),
                           InlineBase<TradePortArea>(),
                           InlineBase<LotteryAndMedalsArea>(),
-                          InlineBase<TimersAndOffersArea>()};
+                          InlineBase<TimersAndOffersArea>(),
+                          InlineBase<ArenaHubArea>(),
+                          InlineBase<AnalyticsContextsArea>()};
     }
 };
 
