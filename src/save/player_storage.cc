@@ -38,20 +38,18 @@ bool PlayerStorage::IsPlayerStorage(std::string_view storageId) {
 }
 
 std::string PlayerStorage::GetStorageByResourceType(ResourceType type) {
-    std::string key = GetLiquidStoreKey(type);
-    return key.empty() ? std::string(kPlayerStorageId) : key;
+    return LiquidZone::IsLiquid(type) ? GetLiquidStoreKey(type) : std::string(kPlayerStorageId);
 }
 
 std::string PlayerStorage::GetLiquidStoreKey(ResourceType type, bool shouldForceCreateKey) {
-    if (shouldForceCreateKey) {
-        return LiquidStoreKey(type);
-    }
-    for (const auto& [liquid, key] : LiquidStoreKeys()) {
-        if (liquid == type) {
-            return key;
+    if (!shouldForceCreateKey) {
+        for (const auto& [liquid, key] : LiquidStoreKeys()) {
+            if (liquid == type) {
+                return key;
+            }
         }
     }
-    return {};
+    return LiquidStoreKey(type);
 }
 
 }  // namespace Game

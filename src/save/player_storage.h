@@ -20,8 +20,8 @@ public:
     // The player storage that holds `type`: the liquid's own storage, else "PlayerStorage".
     static std::string GetStorageByResourceType(ResourceType type);
 
-    // The id of the liquid storage of `type`; empty for a resource that is not a liquid unless
-    // `shouldForceCreateKey`, which forms the id for any type.
+    // The id of the liquid storage of `type`: the table's id for a liquid, and for any other type
+    // (or with `shouldForceCreateKey`) the id composed the same way.
     static std::string GetLiquidStoreKey(ResourceType type, bool shouldForceCreateKey = false);
 };
 

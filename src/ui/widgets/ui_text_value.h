@@ -7,12 +7,14 @@
 // otherwise.
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/culture_info.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/format.h"
 
 namespace Loomwork::UI {
@@ -37,6 +39,13 @@ public:
 
     // Scene configuration: where the value is shown (required).
     void SetText(Engine::Ref<Engine::UI::UIText> text) { _text = std::move(text); }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_text", &UITextValue::_text),
+                          Field("_prefix", &UITextValue::_prefix),
+                          Field("_postfix", &UITextValue::_postfix)};
+    }
 
 protected:
     virtual std::string FormatValue(const T& value) const {

@@ -1,0 +1,41 @@
+#include "production/resource_collector_trigger.h"
+
+#include <algorithm>
+
+namespace Game {
+
+const std::vector<std::string>& ResourceCollectorTrigger::AllowCollectorMask() {
+    if (!_allowCollectorMaskWords) {
+        std::vector<std::string> words;
+        std::string::size_type start = 0;
+        while (true) {
+            const std::string::size_type space = _allowCollectorMask.find(' ', start);
+            words.push_back(_allowCollectorMask.substr(start, space - start));
+            if (space == std::string::npos) {
+                break;
+            }
+            start = space + 1;
+        }
+        _allowCollectorMaskWords = std::move(words);
+    }
+    return *_allowCollectorMaskWords;
+}
+
+Engine::Transform& ResourceCollectorTrigger::GetPose(ResourceType) {
+    return Transform();
+}
+
+bool ResourceCollectorTrigger::IsValid(ResourceCollector& collector) {
+    const std::vector<std::string>& words = AllowCollectorMask();
+    return std::find(words.begin(), words.end(), collector.Id()) != words.end();
+}
+
+bool ResourceMonoTrigger::IsValid(IBaseResource& pickup) {
+    const auto& inside = Targets();
+    const bool free = inside.empty()
+                      || std::any_of(inside.begin(), inside.end(),
+                                     [&](const auto& each) { return each.Get() == &pickup; });
+    return free && BehaviourTargetedTrigger::IsValid(pickup);
+}
+
+}  // namespace Game

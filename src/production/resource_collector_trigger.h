@@ -1,0 +1,60 @@
+#pragma once
+
+// The zones around resource collectors:
+// - ResourceCollectorTrigger: the base of every zone that reacts to a collector walking in
+//   (emitters, receivers, world controls); it admits a collector whose id is one of the words of
+//   its allow-mask, split once at single spaces and matched exactly.
+// - ResourceTrigger: a zone (usually on a child of the character) that hands every pickup that
+//   enters or leaves it to its collector.
+// - ResourceMonoTrigger: the same, one pickup at a time.
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "production/base_resource.h"
+#include "production/resource_collector.h"
+#include "production/resource_holder.h"
+#include "world/behaviour_trigger.h"
+
+namespace Game {
+
+class ResourceCollectorTrigger : public BehaviourTrigger<ResourceCollector>,
+                                 public IResourceHolder {
+public:
+    // The mask's words, split on first use; later changes of the mask are not seen.
+    const std::vector<std::string>& AllowCollectorMask();
+
+    void SetAllowCollectorMask(std::string mask) { _allowCollectorMask = std::move(mask); }
+
+    Engine::Transform& GetPose(ResourceType type) override;
+
+    static constexpr auto Fields() {
+        return std::tuple{
+            Runtime::Field("_allowCollectorMask", &ResourceCollectorTrigger::_allowCollectorMask)};
+    }
+
+protected:
+    bool IsValid(ResourceCollector& collector) override;
+
+private:
+    std::string _allowCollectorMask{ResourceStorage::PlayerMask};
+    std::optional<std::vector<std::string>> _allowCollectorMaskWords;
+};
+
+class ResourceTrigger : public BehaviourTargetedTrigger<IBaseResource, ResourceCollector> {};
+
+RUNTIME_TYPE_NAME(ResourceTrigger, "Game.ResourceTrigger");
+
+class ResourceMonoTrigger : public BehaviourTargetedTrigger<IBaseResource, ResourceCollector> {
+protected:
+    // Only while no pickup is tracked, or for the one tracked.
+    bool IsValid(IBaseResource& pickup) override;
+};
+
+RUNTIME_TYPE_NAME(ResourceMonoTrigger, "Game.ResourceMonoTrigger");
+
+}  // namespace Game
