@@ -1,5 +1,6 @@
 #include "player/player_character_spawn_point.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -10,11 +11,14 @@
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/runtime/console.h"
+#include "player/player_location_services.h"
 #include "player/player_test_support.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "settings/save_queries_test_support.h"
 #include "world/location.h"
+#include "world/location_services.h"
 
 namespace Game {
 namespace {
@@ -128,6 +132,32 @@ TEST_F(SpawnPointTest, TheHeroStartsWhereTheSaveTheSpawnPointOrTravelSays) {
                   c.lying ? Engine::Animator::StringToHash("Arrival_Pose") : 0);
         hero->Destroy();
     }
+}
+
+TEST_F(SpawnPointTest, TheLevelsStartCreatesTheHeroAtItsPlace) {
+    LocationServices::SetCurrent(std::make_shared<PlayerLocationServices>());
+    save->SetIntroWasPassed(true);
+    save->SetCurrentPosition({3, 0, 3});
+    // The island starts again, now with the hero's services.
+    (void)Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetSceneByName("Island"));
+    StepFrame();
+    (void)Engine::SceneManager::LoadSceneAsync("Island", Engine::LoadSceneMode::Additive);
+    StepFrames(3);
+    LocationServices::SetCurrent(nullptr);
+    ASSERT_TRUE(Location::WasPlayerSpawned());
+    auto hero = Engine::Ref<PlayerCharacter>(
+        std::dynamic_pointer_cast<PlayerCharacter>(level->PlayerCharacter().Shared()));
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->Transform().Position(), (Engine::Vector3{3, 0, 3}));
+}
+
+TEST_F(SpawnPointTest, ANonFinitePositionIsNeverSaved) {
+    save->SetCurrentPosition({3, 0, 3});
+    Runtime::ConsoleCapture console;
+    save->SetCurrentPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    save->SetCurrentPosition({0, std::numeric_limits<float>::infinity(), 0});
+    EXPECT_EQ(console.Entries().size(), 2u);
+    EXPECT_EQ(save->GetCurrentPosition(false, {10, 0, 0}), (Engine::Vector3{3, 0, 3}));
 }
 
 TEST_F(SpawnPointTest, TheFirstStickMovementStartsThePlayOnceAndAfterARiseOnceTheHeroStands) {

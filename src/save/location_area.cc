@@ -1,5 +1,8 @@
 #include "save/location_area.h"
 
+#include <cmath>
+
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
@@ -89,6 +92,12 @@ Engine::Vector3 LocationArea::GetCurrentPosition(bool spawnPointIsFixed,
 }
 
 void LocationArea::SetCurrentPosition(const Engine::Vector3& position) {
+    // A broken move (a stick that divided by zero) must not place the hero nowhere next time.
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+        Runtime::Console::LogWarning("The hero's position for " + CurrentLocation()
+                                     + " is not a finite point and is not saved");
+        return;
+    }
     _locationPositions.insert_or_assign(CurrentLocation(), position);
 }
 

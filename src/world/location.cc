@@ -14,6 +14,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "settings/ai_enemy_type.h"
 #include "world/gameplay_data.h"
@@ -26,6 +27,10 @@ namespace {
 // Process-wide, for one run of the application.
 bool g_hubEnteringTracked = false;
 bool g_useCameraFallback = true;
+RUNTIME_PROCESS_RESET(Game, [] {
+    g_hubEnteringTracked = false;
+    g_useCameraFallback = true;
+});
 
 constexpr std::string_view kPlayerStorage = "PlayerStorage";
 constexpr std::string_view kCrystalPortalPurchase = "CrystalPortalPurchase";

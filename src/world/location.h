@@ -89,6 +89,14 @@ public:
 
     bool HasFullEnemySet() const { return _hasFullEnemySet; }
 
+    void SetNavMeshSurfaces(std::vector<Engine::Ref<Engine::NavMeshSurface>> surfaces) {
+        _navMeshSurfaces = std::move(surfaces);
+    }
+
+    void SetPlayerCharacterSpawnPoint(Engine::Ref<Engine::SceneObject> spawnPoint) {
+        _playerCharacterSpawnPoint = std::move(spawnPoint);
+    }
+
     // True without surfaces, else whether the first holds navigation data.
     bool IsNavMeshBuilded() const;
 

@@ -1,5 +1,7 @@
 #include "world/location.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,13 +9,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/navigation/nav_mesh_surface.h"
+#include "platform/engine/physics/box_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/transform.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "world/location_services.h"
 
 namespace Game {
 namespace {
@@ -158,6 +166,239 @@ TEST_F(LocationTest, AnIslandStoresItsTimeWhenItsRootIsDisabled) {
     location->SetEnabled(false);
     services->deviceNow = services->deviceNow.AddSeconds(5);
     EXPECT_EQ(save->GetIslandOnlineTime("Level"), 5);
+}
+
+// Every call of the level root, and the bootstrap log's lines, in one list.
+class RecordingLocationServices final : public LocationServices,
+                                        public Loomwork::Loggers::IBootstrapLoggerExtension {
+public:
+    explicit RecordingLocationServices(std::shared_ptr<std::vector<std::string>> log)
+        : _log(std::move(log)) {}
+
+    void StopSeaRollen() override { Write("stop sea roll"); }
+
+    void MoveCameraToPosition(const Engine::Vector3& position) override {
+        Write("camera to " + std::to_string(static_cast<int>(position.x)) + ","
+              + std::to_string(static_cast<int>(position.z)));
+    }
+
+    void SetCameraBackgroundColor(const Engine::Color& color) override {
+        Write(color == Engine::Color{0.2274f, 0.247f, 0.3764f, 1} ? "clear colour"
+                                                                  : "other colour");
+    }
+
+    void StopFocusRoutine() override { Write("stop focus"); }
+
+    void NewIslandWasLoaded(bool hideProgressBar, bool hideHeader) override {
+        Write(std::string("hud ") + (hideProgressBar ? "hides" : "shows") + " bar, "
+              + (hideHeader ? "hides" : "shows") + " header");
+    }
+
+    void TrackIslandEvent(std::string_view event) override { Write(std::string(event)); }
+
+    void RaidIslandOpen() override { Write("raid island open"); }
+
+    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
+        Write("create hero");
+        return Engine::SceneObject::Create("Hero")->AddComponent<Engine::Testing::Recorder>(
+            std::make_shared<std::vector<std::string>>(), "Hero");
+    }
+
+    void AddDefaultOfflineWorker(Engine::SceneObject&) override { Write("default worker"); }
+
+    void LoadMissionsForCurrentLevel(bool useCameraFallback) override {
+        Write(std::string("missions") + (useCameraFallback ? " with fallback" : ""));
+    }
+
+    void LinkExistedMissionsToTheCurrentLevel() override { Write("link missions"); }
+
+    void LoadQuestMissionForCurrentLevel(bool) override { Write("quest missions"); }
+
+    void OfferControllersLevelLoaded() override { Write("offers"); }
+
+    void ShowArenaTimer(bool show) override { Write(show ? "arena timer" : "no arena timer"); }
+
+    Runtime::Task<bool> DownloadInBackground(std::string key) override {
+        Write("download " + key);
+        co_return downloads;
+    }
+
+    void LoggerStarted() override {}
+
+    void LoggerStopped() override {}
+
+    void MessageReceived(Runtime::LogType, Runtime::TimeSpan, std::string_view message) override {
+        std::string line(message);
+        if (agent) {
+            line += agent->Enabled() ? " (agent on)" : " (agent off)";
+        }
+        Write(line);
+    }
+
+    void MessageLogged(std::string_view) override {}
+
+    bool downloads = true;
+    Engine::Ref<Engine::NavMeshAgent> agent;
+
+private:
+    void Write(std::string line) { _log->push_back(std::move(line)); }
+
+    std::shared_ptr<std::vector<std::string>> _log;
+};
+
+// The level "Level" with a walkable box, a spawn point at (5, 7) and an enemy's agent under the
+// root, started under the recording services and the bootstrap log.
+class LocationStartTest : public LocationTest {
+protected:
+    LocationStartTest() {
+        LocationServices::SetCurrent(recorder);
+        Loomwork::Loggers::BootstrapLoggerSettings settings;
+        settings.SetReleaseLoggingMode(Halden::BootstrapLoggingMode::Summary);
+        settings.SetDevLoggingMode(Halden::BootstrapLoggingMode::Summary);
+        auto logger = std::make_shared<Loomwork::Loggers::BootstrapLogger>(settings);
+        logger->AddExtension(recorder);
+        Loomwork::Loggers::BootstrapLogger::SetCurrent(logger);
+        logger->Start();
+        log->clear();  // its start lines
+    }
+
+    ~LocationStartTest() override {
+        Loomwork::Loggers::BootstrapLogger::SetCurrent(nullptr);
+        LocationServices::SetCurrent(nullptr);
+    }
+
+    void StartLevel(const std::string& name, bool island,
+                    std::function<void(Location&)> beforeStart = nullptr) {
+        Engine::SceneManager::AddSceneToApplication(
+            name, [this, name, island](Engine::Scene scene) {
+                auto root = Engine::SceneObject::Create(name, scene);
+                root->SetActive(false);
+                auto ground = Engine::SceneObject::Create("Ground", root->Transform());
+                ground->Transform().SetPosition({0, -0.5f, 0});
+                ground->AddComponent<Engine::BoxCollider>()->SetSize({40, 1, 40});
+                auto surface = ground->AddComponent<Engine::NavMeshSurface>();
+                auto spawn = Engine::SceneObject::Create("SpawnPoint", root->Transform());
+                spawn->Transform().SetPosition({5, 0, 7});
+                auto enemy = Engine::SceneObject::Create("Enemy", root->Transform());
+                recorder->agent = enemy->AddComponent<Engine::NavMeshAgent>();
+                location = root->AddComponent<Location>();
+                location->SetIsIsland(island);
+                location->SetNavMeshSurfaces({surface});
+                location->SetPlayerCharacterSpawnPoint(spawn);
+                location->SetCommonStorage("LevelStorage", UpgradeType::PlayerStorageCapacity);
+                root->AddComponent<RecordingWorker>(log, "Mine");
+                location->WasLoaded.Add([this] { log->push_back("WasLoaded"); });
+                root->SetActive(true);
+            });
+        (void)Engine::SceneManager::LoadSceneAsync(name);
+        StepFrame();
+        if (beforeStart) {
+            beforeStart(*location);
+        }
+        StepFrames(3);
+    }
+
+    std::shared_ptr<RecordingLocationServices> recorder =
+        std::make_shared<RecordingLocationServices>(log);
+};
+
+TEST_F(LocationStartTest, TheLevelStartsInItsFixedOrder) {
+    StartLevel("Level", true);
+    EXPECT_THAT(*log, ElementsAre("stop sea roll", "hud shows bar, shows header", "camera to 5,7",
+                                  "clear colour", "download AntEnemy", "default worker",
+                                  "Mine 0 Level/LevelStorage", "island_enter",
+                                  ">> Build NavMesh (agent off)", "<< Build NavMesh (agent off)",
+                                  "stop focus", "create hero", "missions with fallback",
+                                  "quest missions", "offers", "WasLoaded", "no arena timer"));
+    EXPECT_TRUE(location->IsNavMeshBuilded());
+    EXPECT_TRUE(recorder->agent->Enabled());  // given back its state
+    EXPECT_TRUE(Location::WasPlayerSpawned());
+    EXPECT_TRUE(location->HasFullEnemySet());
+    EXPECT_FALSE(Location::UseCameraFallback());  // only the first start of a run
+}
+
+TEST_F(LocationStartTest, NavigationCallbacksRunOnceAfterTheNextRebuildOrAtOnceWhenBuilt) {
+    std::vector<std::string> calls;
+    StartLevel("Level", true, [&calls](Location& level) {
+        EXPECT_FALSE(level.IsNavMeshBuilded());
+        (void)level.SubscribeOnNavMeshBuilded([&calls] { calls.push_back("first"); });
+        const auto taken = level.SubscribeOnNavMeshBuilded([&calls] { calls.push_back("taken"); });
+        ASSERT_TRUE(taken.has_value());
+        level.UnsubscribeOnNavMeshBuilded(*taken);
+    });
+    EXPECT_THAT(calls, ElementsAre("first"));
+    location->RebuildNavMesh();
+    EXPECT_THAT(calls, ElementsAre("first"));  // not again on a later rebuild
+    EXPECT_FALSE(location->SubscribeOnNavMeshBuilded([&calls] { calls.push_back("late"); }));
+    EXPECT_THAT(calls, ElementsAre("first", "late"));
+}
+
+TEST_F(LocationStartTest, TheHubVisitIsReportedOnTheFirstHubStartOfARunOnly) {
+    struct Visit {
+        const char* level;
+        bool reported;
+    };
+
+    // Process-wide: the visits of one run share it.
+    for (const Visit& visit : {Visit{"Level", false}, Visit{"Hub", true}, Visit{"Hub", false}}) {
+        SCOPED_TRACE(visit.level);
+        log->clear();
+        StartLevel(visit.level, false);
+        EXPECT_EQ(std::count(log->begin(), log->end(), "raid island open"), visit.reported);
+        EXPECT_TRUE(Location::HubEnteringTracked() || std::string(visit.level) == "Level");
+        Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetSceneByName(visit.level));
+        StepFrame();
+    }
+}
+
+TEST_F(LocationStartTest, AFailedEnemyDownloadLeavesTheLocalEnemies) {
+    recorder->downloads = false;
+    StartLevel("Level", true);
+    EXPECT_FALSE(location->HasFullEnemySet());
+}
+
+TEST_F(LocationStartTest, OlderSavesAreRepairedOnceAtTheLevelStart) {
+    struct Case {
+        const char* name;
+        bool portalBought;
+        int redInCrystalPurchase;
+        int redAfterFirst;
+    };
+
+    const Case cases[] = {
+        {"a found stone missing from both storages", false, 0, 1},
+        {"a stone already given to the portal", false, 1, 0},
+        {"the portal bought", true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        _provider = std::make_shared<Testing::RecordingProvider>();  // a save of its own
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        save = _provider->Data();
+        save->SetRedPortalStoneWasFound(true);
+        save->AddResource("CrystalPortalPurchase", ResourceType::PortalStoneRed,
+                          c.redInCrystalPurchase, "test", true);
+        if (c.portalBought) {
+            save->PurchaseProduct("CrystalPortalPurchase", false);
+        }
+        save->PurchaseProduct("6ea53f3f-aa80-4894-827a-df2fbb0e3bf9", false);
+        StartLevel("Level", true);
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::PortalStoneRed),
+                  c.redAfterFirst);
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::PortalStoneGreen), 0);
+        Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetSceneByName("Level"));
+        StepFrame();
+        StartLevel("Level", true);
+        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::PortalStoneRed),
+                  c.redAfterFirst);  // once
+        // Both products of the pair are bought to last.
+        for (const char* id :
+             {"1f188260-4946-4a86-9799-7bf3896dddf2", "6ea53f3f-aa80-4894-827a-df2fbb0e3bf9"}) {
+            EXPECT_TRUE(save->IsProductPurchased(id));
+            EXPECT_FALSE(save->RevertProductPurchase(id));
+        }
+    }
 }
 
 }  // namespace
