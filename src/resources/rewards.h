@@ -1,8 +1,9 @@
 #pragma once
 
 // A reward bundle as rewards are handed to the store's reward giving: resource amounts, pieces
-// of equipment and medals, built through Rewards::Builder. Chests and offers fill it; the store
-// turns it into products.
+// of equipment and medals, built through Rewards::Builder, and the ids of backpacks, outfits,
+// chests, building skins and pets. Chests and offers fill it; settings store it (the unlimited
+// receivers' stage rewards); the store turns it into products.
 
 #include <cstddef>
 #include <span>
@@ -84,8 +85,34 @@ public:
 
     bool HasMedals() const { return !_medals.empty(); }
 
+    const std::vector<std::string>& Backpacks() const { return _backpacks; }
+
+    const std::vector<std::string>& WardrobeItems() const { return _wardrobeItems; }
+
+    const std::vector<std::string>& Chests() const { return _chests; }
+
+    const std::vector<std::string>& BuildingSkins() const { return _buildingSkins; }
+
+    const std::vector<std::string>& Pets() const { return _pets; }
+
     // The number of items of every kind.
-    std::size_t Count() const { return _resources.size() + _equipments.size() + _medals.size(); }
+    std::size_t Count() const {
+        return _resources.size() + _equipments.size() + _medals.size() + _backpacks.size()
+               + _wardrobeItems.size() + _chests.size() + _buildingSkins.size() + _pets.size();
+    }
+
+    // The stored lists, under the keys the bundle's documents use (the equipment list is
+    // built by the chests, never stored).
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("Resources", &Rewards::_resources, kAuthored),
+                          Field("Backpacks", &Rewards::_backpacks, kAuthored),
+                          Field("WardrobeItems", &Rewards::_wardrobeItems, kAuthored),
+                          Field("Chests", &Rewards::_chests, kAuthored),
+                          Field("BuildingSkins", &Rewards::_buildingSkins, kAuthored),
+                          Field("Pets", &Rewards::_pets, kAuthored),
+                          Field("Medals", &Rewards::_medals, kAuthored)};
+    }
 
     // Starts a bundle.
     static Builder Construct();
@@ -94,7 +121,14 @@ private:
     std::vector<ResourceIntPair> _resources;
     std::vector<EquipmentReward> _equipments;
     std::vector<MedalReward> _medals;
+    std::vector<std::string> _backpacks;
+    std::vector<std::string> _wardrobeItems;
+    std::vector<std::string> _chests;
+    std::vector<std::string> _buildingSkins;
+    std::vector<std::string> _pets;
 };
+
+RUNTIME_TYPE_NAME(Rewards, "Game.Rewards");
 
 // Appends to the bundle it builds; every add returns the builder.
 class Rewards::Builder {

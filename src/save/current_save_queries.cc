@@ -69,6 +69,10 @@ public:
         return CurrentSave("Known resources were").IsResourceKnown(type);
     }
 
+    std::vector<ResourceType> GetKnownResources() const override {
+        return CurrentSave("Known resources were").GetKnownResources();
+    }
+
     int EnemyLevelIndex() const override {
         return CurrentSave("The enemy level was").EnemyLevelIndex();
     }

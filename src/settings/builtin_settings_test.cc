@@ -426,5 +426,23 @@ TEST_F(BuiltInSettingsTest, EveryDamageTypeADebuffCanCarryHasAColour) {
                                   DamageType::HardAttack, DamageType::SideHardAttack}));
 }
 
+TEST_F(BuiltInSettingsTest, TheIslandsMineAndLotteryCanBePlayed) {
+    const GameSettings::MineMiniGameSettings& mines = settings->GetMineMiniGameSettings();
+    const GameSettings::MineMiniGameSettingsData* mine =
+        mines.GetMiniGameSettings(mines.DefaultMinigameId());
+    ASSERT_NE(mine, nullptr);
+    EXPECT_NE(mine->GetRandomSpecialContentChest(MineSpecialContentType::Chest, 1), nullptr);
+    EXPECT_NE(mine->GetDistanceReward(10), nullptr);
+    EXPECT_GT(mines.GetCellHealth(MineCellType::Stone), 0);
+    const auto placement = mine->CellResourceGroupPlacement();
+    for (const auto& group : mine->CellResourceGroups()) {
+        EXPECT_TRUE(
+            std::any_of(placement.Groups().begin(), placement.Groups().end(),
+                        [&group](const auto& entry) { return entry.Name() == group.Name(); }))
+            << group.Name();
+    }
+    EXPECT_NE(settings->GetLotterySettings().GetLotteryRewardPreset("any event"), nullptr);
+}
+
 }  // namespace
 }  // namespace Game

@@ -8,15 +8,41 @@
 #include <tuple>
 #include <vector>
 
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
+#include "resources/reward_settings.h"
 #include "settings/first_match.h"
 #include "settings/game_settings.h"
+#include "settings/not_enough_screen_settings.h"
 
 namespace Game {
+
+// What a seller gives, and for what price.
+class GameSettings::SellerReward {
+public:
+    const ResourceSet& Price() const { return _price; }
+
+    const std::vector<RewardSettings>& Rewards() const { return _rewards; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_price", &SellerReward::_price, kAuthored),
+                          Field("_rewards", &SellerReward::_rewards, kAuthored)};
+    }
+
+private:
+    ResourceSet _price;
+    std::vector<RewardSettings> _rewards;
+};
 
 class GameSettings::ResourceSeller {
 public:
     const std::string& Id() const { return _id; }
+
+    // For a rewarded ad, and for a currency price.
+    const SellerReward& Adsrewards() const { return _adsrewards; }
+
+    const SellerReward& CurrencyRewards() const { return _currencyRewards; }
 
     // Seconds before the seller can be used again.
     int CoolDownSeconds() const { return _coolDownSeconds; }
@@ -25,6 +51,13 @@ public:
 
     // The resource the not-enough screen is about.
     ResourceType ResourceNeeded() const { return _resourceNeeded; }
+
+    // How that resource can be obtained on the screen, and the screen's texts.
+    const std::vector<ResourceItemExchangeRate>& ExchangeRates() const { return _exchangeRates; }
+
+    const Game::BaseNotEnoughScreenSettings& BaseNotEnoughScreenSettings() const {
+        return _notEnoughSettings;
+    }
 
     // Each exchange of the seller keeps its own saved cooldown.
     bool ShouldUseDifferentSaveIdForEachExchange() const {
@@ -35,18 +68,26 @@ public:
         using Runtime::Field;
         using T = ResourceSeller;
         return std::tuple{Field("_id", &T::_id, kAuthored),
+                          Field("_adsrewards", &T::_adsrewards, kAuthored),
+                          Field("_currencyRewards", &T::_currencyRewards, kAuthored),
                           Field("_coolDownSeconds", &T::_coolDownSeconds, kAuthored),
                           Field("_useNotEnoughScreen", &T::_useNotEnoughScreen, kAuthored),
                           Field("_resourceNeeded", &T::_resourceNeeded, kAuthored),
+                          Field("_exchangeRates", &T::_exchangeRates, kAuthored),
+                          Field("_notEnoughSettings", &T::_notEnoughSettings, kAuthored),
                           Field("_shouldUseDifferentSaveIdForEachExchange",
                                 &T::_shouldUseDifferentSaveIdForEachExchange, kAuthored)};
     }
 
 private:
     std::string _id;
+    SellerReward _adsrewards;
+    SellerReward _currencyRewards;
     int _coolDownSeconds = 7200;
     bool _useNotEnoughScreen = false;
     ResourceType _resourceNeeded = ResourceType::Money;
+    std::vector<ResourceItemExchangeRate> _exchangeRates;
+    Game::BaseNotEnoughScreenSettings _notEnoughSettings;
     bool _shouldUseDifferentSaveIdForEachExchange = false;
 };
 

@@ -91,6 +91,8 @@ std::vector<std::string> GameSettings::CollectDataProblems() const {
     Section(_minePassSettings, "_minePassSettings").CollectDataProblems(problems);
     GetPlayerCharacterSettings().CollectDataProblems(problems);
     IAPSettings().CollectDataProblems(problems);
+    GetLotterySettings().CollectDataProblems(problems);
+    GetMineMiniGameSettings().CollectDataProblems(problems);
     return problems;
 }
 
@@ -132,11 +134,6 @@ IAPStoreSettings& GameSettings::EditIAPStoreSettings() {
 PlayerCharacterDescriptor& GameSettings::EditPlayerCharacterDescriptor() {
     return Section(_playerCharacterSettings, "_playerCharacterSettings")
         .EditPlayerCharacterDescriptor();
-}
-
-void GameSettings::ResetFarmPassCache() {
-    // The farm-pass section keeps no effective-list cache yet; its cache is dropped here once it
-    // has one.
 }
 
 }  // namespace Game

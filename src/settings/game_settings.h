@@ -60,6 +60,7 @@ class DailyMissionsViewSettings;
 class EnemySettings;
 class FacadeStoreSettings;
 class FarmPassSettings;
+class FarmPassSet;
 class FreePaidOfferSettings;
 class GameEventsAssets;
 class GameEventsSettings;
@@ -111,6 +112,8 @@ enum class BattleAreaType : std::int32_t;
 enum class ResourceType : std::int32_t;
 enum class IconType : std::int32_t;
 enum class CharacterPetType : std::int32_t;
+enum class GameSessionActionType : std::int32_t;
+enum class AINPCType : std::int32_t;
 enum class CharacterPetVipBehavior : std::int32_t;
 enum class VipStoreScreenType : std::int32_t;
 enum class ItemRarity : std::int32_t;
@@ -237,35 +240,73 @@ public:
     class ProductEconomyDescriptorProgress;
     class EndlessProductEconomyDescriptor;
     class MultyStageProductEconomyDescriptor;
-    class IslandUpgradeTypesList;           // upgrade_settings.h
-    class ResourceSettingDescriptor;        // resource_settings.h
-    class ResourceIcon;                     // resource_view_settings.h
-    class ResourceDescription;              // resource_view_settings.h
-    class ResourceStackIcon;                // resource_view_settings.h
-    class BlueprintIcon;                    // resource_view_settings.h
-    class ResourceAvailabilityCondition;    // resource_view_settings.h
-    class InventoryResourceFinderSettings;  // resource_view_settings.h
-    class ResourceSeller;                   // game_resource_seller_settings.h
-    class VipChestDescriptor;               // vip_chest_settings.h
-    class Boost;                            // boost.h
-    class RarityBoost;                      // rarity_boost.h
-    class BoostTypeDescriptor;              // inventory_settings.h
-    class BaseInventoryItemDescriptor;      // inventory_settings.h
-    class InventoryItemEconomyDescriptor;   // inventory_settings.h
-    class LevelUpPrice;                     // inventory_settings.h
-    class AscensionPrice;                   // inventory_settings.h
-    class WeaponAscensionPrices;            // inventory_settings.h
-    class EquipmentAscensionPrices;         // inventory_settings.h
-    class TimeLimitedResourceStoreData;     // inventory_settings.h
-    class LevelCanvasSettings;              // level_settings.h
-    class IslandMapCavesContainer;          // level_settings.h
-    class IslandMapContainer;               // wild_island_settings.h
-    class IslandMapPriceContainer;          // wild_island_settings.h
-    class QuestReward;                      // quest_settings.h
-    class QuestMissionDescriptor;           // quest_settings.h
-    class QuestSequenceDescriptor;          // quest_settings.h
-    class QuestSequenceContentDescriptor;   // quest_settings.h
-    class NPCQuestDescriptor;               // quest_settings.h
+    class IslandUpgradeTypesList;                  // upgrade_settings.h
+    class ResourceSettingDescriptor;               // resource_settings.h
+    class ResourceIcon;                            // resource_view_settings.h
+    class ResourceDescription;                     // resource_view_settings.h
+    class ResourceStackIcon;                       // resource_view_settings.h
+    class BlueprintIcon;                           // resource_view_settings.h
+    class ResourceAvailabilityCondition;           // resource_view_settings.h
+    class InventoryResourceFinderSettings;         // resource_view_settings.h
+    class ResourceSeller;                          // game_resource_seller_settings.h
+    class SellerReward;                            // game_resource_seller_settings.h
+    class PetContentDescriptor;                    // pet_settings.h
+    class PetDescriptor;                           // pet_settings.h
+    class PetOverride;                             // pet_settings.h
+    class PetLockInfo;                             // pet_settings.h
+    class BackpackDescriptor;                      // backpack_settings.h
+    class BagLevelExtendedCapacity;                // backpack_settings.h
+    class LotteryReward;                           // lottery_settings.h
+    class LotteryRewardRaritySet;                  // lottery_settings.h
+    class LotteryDistanceRewards;                  // lottery_settings.h
+    class LotteryRewardPreset;                     // lottery_settings.h
+    class PremiumPassEntry;                        // pass_settings.h
+    class PremiumPassEntryCell;                    // pass_settings.h
+    class BattlePassSet;                           // pass_settings.h
+    class PassScreenData;                          // pass_settings.h
+    class FarmPassScreenData;                      // pass_settings.h
+    class CellHealthContainer;                     // mine_mini_game_settings.h
+    class CellResourceGroupEntry;                  // mine_mini_game_settings.h
+    class CellResourceGroup;                       // mine_mini_game_settings.h
+    class CellResourceGroupPlacementEntry;         // mine_mini_game_settings.h
+    class CellResourceGroupPlacementSettings;      // mine_mini_game_settings.h
+    class MineField;                               // mine_mini_game_settings.h
+    class SpecialContentChest;                     // mine_mini_game_settings.h
+    class MineMiniGameToolExchangeContainer;       // mine_mini_game_settings.h
+    class MineMiniGameDistanceReward;              // mine_mini_game_settings.h
+    class MineMiniGameCameraShakeSettings;         // mine_mini_game_settings.h
+    class GameEventResourceGroupSettings;          // mine_mini_game_settings.h
+    class MineMiniGameSettingsData;                // mine_mini_game_settings.h
+    class SpecialContentChestColorColorScheme;     // mine_mini_game_settings.h
+    class MineMiniGameSpecialContentViewSettings;  // mine_mini_game_settings.h
+    class GameSessionActionData;                   // travel_and_social_settings.h
+    class ContentDownloadTrigger;                  // travel_and_social_settings.h
+    class BathyscapheSettings;                     // world_mechanics_settings.h
+    class BathyscapheResourceConverterSettings;    // world_mechanics_settings.h
+    class BathyscapheSharkAttackSettings;          // world_mechanics_settings.h
+    class ConstructionColorSet;                    // world_mechanics_settings.h
+    class ConstructionColorSetCollection;          // world_mechanics_settings.h
+    class ConstructionMeshSet;                     // world_mechanics_settings.h
+    class VipChestDescriptor;                      // vip_chest_settings.h
+    class Boost;                                   // boost.h
+    class RarityBoost;                             // rarity_boost.h
+    class BoostTypeDescriptor;                     // inventory_settings.h
+    class BaseInventoryItemDescriptor;             // inventory_settings.h
+    class InventoryItemEconomyDescriptor;          // inventory_settings.h
+    class LevelUpPrice;                            // inventory_settings.h
+    class AscensionPrice;                          // inventory_settings.h
+    class WeaponAscensionPrices;                   // inventory_settings.h
+    class EquipmentAscensionPrices;                // inventory_settings.h
+    class TimeLimitedResourceStoreData;            // inventory_settings.h
+    class LevelCanvasSettings;                     // level_settings.h
+    class IslandMapCavesContainer;                 // level_settings.h
+    class IslandMapContainer;                      // wild_island_settings.h
+    class IslandMapPriceContainer;                 // wild_island_settings.h
+    class QuestReward;                             // quest_settings.h
+    class QuestMissionDescriptor;                  // quest_settings.h
+    class QuestSequenceDescriptor;                 // quest_settings.h
+    class QuestSequenceContentDescriptor;          // quest_settings.h
+    class NPCQuestDescriptor;                      // quest_settings.h
     using QuestOwnerType = Game::QuestOwnerType;
     class HavenloftColor;                            // havenloft_settings.h
     class HavenloftEmblem;                           // havenloft_settings.h
@@ -507,6 +548,22 @@ public:
     const Game::ClansSettings& ClansSettings() const {
         return Section(_clansSettings, "_clansSettings");
     }
+
+    const Game::LeaderboardsSettings& LeaderboardsSettings() const {
+        return Section(_leaderboardsSettings, "_leaderboardsSettings");
+    }
+
+    const RegattaSettings& Regatta() const { return Section(_regattaSettings, "_regattaSettings"); }
+
+    const MedalsSettings& MedalSettings() const {
+        return Section(_medalsSettings, "_medalsSettings");
+    }
+
+    const Game::AchievementSettings& AchievementSettings() const {
+        return Section(_achievementSettings, "_achievementSettings");
+    }
+
+    const MailSettings& Mail() const { return Section(_mail, "_mail"); }
 
     const Game::IAPSettings& IAPSettings() const { return Section(_iapSettings, "_iapSettings"); }
 
@@ -1161,6 +1218,72 @@ public:
     bool IsRoomAwailable(HomeRoomType roomType, int homeLevel) const;
     bool IsRoomForPurchase(HomeRoomType roomType, int homeLevel) const;
     int GetHomeUpgradePrice(int currentLevel) const;
+
+    // Pets (pet_settings.h; defined in its .cc).
+    const PetSettings& Pets() const;
+    float GetPetSpeed(CharacterPetType type, bool isBattleZone, bool isArena) const;
+    CharacterPetType GetPetOverride(CharacterPetType type, int id) const;
+    bool IsPetLocked(CharacterPetType type) const;
+    CharacterPetType GetLockedPetType(std::string_view lockId) const;
+    // The lock id of the kind's lock entry; "" when the kind is not locked.
+    std::string GetLockedPetLockId(CharacterPetType type) const;
+    // The same lock id, not the event id (as the game has always answered); "" when not locked.
+    std::string GetLockedPetEventId(CharacterPetType type) const;
+
+    // Backpacks and cosmetics (backpack_settings.h; defined in its .cc).
+    const BackpackSettings& Backpacks() const;
+
+    const Game::WardrobeSettings& WardrobeSettings() const {
+        return Section(_wardrobeSettings, "_wardrobeSettings");
+    }
+
+    const Game::BuildingsViewSettings& BuildingsViewSettings() const {
+        return Section(_buildingsViewSettings, "_buildingsViewSettings");
+    }
+
+    // Lottery (lottery_settings.h; defined in its .cc).
+    const LotterySettings& GetLotterySettings() const;
+
+    // Battle and farm passes (pass_settings.h; defined in its .cc).
+    const BattlePassSettings& GetBattlePassSettings() const;
+    const Game::FarmPassSettings& GetFarmPassSettings() const;
+    const BattlePassSet* GetBattlePass(std::string_view passID) const;
+    int GetBattlePassNumber(std::string_view passID) const;
+    // The effective farm passes (see FarmPassSettings::FarmPasses).
+    const std::vector<FarmPassSet>& FarmPasses() const;
+    const FarmPassSet* FindRelevantFarmPassSet(std::string_view passId,
+                                               std::optional<int> version) const;
+    float FarmPassMissionUpgradeCostMultiplier() const;
+
+    // The mine mini-game (mine_mini_game_settings.h; defined in its .cc).
+    const MineMiniGameSettings& GetMineMiniGameSettings() const;
+    const MineMiniGameViewSettings& MineMiniGameContentViewSettings() const;
+
+    // The island action queue, fast travel, social pages, content downloads and the intro
+    // (travel_and_social_settings.h; defined in its .cc).
+    const GameSessionSettings& GetGameSessionSettings() const;
+    bool GameSessionSchedulerEnabled() const;
+    int GetGameSessionActionPriority(GameSessionActionType type) const;
+    bool IsGameSessionActionBeforeGameplayStarts(GameSessionActionType type) const;
+    const FastTravelSettings& FastTravelMapSettings() const;
+    int FastTravelResourcesVfxNum() const;
+    std::string FastTravelUnlockLevel() const;
+    int FastTravelPrice() const;
+    const SocialSettings& Social() const;
+    const ContentDownloadSettings& GetContentDownloadSettings() const;
+    const Game::IntroSettings& GetIntroSettings() const;
+
+    // Diving, construction, liquids and dismantlable resources (world_mechanics_settings.h), the
+    // settlement (settlement_settings.h); defined in their .cc.
+    const UnderwaterSettings& GetUnderwaterSettings() const;
+    const ConstructionSettings& ConstructionSetting() const;
+    const LiquidSettings& LiquidSetting() const;
+    const DismantlableResourceSettings& GetDismantlableResourceSettings() const;
+    const SettlementSettings& Settlement() const;
+    int GetSettlementSameWorkersMaxCount(AIResourceCollectorType collectorType,
+                                         std::string_view levelName) const;
+    const SpriteReference* GetNPCSprite(AINPCType type) const;
+    const SpriteReference* GetNPCTaskSprite(AINPCType type) const;
 
     // Missions (mission_settings.h; defined in mission_settings.cc).
     const MissionSettings& MissionSettingsInternal() const {

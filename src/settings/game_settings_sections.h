@@ -21,6 +21,7 @@
 #include "settings/afk_patrol_settings.h"
 #include "settings/arena_settings.h"
 #include "settings/asset_reference.h"
+#include "settings/backpack_settings.h"
 #include "settings/big_monument_reward_settings.h"
 #include "settings/clans_settings.h"
 #include "settings/cloud_save_settings.h"
@@ -36,11 +37,15 @@
 #include "settings/iap_settings.h"
 #include "settings/inventory_settings.h"
 #include "settings/level_settings.h"
+#include "settings/lottery_settings.h"
+#include "settings/mine_mini_game_settings.h"
 #include "settings/mine_pass_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/monument_settings.h"
 #include "settings/nakama_settings.h"
 #include "settings/offer_settings.h"
+#include "settings/pass_settings.h"
+#include "settings/pet_settings.h"
 #include "settings/player_character_settings.h"
 #include "settings/products_settings.h"
 #include "settings/quest_settings.h"
@@ -52,14 +57,18 @@
 #include "settings/resource_settings.h"
 #include "settings/resource_view_settings.h"
 #include "settings/reward_chests_settings.h"
+#include "settings/settlement_settings.h"
 #include "settings/shop_settings.h"
 #include "settings/skip_time_settings.h"
 #include "settings/trade_port_settings.h"
+#include "settings/travel_and_social_settings.h"
+#include "settings/unlimited_unlocable_settings.h"
 #include "settings/upgrade_settings.h"
 #include "settings/user_segregation_settings.h"
 #include "settings/vip_chest_settings.h"
 #include "settings/vip_settings.h"
 #include "settings/wild_island_settings.h"
+#include "settings/world_mechanics_settings.h"
 #include "settings/xp_settings.h"
 #include "settings/zone_settings.h"
 
@@ -117,18 +126,6 @@ public:
 
 RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
 
-class UnlimitedUnlocableSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(UnlimitedUnlocableSettings, "Game.UnlimitedUnlocableSettings");
-
-class GameSettings::BackpackSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class WardrobeSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
@@ -149,39 +146,7 @@ public:
 
 RUNTIME_TYPE_NAME(FreePaidOfferSettings, "Game.FreePaidOfferSettings");
 
-class GameSettings::PetSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class FarmPassSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(FarmPassSettings, "Game.FarmPassSettings");
-
-class GameSettings::BattlePassSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::FastTravelSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class SettlementSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
 class MailSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::SocialSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
@@ -192,36 +157,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(RegattaSettings, "Game.RegattaSettings");
-
-class LeaderboardsSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::MineMiniGameSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::MineMiniGameViewSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::LotterySettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::GameSessionSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ContentDownloadSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
 
 class MedalsSettings : public Loomwork::GameSettingsExternalSection {
 public:
@@ -236,30 +171,5 @@ public:
 };
 
 RUNTIME_TYPE_NAME(AchievementSettings, "Game.AchievementSettings");
-
-class GameSettings::UnderwaterSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::ConstructionSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::LiquidSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class GameSettings::DismantlableResourceSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-class IntroSettings {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
 
 }  // namespace Game

@@ -17,6 +17,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/type_info.h"
 #include "resources/equipment_types.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/havenloft_types.h"
 #include "settings/upgrade_type.h"
@@ -109,6 +110,9 @@ public:
     virtual ~IKnownResourcesQuery() = default;
 
     virtual bool IsResourceKnown(ResourceType type) const = 0;
+
+    // The known resources in the order the save keeps them.
+    virtual std::vector<ResourceType> GetKnownResources() const = 0;
 };
 
 RUNTIME_TYPE_NAME(IKnownResourcesQuery, "Game.IKnownResourcesQuery");
@@ -216,5 +220,33 @@ public:
 };
 
 RUNTIME_TYPE_NAME(IMonumentSaveAccess, "Game.IMonumentSaveAccess");
+
+// The farm-pass seasons the save keeps.
+class IFarmPassSeasonQuery : public RegisteredSaveQuery<IFarmPassSeasonQuery> {
+public:
+    virtual ~IFarmPassSeasonQuery() = default;
+
+    // The version of the save's season of the pass when that season has started (its start is
+    // not later than the game clock's now); none without a season or before its start.
+    virtual std::optional<int> StartedSeasonVersion(std::string_view passId) const = 0;
+};
+
+RUNTIME_TYPE_NAME(IFarmPassSeasonQuery, "Game.IFarmPassSeasonQuery");
+
+// The open orders of the unlimited resource receivers: an order stays a receiver's price until
+// the save drops it.
+class IUnlimitedReceiverOrders
+    : public RegisteredSaveQuery<IUnlimitedReceiverOrders, IUnlimitedReceiverOrders> {
+public:
+    virtual ~IUnlimitedReceiverOrders() = default;
+
+    // None when the receiver has no open order.
+    virtual std::optional<std::vector<ResourceSet>>
+    GetOpenOrder(std::string_view receiverId) const = 0;
+
+    virtual void SetOpenOrder(std::string_view receiverId, std::vector<ResourceSet> order) = 0;
+};
+
+RUNTIME_TYPE_NAME(IUnlimitedReceiverOrders, "Game.IUnlimitedReceiverOrders");
 
 }  // namespace Game

@@ -131,6 +131,14 @@ public:
 
     bool IsResourceKnown(ResourceType type) const override { return known.contains(type); }
 
+    // Without an order given, the known set in enumeration order.
+    std::vector<ResourceType> GetKnownResources() const override {
+        return order.empty() ? std::vector<ResourceType>(known.begin(), known.end()) : order;
+    }
+
+    // The order GetKnownResources answers, when set.
+    std::vector<ResourceType> order;
+
     std::set<ResourceType> known;
 };
 
@@ -299,6 +307,47 @@ private:
     }
 
     FakeResourceAmounts& _stock;
+};
+
+class FakeFarmPassSeasons final : public IFarmPassSeasonQuery {
+public:
+    FakeFarmPassSeasons() { SetCurrent(this); }
+
+    ~FakeFarmPassSeasons() override { SetCurrent(nullptr); }
+
+    FakeFarmPassSeasons(const FakeFarmPassSeasons&) = delete;
+    FakeFarmPassSeasons& operator=(const FakeFarmPassSeasons&) = delete;
+
+    std::optional<int> StartedSeasonVersion(std::string_view passId) const override {
+        auto found = started.find(std::string(passId));
+        return found == started.end() ? std::nullopt : std::optional<int>(found->second);
+    }
+
+    // The version of each started season by pass id.
+    std::map<std::string, int> started;
+};
+
+class FakeUnlimitedReceiverOrders final : public IUnlimitedReceiverOrders {
+public:
+    FakeUnlimitedReceiverOrders() { SetCurrent(this); }
+
+    ~FakeUnlimitedReceiverOrders() override { SetCurrent(nullptr); }
+
+    FakeUnlimitedReceiverOrders(const FakeUnlimitedReceiverOrders&) = delete;
+    FakeUnlimitedReceiverOrders& operator=(const FakeUnlimitedReceiverOrders&) = delete;
+
+    std::optional<std::vector<ResourceSet>>
+    GetOpenOrder(std::string_view receiverId) const override {
+        auto found = orders.find(std::string(receiverId));
+        return found == orders.end() ? std::nullopt
+                                     : std::optional<std::vector<ResourceSet>>(found->second);
+    }
+
+    void SetOpenOrder(std::string_view receiverId, std::vector<ResourceSet> order) override {
+        orders[std::string(receiverId)] = std::move(order);
+    }
+
+    std::map<std::string, std::vector<ResourceSet>> orders;
 };
 
 }  // namespace Game::Testing

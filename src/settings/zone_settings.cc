@@ -1,9 +1,7 @@
 #include "settings/zone_settings.h"
 
-#include <limits>
-
-#include "platform/engine/random.h"
 #include "platform/runtime/data_value.h"
+#include "settings/random_inclusive.h"
 
 namespace Game {
 
@@ -12,11 +10,6 @@ namespace {
 const IDropMultiplier*& RegisteredDropMultiplier() {
     static const IDropMultiplier* multiplier = nullptr;
     return multiplier;
-}
-
-// A uniform draw from `min` to `max`, both included.
-int RandomInclusive(int min, int max) {
-    return Engine::Random::Range(min, max < std::numeric_limits<int>::max() ? max + 1 : max);
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+#pragma once
+
+// The backpacks section: the hero's backpacks with their rarity, capacity bonus and the ways to
+// get each (store product, resource price, rewarded video, mission lock), the default one, the
+// ones that can never be owned, the order of the collection view and of the ads rotation, the
+// offers' timing and the bag capacity each earned capacity bonus adds.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "resources/equipment_types.h"
+#include "resources/resource_pairs.h"
+#include "settings/game_settings.h"
+#include "settings/sprite_reference.h"
+
+namespace Game {
+
+class GameSettings::BackpackDescriptor {
+public:
+    const std::string& Id() const { return _id; }
+
+    ItemRarity Rarity() const { return _rarity; }
+
+    int CapacityBonus() const { return _capacityBonus; }
+
+    const std::string& MissionLock() const { return _missionLock; }
+
+    const std::string& Iap() const { return _iap; }
+
+    const ResourceIntPair& Price() const { return _price; }
+
+    // A store product, a rewarded video or a resource price.
+    bool IsAvailableForPurchase() const;
+
+    bool PurchasableFromStart() const { return _knownFromStart && IsAvailableForPurchase(); }
+
+    // The loaded settings' ads rotation lists the id.
+    bool FromADsRotation() const;
+
+    bool AvailableForVideo() const { return _availableForVideo || FromADsRotation(); }
+
+    // A lock mission that the save reports as not completed.
+    bool IsMissionLocked() const;
+
+    // "bag_" + the lower-cased id + "_name_key", without doubling an exact "bag_" prefix.
+    std::string NameKey() const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = BackpackDescriptor;
+        return std::tuple{Field("_id", &T::_id, kAuthored),
+                          Field("_rarity", &T::_rarity, kAuthored),
+                          Field("_capacityBonus", &T::_capacityBonus, kAuthored),
+                          Field("_knownFromStart", &T::_knownFromStart, kAuthored),
+                          Field("_missionLock", &T::_missionLock, kAuthored),
+                          Field("_iap", &T::_iap, kAuthored),
+                          Field("_availableForVideo", &T::_availableForVideo, kAuthored),
+                          Field("_price", &T::_price, kAuthored)};
+    }
+
+private:
+    std::string _id;
+    ItemRarity _rarity = ItemRarity::Common;
+    int _capacityBonus = 0;
+    bool _knownFromStart = false;
+    std::string _missionLock;
+    std::string _iap;
+    bool _availableForVideo = false;
+    ResourceIntPair _price;
+};
+
+class GameSettings::BagLevelExtendedCapacity {
+public:
+    int Level() const { return _level; }
+
+    int Capacity() const { return _capacity; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_level", &BagLevelExtendedCapacity::_level, kAuthored),
+                          Field("_capacity", &BagLevelExtendedCapacity::_capacity, kAuthored)};
+    }
+
+private:
+    int _level = 0;
+    int _capacity = 0;
+};
+
+class GameSettings::BackpackSettings {
+public:
+    bool IsCollectionEnabled() const { return _isCollectionEnabled; }
+
+    bool UseRarityColorsForOwned() const { return _useRarityColorsForOwned; }
+
+    const std::string& DefaultBackpack() const { return _defaultBackpack; }
+
+    int OfferTime() const { return _offerTime; }
+
+    int CooldownTime() const { return _cooldownTime; }
+
+    const std::vector<std::string>& AdsOrder() const { return _adsOrder; }
+
+    // The catalogue in collection order (a stable sort by GetBackpackOrder), sorted on first
+    // use and kept: like the game always did, a later remote change of the catalogue does not
+    // re-sort it.
+    const std::vector<BackpackDescriptor>& Descriptors() const;
+
+    // The id's index in the collection order; the largest int when it is not listed.
+    int GetBackpackOrder(std::string_view id) const;
+
+    // Null without a descriptor of the id.
+    const BackpackDescriptor* GetDescriptor(std::string_view id) const;
+
+    bool Contains(std::string_view id) const { return GetDescriptor(id) != nullptr; }
+
+    bool CantBeOwned(std::string_view id) const;
+
+    // The capacity of the last entry whose level is at most `level`; 0 when none.
+    int GetExtendedCapacityStep(int level) const;
+
+    // The sprite of that name in the icons atlas; none without an atlas.
+    std::optional<SpriteReference> GetIcon(std::string_view id) const;
+
+    // The id after `current` in the ads order, the first id when `current` is the last or not
+    // listed; null for an empty order.
+    const std::string* GetNextOfferAfter(std::string_view current) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = BackpackSettings;
+        return std::tuple{
+            Field("_isCollectionEnabled", &T::_isCollectionEnabled, kAuthored),
+            Field("_useRarityColorsForOwned", &T::_useRarityColorsForOwned, kAuthored),
+            Field("_backpacks", &T::_backpacks, kAuthored),
+            Field("_defaultBackpack", &T::_defaultBackpack, kAuthored),
+            Field("_cantBeOwned", &T::_cantBeOwned, kAuthored),
+            Field("_iconsAtlas", &T::_iconsAtlas, kAuthoredNotRemote),
+            Field("_collectionOrder", &T::_collectionOrder, kAuthored),
+            Field("_offerTime", &T::_offerTime, kAuthored),
+            Field("_cooldownTime", &T::_cooldownTime, kAuthored),
+            Field("_extendedCapacityLevels", &T::_extendedCapacityLevels, kAuthored),
+            Field("_adsOrder", &T::_adsOrder, kAuthored),
+        };
+    }
+
+private:
+    bool _isCollectionEnabled = false;
+    bool _useRarityColorsForOwned = true;
+    std::vector<BackpackDescriptor> _backpacks;
+    std::string _defaultBackpack;
+    std::vector<std::string> _cantBeOwned;
+    // The atlas by name; its sprites are named after the backpack ids.
+    std::string _iconsAtlas;
+    std::vector<std::string> _collectionOrder;
+    int _offerTime = 60;
+    int _cooldownTime = 120;
+    std::vector<BagLevelExtendedCapacity> _extendedCapacityLevels;
+    std::vector<std::string> _adsOrder;
+    // Copies, so that a later remote change of the catalogue leaves them valid.
+    mutable std::optional<std::vector<BackpackDescriptor>> _sortedBackpacks;
+};
+
+}  // namespace Game

@@ -1,0 +1,144 @@
+#pragma once
+
+// The settlement section: how many workers of one kind a level may have, the sprites of the
+// settlement's characters, and the princess's wardrobe items with their defaults.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/enum_traits.h"
+#include "settings/ai_npc_type.h"
+#include "settings/game_settings.h"
+#include "settings/resource_collector_settings.h"
+#include "settings/sprite_reference.h"
+
+namespace Game {
+
+enum class PrincessInventoryType : std::int32_t {
+    Dress = 0,
+    Hair = 1,
+    Count = 2,
+};
+RUNTIME_TYPE_NAME(PrincessInventoryType, "Game.PrincessInventoryType");
+RUNTIME_ENUM_MEMBERS(PrincessInventoryType, Dress, Hair, Count)
+
+enum class PrincessInventorySelectType : std::int32_t {
+    Selected = 0,
+    Random = 1,
+    RandomNotDefault = 2,
+};
+RUNTIME_TYPE_NAME(PrincessInventorySelectType, "Game.PrincessInventorySelectType");
+RUNTIME_ENUM_MEMBERS(PrincessInventorySelectType, Selected, Random, RandomNotDefault)
+
+// The most workers of a kind, on the listed levels (every level when none is listed).
+class SettlementCountInfo {
+public:
+    AIResourceCollectorType Type() const { return type; }
+
+    int MaxCount() const { return maxCount; }
+
+    const std::vector<std::string>& OnLevels() const { return onLevels; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("type", &SettlementCountInfo::type, kAuthored),
+                          Field("maxCount", &SettlementCountInfo::maxCount, kAuthored),
+                          Field("onLevels", &SettlementCountInfo::onLevels, kAuthored)};
+    }
+
+private:
+    AIResourceCollectorType type{};
+    int maxCount = 0;
+    std::vector<std::string> onLevels;
+};
+
+class NPCDescription {
+public:
+    AINPCType Type() const { return _type; }
+
+    const SpriteReference& Sprite() const { return _sprite; }
+
+    const SpriteReference& TaskSprite() const { return _taskSprite; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &NPCDescription::_type, kAuthored),
+                          Field("_sprite", &NPCDescription::_sprite, kAuthored),
+                          Field("_taskSprite", &NPCDescription::_taskSprite, kAuthored)};
+    }
+
+private:
+    AINPCType _type = AINPCType::Princess;
+    SpriteReference _sprite;
+    SpriteReference _taskSprite;
+};
+
+class PrincessInventorySet {
+public:
+    PrincessInventoryType Type() const { return _type; }
+
+    const std::string& Id() const { return _id; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &PrincessInventorySet::_type, kAuthored),
+                          Field("_id", &PrincessInventorySet::_id, kAuthored)};
+    }
+
+private:
+    PrincessInventoryType _type = PrincessInventoryType::Dress;
+    std::string _id;
+};
+
+class SettlementSettings {
+public:
+    // Among the entries of the kind, the last that lists the level (with a level given), else
+    // the first of the kind; its count, or the general count without an entry of the kind.
+    int GetSettlementSameWorkersMaxCount(AIResourceCollectorType collectorType,
+                                         std::string_view levelName) const;
+
+    // The sprites of the first description of the type; null without one.
+    const SpriteReference* GetNPCSprite(AINPCType type) const;
+    const SpriteReference* GetNPCTaskSprite(AINPCType type) const;
+
+    // The id of the first default item of the type; null without one.
+    const std::string* GetDefaultPrincessInventoryItem(PrincessInventoryType type) const;
+
+    // The type of the first item of the id; Dress (0) without one.
+    PrincessInventoryType GetPrincessInventoryType(std::string_view id) const;
+
+    // A new list of the ids of every item of the type.
+    std::vector<std::string> GetPrincessInventoryItemsOfType(PrincessInventoryType type) const;
+
+    Game::PrincessInventorySelectType PrincessInventorySelectType() const {
+        return _princessInventorySelectType;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = SettlementSettings;
+        return std::tuple{
+            Field("_settlementSameWorkersMaxCount", &T::_settlementSameWorkersMaxCount, kAuthored),
+            Field("_settlementByCollectorTypeSameWorkersMaxCount",
+                  &T::_settlementByCollectorTypeSameWorkersMaxCount, kAuthored),
+            Field("_defaultPrincessInventorySet", &T::_defaultPrincessInventorySet, kAuthored),
+            Field("_princessInventorySet", &T::_princessInventorySet, kAuthored),
+            Field("_princessInventorySelectType", &T::_princessInventorySelectType, kAuthored),
+            Field("_npcDescriptions", &T::_npcDescriptions, kAuthored),
+        };
+    }
+
+private:
+    int _settlementSameWorkersMaxCount = 3;
+    std::vector<SettlementCountInfo> _settlementByCollectorTypeSameWorkersMaxCount;
+    std::vector<PrincessInventorySet> _defaultPrincessInventorySet;
+    std::vector<PrincessInventorySet> _princessInventorySet;
+    Game::PrincessInventorySelectType _princessInventorySelectType =
+        Game::PrincessInventorySelectType::Selected;
+    std::vector<NPCDescription> _npcDescriptions;
+};
+
+}  // namespace Game

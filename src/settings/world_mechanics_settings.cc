@@ -1,0 +1,45 @@
+#include "settings/world_mechanics_settings.h"
+
+#include "settings/first_match.h"
+
+namespace Game {
+
+const GameSettings::ConstructionColorSet*
+GameSettings::ConstructionSettings::GetConstructionColorSet(ConstructionType type,
+                                                            ConstructionColor color) const {
+    const ConstructionColorSetCollection* collection =
+        FirstMatch(_constructionColorSets,
+                   [type](const auto& entry) { return ListContains(entry.Types(), type); });
+    if (collection == nullptr) {
+        return nullptr;
+    }
+    return FirstMatch(collection->Sets(),
+                      [color](const auto& set) { return set.Color() == color; });
+}
+
+const GameSettings::ConstructionMeshSet*
+GameSettings::ConstructionSettings::GetConstructionMeshSet(ConstructionType type) const {
+    return FirstMatch(_constructionMeshSets,
+                      [type](const auto& set) { return set.Type() == type; });
+}
+
+// The flattening forwarders of GameSettings.
+
+const GameSettings::UnderwaterSettings& GameSettings::GetUnderwaterSettings() const {
+    return Section(_underwaterSettings, "_underwaterSettings");
+}
+
+const GameSettings::ConstructionSettings& GameSettings::ConstructionSetting() const {
+    return Section(_constructionSettings, "_constructionSettings");
+}
+
+const GameSettings::LiquidSettings& GameSettings::LiquidSetting() const {
+    return Section(_liquidSettings, "_liquidSettings");
+}
+
+const GameSettings::DismantlableResourceSettings&
+GameSettings::GetDismantlableResourceSettings() const {
+    return Section(_dismantlableResourceSettings, "_dismantlableResourceSettings");
+}
+
+}  // namespace Game

@@ -1,0 +1,316 @@
+#pragma once
+
+// Small sections that tune world mechanics: the diving vehicle (motion, depth, its resource
+// converter, shark attacks), the materials and meshes of pipes and conveyors, the vacuum tool
+// that drains liquid pools, and the dismantlable resource emitters.
+
+#include <tuple>
+#include <vector>
+
+#include "platform/engine/color.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh.h"
+#include "platform/runtime/enum_traits.h"
+#include "resources/resource_pairs.h"
+#include "settings/asset_reference.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+enum class ConstructionType : std::int32_t {
+    IPipe = 0,
+    LPipe = 1,
+    ConveyorForward = 2,
+    ConveyorRight = 3,
+    ConveyorLeft = 4,
+    ConveyorUp = 5,
+    ConveyorDown = 6,
+};
+RUNTIME_TYPE_NAME(ConstructionType, "Game.ConstructionType");
+RUNTIME_ENUM_MEMBERS(ConstructionType, IPipe, LPipe, ConveyorForward, ConveyorRight, ConveyorLeft,
+                     ConveyorUp, ConveyorDown)
+
+enum class ConstructionColor : std::int32_t {
+    None = -1,
+    Green = 0,
+    Blue = 1,
+    Red = 2,
+    Yellow = 3,
+};
+RUNTIME_TYPE_NAME(ConstructionColor, "Game.ConstructionColor");
+RUNTIME_ENUM_MEMBERS(ConstructionColor, None, Green, Blue, Red, Yellow)
+
+class GameSettings::BathyscapheSettings {
+public:
+    float MinSpeed() const { return _minSpeed; }
+
+    float MaxSpeed() const { return _maxSpeed; }
+
+    // While going down below the vehicle's maximum depth.
+    float DepthMaxSpeed() const { return _depthMaxSpeed; }
+
+    float Acceleration() const { return _acceleration; }
+
+    // The way out at a pier is a button, else an indicator.
+    bool UseButton() const { return _useButton; }
+
+    // The water's transparency is this minus the current depth.
+    float TransparentWaterDepth() const { return _transparentWaterDepth; }
+
+    float BoardingTime() const { return _boardingTime; }
+
+    float UnboardingTime() const { return _unboardingTime; }
+
+    float UnboardingDistance() const { return _unboardingDistance; }
+
+    float MotionTickFrequency() const { return _motionTickFrequency; }
+
+    // The band below the maximum depth over which the overflow effect grows.
+    float MinDepthOverflow() const { return _minDepthOverflow; }
+
+    float MaxDepthOverflow() const { return _maxDepthOverflow; }
+
+    // From world depth to the depth shown to the player.
+    float DepthScale() const { return _depthScale; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = BathyscapheSettings;
+        return std::tuple{
+            Field("_minSpeed", &T::_minSpeed, kAuthored),
+            Field("_maxSpeed", &T::_maxSpeed, kAuthored),
+            Field("_depthMaxSpeed", &T::_depthMaxSpeed, kAuthored),
+            Field("_acceleration", &T::_acceleration, kAuthored),
+            Field("_useButton", &T::_useButton, kAuthored),
+            Field("_transparentWaterDepth", &T::_transparentWaterDepth, kAuthored),
+            Field("_boardingTime", &T::_boardingTime, kAuthored),
+            Field("_unboardingTime", &T::_unboardingTime, kAuthored),
+            Field("_unboardingDistance", &T::_unboardingDistance, kAuthored),
+            Field("_motionTickFrequency", &T::_motionTickFrequency, kAuthored),
+            Field("_minDepthOverflow", &T::_minDepthOverflow, kAuthored),
+            Field("_maxDepthOverflow", &T::_maxDepthOverflow, kAuthored),
+            Field("_depthScale", &T::_depthScale, kAuthored),
+        };
+    }
+
+private:
+    float _minSpeed = 1;
+    float _maxSpeed = 5;
+    float _depthMaxSpeed = 2.5f;
+    float _acceleration = 5;
+    bool _useButton = false;
+    float _transparentWaterDepth = 5;
+    float _boardingTime = 3;
+    float _unboardingTime = 1;
+    float _unboardingDistance = 3;
+    float _motionTickFrequency = 1;
+    float _minDepthOverflow = 3;
+    float _maxDepthOverflow = 11;
+    float _depthScale = 2.2f;
+};
+
+class GameSettings::BathyscapheResourceConverterSettings {
+public:
+    // The resource paid.
+    ResourceType PriceResource() const { return _priceResource; }
+
+    const std::vector<ResourceIntPair>& Prices() const { return _prices; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = BathyscapheResourceConverterSettings;
+        return std::tuple{Field("_priceResource", &T::_priceResource, kAuthored),
+                          Field("_prices", &T::_prices, kAuthored)};
+    }
+
+private:
+    ResourceType _priceResource = ResourceType::Money;
+    std::vector<ResourceIntPair> _prices;
+};
+
+// A shark may attack once the vehicle's danger level plus one reaches the period, with the
+// chance per check.
+class GameSettings::BathyscapheSharkAttackSettings {
+public:
+    float AttackChance() const { return _attackChance; }
+
+    int AttackPeriod() const { return _attackPeriod; }
+
+    float Damage() const { return _damage; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = BathyscapheSharkAttackSettings;
+        return std::tuple{Field("_attackChance", &T::_attackChance, kAuthored),
+                          Field("_attackPeriod", &T::_attackPeriod, kAuthored),
+                          Field("_damage", &T::_damage, kAuthored)};
+    }
+
+private:
+    float _attackChance = 0.5f;
+    int _attackPeriod = 5;
+    float _damage = 1;
+};
+
+class GameSettings::UnderwaterSettings {
+public:
+    const Game::GameSettings::BathyscapheSettings& BathyscapheSettings() const {
+        return _bathyscapheSettings;
+    }
+
+    const BathyscapheResourceConverterSettings& ResourceConverterSettings() const {
+        return _resourceConverterSettings;
+    }
+
+    const BathyscapheSharkAttackSettings& SharkAttackSettings() const {
+        return _sharkAttackSettings;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = UnderwaterSettings;
+        return std::tuple{
+            Field("_bathyscapheSettings", &T::_bathyscapheSettings, kAuthored),
+            Field("_resourceConverterSettings", &T::_resourceConverterSettings, kAuthored),
+            Field("_sharkAttackSettings", &T::_sharkAttackSettings, kAuthored)};
+    }
+
+private:
+    Game::GameSettings::BathyscapheSettings _bathyscapheSettings;
+    BathyscapheResourceConverterSettings _resourceConverterSettings;
+    BathyscapheSharkAttackSettings _sharkAttackSettings;
+};
+
+class GameSettings::ConstructionColorSet {
+public:
+    ConstructionColor Color() const { return _color; }
+
+    const AssetReference<Engine::Material>& Material() const { return _material; }
+
+    // The stored bytes as channels from 0 to 1.
+    Engine::Color EditorColor() const { return Engine::Color::From(_editorColor); }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ConstructionColorSet;
+        return std::tuple{Field("_color", &T::_color, kAuthoredNotRemote),
+                          Field("_material", &T::_material, kAuthoredNotRemote),
+                          Field("_editorColor", &T::_editorColor, kAuthoredNotRemote)};
+    }
+
+private:
+    ConstructionColor _color = ConstructionColor::Green;
+    AssetReference<Engine::Material> _material;
+    Engine::Color32 _editorColor{};
+};
+
+class GameSettings::ConstructionColorSetCollection {
+public:
+    const std::vector<ConstructionType>& Types() const { return _types; }
+
+    const std::vector<ConstructionColorSet>& Sets() const { return _sets; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{
+            Field("_types", &ConstructionColorSetCollection::_types, kAuthoredNotRemote),
+            Field("_sets", &ConstructionColorSetCollection::_sets, kAuthoredNotRemote)};
+    }
+
+private:
+    std::vector<ConstructionType> _types;
+    std::vector<ConstructionColorSet> _sets;
+};
+
+class GameSettings::ConstructionMeshSet {
+public:
+    ConstructionType Type() const { return _type; }
+
+    const AssetReference<Engine::Mesh>& Mesh() const { return _mesh; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &ConstructionMeshSet::_type, kAuthoredNotRemote),
+                          Field("_mesh", &ConstructionMeshSet::_mesh, kAuthoredNotRemote)};
+    }
+
+private:
+    ConstructionType _type = ConstructionType::IPipe;
+    AssetReference<Engine::Mesh> _mesh;
+};
+
+// Never written by remote configuration.
+class GameSettings::ConstructionSettings {
+public:
+    // The first collection listing the type, then its first set of the colour; null when that
+    // collection has no such colour or no collection lists the type.
+    const ConstructionColorSet* GetConstructionColorSet(ConstructionType type,
+                                                        ConstructionColor color) const;
+
+    // The first mesh set of the type, or null.
+    const ConstructionMeshSet* GetConstructionMeshSet(ConstructionType type) const;
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = ConstructionSettings;
+        return std::tuple{
+            Field("_constructionColorSets", &T::_constructionColorSets, kAuthoredNotRemote),
+            Field("_constructionMeshSets", &T::_constructionMeshSets, kAuthoredNotRemote)};
+    }
+
+private:
+    std::vector<ConstructionColorSetCollection> _constructionColorSets;
+    std::vector<ConstructionMeshSet> _constructionMeshSets;
+};
+
+// The vacuum tool that drains liquid pools.
+class GameSettings::LiquidSettings {
+public:
+    int LiquidBrushSize() const { return _liquidBrushSize; }
+
+    void SetLiquidBrushSize(int value) { _liquidBrushSize = value; }
+
+    float CollectLiquidSpeedFactor() const { return _collectLiquidSpeedFactor; }
+
+    void SetCollectLiquidSpeedFactor(float value) { _collectLiquidSpeedFactor = value; }
+
+    float LiquidCollectSpeed() const { return _liquidCollectSpeed; }
+
+    void SetLiquidCollectSpeed(float value) { _liquidCollectSpeed = value; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = LiquidSettings;
+        return std::tuple{
+            Field("_liquidBrushSize", &T::_liquidBrushSize, kAuthored),
+            Field("_collectLiquidSpeedFactor", &T::_collectLiquidSpeedFactor, kAuthored),
+            Field("_liquidCollectSpeed", &T::_liquidCollectSpeed, kAuthored)};
+    }
+
+private:
+    int _liquidBrushSize = 128;
+    float _collectLiquidSpeedFactor = 0.2f;
+    float _liquidCollectSpeed = 0.5f;
+};
+
+class GameSettings::DismantlableResourceSettings {
+public:
+    // While false, every group of dismantlable emitters is off.
+    bool Enabled() const { return _enabled; }
+
+    // Handed to each non-reviving emitter of such a group.
+    int DropResourceEveryPart() const { return _dropResourceEveryPart; }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = DismantlableResourceSettings;
+        return std::tuple{Field("_enabled", &T::_enabled, kAuthored),
+                          Field("_dropResourceEveryPart", &T::_dropResourceEveryPart, kAuthored)};
+    }
+
+private:
+    bool _enabled = false;
+    int _dropResourceEveryPart = 0;
+};
+
+}  // namespace Game
