@@ -1,5 +1,6 @@
 #include "settings/game_settings_remote_config.h"
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -9,7 +10,9 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
+#include "settings/save_queries_test_support.h"
 
 namespace Game {
 namespace {
@@ -201,6 +204,86 @@ TEST_F(GameSettingsRemoteConfigTest, AMalformedBlockIsLoggedSkippedAndTheRestSti
     EXPECT_EQ(console.Entries()[4].message,
               "Remote configuration: _productsSettings._endlessPriceDescriptors: \"e\" has no "
               "_priceProgress");
+}
+
+// The record's rows from MineMiniGameSettings to IapStoreSettings over the whole built-in data,
+// then what start-up runs after an update (the sections' own overrides, the farm-pass cache
+// reset) and the missions' second stage: exactly the members the blocks name change.
+TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatTheyName) {
+    Testing::FakeFarmPassSeasons seasons;
+    std::shared_ptr<GameSettings> settings =
+        GameSettingsLoader::Load(std::filesystem::path(GAME_SOURCE_ASSETS) / "settings");
+    ASSERT_NE(settings, nullptr);
+    // The effective farm passes were built before the update, while no season had started.
+    EXPECT_EQ(settings->FarmPasses()[0].Version(), 2);
+    seasons.started["farm_pass_1"] = 1;
+    const std::vector<std::string> missionsBefore = settings->EnumerateLevelNames();
+
+    QuillKitGameConfig config;
+    // The rows that are always assigned keep the built-in values.
+    config.ClansEnabled = 1;
+    config.ClansChatEnabled = 1;
+    config.MineMiniGameSettings = R"({"_pickaxeToolCountLimit": 150,
+        "_mineMiniGameVipDailyRewards": [{"_type": "Money", "_weight": 1, "_countMin": 5, "_countMax": 9}]})";
+    config.AfkPatrolSettings = R"({"_patrolMinTimeInMinutes": 5})";
+    config.VipSettings = R"({"_vipDailyTickets": 40})";
+    config.PlayerCharacterDescriptor = R"({"_playerSpeed": 6.5})";
+    config.PetSettings = R"({"_petOfferTime": 30})";
+    config.ClanSettings = R"({"_maxPeopleInClan": 40, "_resourceRequestCooldown": 1})";
+    config.ZoneSettings = R"({"_holeRespawnTime": 90})";
+    config.BlueprintPrices = R"([{"_type": "Diamond", "_count": 7}])";
+    config.EndlessPriceDescriptors =
+        R"([{"_id": "Endless_Remote", "_priceProgress": [{"_progress": [{"_type": "Wood", "_count": 3}]}]}])";
+    config.OfferWallsSettings = "{}";
+    config.DismantlableResourceSettings = R"({"_enabled": true, "_dropResourceEveryPart": 3})";
+    config.PlayerAnimalFormSettings = R"({"_offerTime": 45})";
+    config.OfferSettings = "{}";
+    config.OfferVisualSettings = "{}";
+    config.ResourcePackOfferCongifs = R"([{"_type": 1}])";
+    config.IapStoreSettings = R"({"_iapAdditionalOfferOverrides": [{"_id": "remote_offer"}]})";
+
+    const nlohmann::ordered_json before = Runtime::ToJson(settings->AsRecord());
+    Runtime::ConsoleCapture console;
+    GameSettingsRemoteConfig::Apply(*settings, config);
+    GameSettingsRemoteConfig::ApplySectionOverrides(*settings);
+    settings->ResetFarmPassCache();
+    settings->ApplyMissionOverrides();
+    const std::set<std::string> changed =
+        ChangedPaths(before, Runtime::ToJson(settings->AsRecord()));
+
+    // A list that was empty gains elements ("-"); a replaced list differs element by element.
+    EXPECT_EQ(changed, (std::set<std::string>{
+                           "/_mineMiniGameSettings/_pickaxeToolCountLimit",
+                           "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/-",
+                           "/_afkPatrolSettings/_patrolMinTimeInMinutes",
+                           "/_vipSettings/_vipDailyTickets",
+                           "/_playerCharacterSettings/_playerCharacterDescriptor/_playerSpeed",
+                           "/_petSettings/_petOfferTime",
+                           "/_clansSettings/_maxPeopleInClan",
+                           "/_zoneSetting/_holeRespawnTime",
+                           "/_productsSettings/_blueprintPrices/0/_count",
+                           "/_productsSettings/_blueprintPrices/0/_type",
+                           "/_productsSettings/_blueprintPrices/1",
+                           "/_productsSettings/_blueprintPrices/2",
+                           "/_productsSettings/_endlessPriceDescriptors/-",
+                           "/_dismantlableResourceSettings/_enabled",
+                           "/_dismantlableResourceSettings/_dropResourceEveryPart",
+                           "/_playerAnimalFormSettings/_offerTime",
+                           "/_resourceOfferSettings/_resourcePackOfferCongifs/-",
+                           "/_iapSettings/_iAPStoreSettings/_iapAdditionalOfferOverrides/-",
+                       }));
+    // Only the clans' key that remote configuration may not write is reported.
+    EXPECT_THAT(console.Messages(), ElementsAre(HasSubstr("_resourceRequestCooldown")));
+
+    EXPECT_EQ(settings->GetMineMiniGameSettings().GetPickaxeToolCountLimit(false), 150);
+    EXPECT_EQ(settings->GetMineMiniGameSettings().MineMiniGameSettingsCollection().size(), 1u);
+    EXPECT_EQ(settings->Pets().PetOfferTime(false), 30);
+    EXPECT_EQ(settings->ClansSettings().ResourceRequestCooldown(), 72000);
+    EXPECT_TRUE(settings->GetDismantlableResourceSettings().Enabled());
+    // The reset lets the season that started under version 1 keep its definition.
+    EXPECT_EQ(settings->FarmPasses()[0].Version(), 1);
+    EXPECT_EQ(settings->FarmPasses()[0].PointsForReward(), 80);
+    EXPECT_EQ(settings->EnumerateLevelNames(), missionsBefore);
 }
 
 }  // namespace
