@@ -95,7 +95,8 @@ TEST_F(MineMiniGameSettingsTest, VipBonusesChangeOnlyWhatTheirBitsName) {
     EXPECT_EQ(mine.GetPickaxeToolCountLimit(false), 100);
     EXPECT_EQ(mine.GetPickaxeToolMineTimeInMinutes(false), 3.0f);
     EXPECT_FALSE(mine.IsVipBonusEnabled(MinerVipBonusType::FreeChests));
-    const GameSettings::MineMiniGameSettings& plain = GameSettings().GetMineMiniGameSettings();
+    const GameSettings plainSettings;
+    const GameSettings::MineMiniGameSettings& plain = plainSettings.GetMineMiniGameSettings();
     EXPECT_EQ(plain.GetPickaxeToolCountLimit(true), 100);
     EXPECT_EQ(plain.GetPickaxeToolMineTimeInMinutes(true), 3.0f);
     EXPECT_EQ(mine.GetCellHealth(MineCellType::Stone), 4);
