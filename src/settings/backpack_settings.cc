@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "settings/first_match.h"
 #include "settings/save_queries.h"
@@ -88,5 +89,7 @@ GameSettings::BackpackSettings::GetNextOfferAfter(std::string_view current) cons
 const GameSettings::BackpackSettings& GameSettings::Backpacks() const {
     return Section(_backpackSettings, "_backpackSettings");
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::BackpackSettings)
 
 }  // namespace Game

@@ -163,4 +163,7 @@ private:
     mutable std::optional<std::vector<BackpackDescriptor>> _sortedBackpacks;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::BackpackSettings);
+
 }  // namespace Game

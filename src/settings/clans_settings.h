@@ -274,4 +274,7 @@ private:
     std::string _rewardsAnalyticsPlacement = "leaderboard_reward";
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClansSettings);
+
 }  // namespace Game

@@ -1,6 +1,7 @@
 #include "settings/lottery_settings.h"
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -28,5 +29,7 @@ void GameSettings::LotterySettings::CollectDataProblems(std::vector<std::string>
 const GameSettings::LotterySettings& GameSettings::GetLotterySettings() const {
     return Section(_lotterySettings, "_lotterySettings");
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::LotterySettings)
 
 }  // namespace Game

@@ -184,4 +184,7 @@ private:
     bool _removeOwnedItemsFromPool = true;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LotterySettings);
+
 }  // namespace Game

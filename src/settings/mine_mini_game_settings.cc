@@ -1,6 +1,7 @@
 #include "settings/mine_mini_game_settings.h"
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/random_by_weight.h"
 #include "settings/random_inclusive.h"
@@ -241,5 +242,8 @@ const GameSettings::MineMiniGameViewSettings&
 GameSettings::MineMiniGameContentViewSettings() const {
     return Section(_mineMiniGameContentViewSettings, "_mineMiniGameContentViewSettings");
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::MineMiniGameSettings)
+RUNTIME_RECORD_CONVERSIONS(GameSettings::MineMiniGameViewSettings)
 
 }  // namespace Game

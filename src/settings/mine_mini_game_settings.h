@@ -634,4 +634,8 @@ private:
     std::vector<MineMiniGameSpecialContentViewSettings> _specialContentViewSettings;
 };
 
+// The sections' conversions compile in the .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::MineMiniGameSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::MineMiniGameViewSettings);
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "settings/first_match.h"
 #include "settings/save_queries.h"
@@ -195,5 +196,8 @@ float GameSettings::FarmPassMissionUpgradeCostMultiplier() const {
 void GameSettings::ResetFarmPassCache() {
     Section(_farmPassSettings, "_farmPassSettings").ResetFarmPassCache();
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::BattlePassSettings)
+RUNTIME_RECORD_CONVERSIONS(FarmPassSettings)
 
 }  // namespace Game

@@ -579,4 +579,8 @@ private:
 
 RUNTIME_TYPE_NAME(FarmPassSettings, "Game.FarmPassSettings");
 
+// The sections' conversions compile in the .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::BattlePassSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmPassSettings);
+
 }  // namespace Game

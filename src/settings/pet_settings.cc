@@ -1,5 +1,6 @@
 #include "settings/pet_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -87,5 +88,7 @@ std::string GameSettings::GetLockedPetEventId(CharacterPetType type) const {
     // Kept as the game has always had it: the lock id, not the event id, of the kind's entry.
     return GetLockedPetLockId(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::PetSettings)
 
 }  // namespace Game

@@ -223,4 +223,7 @@ private:
     std::vector<CharacterPetType> _petStallScreenOrder;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::PetSettings);
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "settings/settlement_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -76,5 +77,7 @@ const SpriteReference* GameSettings::GetNPCSprite(AINPCType type) const {
 const SpriteReference* GameSettings::GetNPCTaskSprite(AINPCType type) const {
     return Settlement().GetNPCTaskSprite(type);
 }
+
+RUNTIME_RECORD_CONVERSIONS(SettlementSettings)
 
 }  // namespace Game

@@ -141,4 +141,7 @@ private:
     std::vector<NPCDescription> _npcDescriptions;
 };
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementSettings);
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "settings/travel_and_social_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -82,5 +83,11 @@ const GameSettings::ContentDownloadSettings& GameSettings::GetContentDownloadSet
 const IntroSettings& GameSettings::GetIntroSettings() const {
     return Section(_introSettings, "_introSettings");
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::GameSessionSettings)
+RUNTIME_RECORD_CONVERSIONS(GameSettings::FastTravelSettings)
+RUNTIME_RECORD_CONVERSIONS(GameSettings::SocialSettings)
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ContentDownloadSettings)
+RUNTIME_RECORD_CONVERSIONS(IntroSettings)
 
 }  // namespace Game

@@ -309,4 +309,11 @@ private:
     bool _enableStartCutscene = false;
 };
 
+// The sections' conversions compile in the .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::GameSessionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::FastTravelSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::SocialSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ContentDownloadSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IntroSettings);
+
 }  // namespace Game

@@ -5,6 +5,7 @@
 
 #include "platform/engine/random.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 #include "settings/random_by_weight.h"
 #include "settings/random_inclusive.h"
@@ -172,5 +173,7 @@ std::optional<std::vector<ResourceSet>> UnlimitedUnlocableSettings::GetUnlimited
     return descriptor != nullptr ? descriptor->GetPrice(productLevel, onNewOrderCreated)
                                  : std::nullopt;
 }
+
+RUNTIME_RECORD_CONVERSIONS(UnlimitedUnlocableSettings)
 
 }  // namespace Game

@@ -279,4 +279,7 @@ private:
 
 RUNTIME_TYPE_NAME(UnlimitedUnlocableSettings, "Game.UnlimitedUnlocableSettings");
 
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedUnlocableSettings);
+
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "settings/world_mechanics_settings.h"
 
+#include "platform/runtime/data_value.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -41,5 +42,10 @@ const GameSettings::DismantlableResourceSettings&
 GameSettings::GetDismantlableResourceSettings() const {
     return Section(_dismantlableResourceSettings, "_dismantlableResourceSettings");
 }
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::UnderwaterSettings)
+RUNTIME_RECORD_CONVERSIONS(GameSettings::ConstructionSettings)
+RUNTIME_RECORD_CONVERSIONS(GameSettings::LiquidSettings)
+RUNTIME_RECORD_CONVERSIONS(GameSettings::DismantlableResourceSettings)
 
 }  // namespace Game

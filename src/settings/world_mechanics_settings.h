@@ -313,4 +313,10 @@ private:
     int _dropResourceEveryPart = 0;
 };
 
+// The sections' conversions compile in the .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::UnderwaterSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::ConstructionSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::LiquidSettings);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::DismantlableResourceSettings);
+
 }  // namespace Game
