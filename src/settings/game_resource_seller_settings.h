@@ -13,6 +13,7 @@
 #include "resources/reward_settings.h"
 #include "settings/first_match.h"
 #include "settings/game_settings.h"
+#include "settings/iap_store_bundle_type.h"
 #include "settings/not_enough_screen_settings.h"
 
 namespace Game {
@@ -55,6 +56,9 @@ public:
     // How that resource can be obtained on the screen, and the screen's texts.
     const std::vector<ResourceItemExchangeRate>& ExchangeRates() const { return _exchangeRates; }
 
+    // The store bundle the not-enough screen offers.
+    IAPStoreBundleType BundleType() const { return _bundleType; }
+
     const Game::BaseNotEnoughScreenSettings& BaseNotEnoughScreenSettings() const {
         return _notEnoughSettings;
     }
@@ -74,6 +78,7 @@ public:
                           Field("_useNotEnoughScreen", &T::_useNotEnoughScreen, kAuthored),
                           Field("_resourceNeeded", &T::_resourceNeeded, kAuthored),
                           Field("_exchangeRates", &T::_exchangeRates, kAuthored),
+                          Field("_bundleType", &T::_bundleType, kAuthored),
                           Field("_notEnoughSettings", &T::_notEnoughSettings, kAuthored),
                           Field("_shouldUseDifferentSaveIdForEachExchange",
                                 &T::_shouldUseDifferentSaveIdForEachExchange, kAuthored)};
@@ -87,6 +92,7 @@ private:
     bool _useNotEnoughScreen = false;
     ResourceType _resourceNeeded = ResourceType::Money;
     std::vector<ResourceItemExchangeRate> _exchangeRates;
+    IAPStoreBundleType _bundleType = IAPStoreBundleType::StarterPack;
     Game::BaseNotEnoughScreenSettings _notEnoughSettings;
     bool _shouldUseDifferentSaveIdForEachExchange = false;
 };
@@ -108,5 +114,8 @@ public:
 private:
     std::vector<ResourceSeller> _sellers;
 };
+
+// The section's conversions compile in its .cc file.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSettings::GameResourceSellerSettings);
 
 }  // namespace Game

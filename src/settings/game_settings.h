@@ -101,7 +101,7 @@ class ResourcePackOfferConfig;                        // offer_settings.h
 class IapOfferConfig;                                 // iap_settings.h
 class IAPStoreLimitedBundleTime;                      // iap_settings.h
 class IAPStarterPackSettings;                         // iap_store_settings.h
-enum class IAPStoreBundleType : std::int32_t;         // iap_settings.h
+enum class IAPStoreBundleType : std::int32_t;         // iap_store_bundle_type.h
 enum class ResourceSpecialOfferColor : std::int32_t;  // iap_settings.h
 enum class OfferResourceType : std::int32_t;          // offer_settings.h
 enum class HomeRoomType : std::int32_t;               // home_settings.h

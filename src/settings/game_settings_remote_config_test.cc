@@ -237,8 +237,9 @@ TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatThe
     config.OfferWallsSettings = "{}";
     config.DismantlableResourceSettings = R"({"_enabled": true, "_dropResourceEveryPart": 3})";
     config.PlayerAnimalFormSettings = R"({"_offerTime": 45})";
-    config.OfferSettings = "{}";
-    config.OfferVisualSettings = "{}";
+    config.OfferSettings = R"({"_offerTime": 90, "_disableStaticOfferTypes": ["Axe"]})";
+    config.OfferVisualSettings =
+        R"({"_tradersVisualPresets": [{"_offerid": "remote_trader", "_variant": "pirate"}]})";
     config.ResourcePackOfferCongifs = R"([{"_type": 1}])";
     config.IapStoreSettings = R"({"_iapAdditionalOfferOverrides": [{"_id": "remote_offer"}]})";
 
@@ -269,6 +270,9 @@ TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatThe
                            "/_dismantlableResourceSettings/_enabled",
                            "/_dismantlableResourceSettings/_dropResourceEveryPart",
                            "/_playerAnimalFormSettings/_offerTime",
+                           "/_offerSettings/_offerTime",
+                           "/_offerSettings/_disableStaticOfferTypes/-",
+                           "/_offerVisualSettings/_tradersVisualPresets/-",
                            "/_resourceOfferSettings/_resourcePackOfferCongifs/-",
                            "/_iapSettings/_iAPStoreSettings/_iapAdditionalOfferOverrides/-",
                        }));
@@ -280,6 +284,9 @@ TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatThe
     EXPECT_EQ(settings->Pets().PetOfferTime(false), 30);
     EXPECT_EQ(settings->ClansSettings().ResourceRequestCooldown(), 72000);
     EXPECT_TRUE(settings->GetDismantlableResourceSettings().Enabled());
+    EXPECT_EQ(settings->OfferTime(), 90);
+    EXPECT_TRUE(settings->IsStaticOfferDisabled(UpgradeType::Axe));
+    EXPECT_EQ(settings->GetTraderVisualPreset("remote_trader")->Variant(), "pirate");
     // The reset lets the season that started under version 1 keep its definition.
     EXPECT_EQ(settings->FarmPasses()[0].Version(), 1);
     EXPECT_EQ(settings->FarmPasses()[0].PointsForReward(), 80);

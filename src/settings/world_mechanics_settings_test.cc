@@ -50,6 +50,7 @@ TEST(WorldMechanicsSettingsTest, SellersAndTheSettlementsLookups) {
     GameSettings settings;
     Runtime::PopulateFromJsonText(R"({
         "_resourceSellers": {"_sellers": [{"_id": "fisher", "_adsrewards": {"_rewards": [{"_amount": 3}]},
+            "_bundleType": "GemsPack2",
             "_exchangeRates": [{"_price": {"Type": "Money", "Value": 50}, "_receivedResourceCount": 2}]}]},
         "_settlementSettings": {"_settlementByCollectorTypeSameWorkersMaxCount": [
             {"type": "WoodCollector", "maxCount": 5},
@@ -64,6 +65,7 @@ TEST(WorldMechanicsSettingsTest, SellersAndTheSettlementsLookups) {
     EXPECT_EQ(fisher.Adsrewards().Rewards()[0].Amount(), 3);
     EXPECT_EQ(fisher.ExchangeRates()[0].Price().Value(), 50);
     EXPECT_EQ(fisher.CoolDownSeconds(), 7200);
+    EXPECT_EQ(fisher.BundleType(), IAPStoreBundleType::GemsPack2);
 
     for (const auto& [level, count] : {std::pair{"Level", 7}, {"Hub", 7}, {"Other", 5}, {"", 5}}) {
         EXPECT_EQ(settings.GetSettlementSameWorkersMaxCount(AIResourceCollectorType::WoodCollector,

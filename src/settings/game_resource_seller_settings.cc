@@ -1,0 +1,11 @@
+// The resource sellers section's conversions, compiled here apart from the asset's.
+
+#include "settings/game_resource_seller_settings.h"
+
+#include "platform/runtime/data_value.h"
+
+namespace Game {
+
+RUNTIME_RECORD_CONVERSIONS(GameSettings::GameResourceSellerSettings)
+
+}  // namespace Game
