@@ -4,21 +4,10 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "player/player_services.h"
 #include "production/resource_icons.h"
+#include "production/widget_helpers.h"
 
 namespace Game {
-
-namespace {
-
-void SetAlpha(Engine::UI::Graphic& graphic, float alpha) {
-    Engine::Color color = graphic.Color();
-    color.a = alpha;
-    graphic.SetColor(color);
-}
-
-}  // namespace
 
 void CollectResourceIndicator::Initialize(Engine::UI::Graphic& graphic,
                                           const Engine::Vector3& spawnPoint,
@@ -32,12 +21,8 @@ void CollectResourceIndicator::Initialize(Engine::UI::Graphic& graphic,
 }
 
 void CollectResourceIndicator::Place() {
-    if (!_initialized) {
-        return;
-    }
-    if (Engine::Ref<Engine::UI::RectTransform> rect =
-            SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
-        PlayerServices::Current().PlaceWorldToRectPoint(*rect, _spawnPoint);
+    if (_initialized) {
+        PlaceOverWorldPoint(*SceneObject(), _spawnPoint);
     }
 }
 

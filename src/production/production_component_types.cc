@@ -1,11 +1,15 @@
 #include "production/production_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "production/character_liquid_tank.h"
 #include "production/collect_resource_indicator.h"
+#include "production/placeholder_storehouse.h"
 #include "production/resource_collector.h"
 #include "production/resource_collector_boost.h"
 #include "production/resource_collector_trigger.h"
+#include "production/resource_indicator.h"
 #include "production/resource_storage.h"
+#include "production/simple_counter.h"
 #include "ui/widgets/ui_int_text_value.h"
 #include "world/entity_id.h"
 
@@ -23,6 +27,16 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<CollectResourceCounterFactory>();
     ComponentTypes::Register<CollectResourceIcon>();
     ComponentTypes::Register<CollectResourceIconFactory>();
+    ComponentTypes::Register<ResourceIndicator>();
+    ComponentTypes::Register<ResourceCounter>();
+    ComponentTypes::Register<ResourceReceiverCounter>();
+    ComponentTypes::Register<ResourceReceiverCounterFactory>();
+    ComponentTypes::Register<ResourceIconPopup>();
+    ComponentTypes::Register<ResourceIconPopupFactory>();
+    ComponentTypes::Register<SimpleCounter>();
+    ComponentTypes::Register<SimpleCounterFactory>();
+    ComponentTypes::Register<PlaceholderStorehouse>();
+    ComponentTypes::Register<CharacterLiquidTank>();
     ComponentTypes::Register<Loomwork::UI::UIIntTextValue>();
 }
 

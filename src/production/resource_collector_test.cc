@@ -272,6 +272,15 @@ TEST_F(ResourceCollectorTest, ABusyOrGoneEmitterIsTriedAgainOrDropped) {
     EXPECT_EQ(tree->hits->size(), hits);
 }
 
+TEST_F(ResourceCollectorTest, ReachComesFromTheBuiltInSettings) {
+    auto collector = NewCollector("Player", "PlayerStorage");
+    EXPECT_FLOAT_EQ(collector->MinCollectorDistance(), 0.5f);
+    EXPECT_FLOAT_EQ(collector->MaxCollectorDistance(), 2);
+    EXPECT_FLOAT_EQ(collector->GoldenResourceChance(), 0.05f);
+    collector->SetAdditionalCollectorDistance(1.5f);
+    EXPECT_FLOAT_EQ(collector->MaxCollectorDistance(), 3.5f);
+}
+
 TEST_F(ResourceCollectorTest, StandsOnPlaceAfterATenthOfASecondStill) {
     auto collector = NewCollector("Player", "PlayerStorage");
     StepFrame(0.1f);

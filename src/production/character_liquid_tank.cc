@@ -1,0 +1,48 @@
+#include "production/character_liquid_tank.h"
+
+#include "save/game_save_data.h"
+#include "save/liquid_zone.h"
+#include "save/player_storage.h"
+
+namespace Game {
+
+float CharacterLiquidTank::FillWeight(int total, int limit) {
+    if (limit <= 0) {
+        return 0;
+    }
+    return static_cast<float>(total) / static_cast<float>(limit) * 100;
+}
+
+void CharacterLiquidTank::Awake() {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    for (ResourceType liquid : LiquidZone::LiquidTypes()) {
+        _storages.push_back(PlayerStorage::GetLiquidStoreKey(liquid));
+        save->GetStorage(_storages.back())
+            .ResourceUpdated.Add(this, &CharacterLiquidTank::OnStorageChanged);
+    }
+}
+
+void CharacterLiquidTank::OnDestroy() {
+    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        for (const std::string& storage : _storages) {
+            save->GetStorage(storage).ResourceUpdated.Remove(
+                this, &CharacterLiquidTank::OnStorageChanged);
+        }
+    }
+    _storages.clear();
+}
+
+void CharacterLiquidTank::OnStorageChanged(ResourceType type, int, int, const std::string&) {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!_liquidLevel || !save) {
+        return;
+    }
+    const std::string storage = PlayerStorage::GetStorageByResourceType(type);
+    _liquidLevel->SetBlendShapeWeight(
+        0, FillWeight(save->GetResourcesTotal(storage), save->GetResourcesLimit(storage)));
+}
+
+}  // namespace Game
