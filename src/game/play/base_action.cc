@@ -26,4 +26,10 @@ void EnableObjectsActions::Execute() {
     }
 }
 
+void CharacterAnimatorAction::Execute() {
+    if (_characterAnimator) {
+        _characterAnimator->DoCharacterAction(_callTrigger);
+    }
+}
+
 }  // namespace Game

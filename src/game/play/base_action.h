@@ -1,14 +1,18 @@
 #pragma once
 
 // Actions that designers attach to scene objects and that others run as a list (an attack runs
-// its actions, for example), and the one that switches objects on and off.
+// its actions, for example): the one that switches objects on and off, and the one that plays a
+// character action.
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/type_info.h"
+#include "player/character_animator.h"
 
 namespace Game {
 
@@ -34,7 +38,31 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> disableObjects;
 };
 
+// Asks a character's animator to play one character action; nothing without an animator.
+class CharacterAnimatorAction final : public BaseAction {
+public:
+    void Execute() override;
+
+    void SetCharacterAnimator(Engine::Ref<CharacterAnimator> animator,
+                              CharacterAction callTrigger) {
+        _characterAnimator = std::move(animator);
+        _callTrigger = callTrigger;
+    }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = CharacterAnimatorAction;
+        return std::tuple{Field("_characterAnimator", &T::_characterAnimator),
+                          Field("_callTrigger", &T::_callTrigger)};
+    }
+
+private:
+    Engine::Ref<CharacterAnimator> _characterAnimator;
+    CharacterAction _callTrigger = CharacterAction::Empty;
+};
+
 RUNTIME_TYPE_NAME(BaseAction, "BaseAction")
 RUNTIME_TYPE_NAME(EnableObjectsActions, "EnableObjectsActions")
+RUNTIME_TYPE_NAME(CharacterAnimatorAction, "CharacterAnimatorAction")
 
 }  // namespace Game

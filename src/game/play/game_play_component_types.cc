@@ -1,12 +1,14 @@
 #include "game/play/game_play_component_types.h"
 
 #include "game/play/game_session.h"
+#include "game/play/game_session_action_scheduler.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
 
 void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<GameSession>();
+    Engine::ComponentTypes::Register<GameSessionActionScheduler>();
 }
 
 }  // namespace Game

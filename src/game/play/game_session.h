@@ -4,13 +4,18 @@
 // HUD canvas, made from the built-in template "LevelCanvas" for every level load. The game
 // manager tells it when the level has loaded and when play starts and stops; it is destroyed
 // with the island scene. So far its lifecycle: the load's parameters, the one-shot level-loaded
-// callbacks and the running state; the HUD wiring, the island action queue and the flows build
-// on it.
+// callbacks and the running state; the HUD wiring and the flows build on it. The island action
+// queue (GameSessionActionScheduler) sits on the same object: the session tells it when the
+// level has loaded and when the game starts. The screens it opens for the queued actions open
+// through GameSessionServices (the openers of the areas that own those screens).
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "game/play/game_session_action_scheduler.h"
+#include "game/play/game_session_services.h"
 #include "host/framework/singleton.h"
 #include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
@@ -45,7 +50,8 @@ public:
 
     bool IsLevelLoaded() const { return _levelLoaded; }
 
-    // Stores the parameters, then runs the waiting level-loaded callbacks once each.
+    // Stores the parameters and queues the new-version notice, then runs the waiting
+    // level-loaded callbacks once each and lets the action queue start.
     void OnLevelLoaded(const Parameters& parameters);
     // Runs at once when the level has loaded, else once it has.
     void SubscribeLevelLoaded(std::function<void(const Parameters&)> callback);
@@ -58,7 +64,22 @@ public:
 
     Runtime::Event<> OnRunning;
 
+    // The island action queue on the session's canvas object; without one an action runs as it
+    // is added.
+    void AddAction(std::shared_ptr<GameSessionAction> action);
+    bool CanAddAction(const GameSessionAction& action) const;
+    bool HasGameSessionActions() const;
+    void LogActions() const;
+
+    // Queues the tickets store (the save asks for it when the tickets run out).
+    void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                                float delay);
+
 private:
+    Engine::Ref<GameSessionActionScheduler> Scheduler() const {
+        return SceneObject()->GetComponent<GameSessionActionScheduler>();
+    }
+
     Parameters _parameters;
     bool _levelLoaded = false;
     bool _isRunning = false;

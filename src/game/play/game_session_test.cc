@@ -22,6 +22,7 @@ protected:
     }
 
     Engine::ScopedTestFolders _folders;
+    Testing::TestGameSettings _settings;
     std::vector<std::string> _log;
 };
 
@@ -52,6 +53,31 @@ TEST_F(GameSessionTest, RunningIsAnnouncedOncePerStart) {
     EXPECT_FALSE(session->IsRunning());
     session->RunLevel();
     EXPECT_EQ(_log, (std::vector<std::string>{"running", "running"}));
+}
+
+TEST_F(GameSessionTest, TheNewVersionNoticeQueuedAtTheLoadOpensOnceTheLevelRuns) {
+    const auto screens = std::make_shared<Testing::RecordingSessionScreens>();
+    GameSessionServices::SetCurrent(screens);
+    const auto session = GameSession::Create();
+    session->OnLevelLoaded({});
+    StepFrames(2);
+    EXPECT_TRUE(screens->shown.empty());  // it waits for the game to start
+    EXPECT_TRUE(session->HasGameSessionActions());
+
+    session->RunLevel();  // as the hero's first move does
+    StepFrames(2);
+    EXPECT_EQ(screens->shown, std::vector<std::string>{"update info"});
+    screens->CloseOldest();
+    StepFrames(2);
+    EXPECT_FALSE(session->HasGameSessionActions());
+
+    // Without the notice's screen the action completes at once.
+    GameSessionServices::SetCurrent(nullptr);
+    const auto next = GameSession::Create();
+    next->OnLevelLoaded({});
+    next->RunLevel();
+    StepFrames(2);
+    EXPECT_FALSE(next->HasGameSessionActions());
 }
 
 TEST_F(GameSessionTest, ATemplateWithoutASessionIsRefused) {

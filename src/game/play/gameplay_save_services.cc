@@ -2,6 +2,7 @@
 
 #include "game/clock/time_manager.h"
 #include "game/play/game_hud_manager.h"
+#include "game/play/game_session.h"
 
 namespace Game {
 
@@ -12,6 +13,17 @@ Runtime::DateTime GameplaySaveServices::UtcNow() const {
 void GameplaySaveServices::SetHudCurrency(int index, int value) {
     if (const auto hud = GameHudManager::Instance()) {
         hud->SetCurrency(index, value, 0);
+    }
+}
+
+bool GameplaySaveServices::HasGameSession() const {
+    return GameSession::IsReady();
+}
+
+void GameplaySaveServices::ShowStoreTicketsScreen(const std::string& actionSource,
+                                                  ActionInitiator actionInitiator, float delay) {
+    if (const auto session = GameSession::Instance()) {
+        session->ShowStoreTicketsScreen(actionSource, actionInitiator, delay);
     }
 }
 

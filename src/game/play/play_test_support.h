@@ -1,13 +1,22 @@
 #pragma once
 
 // For the play layer's tests: the "LevelCanvas" template in the test's data folder and its
-// component type registered.
+// component types registered; settings authored by the test; the session's screens recorded.
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "game/play/game_play_component_types.h"
+#include "game/play/game_session_services.h"
+#include "host/framework/loom_game_settings.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_codec.h"
 
 namespace Game::Testing {
 
@@ -16,7 +25,102 @@ inline void AddLevelCanvasTemplate(const Engine::ScopedTestFolders& folders) {
     std::filesystem::create_directories(folders.Data() / "prefabs");
     std::ofstream(folders.Data() / "prefabs/LevelCanvas.json")
         << R"({"objects": [{"id": 1, "name": "LevelCanvas",
-                            "components": [{"id": 2, "type": "GameSession"}]}]})";
+                            "components": [{"id": 2, "type": "GameSession"},
+                                           {"id": 3, "type": "GameSessionActionScheduler"}]}]})";
 }
+
+// Settings of the test's own: empty until `Author` fills sections from JSON text.
+class TestGameSettings {
+public:
+    TestGameSettings() {
+        Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName,
+                                    [settings = _settings] { return settings; });
+    }
+
+    void Author(const std::string& json) {
+        Runtime::PopulateFromJsonText(json, _settings->AsRecord());
+    }
+
+private:
+    std::shared_ptr<GameSettings> _settings = std::make_shared<GameSettings>();
+};
+
+// Writes each screen asked for as one line and keeps its close callback for the test to call.
+class RecordingSessionScreens final : public GameSessionServices {
+public:
+    void ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
+                         ActionInitiator actionInitiator, Closed closed) override {
+        Open("bundle " + Name(bundleType) + " " + actionSource + " " + Initiator(actionInitiator),
+             std::move(closed));
+    }
+
+    void ShowIapOffer(const std::string& offerId, const std::string& actionSource,
+                      ActionInitiator actionInitiator, Closed closed) override {
+        Open("offer " + offerId + " " + actionSource + " " + Initiator(actionInitiator),
+             std::move(closed));
+    }
+
+    void ShowGameEventFreePaidOffer(bool isAutoShow, const std::string& source,
+                                    Closed closed) override {
+        Open("event free-paid " + Flag(isAutoShow) + " " + source, std::move(closed));
+    }
+
+    void ShowCurrentFreePaidOffer(bool isAutoShow, const std::string& source,
+                                  Closed closed) override {
+        Open("free-paid " + Flag(isAutoShow) + " " + source, std::move(closed));
+    }
+
+    void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                                float delay, Closed closed) override {
+        Open("tickets " + actionSource + " " + Initiator(actionInitiator) + " "
+                 + std::to_string(static_cast<int>(delay * 1000)) + " ms",
+             std::move(closed));
+    }
+
+    void ShowOfferWallScreen(ResourceType resourceType, int amount, Closed closed) override {
+        Open("offer wall " + Name(resourceType) + " " + std::to_string(amount), std::move(closed));
+    }
+
+    void ShowFastTravelTutorialScreen(
+        const GameSettings::FastTravelSettings::TutorialSettings& tutorialSettings,
+        Closed closed) override {
+        Open("fast travel " + std::to_string(tutorialSettings.TutorialResourceAmount()),
+             std::move(closed));
+    }
+
+    void ShowGameUpdateInfoScreen(Closed closed) override {
+        Open("update info", std::move(closed));
+    }
+
+    // Closes the oldest screen still open.
+    void CloseOldest() {
+        auto closed = std::move(_open.front());
+        _open.erase(_open.begin());
+        closed();
+    }
+
+    std::size_t OpenCount() const { return _open.size(); }
+
+    std::vector<std::string> shown;
+
+private:
+    template <class T>
+    static std::string Name(T value) {
+        return std::string(Runtime::EnumName(value));
+    }
+
+    static std::string Initiator(ActionInitiator initiator) {
+        return initiator == ActionInitiator::User ? "user" : "game";
+    }
+
+    static std::string Flag(bool value) { return value ? "auto" : "tap"; }
+
+    void Open(std::string line, Closed closed) {
+        shown.push_back(std::move(line));
+        _open.push_back(std::move(closed));
+    }
+
+    std::vector<Closed> _open;
+};
 
 }  // namespace Game::Testing

@@ -1,0 +1,137 @@
+#include "game/play/game_session_screen_actions.h"
+
+#include <utility>
+
+#include "game/play/game_session.h"
+#include "platform/runtime/exception.h"
+
+namespace Game {
+
+namespace {
+
+// Opens the screen while an island session exists, or completes the action at once.
+template <class Open>
+void WithSession(GameSessionAction& action, Open open) {
+    if (!GameSession::IsReady()) {
+        action.SetCompleted();
+        return;
+    }
+    open(GameSessionServices::Current());
+}
+
+}  // namespace
+
+ShowBundleOfferAction::ShowBundleOfferAction(IAPStoreBundleType bundleType,
+                                             std::string actionSource,
+                                             ActionInitiator actionInitiator)
+    : GameSessionAction(GameSessionActionType::ShowBundleOffer)
+    , _bundleType(bundleType)
+    , _actionSource(std::move(actionSource))
+    , _actionInitiator(actionInitiator) {}
+
+void ShowBundleOfferAction::Execute() {
+    WithSession(*this, [this](GameSessionServices& screens) {
+        screens.ShowBundleOffer(_bundleType, _actionSource, _actionInitiator, CompletionCallback());
+    });
+}
+
+ShowIapOfferAction::ShowIapOfferAction(std::string offerId, std::string actionSource,
+                                       ActionInitiator actionInitiator)
+    : GameSessionAction(GameSessionActionType::ShowIapOfferAction)
+    , _offerId(std::move(offerId))
+    , _actionSource(std::move(actionSource))
+    , _actionInitiator(actionInitiator) {}
+
+void ShowIapOfferAction::Execute() {
+    WithSession(*this, [this](GameSessionServices& screens) {
+        screens.ShowIapOffer(_offerId, _actionSource, _actionInitiator, CompletionCallback());
+    });
+}
+
+ShowFreePaidScreenAction::ShowFreePaidScreenAction(bool isAutoShow, bool isGameEventOffer,
+                                                   std::string source)
+    : GameSessionAction(GameSessionActionType::ShowFreePaidOffer)
+    , _isAutoShow(isAutoShow)
+    , _isGameEventOffer(isGameEventOffer)
+    , _source(std::move(source)) {}
+
+void ShowFreePaidScreenAction::Execute() {
+    WithSession(*this, [this](GameSessionServices& screens) {
+        if (_isGameEventOffer) {
+            screens.ShowGameEventFreePaidOffer(_isAutoShow, _source, CompletionCallback());
+        } else {
+            screens.ShowCurrentFreePaidOffer(_isAutoShow, _source, CompletionCallback());
+        }
+    });
+}
+
+ShowStoreTicketsScreenAction::ShowStoreTicketsScreenAction(std::string actionSource,
+                                                           ActionInitiator actionInitiator,
+                                                           float delay)
+    : GameSessionAction(GameSessionActionType::ShowStoreTicketsScreen)
+    , _actionSource(std::move(actionSource))
+    , _actionInitiator(actionInitiator)
+    , _delay(delay) {}
+
+void ShowStoreTicketsScreenAction::Execute() {
+    WithSession(*this, [this](GameSessionServices& screens) {
+        screens.ShowStoreTicketsScreen(_actionSource, _actionInitiator, _delay,
+                                       CompletionCallback());
+    });
+}
+
+ShowOfferWallScreenAction::ShowOfferWallScreenAction(ResourceType resourceType, int amount)
+    : GameSessionAction(GameSessionActionType::OfferWallScreenAction)
+    , _resourceType(resourceType)
+    , _amount(amount) {}
+
+void ShowOfferWallScreenAction::Execute() {
+    WithSession(*this, [this](GameSessionServices& screens) {
+        screens.ShowOfferWallScreen(_resourceType, _amount, CompletionCallback());
+    });
+}
+
+ShowFastTravelTutorialAction::ShowFastTravelTutorialAction(
+    GameSettings::FastTravelSettings::TutorialSettings tutorialSettings,
+    std::function<void()> callback)
+    : GameSessionAction(GameSessionActionType::FastTravelTutorialStartAction)
+    , _tutorialSettings(std::move(tutorialSettings))
+    , _callback(std::move(callback)) {}
+
+void ShowFastTravelTutorialAction::Execute() {
+    WithSession(*this, [this](GameSessionServices& screens) {
+        screens.ShowFastTravelTutorialScreen(_tutorialSettings, CompletionCallback());
+    });
+}
+
+void ShowFastTravelTutorialAction::SetCompleted() {
+    GameSessionAction::SetCompleted();
+    // Taken out first: the creator hears of the end once, however often completion is reported.
+    if (auto callback = std::exchange(_callback, nullptr)) {
+        callback();
+    }
+}
+
+ShowGameUpdateInfoScreenAction::ShowGameUpdateInfoScreenAction()
+    : GameSessionAction(GameSessionActionType::ShowGameUpdateInfoScreen) {}
+
+void ShowGameUpdateInfoScreenAction::Execute() {
+    WithSession(*this, [this](GameSessionServices& screens) {
+        screens.ShowGameUpdateInfoScreen(CompletionCallback());
+    });
+}
+
+ShowAnyScreenAction::ShowAnyScreenAction(ExecuteAction executeAction)
+    : GameSessionAction(GameSessionActionType::ShowAnyScreenAction)
+    , _executeAction(std::move(executeAction)) {
+    if (!_executeAction) {
+        throw Runtime::ArgumentNullException("executeAction");
+    }
+}
+
+void ShowAnyScreenAction::Execute() {
+    _executeAction(
+        [self = shared_from_this()](const std::shared_ptr<void>&) { self->SetCompleted(); });
+}
+
+}  // namespace Game

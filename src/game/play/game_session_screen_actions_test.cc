@@ -1,0 +1,171 @@
+#include "game/play/game_session_screen_actions.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/play/game_session.h"
+#include "game/play/gameplay_save_services.h"
+#include "game/play/play_test_support.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/runtime/exception.h"
+
+namespace Game {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class GameSessionScreenActionsTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    GameSessionScreenActionsTest() {
+        Restart();  // the data folders reset the process once more
+        Testing::AddLevelCanvasTemplate(_folders);
+        GameSessionServices::SetCurrent(_screens);
+    }
+
+    ~GameSessionScreenActionsTest() override { GameSessionServices::SetCurrent(nullptr); }
+
+    // A session whose queue runs both phases at once.
+    Engine::Ref<GameSession> RunningSession() {
+        auto session = GameSession::Create();
+        session->OnLevelLoaded({});
+        session->RunLevel();
+        StepFrame();
+        _screens->CloseOldest();  // the new-version notice queued at the load
+        StepFrame();
+        _screens->shown.clear();
+        return session;
+    }
+
+    std::shared_ptr<GameSessionAction> FastTravel() {
+        _settings.Author(R"({"_fastTravelSettings": {"_tutorialSettings":
+                               {"_tutorialResourceAmount": 3}}})");
+        return std::make_shared<ShowFastTravelTutorialAction>(
+            GameSettings::Get().FastTravelMapSettings().TutorialSettingsConfig(),
+            [this] { ++_fastTravelCallbacks; });
+    }
+
+    // Each member but the any-screen one with the screen it asks for.
+    struct Case {
+        std::shared_ptr<GameSessionAction> action;
+        const char* screen;
+    };
+
+    std::vector<Case> Cases() {
+        using Initiator = ActionInitiator;
+        return {
+            {std::make_shared<ShowBundleOfferAction>(IAPStoreBundleType::FactoryPack, "mission",
+                                                     Initiator::Game),
+             "bundle FactoryPack mission game"},
+            {std::make_shared<ShowIapOfferAction>("offer_7", "hud", Initiator::User),
+             "offer offer_7 hud user"},
+            {std::make_shared<ShowFreePaidScreenAction>(true, true, "event"),
+             "event free-paid auto event"},
+            {std::make_shared<ShowFreePaidScreenAction>(false, false, "button"),
+             "free-paid tap button"},
+            {std::make_shared<ShowStoreTicketsScreenAction>("not_enough", Initiator::Game, 0.5f),
+             "tickets not_enough game 500 ms"},
+            {std::make_shared<ShowOfferWallScreenAction>(ResourceType::Ticket, 12),
+             "offer wall Ticket 12"},
+            {FastTravel(), "fast travel 3"},
+            {std::make_shared<ShowGameUpdateInfoScreenAction>(), "update info"},
+        };
+    }
+
+    Engine::ScopedTestFolders _folders;
+    Testing::TestGameSettings _settings;
+    std::shared_ptr<Testing::RecordingSessionScreens> _screens =
+        std::make_shared<Testing::RecordingSessionScreens>();
+    int _fastTravelCallbacks = 0;
+    std::vector<ShowAnyScreenAction::ScreenClosed> _anyClosed;
+};
+
+TEST_F(GameSessionScreenActionsTest, WithoutASessionTheScreenActionsCompleteAtOnce) {
+    for (const Case& c : Cases()) {
+        c.action->Execute();
+        EXPECT_TRUE(c.action->IsCompleted()) << c.screen;
+    }
+    EXPECT_TRUE(_screens->shown.empty());
+    EXPECT_EQ(_fastTravelCallbacks, 1);
+
+    // The any-screen action opens its screen all the same and waits for it to close.
+    ShowAnyScreenAction::ScreenClosed close;
+    const auto any = std::make_shared<ShowAnyScreenAction>(
+        [&close](ShowAnyScreenAction::ScreenClosed closed) { close = std::move(closed); });
+    any->Execute();
+    EXPECT_FALSE(any->IsCompleted());
+    close(std::make_shared<int>(4));  // any result
+    EXPECT_TRUE(any->IsCompleted());
+}
+
+TEST_F(GameSessionScreenActionsTest, EachActionOpensItsScreenAndCompletesWhenItCloses) {
+    const auto session = RunningSession();
+    for (const Case& c : Cases()) {
+        c.action->Execute();
+        ASSERT_FALSE(_screens->shown.empty());
+        EXPECT_EQ(_screens->shown.back(), c.screen);
+        EXPECT_FALSE(c.action->IsCompleted()) << c.screen;
+        _screens->CloseOldest();
+        EXPECT_TRUE(c.action->IsCompleted()) << c.screen;
+    }
+    EXPECT_EQ(_fastTravelCallbacks, 1);
+}
+
+TEST_F(GameSessionScreenActionsTest, TheFastTravelCallbackRunsOnceHoweverTheActionEnds) {
+    const auto session = RunningSession();
+    const auto action = FastTravel();
+    action->Execute();
+    EXPECT_EQ(_fastTravelCallbacks, 0);  // the tutorial step still runs
+    action->ForseSetCompleted();
+    _screens->CloseOldest();
+    EXPECT_EQ(_fastTravelCallbacks, 1);
+}
+
+TEST_F(GameSessionScreenActionsTest, QueuedBundlesKeepTheFirstWhileEveryAnyScreenRuns) {
+    const auto session = RunningSession();
+    const auto anyScreen = [this](const char* name) {
+        return std::make_shared<ShowAnyScreenAction>(
+            [this, name](ShowAnyScreenAction::ScreenClosed closed) {
+                _screens->shown.emplace_back(name);
+                _anyClosed.push_back(std::move(closed));
+            });
+    };
+    session->AddAction(std::make_shared<ShowBundleOfferAction>(IAPStoreBundleType::StarterPack,
+                                                               "first", ActionInitiator::Game));
+    session->AddAction(std::make_shared<ShowBundleOfferAction>(IAPStoreBundleType::FoodPack,
+                                                               "second", ActionInitiator::Game));
+    session->AddAction(anyScreen("race 1"));
+    session->AddAction(anyScreen("race 2"));
+    StepFrames(2);
+    EXPECT_EQ(_screens->shown, Lines{"bundle StarterPack first game"});
+    _screens->CloseOldest();
+    StepFrames(2);
+    ASSERT_EQ(_anyClosed.size(), 1u);
+    _anyClosed[0](nullptr);
+    StepFrames(2);
+    ASSERT_EQ(_anyClosed.size(), 2u);
+    _anyClosed[1](nullptr);
+    StepFrames(2);
+    EXPECT_EQ(_screens->shown, (Lines{"bundle StarterPack first game", "race 1", "race 2"}));
+    EXPECT_FALSE(session->HasGameSessionActions());
+}
+
+TEST_F(GameSessionScreenActionsTest, TheSavesTicketsRequestIsQueuedOnTheSession) {
+    GameplaySaveServices save;
+    EXPECT_FALSE(save.HasGameSession());
+    save.ShowStoreTicketsScreen("not_enough", ActionInitiator::Game, 1);  // nowhere to go
+    const auto session = RunningSession();
+    EXPECT_TRUE(save.HasGameSession());
+    save.ShowStoreTicketsScreen("not_enough", ActionInitiator::Game, 1);
+    StepFrame();
+    EXPECT_EQ(_screens->shown, Lines{"tickets not_enough game 1000 ms"});
+}
+
+TEST_F(GameSessionScreenActionsTest, AnAnyScreenActionWithoutAFunctionIsRefused) {
+    EXPECT_THROW(ShowAnyScreenAction(nullptr), Runtime::ArgumentNullException);
+}
+
+}  // namespace
+}  // namespace Game

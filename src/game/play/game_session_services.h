@@ -1,0 +1,73 @@
+#pragma once
+
+// What the island session asks of the screens and features above it: the offer and store
+// screens, the fast-travel tutorial and the new-version notice. Each area registers its part
+// when it is built. Every answer of this base means "that screen is not there": nothing opens
+// and the close callback runs at once, so the island action that asked completes and the queue
+// moves on.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "resources/resource_type.h"
+#include "save/game_save_services.h"
+#include "settings/travel_and_social_settings.h"
+
+namespace Game {
+
+class GameSessionServices {
+public:
+    using Closed = std::function<void()>;
+
+    virtual ~GameSessionServices() = default;
+
+    // The bundle screen of a kind; the offer screen of an offer or bundle id.
+    virtual void ShowBundleOffer(IAPStoreBundleType /*bundleType*/,
+                                 const std::string& /*actionSource*/,
+                                 ActionInitiator /*actionInitiator*/, Closed closed) {
+        closed();
+    }
+
+    virtual void ShowIapOffer(const std::string& /*offerId*/, const std::string& /*actionSource*/,
+                              ActionInitiator /*actionInitiator*/, Closed closed) {
+        closed();
+    }
+
+    // The free-and-paid offer of the running live event, or the regular one.
+    virtual void ShowGameEventFreePaidOffer(bool /*isAutoShow*/, const std::string& /*source*/,
+                                            Closed closed) {
+        closed();
+    }
+
+    virtual void ShowCurrentFreePaidOffer(bool /*isAutoShow*/, const std::string& /*source*/,
+                                          Closed closed) {
+        closed();
+    }
+
+    virtual void ShowStoreTicketsScreen(const std::string& /*actionSource*/,
+                                        ActionInitiator /*actionInitiator*/, float /*delay*/,
+                                        Closed closed) {
+        closed();
+    }
+
+    // The offer wall's reward screen for a resource the player lacks.
+    virtual void ShowOfferWallScreen(ResourceType /*resourceType*/, int /*amount*/, Closed closed) {
+        closed();
+    }
+
+    virtual void ShowFastTravelTutorialScreen(
+        const GameSettings::FastTravelSettings::TutorialSettings& /*tutorialSettings*/,
+        Closed closed) {
+        closed();
+    }
+
+    // The notice about a new version of the game, when one is due.
+    virtual void ShowGameUpdateInfoScreen(Closed closed) { closed(); }
+
+    static GameSessionServices& Current();
+    // Registers `services` (nothing: back to the base answers); outlives process resets.
+    static void SetCurrent(std::shared_ptr<GameSessionServices> services);
+};
+
+}  // namespace Game
