@@ -693,8 +693,9 @@ TEST_F(GameManagerLevelTest, ARestartSavesThenReloadsUnderTheSplashAndCallsBackA
     _manager->RestartLevel(Load(SplashTransition::ViewStyle::Raid, false));
     EXPECT_TRUE(hud->TransitionSplashVisible());
     StepFrames(12);
+    // The stop before the unload hides the tutorial overlays with the HUD.
     EXPECT_EQ(*_log, (std::vector<std::string>{"island progress", "save", "covered, running: yes",
-                                               "unload Island_2", "load Island_2",
+                                               "hide tutorials", "unload Island_2", "load Island_2",
                                                "level loaded, session heard: yes", "story Island_2",
                                                "banner"}));
     EXPECT_FALSE(hud->TransitionSplashVisible());

@@ -1,5 +1,6 @@
 #include "game/play/game_play_component_types.h"
 
+#include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_action_scheduler.h"
 #include "platform/engine/component_types.h"
@@ -9,6 +10,7 @@ namespace Game {
 void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<GameSession>();
     Engine::ComponentTypes::Register<GameSessionActionScheduler>();
+    Engine::ComponentTypes::Register<ElementsActionScheduler>();
 }
 
 }  // namespace Game

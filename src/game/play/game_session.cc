@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "game/play/game_manager_services.h"
 #include "game/play/game_session_screen_actions.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/exception.h"
+#include "save/game_save_data.h"
+#include "settings/travel_and_social_settings.h"
 
 namespace Game {
 
@@ -20,8 +25,53 @@ Engine::Ref<GameSession> GameSession::Create() {
     return session;
 }
 
+void GameSession::Awake() {
+    SetCanvasGroupsAlpha(0, 0);
+}
+
+void GameSession::OnEnable() {
+    _subscribedSave = GameSaveData::Instance();
+    if (!_subscribedSave) {
+        return;
+    }
+    _tutorialCompleted =
+        _subscribedSave->TutorialCompleted.Add(this, &GameSession::OnTutorialCompleted);
+    DownloadContentIfRequired();
+}
+
+void GameSession::OnDisable() {
+    if (_subscribedSave) {
+        _subscribedSave->TutorialCompleted.Remove(_tutorialCompleted);
+        _subscribedSave.reset();
+    }
+}
+
+void GameSession::OnTutorialCompleted(const std::string& /*missionId*/) {
+    DownloadContentIfRequired();
+}
+
+void GameSession::DownloadContentIfRequired() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    for (const auto& trigger :
+         GameSettings::Get().GetContentDownloadSettings().GetContentDownloadTriggers()) {
+        if (save->IsMissionCompleted(trigger.Mission())) {
+            GameSessionServices::Current().DownloadContentInBackground(trigger.Key());
+        }
+    }
+}
+
 void GameSession::OnLevelLoaded(const Parameters& parameters) {
     _parameters = parameters;
+    GameSessionServices& services = GameSessionServices::Current();
+    services.EnableJoystick();
+    const auto save = GameSaveData::Instance();
+    if (save && save->CurrentLocation() == kIntroJoystickLevel) {
+        services.ReportIntroJoystickTouches();
+    }
+    RecalculateEnemyLevelIndex();
     AddAction(std::make_shared<ShowGameUpdateInfoScreenAction>());
     _levelLoaded = true;
     auto callbacks = std::move(_levelLoadedCallbacks);
@@ -29,8 +79,8 @@ void GameSession::OnLevelLoaded(const Parameters& parameters) {
     for (const auto& callback : callbacks) {
         callback(_parameters);
     }
-    if (const auto scheduler = Scheduler()) {
-        scheduler->SetLevelLoaded();
+    if (_gameSessionActionScheduler) {
+        _gameSessionActionScheduler->SetLevelLoaded();
     }
 }
 
@@ -43,42 +93,111 @@ void GameSession::SubscribeLevelLoaded(std::function<void(const Parameters&)> ca
 }
 
 void GameSession::RunLevel() {
-    if (_isRunning) {
+    if (!_isRunning) {
+        _isRunning = true;
+        ShowUI();
+        if (_gameSessionActionScheduler) {
+            _gameSessionActionScheduler->SetGameStarted();
+        }
+        OnRunning.Raise();
+    }
+    if (const auto save = GameSaveData::Instance()) {
+        save->TryAddCaveCompleteXP();
+    }
+}
+
+void GameSession::StopLevel() {
+    _isRunning = false;
+    SetCanvasGroupsAlpha(0, 0);
+    GameManagerServices::Current().HideTutorials();
+}
+
+void GameSession::ShowUI() {
+    if (Settings().DontShowUI()) {
         return;
     }
-    _isRunning = true;
-    if (const auto scheduler = Scheduler()) {
-        scheduler->SetGameStarted();
+    SetCanvasGroupsAlpha(1, 0);
+    if (GameSaveServices::Current().IsIntroSceneLoaded()) {
+        return;
     }
-    OnRunning.Raise();
+    if (_elementsActionScheduler) {
+        _elementsActionScheduler->SetIsExecuteActionsEnabled();
+    }
+    RestoreLevelUpRewards();
+}
+
+void GameSession::RestoreLevelUpRewards() {
+    const auto save = GameSaveData::Instance();
+    if (!save || save->GetLevelUpRewardsBackup().empty()) {
+        return;
+    }
+    if (GameSessionServices::Current().CreateLevelUpRewards(save->GetLevelUpRewardsBackup())) {
+        save->ClearLevelUpRewardsBackup();
+    }
+}
+
+int GameSession::EnemyLevelIndex() {
+    if (!_enemyLevelIndex) {
+        RecalculateEnemyLevelIndex();
+    }
+    return *_enemyLevelIndex;
+}
+
+void GameSession::RecalculateEnemyLevelIndex() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        _enemyLevelIndex = 0;
+        return;
+    }
+    _enemyLevelIndex =
+        _parameters.EnemyLevelMode == EnemyLevelMode::SpecialRaid
+            ? GameSettings::Get().GetSpecialRaidEnemyLevelIndex(save->SpecialArenaLevelIndex())
+            : save->EnemyLevelIndex();
+}
+
+const GameSettings::LevelCanvasSettings& GameSession::Settings() {
+    if (!_settings) {
+        const auto save = GameSaveData::Instance();
+        _settings = GameSettings::Get().GetLevelCanvasSettings(save ? save->CurrentLocation()
+                                                                    : std::string());
+    }
+    return *_settings;
+}
+
+void GameSession::SetCanvasGroupsAlpha(float value, float time) {
+    for (const auto& group : _canvasGroups) {
+        if (!group) {
+            continue;
+        }
+        if (time > 0) {
+            Engine::UI::UiTweens::Fade(*group, value, time);
+        } else {
+            group->SetAlpha(value);
+        }
+        group->SetInteractable(value > 0);
+    }
 }
 
 void GameSession::AddAction(std::shared_ptr<GameSessionAction> action) {
-    if (const auto scheduler = Scheduler()) {
-        scheduler->AddAction(std::move(action));
+    if (_gameSessionActionScheduler) {
+        _gameSessionActionScheduler->AddAction(std::move(action));
     } else {
         action->Execute();
     }
 }
 
 bool GameSession::CanAddAction(const GameSessionAction& action) const {
-    const auto scheduler = Scheduler();
-    return !scheduler || scheduler->CanAddAction(action);
+    return !_gameSessionActionScheduler || _gameSessionActionScheduler->CanAddAction(action);
 }
 
 bool GameSession::HasGameSessionActions() const {
-    const auto scheduler = Scheduler();
-    return scheduler && scheduler->HasGameSessionActions();
+    return _gameSessionActionScheduler && _gameSessionActionScheduler->HasGameSessionActions();
 }
 
 void GameSession::LogActions() const {
-    if (const auto scheduler = Scheduler()) {
-        scheduler->LogActions();
+    if (_gameSessionActionScheduler) {
+        _gameSessionActionScheduler->LogActions();
     }
-}
-
-void GameSession::StopLevel() {
-    _isRunning = false;
 }
 
 void GameSession::ShowStoreTicketsScreen(const std::string& actionSource,

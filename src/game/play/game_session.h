@@ -3,26 +3,38 @@
 // The session of one loaded island (or any playable level): the scene singleton on the island's
 // HUD canvas, made from the built-in template "LevelCanvas" for every level load. The game
 // manager tells it when the level has loaded and when play starts and stops; it is destroyed
-// with the island scene. So far its lifecycle: the load's parameters, the one-shot level-loaded
-// callbacks and the running state; the HUD wiring and the flows build on it. The island action
-// queue (GameSessionActionScheduler) sits on the same object: the session tells it when the
-// level has loaded and when the game starts. The screens it opens for the queued actions open
-// through GameSessionServices (the openers of the areas that own those screens).
+// with the island scene.
+//
+// It hides the HUD when it is created and reveals it whenever play starts (unless the location's
+// canvas settings keep it hidden); the HUD's buttons then appear one after another through the
+// HUD element queue. The island action queue (GameSessionActionScheduler) sits on the same
+// object: the session tells it when the level has loaded and when the game starts. The screens
+// of queued actions, the joystick and the level-up rewards it asks for go through
+// GameSessionServices (the areas that own them).
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session_action_scheduler.h"
 #include "game/play/game_session_services.h"
 #include "host/framework/singleton.h"
 #include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
+#include "settings/level_settings.h"
 
 namespace Game {
+
+class GameSaveData;
 
 enum class EnemyLevelMode : std::int32_t {
     Default = 0,
@@ -40,6 +52,9 @@ public:
         bool GoToLevelIfNotDownloaded = false;
     };
 
+    // The location whose every joystick touch is reported.
+    static constexpr const char* kIntroJoystickLevel = "Intro_1_IslandCastle_Short";
+
     // A copy of the built-in template "LevelCanvas"; a template without a session is an
     // invalid-operation error.
     static Engine::Ref<GameSession> Create();
@@ -50,7 +65,8 @@ public:
 
     bool IsLevelLoaded() const { return _levelLoaded; }
 
-    // Stores the parameters and queues the new-version notice, then runs the waiting
+    // In order: stores the parameters, enables the joystick (and on the intro island reports
+    // its touches), recomputes the enemy level, queues the new-version notice, runs the waiting
     // level-loaded callbacks once each and lets the action queue start.
     void OnLevelLoaded(const Parameters& parameters);
     // Runs at once when the level has loaded, else once it has.
@@ -58,11 +74,26 @@ public:
 
     bool IsRunning() const { return _isRunning; }
 
-    // Play starts (OnRunning is raised) or stops; nothing when already in that state.
+    // Play starts: the HUD is revealed, the action queue's second phase may run and OnRunning is
+    // raised (nothing when already running); then the cave's experience is given if due.
     void RunLevel();
+    // Play stops: the HUD is hidden at once and the tutorial overlays with it.
     void StopLevel();
 
     Runtime::Event<> OnRunning;
+
+    // The level enemies take: in a special raid the settings' level of the save's special arena
+    // index, else one below the hero level. Computed on first use.
+    int EnemyLevelIndex();
+    void RecalculateEnemyLevelIndex();
+
+    // The canvas settings of the save's current location (defaults without an entry), looked up
+    // on first use and kept for the session's life.
+    const GameSettings::LevelCanvasSettings& Settings();
+
+    // The whole HUD's groups towards `value`, over `time` seconds or at once; interactable
+    // exactly when `value` is above 0.
+    void SetCanvasGroupsAlpha(float value, float time);
 
     // The island action queue on the session's canvas object; without one an action runs as it
     // is added.
@@ -75,15 +106,45 @@ public:
     void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                                 float delay);
 
-private:
-    Engine::Ref<GameSessionActionScheduler> Scheduler() const {
-        return SceneObject()->GetComponent<GameSessionActionScheduler>();
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = GameSession;
+        return std::tuple{Field("_canvasGroups", &T::_canvasGroups),
+                          Field("_gameSessionActionScheduler", &T::_gameSessionActionScheduler),
+                          Field("_elementsActionScheduler", &T::_elementsActionScheduler)};
     }
+
+protected:
+    // Hides the HUD at once.
+    void Awake() override;
+    // Subscribes to the save's completed tutorials and starts the content downloads they call
+    // for; the disable removes the subscription.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The reveal of the HUD when play starts.
+    void ShowUI();
+    // Starts in the background the download of each content key whose mission is completed.
+    void DownloadContentIfRequired();
+    void OnTutorialCompleted(const std::string& missionId);
+    // The level-up rewards a closed game left behind, given again at the hero's position; the
+    // backup is cleared only once the rewards exist.
+    void RestoreLevelUpRewards();
+
+    std::vector<Engine::Ref<Engine::UI::CanvasGroup>> _canvasGroups;
+    Engine::Ref<GameSessionActionScheduler> _gameSessionActionScheduler;
+    Engine::Ref<ElementsActionScheduler> _elementsActionScheduler;
 
     Parameters _parameters;
     bool _levelLoaded = false;
     bool _isRunning = false;
+    std::optional<int> _enemyLevelIndex;
+    std::optional<GameSettings::LevelCanvasSettings> _settings;
     std::vector<std::function<void(const Parameters&)>> _levelLoadedCallbacks;
+    // The save subscribed to while enabled, and the subscription.
+    std::shared_ptr<GameSaveData> _subscribedSave;
+    Runtime::EventSubscription _tutorialCompleted;
 };
 
 RUNTIME_TYPE_NAME(GameSession, "GameSession")

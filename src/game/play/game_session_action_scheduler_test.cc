@@ -20,13 +20,15 @@ using Log = std::vector<std::string>;
 // Writes its kind and a number when it runs; completes when told, or at once.
 class RecordedAction final : public GameSessionAction {
 public:
-    RecordedAction(Type type, std::string name, Log& log, bool completesAtOnce)
+    RecordedAction(GameSessionActionType type, std::string name, Log& log, bool completesAtOnce)
         : GameSessionAction(type)
         , _name(std::move(name))
         , _log(log)
         , _completesAtOnce(completesAtOnce) {}
 
-    bool AllowMultipleAction() const override { return Type() == Type::ShowAnyScreenAction; }
+    bool AllowMultipleAction() const override {
+        return Type() == GameSessionActionType::ShowAnyScreenAction;
+    }
 
     void Execute() override {
         _log.push_back(_name);
@@ -44,6 +46,7 @@ private:
 class GameSessionActionSchedulerTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
     GameSessionActionSchedulerTest() {
+        _settings.Install();
         // Offers first; the update screen before gameplay starts.
         Author(R"({"_gameSessionActionSettings": [
             {"_type": "ShowBundleOffer", "_priority": 5},

@@ -22,6 +22,7 @@ protected:
     GameSessionScreenActionsTest() {
         Restart();  // the data folders reset the process once more
         Testing::AddLevelCanvasTemplate(_folders);
+        _settings.Install();
         GameSessionServices::SetCurrent(_screens);
     }
 
@@ -32,9 +33,9 @@ protected:
         auto session = GameSession::Create();
         session->OnLevelLoaded({});
         session->RunLevel();
-        StepFrame();
+        StepFrames(3);
         _screens->CloseOldest();  // the new-version notice queued at the load
-        StepFrame();
+        StepFrames(2);
         _screens->shown.clear();
         return session;
     }
@@ -159,7 +160,7 @@ TEST_F(GameSessionScreenActionsTest, TheSavesTicketsRequestIsQueuedOnTheSession)
     const auto session = RunningSession();
     EXPECT_TRUE(save.HasGameSession());
     save.ShowStoreTicketsScreen("not_enough", ActionInitiator::Game, 1);
-    StepFrame();
+    StepFrames(3);
     EXPECT_EQ(_screens->shown, Lines{"tickets not_enough game 1000 ms"});
 }
 

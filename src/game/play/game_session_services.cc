@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "content/game/addressable_helper.h"
+#include "host/app_host/task_extensions.h"
+
 namespace Game {
 
 namespace {
@@ -11,7 +14,16 @@ std::shared_ptr<GameSessionServices>& Registered() {
     return services;
 }
 
+Runtime::Task<> DownloadAsync(std::string key) {
+    Runtime::Task<bool> download = AddressableHelper::TryDownloadAsync(std::move(key));
+    co_await download;
+}
+
 }  // namespace
+
+void GameSessionServices::DownloadContentInBackground(const std::string& key) {
+    Halden::Threading::TaskExtensions::Forget(DownloadAsync(key));
+}
 
 GameSessionServices& GameSessionServices::Current() {
     static GameSessionServices none;

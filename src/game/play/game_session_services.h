@@ -1,15 +1,18 @@
 #pragma once
 
-// What the island session asks of the screens and features above it: the offer and store
-// screens, the fast-travel tutorial and the new-version notice. Each area registers its part
-// when it is built. Every answer of this base means "that screen is not there": nothing opens
-// and the close callback runs at once, so the island action that asked completes and the queue
-// moves on.
+// What the island session asks of the screens and features around it: the offer and store
+// screens, the fast-travel tutorial and the new-version notice, the joystick, the content
+// downloads and the level-up rewards. Each area registers its part when it is built. For a
+// screen, every answer of this base means "that screen is not there": nothing opens and the
+// close callback runs at once, so the island action that asked completes and the queue moves
+// on; content downloads go through the game's content helper.
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "resources/resource_price.h"
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
 #include "settings/travel_and_social_settings.h"
@@ -60,6 +63,21 @@ public:
         const GameSettings::FastTravelSettings::TutorialSettings& /*tutorialSettings*/,
         Closed closed) {
         closed();
+    }
+
+    // The joystick on screen; on the intro island each of its touches goes to the analytics.
+    virtual void EnableJoystick() {}
+
+    virtual void ReportIntroJoystickTouches() {}
+
+    // Downloads a content key in the background, failures only logged (through the game's
+    // content helper unless replaced).
+    virtual void DownloadContentInBackground(const std::string& key);
+
+    // Creates the level-up rewards as pickups at the hero's position; false when they could not
+    // be created (no level to place them in), so that the save keeps them.
+    virtual bool CreateLevelUpRewards(const std::vector<ResourcePrice>& /*rewards*/) {
+        return false;
     }
 
     // The notice about a new version of the game, when one is due.

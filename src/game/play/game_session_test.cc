@@ -1,29 +1,81 @@
 #include "game/play/game_session.h"
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "game/play/play_test_support.h"
+#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/exception.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {
+
+using Log = std::vector<std::string>;
+
+// The screens recorded, and a line for each other request of the session.
+class RecordingSessionServices final : public Testing::RecordingSessionScreens {
+public:
+    void EnableJoystick() override { shown.emplace_back("joystick"); }
+
+    void ReportIntroJoystickTouches() override { shown.emplace_back("intro touches"); }
+
+    void DownloadContentInBackground(const std::string& key) override {
+        shown.push_back("download " + key);
+    }
+
+    bool CreateLevelUpRewards(const std::vector<ResourcePrice>& rewards) override {
+        shown.push_back("rewards " + std::to_string(rewards.size()));
+        return placesRewards;
+    }
+
+    bool placesRewards = true;
+};
+
+class IntroSaveServices final : public GameSaveServices {
+public:
+    bool IsIntroSceneLoaded() const override { return true; }
+};
 
 class GameSessionTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
     GameSessionTest() {
         Restart();  // the data folders reset the process once more
         Testing::AddLevelCanvasTemplate(_folders);
+        _settings.Install();
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
+            GameSaveData::CreateDataProvider());
+        GameSessionServices::SetCurrent(_services);
+    }
+
+    ~GameSessionTest() override {
+        GameSessionServices::SetCurrent(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
+
+    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+
+    static float HudAlpha(const Engine::Ref<GameSession>& session) {
+        return session->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha();
+    }
+
+    static bool RevealsButtons(const Engine::Ref<GameSession>& session) {
+        return session->SceneObject()
+            ->GetComponent<ElementsActionScheduler>()
+            ->IsExecuteActionsEnabled();
     }
 
     Engine::ScopedTestFolders _folders;
     Testing::TestGameSettings _settings;
-    std::vector<std::string> _log;
+    std::shared_ptr<RecordingSessionServices> _services =
+        std::make_shared<RecordingSessionServices>();
+    Log _log;
 };
 
 TEST_F(GameSessionTest, TheLevelLoadedCallbacksRunOnceEachAndLateOnesAtOnce) {
@@ -39,35 +91,117 @@ TEST_F(GameSessionTest, TheLevelLoadedCallbacksRunOnceEachAndLateOnesAtOnce) {
     session->OnLevelLoaded(session->SessionParameters());  // heard once only
     session->SubscribeLevelLoaded(
         [this](const GameSession::Parameters&) { _log.push_back("late"); });
-    EXPECT_EQ(_log, (std::vector<std::string>{"early 1", "late"}));
+    EXPECT_EQ(_log, (Log{"early 1", "late"}));
     EXPECT_EQ(session->SessionParameters().EnemyLevelMode, EnemyLevelMode::SpecialRaid);
 }
 
-TEST_F(GameSessionTest, RunningIsAnnouncedOncePerStart) {
+TEST_F(GameSessionTest, TheLevelLoadEnablesTheJoystickAndReportsItsTouchesOnTheIntroOnly) {
+    struct Case {
+        const char* location;
+        Log requests;
+    };
+
+    const Case cases[] = {
+        {"Intro_1_IslandCastle_Short", {"joystick", "intro touches", "loaded"}},
+        {"Island_2", {"joystick", "loaded"}},
+    };
+    for (const Case& c : cases) {
+        Save()->SetCurrentLocation(c.location, TravelType::ForceTravel);
+        _services->shown.clear();
+        const auto session = GameSession::Create();
+        session->SubscribeLevelLoaded(
+            [this](const GameSession::Parameters&) { _services->shown.emplace_back("loaded"); });
+        session->OnLevelLoaded({});
+        EXPECT_EQ(_services->shown, c.requests) << c.location;
+        Engine::Object::Destroy(session->SceneObject().Get());
+        StepFrame();
+    }
+}
+
+TEST_F(GameSessionTest, RunningRevealsTheHudOncePerStartAndStoppingHidesIt) {
     const auto session = GameSession::Create();
-    session->OnRunning.Add([this] { _log.push_back("running"); });
+    EXPECT_EQ(HudAlpha(session), 0);  // hidden from creation
+    session->OnRunning.Add([this, &session] {
+        _log.push_back("running " + std::to_string(static_cast<int>(HudAlpha(session))));
+    });
     session->RunLevel();
     session->RunLevel();
     EXPECT_TRUE(session->IsRunning());
+    EXPECT_TRUE(RevealsButtons(session));
     session->StopLevel();
     EXPECT_FALSE(session->IsRunning());
+    EXPECT_EQ(HudAlpha(session), 0);
+    EXPECT_FALSE(session->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Interactable());
     session->RunLevel();
-    EXPECT_EQ(_log, (std::vector<std::string>{"running", "running"}));
+    EXPECT_EQ(_log, (Log{"running 1", "running 1"}));
+}
+
+TEST_F(GameSessionTest, TheCanvasSettingsAndTheIntroDecideHowMuchOfTheHudShows) {
+    struct Case {
+        const char* name;
+        bool dontShowUI;
+        bool intro;
+        bool placesRewards;
+        float alpha;
+        bool revealsButtons;
+        bool rewardsKept;
+    };
+
+    const Case cases[] = {
+        {"hidden HUD", true, false, true, 0, false, true},
+        {"intro", false, true, true, 1, false, true},
+        {"island", false, false, true, 1, true, false},
+        {"island without a level for the rewards", false, false, false, 1, true, true},
+    };
+    for (const Case& c : cases) {
+        _settings.Author(std::string(R"({"_levelSettings": {"_levelCanvasSettings": [
+            {"_name": "Island_2", "_dontShowUI": )")
+                         + (c.dontShowUI ? "true" : "false") + "}]}}");
+        GameSaveServices::SetCurrent(c.intro ? std::make_shared<IntroSaveServices>() : nullptr);
+        _services->placesRewards = c.placesRewards;
+        Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+        Save()->BackupLevelUpRewards({{ResourceType::Wood, 3}, {ResourceType::Ticket, 1}});
+
+        const auto session = GameSession::Create();
+        session->OnLevelLoaded({});
+        session->RunLevel();
+        EXPECT_EQ(HudAlpha(session), c.alpha) << c.name;
+        EXPECT_EQ(RevealsButtons(session), c.revealsButtons) << c.name;
+        EXPECT_EQ(Save()->GetLevelUpRewardsBackup().empty(), !c.rewardsKept) << c.name;
+        Engine::Object::Destroy(session->SceneObject().Get());
+        StepFrame();
+    }
+}
+
+TEST_F(GameSessionTest, CompletedTutorialMissionsStartTheirContentDownloadsWhileEnabled) {
+    _settings.Author(R"({"_contentDownloadSettings": {"_contentDownloadTriggers": [
+        {"_key": "Island_2", "_mission": "m1"}, {"_key": "Island_3", "_mission": "m2"},
+        {"_key": "Island_4", "_mission": "m3"}]}})");
+    Save()->SetMissionCompleted("m1");
+    const auto session = GameSession::Create();
+    EXPECT_EQ(_services->shown, Log{"download Island_2"});
+    Save()->SetMissionCompleted("m2");
+    EXPECT_EQ(_services->shown,
+              (Log{"download Island_2", "download Island_2", "download Island_3"}));
+
+    _services->shown.clear();
+    session->SetEnabled(false);
+    Save()->SetMissionCompleted("m3");
+    EXPECT_TRUE(_services->shown.empty());
 }
 
 TEST_F(GameSessionTest, TheNewVersionNoticeQueuedAtTheLoadOpensOnceTheLevelRuns) {
-    const auto screens = std::make_shared<Testing::RecordingSessionScreens>();
-    GameSessionServices::SetCurrent(screens);
     const auto session = GameSession::Create();
     session->OnLevelLoaded({});
+    _services->shown.clear();
     StepFrames(2);
-    EXPECT_TRUE(screens->shown.empty());  // it waits for the game to start
+    EXPECT_TRUE(_services->shown.empty());  // it waits for the game to start
     EXPECT_TRUE(session->HasGameSessionActions());
 
     session->RunLevel();  // as the hero's first move does
     StepFrames(2);
-    EXPECT_EQ(screens->shown, std::vector<std::string>{"update info"});
-    screens->CloseOldest();
+    EXPECT_EQ(_services->shown, Log{"update info"});
+    _services->CloseOldest();
     StepFrames(2);
     EXPECT_FALSE(session->HasGameSessionActions());
 
@@ -76,7 +210,7 @@ TEST_F(GameSessionTest, TheNewVersionNoticeQueuedAtTheLoadOpensOnceTheLevelRuns)
     const auto next = GameSession::Create();
     next->OnLevelLoaded({});
     next->RunLevel();
-    StepFrames(2);
+    StepFrames(4);
     EXPECT_FALSE(next->HasGameSessionActions());
 }
 

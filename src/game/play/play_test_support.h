@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,24 +16,28 @@
 #include "host/framework/loom_game_settings.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/iap_store_bundle_type.h"
 
 namespace Game::Testing {
 
 inline void AddLevelCanvasTemplate(const Engine::ScopedTestFolders& folders) {
+    Engine::UI::RegisterComponentTypes();
     RegisterGamePlayComponentTypes();
     std::filesystem::create_directories(folders.Data() / "prefabs");
-    std::ofstream(folders.Data() / "prefabs/LevelCanvas.json")
-        << R"({"objects": [{"id": 1, "name": "LevelCanvas",
-                            "components": [{"id": 2, "type": "GameSession"},
-                                           {"id": 3, "type": "GameSessionActionScheduler"}]}]})";
+    std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_ASSETS)
+                                   / "prefabs/LevelCanvas.json",
+                               folders.Data() / "prefabs/LevelCanvas.json",
+                               std::filesystem::copy_options::overwrite_existing);
 }
 
-// Settings of the test's own: empty until `Author` fills sections from JSON text.
+// Settings of the test's own: empty until `Author` fills sections from JSON text. Install
+// registers them (again after a process reset).
 class TestGameSettings {
 public:
-    TestGameSettings() {
+    void Install() const {
         Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName,
                                     [settings = _settings] { return settings; });
     }
@@ -46,7 +51,7 @@ private:
 };
 
 // Writes each screen asked for as one line and keeps its close callback for the test to call.
-class RecordingSessionScreens final : public GameSessionServices {
+class RecordingSessionScreens : public GameSessionServices {
 public:
     void ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
                          ActionInitiator actionInitiator, Closed closed) override {
@@ -92,8 +97,11 @@ public:
         Open("update info", std::move(closed));
     }
 
-    // Closes the oldest screen still open.
+    // Closes the oldest screen still open; a logic error when none is.
     void CloseOldest() {
+        if (_open.empty()) {
+            throw std::logic_error("No recorded screen is open.");
+        }
         auto closed = std::move(_open.front());
         _open.erase(_open.begin());
         closed();
