@@ -2,22 +2,125 @@
 
 #include <utility>
 
+#include "platform/engine/mathf.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/yield.h"
 
 namespace Game {
 
+namespace {
+
+constexpr float kPartSeconds = SplashTransition::DefaultDuration;
+
+}  // namespace
+
 void SplashTransition::Awake() {
     SetFade(0);
     if (_rootCanvasGroup) {
         _rootCanvasGroup->SetEnabled(false);
     }
+    _progressVisible = true;
+    HideProgressBar(false);
+    ResetProgress();
 }
 
 void SplashTransition::OnDestroy() {
     _sequence.Kill();
+    if (_progressCanvasGroup) {
+        Engine::Tweens::Kill(_progressCanvasGroup.Get());
+    }
+}
+
+void SplashTransition::SetProgressPart(Engine::Ref<Engine::UI::CanvasGroup> group,
+                                       Engine::Ref<Engine::UI::Image> bar,
+                                       Engine::Ref<Engine::UI::UIText> percent) {
+    _progressCanvasGroup = std::move(group);
+    _progressBar = std::move(bar);
+    _progressPercent = std::move(percent);
+    _progressVisible = true;
+    HideProgressBar(false);
+    ResetProgress();
+}
+
+void SplashTransition::SetStage(OperationStage value) {
+    if (!_visible || value == _stage) {
+        return;
+    }
+    _stage = value;
+    if (value == OperationStage::Downloading) {
+        ShowProgressBar();
+    } else {
+        HideProgressBar(true);
+    }
+}
+
+void SplashTransition::SetProgress(float value) {
+    value = Engine::Mathf::Clamp01(value);
+    if (Engine::Mathf::Approximately(value, _progressValue)) {
+        return;
+    }
+    _progressValue = value;
+    if (_progressBar) {
+        _progressBar->SetFillAmount(value);
+    }
+    if (_progressPercent) {
+        _progressPercent->SetText(Runtime::Format("{0:P0}", value));
+    }
+}
+
+void SplashTransition::ResetProgress() {
+    _progressValue = -1;
+    if (_progressBar) {
+        _progressBar->SetFillAmount(0);
+    }
+    if (_progressPercent) {
+        _progressPercent->SetText("0%");
+    }
+}
+
+void SplashTransition::ShowProgressBar() {
+    if (_progressVisible) {
+        return;
+    }
+    _progressVisible = true;
+    if (!_progressCanvasGroup) {
+        return;
+    }
+    Engine::Tweens::Kill(_progressCanvasGroup.Get());
+    _progressCanvasGroup->SceneObject()->SetActive(true);
+    Engine::UI::UiTweens::Fade(*_progressCanvasGroup, 1, kPartSeconds)
+        .SetEase(Engine::Ease::OutSine)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(_progressCanvasGroup.Get());
+}
+
+void SplashTransition::HideProgressBar(bool animated) {
+    if (!_progressVisible) {
+        return;
+    }
+    _progressVisible = false;
+    if (!_progressCanvasGroup) {
+        return;
+    }
+    Engine::Tweens::Kill(_progressCanvasGroup.Get());
+    if (!animated) {
+        _progressCanvasGroup->SceneObject()->SetActive(false);
+        _progressCanvasGroup->SetAlpha(0);
+        return;
+    }
+    Engine::UI::UiTweens::Fade(*_progressCanvasGroup, 0, kPartSeconds)
+        .SetEase(Engine::Ease::InSine)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(_progressCanvasGroup.Get())
+        .OnComplete([group = _progressCanvasGroup] {
+            if (group) {
+                group->SceneObject()->SetActive(false);
+            }
+        });
 }
 
 void SplashTransition::SetFade(float value) {
@@ -41,6 +144,8 @@ void SplashTransition::Show(ViewStyle style, std::function<void()> callback, flo
         return;
     }
     _visible = true;
+    HideProgressBar(false);
+    ResetProgress();
     if (style != ViewStyle::Default && style != ViewStyle::Raid && style != ViewStyle::Clans) {
         Runtime::Console::LogWarning(
             Runtime::Format("Style '{0}' not defined", static_cast<int>(style)));
@@ -76,6 +181,7 @@ void SplashTransition::Hide(std::function<void()> callback, float preDelay, floa
         return;
     }
     _visible = false;
+    HideProgressBar(true);
     Engine::Tween fadeOut =
         Engine::Tweens::To([this] { return Fade(); }, [this](float value) { SetFade(value); }, 0.0f,
                            _fadeDuration)

@@ -159,6 +159,44 @@ TEST_F(GameHudManagerTest, TheTransitionSplashCoversOnUnscaledTimeAndAnswersAtOn
     EXPECT_EQ(console.Entries()[0].message, "Style '5' not defined");
 }
 
+TEST_F(GameHudManagerTest, TheSplashShowsADownloadsProgressWhileVisible) {
+    using Stage = SplashTransition::OperationStage;
+    auto part = Engine::SceneObject::Create("Progress", _splash->Transform());
+    const auto group = part->AddComponent<Engine::UI::CanvasGroup>();
+    const auto bar = part->AddComponent<Engine::UI::Image>();
+    const auto percent = part->AddComponent<Engine::UI::UIText>();
+    _splash->SetProgressPart(group, bar, percent);
+    EXPECT_FALSE(part->ActiveSelf());
+
+    _splash->SetStage(Stage::Downloading);  // hidden: ignored
+    EXPECT_EQ(_splash->Stage(), Stage::None);
+    _hud->ShowTransitionSplash(ViewStyle::Default, nullptr);
+    EXPECT_EQ(_splash->Progress(), -1);
+    EXPECT_EQ(percent->Text(), "0%");
+    _splash->SetStage(Stage::Downloading);
+    StepFrames(3, 0.1f);
+    EXPECT_TRUE(part->ActiveSelf());
+    EXPECT_EQ(group->Alpha(), 1);
+
+    struct Case {
+        float progress;
+        float fill;
+        const char* text;
+    };
+
+    const Case cases[] = {{0.46f, 0.46f, "46 %"}, {1.7f, 1, "100 %"}, {-0.2f, 0, "0 %"}};
+    for (const Case& c : cases) {
+        _splash->SetProgress(c.progress);
+        EXPECT_FLOAT_EQ(bar->FillAmount(), c.fill) << c.progress;
+        EXPECT_EQ(percent->Text(), c.text) << c.progress;
+    }
+
+    _splash->SetStage(Stage::Loading);
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(part->ActiveSelf());
+    EXPECT_FALSE(_splash->ProgressVisible());
+}
+
 TEST(GameHudManagerInstanceTest, ThereIsNoGameHudWithoutOneOrBesideAnotherHud) {
     Engine::Testing::SceneTest scene;
     EXPECT_FALSE(GameHudManager::Instance());

@@ -294,6 +294,11 @@ void GameManager::MoveIntoLevelScene(const Engine::Ref<Engine::SceneObject>& fac
 Runtime::Task<> GameManager::LoadCurrentLocationAsync(const GameSession::Parameters& parameters,
                                                       Runtime::CancellationToken cancellation) {
     GameManagerServices& services = GameManagerServices::Current();
+    // The HUD's transition splash shows the load's progress while it covers the screen.
+    std::shared_ptr<Loomwork::Addressable::IOperationProgress> progress;
+    if (const auto hud = GameHudManager::Instance(); hud && hud->LoadingSplash()) {
+        progress = hud->LoadingSplash().Shared();
+    }
     if (CurrentLevelName().empty()) {
         throw Runtime::ArgumentException("GameManager.CurrentLevelName is null or empty.");
     }
@@ -309,7 +314,7 @@ Runtime::Task<> GameManager::LoadCurrentLocationAsync(const GameSession::Paramet
     }
     std::exception_ptr failure;
     try {
-        Runtime::Task<> load = handle->LoadAsync(nullptr, nullptr, cancellation);
+        Runtime::Task<> load = handle->LoadAsync(progress, nullptr, cancellation);
         co_await load;
     } catch (const Runtime::OperationCanceledException&) {
         throw;  // a cancelled load is no reason to travel
@@ -322,7 +327,7 @@ Runtime::Task<> GameManager::LoadCurrentLocationAsync(const GameSession::Paramet
         }
         SetCurrentLevelName(std::string(GameSaveData::LevelName), TravelType::ForceTravel);
         handle = services.CreateLevelSceneHandle(std::string(GameSaveData::LevelName));
-        Runtime::Task<> fallback = handle->LoadAsync(nullptr, nullptr, cancellation);
+        Runtime::Task<> fallback = handle->LoadAsync(progress, nullptr, cancellation);
         co_await fallback;
     }
     _levelSceneHandle = std::move(handle);
