@@ -244,8 +244,15 @@ void ResourceCollector::OnEnable() {
 }
 
 void ResourceCollector::OnDisable() {
-    // The routines stopped with the collector; what they served is forgotten with them.
-    _resourcesToCollect.clear();
+    // The routines stopped with the collector; what they served is forgotten with them, and the
+    // pickups waiting are told that nobody takes them.
+    std::vector<QueuedPickup> queued;
+    queued.swap(_resourcesToCollect);
+    for (const QueuedPickup& each : queued) {
+        if (auto* resource = dynamic_cast<IResource*>(each.pickup.Get()); resource && each.pickup) {
+            resource->InitiateCollect(*this, false);
+        }
+    }
     _activeEmitters.clear();
     BehaviourTriggerTarget::OnDisable();
 }

@@ -339,5 +339,67 @@ TEST_F(ResourceCollectorTest, CollectorZonesAdmitTheWordsOfTheirMask) {
     }
 }
 
+TEST_F(ResourceCollectorTest, AMonoZoneFeedsOnePickupAtATime) {
+    auto collector = NewCollector("Player", "PlayerStorage");
+    auto zone = collector->Transform().GetChild(0).SceneObject();
+    Engine::Object::Destroy(zone->GetComponent<ResourceTrigger>().Get());
+    StepFrame();
+    zone->AddComponent<ResourceMonoTrigger>()->SetTarget(collector);
+    auto first = NewPickup({0.5f, 0, 0});
+    first->ready = false;
+    auto second = NewPickup({-0.5f, 0, 0});
+    StepFrames(2);
+    EXPECT_FALSE(second->collected);
+    EXPECT_TRUE(second->initiated.empty());
+}
+
+TEST_F(ResourceCollectorTest, ACollectorThatWastesNothingTakesOnlyForcedPickups) {
+    auto collector = NewCollector("Worker", "Bag");
+    collector->SetNotWasteResources(true);
+    auto passing = NewPickup({0.5f, 0, 0});
+    StepFrames(2);
+    EXPECT_FALSE(passing->collected);
+
+    collector->ForceCollectResource(*passing, false);
+    auto forHero = NewPickup({5, 0, 0});
+    forHero->collectMask = "Player";
+    collector->ForceCollectResource(*forHero, false);
+    auto anyway = NewPickup({5, 0, 5});
+    anyway->collectMask = "Player";
+    collector->ForceCollectResource(*anyway, true);
+    StepFrames(2);
+    EXPECT_TRUE(passing->collected);
+    EXPECT_FALSE(forHero->collected);
+    EXPECT_TRUE(anyway->collected);
+    EXPECT_EQ(save->GetResource("Bag", ResourceType::Wood), 2);
+}
+
+TEST_F(ResourceCollectorTest, ADisabledCollectorLetsItsWaitingPickupsGo) {
+    auto collector = NewCollector("Player", "PlayerStorage");
+    auto pickup = NewPickup({0.5f, 0, 0});
+    pickup->ready = false;
+    StepFrame();
+    collector->SceneObject()->SetActive(false);
+    EXPECT_EQ(pickup->initiated, (std::vector<bool>{true, false}));
+    pickup->ready = true;
+    StepFrames(2);
+    EXPECT_FALSE(pickup->collected);
+}
+
+TEST_F(ResourceCollectorTest, TheActionAnimationLoopsAtTheInterval) {
+    auto collector = NewCollector("Worker", "Bag");
+    int started = 0;
+    int actions = 0;
+    collector->CollectActionStarted.Add([&] { ++started; });
+    collector->StartAnimation(CharacterAction::UsePickaxe, [&] { ++actions; });
+    // Without tools the action takes no time (a frame): an action every 1.25 s in frames of 0.25.
+    StepFrames(10);
+    EXPECT_EQ(started, 3);
+    EXPECT_EQ(actions, 2);
+    collector->StopAnimation();
+    StepFrames(8);
+    EXPECT_EQ(started, 3);
+}
+
 }  // namespace
 }  // namespace Game

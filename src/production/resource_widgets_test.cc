@@ -308,5 +308,30 @@ TEST_F(ResourceWidgetsTest, ATriggerViewServesOneVisitorAndFadesItsMarker) {
     EXPECT_NEAR(view->Timer(), 0, 1e-4f);
 }
 
+TEST_F(ResourceWidgetsTest, AnIconPopupRisesFadesAndGoesBackToItsPool) {
+    auto templates = Engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    auto object = Engine::SceneObject::Create("Popup", templates->Transform());
+    auto popupTemplate = object->AddComponent<ResourceIconPopup>();
+    popupTemplate->SetImage(object->AddComponent<Engine::UI::Image>());
+    auto factory =
+        Engine::SceneObject::Create("Factories")->AddComponent<ResourceIconPopupFactory>();
+    factory->SetTemplate(popupTemplate);
+
+    auto popup = ResourceIconPopup::Create(ResourceType::Wood, {100, 50, 0});
+    ASSERT_TRUE(popup);
+    auto image = popup->SceneObject()->GetComponent<Engine::UI::Image>();
+    EXPECT_EQ(image->Color().a, 0);
+    StepFrame(0.25f);
+    EXPECT_FLOAT_EQ(image->Color().a, 1);
+    StepFrames(5, 0.25f);
+    EXPECT_FLOAT_EQ(popup->Transform().Position().y, 250);
+    EXPECT_FLOAT_EQ(image->Color().a, 1);
+    EXPECT_EQ(factory->ActiveProducts().size(), 1u);
+    StepFrame(0.25f);
+    EXPECT_FLOAT_EQ(image->Color().a, 0);
+    EXPECT_TRUE(factory->ActiveProducts().empty());
+}
+
 }  // namespace
 }  // namespace Game
