@@ -1,5 +1,6 @@
 #include "save/boosts_area.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -196,7 +197,8 @@ void BoostsArea::SetAbilityCharge(float value) {
         _abilityCharge = 0;
     }
     float scale = 1 + GameSaveServices::Current().AbilityChargeBonus().value_or(0);
-    _abilityCharge += scale * (value - _abilityCharge);
+    // The scaled change may overshoot below empty; a charge is never negative.
+    _abilityCharge = std::max(0.0f, _abilityCharge + scale * (value - _abilityCharge));
     AbilityChargeChanged.Raise(_abilityCharge);
 }
 

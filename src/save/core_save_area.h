@@ -167,6 +167,8 @@ public:
 
     std::int32_t SpecialMineDataVersion() const { return _specialMineDataVersion; }
 
+    void SetSpecialMineDataVersion(std::int32_t value) { _specialMineDataVersion = value; }
+
     bool ShowNew55IslandVersionMigrationScreen() const {
         return _showNew55IslandVersionMigrationScreen;
     }
@@ -186,6 +188,18 @@ public:
     void SetIsUserWithOldSpecialMineSettings2(bool value) {
         _isUserWithOldSpecialMineSettings2 = value;
     }
+
+    // The data migrations' own records: the first data version of the save, whether the fish
+    // kinds were merged, and the gem mines' grade of older saves (-1: none left to move).
+    void SetOriginalDataVersion(std::int32_t value) { _originalDataVersion = value; }
+
+    bool FishMigrationCompleted() const { return _fishMigrationCompleted; }
+
+    void SetFishMigrationCompleted(bool value) { _fishMigrationCompleted = value; }
+
+    std::int32_t ResourceMinesGradesLevel() const { return _resourceMinesGradesLevel; }
+
+    void SetResourceMinesGradesLevel(std::int32_t value) { _resourceMinesGradesLevel = value; }
 
     // While true the hero moves slower when the settings allow holding animals to change speed.
     bool IsHoldingAnimal() const { return _isHoldingAnimal; }

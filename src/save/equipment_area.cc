@@ -7,8 +7,10 @@
 #include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
+#include "settings/offer_settings.h"
 
 namespace Game {
 
@@ -168,6 +170,11 @@ void EquipmentArea::CollectItem(ItemPtr item, const std::string& placement, bool
 }
 
 void EquipmentArea::RemoveItem(ItemPtr item, const std::string& placement) {
+    EquipmentItemType kind = KindOf(*item);
+    if (item->Key() != Runtime::Guid::Empty() && GetEquippedItemKey(kind) == item->Key()
+        && GetItemFromInventory(item->Key()) == item) {
+        UnEquipItem(kind);
+    }
     auto found = std::find(_inventory.begin(), _inventory.end(), item);
     if (found != _inventory.end()) {
         _inventory.erase(found);
@@ -228,10 +235,21 @@ void EquipmentArea::UpdateItemIfEquipped(const EquipmentItem& item) {
 void EquipmentArea::EnsureItemEquipped(const std::string& id, ItemRarity rarity) {
     ItemPtr item = GetItemFromInventory(id, rarity);
     if (item == nullptr) {
+        item = FindItem(_inventory, [&](const EquipmentItem& owned) { return owned.Id() == id; });
+    }
+    if (item == nullptr) {
         item = std::make_shared<EquipmentItem>(id, ItemRarity::Common, 1);
         _inventory.push_back(item);
     }
     EquipItem(item);
+}
+
+void EquipmentArea::EquipDefaultWeapon() {
+    EnsureItemEquipped(GameSettings::Get().GetArenaSettings().DefaultWeapon(), ItemRarity::Common);
+}
+
+GameSettings::ChestResourceSet EquipmentArea::GetChestResourceSet() const {
+    return GameSettings::Get().GetChestResourceSet(_chestCollectStep);
 }
 
 }  // namespace Game

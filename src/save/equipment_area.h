@@ -18,6 +18,7 @@
 #include "resources/equipment_item.h"
 #include "resources/equipment_types.h"
 #include "save/tolerant_enum_collections.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 
@@ -71,7 +72,8 @@ public:
     // Validates the item, marks it new, moves the tutorial steps (unless `ignoreTutorial`),
     // reports it, appends it and raises InventoryItemCollected and the new count. Never equips.
     void CollectItem(ItemPtr item, const std::string& placement, bool ignoreTutorial);
-    // Removes that very item (its slot keeps the key), reports the loss and the new count.
+    // Removes that very item, unequipping it first when it is equipped (so a slot never names
+    // an item that is not owned), then reports the loss and the new count.
     void RemoveItem(ItemPtr item, const std::string& placement);
     void ClearNewCollectedItems();
     // Puts the item in the slot of its catalogue kind, rebuilds the equipment boosts, raises
@@ -81,9 +83,12 @@ public:
     void UnEquipItem(EquipmentItemType kind);
     // An equipped item whose level or rarity changed: rebuilds the boosts and raises its stats.
     void UpdateItemIfEquipped(const EquipmentItem& item);
-    // Equips the first item with the id and rarity, adding a Common level-1 item without the
-    // collect steps when there is none.
+    // Equips the first item with the id and rarity, else the first with the id at any rarity,
+    // adding a Common level-1 item without the collect steps only when the id is not owned, so
+    // repeated calls never add copies.
     void EnsureItemEquipped(const std::string& id, ItemRarity rarity);
+    // The arena section's default weapon, owned and equipped.
+    void EquipDefaultWeapon();
 
     void UpgradeEquipmentEvent(const ItemPtr& item) { EquipmentWasUpgraded.Raise(item); }
 
@@ -117,6 +122,9 @@ public:
     std::int32_t ChestCollectStep() const { return _chestCollectStep; }
 
     void SetChestCollectStep(std::int32_t value) { _chestCollectStep = value; }
+
+    // The offer section's coin-chest contents for the chests collected so far.
+    GameSettings::ChestResourceSet GetChestResourceSet() const;
 
     bool ForcedChestMoneyXFactor() const { return _forcedChestMoneyXFactor; }
 

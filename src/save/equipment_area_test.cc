@@ -13,6 +13,7 @@
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "settings/monument_settings.h"
+#include "settings/offer_settings.h"
 
 namespace Game {
 namespace {
@@ -45,6 +46,11 @@ constexpr const char* kSettings = R"({
         "_fossilRecycleRewards": [{"_count": 10}, {"_count": 10}, {"_count": 10}],
         "_fossilRecycleRewardsLoop": 1
     },
+    "_arenaSettings": {"_defaultWeapon": "sword_2"},
+    "_offerSettings": {"_chestResourceSets": [
+        {"_step": 0, "_set": {"_type": "Stone", "_count": 1}},
+        {"_step": 5, "_set": {"_type": "Wood", "_count": 2}},
+        {"_step": 10, "_set": {"_type": "Diamond", "_count": 3}}]},
     "_playerCharacterSettings": {"_weaponDescriptors": [
         {"_id": "sword_1", "_abilityAttackType": "AcidRain"},
         {"_id": "sword_2", "_abilityAttackType": "AcidRain"}]}
@@ -177,6 +183,32 @@ TEST_F(EquipmentAreaTest, RecyclingFossilsReachesEveryRewardItPaysFor) {
     EXPECT_EQ(recycler.GetRewardTimeOut().TotalSeconds(), 0);
 }
 
+// Ladder entries that cost nothing are passed over; a ladder of only such entries pays nothing.
+TEST(FossilRecyclerTest, SkipsLadderEntriesThatCostNothing) {
+    struct Case {
+        const char* ladder;
+        int loop;
+        int reached;
+        int nextIndex;
+    };
+
+    for (const Case& c : {Case{"[{\"_count\": 10}, {\"_count\": 0}, {\"_count\": 10}]", 1, 2, 3},
+                          Case{"[{\"_count\": -3}, {\"_count\": 0}]", 2, 0, 0}}) {
+        Runtime::ScopedProcessReset reset;
+        Testing::InstallSettings(std::string(R"({"_monumentSettings": {"_fossilRecycleRewards": )")
+                                 + c.ladder + R"(, "_fossilRecycleRewardsLoop": )"
+                                 + std::to_string(c.loop) + "}}");
+        GameSaveServices::SetCurrent(std::make_shared<Testing::RecordingServices>());
+        FossilUtilizationData recycler;
+        int reached = 0;
+        recycler.RewardAchieved.Add([&](int, int, int) { ++reached; });
+        recycler.Utilize(25);
+        EXPECT_EQ(reached, c.reached) << c.ladder;
+        EXPECT_EQ(recycler.NextRewardIndex(), c.nextIndex) << c.ladder;
+        GameSaveServices::SetCurrent(nullptr);
+    }
+}
+
 TEST_F(EquipmentAreaTest, TheWeaponSetsTheAbilityAndTheActionCount) {
     std::vector<AbilityAttackType> abilities;
     _save.CurrentAbilityAttackTypeChanged.Add(
@@ -191,19 +223,52 @@ TEST_F(EquipmentAreaTest, TheWeaponSetsTheAbilityAndTheActionCount) {
     EXPECT_EQ(_save.CurrentWeaponItemRarityActionCount(), 4);  // kept without a weapon
 }
 
-TEST_F(EquipmentAreaTest, ARemovedEquippedItemLeavesItsKeyInTheSlot) {
+TEST_F(EquipmentAreaTest, RemovingTheEquippedItemEmptiesItsSlot) {
     ItemPtr helmet = Item("helmet_1");
     _save.CollectItem(helmet, "chest", true);
     _save.CollectItem(Item("helmet_2"), "chest", true);
     _save.EquipItem(helmet);
+    std::vector<std::string> equipped;
+    _save.InventoryItemEquipped.Add([&](EquipmentItemType kind, const ItemPtr& item) {
+        equipped.push_back(Runtime::EnumName(kind) + " " + (item ? item->Id() : "none"));
+    });
     _services->calls.clear();
     _save.RemoveItem(_save.GetInventory()[0], "sold");  // the inventory's own element
     EXPECT_EQ(_save.GetInventory()[0]->Id(), "helmet_2");
     EXPECT_THAT(_services->calls, ElementsAre("TrackEquipmentItemLoss helmet_1 0 1 sold Level"));
-    EXPECT_TRUE(_save.IsItemTypeEquipped(EquipmentItemType::Helmet));
+    EXPECT_THAT(equipped, ElementsAre("Helmet none"));
+    EXPECT_FALSE(_save.IsItemTypeEquipped(EquipmentItemType::Helmet));
     EXPECT_EQ(_save.GetEquippedItem(EquipmentItemType::Helmet), nullptr);
-    _save.RecalculateEquipmentBonus();  // the missing item is skipped
     EXPECT_FLOAT_EQ(_save.ApplyBoostStats(StatType::HealthBonus, 100, 0), 100);
+
+    _save.EquipItem(_save.GetInventory()[0]);  // removing an item that is not equipped
+    _save.RemoveItem(Item("helmet_1"), "sold");
+    EXPECT_TRUE(_save.IsItemTypeEquipped(EquipmentItemType::Helmet));
+}
+
+TEST_F(EquipmentAreaTest, EnsuringAnItemTakesAnOwnedCopyOfAnyRarityBeforeMakingOne) {
+    ItemPtr rare = Item("helmet_2", ItemRarity::Rare);
+    _save.CollectItem(rare, "chest", true);
+    _save.EnsureItemEquipped("helmet_2", ItemRarity::Common);
+    _save.EnsureItemEquipped("helmet_1", ItemRarity::Epic);
+    _save.EnsureItemEquipped("helmet_1", ItemRarity::Epic);
+    EXPECT_EQ(_save.GetItemsCount("helmet_2"), 1);
+    EXPECT_EQ(_save.GetItemsCount("helmet_1"), 1);
+    EXPECT_EQ(_save.GetEquippedItem(EquipmentItemType::Helmet)->Id(), "helmet_1");
+    _save.EnsureItemEquipped("helmet_2", ItemRarity::Epic);
+    EXPECT_EQ(_save.GetEquippedItem(EquipmentItemType::Helmet), rare);
+}
+
+TEST_F(EquipmentAreaTest, TheDefaultWeaponAndTheChestSetComeFromTheirSections) {
+    _save.EquipDefaultWeapon();
+    _save.EquipDefaultWeapon();
+    EXPECT_EQ(_save.GetEquippedItem(EquipmentItemType::Weapon)->Id(), "sword_2");
+    EXPECT_EQ(_save.GetItemsCount("sword_2"), 1);
+
+    _save.SetChestCollectStep(7);  // the last entry at or below the step
+    EXPECT_EQ(_save.GetChestResourceSet().Type(), ResourceType::Wood);
+    _save.SetChestCollectStep(4);
+    EXPECT_EQ(_save.GetChestResourceSet().Type(), ResourceType::Stone);
 }
 
 TEST_F(EquipmentAreaTest, TheAbilityChargeChangeIsScaledByTheChargeBonus) {
@@ -212,7 +277,8 @@ TEST_F(EquipmentAreaTest, TheAbilityChargeChangeIsScaledByTheChargeBonus) {
     _services->abilityChargeBonus = 0.5f;
     _save.SetAbilityCharge(10);
     _save.SetAbilityCharge(15);
-    EXPECT_THAT(charges, ElementsAre(15));
+    _save.SetAbilityCharge(2);  // 15 + 1.5 x (2 - 15) would be -4.5
+    EXPECT_THAT(charges, ElementsAre(15, 0));
 }
 
 TEST_F(EquipmentAreaTest, EquipmentAndBoostKeysReadBackEqual) {

@@ -44,18 +44,32 @@ bool FossilUtilizationData::TryGetCurrentReward(const FossilRecycleReward*& rewa
 void FossilUtilizationData::Utilize(std::int32_t count) {
     _distance = Runtime::SafePlus(_distance, count);
     _rewardDistance = Runtime::SafePlus(_rewardDistance, count);
-    const FossilRecycleReward* reward = GetNextReward();
+    const FossilRecycleReward* reward = SkipFreeRewards();
     _targetRewardDistance = reward != nullptr ? reward->Count() : 0;
     CounterUpdated.Raise(_rewardDistance, _targetRewardDistance, _distance);
-    // A reward that costs nothing would be reached forever: the ladder stops at it.
-    while (reward != nullptr && reward->Count() > 0 && _rewardDistance >= reward->Count()) {
+    while (reward != nullptr && _rewardDistance >= reward->Count()) {
         ++_nextRewardIndex;
         _rewardDistance -= reward->Count();
         RewardAchieved.Raise(_rewardDistance, _targetRewardDistance, _distance);
-        reward = GetNextReward();
+        reward = SkipFreeRewards();
         _lastRewardTime = static_cast<std::int32_t>(
             Runtime::ToUnixTimeSeconds(GameSaveServices::Current().UtcNow()));
     }
+}
+
+const FossilRecycleReward* FossilUtilizationData::SkipFreeRewards() {
+    // Past the ladder's length every entry has been seen once: only free entries are left.
+    const auto entries = GameSettings::Get().GetMonumentSettings().FossilRecycleRewards().size();
+    const std::int32_t start = _nextRewardIndex;
+    for (std::size_t skipped = 0; skipped <= entries; ++skipped) {
+        const FossilRecycleReward* reward = GetNextReward();
+        if (reward == nullptr || reward->Count() > 0) {
+            return reward;
+        }
+        ++_nextRewardIndex;
+    }
+    _nextRewardIndex = start;
+    return nullptr;
 }
 
 Runtime::TimeSpan FossilUtilizationData::GetRewardTimeOut() const {

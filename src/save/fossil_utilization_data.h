@@ -63,6 +63,10 @@ public:
     }
 
 private:
+    // Moves the next reward past ladder entries that cost nothing (each would be reached
+    // forever) and returns it; none when the ladder holds no reward that costs something.
+    const FossilRecycleReward* SkipFreeRewards();
+
     std::int32_t _distance = 0;
     std::int32_t _nextRewardIndex = 0;
     std::int32_t _rewardDistance = 0;

@@ -2,12 +2,105 @@
 
 #include <algorithm>
 
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/first_match.h"
+#include "settings/game_settings.h"
+#include "settings/resource_factory_and_mine_settings.h"
+#include "settings/special_mine_upgrade_settings.h"
 
 namespace Game {
 
 RUNTIME_RECORD_PART(ProductionArea)
+
+namespace {
+
+using Mine = GameSettings::SpecialMineSettings;
+using MineStep = GameSettings::SpecialMineUpgradeSettings;
+
+// One upgrade track of the gem mines: its saved levels and its ladder in the settings.
+struct MineTrack {
+    ResourceLevelContainer& (ProductionArea::*saved)();
+    const std::vector<MineStep>& (Mine::*levels)() const;
+    const MineStep* (Mine::*at)(int) const;
+    int (Mine::*indexOf)(const MineStep&) const;
+    // Speed levels are mining times: a better level has a smaller value.
+    bool smallerIsBetter;
+};
+
+// Capacity, speed, production: the order the levels move in.
+constexpr MineTrack kMineTracks[] = {
+    {&ProductionArea::SpecialMineCapacity, &Mine::CapacityLevels, &Mine::GetCapacitySettings,
+     &Mine::GetCapacityLevelIndex, false},
+    {&ProductionArea::SpecialMineSpeed, &Mine::SpeedLevels, &Mine::GetSpeedSettings,
+     &Mine::GetSpeedLevelIndex, true},
+    {&ProductionArea::SpecialMineProduction, &Mine::ProductionLevels, &Mine::GetProductionSettings,
+     &Mine::GetProductionLevelIndex, false},
+};
+
+// The level of `to` that reaches `old`; the last level when none does (a saved level above the
+// new track's best keeps the best instead of falling back to the first).
+int MovedLevelIndex(const Mine& to, const MineTrack& track, const MineStep& old) {
+    const std::vector<MineStep>& levels = (to.*track.levels)();
+    if (levels.empty()) {
+        return 0;
+    }
+    const int index = (to.*track.indexOf)(old);
+    const float value = levels[static_cast<std::size_t>(index)].Value();
+    const bool reaches = track.smallerIsBetter ? value <= old.Value() : value >= old.Value();
+    return reaches ? index : static_cast<int>(levels.size()) - 1;
+}
+
+void MoveSpecialMineLevels(ProductionArea& area,
+                           const GameSettings::SpecialMineSettingsPreset& from,
+                           const GameSettings::SpecialMineSettingsPreset& to,
+                           const std::string& migrationId) {
+    for (const Mine& old : from.Settings()) {
+        const Mine* moved = FirstMatch(to.Settings(), [&old](const Mine& mine) {
+            return mine.ResourceType() == old.ResourceType();
+        });
+        if (moved == nullptr) {
+            Runtime::Console::LogWarning("The special-mine migration " + migrationId + " has no "
+                                         + Runtime::EnumName(old.ResourceType())
+                                         + " mine in its target preset; its levels stay.");
+            continue;
+        }
+        for (const MineTrack& track : kMineTracks) {
+            ResourceLevelContainer& saved = (area.*track.saved)();
+            const MineStep* step = (old.*track.at)(saved.GetLevelIndex(old.ResourceType()));
+            if (step != nullptr) {
+                saved.SetLevelIndex(old.ResourceType(), MovedLevelIndex(*moved, track, *step));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void ProductionArea::ValidateSpecialResourceMines() {
+    CoreSaveArea& core = OwningSave(*this);
+    const ResourceFactoryAndMineSettings& mines =
+        GameSettings::Get().GetResourceFactoryAndMineSettings();
+    for (const GameSettings::SpecialMineSettingsMigration& migration :
+         mines.SpecialMineSettingsMigrations()) {
+        if (_completedSpecialMineSettingsMigration.contains(migration.Id())) {
+            continue;
+        }
+        const int version = core.SpecialMineDataVersion();
+        if (migration.MinVersion() <= version && version <= migration.MaxVersion()) {
+            const int target = std::min(migration.TargetVersion(), CoreSaveArea::StructureVersion);
+            const auto* from = mines.GetSpecialMineSettingsPreset(version);
+            const auto* to = mines.GetSpecialMineSettingsPreset(target);
+            if (from != nullptr && to != nullptr) {
+                MoveSpecialMineLevels(*this, *from, *to, migration.Id());
+            }
+            core.SetSpecialMineDataVersion(target);
+        }
+        _completedSpecialMineSettingsMigration.insert(migration.Id());
+    }
+}
 
 ProductionArea::FarmData& ProductionArea::GetFarmData(const std::string& id) {
     return _farms[id];

@@ -67,6 +67,11 @@ public:
 
     void TryClearMineContainer(const std::string& id) { _resourceMineContainers.erase(id); }
 
+    // The mines' timers by id, for the data migrations that re-key them.
+    Runtime::OrderedMap<std::string, ResourceMineContainer>& ResourceMineContainers() {
+        return _resourceMineContainers;
+    }
+
     // The mine's timer; a new one starts at the largest date-time, so that its elapsed time
     // reads 0 until the mine first restarts it.
     ResourceMineContainer& GetResourceMineContainer(const std::string& id);
@@ -97,6 +102,12 @@ public:
     ResourceLevelContainer& SpecialMineSpeed() { return _specialMineSpeed; }
 
     ResourceLevelContainer& SpecialMineCapacity() { return _specialMineCapacity; }
+
+    // Moves the saved gem-mine levels onto the tracks of each settings migration not run yet
+    // whose version range holds the save's special-mine data version, then records the
+    // migration. A level beyond the new track's best takes its last level; a gem the target
+    // preset lacks keeps its levels, with a warning.
+    void ValidateSpecialResourceMines();
 
     // Appends the object to the location's list (no duplicate check).
     void CollectCaveObject(const std::string& location, const std::string& id);

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -104,6 +106,53 @@ TEST_F(ProductionAreaTest, LevelTracksCallTheirTypesCallbacks) {
     speed.SetLevelIndex(ResourceType::Ruby, 0);
     EXPECT_THAT(calls, ElementsAre("ruby 0", "ruby 2", "ruby 3", "pack Ruby", "pack Emerald"));
     EXPECT_EQ(speed.GetLevelIndex(ResourceType::Emerald), 1);
+}
+
+// Saved levels move by value onto the target preset's tracks, once per migration.
+TEST(SpecialMineRebalanceTest, MovesLevelsByValueOncePerMigration) {
+    Runtime::ScopedProcessReset reset;
+    Testing::InstallSettings(R"({"_resourceFactoryAndMineSettings": {
+        "_specialMineSettingsPresets": [
+            {"_maxVersion": 10, "_settings": [
+                {"_resourceType": "Ruby",
+                 "_productionLevels": [{"_value": 1}, {"_value": 2}, {"_value": 4}],
+                 "_speedLevels": [{"_value": 60}, {"_value": 45}],
+                 "_capacityLevels": [{"_value": 5}, {"_value": 10}]},
+                {"_resourceType": "Crystal", "_productionLevels": [{"_value": 1}]}]},
+            {"_maxVersion": 30, "_settings": [
+                {"_resourceType": "Ruby",
+                 "_productionLevels": [{"_value": 2}, {"_value": 3}],
+                 "_speedLevels": [{"_value": 50}, {"_value": 40}],
+                 "_capacityLevels": [{"_value": 5}, {"_value": 8}, {"_value": 12}]}]}],
+        "_specialMineSettingsMigrations": [
+            {"_id": "rebalance", "_minVersion": 0, "_maxVersion": 10, "_targetVersion": 40},
+            {"_id": "later", "_minVersion": 27, "_maxVersion": 30, "_targetVersion": 30}]}})");
+    GameSaveServices::SetCurrent(std::make_shared<Testing::RecordingServices>());
+    GameSaveData save;
+    save.SetSpecialMineDataVersion(5);
+    save.SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 2);  // 4: above the new best
+    save.SpecialMineSpeed().SetLevelIndex(ResourceType::Ruby, 1);       // 45: 40 is as fast
+    save.SpecialMineCapacity().SetLevelIndex(ResourceType::Ruby, 1);    // 10: 12 holds it
+    save.SpecialMineProduction().SetLevelIndex(ResourceType::Crystal, 3);
+    Runtime::ConsoleCapture console;
+
+    save.ValidateSpecialResourceMines();
+    EXPECT_EQ(save.SpecialMineProduction().GetLevelIndex(ResourceType::Ruby), 1);
+    EXPECT_EQ(save.SpecialMineSpeed().GetLevelIndex(ResourceType::Ruby), 1);
+    EXPECT_EQ(save.SpecialMineCapacity().GetLevelIndex(ResourceType::Ruby), 2);
+    EXPECT_EQ(save.SpecialMineProduction().GetLevelIndex(ResourceType::Crystal), 3);
+    EXPECT_EQ(save.SpecialMineDataVersion(), 26);  // the target, at most a new save's version
+    ASSERT_FALSE(console.Entries().empty());
+    EXPECT_EQ(console.Entries().back().message,
+              "The special-mine migration rebalance has no Crystal mine in its target preset; "
+              "its levels stay.");
+
+    save.SetSpecialMineDataVersion(5);
+    save.SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 2);
+    save.ValidateSpecialResourceMines();  // both migrations are recorded as done
+    EXPECT_EQ(save.SpecialMineProduction().GetLevelIndex(ResourceType::Ruby), 2);
+    EXPECT_EQ(save.SpecialMineDataVersion(), 5);
+    GameSaveServices::SetCurrent(nullptr);
 }
 
 TEST_F(ProductionAreaTest, TheAreaRoundTrips) {
