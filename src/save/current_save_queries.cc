@@ -34,6 +34,8 @@ class CurrentSaveQueries final : public IResourceAmountProvider,
                                  public IEnemyLevelQuery,
                                  public IProductionProgressQuery,
                                  public ISphereDraws,
+                                 public IBonusLootState,
+                                 public IEquipmentShopOfferState,
                                  public IMonumentSaveAccess {
 public:
     int GetResource(std::string_view storageID, ResourceType type) const override {
@@ -91,6 +93,32 @@ public:
             return std::nullopt;
         }
         return save->GetNextSphereDrop();
+    }
+
+    bool IsBonusLootCollected() const override {
+        return CurrentSave("The bonus loot was").IsBonusLootCollected();
+    }
+
+    void SetIsBonusLootCollected(bool collected) override {
+        CurrentSave("The bonus loot was").SetIsBonusLootCollected(collected);
+    }
+
+    std::optional<std::string> GetLastOfferedShopItem(EquipmentItemType kind) const override {
+        const std::string* item =
+            CurrentSave("The equipment shop was").GetLastOfferedShopItem(kind);
+        return item == nullptr ? std::nullopt : std::optional<std::string>(*item);
+    }
+
+    void SetLastOfferedShopItem(EquipmentItemType kind, std::string_view item) override {
+        CurrentSave("The equipment shop was").SetLastOfferedShopItem(kind, std::string(item));
+    }
+
+    bool IsRandomOfferedShopItem(EquipmentItemType kind) override {
+        return CurrentSave("The equipment shop was").IsRandomOfferedShopItem(kind);
+    }
+
+    void SetRandomOfferedShopItem(EquipmentItemType kind, bool random) override {
+        CurrentSave("The equipment shop was").SetRandomOfferedShopItem(kind, random);
     }
 
     int GetUpgradeLevel(std::string_view monumentId) const override {
@@ -158,6 +186,8 @@ void RegisterCurrentSaveQueries() {
     IEnemyLevelQuery::SetCurrent(&queries);
     IProductionProgressQuery::SetCurrent(&queries);
     ISphereDraws::SetCurrent(&queries);
+    IBonusLootState::SetCurrent(&queries);
+    IEquipmentShopOfferState::SetCurrent(&queries);
     IMonumentSaveAccess::SetCurrent(&queries);
 }
 

@@ -1,6 +1,7 @@
 #include "save/current_save_queries.h"
 
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,17 @@ TEST_F(CurrentSaveQueriesTest, TheSettingsReadTheCurrentSave) {
     EXPECT_EQ(monuments.MonumentLastUpgradeTimes().size(), 1u);
     EXPECT_EQ(save.UsedFossils().size(), 1u);
     EXPECT_EQ(save.GetResource("Sawmill_1", ResourceType::Wood), 1);
+
+    // The arena's bonus loot and the equipment shop's offers change the current save.
+    IBonusLootState::Current().SetIsBonusLootCollected(true);
+    EXPECT_TRUE(save.IsBonusLootCollected());
+    IEquipmentShopOfferState& shop = IEquipmentShopOfferState::Current();
+    EXPECT_EQ(shop.GetLastOfferedShopItem(EquipmentItemType::Helmet), std::nullopt);
+    shop.SetLastOfferedShopItem(EquipmentItemType::Helmet, "helmet_1");
+    EXPECT_EQ(*save.GetLastOfferedShopItem(EquipmentItemType::Helmet), "helmet_1");
+    EXPECT_FALSE(shop.IsRandomOfferedShopItem(EquipmentItemType::Helmet));
+    shop.SetRandomOfferedShopItem(EquipmentItemType::Helmet, true);
+    EXPECT_TRUE(save.IsRandomOfferedShopItem(EquipmentItemType::Helmet));
 }
 
 }  // namespace

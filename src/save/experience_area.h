@@ -161,6 +161,12 @@ public:
 
     void SetTutorialXP(std::int32_t value) { _tutorialXp = value; }
 
+    // For the data migrations, which move the totals onto newer curves: stored without the
+    // lock, the events and the level-up screen.
+    void MigrateXP(std::int32_t value) { _xp = value; }
+
+    void MigratePlayerXP(std::int32_t value) { _playerXp = value; }
+
     std::int32_t PlayerXP() const { return _playerXp; }
 
     // SetPlayerXP(PlayerXP + value).

@@ -90,6 +90,7 @@ void GameSaveData::DeferredSaveSafely(float delay, bool ignoreLastTimestamp,
 
 void GameSaveData::OnAfterLoad() {
     LoomGameSaveData::OnAfterLoad();
+    DoMigrations();
     RebuildGameplayStorages();
 }
 

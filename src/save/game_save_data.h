@@ -107,9 +107,14 @@ public:
     Runtime::RecordRef AsRecord();
     Runtime::ConstRecordRef AsRecord() const;
 
-    // After a load: the save base's hook, then the run-time storage map is built from the stored
-    // storages.
+    // After a load: the save base's hook, the data migrations, then the run-time storage map is
+    // built from the stored storages.
     void OnAfterLoad() override;
+
+    // Brings a document of an older data version up to StructureVersion in one pass (see
+    // data_migrations.cc); a document of the current version, or of a newer one (with a
+    // warning), stays as it is. A failing step throws an error naming the step and the version.
+    void DoMigrations();
 
     // Raised before every write of the save, while its data may still change.
     Runtime::Event<> Saving;
@@ -118,6 +123,19 @@ public:
     // storages.
     void OnBeforeSave() override;
 
+private:
+    // The steps of DoMigrations that take more than a line (data_migrations.cc).
+    void MigrateVersionBookkeeping(std::int32_t loaded);
+    ResourceStorageContainer* StoredPlayerStorage();
+    void MigrateLegacyItems();
+    void MigrateWorkersAndIslandXP();
+    void MigrateRaritiesAndPlayerLevel();
+    void MigrateMineGrades();
+    void MigrateLegacyTutorials();
+    void MigrateDedicatedUpgrades();
+    void NormalizeLegacyStorageIds();
+
+public:
     // The areas in the order their keys are written. Each area's fields compile in its own .cc
     // file (RUNTIME_RECORD_PART_ELSEWHERE next to its type); the save joins their compiled tables.
     static constexpr auto Fields() {

@@ -132,6 +132,16 @@ public:
     bool IsPremiumBorderUnlocked(HavenloftBorderType borderType,
                                  HavenloftSettingsDataType dataType) const;
 
+    // Per data type name ("Island", "Clan"): the names of the unlocked premium parts, for the
+    // data migration that fills them from the lists of older saves.
+    using UnlockedParts = Runtime::OrderedMap<std::string, std::vector<std::string>>;
+
+    UnlockedParts& UnlockedPremiumColorsSet() { return _unlockedPremiumColorsSet; }
+
+    UnlockedParts& UnlockedPremiumEmblemsSet() { return _unlockedPremiumEmblemsSet; }
+
+    UnlockedParts& UnlockedPremiumPatternsSet() { return _unlockedPremiumPatternsSet; }
+
     static constexpr auto Fields() {
         using Self = IslandsArea;
         using Runtime::Field, Runtime::Getter;
@@ -156,9 +166,6 @@ public:
     }
 
 private:
-    // Per data type name ("Island", "Clan"): the names of the unlocked parts.
-    using UnlockedParts = Runtime::OrderedMap<std::string, std::vector<std::string>>;
-
     ResourceType _lastIslandResourceInHint = ResourceType::Money;
     UnlockedParts _unlockedPremiumColorsSet;
     UnlockedParts _unlockedPremiumEmblemsSet;

@@ -58,6 +58,10 @@ public:
 
     // The levels with a saved position.
     std::vector<std::string> GetVisitedLocations() const;
+
+    // Forgets every level's saved position.
+    void ClearLocationPositions() { _locationPositions.clear(); }
+
     // A saved position, or the island record says visited.
     bool LocationWasVisited(const std::string& name);
     bool GetIslandWasVisitedValue(const std::string& islandId);

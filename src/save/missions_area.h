@@ -164,6 +164,13 @@ public:
 
     AfkPatrolData& AfkPatrol() { return _afkPatrol; }
 
+    // The records themselves, for the data migrations that re-key and merge them without the
+    // completion steps; the completed set is gathered again on its next use.
+    Runtime::OrderedMap<std::string, MissionData>& MissionsForMigration() {
+        _completedMissionsCache.reset();
+        return _missions;
+    }
+
     static constexpr auto Fields() {
         using Self = MissionsArea;
         using Runtime::Field, Runtime::Getter;

@@ -158,6 +158,13 @@ UpgradeLevelContainer& PurchasesArea::GetUpgradeLevelContainer(const std::string
     return *found->second;
 }
 
+void PurchasesArea::RemoveUpgradeLevelContainer(const std::string& id, UpgradeType upgradeType) {
+    if (auto found = _dedicatedUpgradeLevelContainers.find(id);
+        found != _dedicatedUpgradeLevelContainers.end()) {
+        found->second.erase(upgradeType);
+    }
+}
+
 bool PurchasesArea::IsUpgradeUnlocked(UpgradeType upgradeType) {
     return GetUpgradeLevelContainer("", upgradeType).LevelIndex() >= 0;
 }

@@ -42,6 +42,11 @@ public:
 
     bool IsProductPurchased(const std::string& id) const { return _purchasedProducts.contains(id); }
 
+    // Trees count as bought already (set by a data migration of older saves).
+    bool PrepurchasedTrees() const { return _prepurchasedTrees; }
+
+    void SetPrepurchasedTrees(bool value) { _prepurchasedTrees = value; }
+
     void PurchaseProduct(const std::string& id, bool permanently);
 
     // False, changing nothing, for a permanent purchase; otherwise the id is no longer
@@ -138,6 +143,9 @@ public:
     // building of the type), created when missing: at the settings' initial level - 1 for the
     // empty id (-1 without a descriptor), at 0 for any other id.
     UpgradeLevelContainer& GetUpgradeLevelContainer(const std::string& id, UpgradeType upgradeType);
+
+    // Forgets the object's record of that type; its records of other types stay.
+    void RemoveUpgradeLevelContainer(const std::string& id, UpgradeType upgradeType);
 
     // The player's own upgrade of the type has a level of 0 or more.
     bool IsUpgradeUnlocked(UpgradeType upgradeType);

@@ -171,6 +171,9 @@ public:
 
     // The time an exhausted emitter revives, stored as UTC.
     void SetEmitterReviveTime(const std::string& id, Runtime::DateTime time);
+
+    void ClearEmitterReviveTimes() { _emittersToReviveTimeLeftMap2.clear(); }
+
     void RemoveEmitterTimingTrack(const std::string& id);
     // The seconds until the emitter revives (-1 and false without an entry); true while that is
     // above zero. With `rewindTimeFix`, a revive time beyond now + `reviveTime` seconds (a clock
@@ -210,6 +213,10 @@ public:
 
     // The stored map, as the document holds it.
     const StorageMap& StoredStorages() const { return _resourceStorages; }
+
+    // For the data migrations, which convert and re-key the stored storages before the run-time
+    // map is built from them.
+    StorageMap& EditStoredStorages() { return _resourceStorages; }
 
     static constexpr auto Fields() {
         using Self = ResourceStorageArea;

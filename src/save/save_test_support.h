@@ -277,6 +277,14 @@ public:
         Record("UnlockUpgrade " + Runtime::EnumName(type));
     }
 
+    bool IsPublisherSdkInitialized() const override { return publisherSdkInitialized; }
+
+    // Kept apart from `calls`: the analytics events that the publisher SDK would send.
+    void TrackEvent(const std::string& name, const std::string& value1,
+                    const std::string& value2) override {
+        events.push_back(name + " " + value1 + " " + value2);
+    }
+
     void Record(std::string call) { calls.push_back(std::move(call)); }
 
     Runtime::DateTime now{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
@@ -292,6 +300,8 @@ public:
     std::string missionLevel;
     std::map<std::string, IResourceReceiver*> receivers;
     std::vector<std::string> calls;
+    bool publisherSdkInitialized = false;
+    std::vector<std::string> events;
 };
 
 // A receiver placed on the island, writing what the save asks of it into the services' calls.

@@ -1,6 +1,7 @@
 #include "game/play/game_manager_services.h"
 
 #include "content/game/addressable_scene_handle.h"
+#include "save/unlocked_premium_migration.h"
 
 namespace Game {
 
@@ -15,6 +16,10 @@ std::shared_ptr<GameManagerServices>& Registered() {
 
 std::shared_ptr<ISceneHandle> GameManagerServices::CreateLevelSceneHandle(const std::string& key) {
     return std::make_shared<AddressableSceneHandle>(key, std::nullopt);
+}
+
+void GameManagerServices::TrackMigrationIssues() {
+    UnlockedPremiumMigration::TrackIssues();
 }
 
 GameManagerServices& GameManagerServices::Current() {

@@ -45,7 +45,8 @@ public:
 
     // Launch: save-migration problems to analytics; the input action set for the gamepad
     // controller; the audio glue; the cloud-save glue; the update letter.
-    virtual void TrackMigrationIssues() {}
+    // By default the conflicts that the save's data migrations kept (UnlockedPremiumMigration).
+    virtual void TrackMigrationIssues();
 
     virtual void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& /*input*/) {}
 
