@@ -14,6 +14,7 @@
 #include "game/play/game_play_component_types.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
+#include "missions/story/mission_component_types.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/application_paths.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     Engine::NavMesh::RegisterComponentTypes();
     Engine::UI::RegisterComponentTypes();
     Game::RegisterGamePlayComponentTypes();
+    Game::RegisterMissionComponentTypes();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 

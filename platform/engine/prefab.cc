@@ -61,6 +61,10 @@ std::shared_ptr<const Prefab> Prefab::Find(std::string_view name) {
     return nullptr;
 }
 
+void Prefab::Register(std::string name, std::shared_ptr<const Prefab> prefab) {
+    Loaded().insert_or_assign(std::move(name), std::move(prefab));
+}
+
 Prefab::Prefab(std::shared_ptr<const SceneFile> file) : _file(std::move(file)) {
     if (_file->RootCount() != 1) {
         throw Runtime::InvalidDataException(_file->Name() + ": a prefab has one root object, not "

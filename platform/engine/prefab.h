@@ -24,6 +24,9 @@ public:
     static std::shared_ptr<const Prefab> Load(std::string_view name);
     // The same, or null when there is no such file.
     static std::shared_ptr<const Prefab> Find(std::string_view name);
+    // Makes `prefab` the one of that name (a template built by the code, or a test's), in place
+    // of any file, until a process reset.
+    static void Register(std::string name, std::shared_ptr<const Prefab> prefab);
 
     explicit Prefab(std::shared_ptr<const SceneFile> file);
 

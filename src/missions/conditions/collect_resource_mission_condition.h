@@ -1,0 +1,65 @@
+#pragma once
+
+// A mission that counts a resource the player collects: the rises of the resource's count in the
+// player's storage since the mission started (or, for a mission that takes earlier progress, at
+// least what the storage holds at the start). Decreases never lower the value, and resources
+// moved between the player's own containers never count as gains.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "missions/story/mission_condition.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
+
+namespace Game {
+
+class GameSaveData;
+
+class CollectResourceMissionCondition : public MissionCondition {
+public:
+    ~CollectResourceMissionCondition() override { Unsubscribe(); }
+
+    Game::ResourceType ResourceType() const { return _resourceType; }
+
+    void SetResourceType(Game::ResourceType type) { _resourceType = type; }
+
+    // The settings' task key of the resource ("" without one).
+    static const std::string& GetLocalizationKey(Game::ResourceType type);
+
+    // Changes of these placements are moves, never gains.
+    static bool IsIgnoredPlacement(std::string_view placement);
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = CollectResourceMissionCondition;
+        return std::tuple_cat(
+            MissionCondition::Fields(),
+            std::tuple{Field("_includeNonReadyEmitters", &T::_includeNonReadyEmitters),
+                       Field("_includeInactiveFactories", &T::_includeInactiveFactories),
+                       Field("_playerStorageName", &T::_playerStorageName),
+                       Field("_resourceType", &T::_resourceType)});
+    }
+
+protected:
+    void OnInitialize() override;
+    void OnDeInitialize() override;
+
+private:
+    void Unsubscribe();
+    void OnResourceUpdated(Game::ResourceType type, int count, int previous,
+                           const std::string& placement);
+
+    bool _includeNonReadyEmitters = false;
+    bool _includeInactiveFactories = false;
+    std::string _playerStorageName = "PlayerStorage";
+    Game::ResourceType _resourceType = Game::ResourceType::Money;
+    // The save whose events are followed while the condition runs.
+    std::weak_ptr<GameSaveData> _subscribed;
+};
+
+RUNTIME_TYPE_NAME(CollectResourceMissionCondition, "Game.CollectResourceMissionCondition")
+
+}  // namespace Game

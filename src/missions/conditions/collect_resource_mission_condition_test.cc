@@ -1,0 +1,84 @@
+#include "missions/conditions/collect_resource_mission_condition.h"
+
+#include <gtest/gtest.h>
+
+#include "missions/story/missions_test_support.h"
+
+namespace Game::Testing {
+namespace {
+
+class CollectResourceMissionConditionTest : public MissionsTest {
+protected:
+    // A mission "Collect" counting `target` wood, started; `ignorePrevious` is the template's flag.
+    Engine::Ref<Mission> StartCollecting(int target, bool ignorePrevious) {
+        RegisterTemplateText("Level", "Collect",
+                             R"({"objects": [{"id": 1, "components": [
+                                 {"id": 2, "type": "Game.Mission", "fields":
+                                  {"_ignorePreviousReachedTarget": )"
+                                 + std::string(ignorePrevious ? "true" : "false") + R"(}},
+                                 {"id": 3, "type": "Game.CollectResourceMissionCondition",
+                                  "fields": {"_resourceType": "Wood", "_targetValue": )"
+                                 + std::to_string(target) + "}}]}]}");
+        Engine::Ref<Mission> mission = Mission::Create("Level", "Collect", nullptr);
+        mission->Initialize(0, "Level");
+        mission->StartMission(true, true);
+        return mission;
+    }
+};
+
+TEST_F(CollectResourceMissionConditionTest, CountsGainsOfItsResourceOnly) {
+    save->AddResourceForPlayer(ResourceType::Wood, 4, "start");
+    Engine::Ref<Mission> mission = StartCollecting(10, true);
+    MissionCondition& condition = *mission->Condition();
+    EXPECT_EQ(condition.CurrentValue(), 0);
+
+    struct Step {
+        const char* what;
+        ResourceType type;
+        int change;
+        const char* placement;
+        int expected;
+    };
+
+    const Step steps[] = {
+        {"a gain", ResourceType::Wood, 3, "harvest", 3},
+        {"another resource", ResourceType::Stone, 5, "harvest", 3},
+        {"a spend", ResourceType::Wood, -2, "purchase", 3},
+        {"a move between containers", ResourceType::Wood, 4, "container_move", 3},
+        {"a dropped resource", ResourceType::Wood, 4, "inventory_screen_dropped_resource", 3},
+        {"an inventory drop", ResourceType::Wood, 4, "inventory_screen_drop", 3},
+        {"a gain to the target", ResourceType::Wood, 7, "harvest", 10},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.change > 0) {
+            save->AddResourceForPlayer(step.type, step.change, step.placement);
+        } else {
+            save->RemoveResourceFromPlayer(step.type, -step.change, step.placement);
+        }
+        EXPECT_EQ(condition.CurrentValue(), step.expected);
+        EXPECT_EQ(save->GetMissionStateValue("Collect"), step.expected);
+    }
+    EXPECT_TRUE(condition.WasPerformed());
+}
+
+TEST_F(CollectResourceMissionConditionTest, EarlierProgressCountsWhenTheMissionTakesIt) {
+    save->AddResourceForPlayer(ResourceType::Wood, 6, "start");
+    save->SetMissionStateValue("Collect", 2);
+    EXPECT_EQ(StartCollecting(10, false)->Condition()->CurrentValue(), 6);
+    EXPECT_EQ(StartCollecting(5, false)->Condition()->WasPerformed(), true);
+}
+
+TEST_F(CollectResourceMissionConditionTest, StopsCountingWhenTheMissionIsDisabled) {
+    Engine::Ref<Mission> mission = StartCollecting(10, true);
+    mission->SceneObject()->SetActive(false);
+    save->AddResourceForPlayer(ResourceType::Wood, 3, "harvest");
+    EXPECT_EQ(mission->Condition()->CurrentValue(), 0);
+    mission->SceneObject()->SetActive(true);
+    mission->StartMission(true, true);
+    save->AddResourceForPlayer(ResourceType::Wood, 3, "harvest");
+    EXPECT_EQ(mission->Condition()->CurrentValue(), 3);
+}
+
+}  // namespace
+}  // namespace Game::Testing

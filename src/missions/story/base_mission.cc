@@ -1,0 +1,200 @@
+#include "missions/story/base_mission.h"
+
+#include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/mission_services.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/string_utils.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+void BaseMission::DeInitialize() {
+    if (MissionCondition* condition = Condition()) {
+        condition->DeInitialize();
+    }
+}
+
+Engine::Transform* BaseMission::GetCameraFocus(Engine::Transform* defaultTarget) {
+    if (Engine::Transform* exit = MissionServices::Current().HomeRoomSetExitPoint();
+        exit != nullptr && !_missionInHome) {
+        return exit;
+    }
+    MissionCondition* condition = Condition();
+    return condition != nullptr ? condition->GetCameraFocus(defaultTarget) : defaultTarget;
+}
+
+// A condition performed during its own start already told the mission, so the show does not
+// tell it again; one performed before this show is told once here.
+void BaseMission::ShowAction(bool showTarget, bool /*useCameraFallback*/) {
+    ResetTaskCardTimeContainer();
+    MissionCondition* condition = Condition();
+    const bool performedBefore = condition != nullptr && condition->WasPerformed();
+    if (condition != nullptr) {
+        condition->Initialize();
+    }
+    if (condition != nullptr && condition->WasPerformed()) {
+        if (performedBefore) {
+            OnConditionPerformed();
+        }
+    } else {
+        ShowStep();
+        FinishShowAction();
+    }
+    MissionServices::Current().AddTaskCardData(TaskCardData(), showTarget);
+}
+
+void BaseMission::ShowStep() {
+    ExecuteAll(_additionalShowActions);
+    if (IslandMissionLink* link = Link()) {
+        link->Show();
+    }
+}
+
+void BaseMission::ExecuteAll(
+    const std::vector<Engine::Ref<IslandAdditionalMissionAction>>& actions) {
+    for (const auto& action : actions) {
+        if (action) {
+            action->Execute();
+        }
+    }
+}
+
+void BaseMission::Complete() {
+    if (IslandMissionLink* link = Link()) {
+        link->Complete();
+    }
+    MissionServices::Current().RemoveTaskCardData(Type(), Id());
+    Completed.Raise(*this);
+}
+
+MissionCondition* BaseMission::Condition() {
+    if (!_condition) {
+        _condition = SceneObject()->GetComponent<MissionCondition>();
+    }
+    return _condition ? _condition.Get() : nullptr;
+}
+
+const std::shared_ptr<TaskCardData>& BaseMission::TaskCardData() {
+    if (_taskCardData != nullptr) {
+        return _taskCardData;
+    }
+    auto data = std::make_shared<Game::TaskCardData>();
+    MissionCondition* condition = Condition();
+    data->Type = Type();
+    data->MissionId = Id();
+    data->TargetIcon = Icon();
+    data->NPCTargetIcon = NpcTargetIcon();
+    data->DescriptionKey = _descriptionKey;
+    data->CurrentValue = condition != nullptr ? condition->CurrentValue() : 0;
+    data->TargetValue = condition != nullptr ? condition->TargetValue() : 0;
+    data->DescriptionTargetValue = condition != nullptr ? condition->DescriptionTargetValue() : 0;
+    // The card may outlive the mission: its actions hold the mission by handle and only call
+    // back once it is gone.
+    auto action = [self = Engine::Ref<BaseMission>::From(this)](
+                      void (BaseMission::*method)(Callback)) -> Game::TaskCardData::CardAction {
+        return [self, method](Callback callback) {
+            if (self) {
+                (self.Get()->*method)(std::move(callback));
+            } else if (callback) {
+                callback();
+            }
+        };
+    };
+    data->TipAction = action(&BaseMission::OnTipAction);
+    data->SkipTimeAction = action(&BaseMission::OnSkipTimeAction);
+    data->GetRewardAction = action(&BaseMission::OnGetRewardAction);
+    data->IsAutoGetReward = IsAutoGetReward();
+    data->Owner = Owner();
+    data->ColorSet = ColorSet();
+    data->IsUpgradeMission = _upgradeMission;
+    _taskCardData = std::move(data);
+    return _taskCardData;
+}
+
+void BaseMission::StartMission(bool showTarget, bool useCameraFallback) {
+    ShowAction(showTarget, useCameraFallback);
+    if (_forcedChestMoneyXFactor) {
+        if (auto save = GameSaveData::Instance()) {
+            save->SetForcedChestMoneyXFactor(true);
+        }
+    }
+}
+
+void BaseMission::UpdateLink() {
+    const auto set = IslandMissionsSet::Instance();
+    if (!set) {
+        _link = {};
+        DeInitialize();
+        return;
+    }
+    IslandMissionLink* link = set->GetLink(Id());
+    if (link == nullptr) {
+        link = set->GetLink(_fallbackLinkName);
+    }
+    _link = Engine::Ref<IslandMissionLink>::From(link);
+}
+
+void BaseMission::Unlink() {
+    _link = {};
+    DeInitialize();
+}
+
+Engine::UI::RectTransform* BaseMission::GetCameraFocusUI() {
+    MissionCondition* condition = Condition();
+    return condition != nullptr ? condition->GetCameraFocusUI() : nullptr;
+}
+
+void BaseMission::OnConditionPerformed() {
+    if (IslandMissionLink* link = Link()) {
+        link->SetPreviewObjectsVisibility(false);
+    }
+    TaskCardData()->SetState(0.4f, TaskCardStateType::Performed);
+}
+
+void BaseMission::ForceComplete() {
+    if (MissionCondition* condition = Condition()) {
+        condition->ForceComplete();
+    }
+}
+
+void BaseMission::UpdateTaskCardValue(int value) {
+    TaskCardData()->UpdateValue(value);
+}
+
+void BaseMission::SetTaskCardTimeContainer(
+    std::shared_ptr<const Loomwork::Timer::ITimeContainer> container) {
+    TaskCardData()->SetTimeContainer(std::move(container));
+}
+
+void BaseMission::ResetTaskCardTimeContainer() {
+    TaskCardData()->SetTimeContainer(nullptr);
+}
+
+void BaseMission::OnTipAction(Callback callback) {
+    MissionServices& services = MissionServices::Current();
+    if (services.IsHomeLevel() && Id().find("UpgradeHome") != std::string::npos) {
+        services.OpenHomeUpgradeScreen();
+    }
+    if (callback) {
+        callback();
+    }
+}
+
+void BaseMission::OnSkipTimeAction(Callback callback) {
+    if (callback) {
+        callback();
+    }
+}
+
+void BaseMission::TrySaveRequiredResource() {
+    auto save = GameSaveData::Instance();
+    if (save == nullptr) {
+        return;
+    }
+    const auto* collect = dynamic_cast<const CollectResourceMissionCondition*>(Condition());
+    save->SaveLastIslandHintResource(collect != nullptr ? collect->ResourceType()
+                                                        : ResourceType::None);
+}
+
+}  // namespace Game

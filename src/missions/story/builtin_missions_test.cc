@@ -1,0 +1,74 @@
+// The first island's own story as shipped: its list, templates, island links and texts.
+
+#include <gtest/gtest.h>
+
+#include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/scene_manager.h"
+#include "settings/game_settings_loader.h"
+#include "settings/mission_settings.h"
+
+namespace Game::Testing {
+namespace {
+
+class BuiltInMissionsTest : public MissionsTest {
+protected:
+    BuiltInMissionsTest() {
+        Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
+        GameSettingsLoader::RegisterBuiltInAsset();
+    }
+
+    ~BuiltInMissionsTest() override { Engine::ApplicationPaths::Reset(); }
+};
+
+TEST_F(BuiltInMissionsTest, FirstIslandStartsWithItsWoodAndThenItsStone) {
+    static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
+    StepFrame();
+    ASSERT_TRUE(IslandMissionsSet::Instance());
+    auto manager = AddManager();
+
+    manager->LoadMissionsForCurrentLevel(true);
+
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    Mission& wood = *manager->CurrentMission();
+    EXPECT_EQ(wood.TrackingId(), "Level_001_Level_Harvest_Wood");
+    ASSERT_NE(wood.Link(), nullptr);
+    EXPECT_NE(wood.Link()->CameraFocus(), nullptr);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "wood_task_key");
+    EXPECT_EQ(services->cards.back()->TargetValue, 10);
+    EXPECT_TRUE(wood.IsAutoGetReward());
+
+    save->AddResourceForPlayer(ResourceType::Wood, 10, "harvest");
+    ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+    ClaimReward();
+
+    EXPECT_TRUE(save->IsMissionCompleted("Level_Harvest_Wood"));
+    EXPECT_EQ(save->XP(), GameSettings::Get().MissionXP());
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    Mission& stone = *manager->CurrentMission();
+    EXPECT_EQ(stone.Id(), "Dynamic-CollectResource-Stone-15");
+    EXPECT_NE(stone.Link(), nullptr);
+    auto& condition = dynamic_cast<CollectResourceMissionCondition&>(*stone.Condition());
+    EXPECT_EQ(condition.ResourceType(), ResourceType::Stone);
+    EXPECT_EQ(services->cards.back()->TargetValue, 15);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "stone_task_key");
+}
+
+TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
+    const std::string table = *Engine::Resources::LoadText("Localization/Strings");
+
+    struct Case {
+        ResourceType type;
+        const char* key;
+    };
+
+    for (const Case& c :
+         {Case{ResourceType::Wood, "wood_task_key"}, Case{ResourceType::Stone, "stone_task_key"}}) {
+        EXPECT_EQ(CollectResourceMissionCondition::GetLocalizationKey(c.type), c.key);
+        EXPECT_NE(table.find(std::string("\n") + c.key + ","), std::string::npos) << c.key;
+    }
+}
+
+}  // namespace
+}  // namespace Game::Testing

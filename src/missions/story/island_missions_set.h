@@ -1,0 +1,96 @@
+#pragma once
+
+// The island's catalogue for missions and guidance: the scene singleton of every island level
+// that ties mission ids to their island links and lists the level's interactive objects, which
+// missions, conditions and the guidance look up here instead of searching the scene. It also
+// works out what the player still needs to buy for products and the current mission, and the
+// progress of islands whose progress counts purchases instead of missions.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "host/framework/singleton.h"
+#include "missions/story/island_mission_link.h"
+#include "missions/story/island_receiver.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/ordered_map.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
+
+namespace Game {
+
+class IslandMissionsSet : public Loomwork::Singleton<IslandMissionsSet> {
+public:
+    using ReceiverList = std::vector<Engine::Ref<IslandReceiver>>;
+    // Resource type -> amount; entries merge by taking the larger amount.
+    using Requirements = Runtime::OrderedMap<ResourceType, int>;
+
+    // The level whose missions this scene runs: the override when set, else the scene's name.
+    std::string LevelName() const;
+
+    // The link with that id (ids are unique within a level); none for an empty id.
+    IslandMissionLink* GetLink(const std::string& id);
+
+    const ReceiverList& Receivers() const { return _receivers; }
+
+    // Receivers in list order whose product id contains `mask`, equals `name`, or whose storage
+    // id equals `receiverId`; the first or none.
+    std::vector<IslandReceiver*> GetResourceReceiversByMask(std::string_view mask) const;
+    IslandReceiver* GetResourceReceiverByMask(std::string_view mask) const;
+    std::vector<IslandReceiver*> GetResourceReceiversByName(std::string_view name) const;
+    IslandReceiver* GetResourceReceiverByName(std::string_view name) const;
+    IslandReceiver* GetResourceReceiverById(std::string_view receiverId) const;
+
+    // Over the receivers active in the scene whose product id passes `predicate`: what each still
+    // needs of every resource it asks for (asked minus delivered), positive results only.
+    template <class Predicate>
+    Requirements CalculateProductResourceRequirements(Predicate&& predicate) const {
+        Requirements requirements;
+        for (const auto& receiver : _receivers) {
+            if (receiver && receiver->SceneObject()->ActiveInHierarchy()
+                && predicate(receiver->ProductId())) {
+                AddOutstanding(*receiver, requirements);
+            }
+        }
+        return requirements;
+    }
+
+    // The current level's progress counted from its receivers' purchases, when the scene has a
+    // set.
+    static void CalculatePurchaseBasedLevelProgress();
+
+    void SetMissionLevelOverride(std::string level) { _missionLevelOverride = std::move(level); }
+
+    void SetMissionLinks(std::vector<Engine::Ref<IslandMissionLink>> links);
+
+    void SetReceivers(ReceiverList receivers) { _receivers = std::move(receivers); }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = IslandMissionsSet;
+        return std::tuple{Field("_receivers", &T::_receivers),
+                          Field("_missionLevelOverride", &T::_missionLevelOverride),
+                          Field("_missionLinks", &T::_missionLinks)};
+    }
+
+private:
+    static void Merge(Requirements& requirements, ResourceType type, int amount);
+    static void AddOutstanding(const IslandReceiver& receiver, Requirements& requirements);
+
+    void CalculatePurchaseBasedLevelProgressInternal() const;
+
+    ReceiverList _receivers;
+    std::string _missionLevelOverride;
+    std::vector<Engine::Ref<IslandMissionLink>> _missionLinks;
+    std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>
+        _missionLinksCache;
+};
+
+RUNTIME_TYPE_NAME(IslandMissionsSet, "Game.IslandMissionsSet")
+
+}  // namespace Game

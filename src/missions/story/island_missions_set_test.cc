@@ -1,0 +1,159 @@
+#include "missions/story/island_missions_set.h"
+
+#include <array>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_manager.h"
+#include "world/location.h"
+
+namespace Game::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::Pair;
+
+class IslandMissionsSetTest : public MissionsTest {};
+
+// What each step of a mission's life shows, for a link that locks its interactable objects and
+// one that does not.
+TEST_F(IslandMissionsSetTest, LinksShowTheirListsForEachStep) {
+    struct Case {
+        const char* step;
+        bool lockInteractable;
+        bool enableOnComplete;
+        // preview, interactable, unlocked, mission
+        std::array<bool, 4> shown;
+    };
+
+    const Case cases[] = {
+        {"SetUp(false)", true, true, {true, false, false, false}},
+        {"SetUp(false)", false, true, {true, true, false, false}},
+        {"SetUp(true)", true, true, {true, true, true, false}},
+        {"Show", true, true, {false, true, false, true}},
+        {"Complete", true, true, {false, true, true, false}},
+        {"Complete", true, false, {false, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + (c.lockInteractable ? " locked" : " unlocked"));
+        IslandMissionLink& link = *AddIsland("Level", {"M"})->GetLink("M");
+        link.SetLockInteractableObjects(c.lockInteractable);
+        link.SetEnableInteractableObjectsOnComplete(c.enableOnComplete);
+        const std::string step = c.step;
+        if (step == "SetUp(false)") {
+            link.SetUp(false);
+        } else if (step == "SetUp(true)") {
+            link.SetUp(true);
+        } else if (step == "Show") {
+            link.Show();
+        } else {
+            link.Complete();
+        }
+        EXPECT_EQ(IsShown("M.preview"), c.shown[0]);
+        EXPECT_EQ(IsShown("M.interactable"), c.shown[1]);
+        EXPECT_EQ(IsShown("M.unlocked"), c.shown[2]);
+        EXPECT_EQ(IsShown("M.mission"), c.shown[3]);
+        Restart();
+        objects.clear();
+    }
+}
+
+TEST_F(IslandMissionsSetTest, BoughtBuildingIsNeverHiddenOrShown) {
+    auto set = AddIsland("Level", {});
+    auto bought = AddReceiver(*set, "Storage_1", "PlayerStorage");
+    bought->full = true;
+    auto open = AddReceiver(*set, "Storage_2", "Plankmill");
+    auto object = Engine::SceneObject::Create("M", set->Transform());
+    auto link = object->AddComponent<IslandMissionLink>();
+    link->SetObjects({}, {bought->SceneObject(), open->SceneObject()}, {}, {});
+    set->SetMissionLinks({link});
+
+    set->GetLink("M")->SetUp(false);
+    EXPECT_TRUE(bought->SceneObject()->ActiveSelf());
+    EXPECT_FALSE(open->SceneObject()->ActiveSelf());
+    bought->SceneObject()->SetActive(false);
+    set->GetLink("M")->Show();
+    EXPECT_FALSE(bought->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(open->SceneObject()->ActiveSelf());
+}
+
+TEST_F(IslandMissionsSetTest, LinksAndReceiversAreFoundByIdAndProduct) {
+    auto set = AddIsland("Isle", {"A", "B"});
+    EXPECT_EQ(set->LevelName(), "Isle");
+    EXPECT_EQ(set->GetLink("B")->Id(), "B");
+    EXPECT_EQ(set->GetLink(""), nullptr);
+    EXPECT_EQ(set->GetLink("C"), nullptr);
+    EXPECT_EQ(set->GetLink("A")->CameraFocus(), &objects.at("A.focus")->Transform());
+    EXPECT_EQ(set->GetLink("A")->GetPreviewObject(), &objects.at("A.preview")->Transform());
+
+    auto first = AddReceiver(*set, "R1", "Level_Build_Plankmill");
+    auto second = AddReceiver(*set, "R2", "Level_Build_PlayerStorage");
+    auto third = AddReceiver(*set, "R3", "PlayerStorage");
+    EXPECT_EQ(set->GetResourceReceiverByMask("Build"), first.Get());
+    EXPECT_THAT(set->GetResourceReceiversByMask("PlayerStorage"),
+                ElementsAre(second.Get(), third.Get()));
+    EXPECT_EQ(set->GetResourceReceiverByName("PlayerStorage"), third.Get());
+    EXPECT_THAT(set->GetResourceReceiversByName("Storage"), ElementsAre());
+    EXPECT_EQ(set->GetResourceReceiverById("R2"), second.Get());
+    EXPECT_EQ(set->GetResourceReceiverById("R9"), nullptr);
+}
+
+TEST_F(IslandMissionsSetTest, ProductRequirementsTakeTheLargestOutstandingAmount) {
+    auto set = AddIsland("Level", {});
+    AddReceiver(*set, "R1", "Bridge", {ResourceSet::Create(ResourceType::Wood, 30)});
+    AddReceiver(*set, "R2", "House",
+                {ResourceSet::Create(ResourceType::Wood, 50),
+                 ResourceSet::Create(ResourceType::Stone, 10)});
+    AddReceiver(*set, "R3", "Tower", {ResourceSet::Create(ResourceType::Stone, 40)});
+    save->AddResource("R3", ResourceType::Stone, 35, "test");
+    auto hidden = AddReceiver(*set, "R4", "Hidden", {ResourceSet::Create(ResourceType::Wood, 90)});
+    hidden->SceneObject()->SetActive(false);
+    AddReceiver(*set, "R5", "Skipped", {ResourceSet::Create(ResourceType::WoodenPlank, 5)});
+
+    auto requirements = set->CalculateProductResourceRequirements(
+        [](const std::string& product) { return product != "Skipped"; });
+
+    EXPECT_THAT(std::vector(requirements.begin(), requirements.end()),
+                ElementsAre(Pair(ResourceType::Wood, 50), Pair(ResourceType::Stone, 10)));
+}
+
+TEST_F(IslandMissionsSetTest, PurchaseBasedProgressCountsBoughtReceivers) {
+    struct Case {
+        int purchased;
+        int expectedProgress;
+        bool expectedCompleted;
+    };
+
+    for (const Case& c : {Case{1, 33, false}, Case{3, 100, true}}) {
+        InstallMissionSettings(
+            R"("_missions": [{"_levelName": "Isle", "_purchaseBasedProgress": true}])");
+        Engine::SceneManager::AddSceneToApplication("Isle", [](Engine::Scene scene) {
+            Engine::SceneObject::Create("Isle", scene)->AddComponent<Location>();
+        });
+        static_cast<void>(Engine::SceneManager::LoadSceneAsync("Isle"));
+        StepFrame();
+        auto set = AddIsland("Isle", {});
+        for (int i = 1; i <= 3; ++i) {
+            AddReceiver(*set, "Receiver_" + std::to_string(i), "Product");
+            if (i <= c.purchased) {
+                save->PurchaseProduct("Receiver_" + std::to_string(i), false);
+            }
+        }
+        AddReceiver(*set, "FruitTree_1", "Tree");
+        AddReceiver(*set, "Field", "GrowEmitter_Corn");
+        AddReceiver(*set, "", "Nameless");
+
+        IslandMissionsSet::CalculatePurchaseBasedLevelProgress();
+
+        EXPECT_EQ(save->GetIslandProgressValue("Isle"), c.expectedProgress);
+        EXPECT_EQ(save->WasIslandCompleted("Isle"), c.expectedCompleted);
+        Restart();
+        provider->SetData(std::make_shared<GameSaveData>());
+        save = provider->Data();
+    }
+}
+
+}  // namespace
+}  // namespace Game::Testing

@@ -1,0 +1,34 @@
+#pragma once
+
+// A resource receiver of the island as the missions see it: the world object that unlocks a
+// product once the resources it asks for are delivered to it. The island's missions set lists
+// the level's receivers through this narrow base, which an adapter component of this area
+// implements over the production area's receivers (a test island through fakes).
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/behaviour.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
+
+namespace Game {
+
+class IslandReceiver : public Engine::Behaviour {
+public:
+    // The id of the receiver's storage, under which the save records its purchase and deliveries.
+    virtual const std::string& Id() const = 0;
+
+    // The product it unlocks.
+    virtual const std::string& ProductId() const = 0;
+
+    // Everything it asks for was delivered: the building is bought.
+    virtual bool IsFull() const = 0;
+
+    // The resources it asks for, whole.
+    virtual std::vector<ResourceSet> Price() const = 0;
+};
+
+RUNTIME_TYPE_NAME(IslandReceiver, "Game.IslandReceiver")
+
+}  // namespace Game

@@ -1,0 +1,133 @@
+#pragma once
+
+// What the story missions ask of areas that sit above them or are not built yet: the HUD's task
+// cards, analytics, the review prompt and interstitial ads, the upgrade screens, the home, the
+// island action queue and the game camera, the VIP, offers and game-lock services, and the
+// princess rescue. The base answers mean "not there": no card is shown, nothing is reported,
+// the interstitial is skipped (the claim goes on at once), no screen opens, the camera and the
+// queue are idle. Those areas (or a test) register an implementation.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "missions/story/task_card_data.h"
+#include "save/game_save_services.h"
+#include "settings/upgrade_type.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Game {
+
+class MissionServices {
+public:
+    virtual ~MissionServices() = default;
+
+    // The registered services, or the base answers when none is.
+    static MissionServices& Current();
+
+    // Registers `services` (nothing: back to the base answers); outlives process resets, like
+    // the test's other environment.
+    static void SetCurrent(std::shared_ptr<MissionServices> services);
+
+    // The HUD's task cards: a card added (started when the session shows it now), removed by
+    // kind and id, the whole panel shown or hidden.
+    virtual void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) {
+        (void)data;
+        (void)start;
+    }
+
+    virtual void RemoveTaskCardData(TaskCardType type, const std::string& missionId) {
+        (void)type;
+        (void)missionId;
+    }
+
+    virtual void ShowTaskCards() {}
+
+    virtual void HideTaskCards() {}
+
+    // Analytics of the story (the publisher SDK's level tracking and "mission_start_state",
+    // "session_start_state").
+    virtual void InitializeLevelTracking(int levelNumber) { (void)levelNumber; }
+
+    virtual void TrackLevelStart(const std::string& trackingId) { (void)trackingId; }
+
+    virtual void TrackMissionStartState(int levelNumber, const std::string& trackingId) {
+        (void)levelNumber;
+        (void)trackingId;
+    }
+
+    virtual void TrackLevelStageStart(const std::string& trackingId, int stage) {
+        (void)trackingId;
+        (void)stage;
+    }
+
+    virtual void TrackLevelComplete(int score, const std::string& trackingId) {
+        (void)score;
+        (void)trackingId;
+    }
+
+    virtual void TrackSessionStartState(int missionIndex, const std::string& missionId) {
+        (void)missionIndex;
+        (void)missionId;
+    }
+
+    // The review prompt, when one may be asked for now, and the interstitial of a placement,
+    // which calls `done` once it reported its result (at once without an ads service).
+    virtual bool IsReviewRequestAllowed() { return false; }
+
+    virtual void TryRequestReview() {}
+
+    virtual void ShowInterstitial(const std::string& placement, std::function<void()> done) {
+        (void)placement;
+        done();
+    }
+
+    // The upgrade screens: the home's (no parameters), and a building's with a shade, which
+    // calls `closed` when it closes.
+    virtual void OpenHomeUpgradeScreen() {}
+
+    virtual void OpenUpgradeScreen(const std::string& id, UpgradeType type,
+                                   std::function<void()> closed) {
+        (void)id;
+        (void)type;
+        closed();
+    }
+
+    // The home: whether the current level is the home, and the exit point of the home's room
+    // set while the player is inside it (none outside).
+    virtual bool IsHomeLevel() { return false; }
+
+    virtual Engine::Transform* HomeRoomSetExitPoint() { return nullptr; }
+
+    // The island session's flows: the VIP screen offer queued as an island action, the session
+    // told that a story mission started, the offers synchronised for the current mission after
+    // the offers' own delay.
+    virtual void QueueVipScreenAction(const std::string& actionSource, ActionInitiator initiator) {
+        (void)actionSource;
+        (void)initiator;
+    }
+
+    virtual void OnTutorialStarted(const std::string& missionId) { (void)missionId; }
+
+    virtual void SyncOffersForCurrentMission() {}
+
+    // The store screen's reward step, worked out again after a completion.
+    virtual void RecalculateStoreRewardStep() {}
+
+    // The game camera runs a focus action; the island session has queued actions.
+    virtual bool IsCameraFocusActive() { return false; }
+
+    virtual bool HasGameSessionActions() { return false; }
+
+    // The game-lock service shows or hides the forced-update lock.
+    virtual void ClaimGameUpdateIfRequired() {}
+
+    // The princess rescue is running (its fight staged on the home island).
+    virtual bool HasActiveRescuePrincessMission() { return false; }
+};
+
+}  // namespace Game

@@ -1,0 +1,280 @@
+#pragma once
+
+// For the missions' tests: a fresh process in manual time with the scene layer, a save held in
+// memory, settings authored in the test, mission templates registered in code, a test condition
+// kind raised by hand, and mission services that record what the missions asked of the HUD,
+// analytics, ads and the island.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/framework/loom_game_save_data.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
+#include "missions/story/mission_services.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+
+namespace Game::Testing {
+
+// A condition whose progress the test sets; it counts its starts and stops.
+class TestMissionCondition final : public MissionCondition {
+public:
+    void Raise(int value) { SetCurrentValue(value); }
+
+    int initializes = 0;
+    int deinitializes = 0;
+
+protected:
+    void OnInitialize() override { ++initializes; }
+
+    void OnDeInitialize() override { ++deinitializes; }
+};
+
+RUNTIME_TYPE_NAME(TestMissionCondition, "Game.Testing.TestMissionCondition")
+
+// A receiver of a test island with what the test sets.
+class FakeIslandReceiver final : public IslandReceiver {
+public:
+    const std::string& Id() const override { return id; }
+
+    const std::string& ProductId() const override { return productId; }
+
+    bool IsFull() const override { return full; }
+
+    std::vector<ResourceSet> Price() const override { return price; }
+
+    std::string id;
+    std::string productId;
+    bool full = false;
+    std::vector<ResourceSet> price;
+};
+
+RUNTIME_TYPE_NAME(FakeIslandReceiver, "Game.Testing.FakeIslandReceiver")
+
+class RecordingMissionServices final : public MissionServices {
+public:
+    // Every call as one line ("TrackMissionStartState 3 Level_003_Live").
+    std::vector<std::string> calls;
+    // The cards shown now, in the order they were added.
+    std::vector<std::shared_ptr<TaskCardData>> cards;
+    bool cameraFocusActive = false;
+    bool gameSessionActions = false;
+    bool rescuePrincessActive = false;
+    bool reviewAllowed = false;
+    // An interstitial waits here until the test lets it end; none while ads are not deferred.
+    bool deferInterstitials = false;
+    std::function<void()> pendingInterstitial;
+
+    void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override {
+        cards.push_back(data);
+        Record("AddTaskCardData " + data->MissionId + (start ? " started" : ""));
+    }
+
+    void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override {
+        std::erase_if(cards, [&](const auto& card) {
+            return card->Type == type && card->MissionId == missionId;
+        });
+        Record("RemoveTaskCardData " + missionId);
+    }
+
+    void InitializeLevelTracking(int levelNumber) override {
+        Record("InitializeLevelTracking " + std::to_string(levelNumber));
+    }
+
+    void TrackLevelStart(const std::string& trackingId) override {
+        Record("TrackLevelStart " + trackingId);
+    }
+
+    void TrackMissionStartState(int levelNumber, const std::string& trackingId) override {
+        Record("TrackMissionStartState " + std::to_string(levelNumber) + " " + trackingId);
+    }
+
+    void TrackLevelComplete(int score, const std::string& trackingId) override {
+        Record("TrackLevelComplete " + std::to_string(score) + " " + trackingId);
+    }
+
+    void TrackSessionStartState(int missionIndex, const std::string& missionId) override {
+        Record("TrackSessionStartState " + std::to_string(missionIndex) + " " + missionId);
+    }
+
+    bool IsReviewRequestAllowed() override { return reviewAllowed; }
+
+    void TryRequestReview() override { Record("TryRequestReview"); }
+
+    void ShowInterstitial(const std::string& placement, std::function<void()> done) override {
+        Record("ShowInterstitial " + placement);
+        if (deferInterstitials) {
+            pendingInterstitial = std::move(done);
+        } else {
+            done();
+        }
+    }
+
+    bool IsCameraFocusActive() override { return cameraFocusActive; }
+
+    bool HasGameSessionActions() override { return gameSessionActions; }
+
+    bool HasActiveRescuePrincessMission() override { return rescuePrincessActive; }
+
+    // The calls that start with `prefix`.
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& call : calls) {
+            if (call.starts_with(prefix)) {
+                found.push_back(call);
+            }
+        }
+        return found;
+    }
+
+private:
+    void Record(std::string call) { calls.push_back(std::move(call)); }
+};
+
+class MissionsTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    MissionsTest() { Begin(); }
+
+    ~MissionsTest() override {
+        Restart();
+        MissionServices::SetCurrent(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
+
+    // The next run of the game in the same save: the process reset, the save kept.
+    void Restart() {
+        Engine::Testing::SceneTest::Restart();
+        Begin();
+    }
+
+    // Settings whose missions section is `missionSettings` (a JSON object's members).
+    static void InstallMissionSettings(const std::string& missionSettings) {
+        InstallSettings(R"({"_missionSettings": {)" + missionSettings + "}}");
+    }
+
+    // A template "Missions/<level>/<id>": a mission with a test condition of `target`.
+    static void RegisterTemplate(const std::string& level, const std::string& id, int target = 3,
+                                 const std::string& missionFields = "{}") {
+        RegisterTemplateText(level, id,
+                             R"({"objects": [{"id": 1, "name": "Template", "components": [
+                                 {"id": 2, "type": "Game.Mission", "fields": )"
+                                 + missionFields + R"(},
+                                 {"id": 3, "type": "Game.Testing.TestMissionCondition",
+                                  "fields": {"_targetValue": )"
+                                 + std::to_string(target) + "}}]}]}");
+    }
+
+    static void RegisterTemplateText(const std::string& level, const std::string& id,
+                                     const std::string& text) {
+        const std::string path = "Missions/" + level + "/" + id;
+        Engine::Prefab::Register(
+            path, std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(path, text)));
+    }
+
+    // An island set (for level `level`) with a link per id; each link shows one preview, one
+    // interactable, one unlocked and one mission object, named "<id>.<list>".
+    Engine::Ref<IslandMissionsSet> AddIsland(const std::string& level,
+                                             const std::vector<std::string>& linkIds) {
+        auto root = Engine::SceneObject::Create("Island");
+        auto set = root->AddComponent<IslandMissionsSet>();
+        set->SetMissionLevelOverride(level);
+        std::vector<Engine::Ref<IslandMissionLink>> links;
+        for (const std::string& id : linkIds) {
+            auto object = Engine::SceneObject::Create(id, root->Transform());
+            auto link = object->AddComponent<IslandMissionLink>();
+            auto part = [&](const std::string& list) {
+                auto partObject = Engine::SceneObject::Create(id + "." + list, root->Transform());
+                objects[partObject->Name()] = partObject;
+                return IslandMissionLink::ObjectList{partObject};
+            };
+            link->SetObjects(part("preview"), part("interactable"), part("unlocked"),
+                             part("mission"));
+            auto focus = Engine::SceneObject::Create(id + ".focus", root->Transform());
+            objects[focus->Name()] = focus;
+            link->SetCameraFocus(focus);
+            links.push_back(link);
+        }
+        set->SetMissionLinks(std::move(links));
+        return set;
+    }
+
+    // The island's object "<name>" is active.
+    bool IsShown(const std::string& name) const {
+        const auto found = objects.find(name);
+        if (found == objects.end()) {
+            ADD_FAILURE() << "no object " << name;
+            return false;
+        }
+        return found->second->ActiveSelf();
+    }
+
+    // A receiver on its own object under the island, added to the island's list.
+    static Engine::Ref<FakeIslandReceiver> AddReceiver(IslandMissionsSet& set, std::string id,
+                                                       std::string productId,
+                                                       std::vector<ResourceSet> price = {}) {
+        auto receiver =
+            Engine::SceneObject::Create(id, set.Transform())->AddComponent<FakeIslandReceiver>();
+        receiver->id = std::move(id);
+        receiver->productId = std::move(productId);
+        receiver->price = std::move(price);
+        IslandMissionsSet::ReceiverList receivers = set.Receivers();
+        receivers.push_back(receiver);
+        set.SetReceivers(std::move(receivers));
+        return receiver;
+    }
+
+    static Engine::Ref<MissionsManager> AddManager() {
+        return Engine::SceneObject::Create("MissionsManager")->AddComponent<MissionsManager>();
+    }
+
+    // The condition of the live mission.
+    TestMissionCondition& LiveCondition(const MissionsManager& manager) {
+        Mission* mission = manager.CurrentMission();
+        EXPECT_NE(mission, nullptr);
+        auto* condition = dynamic_cast<TestMissionCondition*>(mission->Condition());
+        EXPECT_NE(condition, nullptr);
+        return *condition;
+    }
+
+    // The card of the live mission claims its reward.
+    void ClaimReward() {
+        ASSERT_FALSE(services->cards.empty());
+        services->cards.back()->GetRewardAction(nullptr);
+    }
+
+    std::shared_ptr<RecordingMissionServices> services;
+    std::shared_ptr<RecordingServices> saveServices = std::make_shared<RecordingServices>();
+    std::shared_ptr<RecordingProvider> provider = std::make_shared<RecordingProvider>();
+    std::shared_ptr<GameSaveData> save;
+    // The island's link objects by name.
+    std::map<std::string, Engine::Ref<Engine::SceneObject>> objects;
+
+private:
+    void Begin() {
+        RegisterMissionComponentTypes();
+        Engine::ComponentTypes::Register<TestMissionCondition>();
+        InstallSettings("{}");
+        services = std::make_shared<RecordingMissionServices>();
+        MissionServices::SetCurrent(services);
+        GameSaveServices::SetCurrent(saveServices);
+        if (!provider->HasData()) {
+            provider->LoadOrCreate();
+        }
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        save = provider->Data();
+    }
+};
+
+}  // namespace Game::Testing
