@@ -69,10 +69,12 @@ void BaseMission::Complete() {
 }
 
 MissionCondition* BaseMission::Condition() {
-    if (!_condition) {
-        _condition = SceneObject()->GetComponent<MissionCondition>();
-    }
-    return _condition ? _condition.Get() : nullptr;
+    return Detail::LiveSibling<MissionCondition>(*this, _condition);
+}
+
+IslandMissionLink* BaseMission::Link() const {
+    const auto link = _link.lock();
+    return link && !link->IsDestroyed() ? link.get() : nullptr;
 }
 
 const std::shared_ptr<TaskCardData>& BaseMission::TaskCardData() {
@@ -89,13 +91,14 @@ const std::shared_ptr<TaskCardData>& BaseMission::TaskCardData() {
     data->CurrentValue = condition != nullptr ? condition->CurrentValue() : 0;
     data->TargetValue = condition != nullptr ? condition->TargetValue() : 0;
     data->DescriptionTargetValue = condition != nullptr ? condition->DescriptionTargetValue() : 0;
-    // The card may outlive the mission: its actions hold the mission by handle and only call
-    // back once it is gone.
-    auto action = [self = Engine::Ref<BaseMission>::From(this)](
-                      void (BaseMission::*method)(Callback)) -> Game::TaskCardData::CardAction {
-        return [self, method](Callback callback) {
-            if (self) {
-                (self.Get()->*method)(std::move(callback));
+    // The card may outlive the mission, which owns it: its actions hold the mission weakly and
+    // only call back once it is gone.
+    const std::weak_ptr<BaseMission> weak =
+        std::static_pointer_cast<BaseMission>(shared_from_this());
+    auto action = [weak](void (BaseMission::*method)(Callback)) -> Game::TaskCardData::CardAction {
+        return [weak, method](Callback callback) {
+            if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
+                (self.get()->*method)(std::move(callback));
             } else if (callback) {
                 callback();
             }
@@ -124,7 +127,7 @@ void BaseMission::StartMission(bool showTarget, bool useCameraFallback) {
 void BaseMission::UpdateLink() {
     const auto set = IslandMissionsSet::Instance();
     if (!set) {
-        _link = {};
+        _link.reset();
         DeInitialize();
         return;
     }
@@ -132,11 +135,12 @@ void BaseMission::UpdateLink() {
     if (link == nullptr) {
         link = set->GetLink(_fallbackLinkName);
     }
-    _link = Engine::Ref<IslandMissionLink>::From(link);
+    _link = link != nullptr ? Engine::Ref<IslandMissionLink>::From(link).Shared()
+                            : std::shared_ptr<IslandMissionLink>();
 }
 
 void BaseMission::Unlink() {
-    _link = {};
+    _link.reset();
     DeInitialize();
 }
 

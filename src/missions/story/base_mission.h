@@ -70,7 +70,7 @@ public:
 
     void SetId(std::string id) { SceneObject()->SetName(std::move(id)); }
 
-    IslandMissionLink* Link() const { return _link ? _link.Get() : nullptr; }
+    IslandMissionLink* Link() const;
 
     // The condition on the same object (looked up once), or none.
     MissionCondition* Condition();
@@ -170,8 +170,10 @@ private:
     bool _shouldForceAutoFocusOnLevelStart = false;
     std::vector<Engine::Ref<IslandAdditionalMissionAction>> _additionalShowActions;
 
-    Engine::Ref<IslandMissionLink> _link;
-    Engine::Ref<MissionCondition> _condition;
+    // Not owned: the link belongs to the island's scene, the condition lives and goes with the
+    // mission.
+    std::weak_ptr<IslandMissionLink> _link;
+    std::weak_ptr<MissionCondition> _condition;
     std::shared_ptr<Game::TaskCardData> _taskCardData;
 };
 

@@ -10,7 +10,7 @@ void MissionCondition::Initialize() {
     OnPreInitialize();
     _initialized = true;
     if (UseCachedState()) {
-        SetCurrentValue(_mission->LoadCachedState());
+        SetCurrentValue(Mission()->LoadCachedState());
     }
     OnInitialize();
 }
@@ -26,7 +26,7 @@ void MissionCondition::DeInitialize() {
 void MissionCondition::SetCurrentValue(int value) {
     _currentValue = value;
     if (UseCachedState()) {
-        _mission->SaveCachedState(value);
+        Mission()->SaveCachedState(value);
     }
     if (BaseMission* mission = Mission()) {
         mission->UpdateTaskCardValue(value);
@@ -49,11 +49,7 @@ void MissionCondition::SetWasPerformed(bool value) {
 }
 
 BaseMission* MissionCondition::Mission() {
-    if (!_missionLookedUp || !_mission) {
-        _missionLookedUp = true;
-        _mission = SceneObject()->GetComponent<BaseMission>();
-    }
-    return _mission.Get();
+    return Detail::LiveSibling<BaseMission>(*this, _mission);
 }
 
 const std::string& MissionCondition::MissionId() {

@@ -7,11 +7,13 @@
 // mission. Kinds subscribe to what moves their counter in OnInitialize and let go of it in
 // OnDeInitialize; they never complete the mission themselves.
 
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 
 namespace Engine {
@@ -23,6 +25,21 @@ class RectTransform;
 }  // namespace Engine
 
 namespace Game {
+
+namespace Detail {
+
+// The live `T` on the same object as `self`, looked up again when the cached one is gone.
+template <class T>
+T* LiveSibling(const Engine::Component& self, std::weak_ptr<T>& cached) {
+    if (const auto found = cached.lock(); found && !found->IsDestroyed()) {
+        return found.get();
+    }
+    const Engine::Ref<T> found = self.SceneObject()->template GetComponent<T>();
+    cached = found.Shared();
+    return found ? found.Get() : nullptr;
+}
+
+}  // namespace Detail
 
 class BaseMission;
 class IslandMissionLink;
@@ -92,8 +109,8 @@ private:
 
     int _targetValue = 1;
     int _currentValue = 0;
-    Engine::Ref<BaseMission> _mission;
-    bool _missionLookedUp = false;
+    // Not owned: the mission and its condition live and go together.
+    std::weak_ptr<BaseMission> _mission;
     bool _wasPerformed = false;
     bool _initialized = false;
 };

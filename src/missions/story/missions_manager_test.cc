@@ -40,7 +40,8 @@ TEST_F(MissionsManagerTest, RunsTheStoryOneMissionAtATime) {
     ASSERT_NE(manager->CurrentMission(), nullptr);
     Mission& live = *manager->CurrentMission();
     EXPECT_EQ(live.Id(), "Live");
-    EXPECT_EQ(live.SceneObject()->Name(), "Live");
+    const Engine::Ref<Engine::SceneObject> liveObject = live.SceneObject();
+    EXPECT_EQ(liveObject->Name(), "Live");
     EXPECT_EQ(live.LevelNumber(), 3);
     EXPECT_EQ(live.Link(), IslandMissionsSet::Instance()->GetLink("Live"));
     EXPECT_THAT(manager->IncompleteMissions(), ElementsAre("Live", "Next"));
@@ -78,7 +79,7 @@ TEST_F(MissionsManagerTest, RunsTheStoryOneMissionAtATime) {
     EXPECT_EQ(services->cards[0]->MissionId, "Next");
 
     StepFrame();
-    EXPECT_FALSE(live.SceneObject());
+    EXPECT_FALSE(liveObject);
     EXPECT_EQ(manager->CurrentMission()->Id(), "Next");
 }
 
