@@ -4,6 +4,7 @@
 #include "game/play/game_session.h"
 #include "game/play/game_session_action_scheduler.h"
 #include "platform/engine/component_types.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -11,6 +12,7 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<GameSession>();
     Engine::ComponentTypes::Register<GameSessionActionScheduler>();
     Engine::ComponentTypes::Register<ElementsActionScheduler>();
+    Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
 }
 
 }  // namespace Game

@@ -25,8 +25,56 @@ Engine::Ref<GameSession> GameSession::Create() {
     return session;
 }
 
+namespace {
+
+// The length of a button's reveal on the HUD element queue, and the step between reveals.
+constexpr float kRevealSeconds = 0.15f;
+
+// Finds the canvas group on the button's object once.
+Engine::Ref<Engine::UI::CanvasGroup>
+ButtonCanvas(const Engine::Ref<Loomwork::UI::LoomButton>& button,
+             Engine::Ref<Engine::UI::CanvasGroup>& cached) {
+    if (!cached && button) {
+        cached = button->SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    }
+    return cached;
+}
+
+void HideAtOnce(const Engine::Ref<Engine::UI::CanvasGroup>& group) {
+    if (group) {
+        group->SetAlpha(0);
+        group->Transform().SetLocalScale(Engine::Vector3(0, 0, 0));
+    }
+}
+
+void Deactivate(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
+    if (button) {
+        button->SceneObject()->SetActive(false);
+    }
+}
+
+}  // namespace
+
 void GameSession::Awake() {
     SetCanvasGroupsAlpha(0, 0);
+    if (_inventoryButton) {
+        _inventoryButton->OnClick.Add([] { GameSessionServices::Current().ShowInventory(); });
+    }
+    if (_heroButton) {
+        _heroButton->OnClick.Add([] { GameSessionServices::Current().ShowHero(); });
+    }
+    HideAtOnce(InventoryButtonCanvas());
+    HideAtOnce(HeroButtonCanvas());
+    Deactivate(_inventoryButton);
+    Deactivate(_heroButton);
+}
+
+Engine::Ref<Engine::UI::CanvasGroup> GameSession::InventoryButtonCanvas() {
+    return ButtonCanvas(_inventoryButton, _inventoryButtonCanvas);
+}
+
+Engine::Ref<Engine::UI::CanvasGroup> GameSession::HeroButtonCanvas() {
+    return ButtonCanvas(_heroButton, _heroButtonCanvas);
 }
 
 void GameSession::OnEnable() {
@@ -36,12 +84,15 @@ void GameSession::OnEnable() {
     }
     _tutorialCompleted =
         _subscribedSave->TutorialCompleted.Add(this, &GameSession::OnTutorialCompleted);
+    _inventoryItemCollected = _subscribedSave->InventoryItemCollected.Add(
+        [this](const EquipmentArea::ItemPtr&, const std::string&) { OnInventoryItemCollected(); });
     DownloadContentIfRequired();
 }
 
 void GameSession::OnDisable() {
     if (_subscribedSave) {
         _subscribedSave->TutorialCompleted.Remove(_tutorialCompleted);
+        _subscribedSave->InventoryItemCollected.Remove(_inventoryItemCollected);
         _subscribedSave.reset();
     }
 }
@@ -120,10 +171,52 @@ void GameSession::ShowUI() {
     if (GameSaveServices::Current().IsIntroSceneLoaded()) {
         return;
     }
+    float delay = GameSessionServices::Current().TryShowTaskCardTutorials(0, kRevealSeconds);
+    if (!Settings().HideInventoryButton() && _inventoryButton) {
+        _inventoryButton->SceneObject()->SetActive(true);
+        if (_elementsActionScheduler) {
+            _elementsActionScheduler->AddAction(std::make_shared<CanvasElementShowingAction>(
+                InventoryButtonCanvas(), 1, kRevealSeconds, delay));
+        }
+        delay += kRevealSeconds;
+    }
+    if (!Settings().HideHeroButton()) {
+        static_cast<void>(UpdateHeroButton(kRevealSeconds));
+    }
     if (_elementsActionScheduler) {
         _elementsActionScheduler->SetIsExecuteActionsEnabled();
     }
     RestoreLevelUpRewards();
+}
+
+void GameSession::OnInventoryItemCollected() {
+    if (!Settings().HideHeroButton()) {
+        static_cast<void>(UpdateHeroButton(kRevealSeconds));
+    }
+}
+
+bool GameSession::UpdateHeroButton(float actionDuration) {
+    const auto save = GameSaveData::Instance();
+    if (!_isRunning || !save || !save->IsFirstEquippedItemWasCollected() || !_heroButton) {
+        return false;
+    }
+    const bool wasInactive = !_heroButton->SceneObject()->ActiveSelf();
+    if (wasInactive) {
+        _heroButton->SceneObject()->SetActive(true);
+        if (_elementsActionScheduler) {
+            _elementsActionScheduler->AddAction(std::make_shared<CanvasElementShowingAction>(
+                HeroButtonCanvas(), 1, actionDuration, 0));
+        }
+    }
+    // Once for the first item and once for the first sword, in the life of a save.
+    if (save->FirstEquippedItemTutorialStep() == 0) {
+        GameSessionServices::Current().ShowHeroButtonTutorial(_heroButton);
+        save->SetFirstEquippedItemTutorialStep(1);
+    } else if (save->FirstSwordTutorialStep() == 0) {
+        GameSessionServices::Current().ShowHeroButtonTutorial(_heroButton);
+        save->SetFirstSwordTutorialStep(save->FirstSwordTutorialStep() + 1);
+    }
+    return wasInactive;
 }
 
 void GameSession::RestoreLevelUpRewards() {

@@ -31,6 +31,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/level_settings.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 
@@ -91,6 +92,15 @@ public:
     // on first use and kept for the session's life.
     const GameSettings::LevelCanvasSettings& Settings();
 
+    // The canvas group on each button's object, looked up on first use.
+    Engine::Ref<Engine::UI::CanvasGroup> InventoryButtonCanvas();
+    Engine::Ref<Engine::UI::CanvasGroup> HeroButtonCanvas();
+
+    // While the island runs and once the save has a collected item: the hero button is shown
+    // (queued on the HUD element queue when it was hidden), and the hero button tutorial runs
+    // for the first item and once more for the first sword. True when it was hidden.
+    bool UpdateHeroButton(float actionDuration);
+
     // The whole HUD's groups towards `value`, over `time` seconds or at once; interactable
     // exactly when `value` is above 0.
     void SetCanvasGroupsAlpha(float value, float time);
@@ -110,15 +120,17 @@ public:
         using Runtime::Field;
         using T = GameSession;
         return std::tuple{Field("_canvasGroups", &T::_canvasGroups),
+                          Field("_inventoryButton", &T::_inventoryButton),
+                          Field("_heroButton", &T::_heroButton),
                           Field("_gameSessionActionScheduler", &T::_gameSessionActionScheduler),
                           Field("_elementsActionScheduler", &T::_elementsActionScheduler)};
     }
 
 protected:
-    // Hides the HUD at once.
+    // Hides the HUD and its buttons at once and attaches the buttons' taps.
     void Awake() override;
-    // Subscribes to the save's completed tutorials and starts the content downloads they call
-    // for; the disable removes the subscription.
+    // Subscribes to the save's completed tutorials (and starts the content downloads they call
+    // for) and collected items; the disable removes the subscriptions.
     void OnEnable() override;
     void OnDisable() override;
 
@@ -132,7 +144,13 @@ private:
     // backup is cleared only once the rewards exist.
     void RestoreLevelUpRewards();
 
+    void OnInventoryItemCollected();
+
     std::vector<Engine::Ref<Engine::UI::CanvasGroup>> _canvasGroups;
+    Engine::Ref<Loomwork::UI::LoomButton> _inventoryButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _heroButton;
+    Engine::Ref<Engine::UI::CanvasGroup> _inventoryButtonCanvas;
+    Engine::Ref<Engine::UI::CanvasGroup> _heroButtonCanvas;
     Engine::Ref<GameSessionActionScheduler> _gameSessionActionScheduler;
     Engine::Ref<ElementsActionScheduler> _elementsActionScheduler;
 
@@ -145,6 +163,7 @@ private:
     // The save subscribed to while enabled, and the subscription.
     std::shared_ptr<GameSaveData> _subscribedSave;
     Runtime::EventSubscription _tutorialCompleted;
+    Runtime::EventSubscription _inventoryItemCollected;
 };
 
 RUNTIME_TYPE_NAME(GameSession, "GameSession")

@@ -12,10 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/ref.h"
 #include "resources/resource_price.h"
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
 #include "settings/travel_and_social_settings.h"
+
+namespace Loomwork::UI {
+class LoomButton;
+}
 
 namespace Game {
 
@@ -79,6 +84,18 @@ public:
     virtual bool CreateLevelUpRewards(const std::vector<ResourcePrice>& /*rewards*/) {
         return false;
     }
+
+    // The taps on the inventory and hero buttons open their screens.
+    virtual void ShowInventory() {}
+
+    virtual void ShowHero() {}
+
+    // The hero button's tutorial: the shade bound to the button and a tap hint below it.
+    virtual void ShowHeroButtonTutorial(const Engine::Ref<Loomwork::UI::LoomButton>& /*button*/) {}
+
+    // The task cards' tutorials, the main card's after `delay` and the additional card's one
+    // `step` later; the delay at which the HUD's reveals follow.
+    virtual float TryShowTaskCardTutorials(float delay, float step) { return delay + 2 * step; }
 
     // The notice about a new version of the game, when one is due.
     virtual void ShowGameUpdateInfoScreen(Closed closed) { closed(); }

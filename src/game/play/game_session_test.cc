@@ -1,5 +1,6 @@
 #include "game/play/game_session.h"
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -11,7 +12,9 @@
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/exception.h"
+#include "resources/equipment_item.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -28,6 +31,10 @@ public:
 
     void DownloadContentInBackground(const std::string& key) override {
         shown.push_back("download " + key);
+    }
+
+    void ShowHeroButtonTutorial(const Engine::Ref<Loomwork::UI::LoomButton>&) override {
+        shown.emplace_back("hero tutorial");
     }
 
     bool CreateLevelUpRewards(const std::vector<ResourcePrice>& rewards) override {
@@ -49,6 +56,7 @@ protected:
         Restart();  // the data folders reset the process once more
         Testing::AddLevelCanvasTemplate(_folders);
         _settings.Install();
+        Engine::Tweens::Install();
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
             GameSaveData::CreateDataProvider());
         GameSessionServices::SetCurrent(_services);
@@ -63,6 +71,18 @@ protected:
 
     static float HudAlpha(const Engine::Ref<GameSession>& session) {
         return session->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha();
+    }
+
+    // Items of the two kinds the hero button's tutorial follows.
+    void AuthorItems() {
+        _settings.Author(R"({"_inventorySettings": {"_inventoryItemEconomyDescriptors": [
+            {"_id": "helmet_1", "_type": "Helmet"}, {"_id": "sword_1", "_type": "Weapon"},
+            {"_id": "sword_2", "_type": "Weapon"}]}})");
+    }
+
+    static void Collect(const char* id) {
+        Save()->CollectItem(std::make_shared<EquipmentItem>(id, ItemRarity::Common, 1), "chest",
+                            false);
     }
 
     static bool RevealsButtons(const Engine::Ref<GameSession>& session) {
@@ -134,6 +154,43 @@ TEST_F(GameSessionTest, RunningRevealsTheHudOncePerStartAndStoppingHidesIt) {
     EXPECT_FALSE(session->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Interactable());
     session->RunLevel();
     EXPECT_EQ(_log, (Log{"running 1", "running 1"}));
+}
+
+TEST_F(GameSessionTest, TheRevealShowsTheInventoryThenTheHeroButtonOneAfterTheOther) {
+    AuthorItems();
+    Collect("helmet_1");
+    const auto session = GameSession::Create();
+    const auto inventory = session->InventoryButtonCanvas();
+    const auto hero = session->HeroButtonCanvas();
+    ASSERT_TRUE(inventory && hero);
+    EXPECT_FALSE(inventory->SceneObject()->ActiveSelf());
+    EXPECT_EQ(hero->Alpha(), 0);
+
+    session->RunLevel();
+    EXPECT_TRUE(inventory->SceneObject()->ActiveSelf());
+    EXPECT_TRUE(hero->SceneObject()->ActiveSelf());
+    StepFrames(4, 0.1f);  // after the task cards' 0.3 s the inventory button fades in
+    EXPECT_GT(inventory->Alpha(), 0);
+    EXPECT_EQ(hero->Alpha(), 0);
+    StepFrames(8, 0.1f);
+    EXPECT_EQ(inventory->Alpha(), 1);
+    EXPECT_EQ(hero->Alpha(), 1);
+}
+
+TEST_F(GameSessionTest, TheHeroButtonTutorialRunsForTheFirstItemAndTheFirstSwordOnly) {
+    AuthorItems();
+    const auto session = GameSession::Create();
+    session->RunLevel();
+    Collect("helmet_1");  // the first item
+    Collect("helmet_1");
+    Collect("sword_1");  // the first sword
+    Collect("sword_2");
+    session->StopLevel();
+    session->RunLevel();
+    const auto tutorials =
+        std::count(_services->shown.begin(), _services->shown.end(), "hero tutorial");
+    EXPECT_EQ(tutorials, 2);
+    EXPECT_FALSE(session->UpdateHeroButton(0.15f));  // shown already
 }
 
 TEST_F(GameSessionTest, TheCanvasSettingsAndTheIntroDecideHowMuchOfTheHudShows) {
