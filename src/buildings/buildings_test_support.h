@@ -1,0 +1,97 @@
+#pragma once
+
+// For the tests of buildings and upgrades: a fresh process in manual time with the scene layer,
+// a save in memory over recording save services (whose game clock and device clock a test
+// moves), settings authored as JSON, and buildings services that write every report into one
+// trace.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_services.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+
+namespace Game::Testing {
+
+class RecordingBuildingsServices final : public BuildingsServices {
+public:
+    explicit RecordingBuildingsServices(std::shared_ptr<std::vector<std::string>> trace)
+        : _trace(std::move(trace)) {}
+
+    void SkillUpgrade(UpgradeType type, int level) override {
+        Record("skill_upgrade " + Runtime::EnumName(type) + " " + std::to_string(level));
+    }
+
+    void ConstructionUpgrade(UpgradeType type, int level) override {
+        Record("construction_upgrade " + Runtime::EnumName(type) + " " + std::to_string(level));
+    }
+
+    void TrackWorkerUpgrade(const std::string& id, UpgradeType type, int level) override {
+        Record("worker_upgrade " + id + " " + Runtime::EnumName(type) + " "
+               + std::to_string(level));
+    }
+
+    void TrackSkipTimeUse(ResourceType type, int amount, const std::string& actionType,
+                          int timeLeft, const std::string& target) override {
+        Record("skip_time_use " + Runtime::EnumName(type) + " " + std::to_string(amount) + " "
+               + actionType + " " + std::to_string(timeLeft) + " " + target);
+    }
+
+    void ForceCompletePassMission(UpgradeType type) override {
+        Record("pass mission " + Runtime::EnumName(type));
+    }
+
+private:
+    void Record(std::string line) { _trace->push_back(std::move(line)); }
+
+    std::shared_ptr<std::vector<std::string>> _trace;
+};
+
+class BuildingsTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    ~BuildingsTest() override {
+        BuildingsServices::SetCurrent(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
+
+    // A fresh process with `settingsJson` as the settings and `save` (a new one when null) as the
+    // current save; the clocks keep their times.
+    void Start(const std::string& settingsJson, std::shared_ptr<GameSaveData> saved = nullptr) {
+        Restart();
+        InstallSettings(settingsJson);
+        auto next = std::make_shared<RecordingServices>();
+        if (services) {
+            next->now = services->now;
+            next->deviceNow = services->deviceNow;
+        }
+        services = std::move(next);
+        GameSaveServices::SetCurrent(services);
+        trace = std::make_shared<std::vector<std::string>>();
+        BuildingsServices::SetCurrent(std::make_shared<RecordingBuildingsServices>(trace));
+        auto provider = std::make_shared<RecordingProvider>();
+        if (saved) {
+            provider->SetData(std::move(saved));
+        } else {
+            provider->LoadOrCreate();
+        }
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        save = provider->Data();
+    }
+
+    // The save written and read back, as the next run of the game finds it.
+    std::shared_ptr<GameSaveData> Reloaded() const {
+        return Read(Runtime::ToBson(save->AsRecord()));
+    }
+
+    std::shared_ptr<RecordingServices> services;
+    std::shared_ptr<std::vector<std::string>> trace;
+    std::shared_ptr<GameSaveData> save;
+};
+
+}  // namespace Game::Testing

@@ -1,0 +1,204 @@
+#include "buildings/upgrade_controller.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "buildings/buildings_services.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/saturating_math.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "settings/game_settings.h"
+#include "settings/upgrade_settings.h"
+
+namespace Game {
+
+namespace {
+
+GameSaveData& Save() {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        throw Runtime::InvalidOperationException("The upgrade controller was used without a save.");
+    }
+    return *save;
+}
+
+// The development log's kind of entry for a global upgrade's level. The save's list of kinds
+// names only those the save logs itself.
+constexpr auto kUpgradeGameEvent = static_cast<GameEventType>(4);
+
+template <std::size_t N>
+bool Contains(const std::array<UpgradeType, N>& types, UpgradeType type) {
+    return std::find(types.begin(), types.end(), type) != types.end();
+}
+
+}  // namespace
+
+void UpgradeController::Initialize() {
+    (void)Save();
+    _bound = true;
+    _active = GameSettings::Get().GetUpgradeSettings().DelayedUpgradesEnabled();
+    if (!_active) {
+        CompleteRunning([](const TimeContainer&) { return true; });
+    }
+}
+
+void UpgradeController::Deinit() {
+    _bound = false;
+    _active = false;
+    _completed.clear();
+    UpgradeApplied.Clear();
+    UpgradeUnlocked.Clear();
+}
+
+bool UpgradeController::AddLevel(const std::string& ownerId, UpgradeType type) {
+    if (_active) {
+        GameSaveData& save = Save();
+        if (save.IsUpgradeInProgress(ownerId, type)) {
+            return false;
+        }
+        const float time = GetUpgradeTime(ownerId, type);
+        if (time > 0) {
+            save.StartUpgrade(ownerId, type, time);
+            return false;
+        }
+    }
+    AddLevelInternal(ownerId, type);
+    return true;
+}
+
+bool UpgradeController::IsUpgradeInProgress(const std::string& ownerId, UpgradeType type) const {
+    return _active && Save().IsUpgradeInProgress(ownerId, type);
+}
+
+TimeContainer* UpgradeController::TryGetUpgradeTimeContainer(const std::string& ownerId,
+                                                             UpgradeType type) const {
+    if (type == UpgradeType::None || !_active) {
+        return nullptr;
+    }
+    return Save().TryGetUpgradeTimeContainer(ownerId, type);
+}
+
+float UpgradeController::GetUpgradeTime(const std::string& ownerId, UpgradeType type) const {
+    const int level = Save().GetUpgradeLevelContainer(ownerId, type).LevelIndex() + 1;
+    return GameSettings::Get().GetUpgradeSettings().GetUpgradeTime(type, ownerId, level);
+}
+
+void UpgradeController::UnlockUpgrade(UpgradeType type) {
+    UpgradeLevelContainer& level = Save().GetUpgradeLevelContainer("", type);
+    if (level.LevelIndex() >= 0) {
+        return;
+    }
+    level.SetLevelIndex(0);
+    UpgradeUnlocked.Raise(type);
+    UpgradeApplied.Raise(type, "");
+}
+
+int UpgradeController::UpgradeSlotCount() const {
+    const int initial = GameSettings::Get().GetUpgradeSettings().InitialUpgradeSlotCount();
+    return initial == INT_MAX ? INT_MAX : Runtime::SafePlus(initial, AdditionalUpgradeSlotCount());
+}
+
+int UpgradeController::AdditionalUpgradeSlotCount() const {
+    return Save().AdditionalUpgradeSlotCount();
+}
+
+void UpgradeController::SetAdditionalUpgradeSlotCount(int value) {
+    Save().SetAdditionalUpgradeSlotCount(value);
+}
+
+bool UpgradeController::HasFreeUpgradeSlot() const {
+    const auto& running = Save().DelayedUpgrades();
+    const auto owners = std::count_if(running.begin(), running.end(),
+                                      [](const auto& owner) { return !owner.second.empty(); });
+    return owners < UpgradeSlotCount();
+}
+
+bool UpgradeController::HasUpgradeSlotToUnlock() const {
+    return UpgradeSlotCount() < GameSettings::Get().GetUpgradeSettings().MaxUpgradeSlotCount();
+}
+
+Runtime::EventSubscription UpgradeController::SubscribeUpgradeStarted(
+    std::function<void(UpgradeType, const std::string&, const TimeContainer&)> listener) {
+    return Save().UpgradeStarted.Add(std::move(listener));
+}
+
+void UpgradeController::UnsubscribeUpgradeStarted(Runtime::EventSubscription subscription) {
+    Save().UpgradeStarted.Remove(subscription);
+}
+
+int UpgradeController::DBG_GetUpgradeLevel(UpgradeType type) const {
+    return std::max(0, Save().GetUpgradeLevelContainer("", type).LevelIndex() + 1);
+}
+
+void UpgradeController::DBG_SetUpgradeLevel(UpgradeType type, int level) {
+    UpgradeLevelContainer& record = Save().GetUpgradeLevelContainer("", type);
+    const int previous = record.LevelIndex();
+    record.SetLevelIndex(std::max(0, level - 1));
+    if (previous < 0) {
+        UpgradeUnlocked.Raise(type);
+    }
+    UpgradeApplied.Raise(type, "");
+}
+
+void UpgradeController::Update() {
+    if (!_active || !_bound || Save().DelayedUpgrades().empty()) {
+        return;
+    }
+    CompleteRunning([](const TimeContainer& timer) { return timer.Timer() >= timer.Interval(); });
+}
+
+template <class Done>
+void UpgradeController::CompleteRunning(const Done& done) {
+    _completed.clear();
+    for (const auto& [ownerId, upgrades] : Save().DelayedUpgrades()) {
+        for (const auto& [type, timer] : upgrades) {
+            if (done(timer)) {
+                _completed.emplace_back(ownerId, type);
+            }
+        }
+    }
+    for (const auto& [ownerId, type] : _completed) {
+        CompleteUpgrade(ownerId, type);
+    }
+    _completed.clear();
+}
+
+void UpgradeController::CompleteUpgrade(const std::string& ownerId, UpgradeType type) {
+    Save().StopUpgrade(ownerId, type);
+    AddLevelInternal(ownerId, type);
+    BuildingsServices::Current().ForceCompletePassMission(type);
+}
+
+void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType type) {
+    GameSaveData& save = Save();
+    UpgradeLevelContainer& record = save.GetUpgradeLevelContainer(ownerId, type);
+    const int index = record.LevelIndex();
+    record.SetLevelIndex(index + 1);
+    const int level = index + 2;
+    BuildingsServices& services = BuildingsServices::Current();
+    if (ownerId.empty()) {
+        if (index == -1) {
+            UpgradeUnlocked.Raise(type);
+        }
+        GameSaveServices::Current().LogGameEvent(kUpgradeGameEvent, Runtime::EnumName(type), "");
+        const int xp = GameSettings::Get().GetXPForToolLevel(level);
+        if (type == save.TutorialUpgradeType()) {
+            save.SetTutorialXP(Runtime::SafePlus(save.TutorialXP(), xp));
+        } else {
+            save.SetXP(Runtime::SafePlus(save.XP(), xp));
+        }
+        if (Contains(SkillUpgradesTypes, type)) {
+            services.SkillUpgrade(type, level);
+        } else {
+            services.ConstructionUpgrade(type, level);
+        }
+    }
+    UpgradeApplied.Raise(type, ownerId);
+    if (Contains(WorkerUpgradesTypes, type)) {
+        services.TrackWorkerUpgrade(ownerId, type, level);
+    }
+}
+
+}  // namespace Game
