@@ -31,21 +31,12 @@ void CollectResourceMissionCondition::OnInitialize() {
     if (WasPerformed()) {
         return;
     }
-    save->SubscribeResourceUpdatedEvent(_playerStorageName, this,
-                                        &CollectResourceMissionCondition::OnResourceUpdated);
-    _subscribed = save;
+    _subscription.Subscribe(save, _playerStorageName, this,
+                            &CollectResourceMissionCondition::OnResourceUpdated);
 }
 
 void CollectResourceMissionCondition::OnDeInitialize() {
-    Unsubscribe();
-}
-
-void CollectResourceMissionCondition::Unsubscribe() {
-    if (auto save = _subscribed.lock()) {
-        save->UnsubscribeResourceUpdatedEvent(_playerStorageName, this,
-                                              &CollectResourceMissionCondition::OnResourceUpdated);
-    }
-    _subscribed.reset();
+    _subscription.Unsubscribe();
 }
 
 void CollectResourceMissionCondition::OnResourceUpdated(Game::ResourceType type, int count,

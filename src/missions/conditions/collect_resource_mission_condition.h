@@ -5,23 +5,19 @@
 // least what the storage holds at the start). Decreases never lower the value, and resources
 // moved between the player's own containers never count as gains.
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "missions/conditions/resource_updates_subscription.h"
 #include "missions/story/mission_condition.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 
 namespace Game {
 
-class GameSaveData;
-
 class CollectResourceMissionCondition : public MissionCondition {
 public:
-    ~CollectResourceMissionCondition() override { Unsubscribe(); }
-
     Game::ResourceType ResourceType() const { return _resourceType; }
 
     void SetResourceType(Game::ResourceType type) { _resourceType = type; }
@@ -48,7 +44,6 @@ protected:
     void OnDeInitialize() override;
 
 private:
-    void Unsubscribe();
     void OnResourceUpdated(Game::ResourceType type, int count, int previous,
                            const std::string& placement);
 
@@ -56,8 +51,7 @@ private:
     bool _includeInactiveFactories = false;
     std::string _playerStorageName = "PlayerStorage";
     Game::ResourceType _resourceType = Game::ResourceType::Money;
-    // The save whose events are followed while the condition runs.
-    std::weak_ptr<GameSaveData> _subscribed;
+    ResourceUpdatesSubscription<CollectResourceMissionCondition> _subscription;
 };
 
 RUNTIME_TYPE_NAME(CollectResourceMissionCondition, "Game.CollectResourceMissionCondition")

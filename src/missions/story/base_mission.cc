@@ -6,6 +6,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
+#include "world/location.h"
 
 namespace Game {
 
@@ -176,9 +177,9 @@ void BaseMission::ResetTaskCardTimeContainer() {
 }
 
 void BaseMission::OnTipAction(Callback callback) {
-    MissionServices& services = MissionServices::Current();
-    if (services.IsHomeLevel() && Id().find("UpgradeHome") != std::string::npos) {
-        services.OpenHomeUpgradeScreen();
+    const auto location = Location::Instance();
+    if (location && location->IsHome() && Id().find("UpgradeHome") != std::string::npos) {
+        MissionServices::Current().OpenHomeUpgradeScreen();
     }
     if (callback) {
         callback();

@@ -53,10 +53,19 @@ TEST_F(BuiltInMissionsTest, FirstIslandStartsWithItsWoodAndThenItsStone) {
     EXPECT_EQ(condition.ResourceType(), ResourceType::Stone);
     EXPECT_EQ(services->cards.back()->TargetValue, 15);
     EXPECT_EQ(services->cards.back()->DescriptionKey, "stone_task_key");
+
+    save->AddResourceForPlayer(ResourceType::Stone, 15, "harvest");
+    ClaimReward();
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Collect_Building_Materials");
+    EXPECT_EQ(services->cards.back()->TargetValue, 20);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "building_materials_task_key");
+    EXPECT_NE(manager->CurrentMission()->Link(), nullptr);
 }
 
 TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
     const std::string table = *Engine::Resources::LoadText("Localization/Strings");
+    EXPECT_NE(table.find("\nbuilding_materials_task_key,"), std::string::npos);
 
     struct Case {
         ResourceType type;

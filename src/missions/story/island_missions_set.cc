@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/conditions/collect_resource_set_mission_condition.h"
+#include "missions/story/mission.h"
 #include "platform/engine/scene.h"
+#include "platform/runtime/console.h"
 #include "save/game_save_data.h"
 #include "settings/mission_settings.h"
 #include "world/location.h"
@@ -93,6 +97,30 @@ IslandReceiver* IslandMissionsSet::GetResourceReceiverById(std::string_view rece
     });
 }
 
+std::vector<IslandReceiver*> IslandMissionsSet::EnumerateResourceReceiversResourcesToSpend(
+    std::span<const ResourceType> resources) const {
+    auto save = GameSaveData::Instance();
+    return ReceiversWhere(_receivers, [&](const IslandReceiver& receiver) {
+        for (const ResourceSet& asked : receiver.Price()) {
+            if (std::ranges::find(resources, asked.Type()) != resources.end()
+                && (save == nullptr
+                    || save->GetResource(receiver.Id(), asked.Type()) < asked.Count())) {
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+IslandGate* IslandMissionsSet::GetBaseGateByTargetLevel(std::string_view targetLevel) const {
+    for (const auto& gate : _gates) {
+        if (gate && gate->TargetLevel() == targetLevel) {
+            return gate.Get();
+        }
+    }
+    return nullptr;
+}
+
 void IslandMissionsSet::Merge(Requirements& requirements, ResourceType type, int amount) {
     auto [entry, added] = requirements.try_emplace(type, amount);
     if (!added) {
@@ -109,6 +137,44 @@ void IslandMissionsSet::AddOutstanding(const IslandReceiver& receiver, Requireme
             Merge(requirements, asked.Type(), outstanding);
         }
     }
+}
+
+IslandMissionsSet::Requirements IslandMissionsSet::CalculateMissionResourceRequirements() const {
+    Requirements requirements;
+    auto save = GameSaveData::Instance();
+    if (save == nullptr) {
+        return requirements;
+    }
+    for (const ResourceSet& cost : CalculateMissionCost(LevelName(), save->CurrentMission())) {
+        if (cost.Count() > 0) {
+            Merge(requirements, cost.Type(), cost.Count());
+        }
+    }
+    return requirements;
+}
+
+std::vector<ResourceSet> IslandMissionsSet::CalculateMissionCost(const std::string& level,
+                                                                 const std::string& name) {
+    // A copy of the mission as it would start, dynamic ones with the values of their id.
+    const Engine::Ref<Mission> mission = Mission::Create(level, name, nullptr);
+    if (!mission) {
+        Runtime::Console::LogWarning("Can't find mission " + level + ":" + name);
+        return {};
+    }
+    std::vector<ResourceSet> cost;
+    if (const auto* collect =
+            dynamic_cast<const CollectResourceMissionCondition*>(mission->Condition())) {
+        cost.push_back(ResourceSet::Create(collect->ResourceType(), collect->TargetValue()));
+    } else if (const auto* set = dynamic_cast<const BaseCollectResourceSetMissionCondition*>(
+                   mission->Condition());
+               set != nullptr && !set->ResourceTypes().empty()) {
+        cost.push_back(ResourceSet::Create(set->ResourceTypes().front(), set->TargetValue()));
+    }
+    Engine::Object::Destroy(mission->SceneObject().Get());
+    for (const ResourceSet& required : GameSettings::Get().GetMissionResourceRequirements(name)) {
+        cost.push_back(required);
+    }
+    return cost;
 }
 
 void IslandMissionsSet::CalculatePurchaseBasedLevelProgress() {

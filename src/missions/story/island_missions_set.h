@@ -8,11 +8,13 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "host/framework/singleton.h"
+#include "missions/guidance/island_gate.h"
 #include "missions/story/island_mission_link.h"
 #include "missions/story/island_receiver.h"
 #include "platform/engine/ref.h"
@@ -27,6 +29,9 @@ namespace Game {
 class IslandMissionsSet : public Loomwork::Singleton<IslandMissionsSet> {
 public:
     using ReceiverList = std::vector<Engine::Ref<IslandReceiver>>;
+    using GateList = std::vector<Engine::Ref<IslandGate>>;
+    using ShipGateList = std::vector<Engine::Ref<IslandShipGate>>;
+    using CaveList = std::vector<Engine::Ref<IslandCaveGate>>;
     // Resource type -> amount; entries merge by taking the larger amount.
     using Requirements = Runtime::OrderedMap<ResourceType, int>;
 
@@ -38,6 +43,15 @@ public:
 
     const ReceiverList& Receivers() const { return _receivers; }
 
+    const CaveList& Caves() const { return _caves; }
+
+    const ShipGateList& ShipGates() const { return _shipGates; }
+
+    const GateList& Gates() const { return _gates; }
+
+    // The first gate leading to `targetLevel`, or none.
+    IslandGate* GetBaseGateByTargetLevel(std::string_view targetLevel) const;
+
     // Receivers in list order whose product id contains `mask`, equals `name`, or whose storage
     // id equals `receiverId`; the first or none.
     std::vector<IslandReceiver*> GetResourceReceiversByMask(std::string_view mask) const;
@@ -45,6 +59,9 @@ public:
     std::vector<IslandReceiver*> GetResourceReceiversByName(std::string_view name) const;
     IslandReceiver* GetResourceReceiverByName(std::string_view name) const;
     IslandReceiver* GetResourceReceiverById(std::string_view receiverId) const;
+    // Receivers that still ask for one of `resources`: less of it delivered than asked.
+    std::vector<IslandReceiver*>
+    EnumerateResourceReceiversResourcesToSpend(std::span<const ResourceType> resources) const;
 
     // Over the receivers active in the scene whose product id passes `predicate`: what each still
     // needs of every resource it asks for (asked minus delivered), positive results only.
@@ -60,6 +77,15 @@ public:
         return requirements;
     }
 
+    // What the save's current mission still costs: its template's and the settings' resource
+    // sets, the largest per type.
+    Requirements CalculateMissionResourceRequirements() const;
+
+    // The resources a mission of `level` asks for, by its template's condition kind, then the
+    // settings' requirements of the mission; empty (with a warning) without a template.
+    static std::vector<ResourceSet> CalculateMissionCost(const std::string& level,
+                                                         const std::string& name);
+
     // The current level's progress counted from its receivers' purchases, when the scene has a
     // set.
     static void CalculatePurchaseBasedLevelProgress();
@@ -70,10 +96,19 @@ public:
 
     void SetReceivers(ReceiverList receivers) { _receivers = std::move(receivers); }
 
+    void SetGates(CaveList caves, ShipGateList shipGates, GateList gates) {
+        _caves = std::move(caves);
+        _shipGates = std::move(shipGates);
+        _gates = std::move(gates);
+    }
+
     static constexpr auto Fields() {
         using Runtime::Field;
         using T = IslandMissionsSet;
         return std::tuple{Field("_receivers", &T::_receivers),
+                          Field("_caves", &T::_caves),
+                          Field("_shipGates", &T::_shipGates),
+                          Field("_gates", &T::_gates),
                           Field("_missionLevelOverride", &T::_missionLevelOverride),
                           Field("_missionLinks", &T::_missionLinks)};
     }
@@ -85,6 +120,9 @@ private:
     void CalculatePurchaseBasedLevelProgressInternal() const;
 
     ReceiverList _receivers;
+    CaveList _caves;
+    ShipGateList _shipGates;
+    GateList _gates;
     std::string _missionLevelOverride;
     std::vector<Engine::Ref<IslandMissionLink>> _missionLinks;
     std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>

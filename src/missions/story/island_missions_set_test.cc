@@ -7,6 +7,7 @@
 
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/runtime/console.h"
 #include "world/location.h"
 
 namespace Game::Testing {
@@ -153,6 +154,26 @@ TEST_F(IslandMissionsSetTest, PurchaseBasedProgressCountsBoughtReceivers) {
         provider->SetData(std::make_shared<GameSaveData>());
         save = provider->Data();
     }
+}
+
+TEST_F(IslandMissionsSetTest, MissionRequirementsJoinTheTemplatesCostAndTheSettings) {
+    InstallSettings(R"({"_shopSettings": {"_missionResourceRequirements": [
+        {"_missionId": "Live", "_requirements": [{"_type": "Wood", "_count": 50},
+                                                 {"_type": "Stone", "_count": 4}]}]}})");
+    RegisterTemplateText("Level", "Live", R"({"objects": [{"id": 1, "components": [
+        {"id": 2, "type": "Game.Mission"},
+        {"id": 3, "type": "Game.CollectResourceMissionCondition",
+         "fields": {"_resourceType": "Wood", "_targetValue": 30}}]}]})");
+    save->SetCurrentMission("Live");
+    auto set = AddIsland("Level", {});
+
+    auto requirements = set->CalculateMissionResourceRequirements();
+
+    EXPECT_THAT(std::vector(requirements.begin(), requirements.end()),
+                ElementsAre(Pair(ResourceType::Wood, 50), Pair(ResourceType::Stone, 4)));
+    Runtime::ConsoleCapture console;
+    EXPECT_TRUE(IslandMissionsSet::CalculateMissionCost("Level", "Missing").empty());
+    EXPECT_EQ(console.Messages(), std::vector<std::string>{"Can't find mission Level:Missing"});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "missions/story/mission_component_types.h"
 
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/conditions/collect_resource_set_mission_condition.h"
+#include "missions/guidance/hint_arrow.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/component_types.h"
@@ -11,9 +13,14 @@ void RegisterMissionComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<Mission>();
     ComponentTypes::Register<CollectResourceMissionCondition>();
+    ComponentTypes::Register<CollectResourceSetMissionCondition>();
     ComponentTypes::Register<IslandMissionLink>();
     ComponentTypes::Register<IslandMissionsSet>();
     ComponentTypes::Register<MissionsManager>();
+    ComponentTypes::Register<HintArrow>();
+    ComponentTypes::Register<HintArrowFactory>();
+    ComponentTypes::Register<HintArrowUI>();
+    ComponentTypes::Register<HintArrowUIFactory>();
 }
 
 }  // namespace Game

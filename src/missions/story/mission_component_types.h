@@ -3,7 +3,8 @@
 namespace Game {
 
 // Registers the component types of the missions' templates and scenes (missions, condition
-// kinds, island links, the island set and the manager), so that their data files can name them.
+// kinds, island links, the island set, the manager and the hint arrows), so that their data
+// files can name them.
 void RegisterMissionComponentTypes();
 
 }  // namespace Game

@@ -97,10 +97,7 @@ public:
         closed();
     }
 
-    // The home: whether the current level is the home, and the exit point of the home's room
-    // set while the player is inside it (none outside).
-    virtual bool IsHomeLevel() { return false; }
-
+    // The exit point of the home's room set while the player is inside the home (none outside).
     virtual Engine::Transform* HomeRoomSetExitPoint() { return nullptr; }
 
     // The island session's flows: the VIP screen offer queued as an island action, the session
