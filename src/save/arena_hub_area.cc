@@ -5,6 +5,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/map_lookup.h"
+#include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -205,6 +206,12 @@ std::optional<std::int32_t> ArenaHubArea::ReplaceHubStoreActiveIndex(std::int32_
 
 void ArenaHubArea::WipeArenaHubStoreData(std::int32_t totalProducts) {
     _arenaHubStorePurchases.emplace(static_cast<std::size_t>(std::max(0, totalProducts)));
+}
+
+AbilityAttackType ArenaHubArea::GetNextAbilityDemo() {
+    const AbilityAttackType demo = GameSettings::Get().GetAbilityDemo(_abilityDemoIndex);
+    _abilityDemoIndex = Runtime::SafePlus(_abilityDemoIndex, 1);
+    return demo;
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 #include "save/time_container.h"
 #include "save/time_limited_purchase_data.h"
 #include "save/tolerant_enum_collections.h"
+#include "settings/player_character_types.h"
 
 namespace Game {
 
@@ -112,6 +113,10 @@ public:
 
     // Fresh records for `totalProducts` products.
     void WipeArenaHubStoreData(std::int32_t totalProducts);
+
+    // The arena section's ability demo at the stored index; the index then moves on, so each
+    // call shows the next demo of the list.
+    AbilityAttackType GetNextAbilityDemo();
 
     static constexpr auto Fields() {
         using Self = ArenaHubArea;

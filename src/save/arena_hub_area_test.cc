@@ -124,6 +124,18 @@ TEST_F(ArenaHubAreaTest, VisitsCountWithinADayAndShopOffersAreKeptPerKind) {
     EXPECT_TRUE(Testing::DocumentOf(_save)["_randomOfferedShopItems"].contains("Armor"));
 }
 
+TEST_F(ArenaHubAreaTest, AbilityDemosFollowTheListRoundAndRound) {
+    Testing::InstallSettings(R"({"_arenaSettings": {"_abilityDemoList": ["Curse", "Frozen"]}})");
+    std::vector<AbilityAttackType> demos;
+    for (int i = 0; i < 3; ++i) {
+        demos.push_back(_save.GetNextAbilityDemo());
+    }
+    EXPECT_THAT(demos, ElementsAre(AbilityAttackType::Curse, AbilityAttackType::Frozen,
+                                   AbilityAttackType::Curse));
+    EXPECT_EQ(Testing::DocumentOf(_save)["_abilityDemoIndex"],
+              Testing::CanonicalJson(Testing::BsonFrom(R"({"v": 3})"))["v"]);
+}
+
 TEST_F(ArenaHubAreaTest, TheAreaReadsBackKeyForKey) {
     Testing::ExpectRoundTrip(R"({
         "_lastHealthPotionsRewardedTime": 1767225600, "_lastOrbsShardsRewardedTimes": {"2": 17},
