@@ -33,11 +33,12 @@
 #include "save/location_area.h"
 #include "save/lottery_and_medals_area.h"
 #include "save/missions_area.h"
-#include "save/pending_area_keys.h"
+#include "save/offers_area.h"
 #include "save/production_area.h"
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
 #include "save/resource_storage_area.h"
+#include "save/store_area.h"
 #include "save/timers_and_offers_area.h"
 #include "save/trade_port_area.h"
 
@@ -47,7 +48,6 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public CoreSaveArea,
                      public ResourceStorageArea,
                      public LegacySaveArea,
-                     public PendingAreaKeys,
                      public PurchasesArea,
                      public MissionsArea,
                      public ExperienceArea,
@@ -64,7 +64,9 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public LotteryAndMedalsArea,
                      public TimersAndOffersArea,
                      public ArenaHubArea,
-                     public AnalyticsContextsArea {
+                     public AnalyticsContextsArea,
+                     public OffersArea,
+                     public StoreArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -144,7 +146,6 @@ public:
                           InlineBase<CoreSaveArea>(),
                           InlineBase<ResourceStorageArea>(),
                           InlineBase<LegacySaveArea>(),
-                          InlineBase<PendingAreaKeys>(),
                           InlineBase<PurchasesArea>(),
                           InlineBase<MissionsArea>(),
                           InlineBase<ExperienceArea>(),
@@ -161,7 +162,9 @@ public:
                           InlineBase<LotteryAndMedalsArea>(),
                           InlineBase<TimersAndOffersArea>(),
                           InlineBase<ArenaHubArea>(),
-                          InlineBase<AnalyticsContextsArea>()};
+                          InlineBase<AnalyticsContextsArea>(),
+                          InlineBase<OffersArea>(),
+                          InlineBase<StoreArea>()};
     }
 };
 

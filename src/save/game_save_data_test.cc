@@ -125,8 +125,7 @@ TEST_F(GameSaveDataTest, ANewSaveWritesTheFrameKeysInTheirValueForm) {
     })");
     Testing::ExpectEntries(document, expected);
     // The records of areas not built yet are left out while they hold nothing.
-    for (const char* key : {"_payerPrediction", "_purchasesJournal", "Regatta", "_upgradeLevels",
-                            "HomeLevel", "NoAdsOffer"}) {
+    for (const char* key : {"_payerPrediction", "_purchasesJournal", "Regatta", "_upgradeLevels"}) {
         EXPECT_FALSE(document.contains(key)) << key;
     }
 }
@@ -178,7 +177,9 @@ const char* const kFullDocument = R"({
     "_unlockedPremiumEmblems": ["Anchor"], "_unlockedPremiumPatterns": ["Stripes"],
     "_lastIslandName": "DistantIsland_3", "LastIslandName": "DistantIsland_3",
     "HasQuestReward": false,
-    "HomeLevel": 2, "NoAdsOffer": {"ShowAfterPrediction": true},
+    "HomeLevel": 2, "NoAdsOffer": {"_saleMissionsByLevel": [],
+        "_saleMissionsByImpressionNumber": [], "SaleMissionsByImpressions": 0,
+        "ShowAfterPrediction": true},
     "FacadeStore": {"_storeToStoreContainer": {"summer": {"_bought": []}}}
 })";
 

@@ -6,9 +6,12 @@
 // when they run; without one the save works on its own, and every answer of this base class means
 // "that part of the game is not there" (no SDK, no account, no clans manager, no HUD, no session).
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/date_time.h"
 #include "resources/resource_type.h"
@@ -37,6 +40,7 @@ enum class GameEventType {
 };
 
 class IResourceReceiver;
+enum class IAPStoreBundleType : std::int32_t;
 
 // The hero's current power, as the derived gameplay values hold it.
 struct GameplayPowerValues {
@@ -212,6 +216,82 @@ public:
 
     // Makes the upgrade type available in the upgrade controller.
     virtual void UnlockUpgrade(UpgradeType /*type*/) {}
+
+    // The store's screens and sections: marks of new products (a packs offer or bundle, a daily
+    // product by resource name, a pass in the special section, every started product when the
+    // store opens), the store product id of a bundle, the reward-step missions of the store
+    // catalogue and the cooldown seconds of a trader's resource offer (nothing without one).
+    virtual void TryAddNewPacksOffer(const std::string& /*offerId*/) {}
+
+    virtual void TryAddNewPacksBundle(IAPStoreBundleType /*type*/) {}
+
+    virtual void TryAddNewDailyProduct(const std::string& /*resourceName*/) {}
+
+    virtual void TryAddNewPass(const std::string& /*passId*/) {}
+
+    virtual void MarkStartedProductsAsNew() {}
+
+    virtual std::string IapProductIdByBundleType(IAPStoreBundleType /*type*/) const { return {}; }
+
+    virtual std::vector<std::string> StoreRewardStepMissions() const { return {}; }
+
+    virtual std::optional<int> OfferResourcesCooldownSec(const std::string& /*offerId*/) const {
+        return std::nullopt;
+    }
+
+    // The rewards handler refreshes the reward sources of the passes.
+    virtual void UpdatePassSourceStates() {}
+
+    // The island session: whether the loaded level is an island, the VIP screen (`done` runs
+    // when it closes, whatever its result; without a session at once) and the season-pass
+    // button.
+    virtual bool IsIslandLevelLoaded() const { return false; }
+
+    virtual void ShowVipScreen(const std::string& /*actionSource*/,
+                               ActionInitiator /*actionInitiator*/, std::function<void()> done) {
+        done();
+    }
+
+    virtual void UpdateSeasonPassButtonView(const std::string& /*seasonId*/) {}
+
+    // The pass missions manager: synchronises the farm pass's missions with its season
+    // (`started`: the season has just started) and tells whether it has missions to look at.
+    virtual void SyncPassMissions(const std::string& /*passId*/, bool /*started*/) {}
+
+    virtual bool HasInterestingPassMissions() const { return false; }
+
+    // Time for the pass seasons: the server's (answered through the callback, nothing when it
+    // cannot be had), or the device's in development builds that ask for it.
+    virtual bool ShouldUseLocalTime() const { return false; }
+
+    virtual void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) {
+        answer(std::nullopt);
+    }
+
+    virtual bool IsDevelopmentBuild() const { return false; }
+
+    // Shows the localized alert `key` for `seconds` with an empty title.
+    virtual void ShowAlert(const std::string& /*key*/, float /*seconds*/) {}
+
+    // Analytics of the pass seasons ("season_started", "season_premium_paid", ...) with their
+    // values in order.
+    virtual void TrackPassEvent(const std::string& /*name*/,
+                                const std::vector<std::string>& /*values*/) {}
+
+    // The device can reach the network.
+    virtual bool IsNetworkReachable() const { return false; }
+
+    // The loaded level: its name, and whether it is one where no free-and-paid offer runs (the
+    // home, a hub, an arena, a raid hub, a battle zone, an intro scene or a boss zone).
+    virtual std::string CurrentLevelName() const { return {}; }
+
+    virtual bool IsLevelClosedToFreePaidOffers() const { return false; }
+
+    // The live-events controller: the active event's id (empty without one) and the minutes it
+    // has left.
+    virtual std::string ActiveGameEventId() const { return {}; }
+
+    virtual double ActiveGameEventMinutesLeft() const { return 0; }
 
     // The registered services, or the base answers when none are.
     static GameSaveServices& Current();

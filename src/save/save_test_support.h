@@ -28,6 +28,7 @@
 #include "save/game_save_services.h"
 #include "save/resource_receiver.h"
 #include "settings/game_settings.h"
+#include "settings/iap_settings.h"
 
 namespace Game::Testing {
 
@@ -285,6 +286,86 @@ public:
         events.push_back(name + " " + value1 + " " + value2);
     }
 
+    void TryAddNewPacksOffer(const std::string& offerId) override {
+        Record("TryAddNewPacksOffer " + offerId);
+    }
+
+    void TryAddNewPacksBundle(IAPStoreBundleType type) override {
+        Record("TryAddNewPacksBundle " + Runtime::EnumName(type));
+    }
+
+    void TryAddNewDailyProduct(const std::string& resourceName) override {
+        Record("TryAddNewDailyProduct " + resourceName);
+    }
+
+    void TryAddNewPass(const std::string& passId) override { Record("TryAddNewPass " + passId); }
+
+    void MarkStartedProductsAsNew() override { Record("MarkStartedProductsAsNew"); }
+
+    std::string IapProductIdByBundleType(IAPStoreBundleType type) const override {
+        return "iap." + Runtime::EnumName(type);
+    }
+
+    std::vector<std::string> StoreRewardStepMissions() const override { return rewardStepMissions; }
+
+    std::optional<int> OfferResourcesCooldownSec(const std::string& offerId) const override {
+        auto found = offerCooldowns.find(offerId);
+        return found == offerCooldowns.end() ? std::nullopt : std::optional<int>(found->second);
+    }
+
+    void UpdatePassSourceStates() override { Record("UpdatePassSourceStates"); }
+
+    bool IsLevelLoaded() const override { return levelLoaded; }
+
+    bool IsIslandLevelLoaded() const override { return islandLoaded; }
+
+    void ShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                       std::function<void()> done) override {
+        Record("ShowVipScreen " + actionSource + " "
+               + std::to_string(static_cast<int>(actionInitiator)));
+        vipScreenDone = std::move(done);
+    }
+
+    void UpdateSeasonPassButtonView(const std::string& seasonId) override {
+        Record("UpdateSeasonPassButtonView " + seasonId);
+    }
+
+    void SyncPassMissions(const std::string& passId, bool started) override {
+        Record("SyncPassMissions " + passId + (started ? " started" : ""));
+    }
+
+    bool HasInterestingPassMissions() const override { return interestingPassMissions; }
+
+    bool ShouldUseLocalTime() const override { return useLocalTime; }
+
+    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
+        answer(serverTime);
+    }
+
+    bool IsDevelopmentBuild() const override { return developmentBuild; }
+
+    void ShowAlert(const std::string& key, float seconds) override {
+        Record("ShowAlert " + key + " " + std::to_string(seconds));
+    }
+
+    void TrackPassEvent(const std::string& name, const std::vector<std::string>& values) override {
+        std::string line = "TrackPassEvent " + name;
+        for (const std::string& value : values) {
+            line += " " + value;
+        }
+        Record(std::move(line));
+    }
+
+    bool IsNetworkReachable() const override { return networkReachable; }
+
+    std::string CurrentLevelName() const override { return levelName; }
+
+    bool IsLevelClosedToFreePaidOffers() const override { return levelClosedToFreePaidOffers; }
+
+    std::string ActiveGameEventId() const override { return gameEventId; }
+
+    double ActiveGameEventMinutesLeft() const override { return gameEventMinutesLeft; }
+
     void Record(std::string call) { calls.push_back(std::move(call)); }
 
     Runtime::DateTime now{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
@@ -299,6 +380,20 @@ public:
     bool introSceneLoaded = false;
     std::string missionLevel;
     std::map<std::string, IResourceReceiver*> receivers;
+    std::vector<std::string> rewardStepMissions;
+    std::map<std::string, int> offerCooldowns;
+    bool levelLoaded = false;
+    bool islandLoaded = false;
+    std::function<void()> vipScreenDone;
+    bool interestingPassMissions = false;
+    bool useLocalTime = false;
+    std::optional<Runtime::DateTime> serverTime;
+    bool developmentBuild = false;
+    bool networkReachable = true;
+    std::string levelName = "Level";
+    bool levelClosedToFreePaidOffers = false;
+    std::string gameEventId;
+    double gameEventMinutesLeft = 0;
     std::vector<std::string> calls;
     bool publisherSdkInitialized = false;
     std::vector<std::string> events;
