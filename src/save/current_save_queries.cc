@@ -36,7 +36,8 @@ class CurrentSaveQueries final : public IResourceAmountProvider,
                                  public ISphereDraws,
                                  public IBonusLootState,
                                  public IEquipmentShopOfferState,
-                                 public IMonumentSaveAccess {
+                                 public IMonumentSaveAccess,
+                                 public IFarmPassSeasonQuery {
 public:
     int GetResource(std::string_view storageID, ResourceType type) const override {
         return CurrentSave("Resource amounts were").GetResource(std::string(storageID), type);
@@ -121,6 +122,15 @@ public:
         CurrentSave("The equipment shop was").SetRandomOfferedShopItem(kind, random);
     }
 
+    // None while no save is loaded: the settings then use the current pass definitions.
+    std::optional<int> StartedSeasonVersion(std::string_view passId) const override {
+        std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (save == nullptr) {
+            return std::nullopt;
+        }
+        return save->StartedFarmPassSeasonVersion(passId);
+    }
+
     int GetUpgradeLevel(std::string_view monumentId) const override {
         return Monuments().GetUpgradeLevel(std::string(monumentId));
     }
@@ -189,6 +199,7 @@ void RegisterCurrentSaveQueries() {
     IBonusLootState::SetCurrent(&queries);
     IEquipmentShopOfferState::SetCurrent(&queries);
     IMonumentSaveAccess::SetCurrent(&queries);
+    IFarmPassSeasonQuery::SetCurrent(&queries);
 }
 
 }  // namespace Game

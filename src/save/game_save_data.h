@@ -32,8 +32,11 @@
 #include "save/live_features_area.h"
 #include "save/location_area.h"
 #include "save/lottery_and_medals_area.h"
+#include "save/mine_and_free_paid_offers_area.h"
 #include "save/missions_area.h"
 #include "save/offers_area.h"
+#include "save/pass_seasons_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/production_area.h"
 #include "save/purchases_area.h"
 #include "save/quests_area.h"
@@ -66,7 +69,10 @@ class GameSaveData : public Loomwork::LoomGameSaveData,
                      public ArenaHubArea,
                      public AnalyticsContextsArea,
                      public OffersArea,
-                     public StoreArea {
+                     public StoreArea,
+                     public PetsAndBackpacksArea,
+                     public PassSeasonsArea,
+                     public MineAndFreePaidOffersArea {
 public:
     static constexpr std::string_view HomeName = "Home";
     static constexpr std::string_view HomeShopName = "HomeShop";
@@ -164,7 +170,10 @@ public:
                           InlineBase<ArenaHubArea>(),
                           InlineBase<AnalyticsContextsArea>(),
                           InlineBase<OffersArea>(),
-                          InlineBase<StoreArea>()};
+                          InlineBase<StoreArea>(),
+                          InlineBase<PetsAndBackpacksArea>(),
+                          InlineBase<PassSeasonsArea>(),
+                          InlineBase<MineAndFreePaidOffersArea>()};
     }
 };
 

@@ -230,6 +230,11 @@ void StoreArea::VipOfferWasShown() {
     VipOfferShown.Raise();
 }
 
+void StoreArea::MarkVipAsBought() {
+    _lastSessionVipStatus = true;
+    OwningSave(*this).SetPlayerBackpackPaidSpaceVIP(GameSettings::Get().AdditionalBackpackSize());
+}
+
 void StoreArea::TryShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                                  std::function<void()> callback) {
     GameSaveServices& services = GameSaveServices::Current();

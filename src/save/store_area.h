@@ -159,6 +159,8 @@ public:
     // Shown, or the VIP settings' first mission for the offer is completed.
     bool WasVipOfferShown() const;
     void VipOfferWasShown();
+    // The VIP backpack space becomes the VIP settings' additional size.
+    void MarkVipAsBought();
     // On an island, while VIP is available but not active and the offer was shown, the pending
     // VIP screen is shown and `callback` runs when it closes; otherwise `callback` runs at once.
     void TryShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,

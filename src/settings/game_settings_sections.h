@@ -28,6 +28,7 @@
 #include "settings/daily_missions_settings.h"
 #include "settings/enemy_settings.h"
 #include "settings/farm_settings.h"
+#include "settings/free_paid_offer_settings.h"
 #include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
@@ -135,16 +136,6 @@ class BuildingsViewSettings {
 public:
     static constexpr auto Fields() { return std::tuple{}; }
 };
-
-class FreePaidOfferSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    // Applies the free-and-paid offer overrides per event; the section holds none yet.
-    void ApplyOverrides() {}
-
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(FreePaidOfferSettings, "Game.FreePaidOfferSettings");
 
 class MailSettings {
 public:
