@@ -12,6 +12,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/key_path.h"
 #include "platform/runtime/small_stack.h"
+#include "platform/runtime/stored_date_time.h"
 #include "platform/runtime/utf8_validation.h"
 
 namespace Runtime {
@@ -92,7 +93,7 @@ void WriteBsonElement(DataWriter& writer, const bson_iter_t& element) {
         return;
     case BSON_TYPE_DATE_TIME:
         try {
-            writer.WriteDateTime(FromUnixTimeMilliseconds(bson_iter_date_time(&element)));
+            writer.WriteDateTime(FromStoredMilliseconds(bson_iter_date_time(&element)));
         } catch (const ArgumentOutOfRangeException&) {
             throw InvalidDataException(writer.Path() + ": datetime out of range");
         }

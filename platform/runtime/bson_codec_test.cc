@@ -146,6 +146,17 @@ TEST(BsonCodec, MembersKeepTheirDeclaredWidths) {
     EXPECT_EQ(bson_iter_date_time(&iter), 86400005);  // milliseconds since 1970, rest dropped
 }
 
+TEST(BsonCodec, TheExtremeDateTimesReadBackAsThemselves) {
+    // Saves mark "never" and "not yet" with these; whole milliseconds must not move them.
+    for (const DateTime sentinel : {DateTime::MinValue(), DateTime::MaxValue()}) {
+        Widths written;
+        written.when = sentinel;
+        Widths read;
+        PopulateFromBson(ToBson(written), read);
+        EXPECT_EQ(read.when, sentinel) << sentinel.ToString("o");
+    }
+}
+
 TEST(BsonCodec, WritingFailsForValuesBsonCannotHold) {
     Widths tooBig;
     tooBig.u64 = 18446744073709551615u;

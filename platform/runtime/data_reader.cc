@@ -8,6 +8,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/guid.h"
 #include "platform/runtime/raw_value.h"
+#include "platform/runtime/stored_date_time.h"
 #include "platform/runtime/utf8_validation.h"
 
 namespace Runtime {
@@ -184,7 +185,7 @@ DateTime DataReader::ReadDateTime() {
     switch (Type()) {
     case DataType::DateTime:
         try {
-            return FromUnixTimeMilliseconds(DateTimeMilliseconds());
+            return FromStoredMilliseconds(DateTimeMilliseconds());
         } catch (const ArgumentOutOfRangeException&) {
             Fail("datetime out of range");
         }

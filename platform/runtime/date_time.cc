@@ -8,6 +8,7 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/stored_date_time.h"
 
 namespace Runtime {
 
@@ -340,6 +341,14 @@ std::int64_t ToUnixTimeSeconds(DateTime value) {
 std::int64_t ToUnixTimeMilliseconds(DateTime value) {
     return value.Ticks() / TimeSpan::TicksPerMillisecond
            - DateTime::UnixEpochTicks / TimeSpan::TicksPerMillisecond;
+}
+
+DateTime FromStoredMilliseconds(std::int64_t milliseconds) {
+    static const std::int64_t kMaxMilliseconds = ToUnixTimeMilliseconds(DateTime::MaxValue());
+    if (milliseconds == kMaxMilliseconds) {
+        return DateTime(DateTime::MaxTicks, DateTimeKind::Utc);
+    }
+    return FromUnixTimeMilliseconds(milliseconds);
 }
 
 }  // namespace Runtime
