@@ -1,10 +1,49 @@
 #include "app/command_line.h"
 
+#include <exception>
+#include <string>
+
 #include <CLI/CLI.hpp>
 
 namespace Game {
 
 namespace {
+
+// "365d", "2h", "90m", "30s": seconds; none for anything else.
+std::optional<double> ParseDuration(const std::string& text) {
+    if (text.size() < 2) {
+        return std::nullopt;
+    }
+    double unit = 0;
+    switch (text.back()) {
+    case 'd':
+        unit = 86400;
+        break;
+    case 'h':
+        unit = 3600;
+        break;
+    case 'm':
+        unit = 60;
+        break;
+    case 's':
+        unit = 1;
+        break;
+    default:
+        return std::nullopt;
+    }
+    const std::string number = text.substr(0, text.size() - 1);
+    std::size_t used = 0;
+    double value = 0;
+    try {
+        value = std::stod(number, &used);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (used != number.size() || !(value >= 0)) {
+        return std::nullopt;
+    }
+    return value * unit;
+}
 
 std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
     try {
@@ -37,6 +76,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "The host of the publisher's runtime endpoint that the game clock asks for the "
                    "time over HTTPS (default: none; the clock keeps its stored value)")
         ->type_name("HOST");
+    app.add_option_function<std::string>(
+           "--away",
+           [&options](const std::string& text) { options.awaySeconds = ParseDuration(text); },
+           "Before the island starts, date its stored online time back by this long (365d, 2h, "
+           "90m, 30s), to see what the time away credits")
+        ->type_name("DURATION")
+        ->check([](const std::string& text) {
+            return ParseDuration(text) ? std::string() : "a number followed by d, h, m or s";
+        });
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

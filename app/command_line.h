@@ -18,6 +18,8 @@ struct GameOptions {
     std::string timeServerHost;
     // Set: the player's name stored in the save once the start-up is done.
     std::optional<std::string> playerName;
+    // Set: the island's stored online time is dated back this many seconds before it starts.
+    std::optional<double> awaySeconds;
 };
 
 struct SaveDumpOptions {

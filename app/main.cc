@@ -33,12 +33,16 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
+#include "player/player_component_types.h"
+#include "player/player_location_services.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/material_driven_images.h"
+#include "world/offline_location_behaviour.h"
+#include "world/world_component_types.h"
 
 namespace Game {
 
@@ -53,6 +57,39 @@ public:
 };
 
 RUNTIME_TYPE_NAME(StartupScreen, "Game.StartupScreen")
+
+// The level's default offline worker in this headless game, where the production it would credit
+// is not built yet: it prints the seconds it is given.
+class OfflineTimeReport final : public OfflineLocationBehaviour {
+public:
+    void DoResourceCollectorWork(double offlineTime) override {
+        Runtime::Console::Log("Offline time credited to " + LevelName() + ": "
+                              + std::to_string(static_cast<long long>(offlineTime)) + " s.");
+    }
+};
+
+RUNTIME_TYPE_NAME(OfflineTimeReport, "Game.OfflineTimeReport")
+
+// The level's services of the runner: the hero's, and the reporting offline worker; with --away
+// the island's stored online time is dated back first, as if the player had been away so long.
+class RunnerLocationServices final : public PlayerLocationServices {
+public:
+    explicit RunnerLocationServices(std::optional<double> awaySeconds)
+        : _awaySeconds(awaySeconds) {}
+
+    void AddDefaultOfflineWorker(Engine::SceneObject& root) override {
+        if (_awaySeconds) {
+            GameSaveData::Instance()->DateBackIslandOnlineTime(root.Scene().Name(), *_awaySeconds);
+            _awaySeconds.reset();
+        }
+        if (!root.GetComponent<OfflineTimeReport>()) {
+            root.AddComponent<OfflineTimeReport>();
+        }
+    }
+
+private:
+    std::optional<double> _awaySeconds;
+};
 
 // False (logged) when the screen did not open, or did not close within the start-up frames.
 bool OpenAndCloseStartupScreen() {
@@ -121,6 +158,10 @@ int main(int argc, char** argv) {
     Engine::UI::RegisterComponentTypes();
     Game::RegisterGamePlayComponentTypes();
     Game::RegisterMissionComponentTypes();
+    Game::RegisterWorldComponentTypes();
+    Game::RegisterPlayerComponentTypes();
+    Game::LocationServices::SetCurrent(
+        std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 

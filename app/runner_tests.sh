@@ -51,6 +51,20 @@ GameRunner.StartsTwiceOnItsOwnSave)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"PlayerName": "Tester"'
     ;;
+GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
+    # "Level" from the assets starts its level root: the navigation rebuild and the offline
+    # credit, nothing on a first visit; a later run dated back a year is credited once.
+    run_game --data "$data"
+    expect_log ">> Build NavMesh"
+    expect_log "<< Build NavMesh"
+    expect_log "Offline time credited to Level: 0 s."
+    run_game --data "$data" --away 365d
+    expect_log "Offline time credited to Level: 31536000 s."
+    (($(grep -c "Offline time credited" "$log") == 1)) || fail "more than one credit"
+    status=0
+    "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a duration without its unit was taken"
+    ;;
 GameRunner.OpensAndClosesAScreen)
     run_game --data "$data"
     expect_log "The screen 'StartupScreen' opened and closed."
@@ -113,7 +127,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
     ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
-    for option in --assets --data --player-name --time-server --fail-startup; do
+    for option in --assets --data --player-name --time-server --away --fail-startup; do
         expect_log "$option"
     done
     ;;

@@ -7,6 +7,10 @@
 
 namespace Engine {
 
+void AudioSource::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
 double AudioSource::Now() const {
     return AudioListener::AudioTime(_ignoreListenerPause);
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 
@@ -39,6 +40,15 @@ public:
     AudioMixerGroup* OutputAudioMixerGroup() const { return _output; }
 
     void SetOutputAudioMixerGroup(AudioMixerGroup* group) { _output = group; }
+
+    // How loud the source plays, 0 to 1 (values outside are clamped), and its pitch.
+    float Volume() const { return _volume; }
+
+    void SetVolume(float volume);
+
+    float Pitch() const { return _pitch; }
+
+    void SetPitch(float pitch) { _pitch = pitch; }
 
     void Play() { PlayDelayed(0); }
 
@@ -70,11 +80,15 @@ private:
     Ref<AudioClip> _clip;
     bool _loop = false;
     bool _ignoreListenerPause = false;
+    float _volume = 1;
+    float _pitch = 1;
     AudioMixerGroup* _output = nullptr;
     bool _playing = false;
     double _start = 0;
     // Kept until Stop; ended ones are skipped when read.
     std::vector<Sound> _oneShots;
 };
+
+RUNTIME_TYPE_NAME(AudioSource, "Engine.AudioSource")
 
 }  // namespace Engine

@@ -22,6 +22,11 @@ public:
 
     void SetEnabled(bool enabled) { _enabled = enabled; }
 
+    // Whether a camera sees it: set by the front end (or a test); seen until told otherwise.
+    bool IsVisible() const { return _isVisible; }
+
+    void SetIsVisible(bool visible) { _isVisible = visible; }
+
     int SortingLayerId() const { return _sortingLayerId; }
 
     void SetSortingLayerId(int id) { _sortingLayerId = id; }
@@ -80,6 +85,7 @@ private:
     bool _ownsMaterials = false;
     std::unordered_map<int, MaterialPropertyBlock> _propertyBlocks;
     bool _enabled = true;
+    bool _isVisible = true;
     int _sortingLayerId = 0;
     int _sortingOrder = 0;
 };

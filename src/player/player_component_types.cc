@@ -4,8 +4,11 @@
 #include "platform/engine/component_types.h"
 #include "player/attack_feedbacks.h"
 #include "player/character_animator.h"
+#include "player/character_audio_emitter.h"
+#include "player/character_emoji_trigger.h"
 #include "player/character_health.h"
 #include "player/character_health_trigger.h"
+#include "player/emoji.h"
 #include "player/health_bar.h"
 #include "player/player_character.h"
 #include "player/player_character_spawn_point.h"
@@ -33,6 +36,11 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<PlayerCharacterNamedSpawnPoint>();
     ComponentTypes::Register<PlayerCharacterRespawnPoint>();
     ComponentTypes::Register<PlayerPositionTracker>();
+    ComponentTypes::Register<CharacterAudioEmitter>();
+    ComponentTypes::Register<EmptyCharacterAudioEmitter>();
+    ComponentTypes::Register<Emoji>();
+    ComponentTypes::Register<EmojiFactory>();
+    ComponentTypes::Register<CharacterEmojiTrigger>();
     ComponentTypes::Register<BossAttackFeedback>();
     ComponentTypes::Register<CthulhuAttackFeedback>();
     ComponentTypes::Register<StoneGolemAttackFeedback>();

@@ -17,6 +17,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
+#include "player/step_feedback.h"
 #include "settings/player_character_types.h"
 #include "world/custom_vfx_type.h"
 #include "world/shake_type.h"
@@ -80,6 +81,12 @@ public:
 
     // The feedback of a healed hero.
     virtual void PlayHealPlayerCharacter() {}
+
+    // A footstep's haptic pulse of its kind, `strength` 0 to 1.
+    virtual void PlayStepHaptic(StepFeedback::HapticType type, float strength) {
+        (void)type;
+        (void)strength;
+    }
 
     // A clip through the sound manager.
     virtual void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) {

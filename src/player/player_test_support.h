@@ -55,6 +55,13 @@ public:
     std::vector<bool> taskCards;
     std::vector<CharacterAction> toolUses;
     int heals = 0;
+
+    struct StepHaptic {
+        StepFeedback::HapticType type;
+        float strength;
+    };
+
+    std::vector<StepHaptic> stepHaptics;
     std::vector<Engine::Ref<Engine::AudioClip>> sfx;
     std::vector<Engine::Vector3> placements;
     const Engine::Transform* camera = nullptr;
@@ -86,6 +93,10 @@ public:
     void PlayToolUse(CharacterAction action) override { toolUses.push_back(action); }
 
     void PlayHealPlayerCharacter() override { ++heals; }
+
+    void PlayStepHaptic(StepFeedback::HapticType type, float strength) override {
+        stepHaptics.push_back({type, strength});
+    }
 
     void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) override {
         EXPECT_EQ(duck, DuckType::None);

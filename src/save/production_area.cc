@@ -145,6 +145,13 @@ void ProductionArea::UpdateLastIslandOnlineTime(const std::string& level) {
     _localionOnlineTimes[level] = GameSaveServices::Current().DeviceUtcNow().ToUniversalTime();
 }
 
+void ProductionArea::DateBackIslandOnlineTime(const std::string& level, double seconds) {
+    if (!_localionOnlineTimes.contains(level)) {
+        UpdateLastIslandOnlineTime(level);
+    }
+    _localionOnlineTimes[level] = _localionOnlineTimes[level].AddSeconds(-seconds);
+}
+
 bool ProductionArea::IsSpecialResourceMineActive(const std::string& id) const {
     return std::find(_activeSpecialResourceMines.begin(), _activeSpecialResourceMines.end(), id)
            != _activeSpecialResourceMines.end();

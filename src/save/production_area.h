@@ -92,6 +92,10 @@ public:
     // Stores the device clock's now as the level's last online time.
     void UpdateLastIslandOnlineTime(const std::string& level);
 
+    // Moves the level's last online time `seconds` earlier (from now when none is stored), as
+    // if the player had been away that much longer; the runner's --away.
+    void DateBackIslandOnlineTime(const std::string& level, double seconds);
+
     bool IsSpecialResourceMineActive(const std::string& id) const;
 
     // A change is stored and announced.

@@ -15,6 +15,7 @@
 #include "platform/engine/input/input_action.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/pointer_events.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/vector2.h"

@@ -30,6 +30,7 @@
 #include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"

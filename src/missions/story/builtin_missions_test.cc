@@ -5,9 +5,12 @@
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/navigation/nav_mesh.h"
+#include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
+#include "world/world_component_types.h"
 
 namespace Game::Testing {
 namespace {
@@ -17,6 +20,10 @@ protected:
     BuiltInMissionsTest() {
         Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
         GameSettingsLoader::RegisterBuiltInAsset();
+        // The shipped island also holds its level root and the ground it is built on.
+        Engine::Physics::RegisterComponentTypes();
+        Engine::NavMesh::RegisterComponentTypes();
+        RegisterWorldComponentTypes();
     }
 
     ~BuiltInMissionsTest() override { Engine::ApplicationPaths::Reset(); }
