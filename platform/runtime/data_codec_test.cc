@@ -197,8 +197,51 @@ struct WriteClash {
     }
 };
 
+// A record whose own fields are listed in two groups around a field of its own: the first
+// group compiled as a record part (in a file of its own in the game), the second with the record.
+struct GroupedSettings {
+    struct Economy;
+    struct Looks;
+
+    std::int32_t version = 3;
+    std::int32_t money = 10;
+    std::vector<std::int32_t> prices{5};
+    std::string colour = "red";
+
+    template <class T = GroupedSettings>
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{InlineGroup<typename T::Economy>(),
+                          Field("DataVersion", &T::version, kStoredInAsset),
+                          InlineGroup<typename T::Looks>()};
+    }
+};
+
+struct GroupedSettings::Economy {
+    using GroupOf = GroupedSettings;
+
+    static constexpr auto Fields() {
+        using namespace Runtime;
+        return std::tuple{
+            Field("_money", &GroupedSettings::money, kStoredInAsset | kRemoteWritable),
+            Field("_prices", &GroupedSettings::prices, kStoredInAsset | kReplace)};
+    }
+};
+
+RUNTIME_RECORD_PART_ELSEWHERE(GroupedSettings::Economy);
+
+struct GroupedSettings::Looks {
+    using GroupOf = GroupedSettings;
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_colour", &GroupedSettings::colour,
+                                         Runtime::kStoredInAsset | Runtime::kRemoteWritable)};
+    }
+};
+
 RUNTIME_RECORD_PART(GoldArea)
 RUNTIME_RECORD_PART(TunedArea)
+RUNTIME_RECORD_PART(GroupedSettings::Economy)
 
 // Settings-like members for reading restricted by flags.
 struct Section {
@@ -488,6 +531,37 @@ TYPED_TEST(DataCodec, RecordPartsJoinIntoOneDocumentInDeclarationOrder) {
     EXPECT_EQ(loaded.version, 26);
     EXPECT_EQ(this->template ReadError<JoinedSave>(R"({"Slots": [1, "x"]})"),
               "Slots[1]: expected int32, got string");
+}
+
+TYPED_TEST(DataCodec, FieldGroupsAreStoredAtTheirRecordsLevel) {
+    GroupedSettings settings;
+    settings.money = 12;
+    EXPECT_EQ(ToJsonText(settings),
+              R"({"_money":12,"_prices":[5],"DataVersion":3,"_colour":"red"})");
+
+    GroupedSettings loaded;
+    this->ReadJson(R"({"_colour": "blue", "DataVersion": 4, "_prices": [6, 7], "_money": 1})",
+                   loaded);
+    EXPECT_EQ(loaded.money, 1);
+    EXPECT_EQ(loaded.prices, (std::vector<std::int32_t>{6, 7}));
+    EXPECT_EQ(loaded.version, 4);
+    EXPECT_EQ(loaded.colour, "blue");
+    EXPECT_EQ(this->template ReadError<GroupedSettings>(R"({"_prices": ["x"]})"),
+              "_prices[0]: expected int32, got string");
+
+    // Reading restricted by flags reaches the fields of both groups.
+    PopulateFromJson(nlohmann::json::parse(R"({"_money": 2, "_prices": [], "DataVersion": 5,
+                                               "_colour": "green"})"),
+                     loaded, kRemoteWritable);
+    EXPECT_EQ(loaded.money, 2);
+    EXPECT_EQ(loaded.prices, (std::vector<std::int32_t>{6, 7}));
+    EXPECT_EQ(loaded.version, 4);
+    EXPECT_EQ(loaded.colour, "green");
+
+    std::vector<std::string> keys;
+    ForEachField(std::as_const(loaded),
+                 [&](const auto& field, const GroupedSettings&) { keys.emplace_back(field.key); });
+    EXPECT_EQ(keys, (std::vector<std::string>{"_money", "_prices", "DataVersion", "_colour"}));
 }
 
 TEST(DataCodecParts, AKeyClaimedTwiceAcrossPartsFailsOnFirstUse) {

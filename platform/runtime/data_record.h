@@ -38,6 +38,8 @@
 // - Inline(&T::member): the member is itself a record whose fields are stored at this level, as
 //   if they were declared here (one flat document made of several area types).
 // - InlineBase<B>(): the same for a base class B of the record.
+// - InlineGroup<G>(): a group of the record's own fields, listed by G apart from the record's
+//   Fields() (see FieldGroup below), so that the group can compile as a record part.
 //
 // A derived record includes its base's fields by joining the tuples:
 //     return std::tuple_cat(Base::Fields(), std::tuple{Field(...), ...});
@@ -169,6 +171,31 @@ constexpr auto RecordFields() {
         return T::Fields();
     }
 }
+
+// A group of the fields of record T declared in a type of its own, G, which names T
+// (`using GroupOf = T;`) and lists in its Fields() fields of T's members. T holds the group with
+// InlineGroup<G>(); its fields are stored at T's level and read and written on T itself. A record
+// with many fields splits them into groups, each a record part compiled in a file of its own
+// (RUNTIME_RECORD_PART_ELSEWHERE(G)), since a record's own members cannot move into base
+// classes when their types are declared inside the record.
+template <class G>
+concept FieldGroup = requires {
+    typename G::GroupOf;
+};
+
+template <class S>
+struct FieldOwnerOf {
+    using Type = S;
+};
+
+template <FieldGroup G>
+struct FieldOwnerOf<G> {
+    using Type = typename G::GroupOf;
+};
+
+// The class whose members the fields of S name: S itself, or the record that group S belongs to.
+template <class S>
+using FieldOwner = typename FieldOwnerOf<S>::Type;
 
 // Collections as the codecs see them: sequences (arrays in iteration order), sets and maps.
 template <class C>
@@ -347,6 +374,21 @@ struct InlineBaseField {
     }
 };
 
+template <class G>
+struct InlineGroupField {
+    using Value = G;
+
+    static constexpr bool kInline = true;
+
+    // The group's fields are the record's own: the group is the record itself.
+    template <class O>
+    static constexpr auto& Of(O& owner) {
+        static_assert(FieldGroup<G> && std::is_same_v<std::remove_const_t<O>, FieldOwner<G>>,
+                      "a field group is held by the record it names");
+        return owner;
+    }
+};
+
 template <class Owner, class V>
 constexpr MemberField<Owner, V> Field(std::string_view key, V Owner::*member,
                                       FieldFlags flags = kNoFlags) {
@@ -389,26 +431,40 @@ constexpr InlineBaseField<B> InlineBase() {
     return {};
 }
 
-// Calls visit(field, owner) for every field of `record` in declaration order, with inline
-// records flattened (`owner` is then the inline sub-record). `record` may be const; a visitor
-// that changes values takes a non-const record.
-template <class T, class Visit>
-void ForEachField(T& record, Visit&& visit) {
-    using Plain = std::remove_const_t<T>;
-    static constexpr auto kFields = RecordFields<Plain>();
+// G may still be incomplete here (a group declared inside its record); it is complete where the
+// record's fields are read, written or walked.
+template <class G>
+constexpr InlineGroupField<G> InlineGroup() {
+    return {};
+}
+
+// Calls visit(field, owner) for every field that S declares, on `owner` (S itself, or the record
+// of field group S), with inline records flattened as ForEachField does.
+template <class S, class O, class Visit>
+void ForEachFieldOf(O& owner, Visit&& visit) {
+    static constexpr auto kFields = RecordFields<S>();
     std::apply(
         [&](const auto&... field) {
             (
                 [&] {
-                    if constexpr (std::remove_cvref_t<decltype(field)>::kInline) {
-                        ForEachField(field.Of(record), visit);
+                    using Field = std::remove_cvref_t<decltype(field)>;
+                    if constexpr (Field::kInline) {
+                        ForEachFieldOf<typename Field::Value>(field.Of(owner), visit);
                     } else {
-                        visit(field, record);
+                        visit(field, owner);
                     }
                 }(),
                 ...);
         },
         kFields);
+}
+
+// Calls visit(field, owner) for every field of `record` in declaration order, with inline
+// records flattened (`owner` is then the inline sub-record). `record` may be const; a visitor
+// that changes values takes a non-const record.
+template <class T, class Visit>
+void ForEachField(T& record, Visit&& visit) {
+    ForEachFieldOf<std::remove_const_t<T>>(record, visit);
 }
 
 }  // namespace Runtime

@@ -249,14 +249,14 @@ const RecordPart& PartOf() {
 template <class T, std::size_t I>
 void* ReachFieldAt(void* record) {
     static constexpr const auto& field = std::get<I>(RecordSchema<T>::kFields);
-    return &field.Of(*static_cast<T*>(record));
+    return &field.Of(*static_cast<FieldOwner<T>*>(record));
 }
 
 template <class T, std::size_t I>
 void ReadFieldAt(void* record, DataReader& reader) {
     static constexpr const auto& field = std::get<I>(RecordSchema<T>::kFields);
     using Value = typename std::remove_cvref_t<decltype(field)>::Value;
-    field.Update(*static_cast<T*>(record), [&reader](Value& value) {
+    field.Update(*static_cast<FieldOwner<T>*>(record), [&reader](Value& value) {
         if constexpr (Collection<Value>) {
             if (HasFlag(field.flags, kReplace)) {
                 value.clear();
@@ -440,15 +440,16 @@ const JoinedSchema& JoinedSchemaOf() {
     return schema;
 }
 
+// Writes the fields that T declares, of `record` (T itself, or the record of group T).
 template <class T>
-void WriteFields(DataWriter& writer, const T& record);
+void WriteFields(DataWriter& writer, const FieldOwner<T>& record);
 
 template <class T, class Field>
 void WriteField(DataWriter& writer, const T& record, const Field& field) {
     if constexpr (IsJoinedPart<Field>()) {
         PartOf<typename Field::Value>().writeFields(&field.Of(record), writer);
     } else if constexpr (Field::kInline) {
-        WriteFields(writer, field.Of(record));
+        WriteFields<typename Field::Value>(writer, field.Of(record));
     } else if constexpr (Field::kWritable) {
         if (!field.Written()) {
             return;
@@ -463,7 +464,7 @@ void WriteField(DataWriter& writer, const T& record, const Field& field) {
 }
 
 template <class T>
-void WriteFields(DataWriter& writer, const T& record) {
+void WriteFields(DataWriter& writer, const FieldOwner<T>& record) {
     if constexpr (RecordSchema<T>::kJoinsParts) {
         static_cast<void>(JoinedSchemaOf<T>());  // fails on a key written twice
     }
@@ -476,7 +477,7 @@ void WriteFields(DataWriter& writer, const T& record) {
 template <Record T>
 void WriteRecord(DataWriter& writer, const T& record) {
     writer.BeginDocument();
-    Detail::WriteFields(writer, record);
+    Detail::WriteFields<T>(writer, record);
     writer.EndDocument();
 }
 
@@ -685,7 +686,7 @@ template <Record T>
 inline constexpr RecordPart kRecordPart{
     [](const void* record, DataWriter& writer) {
         static_assert(!Detail::RecordSchema<T>::kJoinsParts, "a record part joins no parts");
-        Detail::WriteFields(writer, *static_cast<const T*>(record));
+        Detail::WriteFields<T>(writer, *static_cast<const FieldOwner<T>*>(record));
     },
     Detail::RecordSchema<T>::kReadEntries,
     Detail::RecordSchema<T>::kWrittenKeys,

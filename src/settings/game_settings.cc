@@ -1,47 +1,17 @@
 #include "settings/game_settings.h"
 
 #include <string>
-#include <type_traits>
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "settings/game_settings_fields.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 
 namespace Game {
 
-namespace {
-
-template <class V>
-struct OwnedSection : std::false_type {};
-
-template <class S>
-struct OwnedSection<std::unique_ptr<S>> : std::true_type {
-    using Type = S;
-};
-
-template <class V>
-struct ExternalSection : std::false_type {};
-
-template <class S>
-struct ExternalSection<std::shared_ptr<S>> : std::true_type {
-    using Type = S;
-};
-
-}  // namespace
-
 GameSettings::GameSettings() {
-    Runtime::ForEachField(*this, [](const auto& field, GameSettings& settings) {
-        using Value = typename std::remove_cvref_t<decltype(field)>::Value;
-        if constexpr (OwnedSection<Value>::value) {
-            settings.*(field.member) = std::make_unique<typename OwnedSection<Value>::Type>();
-        } else if constexpr (ExternalSection<Value>::value) {
-            using Section = typename ExternalSection<Value>::Type;
-            auto section = Engine::ScriptableObject::CreateInstance<Section>();
-            section->SetName(std::string(Runtime::TypeOf<Section>()->Name()));
-            settings.*(field.member) = std::move(section);
-        }
-    });
+    ForEachFieldGroup([this]<class Group>() { FieldGroupWalks<Group>::CreateSections(*this); });
 }
 
 GameSettings::~GameSettings() = default;
@@ -66,15 +36,7 @@ Runtime::ConstRecordRef GameSettings::AsRecord() const {
 }
 
 void GameSettings::Validate() const {
-    Runtime::ForEachField(*this, [](const auto& field, const GameSettings& settings) {
-        using Value = typename std::remove_cvref_t<decltype(field)>::Value;
-        if constexpr (OwnedSection<Value>::value || ExternalSection<Value>::value) {
-            if (settings.*(field.member) == nullptr) {
-                throw Runtime::InvalidDataException(std::string(field.key)
-                                                    + ": a section cannot be null");
-            }
-        }
-    });
+    ForEachFieldGroup([this]<class Group>() { FieldGroupWalks<Group>::CheckSections(*this); });
 }
 
 std::vector<std::string> GameSettings::CollectDataProblems() const {
@@ -102,15 +64,9 @@ void GameSettings::WarnAboutDataProblems() const {
     }
 }
 
-void GameSettings::ForEachExternalSection(
-    const std::function<void(std::string_view field, Engine::Object& asset,
-                             Runtime::RecordRef record)>& visit) {
-    Runtime::ForEachField(*this, [&visit](const auto& field, GameSettings& settings) {
-        using Value = typename std::remove_cvref_t<decltype(field)>::Value;
-        if constexpr (ExternalSection<Value>::value) {
-            auto& section = Section(settings.*(field.member), field.key);
-            visit(field.key, section, Runtime::RecordRef(section));
-        }
+void GameSettings::ForEachExternalSection(const ExternalSectionVisit& visit) {
+    ForEachFieldGroup([this, &visit]<class Group>() {
+        FieldGroupWalks<Group>::VisitExternalSections(*this, visit);
     });
 }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "extensions/scene/operating_mode.h"
@@ -1300,129 +1301,29 @@ public:
     // Drops the cached effective farm-pass list after a remote application.
     void ResetFarmPassCache();
 
-    // The framework's members first (authored, never remote), then the game's. A template, so
-    // that the tuple of all the members is built only where the codecs use it, not in every file
-    // that includes this header.
+    // The stored members in groups, in the order they are stored (game_settings_fields.h); each
+    // group compiles as a record part in a file of its own. A template, so that the groups are
+    // needed only where the codecs or the member walks use them.
+    class ServiceFields;
+    class ProgressFields;
+    class EconomyFields;
+    class HeroAndOfferFields;
+    class WorldFields;
+    class StoreFields;
+    class PassAndSocialFields;
+    class MiniGameAndMechanicsFields;
+
     template <class T = GameSettings>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple_cat(
-            Loomwork::LoomGameSettings<>::Fields(),
-            std::tuple{
-                Field("_debugLevels", &T::_debugLevels, kAuthored),
-                Field("_gameAnalyticsLog", &T::_gameAnalyticsLog, kAuthored),
-                Field("_startingMoney", &T::_startingMoney, kAuthored),
-                Field("_showRateAppAfterLevel", &T::_showRateAppAfterLevel, kAuthored),
-                Field("_useDeferredInterstitials", &T::_useDeferredInterstitials, kAuthored),
-                Field("_showInterstitialsAfterLevel", &T::_showInterstitialsAfterLevel, kAuthored),
-                Field("_showInterstitialsAfterLevel2", &T::_showInterstitialsAfterLevel2,
-                      kAuthored),
-                Field("_showStoreAfterLevel", &T::_showStoreAfterLevel, kAuthored),
-                Field("_isBannerEnabled", &T::_isBannerEnabled, kAuthored),
-                Field("_isSupportServiceEnabled", &T::_isSupportServiceEnabled, kAuthored),
-                Field("_isGameVersionServiceEnabled", &T::_isGameVersionServiceEnabled, kAuthored),
-                Field("_targetFrameRateMode", &T::_targetFrameRateMode, kAuthored),
-                Field("_fogOfWar", &T::_fogOfWar, kAuthored),
-                Field("_fogOfWarPlayerRadius", &T::_fogOfWarPlayerRadius, kAuthored),
-                Field("_fogOfWarArenaPlayerRadius", &T::_fogOfWarArenaPlayerRadius, kAuthored),
-                Field("_showGameUpdateInfoScreen", &T::_showGameUpdateInfoScreen, kAuthored),
-                Field("_showGameUpdateInfoScreenAfterMission",
-                      &T::_showGameUpdateInfoScreenAfterMission, kAuthored),
-                Field("_localization", &T::_localization, kAuthored),
-                Field("_nakamaSettings", &T::_nakamaSettings, kAuthored),
-                Field("_cloudSaveSettings", &T::_cloudSaveSettings, kAuthored),
-                Field("_remoteOffersSettings", &T::_remoteOffersSettings, kAuthored),
-                Field("_noAdsScreenSettings", &T::_noAdsScreenSettings, kAuthored),
-                Field("_userSegregationSettings", &T::_userSegregationSettings, kAuthored),
-                Field("_payerPredictionSettings", &T::_payerPredictionSettings, kAuthored),
-                Field("_tapjoySettings", &T::_tapjoySettings, kAuthored),
-                Field("_offerWallsSettings", &T::_offerWallsSettings, kAuthored),
-                Field("_vipSettings", &T::_vipSettings, kAuthored),
-                Field("_vipChestSettings", &T::_vipChestSettings, kAuthored),
-                Field("_levelSettings", &T::_levelSettings, kAuthored),
-                Field("_missionSettings", &T::_missionSettings, kAuthored),
-                Field("_questSettings", &T::_questSettings, kAuthored),
-                Field("_gameEventsSettings", &T::_gameEventsSettings, Runtime::kRemoteWritable),
-                Field("_gameEventsAssets", &T::_gameEventsAssets, kAuthoredNotRemote),
-                Field("_specialBossZoneSettings", &T::_specialBossZoneSettings,
-                      Runtime::kRemoteWritable),
-                Field("_tradePortSettings", &T::_tradePortSettings, kAuthored),
-                Field("_resourceHintSettings", &T::_resourceHintSettings, kAuthored),
-                Field("_resourceSettings", &T::_resourceSettings, kAuthored),
-                Field("_resourceViewSettings", &T::_resourceViewSettings, kAuthored),
-                Field("_resourceOfferSettings", &T::_resourceOfferSettings, kAuthored),
-                Field("_upgradeSettings", &T::_upgradeSettings, Runtime::kRemoteWritable),
-                Field("_bigMonumentRewardSettings", &T::_bigMonumentRewardSettings, kAuthored),
-                Field("_unlimitedResourceReceivers", &T::_unlimitedResourceReceivers,
-                      Runtime::kRemoteWritable),
-                Field("_productsSettings", &T::_productsSettings, kAuthored),
-                Field("_monumentSettings", &T::_monumentSettings, Runtime::kRemoteWritable),
-                Field("_xpSettings", &T::_xpSettings, kAuthored),
-                Field("_inventorySettings", &T::_inventorySettings, kAuthored),
-                Field("_backpackSettings", &T::_backpackSettings, kAuthored),
-                Field("_wardrobeSettings", &T::_wardrobeSettings, kAuthored),
-                Field("_buildingsViewSettings", &T::_buildingsViewSettings, kAuthored),
-                Field("_offerSettings", &T::_offerSettings, kAuthored),
-                Field("_offerVisualSettings", &T::_offerVisualSettings, kAuthored),
-                Field("_freePaidOfferSettings", &T::_freePaidOfferSettings,
-                      Runtime::kRemoteWritable),
-                Field("_petSettings", &T::_petSettings, kAuthored),
-                Field("_resourceFactoryAndMineSettings", &T::_resourceFactoryAndMineSettings,
-                      Runtime::kRemoteWritable),
-                Field("_resourceCollectorSettings", &T::_resourceCollectorSettings, kAuthored),
-                Field("_resourceEmitterParameters", &T::_resourceEmitterParameters, kAuthored),
-                Field("_zoneSetting", &T::_zoneSetting, kAuthored),
-                Field("_arenaSettings", &T::_arenaSettings, kAuthored),
-                Field("_healingSettings", &T::_healingSettings, kAuthored),
-                Field("_animalSettings", &T::_animalSettings, kAuthored),
-                Field("_enemySettings", &T::_enemySettings, Runtime::kRemoteWritable),
-                Field("_playerCharacterSettings", &T::_playerCharacterSettings,
-                      Runtime::kRemoteWritable),
-                Field("_havenloftSettings", &T::_havenloftSettings, kAuthored),
-                Field("_shopSettings", &T::_shopSettings, Runtime::kRemoteWritable),
-                Field("_wildIslandSettings", &T::_wildIslandSettings, kAuthored),
-                Field("_homeSettings", &T::_homeSettings, kAuthored),
-                Field("_dailyMissionsLibrary", &T::_dailyMissionsLibrary, Runtime::kRemoteWritable),
-                Field("_dailyMissionViewSettings", &T::_dailyMissionViewSettings,
-                      Runtime::kNoFlags),
-                Field("_iapSettings", &T::_iapSettings, Runtime::kRemoteWritable),
-                Field("_levelDailyMissionSet", &T::_levelDailyMissionSet, kAuthored),
-                Field("_rewardChestsSettings", &T::_rewardChestsSettings, Runtime::kRemoteWritable),
-                Field("_farmSettings", &T::_farmSettings, kAuthored),
-                Field("_farmPassSettings", &T::_farmPassSettings, Runtime::kRemoteWritable),
-                Field("_battlePassSettings", &T::_battlePassSettings, kAuthored),
-                Field("_fastTravelSettings", &T::_fastTravelSettings, kAuthored),
-                Field("_settlementSettings", &T::_settlementSettings, kAuthored),
-                Field("_mail", &T::_mail, kAuthored),
-                Field("_socialSettings", &T::_socialSettings, kAuthored),
-                Field("_afkPatrolSettings", &T::_afkPatrolSettings, kAuthored),
-                Field("_clansSettings", &T::_clansSettings, kAuthored),
-                Field("_regattaSettings", &T::_regattaSettings, Runtime::kRemoteWritable),
-                Field("_leaderboardsSettings", &T::_leaderboardsSettings, kAuthored),
-                Field("_minePassSettings", &T::_minePassSettings, Runtime::kRemoteWritable),
-                Field("_mineMiniGameSettings", &T::_mineMiniGameSettings, kAuthored),
-                Field("_mineMiniGameContentViewSettings", &T::_mineMiniGameContentViewSettings,
-                      kAuthoredNotRemote),
-                Field("_lotterySettings", &T::_lotterySettings, kAuthored),
-                Field("_resourceExchangerSettings", &T::_resourceExchangerSettings,
-                      Runtime::kRemoteWritable),
-                Field("_gameSessionSettings", &T::_gameSessionSettings, kAuthored),
-                Field("_contentDownloadSettings", &T::_contentDownloadSettings, kAuthored),
-                Field("_skipTimeSettings", &T::_skipTimeSettings, kAuthored),
-                Field("_medalsSettings", &T::_medalsSettings, Runtime::kRemoteWritable),
-                Field("_achievementSettings", &T::_achievementSettings, Runtime::kRemoteWritable),
-                Field("_underwaterSettings", &T::_underwaterSettings, kAuthored),
-                Field("_constructionSettings", &T::_constructionSettings, kAuthoredNotRemote),
-                Field("_liquidSettings", &T::_liquidSettings, kAuthored),
-                Field("_resourceSellers", &T::_resourceSellers, kAuthored),
-                Field("_dismantlableResourceSettings", &T::_dismantlableResourceSettings,
-                      kAuthored),
-                Field("_playerAnimalFormSettings", &T::_playerAnimalFormSettings, kAuthored),
-                Field("_introSettings", &T::_introSettings, kAuthored),
-                Field("_facadeStoreSettings", &T::_facadeStoreSettings, Runtime::kRemoteWritable),
-                Field("_convertableResourcesSettings", &T::_convertableResourcesSettings,
-                      Runtime::kRemoteWritable),
-            });
+        using Runtime::InlineGroup;
+        return std::tuple{InlineGroup<typename T::ServiceFields>(),
+                          InlineGroup<typename T::ProgressFields>(),
+                          InlineGroup<typename T::EconomyFields>(),
+                          InlineGroup<typename T::HeroAndOfferFields>(),
+                          InlineGroup<typename T::WorldFields>(),
+                          InlineGroup<typename T::StoreFields>(),
+                          InlineGroup<typename T::PassAndSocialFields>(),
+                          InlineGroup<typename T::MiniGameAndMechanicsFields>()};
     }
 
 private:
@@ -1437,10 +1338,33 @@ private:
     template <class S>
     using FileSection = std::shared_ptr<S>;
 
+    using ExternalSectionVisit = std::function<void(std::string_view field, Engine::Object& asset,
+                                                    Runtime::RecordRef record)>;
+
     // Calls visit(field, asset, record) for every external section, in declaration order.
-    void
-    ForEachExternalSection(const std::function<void(std::string_view field, Engine::Object& asset,
-                                                    Runtime::RecordRef record)>& visit);
+    void ForEachExternalSection(const ExternalSectionVisit& visit);
+
+    // What the asset does with each section of one field group: create it with its code
+    // defaults, check it is not null, visit it when it is external. Compiled in the group's file
+    // (game_settings_fields.h), so that no file instantiates every section.
+    template <class Group>
+    struct FieldGroupWalks {
+        static void CreateSections(GameSettings& settings);
+        static void CheckSections(const GameSettings& settings);
+        static void VisitExternalSections(GameSettings& settings,
+                                          const ExternalSectionVisit& visit);
+    };
+
+    // Calls walk.template operator()<Group>() for each field group, in stored order.
+    template <class Walk>
+    static void ForEachFieldGroup(Walk&& walk) {
+        std::apply(
+            [&walk](const auto&... group) {
+                (walk.template operator()<typename std::remove_cvref_t<decltype(group)>::Value>(),
+                 ...);
+            },
+            Fields());
+    }
 
     // The section `section` holds; fails naming `field` when it holds none.
     template <class Held>

@@ -1,10 +1,10 @@
-// The conversions of the whole settings asset, compiled here once and apart from the rest of
-// game_settings.cc so that the two compile in parallel. Sections with a file of their own
-// compile theirs in that file.
+// The conversions of the whole settings asset: they join the tables of its groups of members,
+// each compiled in a file of its own (game_settings_fields.h). Sections with a file of their
+// own compile theirs in that file.
 
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings_fields.h"
 
 namespace Game {
 

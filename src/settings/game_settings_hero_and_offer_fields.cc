@@ -1,0 +1,17 @@
+// One group of the settings asset's members (game_settings_fields.h): its conversions and
+// walks, with the sections it holds.
+
+#include "platform/runtime/data_value.h"
+#include "settings/backpack_settings.h"
+#include "settings/game_settings_fields.h"
+#include "settings/inventory_settings.h"
+#include "settings/offer_settings.h"
+#include "settings/pet_settings.h"
+#include "settings/unbuilt_sections.h"
+#include "settings/xp_settings.h"
+
+namespace Game {
+
+GAME_SETTINGS_FIELD_GROUP(HeroAndOfferFields)
+
+}  // namespace Game

@@ -1,0 +1,102 @@
+#pragma once
+
+// The settings sections whose features are not built yet: records that declare no members
+// (their authored values are not read, and remote blocks addressed to them change nothing).
+// Each moves to a header of its own when its feature fills it.
+
+#include <tuple>
+
+#include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/type_info.h"
+
+namespace Game {
+
+class LocalizationSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class RemoteOffersSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class NoAdsScreenSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class PayerPredictionSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class TapjoySettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class OfferWallsSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class GameEventsSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    // Applies the live-event overrides by event id; the section holds none yet.
+    void ApplyOverrides() {}
+
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(GameEventsSettings, "Game.GameEventsSettings");
+
+class GameEventsAssets {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class SpecialBossZoneSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(SpecialBossZoneSettings, "Game.SpecialBossZoneSettings");
+
+class WardrobeSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class BuildingsViewSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class MailSettings {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+class RegattaSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(RegattaSettings, "Game.RegattaSettings");
+
+class MedalsSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(MedalsSettings, "Game.MedalsSettings");
+
+class AchievementSettings : public Loomwork::GameSettingsExternalSection {
+public:
+    static constexpr auto Fields() { return std::tuple{}; }
+};
+
+RUNTIME_TYPE_NAME(AchievementSettings, "Game.AchievementSettings");
+
+}  // namespace Game
