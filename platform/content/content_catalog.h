@@ -42,8 +42,9 @@ enum class MergeMode {
 struct CatalogGroup {
     std::int64_t Size = 0;
 
+    template <class Self = CatalogGroup>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Size", &CatalogGroup::Size)};
+        return std::tuple{Runtime::Field("Size", &Self::Size)};
     }
 };
 
@@ -54,12 +55,12 @@ struct CatalogEntry {
     std::string Group;
     std::vector<std::string> Dependencies;
 
+    template <class Self = CatalogEntry>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Key", &CatalogEntry::Key),
-                          Runtime::Field("Guid", &CatalogEntry::Guid),
-                          Runtime::Field("Labels", &CatalogEntry::Labels),
-                          Runtime::Field("Group", &CatalogEntry::Group),
-                          Runtime::Field("Dependencies", &CatalogEntry::Dependencies)};
+        return std::tuple{Runtime::Field("Key", &Self::Key), Runtime::Field("Guid", &Self::Guid),
+                          Runtime::Field("Labels", &Self::Labels),
+                          Runtime::Field("Group", &Self::Group),
+                          Runtime::Field("Dependencies", &Self::Dependencies)};
     }
 };
 
@@ -67,9 +68,10 @@ struct ContentCatalog {
     std::map<std::string, CatalogGroup> Groups;
     std::vector<CatalogEntry> Entries;
 
+    template <class Self = ContentCatalog>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Groups", &ContentCatalog::Groups),
-                          Runtime::Field("Entries", &ContentCatalog::Entries)};
+        return std::tuple{Runtime::Field("Groups", &Self::Groups),
+                          Runtime::Field("Entries", &Self::Entries)};
     }
 
     // Reads `path`; an empty catalogue when there is no such file. A broken file fails with an

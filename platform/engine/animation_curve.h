@@ -34,11 +34,12 @@ struct Keyframe {
     float inTangent = 0;
     float outTangent = 0;
 
+    template <class Self = Keyframe>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("time", &Keyframe::time),
-                          Runtime::Field("value", &Keyframe::value),
-                          Runtime::Field("inTangent", &Keyframe::inTangent),
-                          Runtime::Field("outTangent", &Keyframe::outTangent)};
+        return std::tuple{Runtime::Field("time", &Self::time),
+                          Runtime::Field("value", &Self::value),
+                          Runtime::Field("inTangent", &Self::inTangent),
+                          Runtime::Field("outTangent", &Self::outTangent)};
     }
 };
 
@@ -78,14 +79,12 @@ public:
 
     void SetPostWrapMode(WrapMode mode) { _postWrapMode = mode; }
 
+    template <class Self = AnimationCurve>
     static constexpr auto Fields() {
         return std::tuple{
-            Runtime::Property("keys", &AnimationCurve::Keys, &AnimationCurve::SetKeys,
-                              Runtime::kReplace),
-            Runtime::Property("preWrapMode", &AnimationCurve::PreWrapMode,
-                              &AnimationCurve::SetPreWrapMode),
-            Runtime::Property("postWrapMode", &AnimationCurve::PostWrapMode,
-                              &AnimationCurve::SetPostWrapMode),
+            Runtime::Property("keys", &Self::Keys, &Self::SetKeys, Runtime::kReplace),
+            Runtime::Property("preWrapMode", &Self::PreWrapMode, &Self::SetPreWrapMode),
+            Runtime::Property("postWrapMode", &Self::PostWrapMode, &Self::SetPostWrapMode),
         };
     }
 

@@ -84,10 +84,11 @@ public:
     // The snapshot of the last transition (the first snapshot before any), or none.
     const AudioMixerSnapshot* TargetSnapshot() const { return _target; }
 
+    template <class Self = AudioMixer>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("snapshots", &AudioMixer::_snapshotNames),
-                          Runtime::Field("groups", &AudioMixer::_groupPaths),
-                          Runtime::Field("exposedParameters", &AudioMixer::_parameters)};
+        return std::tuple{Runtime::Field("snapshots", &Self::_snapshotNames),
+                          Runtime::Field("groups", &Self::_groupPaths),
+                          Runtime::Field("exposedParameters", &Self::_parameters)};
     }
 
 protected:

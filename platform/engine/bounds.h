@@ -57,8 +57,8 @@ struct Bounds {
 
 template <>
 struct Runtime::DataConverter<Engine::Bounds> {
+    template <class Self = Engine::Bounds>
     static constexpr auto Fields() {
-        return std::tuple{Field("center", &Engine::Bounds::center),
-                          Field("extents", &Engine::Bounds::extents)};
+        return std::tuple{Field("center", &Self::center), Field("extents", &Self::extents)};
     }
 };

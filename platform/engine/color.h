@@ -108,16 +108,18 @@ struct Color32 {
 
 template <>
 struct Runtime::DataConverter<Engine::Color> {
+    template <class Self = Engine::Color>
     static constexpr auto Fields() {
-        return std::tuple{Field("r", &Engine::Color::r), Field("g", &Engine::Color::g),
-                          Field("b", &Engine::Color::b), Field("a", &Engine::Color::a)};
+        return std::tuple{Field("r", &Self::r), Field("g", &Self::g), Field("b", &Self::b),
+                          Field("a", &Self::a)};
     }
 };
 
 template <>
 struct Runtime::DataConverter<Engine::Color32> {
+    template <class Self = Engine::Color32>
     static constexpr auto Fields() {
-        return std::tuple{Field("r", &Engine::Color32::r), Field("g", &Engine::Color32::g),
-                          Field("b", &Engine::Color32::b), Field("a", &Engine::Color32::a)};
+        return std::tuple{Field("r", &Self::r), Field("g", &Self::g), Field("b", &Self::b),
+                          Field("a", &Self::a)};
     }
 };

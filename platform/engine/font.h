@@ -80,8 +80,9 @@ public:
     // The glyph of a character in the atlas; false (and an empty glyph) otherwise.
     bool GetCharacterInfo(char32_t character, CharacterInfo& info, int size) const;
 
+    template <class Self = Font>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("familyName", &Font::_familyName)};
+        return std::tuple{Runtime::Field("familyName", &Self::_familyName)};
     }
 
 private:

@@ -102,11 +102,12 @@ public:
     // or an index is outside the vertices.
     void Validate() const;
 
+    template <class Self = Mesh>
     static constexpr auto Fields() {
         return std::tuple{
-            Runtime::Field("vertices", &Mesh::_vertices),
-            Runtime::Property("triangles", &Mesh::Triangles,
-                              static_cast<void (Mesh::*)(std::vector<int>)>(&Mesh::SetTriangles))};
+            Runtime::Field("vertices", &Self::_vertices),
+            Runtime::Property("triangles", &Self::Triangles,
+                              static_cast<void (Mesh::*)(std::vector<int>)>(&Self::SetTriangles))};
     }
 
 private:

@@ -79,8 +79,9 @@ struct Quaternion {
 
 template <>
 struct Runtime::DataConverter<Engine::Quaternion> {
+    template <class Self = Engine::Quaternion>
     static constexpr auto Fields() {
-        return std::tuple{Field("x", &Engine::Quaternion::x), Field("y", &Engine::Quaternion::y),
-                          Field("z", &Engine::Quaternion::z), Field("w", &Engine::Quaternion::w)};
+        return std::tuple{Field("x", &Self::x), Field("y", &Self::y), Field("z", &Self::z),
+                          Field("w", &Self::w)};
     }
 };

@@ -107,7 +107,8 @@ struct Vector2 {
 
 template <>
 struct Runtime::DataConverter<Engine::Vector2> {
+    template <class Self = Engine::Vector2>
     static constexpr auto Fields() {
-        return std::tuple{Field("x", &Engine::Vector2::x), Field("y", &Engine::Vector2::y)};
+        return std::tuple{Field("x", &Self::x), Field("y", &Self::y)};
     }
 };

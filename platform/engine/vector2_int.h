@@ -13,8 +13,9 @@ struct Vector2Int {
 
     bool operator==(const Vector2Int&) const = default;
 
+    template <class Self = Vector2Int>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("x", &Vector2Int::x), Runtime::Field("y", &Vector2Int::y)};
+        return std::tuple{Runtime::Field("x", &Self::x), Runtime::Field("y", &Self::y)};
     }
 };
 

@@ -146,8 +146,8 @@ struct Vector3 {
 
 template <>
 struct Runtime::DataConverter<Engine::Vector3> {
+    template <class Self = Engine::Vector3>
     static constexpr auto Fields() {
-        return std::tuple{Field("x", &Engine::Vector3::x), Field("y", &Engine::Vector3::y),
-                          Field("z", &Engine::Vector3::z)};
+        return std::tuple{Field("x", &Self::x), Field("y", &Self::y), Field("z", &Self::z)};
     }
 };

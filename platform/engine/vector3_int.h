@@ -14,9 +14,10 @@ struct Vector3Int {
 
     bool operator==(const Vector3Int&) const = default;
 
+    template <class Self = Vector3Int>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("x", &Vector3Int::x), Runtime::Field("y", &Vector3Int::y),
-                          Runtime::Field("z", &Vector3Int::z)};
+        return std::tuple{Runtime::Field("x", &Self::x), Runtime::Field("y", &Self::y),
+                          Runtime::Field("z", &Self::z)};
     }
 };
 

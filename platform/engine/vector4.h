@@ -75,8 +75,9 @@ struct Vector4 {
 
 template <>
 struct Runtime::DataConverter<Engine::Vector4> {
+    template <class Self = Engine::Vector4>
     static constexpr auto Fields() {
-        return std::tuple{Field("x", &Engine::Vector4::x), Field("y", &Engine::Vector4::y),
-                          Field("z", &Engine::Vector4::z), Field("w", &Engine::Vector4::w)};
+        return std::tuple{Field("x", &Self::x), Field("y", &Self::y), Field("z", &Self::z),
+                          Field("w", &Self::w)};
     }
 };

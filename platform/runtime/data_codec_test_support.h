@@ -62,8 +62,9 @@ struct Item {
     std::string id;
     std::int32_t count = 0;
 
+    template <class Self = Item>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("id", &Item::id), Runtime::Field("count", &Item::count)};
+        return std::tuple{Runtime::Field("id", &Self::id), Runtime::Field("count", &Self::count)};
     }
 
     bool operator==(const Item&) const = default;
@@ -73,9 +74,9 @@ struct Item {
 
 template <>
 struct Runtime::DataConverter<Sample::Point> {
+    template <class Self = Sample::Point>
     static constexpr auto Fields() {
-        return std::tuple{Field("x", &Sample::Point::x), Field("y", &Sample::Point::y),
-                          Field("z", &Sample::Point::z)};
+        return std::tuple{Field("x", &Self::x), Field("y", &Self::y), Field("z", &Self::z)};
     }
 };
 
@@ -103,7 +104,10 @@ namespace Sample {
 struct Area {
     std::int64_t total = 0;
 
-    static constexpr auto Fields() { return std::tuple{Runtime::Field("t", &Area::total)}; }
+    template <class Self = Area>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("t", &Self::total)};
+    }
 };
 
 // Every kind of member the codecs read and write, with every field flag, an alias, an inline
@@ -149,50 +153,50 @@ struct AllKinds {
     std::vector<std::shared_ptr<AllKinds>> children;
     Area area;
 
+    template <class Self = AllKinds>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AllKinds;
         return std::tuple{
-            Field("flag", &T::flag),
-            Field("i8", &T::i8),
-            Field("i16", &T::i16),
-            Field("i32", &T::i32),
-            Field("i64", &T::i64),
-            Field("u8", &T::u8),
-            Field("u16", &T::u16),
-            Field("u32", &T::u32),
-            Field("u64", &T::u64),
-            Field("f", &T::f),
-            Field("d", &T::d),
-            Field("text", &T::text),
-            Field("fruit", &T::fruit),
-            Field("wide", &T::wide),
-            Field("tiny", &T::tiny),
-            Field("guid", &T::guid),
-            Field("when", &T::when),
-            Field("maybe", &T::maybe),
-            Field("maybeText", &T::maybeText),
-            Field("item", &T::item),
-            Field("shared", &T::shared),
-            Field("unique", &T::unique),
-            Field("items", &T::items),
-            Field("sparse", &T::sparse),
-            Field("tags", &T::tags),
-            Field("fruitSet", &T::fruitSet),
-            Field("byName", &T::byName),
-            Field("byNumber", &T::byNumber),
-            Field("byFruit", &T::byFruit),
-            Field("byId", &T::byId),
-            Field("nested", &T::nested),
-            Field("point", &T::point),
-            Field("color", &T::color),
-            Field("raw", &T::raw),
-            Field("blocks", &T::blocks),
-            Field("w", &T::weight, Runtime::kIgnoreNull),
-            Field("numbers", &T::numbers, Runtime::kReplace),
-            Field("children", &T::children),
-            Runtime::Alias("oldText", &T::text),
-            Runtime::Inline(&T::area),
+            Field("flag", &Self::flag),
+            Field("i8", &Self::i8),
+            Field("i16", &Self::i16),
+            Field("i32", &Self::i32),
+            Field("i64", &Self::i64),
+            Field("u8", &Self::u8),
+            Field("u16", &Self::u16),
+            Field("u32", &Self::u32),
+            Field("u64", &Self::u64),
+            Field("f", &Self::f),
+            Field("d", &Self::d),
+            Field("text", &Self::text),
+            Field("fruit", &Self::fruit),
+            Field("wide", &Self::wide),
+            Field("tiny", &Self::tiny),
+            Field("guid", &Self::guid),
+            Field("when", &Self::when),
+            Field("maybe", &Self::maybe),
+            Field("maybeText", &Self::maybeText),
+            Field("item", &Self::item),
+            Field("shared", &Self::shared),
+            Field("unique", &Self::unique),
+            Field("items", &Self::items),
+            Field("sparse", &Self::sparse),
+            Field("tags", &Self::tags),
+            Field("fruitSet", &Self::fruitSet),
+            Field("byName", &Self::byName),
+            Field("byNumber", &Self::byNumber),
+            Field("byFruit", &Self::byFruit),
+            Field("byId", &Self::byId),
+            Field("nested", &Self::nested),
+            Field("point", &Self::point),
+            Field("color", &Self::color),
+            Field("raw", &Self::raw),
+            Field("blocks", &Self::blocks),
+            Field("w", &Self::weight, Runtime::kIgnoreNull),
+            Field("numbers", &Self::numbers, Runtime::kReplace),
+            Field("children", &Self::children),
+            Runtime::Alias("oldText", &Self::text),
+            Runtime::Inline(&Self::area),
         };
     }
 };

@@ -52,20 +52,20 @@ struct NotificationChannel {
     std::vector<std::int64_t> VibrationPattern;
     Sdk::LockScreenVisibility LockScreenVisibility = Sdk::LockScreenVisibility::Public;
 
+    template <class Self = NotificationChannel>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using C = NotificationChannel;
         return std::tuple{
-            Field("Id", &C::Id),
-            Field("Name", &C::Name),
-            Field("Description", &C::Description),
-            Field("Importance", &C::Importance),
-            Field("CanBypassDnd", &C::CanBypassDnd),
-            Field("CanShowBadge", &C::CanShowBadge),
-            Field("EnableLights", &C::EnableLights),
-            Field("EnableVibration", &C::EnableVibration),
-            Field("VibrationPattern", &C::VibrationPattern, Runtime::kReplace),
-            Field("LockScreenVisibility", &C::LockScreenVisibility),
+            Field("Id", &Self::Id),
+            Field("Name", &Self::Name),
+            Field("Description", &Self::Description),
+            Field("Importance", &Self::Importance),
+            Field("CanBypassDnd", &Self::CanBypassDnd),
+            Field("CanShowBadge", &Self::CanShowBadge),
+            Field("EnableLights", &Self::EnableLights),
+            Field("EnableVibration", &Self::EnableVibration),
+            Field("VibrationPattern", &Self::VibrationPattern, Runtime::kReplace),
+            Field("LockScreenVisibility", &Self::LockScreenVisibility),
         };
     }
 };
@@ -81,17 +81,17 @@ struct Notification {
     // The badge number, when set.
     std::optional<std::int32_t> Number;
 
+    template <class Self = Notification>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using N = Notification;
         return std::tuple{
-            Field("Title", &N::Title),
-            Field("Text", &N::Text),
-            Field("FireTime", &N::FireTime),
-            Field("ShouldAutoCancel", &N::ShouldAutoCancel),
-            Field("SmallIcon", &N::SmallIcon),
-            Field("LargeIcon", &N::LargeIcon),
-            Field("Number", &N::Number, Runtime::kIgnoreNull),
+            Field("Title", &Self::Title),
+            Field("Text", &Self::Text),
+            Field("FireTime", &Self::FireTime),
+            Field("ShouldAutoCancel", &Self::ShouldAutoCancel),
+            Field("SmallIcon", &Self::SmallIcon),
+            Field("LargeIcon", &Self::LargeIcon),
+            Field("Number", &Self::Number, Runtime::kIgnoreNull),
         };
     }
 };
@@ -101,13 +101,13 @@ struct ScheduledNotification {
     std::string ChannelId;
     Sdk::Notification Notification;
 
+    template <class Self = ScheduledNotification>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using S = ScheduledNotification;
         return std::tuple{
-            Field("Id", &S::Id),
-            Field("ChannelId", &S::ChannelId),
-            Field("Notification", &S::Notification),
+            Field("Id", &Self::Id),
+            Field("ChannelId", &Self::ChannelId),
+            Field("Notification", &Self::Notification),
         };
     }
 };

@@ -55,9 +55,10 @@ private:
     struct CollectionTarget {
         C items;
 
+        template <class Self = CollectionTarget>
         static constexpr auto Fields() {
-            return std::tuple{Runtime::Field("", &CollectionTarget::items,
-                                             Runtime::kRemoteWritable | Runtime::kReplace)};
+            return std::tuple{
+                Runtime::Field("", &Self::items, Runtime::kRemoteWritable | Runtime::kReplace)};
         }
     };
 

@@ -49,13 +49,13 @@ public:
 
     void SetShake(ShakeType shake) { _shake = shake; }
 
+    template <class Self = BossAttackFeedback>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BossAttackFeedback;
-        return std::tuple{Field("_beginAttackSfxs", &T::_beginAttackSfxs),
-                          Field("_attackSfxs", &T::_attackSfxs),
-                          Field("_attackPoint", &T::_attackPoint), Field("_vfx", &T::_vfx),
-                          Field("_shake", &T::_shake)};
+        return std::tuple{Field("_beginAttackSfxs", &Self::_beginAttackSfxs),
+                          Field("_attackSfxs", &Self::_attackSfxs),
+                          Field("_attackPoint", &Self::_attackPoint), Field("_vfx", &Self::_vfx),
+                          Field("_shake", &Self::_shake)};
     }
 
 protected:

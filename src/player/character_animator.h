@@ -62,14 +62,14 @@ public:
 
     void SetIsLateUpdate(bool value) { _isLateUpdate = value; }
 
+    template <class Self = CharacterAnimator>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterAnimator;
-        return std::tuple{Field("_animator", &T::_animator),
-                          Field("_disableDirectionUpdate", &T::_disableDirectionUpdate),
-                          Field("_directionChangeSpeed", &T::_directionChangeSpeed),
-                          Field("_isLateUpdate", &T::_isLateUpdate),
-                          Field("_isActionsActive", &T::_isActionsActive)};
+        return std::tuple{Field("_animator", &Self::_animator),
+                          Field("_disableDirectionUpdate", &Self::_disableDirectionUpdate),
+                          Field("_directionChangeSpeed", &Self::_directionChangeSpeed),
+                          Field("_isLateUpdate", &Self::_isLateUpdate),
+                          Field("_isActionsActive", &Self::_isActionsActive)};
     }
 
 protected:
@@ -106,12 +106,12 @@ public:
 
     void UpdateSpeedMotion();
 
+    template <class Self = CharacterAnimatorSpeedAdjuster>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterAnimatorSpeedAdjuster;
-        return std::tuple{Field("_animator", &T::_animator),
-                          Field("_navMeshAgent", &T::_navMeshAgent),
-                          Field("_defaultSpeed", &T::_defaultSpeed)};
+        return std::tuple{Field("_animator", &Self::_animator),
+                          Field("_navMeshAgent", &Self::_navMeshAgent),
+                          Field("_defaultSpeed", &Self::_defaultSpeed)};
     }
 
 protected:

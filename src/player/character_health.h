@@ -156,18 +156,19 @@ public:
     // One unit from the character towards `source` (the position itself when both coincide).
     Engine::Vector3 GetTargetPoint(const Engine::Transform& source) const;
 
+    template <class Self = CharacterHealth>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterHealth;
         return std::tuple_cat(
             DamageSource::Fields(),
-            std::tuple{Runtime::Inline(&T::_healthController),
-                       Field("_activeInDeath", &T::_activeInDeath), Field("_hitVfx", &T::_hitVfx),
-                       Field("_healVfx", &T::_healVfx), Field("_hitColor", &T::_hitColor),
-                       Field("_renderers", &T::_renderers), Field("_weaponMask", &T::_weaponMask),
-                       Field("_priority", &T::_priority),
-                       Field("_showDamageCounter", &T::_showDamageCounter),
-                       Field("_perMatetialFlash", &T::_perMatetialFlash)});
+            std::tuple{Runtime::Inline(&Self::_healthController),
+                       Field("_activeInDeath", &Self::_activeInDeath),
+                       Field("_hitVfx", &Self::_hitVfx), Field("_healVfx", &Self::_healVfx),
+                       Field("_hitColor", &Self::_hitColor), Field("_renderers", &Self::_renderers),
+                       Field("_weaponMask", &Self::_weaponMask),
+                       Field("_priority", &Self::_priority),
+                       Field("_showDamageCounter", &Self::_showDamageCounter),
+                       Field("_perMatetialFlash", &Self::_perMatetialFlash)});
     }
 
 protected:
@@ -233,10 +234,10 @@ public:
 
     void SetHealth(Engine::Ref<CharacterHealth> health) { _health = std::move(health); }
 
+    template <class Self = CharacterHealthRestore>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterHealthRestore;
-        return std::tuple{Field("_health", &T::_health), Field("_value", &T::_value)};
+        return std::tuple{Field("_health", &Self::_health), Field("_value", &Self::_value)};
     }
 
 protected:

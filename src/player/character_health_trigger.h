@@ -38,8 +38,9 @@ public:
     void OnBeginInteraction(CharacterHealth& target) override;
     void OnEndInteraction(CharacterHealth& target) override;
 
+    template <class Self = CharacterHealthTriggerTarget>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_enemyMask", &CharacterHealthTriggerTarget::_enemyMask)};
+        return std::tuple{Runtime::Field("_enemyMask", &Self::_enemyMask)};
     }
 
 protected:
@@ -71,11 +72,12 @@ public:
     // Radius r; the height 2r, or with _keepHeight at least the capsule's first height.
     virtual void SetRadius(float radius);
 
+    template <class Self = CharacterHealthTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterHealthTrigger;
-        return std::tuple{Field("_trigger", &T::_trigger), Field("_keepHeight", &T::_keepHeight),
-                          Field("_height", &T::_height)};
+        return std::tuple{Field("_trigger", &Self::_trigger),
+                          Field("_keepHeight", &Self::_keepHeight),
+                          Field("_height", &Self::_height)};
     }
 
 private:

@@ -51,10 +51,10 @@ public:
 
     virtual bool Alive() const { return true; }
 
+    template <class Self = DamageSource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = DamageSource;
-        return std::tuple{Field("_id", &T::_id), Field("_attackerId", &T::_attackerId)};
+        return std::tuple{Field("_id", &Self::_id), Field("_attackerId", &Self::_attackerId)};
     }
 
 private:

@@ -87,13 +87,13 @@ public:
                   Engine::Ref<Loomwork::UI::RoundedRectFillImage> additionalImage,
                   Engine::Ref<Loomwork::Localization::LocalizedTextModule> ownerName);
 
+    template <class Self = BaseHealthBar>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BaseHealthBar;
         return std::tuple_cat(TypedFactoryProduct<HealthBarType>::Fields(),
-                              std::tuple{Field("_image", &T::_image),
-                                         Field("_additionalImage", &T::_additionalImage),
-                                         Field("_ownerName", &T::_ownerName)});
+                              std::tuple{Field("_image", &Self::_image),
+                                         Field("_additionalImage", &Self::_additionalImage),
+                                         Field("_ownerName", &Self::_ownerName)});
     }
 
 protected:

@@ -58,12 +58,12 @@ public:
 
     void OnHealthChanged(bool decreased) { HealthChanged.Raise(decreased); }
 
+    template <class Self = HealthController>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HealthController;
-        return std::tuple{Field("_healthBarRoot", &T::_healthBarRoot),
-                          Field("_healthBarType", &T::_healthBarType),
-                          Field("_ownerName", &T::_ownerName)};
+        return std::tuple{Field("_healthBarRoot", &Self::_healthBarRoot),
+                          Field("_healthBarType", &Self::_healthBarType),
+                          Field("_ownerName", &Self::_ownerName)};
     }
 
 private:

@@ -145,21 +145,21 @@ public:
                     Engine::Ref<Engine::SceneObject> swimVfx,
                     Engine::Ref<Engine::SceneObject> fishingTrigger);
 
+    template <class Self = PlayerCharacter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerCharacter;
         return std::tuple_cat(
             TypedFactoryProduct<PlayerCharacterType>::Fields(),
-            std::tuple{Field("_agent", &T::_agent), Field("_rigidbody", &T::_rigidbody),
-                       Field("_characterCollider", &T::_characterCollider),
-                       Field("_animator", &T::_animator),
-                       Field("_characterHealth", &T::_characterHealth),
-                       Field("_characterHealthRestore", &T::_characterHealthRestore),
-                       Field("_characterColliderRadius", &T::_characterColliderRadius),
-                       Field("_characterColliderHeight", &T::_characterColliderHeight),
-                       Field("_walkVfx", &T::_walkVfx), Field("_swimVfx", &T::_swimVfx),
-                       Field("_fishingTrigger", &T::_fishingTrigger),
-                       Field("_cameraOffset", &T::_cameraOffset)});
+            std::tuple{Field("_agent", &Self::_agent), Field("_rigidbody", &Self::_rigidbody),
+                       Field("_characterCollider", &Self::_characterCollider),
+                       Field("_animator", &Self::_animator),
+                       Field("_characterHealth", &Self::_characterHealth),
+                       Field("_characterHealthRestore", &Self::_characterHealthRestore),
+                       Field("_characterColliderRadius", &Self::_characterColliderRadius),
+                       Field("_characterColliderHeight", &Self::_characterColliderHeight),
+                       Field("_walkVfx", &Self::_walkVfx), Field("_swimVfx", &Self::_swimVfx),
+                       Field("_fishingTrigger", &Self::_fishingTrigger),
+                       Field("_cameraOffset", &Self::_cameraOffset)});
     }
 
 protected:

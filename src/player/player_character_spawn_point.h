@@ -37,12 +37,12 @@ public:
 
     void SetSavePositionInZone(bool value) { _savePositionInZone = value; }
 
+    template <class Self = PlayerCharacterSpawnPoint>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerCharacterSpawnPoint;
-        return std::tuple{Field("_fixedPosition", &T::_fixedPosition),
-                          Field("_arrivalPoint", &T::_arrivalPoint),
-                          Field("_savePositionInZone", &T::_savePositionInZone)};
+        return std::tuple{Field("_fixedPosition", &Self::_fixedPosition),
+                          Field("_arrivalPoint", &Self::_arrivalPoint),
+                          Field("_savePositionInZone", &Self::_savePositionInZone)};
     }
 
 protected:
@@ -69,8 +69,9 @@ public:
 
     void SetName(std::string name) { _name = std::move(name); }
 
+    template <class Self = PlayerCharacterNamedSpawnPoint>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_name", &PlayerCharacterNamedSpawnPoint::_name)};
+        return std::tuple{Runtime::Field("_name", &Self::_name)};
     }
 
 private:
@@ -89,8 +90,9 @@ public:
 
     void SetId(std::string id) { _id = std::move(id); }
 
+    template <class Self = PlayerPositionTracker>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_id", &PlayerPositionTracker::_id)};
+        return std::tuple{Runtime::Field("_id", &Self::_id)};
     }
 
 private:

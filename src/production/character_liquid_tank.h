@@ -26,8 +26,9 @@ public:
         _liquidLevel = std::move(level);
     }
 
+    template <class Self = CharacterLiquidTank>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_liquidLevel", &CharacterLiquidTank::_liquidLevel)};
+        return std::tuple{Runtime::Field("_liquidLevel", &Self::_liquidLevel)};
     }
 
 protected:

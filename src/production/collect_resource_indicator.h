@@ -68,11 +68,11 @@ public:
     // The colour the random tint leans to.
     void SetTintColor(const Engine::Color& color) { _tintColor = color; }
 
+    template <class Self = CollectResourceCounter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CollectResourceCounter;
-        return std::tuple{Field("_text", &T::_text), Field("_amountText", &T::_amountText),
-                          Field("_tintColor", &T::_tintColor)};
+        return std::tuple{Field("_text", &Self::_text), Field("_amountText", &Self::_amountText),
+                          Field("_tintColor", &Self::_tintColor)};
     }
 
 private:
@@ -97,8 +97,9 @@ public:
 
     void SetImage(Engine::Ref<Engine::UI::Image> image) { _image = std::move(image); }
 
+    template <class Self = CollectResourceIcon>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_image", &CollectResourceIcon::_image)};
+        return std::tuple{Runtime::Field("_image", &Self::_image)};
     }
 
 private:

@@ -17,8 +17,9 @@ class PlaceholderStorehouse : public Engine::Behaviour {
 public:
     const Engine::Ref<Engine::UI::UIText>& Text() const { return _text; }
 
+    template <class Self = PlaceholderStorehouse>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_text", &PlaceholderStorehouse::_text)};
+        return std::tuple{Runtime::Field("_text", &Self::_text)};
     }
 
 private:

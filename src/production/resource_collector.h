@@ -160,19 +160,19 @@ public:
     void OnBeginInteraction(IBaseResource& pickup) override;
     void OnEndInteraction(IBaseResource& pickup) override;
 
+    template <class Self = ResourceCollector>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceCollector;
-        return std::tuple{Field("_resourceStorage", &T::_resourceStorage),
-                          Field("_interval", &T::_interval),
-                          Field("_id", &T::_id),
-                          Field("_animator", &T::_animator),
-                          Field("_resourceMask", &T::_resourceMask),
-                          Field("_notWasteResources", &T::_notWasteResources),
-                          Field("_powerMultiplier", &T::_powerMultiplier),
-                          Field("_maxStandingDistance", &T::_maxStandingDistance),
-                          Field("_hideCollectCounter", &T::_hideCollectCounter),
-                          Field("_boost", &T::_boost)};
+        return std::tuple{Field("_resourceStorage", &Self::_resourceStorage),
+                          Field("_interval", &Self::_interval),
+                          Field("_id", &Self::_id),
+                          Field("_animator", &Self::_animator),
+                          Field("_resourceMask", &Self::_resourceMask),
+                          Field("_notWasteResources", &Self::_notWasteResources),
+                          Field("_powerMultiplier", &Self::_powerMultiplier),
+                          Field("_maxStandingDistance", &Self::_maxStandingDistance),
+                          Field("_hideCollectCounter", &Self::_hideCollectCounter),
+                          Field("_boost", &Self::_boost)};
     }
 
 protected:

@@ -33,9 +33,9 @@ public:
 
     void SetUsedUpgrades(std::vector<UpgradeType> upgrades) { _usedUpgrades = std::move(upgrades); }
 
+    template <class Self = PlayerResourceCollectorBoost>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_usedUpgrades", &PlayerResourceCollectorBoost::_usedUpgrades)};
+        return std::tuple{Runtime::Field("_usedUpgrades", &Self::_usedUpgrades)};
     }
 
 protected:

@@ -32,9 +32,9 @@ public:
 
     Engine::Transform& GetPose(ResourceType type) override;
 
+    template <class Self = ResourceCollectorTrigger>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_allowCollectorMask", &ResourceCollectorTrigger::_allowCollectorMask)};
+        return std::tuple{Runtime::Field("_allowCollectorMask", &Self::_allowCollectorMask)};
     }
 
 protected:

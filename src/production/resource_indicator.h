@@ -62,14 +62,14 @@ public:
 
     void SetIconAutoUpdateEnabled(bool value) { _iconAutoUpdateEnabled = value; }
 
+    template <class Self = ResourceIndicator>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceIndicator;
         return std::tuple_cat(
             TypedFactoryProduct::Fields(),
-            std::tuple{Field("_resourceType", &T::_resourceType), Field("_icon", &T::_icon),
-                       Field("_counter", &T::_counter),
-                       Field("_iconAutoUpdateEnabled", &T::_iconAutoUpdateEnabled)});
+            std::tuple{Field("_resourceType", &Self::_resourceType), Field("_icon", &Self::_icon),
+                       Field("_counter", &Self::_counter),
+                       Field("_iconAutoUpdateEnabled", &Self::_iconAutoUpdateEnabled)});
     }
 
 protected:
@@ -106,9 +106,10 @@ public:
     // The storage is a player storage and the type a system currency.
     bool IsTrackingCurrency() const;
 
+    template <class Self = ResourceCounter>
     static constexpr auto Fields() {
         return std::tuple_cat(ResourceIndicator::Fields(),
-                              std::tuple{Runtime::Field("_enityId", &ResourceCounter::_enityId)});
+                              std::tuple{Runtime::Field("_enityId", &Self::_enityId)});
     }
 
 protected:
@@ -160,15 +161,15 @@ public:
     // Stops listening, forgets the receiver and goes back to the pool.
     void Destroy() override;
 
+    template <class Self = ResourceReceiverCounter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceReceiverCounter;
         return std::tuple_cat(ResourceIndicator::Fields(),
-                              std::tuple{Field("_isCheckEnable", &T::_isCheckEnable),
-                                         Field("_backImage", &T::_backImage),
-                                         Field("_checkImage", &T::_checkImage),
-                                         Field("_defaultBackSprite", &T::_defaultBackSprite),
-                                         Field("_checkBackSprite", &T::_checkBackSprite)});
+                              std::tuple{Field("_isCheckEnable", &Self::_isCheckEnable),
+                                         Field("_backImage", &Self::_backImage),
+                                         Field("_checkImage", &Self::_checkImage),
+                                         Field("_defaultBackSprite", &Self::_defaultBackSprite),
+                                         Field("_checkBackSprite", &Self::_checkBackSprite)});
     }
 
 protected:
@@ -217,11 +218,12 @@ public:
 
     void SetImage(Engine::Ref<Engine::UI::Image> image) { _image = std::move(image); }
 
+    template <class Self = ResourceIconPopup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceIconPopup;
-        return std::tuple{Field("_image", &T::_image), Field("_distance", &T::_distance),
-                          Field("_moveTime", &T::_moveTime), Field("_fadeTime", &T::_fadeTime)};
+        return std::tuple{Field("_image", &Self::_image), Field("_distance", &Self::_distance),
+                          Field("_moveTime", &Self::_moveTime),
+                          Field("_fadeTime", &Self::_fadeTime)};
     }
 
 protected:

@@ -100,12 +100,13 @@ public:
     // The object whose transform is the pose.
     void SetPose(Engine::Ref<Engine::SceneObject> pose) { _pose = std::move(pose); }
 
+    template <class Self = ResourceStorage>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceStorage;
-        return std::tuple{Field("_enityId", &T::_enityId), Field("_placementId", &T::_placementId),
-                          Field("_recalculateOnEnable", &T::_recalculateOnEnable),
-                          Field("_pose", &T::_pose)};
+        return std::tuple{Field("_enityId", &Self::_enityId),
+                          Field("_placementId", &Self::_placementId),
+                          Field("_recalculateOnEnable", &Self::_recalculateOnEnable),
+                          Field("_pose", &Self::_pose)};
     }
 
 protected:

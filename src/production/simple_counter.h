@@ -34,9 +34,10 @@ public:
 
     void SetText(Engine::Ref<Engine::UI::UIText> text) { _text = std::move(text); }
 
+    template <class Self = SimpleCounter>
     static constexpr auto Fields() {
         return std::tuple_cat(TypedFactoryProduct::Fields(),
-                              std::tuple{Runtime::Field("_text", &SimpleCounter::_text)});
+                              std::tuple{Runtime::Field("_text", &Self::_text)});
     }
 
 protected:

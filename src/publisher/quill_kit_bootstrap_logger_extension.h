@@ -38,11 +38,12 @@ public:
 
         bool IsFirstLaunchAfterUpdate() const { return LastVersionLaunchCounter < 2; }
 
+        template <class Self = LoggerData>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("lv", &LoggerData::LastVersion),
-                              Field("lvc", &LoggerData::LastVersionLaunchCounter),
-                              Field("alc", &LoggerData::AppLaunchCounter)};
+            return std::tuple{Field("lv", &Self::LastVersion),
+                              Field("lvc", &Self::LastVersionLaunchCounter),
+                              Field("alc", &Self::AppLaunchCounter)};
         }
     };
 

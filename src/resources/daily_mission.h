@@ -79,8 +79,9 @@ public:
 
     const std::string& Id() const { return _id; }
 
+    template <class Self = DailyMission>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_id", &DailyMission::_id, kAuthored)};
+        return std::tuple{Runtime::Field("_id", &Self::_id, kAuthored)};
     }
 
 private:
@@ -115,10 +116,11 @@ public:
 
     const std::vector<std::shared_ptr<DailyMission>>& Missions() const { return _missions; }
 
+    template <class Self = DailyMissionGroup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_group", &DailyMissionGroup::_group, kAuthored),
-                          Field("_missions", &DailyMissionGroup::_missions, kAuthored)};
+        return std::tuple{Field("_group", &Self::_group, kAuthored),
+                          Field("_missions", &Self::_missions, kAuthored)};
     }
 
 private:

@@ -62,13 +62,13 @@ public:
     // A level below 1 becomes 1; the empty key becomes a new one.
     void Validate();
 
+    template <class Self = EquipmentItem>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EquipmentItem;
         return std::tuple{
-            Field("_id", &T::_id, kAuthored), Field("_rarity", &T::_rarity, kAuthored),
-            Field("_level", &T::_level, kAuthored), Field("_isNew", &T::_isNew, kAuthored),
-            Field("_key", &T::_key, kAuthored)};
+            Field("_id", &Self::_id, kAuthored), Field("_rarity", &Self::_rarity, kAuthored),
+            Field("_level", &Self::_level, kAuthored), Field("_isNew", &Self::_isNew, kAuthored),
+            Field("_key", &Self::_key, kAuthored)};
     }
 
 private:

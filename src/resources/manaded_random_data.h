@@ -19,12 +19,12 @@ struct ManadedRandomData {
     // Between 0 and 1: how early before its period the entry is preferred to a drawn one.
     float range = 0;
 
+    template <class Self = ManadedRandomData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ManadedRandomData;
-        return std::tuple{Field("weight", &T::weight, kAuthored),
-                          Field("period", &T::period, kAuthored),
-                          Field("range", &T::range, kAuthored)};
+        return std::tuple{Field("weight", &Self::weight, kAuthored),
+                          Field("period", &Self::period, kAuthored),
+                          Field("range", &Self::range, kAuthored)};
     }
 };
 

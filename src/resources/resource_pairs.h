@@ -27,10 +27,11 @@ public:
 
     bool operator==(const ResourceIntPair&) const = default;
 
+    template <class Self = ResourceIntPair>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Type", &ResourceIntPair::_type, kAuthored),
-                          Field("Value", &ResourceIntPair::_value, kAuthored)};
+        return std::tuple{Field("Type", &Self::_type, kAuthored),
+                          Field("Value", &Self::_value, kAuthored)};
     }
 
 private:
@@ -44,10 +45,11 @@ struct ResourceFloatPair {
     ResourceType Type = ResourceType::Money;
     float Value = 0;
 
+    template <class Self = ResourceFloatPair>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Type", &ResourceFloatPair::Type, kAuthored),
-                          Field("Value", &ResourceFloatPair::Value, kAuthored)};
+        return std::tuple{Field("Type", &Self::Type, kAuthored),
+                          Field("Value", &Self::Value, kAuthored)};
     }
 };
 

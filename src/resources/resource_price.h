@@ -34,10 +34,11 @@ public:
     static bool CanBeCovered(std::optional<std::span<const ResourcePrice>> prices,
                              std::optional<std::string_view> storageID);
 
+    template <class Self = ResourcePrice>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &ResourcePrice::_type, kAuthored),
-                          Field("_amount", &ResourcePrice::_amount, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_amount", &Self::_amount, kAuthored)};
     }
 
 private:

@@ -42,10 +42,11 @@ public:
     static bool CanBeCovered(std::optional<std::span<const ResourceSet>> prices,
                              std::optional<std::string_view> storageID);
 
+    template <class Self = ResourceSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &ResourceSet::_type, kAuthored),
-                          Field("_count", &ResourceSet::_count, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_count", &Self::_count, kAuthored)};
     }
 
 private:

@@ -62,13 +62,14 @@ public:
 
     int Level() const { return _level; }
 
+    template <class Self = RewardSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = RewardSettings;
-        return std::tuple{
-            Field("_rewardType", &T::_rewardType, kAuthored),
-            Field("_resourceType", &T::_resourceType, kAuthored), Field("_id", &T::_id, kAuthored),
-            Field("_amount", &T::_amount, kAuthored), Field("_level", &T::_level, kAuthored)};
+        return std::tuple{Field("_rewardType", &Self::_rewardType, kAuthored),
+                          Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_id", &Self::_id, kAuthored),
+                          Field("_amount", &Self::_amount, kAuthored),
+                          Field("_level", &Self::_level, kAuthored)};
     }
 
 private:

@@ -32,10 +32,11 @@ public:
     // Same id and level.
     bool operator==(const MedalReward&) const = default;
 
+    template <class Self = MedalReward>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_id", &MedalReward::_id, kAuthored),
-                          Field("_level", &MedalReward::_level, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_level", &Self::_level, kAuthored)};
     }
 
 private:
@@ -103,15 +104,16 @@ public:
 
     // The stored lists, under the keys the bundle's documents use (the equipment list is
     // built by the chests, never stored).
+    template <class Self = Rewards>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Resources", &Rewards::_resources, kAuthored),
-                          Field("Backpacks", &Rewards::_backpacks, kAuthored),
-                          Field("WardrobeItems", &Rewards::_wardrobeItems, kAuthored),
-                          Field("Chests", &Rewards::_chests, kAuthored),
-                          Field("BuildingSkins", &Rewards::_buildingSkins, kAuthored),
-                          Field("Pets", &Rewards::_pets, kAuthored),
-                          Field("Medals", &Rewards::_medals, kAuthored)};
+        return std::tuple{Field("Resources", &Self::_resources, kAuthored),
+                          Field("Backpacks", &Self::_backpacks, kAuthored),
+                          Field("WardrobeItems", &Self::_wardrobeItems, kAuthored),
+                          Field("Chests", &Self::_chests, kAuthored),
+                          Field("BuildingSkins", &Self::_buildingSkins, kAuthored),
+                          Field("Pets", &Self::_pets, kAuthored),
+                          Field("Medals", &Self::_medals, kAuthored)};
     }
 
     // Starts a bundle.

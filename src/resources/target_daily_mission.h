@@ -42,11 +42,12 @@ public:
         return own != -1 && (own == 0 || (own & static_cast<std::int32_t>(quality)) != 0);
     }
 
+    template <class Self = TargetDailyMission>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_id", &TargetDailyMission::_id, kAuthored),
-                          Field("_target", &TargetDailyMission::_target, kAuthored),
-                          Field("_quality", &TargetDailyMission::_quality, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_target", &Self::_target, kAuthored),
+                          Field("_quality", &Self::_quality, kAuthored)};
     }
 
 private:

@@ -110,8 +110,8 @@ public:
 
     void AfkPatrolScreenWasShowed() { _isAfkPatrolScreenWasShowed = true; }
 
+    template <class Self = AfkPatrolData>
     static constexpr auto Fields() {
-        using Self = AfkPatrolData;
         using Runtime::Field;
         return std::tuple{
             Field("_afkPatrolResourceRewards", &Self::_afkPatrolResourceRewards),

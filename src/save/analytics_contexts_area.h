@@ -57,8 +57,8 @@ public:
                                         int monstersKilled, int completionTime, int wave);
     std::string GetItemUpgradeContext(const EquipmentItem& upgradedItem);
 
+    template <class Self = AnalyticsContextsArea>
     static constexpr auto Fields() {
-        using Self = AnalyticsContextsArea;
         using Runtime::Field;
         return std::tuple{Field("_equipmentUpgrades", &Self::_equipmentUpgrades),
                           Field("_equipmentFromDrop", &Self::_equipmentFromDrop),

@@ -118,8 +118,8 @@ public:
     // call shows the next demo of the list.
     AbilityAttackType GetNextAbilityDemo();
 
+    template <class Self = ArenaHubArea>
     static constexpr auto Fields() {
-        using Self = ArenaHubArea;
         using Runtime::Field;
         return std::tuple{
             Field("_lastHealthPotionsRewardedTime", &Self::_lastHealthPotionsRewardedTime),

@@ -99,8 +99,8 @@ public:
         _currentWeaponItemRarityActionCount = value;
     }
 
+    template <class Self = BoostsArea>
     static constexpr auto Fields() {
-        using Self = BoostsArea;
         using Runtime::Field;
         return std::tuple{
             Field("_boostProductLevelContainers", &Self::_boostProductLevelContainers),

@@ -127,8 +127,8 @@ public:
     // Raises SpecialArenaCompleted when the value changes.
     void SetSpecialArenaLevelIndex(std::int32_t value);
 
+    template <class Self = CavesArea>
     static constexpr auto Fields() {
-        using Self = CavesArea;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("_holeUpdate", &Self::_holeUpdate),

@@ -206,8 +206,8 @@ public:
 
     void SetIsHoldingAnimal(bool value) { _isHoldingAnimal = value; }
 
+    template <class Self = CoreSaveArea>
     static constexpr auto Fields() {
-        using Self = CoreSaveArea;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("PlayerName", &Self::_playerName),

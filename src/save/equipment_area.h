@@ -142,8 +142,8 @@ public:
 
     void SetInventorySortedDescending(bool value) { _inventorySortedDescending = value; }
 
+    template <class Self = EquipmentArea>
     static constexpr auto Fields() {
-        using Self = EquipmentArea;
         using Runtime::Field;
         return std::tuple{
             Field("_inventory", &Self::_inventory),

@@ -193,8 +193,8 @@ public:
     // its counter); 0 when the table has no entry of the kind.
     std::int32_t GetSphereRebornCounter(ResourceType type) const;
 
+    template <class Self = ExperienceArea>
     static constexpr auto Fields() {
-        using Self = ExperienceArea;
         using Runtime::Field;
         return std::tuple{
             Field("IsResourceTipTutorialWasShown", &Self::_isResourceTipTutorialWasShown),

@@ -15,9 +15,9 @@ namespace Game {
 
 class FacadeStoreSaveData {
 public:
+    template <class Self = FacadeStoreSaveData>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_storeToStoreContainer", &FacadeStoreSaveData::_storeToStoreContainer)};
+        return std::tuple{Runtime::Field("_storeToStoreContainer", &Self::_storeToStoreContainer)};
     }
 
 private:

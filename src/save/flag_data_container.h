@@ -90,8 +90,8 @@ public:
 
     void SetFlagBorderType(HavenloftBorderType value) { _flageBorderType = value; }
 
+    template <class Self = FlagDataContainer>
     static constexpr auto Fields() {
-        using Self = FlagDataContainer;
         using Runtime::Field;
         return std::tuple{
             Field("_flagColorType", &Self::_flagColorType),

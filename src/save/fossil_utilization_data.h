@@ -50,8 +50,8 @@ public:
 
     void ResetRewardTimeOut() { _lastRewardTime = 0; }
 
+    template <class Self = FossilUtilizationData>
     static constexpr auto Fields() {
-        using Self = FossilUtilizationData;
         using Runtime::Field;
         return std::tuple{
             Field("_distance", &Self::_distance),

@@ -58,8 +58,8 @@ public:
     // session stays valid while the window's start is not negative.
     bool ValidateIndexes();
 
+    template <class Self = FreePaidSessionData>
     static constexpr auto Fields() {
-        using Self = FreePaidSessionData;
         using Runtime::Field;
         return std::tuple{Field("_lastEntryPurchased", &Self::_lastEntryPurchased),
                           Field("_lastColorIndex", &Self::_lastColorIndex),

@@ -42,8 +42,8 @@ public:
 
     void SetIslandLevel(std::int32_t value) { _islandLevel = value; }
 
+    template <class Self = GameSaveMetadata>
     static constexpr auto Fields() {
-        using Self = GameSaveMetadata;
         using Runtime::Field;
         return std::tuple{
             Field("CloudSaveInstanceId", &Self::_cloudSaveInstanceId),

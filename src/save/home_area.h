@@ -136,8 +136,8 @@ public:
     bool NeedShowPlaceHomeProductTutorial(const std::string& tutorialHomeProduct,
                                           const std::string& tutorialName);
 
+    template <class Self = HomeArea>
     static constexpr auto Fields() {
-        using Self = HomeArea;
         using Runtime::Field, Runtime::Property;
         return std::tuple{
             Field("_introWasPassed", &Self::_introWasPassed),

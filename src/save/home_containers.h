@@ -30,11 +30,12 @@ public:
 
     Engine::Quaternion Rotation() const { return _rotation; }
 
+    template <class Self = ObjectPose>
     static constexpr auto Fields() {
         using Runtime::Field, Runtime::Alias;
-        return std::tuple{Field("p", &ObjectPose::_position), Field("r", &ObjectPose::_rotation),
-                          Alias("_position", &ObjectPose::_position),
-                          Alias("_rotation", &ObjectPose::_rotation)};
+        return std::tuple{Field("p", &Self::_position), Field("r", &Self::_rotation),
+                          Alias("_position", &Self::_position),
+                          Alias("_rotation", &Self::_rotation)};
     }
 
 private:
@@ -65,8 +66,8 @@ public:
     void SetRoomData(const std::vector<PlacedInteriorObject>& interiorObjects, std::string floor,
                      std::string walls);
 
+    template <class Self = HomeRoomContainer>
     static constexpr auto Fields() {
-        using Self = HomeRoomContainer;
         using Runtime::Field;
         return std::tuple{Field("_interiorObjects", &Self::_interiorObjects),
                           Field("_floor", &Self::_floor), Field("_walls", &Self::_walls)};
@@ -99,8 +100,8 @@ public:
     // Restarts the presentation now (elapsed 0).
     void RestartPresentation() { UpdateLastIterationTime(0); }
 
+    template <class Self = HomeShopPlaceContainer>
     static constexpr auto Fields() {
-        using Self = HomeShopPlaceContainer;
         return std::tuple_cat(
             TimeContainer::Fields(),
             std::tuple{Runtime::Field("_product", &Self::_product),

@@ -46,8 +46,8 @@ public:
 
     void SetDroppedResourcesPoint(const Engine::Vector3& value) { _dropedResourcesPoint = value; }
 
+    template <class Self = IslandCaveStateContainer>
     static constexpr auto Fields() {
-        using Self = IslandCaveStateContainer;
         using Runtime::Field, Runtime::Alias;
         return std::tuple{
             Field("hc", &Self::_enemyHealthConditions),

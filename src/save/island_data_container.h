@@ -53,8 +53,8 @@ public:
 
     bool operator==(const IslandDataContainer&) const = default;
 
+    template <class Self = IslandDataContainer>
     static constexpr auto Fields() {
-        using Self = IslandDataContainer;
         using Runtime::Field;
         return std::tuple{
             Field("_id", &Self::_id),

@@ -47,8 +47,8 @@ public:
 
     bool WasEnemyKilled(const std::string& id) const;
 
+    template <class Self = IslandEnemySetContainer>
     static constexpr auto Fields() {
-        using Self = IslandEnemySetContainer;
         using Runtime::Field;
         return std::tuple{
             Field("_unlocked", &Self::_unlocked),

@@ -37,8 +37,8 @@ struct BaseIslandStepData {
 
     bool operator==(const BaseIslandStepData&) const = default;
 
+    template <class Self = BaseIslandStepData>
     static constexpr auto Fields() {
-        using Self = BaseIslandStepData;
         using Runtime::Field;
         return std::tuple{
             Field("incommingCurrency", &Self::incommingCurrency),
@@ -65,8 +65,8 @@ struct IslandStepData : BaseIslandStepData {
 
     bool operator==(const IslandStepData&) const = default;
 
+    template <class Self = IslandStepData>
     static constexpr auto Fields() {
-        using Self = IslandStepData;
         using Runtime::Field;
         return std::tuple_cat(BaseIslandStepData::Fields(),
                               std::tuple{
@@ -84,8 +84,8 @@ struct IslandQuestStepData : BaseIslandStepData {
 
     bool operator==(const IslandQuestStepData&) const = default;
 
+    template <class Self = IslandQuestStepData>
     static constexpr auto Fields() {
-        using Self = IslandQuestStepData;
         using Runtime::Field;
         return std::tuple_cat(BaseIslandStepData::Fields(),
                               std::tuple{

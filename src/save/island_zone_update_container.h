@@ -40,8 +40,8 @@ public:
 
     bool operator==(const IslandZoneUpdateContainer&) const = default;
 
+    template <class Self = IslandZoneUpdateContainer>
     static constexpr auto Fields() {
-        using Self = IslandZoneUpdateContainer;
         using Runtime::Field;
         return std::tuple{
             Field("_lastUpdateTime", &Self::_lastUpdateTime),

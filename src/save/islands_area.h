@@ -142,8 +142,8 @@ public:
 
     UnlockedParts& UnlockedPremiumPatternsSet() { return _unlockedPremiumPatternsSet; }
 
+    template <class Self = IslandsArea>
     static constexpr auto Fields() {
-        using Self = IslandsArea;
         using Runtime::Field, Runtime::Getter;
         return std::tuple{
             Field("_lastIslandResourceInHint", &Self::_lastIslandResourceInHint),

@@ -138,8 +138,8 @@ public:
 
     void ClearLegacyCollectorToHouseLinks() { ClearIfHeld(_resourceCollectorToHouseLinks); }
 
+    template <class Self = LegacySaveArea>
     static constexpr auto Fields() {
-        using Self = LegacySaveArea;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("_upgradeLevels", &Self::_upgradeLevels, kIgnoreNull),

@@ -118,8 +118,8 @@ public:
 
     void SetLastUpdateInfoMailId(std::string id) { _lastUpdateInfoMailId = std::move(id); }
 
+    template <class Self = LiveFeaturesArea>
     static constexpr auto Fields() {
-        using Self = LiveFeaturesArea;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("_gameEventsData", &Self::_gameEventsData, kIgnoreNull),

@@ -74,8 +74,8 @@ public:
         _locationAnalyticsSteps.insert_or_assign(name, value);
     }
 
+    template <class Self = LocationArea>
     static constexpr auto Fields() {
-        using Self = LocationArea;
         using Runtime::Field;
         return std::tuple{
             Field("_currentLocation", &Self::_currentLocation),

@@ -34,12 +34,12 @@ struct MedalSaveData {
     bool WasSeen = false;
     Runtime::DateTime ReceivedTime = Runtime::DateTime::MinValue().ToUniversalTime();
 
+    template <class Self = MedalSaveData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Id", &MedalSaveData::Id), Field("Level", &MedalSaveData::Level),
-                          Field("SlotId", &MedalSaveData::SlotId),
-                          Field("WasSeen", &MedalSaveData::WasSeen),
-                          Field("ReceivedTime", &MedalSaveData::ReceivedTime)};
+        return std::tuple{Field("Id", &Self::Id), Field("Level", &Self::Level),
+                          Field("SlotId", &Self::SlotId), Field("WasSeen", &Self::WasSeen),
+                          Field("ReceivedTime", &Self::ReceivedTime)};
     }
 };
 
@@ -49,11 +49,11 @@ struct AchievementSaveData {
     std::int32_t TotalProgress = 0;
     std::int32_t Level = 0;
 
+    template <class Self = AchievementSaveData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Id", &AchievementSaveData::Id),
-                          Field("TotalProgress", &AchievementSaveData::TotalProgress),
-                          Field("Level", &AchievementSaveData::Level)};
+        return std::tuple{Field("Id", &Self::Id), Field("TotalProgress", &Self::TotalProgress),
+                          Field("Level", &Self::Level)};
     }
 };
 
@@ -71,8 +71,8 @@ public:
 
     std::int32_t GiftCurrentProgress() const { return _giftCurrentProgress; }
 
+    template <class Self = LotteryGiftProgressSaveData>
     static constexpr auto Fields() {
-        using Self = LotteryGiftProgressSaveData;
         using Runtime::Field;
         return std::tuple{Field("_giftDistanceRewardIndex", &Self::_giftDistanceRewardIndex),
                           Field("_giftCurrentProgress", &Self::_giftCurrentProgress)};
@@ -196,8 +196,8 @@ public:
     // Only a deeper level is stored, then announced.
     void SetMaxBathyscapheDepthLevelIndex(std::int32_t value);
 
+    template <class Self = LotteryAndMedalsArea>
     static constexpr auto Fields() {
-        using Self = LotteryAndMedalsArea;
         using Runtime::Field;
         return std::tuple{
             Field("_usedKeyUntilFieldRefresh", &Self::_usedKeyUntilFieldRefresh),

@@ -43,8 +43,9 @@ public:
 
     bool operator==(const ManadedRandomContainer&) const = default;
 
+    template <class Self = ManadedRandomContainer>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_counters", &ManadedRandomContainer::_counters)};
+        return std::tuple{Runtime::Field("_counters", &Self::_counters)};
     }
 
 private:

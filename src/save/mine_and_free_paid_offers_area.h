@@ -109,8 +109,8 @@ public:
     // completed; answers an active one.
     void UpdateGameEventFreePaidOfferState(const SessionCallback& callback);
 
+    template <class Self = MineAndFreePaidOffersArea>
     static constexpr auto Fields() {
-        using Self = MineAndFreePaidOffersArea;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("_mineMiniGameContainer", &Self::_mineMiniGameContainer),

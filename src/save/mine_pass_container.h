@@ -96,8 +96,8 @@ public:
     // Every premium reward of the history, in order.
     std::vector<RewardSettings> GetPremiumRewardsInHistory() const;
 
+    template <class Self = MinePassContainer>
     static constexpr auto Fields() {
-        using Self = MinePassContainer;
         using Runtime::Field;
         return std::tuple{
             Field("_isPremiumRewardsReceived", &Self::_isPremiumRewardsReceived),

@@ -32,8 +32,8 @@ public:
 
     bool operator==(const MissionData&) const = default;
 
+    template <class Self = MissionData>
     static constexpr auto Fields() {
-        using Self = MissionData;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("c", &Self::_completed),

@@ -42,12 +42,13 @@ public:
 
         bool operator==(const MissionPurchaseInfo&) const = default;
 
+        template <class Self = MissionPurchaseInfo>
         static constexpr auto Fields() {
             using Runtime::Field;
             return std::tuple{
-                Field("ProductId", &MissionPurchaseInfo::ProductId),
-                Field("ReceiverId", &MissionPurchaseInfo::ReceiverId),
-                Field("PriceVisible", &MissionPurchaseInfo::PriceVisible),
+                Field("ProductId", &Self::ProductId),
+                Field("ReceiverId", &Self::ReceiverId),
+                Field("PriceVisible", &Self::PriceVisible),
             };
         }
     };
@@ -171,8 +172,8 @@ public:
         return _missions;
     }
 
+    template <class Self = MissionsArea>
     static constexpr auto Fields() {
-        using Self = MissionsArea;
         using Runtime::Field, Runtime::Getter;
         return std::tuple{
             Field("_missions", &Self::_missions),

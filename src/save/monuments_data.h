@@ -61,8 +61,8 @@ public:
     Runtime::DateTime GetMonumentLastUpgradeTime(const std::string& id) const;
     Runtime::DateTime GetMonumentUpgradeStartAvailableTime(const std::string& id) const;
 
+    template <class Self = MonumentsData>
     static constexpr auto Fields() {
-        using Self = MonumentsData;
         using Runtime::Field;
         return std::tuple{
             Field("_monumentLevels", &Self::_monumentLevels),

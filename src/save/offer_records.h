@@ -26,8 +26,8 @@ public:
     // The index of the current showing in the bundle's schedule.
     int offersCount = 0;
 
+    template <class Self = IAPTimeLimitedBundleData>
     static constexpr auto Fields() {
-        using Self = IAPTimeLimitedBundleData;
         using Runtime::Field;
         return std::tuple{Field("isActive", &Self::isActive),
                           Field("startOfferTime", &Self::startOfferTime),
@@ -50,8 +50,8 @@ public:
 
     bool IsEmpty() const { return !OfferName || OfferName->empty(); }
 
+    template <class Self = ResourceOfferPurchaseTime>
     static constexpr auto Fields() {
-        using Self = ResourceOfferPurchaseTime;
         using Runtime::Field;
         return std::tuple{Field("OfferName", &Self::OfferName),
                           Field("LastPurchaseTime", &Self::LastPurchaseTime)};
@@ -71,8 +71,8 @@ public:
 
     const std::optional<std::string>& NewString() const { return _newString; }
 
+    template <class Self = StringOverride>
     static constexpr auto Fields() {
-        using Self = StringOverride;
         using Runtime::Field;
         return std::tuple{Field("_originalString", &Self::_originalString),
                           Field("_newString", &Self::_newString)};
@@ -90,8 +90,9 @@ public:
 
     const std::vector<StringOverride>& Overrides() const { return _overrides; }
 
+    template <class Self = OfferRewardsOverride>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_overrides", &OfferRewardsOverride::_overrides)};
+        return std::tuple{Runtime::Field("_overrides", &Self::_overrides)};
     }
 
 private:
@@ -139,8 +140,8 @@ public:
     int SaleMissionsByImpressions = 0;
     bool ShowAfterPrediction = false;
 
+    template <class Self = NoAdsOfferData>
     static constexpr auto Fields() {
-        using Self = NoAdsOfferData;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("_lastOfferId", &Self::_lastOfferId, kIgnoreNull),

@@ -39,8 +39,9 @@ public:
 
     const ActiveMap& GetActiveMap() const { return _activeMap; }
 
+    template <class Self = OfferTimeContainer>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_activeMap", &OfferTimeContainer::_activeMap)};
+        return std::tuple{Runtime::Field("_activeMap", &Self::_activeMap)};
     }
 
 private:

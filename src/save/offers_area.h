@@ -166,8 +166,8 @@ public:
     bool GetActiveNoAdsOffer(std::optional<std::string>& offerId,
                              std::optional<Runtime::DateTime>& timeLimit);
 
+    template <class Self = OffersArea>
     static constexpr auto Fields() {
-        using Self = OffersArea;
         using Runtime::Field;
         return std::tuple{
             Field("_lastResourcePackOfferTimes", &Self::_lastResourcePackOfferTimes),

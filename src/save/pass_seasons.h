@@ -38,8 +38,8 @@ public:
 
     bool IsRewardTaken(int dayIndex, int rewardIndex) const;
 
+    template <class Self = PassSeason>
     static constexpr auto Fields() {
-        using Self = PassSeason;
         using Runtime::Field, Runtime::Property;
         return std::tuple{Property("_startTime", &Self::StartTime, &Self::SetStoredStartTime),
                           Field("_lastUpdateTime", &Self::_lastUpdateTime),
@@ -93,8 +93,8 @@ public:
     void PremiumPurchased(const std::string& seasonID, const std::string& productId);
     void SuperPremiumPurchased(const std::string& seasonID, const std::string& productId);
 
+    template <class Self = BattlePassSeason>
     static constexpr auto Fields() {
-        using Self = BattlePassSeason;
         using Runtime::Field;
         return std::tuple_cat(
             PassSeason::Fields(),
@@ -174,8 +174,8 @@ public:
     // Unclaimed rewards, or missions the pass missions manager finds worth a look.
     static bool IsContainsSomethingNew(const FarmPassSeason& season, const FarmPassSet& settings);
 
+    template <class Self = FarmPassSeason>
     static constexpr auto Fields() {
-        using Self = FarmPassSeason;
         using Runtime::Field;
         return std::tuple_cat(
             PassSeason::Fields(),

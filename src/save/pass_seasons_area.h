@@ -99,8 +99,8 @@ public:
         _isFarmPassBonusChestTutorPassed = value;
     }
 
+    template <class Self = PassSeasonsArea>
     static constexpr auto Fields() {
-        using Self = PassSeasonsArea;
         using Runtime::Field;
         return std::tuple{
             Field("_battlePassSeasons", &Self::_battlePassSeasons),

@@ -141,8 +141,8 @@ public:
     // The earned and store-bought bag capacity, plus the VIP space while VIP is active.
     int CalculateFullBackpackBonus() const;
 
+    template <class Self = PetsAndBackpacksArea>
     static constexpr auto Fields() {
-        using Self = PetsAndBackpacksArea;
         using Runtime::Field, Runtime::kIgnoreNull;
         return std::tuple{
             Field("_unlockedPets", &Self::_unlockedPets),

@@ -36,8 +36,9 @@ public:
 
         bool operator==(const FarmData&) const = default;
 
+        template <class Self = FarmData>
         static constexpr auto Fields() {
-            return std::tuple{Runtime::Field("_count", &FarmData::_count)};
+            return std::tuple{Runtime::Field("_count", &Self::_count)};
         }
 
     private:
@@ -155,8 +156,8 @@ public:
     // The fisher level becomes the larger of itself and `level`.
     void UnlockFisherLevel(std::int32_t level);
 
+    template <class Self = ProductionArea>
     static constexpr auto Fields() {
-        using Self = ProductionArea;
         using Runtime::Field;
         return std::tuple{
             Field("_farms", &Self::_farms),

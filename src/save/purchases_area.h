@@ -199,8 +199,8 @@ public:
     // The purchases of all products.
     std::int32_t TotalSuccessfulIAPs() const;
 
+    template <class Self = PurchasesArea>
     static constexpr auto Fields() {
-        using Self = PurchasesArea;
         using Runtime::Field;
         return std::tuple{
             Field("_purchasedProducts", &Self::_purchasedProducts),

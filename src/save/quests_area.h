@@ -166,8 +166,8 @@ public:
     // Repairs the quest state against the current quest settings.
     void ValidateQuests();
 
+    template <class Self = QuestsArea>
     static constexpr auto Fields() {
-        using Self = QuestsArea;
         using Runtime::Field, Runtime::Getter;
         return std::tuple{
             Field("_questState", &Self::_questState),

@@ -47,8 +47,9 @@ public:
 
     const TolerantEnumMap<ResourceType, std::int32_t>& Levels() const { return _levels; }
 
+    template <class Self = ResourceLevelContainer>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_levels", &ResourceLevelContainer::_levels)};
+        return std::tuple{Runtime::Field("_levels", &Self::_levels)};
     }
 
 private:

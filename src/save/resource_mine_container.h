@@ -32,8 +32,8 @@ public:
 
     bool operator==(const ResourceMineContainer&) const = default;
 
+    template <class Self = ResourceMineContainer>
     static constexpr auto Fields() {
-        using Self = ResourceMineContainer;
         return std::tuple_cat(TimeContainer::Fields(),
                               std::tuple{Runtime::Field("m", &Self::_multiplier),
                                          Runtime::Alias("_multiplier", &Self::_multiplier)});

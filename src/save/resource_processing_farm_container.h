@@ -22,8 +22,8 @@ public:
 
     bool operator==(const ResourceProcessingFarmContainer&) const = default;
 
+    template <class Self = ResourceProcessingFarmContainer>
     static constexpr auto Fields() {
-        using Self = ResourceProcessingFarmContainer;
         using Runtime::Field;
         return std::tuple_cat(TimeContainer::Fields(),
                               std::tuple{

@@ -218,8 +218,8 @@ public:
     // map is built from them.
     StorageMap& EditStoredStorages() { return _resourceStorages; }
 
+    template <class Self = ResourceStorageArea>
     static constexpr auto Fields() {
-        using Self = ResourceStorageArea;
         using Runtime::Field;
         return std::tuple{
             Field("_resourceStorages", &Self::_resourceStorages),

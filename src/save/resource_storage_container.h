@@ -136,8 +136,8 @@ public:
     // For the migrations: trades 1 to 100 Halloween hats of a player storage for money.
     void ExchangeHalloweenHats(Loomwork::LoomGameSaveData& save);
 
+    template <class Self = ResourceStorageContainer>
     static constexpr auto Fields() {
-        using Self = ResourceStorageContainer;
         using Runtime::Field, Runtime::Alias;
         return std::tuple{
             Field("r", &Self::_resources),

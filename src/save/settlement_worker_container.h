@@ -54,8 +54,8 @@ public:
 
     void SetHouseLinks(const HouseLinks& links) { _houseLinks = links; }
 
+    template <class Self = SettlementWorkerContainer>
     static constexpr auto Fields() {
-        using Self = SettlementWorkerContainer;
         using Runtime::Field;
         return std::tuple{Field("_workers", &Self::_workers),
                           Field("_houseLinks", &Self::_houseLinks)};

@@ -170,8 +170,8 @@ public:
     Runtime::DateTime GetVipChestReadyTime(const std::string& id) const;
     void SetVipChestReadyTime(const std::string& id, Runtime::DateTime time);
 
+    template <class Self = StoreArea>
     static constexpr auto Fields() {
-        using Self = StoreArea;
         using Runtime::Field;
         return std::tuple{
             Field("_storeScreenRewardedDailyProduct", &Self::_storeScreenRewardedDailyProduct),

@@ -43,8 +43,8 @@ public:
 
     bool operator==(const StoreScreenDailyProductDescriptor&) const = default;
 
+    template <class Self = StoreScreenDailyProductDescriptor>
     static constexpr auto Fields() {
-        using Self = StoreScreenDailyProductDescriptor;
         using Runtime::Field;
         return std::tuple{Field("_resourceType", &Self::_resourceType),
                           Field("_resourceAmount", &Self::_resourceAmount),

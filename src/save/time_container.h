@@ -46,8 +46,8 @@ public:
         return _lastIterationTime == other._lastIterationTime && _interval == other._interval;
     }
 
+    template <class Self = TimeContainer>
     static constexpr auto Fields() {
-        using Self = TimeContainer;
         using Runtime::Field, Runtime::Alias;
         return std::tuple{
             Field("t", &Self::_lastIterationTime),

@@ -35,8 +35,8 @@ public:
 
     bool operator==(const TimeLimitedPurchaseData&) const = default;
 
+    template <class Self = TimeLimitedPurchaseData>
     static constexpr auto Fields() {
-        using Self = TimeLimitedPurchaseData;
         using Runtime::Field;
         return std::tuple{
             Field("_periodStartTime", &Self::_periodStartTime),

@@ -186,8 +186,8 @@ public:
         TraveledToTheIsland.Raise(islandName);
     }
 
+    template <class Self = TimersAndOffersArea>
     static constexpr auto Fields() {
-        using Self = TimersAndOffersArea;
         using Runtime::Field, Runtime::Getter, Runtime::kIgnoreNull;
         return std::tuple{
             Field("_backpackActiveOfferTimeContainer", &Self::_backpackActiveOfferTimeContainer,

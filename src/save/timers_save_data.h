@@ -16,8 +16,9 @@ class TimersSaveData {
 public:
     Runtime::OrderedMap<std::string, TimeContainer>& Containers() { return containers; }
 
+    template <class Self = TimersSaveData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("containers", &TimersSaveData::containers)};
+        return std::tuple{Runtime::Field("containers", &Self::containers)};
     }
 
 private:

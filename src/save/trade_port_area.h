@@ -106,8 +106,8 @@ public:
     // (activity seconds left, negative once ended) + `secondsLeft`, never below 0.
     double GetWorkerOfflineTime(const std::string& id, float secondsLeft) const;
 
+    template <class Self = TradePortArea>
     static constexpr auto Fields() {
-        using Self = TradePortArea;
         using Runtime::Field;
         return std::tuple{
             Field("_shipContainers", &Self::_shipContainers),

@@ -39,8 +39,8 @@ public:
 
     bool HasReward() const { return !_currentreward.empty(); }
 
+    template <class Self = TradePortShipContainer>
     static constexpr auto Fields() {
-        using Self = TradePortShipContainer;
         using Runtime::Field;
         return std::tuple_cat(ResourceMineContainer::Fields(),
                               std::tuple{

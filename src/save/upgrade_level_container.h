@@ -42,9 +42,10 @@ public:
         _levelChanged.Remove(subscription);
     }
 
+    template <class Self = UpgradeLevelContainer>
     static constexpr auto Fields() {
         return std::tuple{
-            Runtime::Field("_levelIndex", &UpgradeLevelContainer::_levelIndex),
+            Runtime::Field("_levelIndex", &Self::_levelIndex),
         };
     }
 

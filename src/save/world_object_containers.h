@@ -46,8 +46,9 @@ public:
         QueueChanged.Raise();
     }
 
+    template <class Self = ResourceConvertingFactoryContainer>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_queue", &ResourceConvertingFactoryContainer::_queue)};
+        return std::tuple{Runtime::Field("_queue", &Self::_queue)};
     }
 
 private:
@@ -59,10 +60,11 @@ struct LiquidZoneContainer {
     float liquidAmount = -1;
     float collectCounter = 0;
 
+    template <class Self = LiquidZoneContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("liquidAmount", &LiquidZoneContainer::liquidAmount),
-                          Field("collectCounter", &LiquidZoneContainer::collectCounter)};
+        return std::tuple{Field("liquidAmount", &Self::liquidAmount),
+                          Field("collectCounter", &Self::collectCounter)};
     }
 };
 
@@ -82,8 +84,8 @@ public:
 
     void SetIsBuilded(bool value) { _isBuilded = value; }
 
+    template <class Self = ConstructionTransportContainer>
     static constexpr auto Fields() {
-        using Self = ConstructionTransportContainer;
         using Runtime::Field;
         return std::tuple{Field("_resources", &Self::_resources, Runtime::kIgnoreNull),
                           Field("t", &Self::_lastTime), Field("_isBuilded", &Self::_isBuilded)};
@@ -101,8 +103,8 @@ struct QuarrySaveContainer {
     TimeContainer timeContainer;
     bool shouldGiveResources = false;
 
+    template <class Self = QuarrySaveContainer>
     static constexpr auto Fields() {
-        using Self = QuarrySaveContainer;
         using Runtime::Field;
         return std::tuple{Field("currentResourceCollector", &Self::currentResourceCollector),
                           Field("timeContainer", &Self::timeContainer),
@@ -116,8 +118,9 @@ public:
     // The quarry's record, created when missing.
     QuarrySaveContainer& GetContainer(const std::string& id) { return _saveContainers[id]; }
 
+    template <class Self = QuarrySaveData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_saveContainers", &QuarrySaveData::_saveContainers)};
+        return std::tuple{Runtime::Field("_saveContainers", &Self::_saveContainers)};
     }
 
 private:
@@ -134,8 +137,9 @@ public:
         _lastTime.insert_or_assign(key, value);
     }
 
+    template <class Self = LastTimeSaveData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_lastTime", &LastTimeSaveData::_lastTime)};
+        return std::tuple{Runtime::Field("_lastTime", &Self::_lastTime)};
     }
 
 private:

@@ -22,9 +22,9 @@ public:
     // Accrued per step; fractions carry over between steps.
     float PatrolRate() const { return _patrolRate; }
 
+    template <class Self = AfkPatrolProgressionDescriptor>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_patrolRate", &AfkPatrolProgressionDescriptor::_patrolRate, kAuthored)};
+        return std::tuple{Runtime::Field("_patrolRate", &Self::_patrolRate, kAuthored)};
     }
 
 private:
@@ -37,11 +37,11 @@ public:
 
     const AfkPatrolProgressionDescriptor& Progression() const { return _progression; }
 
+    template <class Self = AfkPatrolResourceRewardDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AfkPatrolResourceRewardDescriptor;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_progression", &T::_progression, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_progression", &Self::_progression, kAuthored)};
     }
 
 private:
@@ -57,12 +57,12 @@ public:
 
     float Weight() const { return _weight; }
 
+    template <class Self = AfkPatrolRandomResourceRewardDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AfkPatrolRandomResourceRewardDescriptor;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_count", &T::_count, kAuthored),
-                          Field("_weight", &T::_weight, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_count", &Self::_count, kAuthored),
+                          Field("_weight", &Self::_weight, kAuthored)};
     }
 
 private:
@@ -77,11 +77,11 @@ public:
 
     float Weight() const { return _weight; }
 
+    template <class Self = AfkPatrolRandomEquipmentRewardDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AfkPatrolRandomEquipmentRewardDescriptor;
-        return std::tuple{Field("_equipmentItem", &T::_equipmentItem, kAuthored),
-                          Field("_weight", &T::_weight, kAuthored)};
+        return std::tuple{Field("_equipmentItem", &Self::_equipmentItem, kAuthored),
+                          Field("_weight", &Self::_weight, kAuthored)};
     }
 
 private:
@@ -105,13 +105,13 @@ public:
 
     const AfkPatrolProgressionDescriptor& Progression() const { return _progression; }
 
+    template <class Self = AfkPatrolRareRewardGroupDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AfkPatrolRareRewardGroupDescriptor;
-        return std::tuple{Field("_groupId", &T::_groupId, kAuthored),
-                          Field("_resourceRewards", &T::_resourceRewards, kAuthored),
-                          Field("_itemRewards", &T::_itemRewards, kAuthored),
-                          Field("_progression", &T::_progression, kAuthored)};
+        return std::tuple{Field("_groupId", &Self::_groupId, kAuthored),
+                          Field("_resourceRewards", &Self::_resourceRewards, kAuthored),
+                          Field("_itemRewards", &Self::_itemRewards, kAuthored),
+                          Field("_progression", &Self::_progression, kAuthored)};
     }
 
 private:
@@ -127,10 +127,11 @@ public:
 
     const std::vector<EquipmentItem>& Items() const { return _items; }
 
+    template <class Self = AfkPatrolRewards>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resources", &AfkPatrolRewards::_resources, kAuthored),
-                          Field("_items", &AfkPatrolRewards::_items, kAuthored)};
+        return std::tuple{Field("_resources", &Self::_resources, kAuthored),
+                          Field("_items", &Self::_items, kAuthored)};
     }
 
 private:
@@ -191,27 +192,27 @@ public:
     static std::optional<PatrolRandomReward>
     GetRandomReward(const AfkPatrolRareRewardGroupDescriptor& group);
 
+    template <class Self = AfkPatrolSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AfkPatrolSettings;
         return std::tuple{
-            Field("_patrolRaiderIsEnabled", &T::_patrolRaiderIsEnabled, kAuthored),
-            Field("_allowUnkownResources", &T::_allowUnkownResources, kAuthored),
-            Field("_patrolMissionRequired", &T::_patrolMissionRequired, kAuthored),
-            Field("_patrolMinTimeInMinutes", &T::_patrolMinTimeInMinutes, kAuthored),
-            Field("_patrolMaxTimeInMinutes", &T::_patrolMaxTimeInMinutes, kAuthored),
-            Field("_patrolInstantRewardTimeInMinutes", &T::_patrolInstantRewardTimeInMinutes,
+            Field("_patrolRaiderIsEnabled", &Self::_patrolRaiderIsEnabled, kAuthored),
+            Field("_allowUnkownResources", &Self::_allowUnkownResources, kAuthored),
+            Field("_patrolMissionRequired", &Self::_patrolMissionRequired, kAuthored),
+            Field("_patrolMinTimeInMinutes", &Self::_patrolMinTimeInMinutes, kAuthored),
+            Field("_patrolMaxTimeInMinutes", &Self::_patrolMaxTimeInMinutes, kAuthored),
+            Field("_patrolInstantRewardTimeInMinutes", &Self::_patrolInstantRewardTimeInMinutes,
                   kAuthored),
             Field("_patrolInstantRewardCooldownTimeInHrs",
-                  &T::_patrolInstantRewardCooldownTimeInHrs, kAuthored),
-            Field("_patrolFirstRewardTimeInMinutes", &T::_patrolFirstRewardTimeInMinutes,
+                  &Self::_patrolInstantRewardCooldownTimeInHrs, kAuthored),
+            Field("_patrolFirstRewardTimeInMinutes", &Self::_patrolFirstRewardTimeInMinutes,
                   kAuthored),
-            Field("_patrolAdLimit", &T::_patrolAdLimit, kAuthored),
-            Field("_patrolSkippetLimit", &T::_patrolSkippetLimit, kAuthored),
-            Field("_patrolResourceRewardDescriptors", &T::_patrolResourceRewardDescriptors,
+            Field("_patrolAdLimit", &Self::_patrolAdLimit, kAuthored),
+            Field("_patrolSkippetLimit", &Self::_patrolSkippetLimit, kAuthored),
+            Field("_patrolResourceRewardDescriptors", &Self::_patrolResourceRewardDescriptors,
                   kAuthored),
-            Field("_patrolRareRewardGroups", &T::_patrolRareRewardGroups, kAuthored),
-            Field("_patrolFirstQuickEarningRewards", &T::_patrolFirstQuickEarningRewards,
+            Field("_patrolRareRewardGroups", &Self::_patrolRareRewardGroups, kAuthored),
+            Field("_patrolFirstQuickEarningRewards", &Self::_patrolFirstQuickEarningRewards,
                   kAuthored),
         };
     }

@@ -104,12 +104,12 @@ public:
     // for no pairs.
     static ResourceType SelectFrom(std::span<const ResourceFloatPair> weights);
 
+    template <class Self = ArenaRewardSetup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ArenaRewardSetup;
-        return std::tuple{Field("_sphereCount", &T::_sphereCount, kAuthored),
-                          Field("_dustCount", &T::_dustCount, kAuthored),
-                          Field("_runeCount", &T::_runeCount, kAuthored)};
+        return std::tuple{Field("_sphereCount", &Self::_sphereCount, kAuthored),
+                          Field("_dustCount", &Self::_dustCount, kAuthored),
+                          Field("_runeCount", &Self::_runeCount, kAuthored)};
     }
 
 private:
@@ -128,10 +128,11 @@ public:
     // A draw within Count, both ends included.
     int RandomCount() const { return _count.GetRandomBetween(); }
 
+    template <class Self = LootData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resource", &LootData::_resource, kAuthored),
-                          Field("_count", &LootData::_count, kAuthored)};
+        return std::tuple{Field("_resource", &Self::_resource, kAuthored),
+                          Field("_count", &Self::_count, kAuthored)};
     }
 
 private:
@@ -144,10 +145,10 @@ class GameSettings::OddsLootData : public GameSettings::LootData {
 public:
     float Chance() const { return _chance; }
 
+    template <class Self = OddsLootData>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            LootData::Fields(),
-            std::tuple{Runtime::Field("_chance", &OddsLootData::_chance, kAuthored)});
+        return std::tuple_cat(LootData::Fields(),
+                              std::tuple{Runtime::Field("_chance", &Self::_chance, kAuthored)});
     }
 
 private:
@@ -171,10 +172,11 @@ public:
     // from 0 to 1 is not above its chance.
     std::vector<LootData> GetLootData() const;
 
+    template <class Self = LootSetup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resources", &LootSetup::_resources, kAuthored),
-                          Field("_resourcesQueue", &LootSetup::_resourcesQueue, kAuthored)};
+        return std::tuple{Field("_resources", &Self::_resources, kAuthored),
+                          Field("_resourcesQueue", &Self::_resourcesQueue, kAuthored)};
     }
 
 private:
@@ -190,11 +192,12 @@ public:
 
     const std::string& SettingPreview() const { return _settingPreview; }
 
+    template <class Self = ArenaLevel>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_sceneName", &ArenaLevel::_sceneName, kAuthored),
-                          Field("_localizationKey", &ArenaLevel::_localizationKey, kAuthored),
-                          Field("_settingPreview", &ArenaLevel::_settingPreview, kAuthored)};
+        return std::tuple{Field("_sceneName", &Self::_sceneName, kAuthored),
+                          Field("_localizationKey", &Self::_localizationKey, kAuthored),
+                          Field("_settingPreview", &Self::_settingPreview, kAuthored)};
     }
 
 private:
@@ -210,10 +213,11 @@ public:
 
     const std::vector<CaveChunkType>& Rooms() const { return _rooms; }
 
+    template <class Self = ArenaRoomSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_way", &ArenaRoomSet::_way, kAuthored),
-                          Field("_rooms", &ArenaRoomSet::_rooms, kAuthored)};
+        return std::tuple{Field("_way", &Self::_way, kAuthored),
+                          Field("_rooms", &Self::_rooms, kAuthored)};
     }
 
 private:
@@ -229,10 +233,11 @@ struct GameSettings::ChunkDifficulty {
     // The difficulty of the tier kept to the list; 0, with a warning, for an empty list.
     int GetDifficulty(int tier) const;
 
+    template <class Self = ChunkDifficulty>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &ChunkDifficulty::Type, kAuthored),
-                          Field("_difficulties", &ChunkDifficulty::Difficulties, kAuthored)};
+        return std::tuple{Field("_type", &Self::Type, kAuthored),
+                          Field("_difficulties", &Self::Difficulties, kAuthored)};
     }
 };
 
@@ -240,10 +245,11 @@ struct GameSettings::ChunkDifficulty {
 struct GameSettings::SphereChanceData : ManadedRandomData {
     ResourceType resourceType = ResourceType::Money;
 
+    template <class Self = SphereChanceData>
     static constexpr auto Fields() {
         return std::tuple_cat(
             ManadedRandomData::Fields(),
-            std::tuple{Runtime::Field("resourceType", &SphereChanceData::resourceType, kAuthored)});
+            std::tuple{Runtime::Field("resourceType", &Self::resourceType, kAuthored)});
     }
 };
 
@@ -260,14 +266,14 @@ public:
 
     int MaxSkipCooldownPrice() const { return _maxSkipCooldownPrice; }
 
+    template <class Self = SkipTimePriceConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SkipTimePriceConfig;
-        return std::tuple{Field("_pricePerTimeStep", &T::_pricePerTimeStep, kAuthored),
-                          Field("_priceTimeStep", &T::_priceTimeStep, kAuthored),
-                          Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_manualTimeProgression", &T::_manualTimeProgression, kAuthored),
-                          Field("_maxSkipCooldownPrice", &T::_maxSkipCooldownPrice, kAuthored)};
+        return std::tuple{Field("_pricePerTimeStep", &Self::_pricePerTimeStep, kAuthored),
+                          Field("_priceTimeStep", &Self::_priceTimeStep, kAuthored),
+                          Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_manualTimeProgression", &Self::_manualTimeProgression, kAuthored),
+                          Field("_maxSkipCooldownPrice", &Self::_maxSkipCooldownPrice, kAuthored)};
     }
 
 private:
@@ -313,13 +319,13 @@ public:
     // per step times MaxSteps, at least 1.
     int GetSkipPrice(double remainingSeconds) const;
 
+    template <class Self = ArenaSkipTimeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ArenaSkipTimeSettings;
-        return std::tuple{Field("_startCooldown", &T::_startCooldown, kAuthored),
-                          Field("_cooldownIncrement", &T::_cooldownIncrement, kAuthored),
-                          Field("_maxSteps", &T::_maxSteps, kAuthored),
-                          Field("_skipTimePriceConfig", &T::_skipTimePriceConfig, kAuthored)};
+        return std::tuple{Field("_startCooldown", &Self::_startCooldown, kAuthored),
+                          Field("_cooldownIncrement", &Self::_cooldownIncrement, kAuthored),
+                          Field("_maxSteps", &Self::_maxSteps, kAuthored),
+                          Field("_skipTimePriceConfig", &Self::_skipTimePriceConfig, kAuthored)};
     }
 
 private:
@@ -463,58 +469,59 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = ArenaSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ArenaSettings;
         return std::tuple{
-            Field("_defaultArenaReward", &T::_defaultArenaReward, kAuthored),
-            Field("_baseGlyphArenaReward", &T::_baseGlyphArenaReward, kAuthored),
-            Field("_specialGlyphArenaReward", &T::_specialGlyphArenaReward, kAuthored),
-            Field("_enableBonusLoot", &T::_enableBonusLoot, kAuthored),
-            Field("_bonusLootSetup", &T::_bonusLootSetup, kAuthored),
-            Field("_spheresMergeData", &T::_spheresMergeData, kAuthored),
-            Field("_enemyClassArenaScore", &T::_enemyClassArenaScore, kAuthored),
-            Field("_arenaScoreValue", &T::_arenaScoreValue, kAuthored),
-            Field("_arenaEnemyRespawnTime", &T::_arenaEnemyRespawnTime, kAuthored),
-            Field("_arenaLevelList", &T::_arenaLevelList, kAuthored),
-            Field("_arenaSkipTimeSettings", &T::_arenaSkipTimeSettings, kAuthored),
-            Field("_dungeonSelectionUnlockMission", &T::_dungeonSelectionUnlockMission, kAuthored),
-            Field("_isDungeonSelectionAvailable", &T::_isDungeonSelectionAvailable, kAuthored),
-            Field("_arenaRoomSets", &T::_arenaRoomSets, kAuthored),
-            Field("_arenaRoomDifficulty", &T::_arenaRoomDifficulty, kAuthored),
-            Field("_firstArenaRoomSets", &T::_firstArenaRoomSets, kAuthored),
-            Field("_firstArenaRoomDifficulty", &T::_firstArenaRoomDifficulty, kAuthored),
-            Field("_ememySets", &T::_ememySets, kAuthored),
-            Field("_enemyClasses", &T::_enemyClasses, kAuthored),
-            Field("_chunkDifficulties", &T::_chunkDifficulties, kAuthored),
-            Field("_arenaBossCompanionClasses", &T::_arenaBossCompanionClasses, kAuthored),
-            Field("_specialRaidWaweCount", &T::_specialRaidWaweCount, kAuthored),
-            Field("_arenaBossCompanionCount", &T::_arenaBossCompanionCount, kAuthored),
-            Field("_enemyTypes", &T::_enemyTypes, kAuthored),
-            Field("_potionsForReward", &T::_potionsForReward, kAuthored),
-            Field("_potionRewardCooldown", &T::_potionRewardCooldown, kAuthored),
-            Field("_potionsSmallPack", &T::_potionsSmallPack, kAuthored),
-            Field("_potionsSmallPackPrice", &T::_potionsSmallPackPrice, kAuthored),
-            Field("_potionsBigPack", &T::_potionsBigPack, kAuthored),
-            Field("_potionsBigPackPrice", &T::_potionsBigPackPrice, kAuthored),
-            Field("_sphereRebornData", &T::_sphereRebornData, kAuthored),
-            Field("_sphereDropData", &T::_sphereDropData, kAuthored),
-            Field("_fakeSpheresFromShardsOdds", &T::_fakeSpheresFromShardsOdds, kAuthored),
-            Field("_multiSphereRebornCount", &T::_multiSphereRebornCount, kAuthored),
-            Field("_rebornPrice", &T::_rebornPrice, kAuthored),
-            Field("_rebornPriceX10", &T::_rebornPriceX10, kAuthored),
-            Field("_orbsShardsForReward", &T::_orbsShardsForReward, kAuthored),
-            Field("_orbsShardsRewardCooldown", &T::_orbsShardsRewardCooldown, kAuthored),
-            Field("_orbsShardsSmallPack", &T::_orbsShardsSmallPack, kAuthored),
-            Field("_orbsShardsSmallPackPrice", &T::_orbsShardsSmallPackPrice, kAuthored),
-            Field("_orbsShardsBigPack", &T::_orbsShardsBigPack, kAuthored),
-            Field("_orbsShardsBigPackPrice", &T::_orbsShardsBigPackPrice, kAuthored),
-            Field("_abilityDemoList", &T::_abilityDemoList, kAuthored),
-            Field("_recommendedLevel", &T::_recommendedLevel, kAuthored),
-            Field("_heroRaidsArenaLevelIndexToUnlock", &T::_heroRaidsArenaLevelIndexToUnlock,
+            Field("_defaultArenaReward", &Self::_defaultArenaReward, kAuthored),
+            Field("_baseGlyphArenaReward", &Self::_baseGlyphArenaReward, kAuthored),
+            Field("_specialGlyphArenaReward", &Self::_specialGlyphArenaReward, kAuthored),
+            Field("_enableBonusLoot", &Self::_enableBonusLoot, kAuthored),
+            Field("_bonusLootSetup", &Self::_bonusLootSetup, kAuthored),
+            Field("_spheresMergeData", &Self::_spheresMergeData, kAuthored),
+            Field("_enemyClassArenaScore", &Self::_enemyClassArenaScore, kAuthored),
+            Field("_arenaScoreValue", &Self::_arenaScoreValue, kAuthored),
+            Field("_arenaEnemyRespawnTime", &Self::_arenaEnemyRespawnTime, kAuthored),
+            Field("_arenaLevelList", &Self::_arenaLevelList, kAuthored),
+            Field("_arenaSkipTimeSettings", &Self::_arenaSkipTimeSettings, kAuthored),
+            Field("_dungeonSelectionUnlockMission", &Self::_dungeonSelectionUnlockMission,
                   kAuthored),
-            Field("_defaultWeapon", &T::_defaultWeapon, kAuthored),
-            Field("_is7GlyphsEnabled", &T::_is7GlyphsEnabled, kAuthored),
+            Field("_isDungeonSelectionAvailable", &Self::_isDungeonSelectionAvailable, kAuthored),
+            Field("_arenaRoomSets", &Self::_arenaRoomSets, kAuthored),
+            Field("_arenaRoomDifficulty", &Self::_arenaRoomDifficulty, kAuthored),
+            Field("_firstArenaRoomSets", &Self::_firstArenaRoomSets, kAuthored),
+            Field("_firstArenaRoomDifficulty", &Self::_firstArenaRoomDifficulty, kAuthored),
+            Field("_ememySets", &Self::_ememySets, kAuthored),
+            Field("_enemyClasses", &Self::_enemyClasses, kAuthored),
+            Field("_chunkDifficulties", &Self::_chunkDifficulties, kAuthored),
+            Field("_arenaBossCompanionClasses", &Self::_arenaBossCompanionClasses, kAuthored),
+            Field("_specialRaidWaweCount", &Self::_specialRaidWaweCount, kAuthored),
+            Field("_arenaBossCompanionCount", &Self::_arenaBossCompanionCount, kAuthored),
+            Field("_enemyTypes", &Self::_enemyTypes, kAuthored),
+            Field("_potionsForReward", &Self::_potionsForReward, kAuthored),
+            Field("_potionRewardCooldown", &Self::_potionRewardCooldown, kAuthored),
+            Field("_potionsSmallPack", &Self::_potionsSmallPack, kAuthored),
+            Field("_potionsSmallPackPrice", &Self::_potionsSmallPackPrice, kAuthored),
+            Field("_potionsBigPack", &Self::_potionsBigPack, kAuthored),
+            Field("_potionsBigPackPrice", &Self::_potionsBigPackPrice, kAuthored),
+            Field("_sphereRebornData", &Self::_sphereRebornData, kAuthored),
+            Field("_sphereDropData", &Self::_sphereDropData, kAuthored),
+            Field("_fakeSpheresFromShardsOdds", &Self::_fakeSpheresFromShardsOdds, kAuthored),
+            Field("_multiSphereRebornCount", &Self::_multiSphereRebornCount, kAuthored),
+            Field("_rebornPrice", &Self::_rebornPrice, kAuthored),
+            Field("_rebornPriceX10", &Self::_rebornPriceX10, kAuthored),
+            Field("_orbsShardsForReward", &Self::_orbsShardsForReward, kAuthored),
+            Field("_orbsShardsRewardCooldown", &Self::_orbsShardsRewardCooldown, kAuthored),
+            Field("_orbsShardsSmallPack", &Self::_orbsShardsSmallPack, kAuthored),
+            Field("_orbsShardsSmallPackPrice", &Self::_orbsShardsSmallPackPrice, kAuthored),
+            Field("_orbsShardsBigPack", &Self::_orbsShardsBigPack, kAuthored),
+            Field("_orbsShardsBigPackPrice", &Self::_orbsShardsBigPackPrice, kAuthored),
+            Field("_abilityDemoList", &Self::_abilityDemoList, kAuthored),
+            Field("_recommendedLevel", &Self::_recommendedLevel, kAuthored),
+            Field("_heroRaidsArenaLevelIndexToUnlock", &Self::_heroRaidsArenaLevelIndexToUnlock,
+                  kAuthored),
+            Field("_defaultWeapon", &Self::_defaultWeapon, kAuthored),
+            Field("_is7GlyphsEnabled", &Self::_is7GlyphsEnabled, kAuthored),
         };
     }
 

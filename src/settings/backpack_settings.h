@@ -48,17 +48,17 @@ public:
     // "bag_" + the lower-cased id + "_name_key", without doubling an exact "bag_" prefix.
     std::string NameKey() const;
 
+    template <class Self = BackpackDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BackpackDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_rarity", &T::_rarity, kAuthored),
-                          Field("_capacityBonus", &T::_capacityBonus, kAuthored),
-                          Field("_knownFromStart", &T::_knownFromStart, kAuthored),
-                          Field("_missionLock", &T::_missionLock, kAuthored),
-                          Field("_iap", &T::_iap, kAuthored),
-                          Field("_availableForVideo", &T::_availableForVideo, kAuthored),
-                          Field("_price", &T::_price, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_rarity", &Self::_rarity, kAuthored),
+                          Field("_capacityBonus", &Self::_capacityBonus, kAuthored),
+                          Field("_knownFromStart", &Self::_knownFromStart, kAuthored),
+                          Field("_missionLock", &Self::_missionLock, kAuthored),
+                          Field("_iap", &Self::_iap, kAuthored),
+                          Field("_availableForVideo", &Self::_availableForVideo, kAuthored),
+                          Field("_price", &Self::_price, kAuthored)};
     }
 
 private:
@@ -78,10 +78,11 @@ public:
 
     int Capacity() const { return _capacity; }
 
+    template <class Self = BagLevelExtendedCapacity>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_level", &BagLevelExtendedCapacity::_level, kAuthored),
-                          Field("_capacity", &BagLevelExtendedCapacity::_capacity, kAuthored)};
+        return std::tuple{Field("_level", &Self::_level, kAuthored),
+                          Field("_capacity", &Self::_capacity, kAuthored)};
     }
 
 private:
@@ -128,21 +129,21 @@ public:
     // listed; null for an empty order.
     const std::string* GetNextOfferAfter(std::string_view current) const;
 
+    template <class Self = BackpackSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BackpackSettings;
         return std::tuple{
-            Field("_isCollectionEnabled", &T::_isCollectionEnabled, kAuthored),
-            Field("_useRarityColorsForOwned", &T::_useRarityColorsForOwned, kAuthored),
-            Field("_backpacks", &T::_backpacks, kAuthored),
-            Field("_defaultBackpack", &T::_defaultBackpack, kAuthored),
-            Field("_cantBeOwned", &T::_cantBeOwned, kAuthored),
-            Field("_iconsAtlas", &T::_iconsAtlas, kAuthoredNotRemote),
-            Field("_collectionOrder", &T::_collectionOrder, kAuthored),
-            Field("_offerTime", &T::_offerTime, kAuthored),
-            Field("_cooldownTime", &T::_cooldownTime, kAuthored),
-            Field("_extendedCapacityLevels", &T::_extendedCapacityLevels, kAuthored),
-            Field("_adsOrder", &T::_adsOrder, kAuthored),
+            Field("_isCollectionEnabled", &Self::_isCollectionEnabled, kAuthored),
+            Field("_useRarityColorsForOwned", &Self::_useRarityColorsForOwned, kAuthored),
+            Field("_backpacks", &Self::_backpacks, kAuthored),
+            Field("_defaultBackpack", &Self::_defaultBackpack, kAuthored),
+            Field("_cantBeOwned", &Self::_cantBeOwned, kAuthored),
+            Field("_iconsAtlas", &Self::_iconsAtlas, kAuthoredNotRemote),
+            Field("_collectionOrder", &Self::_collectionOrder, kAuthored),
+            Field("_offerTime", &Self::_offerTime, kAuthored),
+            Field("_cooldownTime", &Self::_cooldownTime, kAuthored),
+            Field("_extendedCapacityLevels", &Self::_extendedCapacityLevels, kAuthored),
+            Field("_adsOrder", &Self::_adsOrder, kAuthored),
         };
     }
 

@@ -21,10 +21,11 @@ public:
 
         int Stage() const { return _stage; }
 
+        template <class Self = Reward>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("_resourceSet", &Reward::_resourceSet, kAuthored),
-                              Field("_stage", &Reward::_stage, kAuthored)};
+            return std::tuple{Field("_resourceSet", &Self::_resourceSet, kAuthored),
+                              Field("_stage", &Self::_stage, kAuthored)};
         }
 
     private:
@@ -38,11 +39,11 @@ public:
 
         const std::vector<Reward>& Rewards() const { return _rewards; }
 
+        template <class Self = BigMonumentRewardDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = BigMonumentRewardDescriptor;
-            return std::tuple{Field("_monumentProductId", &T::_monumentProductId, kAuthored),
-                              Field("_rewards", &T::_rewards, kAuthored)};
+            return std::tuple{Field("_monumentProductId", &Self::_monumentProductId, kAuthored),
+                              Field("_rewards", &Self::_rewards, kAuthored)};
         }
 
     private:
@@ -63,10 +64,10 @@ public:
         return descriptor == nullptr ? nullptr : &descriptor->Rewards();
     }
 
+    template <class Self = BigMonumentRewardSettings>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_bigMonumentRewardDescriptors",
-                                         &BigMonumentRewardSettings::_bigMonumentRewardDescriptors,
-                                         kAuthored)};
+                                         &Self::_bigMonumentRewardDescriptors, kAuthored)};
     }
 
 private:

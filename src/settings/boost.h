@@ -87,13 +87,14 @@ public:
     // "+3" for 3.
     static std::string FormatPlusCountValue(float value);
 
+    template <class Self = Boost>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_boostType", &Boost::_boostType, kAuthored),
-            Field("_valueToAdd", &Boost::_valueToAdd, kAuthored),
-            Field("_valueToMul", &Boost::_valueToMul, kAuthored),
-            Field("_showAsPercentageValue", &Boost::_showAsPercentageValue, kAuthored)};
+            Field("_boostType", &Self::_boostType, kAuthored),
+            Field("_valueToAdd", &Self::_valueToAdd, kAuthored),
+            Field("_valueToMul", &Self::_valueToMul, kAuthored),
+            Field("_showAsPercentageValue", &Self::_showAsPercentageValue, kAuthored)};
     }
 
 private:

@@ -25,10 +25,11 @@ public:
 
     T Value() const { return _value; }
 
+    template <class Self = EnemyClassValueDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_enemyClass", &EnemyClassValueDescriptor::_enemyClass, kAuthored),
-                          Field("_value", &EnemyClassValueDescriptor::_value, kAuthored)};
+        return std::tuple{Field("_enemyClass", &Self::_enemyClass, kAuthored),
+                          Field("_value", &Self::_value, kAuthored)};
     }
 
 private:
@@ -44,10 +45,11 @@ struct CaveEnemyDescriptor {
     AIEnemyClass Class = AIEnemyClass::Archer;
     AIEnemyType Type = AIEnemyType::Bat;
 
+    template <class Self = CaveEnemyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Class", &CaveEnemyDescriptor::Class, kAuthored),
-                          Field("Type", &CaveEnemyDescriptor::Type, kAuthored)};
+        return std::tuple{Field("Class", &Self::Class, kAuthored),
+                          Field("Type", &Self::Type, kAuthored)};
     }
 };
 
@@ -56,10 +58,11 @@ struct CaveEnemyClassDescriptor {
     AIEnemyClass Class = AIEnemyClass::Archer;
     int Difficulty = 0;
 
+    template <class Self = CaveEnemyClassDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("Class", &CaveEnemyClassDescriptor::Class, kAuthored),
-                          Field("Difficulty", &CaveEnemyClassDescriptor::Difficulty, kAuthored)};
+        return std::tuple{Field("Class", &Self::Class, kAuthored),
+                          Field("Difficulty", &Self::Difficulty, kAuthored)};
     }
 };
 
@@ -75,10 +78,11 @@ public:
     // a warning, when the set has no descriptor of the class.
     AIEnemyType GetEnemyType(AIEnemyClass enemyClass) const;
 
+    template <class Self = ArenaEmemySet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_name", &ArenaEmemySet::_name, kAuthored),
-                          Field("_enemyClasses", &ArenaEmemySet::_enemyClasses, kAuthored)};
+        return std::tuple{Field("_name", &Self::_name, kAuthored),
+                          Field("_enemyClasses", &Self::_enemyClasses, kAuthored)};
     }
 
 private:

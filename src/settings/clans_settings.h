@@ -38,11 +38,11 @@ public:
 
     int MaxAmount() const { return _maxAmount; }
 
+    template <class Self = ResourceRequestLocalData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_resourceType", &ResourceRequestLocalData::_resourceType, kAuthoredNotRemote),
-            Field("_maxAmount", &ResourceRequestLocalData::_maxAmount, kAuthoredNotRemote)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthoredNotRemote),
+                          Field("_maxAmount", &Self::_maxAmount, kAuthoredNotRemote)};
     }
 
 private:
@@ -57,13 +57,13 @@ public:
     GameSettings::HavenloftBackground Background;
     GameSettings::HavenloftBackground MaskBackgroundOverride;
 
+    template <class Self = ClanFlagFoundation>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ClanFlagFoundation;
         return std::tuple{
-            Field("Border", &T::Border, kAuthoredNotRemote),
-            Field("Background", &T::Background, kAuthoredNotRemote),
-            Field("MaskBackgroundOverride", &T::MaskBackgroundOverride, kAuthoredNotRemote)};
+            Field("Border", &Self::Border, kAuthoredNotRemote),
+            Field("Background", &Self::Background, kAuthoredNotRemote),
+            Field("MaskBackgroundOverride", &Self::MaskBackgroundOverride, kAuthoredNotRemote)};
     }
 };
 
@@ -181,40 +181,40 @@ public:
     // A new list of the foundations' borders.
     std::vector<GameSettings::HavenloftBorder> GetBorders() const;
 
+    template <class Self = ClansSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ClansSettings;
         return std::tuple{
-            Field("_isEnabled", &T::_isEnabled, kAuthored),
-            Field("_isChatEnabled", &T::_isChatEnabled, kAuthored),
-            Field("_unlockMissionId", &T::_unlockMissionId, kAuthored),
-            Field("_maxPeopleInClan", &T::_maxPeopleInClan, kAuthored),
-            Field("_elementsPerPage", &T::_elementsPerPage, kAuthored),
-            Field("_chatMessagesPerPage", &T::_chatMessagesPerPage, kAuthored),
-            Field("_sendMessageCooldown", &T::_sendMessageCooldown, kAuthored),
-            Field("_maxMessageLength", &T::_maxMessageLength, kAuthored),
-            Field("_clanCreationPrice", &T::_clanCreationPrice, kAuthored),
-            Field("_allowClansWithoutRequiredLevel", &T::_allowClansWithoutRequiredLevel,
+            Field("_isEnabled", &Self::_isEnabled, kAuthored),
+            Field("_isChatEnabled", &Self::_isChatEnabled, kAuthored),
+            Field("_unlockMissionId", &Self::_unlockMissionId, kAuthored),
+            Field("_maxPeopleInClan", &Self::_maxPeopleInClan, kAuthored),
+            Field("_elementsPerPage", &Self::_elementsPerPage, kAuthored),
+            Field("_chatMessagesPerPage", &Self::_chatMessagesPerPage, kAuthored),
+            Field("_sendMessageCooldown", &Self::_sendMessageCooldown, kAuthored),
+            Field("_maxMessageLength", &Self::_maxMessageLength, kAuthored),
+            Field("_clanCreationPrice", &Self::_clanCreationPrice, kAuthored),
+            Field("_allowClansWithoutRequiredLevel", &Self::_allowClansWithoutRequiredLevel,
                   kAuthored),
-            Field("_entryActions", &T::_entryActions, kAuthored),
-            Field("_notificationRequestsCooldown", &T::_notificationRequestsCooldown, kAuthored),
-            Field("_allowRequiredLevelChange", &T::_allowRequiredLevelChange, kAuthored),
-            Field("_clanLevels", &T::_clanLevels, kAuthored),
-            Field("_minimalLoadingTime", &T::_minimalLoadingTime, kAuthored),
-            Field("_officerCanEditClan", &T::_officerCanEditClan, kAuthored),
-            Field("_officerCanAcceptMembers", &T::_officerCanAcceptMembers, kAuthored),
-            Field("_officerCanKick", &T::_officerCanKick, kAuthored),
-            Field("_isCacheEnabled", &T::_isCacheEnabled, kAuthored),
-            Field("_cacheLifetime", &T::_cacheLifetime, kAuthored),
-            Field("_isResourcePurchaseAvailable", &T::_isResourcePurchaseAvailable, kAuthored),
-            Field("_resourceRequestCooldown", &T::_resourceRequestCooldown, kAuthoredNotRemote),
-            Field("_requestResourcesData", &T::_requestResourcesData, kAuthoredNotRemote),
-            Field("_defaultClanFlagEmblemType", &T::_defaultClanFlagEmblemType, kAuthored),
-            Field("_defaultClanFlagBackgroundColorType", &T::_defaultClanFlagBackgroundColorType,
+            Field("_entryActions", &Self::_entryActions, kAuthored),
+            Field("_notificationRequestsCooldown", &Self::_notificationRequestsCooldown, kAuthored),
+            Field("_allowRequiredLevelChange", &Self::_allowRequiredLevelChange, kAuthored),
+            Field("_clanLevels", &Self::_clanLevels, kAuthored),
+            Field("_minimalLoadingTime", &Self::_minimalLoadingTime, kAuthored),
+            Field("_officerCanEditClan", &Self::_officerCanEditClan, kAuthored),
+            Field("_officerCanAcceptMembers", &Self::_officerCanAcceptMembers, kAuthored),
+            Field("_officerCanKick", &Self::_officerCanKick, kAuthored),
+            Field("_isCacheEnabled", &Self::_isCacheEnabled, kAuthored),
+            Field("_cacheLifetime", &Self::_cacheLifetime, kAuthored),
+            Field("_isResourcePurchaseAvailable", &Self::_isResourcePurchaseAvailable, kAuthored),
+            Field("_resourceRequestCooldown", &Self::_resourceRequestCooldown, kAuthoredNotRemote),
+            Field("_requestResourcesData", &Self::_requestResourcesData, kAuthoredNotRemote),
+            Field("_defaultClanFlagEmblemType", &Self::_defaultClanFlagEmblemType, kAuthored),
+            Field("_defaultClanFlagBackgroundColorType", &Self::_defaultClanFlagBackgroundColorType,
                   kAuthored),
-            Field("_havenloftColors", &T::_havenloftColors, kAuthoredNotRemote),
-            Field("_havenloftEmblems", &T::_havenloftEmblems, kAuthoredNotRemote),
-            Field("_clanFlagFoundation", &T::_clanFlagFoundation, kAuthoredNotRemote),
+            Field("_havenloftColors", &Self::_havenloftColors, kAuthoredNotRemote),
+            Field("_havenloftEmblems", &Self::_havenloftEmblems, kAuthoredNotRemote),
+            Field("_clanFlagFoundation", &Self::_clanFlagFoundation, kAuthoredNotRemote),
         };
     }
 
@@ -259,13 +259,13 @@ public:
 
     const std::string& RewardsAnalyticsPlacement() const { return _rewardsAnalyticsPlacement; }
 
+    template <class Self = LeaderboardsSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LeaderboardsSettings;
         return std::tuple{
-            Field("_pageSize", &T::_pageSize, kAuthored),
-            Field("_cacheLifetime", &T::_cacheLifetime, kAuthored),
-            Field("_rewardsAnalyticsPlacement", &T::_rewardsAnalyticsPlacement, kAuthored)};
+            Field("_pageSize", &Self::_pageSize, kAuthored),
+            Field("_cacheLifetime", &Self::_cacheLifetime, kAuthored),
+            Field("_rewardsAnalyticsPlacement", &Self::_rewardsAnalyticsPlacement, kAuthored)};
     }
 
 private:

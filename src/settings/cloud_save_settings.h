@@ -53,22 +53,22 @@ public:
         return (static_cast<std::int32_t>(trigger) & static_cast<std::int32_t>(_triggers)) != 0;
     }
 
+    template <class Self = CloudSaveSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CloudSaveSettings;
         return std::tuple{
-            Field("_isEnabled", &T::_isEnabled, kAuthored),
-            Field("_compressionEnabled", &T::_compressionEnabled, kAuthored),
-            Field("_showLoginAfterFirstIAP", &T::_showLoginAfterFirstIAP, kAuthored),
-            Field("_firstIAPLoginPopupDelay", &T::_firstIAPLoginPopupDelay, kAuthored),
-            Field("_affectNakamaConnection", &T::_affectNakamaConnection, kAuthored),
-            Field("_triggers", &T::_triggers, kAuthored),
-            Field("_syncDeltaSeconds", &T::_syncDeltaSeconds, kAuthored),
-            Field("_islandLevelStep", &T::_islandLevelStep, kAuthored),
-            Field("_userLevelStep", &T::_userLevelStep, kAuthored),
-            Field("_timer", &T::_timer, kAuthored),
-            Field("_purchaseIapDelaySeconds", &T::_purchaseIapDelaySeconds, kAuthored),
-            Field("_autoLoginAfterLevel", &T::_autoLoginAfterLevel, kAuthored),
+            Field("_isEnabled", &Self::_isEnabled, kAuthored),
+            Field("_compressionEnabled", &Self::_compressionEnabled, kAuthored),
+            Field("_showLoginAfterFirstIAP", &Self::_showLoginAfterFirstIAP, kAuthored),
+            Field("_firstIAPLoginPopupDelay", &Self::_firstIAPLoginPopupDelay, kAuthored),
+            Field("_affectNakamaConnection", &Self::_affectNakamaConnection, kAuthored),
+            Field("_triggers", &Self::_triggers, kAuthored),
+            Field("_syncDeltaSeconds", &Self::_syncDeltaSeconds, kAuthored),
+            Field("_islandLevelStep", &Self::_islandLevelStep, kAuthored),
+            Field("_userLevelStep", &Self::_userLevelStep, kAuthored),
+            Field("_timer", &Self::_timer, kAuthored),
+            Field("_purchaseIapDelaySeconds", &Self::_purchaseIapDelaySeconds, kAuthored),
+            Field("_autoLoginAfterLevel", &Self::_autoLoginAfterLevel, kAuthored),
         };
     }
 

@@ -21,13 +21,13 @@ public:
 
     float LifeTime() const { return _lifeTime; }
 
+    template <class Self = ProjectileDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ProjectileDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_speed", &T::_speed, kAuthored),
-                          Field("_aimSpeed", &T::_aimSpeed, kAuthored),
-                          Field("_lifeTime", &T::_lifeTime, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_speed", &Self::_speed, kAuthored),
+                          Field("_aimSpeed", &Self::_aimSpeed, kAuthored),
+                          Field("_lifeTime", &Self::_lifeTime, kAuthored)};
     }
 
 private:
@@ -53,12 +53,12 @@ public:
 
     float DamagePerSecond() const { return _damagePerSecond; }
 
+    template <class Self = DebufDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = DebufDescriptor;
-        return std::tuple{Field("_damageType", &T::_damageType, kAuthored),
-                          Field("_time", &T::_time, kAuthored),
-                          Field("_damagePerSecond", &T::_damagePerSecond, kAuthored)};
+        return std::tuple{Field("_damageType", &Self::_damageType, kAuthored),
+                          Field("_time", &Self::_time, kAuthored),
+                          Field("_damagePerSecond", &Self::_damagePerSecond, kAuthored)};
     }
 
 private:

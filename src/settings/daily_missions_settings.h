@@ -31,11 +31,11 @@ public:
 
     Game::DailyMission::MissionType LogicType() const { return _logicType; }
 
+    template <class Self = DailyMissionLogicLink>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_missionName", &DailyMissionLogicLink::_missionName, Game::kAuthored),
-            Field("_logicType", &DailyMissionLogicLink::_logicType, Game::kAuthored)};
+        return std::tuple{Field("_missionName", &Self::_missionName, Game::kAuthored),
+                          Field("_logicType", &Self::_logicType, Game::kAuthored)};
     }
 
 private:
@@ -65,10 +65,11 @@ public:
     // unlinked name, false and CollectResources for an empty one.
     bool GetMissionLogicType(std::string_view missionName, DailyMission::MissionType& type) const;
 
+    template <class Self = DailyMissionsLibrary>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_missionGroups", &DailyMissionsLibrary::_missionGroups, kAuthored),
-                          Field("_missionLogic", &DailyMissionsLibrary::_missionLogic, kAuthored)};
+        return std::tuple{Field("_missionGroups", &Self::_missionGroups, kAuthored),
+                          Field("_missionLogic", &Self::_missionLogic, kAuthored)};
     }
 
 private:
@@ -109,11 +110,11 @@ public:
 
         const std::vector<std::string>& MissionIds() const { return _missionIds; }
 
+        template <class Self = DailyMissionDescription>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = DailyMissionDescription;
-            return std::tuple{Field("_descriptionKey", &T::_descriptionKey, kAuthoredNotRemote),
-                              Field("_missionIds", &T::_missionIds, kAuthoredNotRemote)};
+            return std::tuple{Field("_descriptionKey", &Self::_descriptionKey, kAuthoredNotRemote),
+                              Field("_missionIds", &Self::_missionIds, kAuthoredNotRemote)};
         }
 
     private:
@@ -128,11 +129,11 @@ public:
 
         const std::string& DescriptionKey() const { return _descriptionKey; }
 
+        template <class Self = DailyMissionGroupDescription>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = DailyMissionGroupDescription;
-            return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
-                              Field("_descriptionKey", &T::_descriptionKey, kAuthoredNotRemote)};
+            return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                              Field("_descriptionKey", &Self::_descriptionKey, kAuthoredNotRemote)};
         }
 
         DailyMission::MissionType _type = DailyMission::MissionType::CollectResourcesT1;
@@ -147,11 +148,11 @@ public:
 
         const SpriteReference& GetIcon() const { return _icon; }
 
+        template <class Self = DailyMissionIconSettings>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = DailyMissionIconSettings;
-            return std::tuple{Field("_missionId", &T::_missionId, kAuthoredNotRemote),
-                              Field("_icon", &T::_icon, kAuthoredNotRemote)};
+            return std::tuple{Field("_missionId", &Self::_missionId, kAuthoredNotRemote),
+                              Field("_icon", &Self::_icon, kAuthoredNotRemote)};
         }
 
     private:
@@ -166,11 +167,11 @@ public:
 
         const SpriteReference& Icon() const { return _icon; }
 
+        template <class Self = DailyMissionGroupIconSettings>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = DailyMissionGroupIconSettings;
-            return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
-                              Field("_icon", &T::_icon, kAuthoredNotRemote)};
+            return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                              Field("_icon", &Self::_icon, kAuthoredNotRemote)};
         }
 
         DailyMission::MissionType _type = DailyMission::MissionType::CollectResourcesT1;
@@ -187,14 +188,14 @@ public:
     // The description under which the id is listed, a later description winning; null for none.
     const std::string* GetDescriptionKey(std::string_view missionID) const;
 
+    template <class Self = DailyMissionsViewSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = DailyMissionsViewSettings;
         return std::tuple{
-            Field("_missionDescriptions", &T::_missionDescriptions, kAuthoredNotRemote),
-            Field("_groupDescriptions", &T::_groupDescriptions, kAuthoredNotRemote),
-            Field("_missionIcons", &T::_missionIcons, kAuthoredNotRemote),
-            Field("_groupIcons", &T::_groupIcons, kAuthoredNotRemote)};
+            Field("_missionDescriptions", &Self::_missionDescriptions, kAuthoredNotRemote),
+            Field("_groupDescriptions", &Self::_groupDescriptions, kAuthoredNotRemote),
+            Field("_missionIcons", &Self::_missionIcons, kAuthoredNotRemote),
+            Field("_groupIcons", &Self::_groupIcons, kAuthoredNotRemote)};
     }
 
 private:
@@ -221,13 +222,13 @@ public:
     // Its own lowest price when above 0, else the section's (the daily set that holds it).
     int MinOfferPrice(const LevelDailySet& section) const;
 
+    template <class Self = MissionDailyDataSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MissionDailyDataSet;
-        return std::tuple{Field("_mission", &T::_mission, kAuthored),
-                          Field("_offerCount", &T::_offerCount, kAuthored),
-                          Field("_minOfferPrice", &T::_minOfferPrice, kAuthored),
-                          Field("_resourcePriority", &T::_resourcePriority, kAuthored)};
+        return std::tuple{Field("_mission", &Self::_mission, kAuthored),
+                          Field("_offerCount", &Self::_offerCount, kAuthored),
+                          Field("_minOfferPrice", &Self::_minOfferPrice, kAuthored),
+                          Field("_resourcePriority", &Self::_resourcePriority, kAuthored)};
     }
 
 private:
@@ -243,10 +244,11 @@ public:
 
     const std::optional<std::vector<MissionDailyDataSet>>& Sets() const { return _sets; }
 
+    template <class Self = LevelDailyMissionSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_level", &LevelDailyMissionSet::_level, kAuthored),
-                          Field("_sets", &LevelDailyMissionSet::_sets, kAuthored)};
+        return std::tuple{Field("_level", &Self::_level, kAuthored),
+                          Field("_sets", &Self::_sets, kAuthored)};
     }
 
 private:
@@ -276,18 +278,19 @@ public:
     const MissionDailyDataSet* GetMissionDailyDataSet(std::string_view level,
                                                       std::string_view mission) const;
 
+    template <class Self = LevelDailySet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LevelDailySet;
         return std::tuple_cat(
             GameSettingsList::Fields(),
-            std::tuple{Field("_enabled", &T::_enabled, kAuthored),
-                       Field("_showResourcePopup", &T::_showResourcePopup, kAuthored),
-                       Field("_minOfferPrice", &T::_minOfferPrice, kAuthored),
-                       Field("_resourceCountMultiplier", &T::_resourceCountMultiplier, kAuthored),
-                       Field("_priceOrder", &T::_priceOrder, kAuthored),
-                       Field("_gemsPerVideo", &T::_gemsPerVideo, kAuthored),
-                       Field("_maxOfferCount", &T::_maxOfferCount, kAuthored)});
+            std::tuple{
+                Field("_enabled", &Self::_enabled, kAuthored),
+                Field("_showResourcePopup", &Self::_showResourcePopup, kAuthored),
+                Field("_minOfferPrice", &Self::_minOfferPrice, kAuthored),
+                Field("_resourceCountMultiplier", &Self::_resourceCountMultiplier, kAuthored),
+                Field("_priceOrder", &Self::_priceOrder, kAuthored),
+                Field("_gemsPerVideo", &Self::_gemsPerVideo, kAuthored),
+                Field("_maxOfferCount", &Self::_maxOfferCount, kAuthored)});
     }
 
 private:

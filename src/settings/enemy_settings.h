@@ -58,19 +58,19 @@ public:
     // (the enemy's difficulty multiplier).
     float GetDamage(int levelIndex, float difficulty) const;
 
+    template <class Self = EnemyAttackDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EnemyAttackDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_chance", &T::_chance, kAuthored),
-                          Field("_damage", &T::_damage, kAuthored),
-                          Field("_period", &T::_period, kAuthored),
-                          Field("_startTime", &T::_startTime, kAuthored),
-                          Field("_jammingTime", &T::_jammingTime, kAuthored),
-                          Field("_radius", &T::_radius, kAuthored),
-                          Field("_runAwayAfterAttack", &T::_runAwayAfterAttack, kAuthored),
-                          Field("_projectileDescriptor", &T::_projectileDescriptor, kAuthored),
-                          Field("_debuf", &T::_debuf, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_chance", &Self::_chance, kAuthored),
+                          Field("_damage", &Self::_damage, kAuthored),
+                          Field("_period", &Self::_period, kAuthored),
+                          Field("_startTime", &Self::_startTime, kAuthored),
+                          Field("_jammingTime", &Self::_jammingTime, kAuthored),
+                          Field("_radius", &Self::_radius, kAuthored),
+                          Field("_runAwayAfterAttack", &Self::_runAwayAfterAttack, kAuthored),
+                          Field("_projectileDescriptor", &Self::_projectileDescriptor, kAuthored),
+                          Field("_debuf", &Self::_debuf, kAuthored)};
     }
 
 private:
@@ -124,23 +124,23 @@ public:
     // The attack of the name (exact comparison), or null.
     const EnemyAttackDescriptor* GetAttackDescriptor(std::string_view type) const;
 
+    template <class Self = EnemyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EnemyDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_class", &T::_class, kAuthored),
-                          Field("_health", &T::_health, kAuthored),
-                          Field("_speed", &T::_speed, kAuthored),
-                          Field("_acceleration", &T::_acceleration, kAuthored),
-                          Field("_runSpeed", &T::_runSpeed, kAuthored),
-                          Field("_runAcceleration", &T::_runAcceleration, kAuthored),
-                          Field("_jumpSpeed", &T::_jumpSpeed, kAuthored),
-                          Field("_jumpAcceleration", &T::_jumpAcceleration, kAuthored),
-                          Field("_runAwayIfDamaged", &T::_runAwayIfDamaged, kAuthored),
-                          Field("_triggerRadius", &T::_triggerRadius, kAuthored),
-                          Field("_specialActionCooldown", &T::_specialActionCooldown, kAuthored),
-                          Field("_difficultyMultiplier", &T::_difficultyMultiplier, kAuthored),
-                          Field("_attacks", &T::_attacks, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_class", &Self::_class, kAuthored),
+                          Field("_health", &Self::_health, kAuthored),
+                          Field("_speed", &Self::_speed, kAuthored),
+                          Field("_acceleration", &Self::_acceleration, kAuthored),
+                          Field("_runSpeed", &Self::_runSpeed, kAuthored),
+                          Field("_runAcceleration", &Self::_runAcceleration, kAuthored),
+                          Field("_jumpSpeed", &Self::_jumpSpeed, kAuthored),
+                          Field("_jumpAcceleration", &Self::_jumpAcceleration, kAuthored),
+                          Field("_runAwayIfDamaged", &Self::_runAwayIfDamaged, kAuthored),
+                          Field("_triggerRadius", &Self::_triggerRadius, kAuthored),
+                          Field("_specialActionCooldown", &Self::_specialActionCooldown, kAuthored),
+                          Field("_difficultyMultiplier", &Self::_difficultyMultiplier, kAuthored),
+                          Field("_attacks", &Self::_attacks, kAuthored)};
     }
 
 private:
@@ -171,10 +171,11 @@ public:
 
         const SpriteReference& Icon() const { return _icon; }
 
+        template <class Self = EnemyContentDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("_type", &EnemyContentDescriptor::_type, kAuthoredNotRemote),
-                              Field("_icon", &EnemyContentDescriptor::_icon, kAuthoredNotRemote)};
+            return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                              Field("_icon", &Self::_icon, kAuthoredNotRemote)};
         }
 
     private:
@@ -199,13 +200,13 @@ public:
 
         float AttackAngle() const { return _attackAngle; }
 
+        template <class Self = GrenadeDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = GrenadeDescriptor;
-            return std::tuple{Field("_type", &T::_type, kAuthored),
-                              Field("_radius", &T::_radius, kAuthored),
-                              Field("_explosionTime", &T::_explosionTime, kAuthored),
-                              Field("_attackAngle", &T::_attackAngle, kAuthored)};
+            return std::tuple{Field("_type", &Self::_type, kAuthored),
+                              Field("_radius", &Self::_radius, kAuthored),
+                              Field("_explosionTime", &Self::_explosionTime, kAuthored),
+                              Field("_attackAngle", &Self::_attackAngle, kAuthored)};
         }
 
     private:
@@ -222,12 +223,13 @@ public:
         // The base damage plus the level table's damage at the level, times the multiplier.
         float GetDamage(int levelIndex) const;
 
+        template <class Self = DungeonTrapDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = DungeonTrapDescriptor;
-            return std::tuple{Field("_type", &T::_type, kAuthored),
-                              Field("_damage", &T::_damage, kAuthored),
-                              Field("_difficultyMultiplier", &T::_difficultyMultiplier, kAuthored)};
+            return std::tuple{
+                Field("_type", &Self::_type, kAuthored),
+                Field("_damage", &Self::_damage, kAuthored),
+                Field("_difficultyMultiplier", &Self::_difficultyMultiplier, kAuthored)};
         }
 
     private:
@@ -266,15 +268,15 @@ public:
             return CalculatePower(_damageIncrement * multiplier, _damageIncrementPower, levelIndex);
         }
 
+        template <class Self = EnemyUpgradeDescriptor>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = EnemyUpgradeDescriptor;
             return std::tuple{
-                Field("_healthIncrement", &T::_healthIncrement, kAuthored),
-                Field("_damageIncrement", &T::_damageIncrement, kAuthored),
-                Field("_healthRestoreIncrement", &T::_healthRestoreIncrement, kAuthored),
-                Field("_healthIncrementPower", &T::_healthIncrementPower, kAuthored),
-                Field("_damageIncrementPower", &T::_damageIncrementPower, kAuthored)};
+                Field("_healthIncrement", &Self::_healthIncrement, kAuthored),
+                Field("_damageIncrement", &Self::_damageIncrement, kAuthored),
+                Field("_healthRestoreIncrement", &Self::_healthRestoreIncrement, kAuthored),
+                Field("_healthIncrementPower", &Self::_healthIncrementPower, kAuthored),
+                Field("_damageIncrementPower", &Self::_damageIncrementPower, kAuthored)};
         }
 
     private:
@@ -347,31 +349,32 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = EnemySettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EnemySettings;
         return std::tuple{
-            Field("_enemies", &T::_enemies, kAuthored),
-            Field("_enemyClassKillXP", &T::_enemyClassKillXP, kAuthored),
-            Field("_caveCooldown", &T::_caveCooldown, kAuthored),
-            Field("_isCaveSkipTimerEnable", &T::_isCaveSkipTimerEnable, kAuthored),
-            Field("_distantIslandCooldown", &T::_distantIslandCooldown, kAuthored),
-            Field("_isShipSkipTimerEnable", &T::_isShipSkipTimerEnable, kAuthored),
-            Field("_respawnEnemyTime", &T::_respawnEnemyTime, kAuthored),
-            Field("_krakenBossHealth", &T::_krakenBossHealth, kAuthored),
-            Field("_krakenBossTentacleHealth", &T::_krakenBossTentacleHealth, kAuthored),
-            Field("_krakenBossTentacleDamage", &T::_krakenBossTentacleDamage, kAuthored),
-            Field("_grenades", &T::_grenades, kAuthored),
-            Field("_enemyVoidZones", &T::_enemyVoidZones, kAuthored),
-            Field("_storeEnemyStateWithoutDeath", &T::_storeEnemyStateWithoutDeath, kAuthored),
-            Field("_enableSpecialBehaviors", &T::_enableSpecialBehaviors, kAuthored),
-            Field("_traps", &T::_traps, kAuthored),
-            Field("_levelBoostSet", &T::_levelBoostSet, kAuthored),
-            Field("_specialRaidEnemyLevelSet", &T::_specialRaidEnemyLevelSet, kAuthored),
-            Field("_specialRaidEnemyLevelOverflow", &T::_specialRaidEnemyLevelOverflow, kAuthored),
-            Field("_localEnemySet", &T::_localEnemySet, kAuthored),
-            Field("_localEnemyTypes", &T::_localEnemyTypes, kAuthored),
-            Field("_enemyContentDescriptors", &T::_enemyContentDescriptors, kAuthoredNotRemote),
+            Field("_enemies", &Self::_enemies, kAuthored),
+            Field("_enemyClassKillXP", &Self::_enemyClassKillXP, kAuthored),
+            Field("_caveCooldown", &Self::_caveCooldown, kAuthored),
+            Field("_isCaveSkipTimerEnable", &Self::_isCaveSkipTimerEnable, kAuthored),
+            Field("_distantIslandCooldown", &Self::_distantIslandCooldown, kAuthored),
+            Field("_isShipSkipTimerEnable", &Self::_isShipSkipTimerEnable, kAuthored),
+            Field("_respawnEnemyTime", &Self::_respawnEnemyTime, kAuthored),
+            Field("_krakenBossHealth", &Self::_krakenBossHealth, kAuthored),
+            Field("_krakenBossTentacleHealth", &Self::_krakenBossTentacleHealth, kAuthored),
+            Field("_krakenBossTentacleDamage", &Self::_krakenBossTentacleDamage, kAuthored),
+            Field("_grenades", &Self::_grenades, kAuthored),
+            Field("_enemyVoidZones", &Self::_enemyVoidZones, kAuthored),
+            Field("_storeEnemyStateWithoutDeath", &Self::_storeEnemyStateWithoutDeath, kAuthored),
+            Field("_enableSpecialBehaviors", &Self::_enableSpecialBehaviors, kAuthored),
+            Field("_traps", &Self::_traps, kAuthored),
+            Field("_levelBoostSet", &Self::_levelBoostSet, kAuthored),
+            Field("_specialRaidEnemyLevelSet", &Self::_specialRaidEnemyLevelSet, kAuthored),
+            Field("_specialRaidEnemyLevelOverflow", &Self::_specialRaidEnemyLevelOverflow,
+                  kAuthored),
+            Field("_localEnemySet", &Self::_localEnemySet, kAuthored),
+            Field("_localEnemyTypes", &Self::_localEnemyTypes, kAuthored),
+            Field("_enemyContentDescriptors", &Self::_enemyContentDescriptors, kAuthoredNotRemote),
         };
     }
 

@@ -27,14 +27,15 @@ public:
 
     int MaxCount() const { return _maxCount; }
 
+    template <class Self = FarmDescriptor>
     static constexpr auto Fields() {
         using Runtime::Alias;
         using Runtime::Field;
-        using T = FarmDescriptor;
-        return std::tuple{
-            Field("_type", &T::_type, kAuthored), Field("_farmId", &T::_farmId, kAuthored),
-            Field("_prices", &T::_prices, kAuthored), Alias("_pricesNew", &T::_prices, kAuthored),
-            Field("_maxCount", &T::_maxCount, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_farmId", &Self::_farmId, kAuthored),
+                          Field("_prices", &Self::_prices, kAuthored),
+                          Alias("_pricesNew", &Self::_prices, kAuthored),
+                          Field("_maxCount", &Self::_maxCount, kAuthored)};
     }
 
 private:
@@ -70,17 +71,17 @@ public:
 
     float AnimalCatchCooldownTime() const { return _animalCatchCooldownTime; }
 
+    template <class Self = FarmSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = FarmSettings;
         return std::tuple{
-            Field("_farmDescriptors", &T::_farmDescriptors, kAuthored),
-            Field("_allowHoldingAnimalsModifySpeed", &T::_allowHoldingAnimalsModifySpeed,
+            Field("_farmDescriptors", &Self::_farmDescriptors, kAuthored),
+            Field("_allowHoldingAnimalsModifySpeed", &Self::_allowHoldingAnimalsModifySpeed,
                   kAuthored),
-            Field("_holdingAnimalSpeedReductionPercent", &T::_holdingAnimalSpeedReductionPercent,
+            Field("_holdingAnimalSpeedReductionPercent", &Self::_holdingAnimalSpeedReductionPercent,
                   kAuthored),
-            Field("_sheepGrowingTime", &T::_sheepGrowingTime, kAuthored),
-            Field("_animalCatchCooldownTime", &T::_animalCatchCooldownTime, kAuthored),
+            Field("_sheepGrowingTime", &Self::_sheepGrowingTime, kAuthored),
+            Field("_animalCatchCooldownTime", &Self::_animalCatchCooldownTime, kAuthored),
         };
     }
 

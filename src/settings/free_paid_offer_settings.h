@@ -37,16 +37,16 @@ public:
 
     int CardsCount() const { return static_cast<int>(_offerProducts._cardsContent.size()); }
 
+    template <class Self = FreePaidOfferEntry>
     static constexpr auto Fields() {
-        using T = FreePaidOfferEntry;
         using Runtime::Field;
-        return std::tuple{Field("_offerId", &T::_offerId, kAuthored),
-                          Field("_isEnabled", &T::_isEnabled, kAuthored),
-                          Field("_missionLock", &T::_missionLock, kAuthored),
-                          Field("_missionExpiration", &T::_missionExpiration, kAuthored),
-                          Field("_durationMinutes", &T::_durationMinutes, kAuthored),
-                          Field("_maxCardsVisible", &T::_maxCardsVisible, kAuthored),
-                          Field("_offerProducts", &T::_offerProducts, kAuthored)};
+        return std::tuple{Field("_offerId", &Self::_offerId, kAuthored),
+                          Field("_isEnabled", &Self::_isEnabled, kAuthored),
+                          Field("_missionLock", &Self::_missionLock, kAuthored),
+                          Field("_missionExpiration", &Self::_missionExpiration, kAuthored),
+                          Field("_durationMinutes", &Self::_durationMinutes, kAuthored),
+                          Field("_maxCardsVisible", &Self::_maxCardsVisible, kAuthored),
+                          Field("_offerProducts", &Self::_offerProducts, kAuthored)};
     }
 
 private:
@@ -54,9 +54,9 @@ private:
     struct CardsSettings {
         std::vector<Runtime::RawValue> _cardsContent;
 
+        template <class Self = CardsSettings>
         static constexpr auto Fields() {
-            return std::tuple{
-                Runtime::Field("_cardsContent", &CardsSettings::_cardsContent, kAuthored)};
+            return std::tuple{Runtime::Field("_cardsContent", &Self::_cardsContent, kAuthored)};
         }
     };
 
@@ -78,12 +78,12 @@ public:
 
     bool IsLocationValid(std::string_view levelName) const;
 
+    template <class Self = EventFreePaidOfferData>
     static constexpr auto Fields() {
-        using T = EventFreePaidOfferData;
         using Runtime::Field;
-        return std::tuple{Field("_gameEvent", &T::_gameEvent, kAuthored),
-                          Field("_offerEntry", &T::_offerEntry, kAuthored),
-                          Field("_offerLevels", &T::_offerLevels, kAuthored)};
+        return std::tuple{Field("_gameEvent", &Self::_gameEvent, kAuthored),
+                          Field("_offerEntry", &Self::_offerEntry, kAuthored),
+                          Field("_offerLevels", &Self::_offerLevels, kAuthored)};
     }
 
 private:
@@ -110,14 +110,14 @@ public:
     // null without one.
     const FreePaidOfferEntry* FindOfferSettings(std::string_view id) const;
 
+    template <class Self = FreePaidOfferSettings>
     static constexpr auto Fields() {
-        using T = FreePaidOfferSettings;
         using Runtime::Field;
         return std::tuple{
-            Field("_isEnabled", &T::_isEnabled, kAuthored),
-            Field("_offerCooldownMinutes", &T::_offerCooldownMinutes, kAuthored),
-            Field("_offers", &T::_offers, kAuthored),
-            Field("_gameEventOfferDescription", &T::_gameEventOfferDescription, kAuthored)};
+            Field("_isEnabled", &Self::_isEnabled, kAuthored),
+            Field("_offerCooldownMinutes", &Self::_offerCooldownMinutes, kAuthored),
+            Field("_offers", &Self::_offers, kAuthored),
+            Field("_gameEventOfferDescription", &Self::_gameEventOfferDescription, kAuthored)};
     }
 
 private:

@@ -25,10 +25,11 @@ public:
 
     const std::vector<RewardSettings>& Rewards() const { return _rewards; }
 
+    template <class Self = SellerReward>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_price", &SellerReward::_price, kAuthored),
-                          Field("_rewards", &SellerReward::_rewards, kAuthored)};
+        return std::tuple{Field("_price", &Self::_price, kAuthored),
+                          Field("_rewards", &Self::_rewards, kAuthored)};
     }
 
 private:
@@ -68,20 +69,20 @@ public:
         return _shouldUseDifferentSaveIdForEachExchange;
     }
 
+    template <class Self = ResourceSeller>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceSeller;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_adsrewards", &T::_adsrewards, kAuthored),
-                          Field("_currencyRewards", &T::_currencyRewards, kAuthored),
-                          Field("_coolDownSeconds", &T::_coolDownSeconds, kAuthored),
-                          Field("_useNotEnoughScreen", &T::_useNotEnoughScreen, kAuthored),
-                          Field("_resourceNeeded", &T::_resourceNeeded, kAuthored),
-                          Field("_exchangeRates", &T::_exchangeRates, kAuthored),
-                          Field("_bundleType", &T::_bundleType, kAuthored),
-                          Field("_notEnoughSettings", &T::_notEnoughSettings, kAuthored),
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_adsrewards", &Self::_adsrewards, kAuthored),
+                          Field("_currencyRewards", &Self::_currencyRewards, kAuthored),
+                          Field("_coolDownSeconds", &Self::_coolDownSeconds, kAuthored),
+                          Field("_useNotEnoughScreen", &Self::_useNotEnoughScreen, kAuthored),
+                          Field("_resourceNeeded", &Self::_resourceNeeded, kAuthored),
+                          Field("_exchangeRates", &Self::_exchangeRates, kAuthored),
+                          Field("_bundleType", &Self::_bundleType, kAuthored),
+                          Field("_notEnoughSettings", &Self::_notEnoughSettings, kAuthored),
                           Field("_shouldUseDifferentSaveIdForEachExchange",
-                                &T::_shouldUseDifferentSaveIdForEachExchange, kAuthored)};
+                                &Self::_shouldUseDifferentSaveIdForEachExchange, kAuthored)};
     }
 
 private:
@@ -106,9 +107,9 @@ public:
         return FirstMatch(_sellers, [id](const auto& seller) { return seller.Id() == id; });
     }
 
+    template <class Self = GameResourceSellerSettings>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_sellers", &GameResourceSellerSettings::_sellers, kAuthored)};
+        return std::tuple{Runtime::Field("_sellers", &Self::_sellers, kAuthored)};
     }
 
 private:

@@ -26,40 +26,42 @@ class GameSettings::ServiceFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
             Loomwork::LoomGameSettings<>::Fields(),
             std::tuple{
-                Field("_debugLevels", &T::_debugLevels, kAuthored),
-                Field("_gameAnalyticsLog", &T::_gameAnalyticsLog, kAuthored),
-                Field("_startingMoney", &T::_startingMoney, kAuthored),
-                Field("_showRateAppAfterLevel", &T::_showRateAppAfterLevel, kAuthored),
-                Field("_useDeferredInterstitials", &T::_useDeferredInterstitials, kAuthored),
-                Field("_showInterstitialsAfterLevel", &T::_showInterstitialsAfterLevel, kAuthored),
-                Field("_showInterstitialsAfterLevel2", &T::_showInterstitialsAfterLevel2,
+                Field("_debugLevels", &Self::_debugLevels, kAuthored),
+                Field("_gameAnalyticsLog", &Self::_gameAnalyticsLog, kAuthored),
+                Field("_startingMoney", &Self::_startingMoney, kAuthored),
+                Field("_showRateAppAfterLevel", &Self::_showRateAppAfterLevel, kAuthored),
+                Field("_useDeferredInterstitials", &Self::_useDeferredInterstitials, kAuthored),
+                Field("_showInterstitialsAfterLevel", &Self::_showInterstitialsAfterLevel,
                       kAuthored),
-                Field("_showStoreAfterLevel", &T::_showStoreAfterLevel, kAuthored),
-                Field("_isBannerEnabled", &T::_isBannerEnabled, kAuthored),
-                Field("_isSupportServiceEnabled", &T::_isSupportServiceEnabled, kAuthored),
-                Field("_isGameVersionServiceEnabled", &T::_isGameVersionServiceEnabled, kAuthored),
-                Field("_targetFrameRateMode", &T::_targetFrameRateMode, kAuthored),
-                Field("_fogOfWar", &T::_fogOfWar, kAuthored),
-                Field("_fogOfWarPlayerRadius", &T::_fogOfWarPlayerRadius, kAuthored),
-                Field("_fogOfWarArenaPlayerRadius", &T::_fogOfWarArenaPlayerRadius, kAuthored),
-                Field("_showGameUpdateInfoScreen", &T::_showGameUpdateInfoScreen, kAuthored),
+                Field("_showInterstitialsAfterLevel2", &Self::_showInterstitialsAfterLevel2,
+                      kAuthored),
+                Field("_showStoreAfterLevel", &Self::_showStoreAfterLevel, kAuthored),
+                Field("_isBannerEnabled", &Self::_isBannerEnabled, kAuthored),
+                Field("_isSupportServiceEnabled", &Self::_isSupportServiceEnabled, kAuthored),
+                Field("_isGameVersionServiceEnabled", &Self::_isGameVersionServiceEnabled,
+                      kAuthored),
+                Field("_targetFrameRateMode", &Self::_targetFrameRateMode, kAuthored),
+                Field("_fogOfWar", &Self::_fogOfWar, kAuthored),
+                Field("_fogOfWarPlayerRadius", &Self::_fogOfWarPlayerRadius, kAuthored),
+                Field("_fogOfWarArenaPlayerRadius", &Self::_fogOfWarArenaPlayerRadius, kAuthored),
+                Field("_showGameUpdateInfoScreen", &Self::_showGameUpdateInfoScreen, kAuthored),
                 Field("_showGameUpdateInfoScreenAfterMission",
-                      &T::_showGameUpdateInfoScreenAfterMission, kAuthored),
-                Field("_localization", &T::_localization, kAuthored),
-                Field("_nakamaSettings", &T::_nakamaSettings, kAuthored),
-                Field("_cloudSaveSettings", &T::_cloudSaveSettings, kAuthored),
-                Field("_remoteOffersSettings", &T::_remoteOffersSettings, kAuthored),
-                Field("_noAdsScreenSettings", &T::_noAdsScreenSettings, kAuthored),
-                Field("_userSegregationSettings", &T::_userSegregationSettings, kAuthored),
-                Field("_payerPredictionSettings", &T::_payerPredictionSettings, kAuthored),
-                Field("_tapjoySettings", &T::_tapjoySettings, kAuthored),
-                Field("_offerWallsSettings", &T::_offerWallsSettings, kAuthored),
+                      &Self::_showGameUpdateInfoScreenAfterMission, kAuthored),
+                Field("_localization", &Self::_localization, kAuthored),
+                Field("_nakamaSettings", &Self::_nakamaSettings, kAuthored),
+                Field("_cloudSaveSettings", &Self::_cloudSaveSettings, kAuthored),
+                Field("_remoteOffersSettings", &Self::_remoteOffersSettings, kAuthored),
+                Field("_noAdsScreenSettings", &Self::_noAdsScreenSettings, kAuthored),
+                Field("_userSegregationSettings", &Self::_userSegregationSettings, kAuthored),
+                Field("_payerPredictionSettings", &Self::_payerPredictionSettings, kAuthored),
+                Field("_tapjoySettings", &Self::_tapjoySettings, kAuthored),
+                Field("_offerWallsSettings", &Self::_offerWallsSettings, kAuthored),
             });
     }
 };
@@ -71,20 +73,20 @@ class GameSettings::ProgressFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_vipSettings", &T::_vipSettings, kAuthored),
-            Field("_vipChestSettings", &T::_vipChestSettings, kAuthored),
-            Field("_levelSettings", &T::_levelSettings, kAuthored),
-            Field("_missionSettings", &T::_missionSettings, kAuthored),
-            Field("_questSettings", &T::_questSettings, kAuthored),
-            Field("_gameEventsSettings", &T::_gameEventsSettings, Runtime::kRemoteWritable),
-            Field("_gameEventsAssets", &T::_gameEventsAssets, kAuthoredNotRemote),
-            Field("_specialBossZoneSettings", &T::_specialBossZoneSettings,
+            Field("_vipSettings", &Self::_vipSettings, kAuthored),
+            Field("_vipChestSettings", &Self::_vipChestSettings, kAuthored),
+            Field("_levelSettings", &Self::_levelSettings, kAuthored),
+            Field("_missionSettings", &Self::_missionSettings, kAuthored),
+            Field("_questSettings", &Self::_questSettings, kAuthored),
+            Field("_gameEventsSettings", &Self::_gameEventsSettings, Runtime::kRemoteWritable),
+            Field("_gameEventsAssets", &Self::_gameEventsAssets, kAuthoredNotRemote),
+            Field("_specialBossZoneSettings", &Self::_specialBossZoneSettings,
                   Runtime::kRemoteWritable),
-            Field("_tradePortSettings", &T::_tradePortSettings, kAuthored),
+            Field("_tradePortSettings", &Self::_tradePortSettings, kAuthored),
         };
     }
 };
@@ -96,20 +98,20 @@ class GameSettings::EconomyFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_resourceHintSettings", &T::_resourceHintSettings, kAuthored),
-            Field("_resourceSettings", &T::_resourceSettings, kAuthored),
-            Field("_resourceViewSettings", &T::_resourceViewSettings, kAuthored),
-            Field("_resourceOfferSettings", &T::_resourceOfferSettings, kAuthored),
-            Field("_upgradeSettings", &T::_upgradeSettings, Runtime::kRemoteWritable),
-            Field("_bigMonumentRewardSettings", &T::_bigMonumentRewardSettings, kAuthored),
-            Field("_unlimitedResourceReceivers", &T::_unlimitedResourceReceivers,
+            Field("_resourceHintSettings", &Self::_resourceHintSettings, kAuthored),
+            Field("_resourceSettings", &Self::_resourceSettings, kAuthored),
+            Field("_resourceViewSettings", &Self::_resourceViewSettings, kAuthored),
+            Field("_resourceOfferSettings", &Self::_resourceOfferSettings, kAuthored),
+            Field("_upgradeSettings", &Self::_upgradeSettings, Runtime::kRemoteWritable),
+            Field("_bigMonumentRewardSettings", &Self::_bigMonumentRewardSettings, kAuthored),
+            Field("_unlimitedResourceReceivers", &Self::_unlimitedResourceReceivers,
                   Runtime::kRemoteWritable),
-            Field("_productsSettings", &T::_productsSettings, kAuthored),
-            Field("_monumentSettings", &T::_monumentSettings, Runtime::kRemoteWritable),
+            Field("_productsSettings", &Self::_productsSettings, kAuthored),
+            Field("_monumentSettings", &Self::_monumentSettings, Runtime::kRemoteWritable),
         };
     }
 };
@@ -121,19 +123,20 @@ class GameSettings::HeroAndOfferFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_xpSettings", &T::_xpSettings, kAuthored),
-            Field("_inventorySettings", &T::_inventorySettings, kAuthored),
-            Field("_backpackSettings", &T::_backpackSettings, kAuthored),
-            Field("_wardrobeSettings", &T::_wardrobeSettings, kAuthored),
-            Field("_buildingsViewSettings", &T::_buildingsViewSettings, kAuthored),
-            Field("_offerSettings", &T::_offerSettings, kAuthored),
-            Field("_offerVisualSettings", &T::_offerVisualSettings, kAuthored),
-            Field("_freePaidOfferSettings", &T::_freePaidOfferSettings, Runtime::kRemoteWritable),
-            Field("_petSettings", &T::_petSettings, kAuthored),
+            Field("_xpSettings", &Self::_xpSettings, kAuthored),
+            Field("_inventorySettings", &Self::_inventorySettings, kAuthored),
+            Field("_backpackSettings", &Self::_backpackSettings, kAuthored),
+            Field("_wardrobeSettings", &Self::_wardrobeSettings, kAuthored),
+            Field("_buildingsViewSettings", &Self::_buildingsViewSettings, kAuthored),
+            Field("_offerSettings", &Self::_offerSettings, kAuthored),
+            Field("_offerVisualSettings", &Self::_offerVisualSettings, kAuthored),
+            Field("_freePaidOfferSettings", &Self::_freePaidOfferSettings,
+                  Runtime::kRemoteWritable),
+            Field("_petSettings", &Self::_petSettings, kAuthored),
         };
     }
 };
@@ -145,22 +148,22 @@ class GameSettings::WorldFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_resourceFactoryAndMineSettings", &T::_resourceFactoryAndMineSettings,
+            Field("_resourceFactoryAndMineSettings", &Self::_resourceFactoryAndMineSettings,
                   Runtime::kRemoteWritable),
-            Field("_resourceCollectorSettings", &T::_resourceCollectorSettings, kAuthored),
-            Field("_resourceEmitterParameters", &T::_resourceEmitterParameters, kAuthored),
-            Field("_zoneSetting", &T::_zoneSetting, kAuthored),
-            Field("_arenaSettings", &T::_arenaSettings, kAuthored),
-            Field("_healingSettings", &T::_healingSettings, kAuthored),
-            Field("_animalSettings", &T::_animalSettings, kAuthored),
-            Field("_enemySettings", &T::_enemySettings, Runtime::kRemoteWritable),
-            Field("_playerCharacterSettings", &T::_playerCharacterSettings,
+            Field("_resourceCollectorSettings", &Self::_resourceCollectorSettings, kAuthored),
+            Field("_resourceEmitterParameters", &Self::_resourceEmitterParameters, kAuthored),
+            Field("_zoneSetting", &Self::_zoneSetting, kAuthored),
+            Field("_arenaSettings", &Self::_arenaSettings, kAuthored),
+            Field("_healingSettings", &Self::_healingSettings, kAuthored),
+            Field("_animalSettings", &Self::_animalSettings, kAuthored),
+            Field("_enemySettings", &Self::_enemySettings, Runtime::kRemoteWritable),
+            Field("_playerCharacterSettings", &Self::_playerCharacterSettings,
                   Runtime::kRemoteWritable),
-            Field("_havenloftSettings", &T::_havenloftSettings, kAuthored),
+            Field("_havenloftSettings", &Self::_havenloftSettings, kAuthored),
         };
     }
 };
@@ -172,19 +175,19 @@ class GameSettings::StoreFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_shopSettings", &T::_shopSettings, Runtime::kRemoteWritable),
-            Field("_wildIslandSettings", &T::_wildIslandSettings, kAuthored),
-            Field("_homeSettings", &T::_homeSettings, kAuthored),
-            Field("_dailyMissionsLibrary", &T::_dailyMissionsLibrary, Runtime::kRemoteWritable),
-            Field("_dailyMissionViewSettings", &T::_dailyMissionViewSettings, Runtime::kNoFlags),
-            Field("_iapSettings", &T::_iapSettings, Runtime::kRemoteWritable),
-            Field("_levelDailyMissionSet", &T::_levelDailyMissionSet, kAuthored),
-            Field("_rewardChestsSettings", &T::_rewardChestsSettings, Runtime::kRemoteWritable),
-            Field("_farmSettings", &T::_farmSettings, kAuthored),
+            Field("_shopSettings", &Self::_shopSettings, Runtime::kRemoteWritable),
+            Field("_wildIslandSettings", &Self::_wildIslandSettings, kAuthored),
+            Field("_homeSettings", &Self::_homeSettings, kAuthored),
+            Field("_dailyMissionsLibrary", &Self::_dailyMissionsLibrary, Runtime::kRemoteWritable),
+            Field("_dailyMissionViewSettings", &Self::_dailyMissionViewSettings, Runtime::kNoFlags),
+            Field("_iapSettings", &Self::_iapSettings, Runtime::kRemoteWritable),
+            Field("_levelDailyMissionSet", &Self::_levelDailyMissionSet, kAuthored),
+            Field("_rewardChestsSettings", &Self::_rewardChestsSettings, Runtime::kRemoteWritable),
+            Field("_farmSettings", &Self::_farmSettings, kAuthored),
         };
     }
 };
@@ -197,20 +200,20 @@ class GameSettings::PassAndSocialFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_farmPassSettings", &T::_farmPassSettings, Runtime::kRemoteWritable),
-            Field("_battlePassSettings", &T::_battlePassSettings, kAuthored),
-            Field("_fastTravelSettings", &T::_fastTravelSettings, kAuthored),
-            Field("_settlementSettings", &T::_settlementSettings, kAuthored),
-            Field("_mail", &T::_mail, kAuthored),
-            Field("_socialSettings", &T::_socialSettings, kAuthored),
-            Field("_afkPatrolSettings", &T::_afkPatrolSettings, kAuthored),
-            Field("_clansSettings", &T::_clansSettings, kAuthored),
-            Field("_regattaSettings", &T::_regattaSettings, Runtime::kRemoteWritable),
-            Field("_leaderboardsSettings", &T::_leaderboardsSettings, kAuthored),
+            Field("_farmPassSettings", &Self::_farmPassSettings, Runtime::kRemoteWritable),
+            Field("_battlePassSettings", &Self::_battlePassSettings, kAuthored),
+            Field("_fastTravelSettings", &Self::_fastTravelSettings, kAuthored),
+            Field("_settlementSettings", &Self::_settlementSettings, kAuthored),
+            Field("_mail", &Self::_mail, kAuthored),
+            Field("_socialSettings", &Self::_socialSettings, kAuthored),
+            Field("_afkPatrolSettings", &Self::_afkPatrolSettings, kAuthored),
+            Field("_clansSettings", &Self::_clansSettings, kAuthored),
+            Field("_regattaSettings", &Self::_regattaSettings, Runtime::kRemoteWritable),
+            Field("_leaderboardsSettings", &Self::_leaderboardsSettings, kAuthored),
         };
     }
 };
@@ -224,31 +227,31 @@ class GameSettings::MiniGameAndMechanicsFields {
 public:
     using GroupOf = GameSettings;
 
-    template <class T = GameSettings>
+    template <class Self = GameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_minePassSettings", &T::_minePassSettings, Runtime::kRemoteWritable),
-            Field("_mineMiniGameSettings", &T::_mineMiniGameSettings, kAuthored),
-            Field("_mineMiniGameContentViewSettings", &T::_mineMiniGameContentViewSettings,
+            Field("_minePassSettings", &Self::_minePassSettings, Runtime::kRemoteWritable),
+            Field("_mineMiniGameSettings", &Self::_mineMiniGameSettings, kAuthored),
+            Field("_mineMiniGameContentViewSettings", &Self::_mineMiniGameContentViewSettings,
                   kAuthoredNotRemote),
-            Field("_lotterySettings", &T::_lotterySettings, kAuthored),
-            Field("_resourceExchangerSettings", &T::_resourceExchangerSettings,
+            Field("_lotterySettings", &Self::_lotterySettings, kAuthored),
+            Field("_resourceExchangerSettings", &Self::_resourceExchangerSettings,
                   Runtime::kRemoteWritable),
-            Field("_gameSessionSettings", &T::_gameSessionSettings, kAuthored),
-            Field("_contentDownloadSettings", &T::_contentDownloadSettings, kAuthored),
-            Field("_skipTimeSettings", &T::_skipTimeSettings, kAuthored),
-            Field("_medalsSettings", &T::_medalsSettings, Runtime::kRemoteWritable),
-            Field("_achievementSettings", &T::_achievementSettings, Runtime::kRemoteWritable),
-            Field("_underwaterSettings", &T::_underwaterSettings, kAuthored),
-            Field("_constructionSettings", &T::_constructionSettings, kAuthoredNotRemote),
-            Field("_liquidSettings", &T::_liquidSettings, kAuthored),
-            Field("_resourceSellers", &T::_resourceSellers, kAuthored),
-            Field("_dismantlableResourceSettings", &T::_dismantlableResourceSettings, kAuthored),
-            Field("_playerAnimalFormSettings", &T::_playerAnimalFormSettings, kAuthored),
-            Field("_introSettings", &T::_introSettings, kAuthored),
-            Field("_facadeStoreSettings", &T::_facadeStoreSettings, Runtime::kRemoteWritable),
-            Field("_convertableResourcesSettings", &T::_convertableResourcesSettings,
+            Field("_gameSessionSettings", &Self::_gameSessionSettings, kAuthored),
+            Field("_contentDownloadSettings", &Self::_contentDownloadSettings, kAuthored),
+            Field("_skipTimeSettings", &Self::_skipTimeSettings, kAuthored),
+            Field("_medalsSettings", &Self::_medalsSettings, Runtime::kRemoteWritable),
+            Field("_achievementSettings", &Self::_achievementSettings, Runtime::kRemoteWritable),
+            Field("_underwaterSettings", &Self::_underwaterSettings, kAuthored),
+            Field("_constructionSettings", &Self::_constructionSettings, kAuthoredNotRemote),
+            Field("_liquidSettings", &Self::_liquidSettings, kAuthored),
+            Field("_resourceSellers", &Self::_resourceSellers, kAuthored),
+            Field("_dismantlableResourceSettings", &Self::_dismantlableResourceSettings, kAuthored),
+            Field("_playerAnimalFormSettings", &Self::_playerAnimalFormSettings, kAuthored),
+            Field("_introSettings", &Self::_introSettings, kAuthored),
+            Field("_facadeStoreSettings", &Self::_facadeStoreSettings, Runtime::kRemoteWritable),
+            Field("_convertableResourcesSettings", &Self::_convertableResourcesSettings,
                   Runtime::kRemoteWritable),
         };
     }

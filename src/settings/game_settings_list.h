@@ -15,8 +15,9 @@ class GameSettings::GameSettingsList {
 public:
     const std::vector<T>& List() const { return _list; }
 
+    template <class Self = GameSettingsList>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_list", &GameSettingsList::_list, kAuthored)};
+        return std::tuple{Runtime::Field("_list", &Self::_list, kAuthored)};
     }
 
 private:

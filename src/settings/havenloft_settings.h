@@ -53,13 +53,13 @@ public:
 
     bool IsPremium() const { return _isPremium; }
 
+    template <class Self = HavenloftColor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HavenloftColor;
-        return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
-                          Field("_color", &T::_color, kAuthoredNotRemote),
-                          Field("_sprite", &T::_sprite, kAuthoredNotRemote),
-                          Field("_isPremium", &T::_isPremium, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_color", &Self::_color, kAuthoredNotRemote),
+                          Field("_sprite", &Self::_sprite, kAuthoredNotRemote),
+                          Field("_isPremium", &Self::_isPremium, kAuthoredNotRemote)};
     }
 
 private:
@@ -94,15 +94,15 @@ public:
 
     AssetReference<ScriptableAction>& EditLockAction() { return _lockAction; }
 
+    template <class Self = HavenloftEmblem>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HavenloftEmblem;
         return std::tuple{
-            Field("_type", &T::_type, kAuthoredNotRemote),
-            Field("_view", &T::_view, kAuthoredNotRemote),
-            Field("_isPremium", &T::_isPremium, kAuthoredNotRemote),
-            Field("_visibilityConditions", &T::_visibilityConditions, kAuthoredNotRemote),
-            Field("_lockAction", &T::_lockAction, kAuthoredNotRemote)};
+            Field("_type", &Self::_type, kAuthoredNotRemote),
+            Field("_view", &Self::_view, kAuthoredNotRemote),
+            Field("_isPremium", &Self::_isPremium, kAuthoredNotRemote),
+            Field("_visibilityConditions", &Self::_visibilityConditions, kAuthoredNotRemote),
+            Field("_lockAction", &Self::_lockAction, kAuthoredNotRemote)};
     }
 
 private:
@@ -122,10 +122,11 @@ public:
 
     const SpriteReference& View() const { return _view; }
 
+    template <class Self = HavenloftPartDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &HavenloftPartDescriptor::_type, kAuthoredNotRemote),
-                          Field("_view", &HavenloftPartDescriptor::_view, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_view", &Self::_view, kAuthoredNotRemote)};
     }
 
 private:
@@ -152,17 +153,17 @@ public:
 
     const SpriteReference& PatternMask() const { return _patternMask; }
 
+    template <class Self = CustomFlagData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CustomFlagData;
-        return std::tuple{Field("_islandName", &T::_islandName, kAuthoredNotRemote),
-                          Field("_emblem", &T::_emblem, kAuthoredNotRemote),
-                          Field("_emblemMask", &T::_emblemMask, kAuthoredNotRemote),
-                          Field("_flagColor", &T::_flagColor, kAuthoredNotRemote),
-                          Field("_emplemColor", &T::_emplemColor, kAuthoredNotRemote),
-                          Field("_patternColor", &T::_patternColor, kAuthoredNotRemote),
-                          Field("_pattern", &T::_pattern, kAuthoredNotRemote),
-                          Field("_patternMask", &T::_patternMask, kAuthoredNotRemote)};
+        return std::tuple{Field("_islandName", &Self::_islandName, kAuthoredNotRemote),
+                          Field("_emblem", &Self::_emblem, kAuthoredNotRemote),
+                          Field("_emblemMask", &Self::_emblemMask, kAuthoredNotRemote),
+                          Field("_flagColor", &Self::_flagColor, kAuthoredNotRemote),
+                          Field("_emplemColor", &Self::_emplemColor, kAuthoredNotRemote),
+                          Field("_patternColor", &Self::_patternColor, kAuthoredNotRemote),
+                          Field("_pattern", &Self::_pattern, kAuthoredNotRemote),
+                          Field("_patternMask", &Self::_patternMask, kAuthoredNotRemote)};
     }
 
 private:
@@ -243,28 +244,28 @@ public:
     // The first custom flag of the island, or null.
     const CustomFlagData* GetCustomDataForLevel(std::string_view islandName) const;
 
+    template <class Self = HavenloftSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HavenloftSettings;
         return std::tuple{
-            Field("_defaultIslandFlagColorType", &T::_defaultIslandFlagColorType, kAuthored),
-            Field("_defaultIslandFlagEmblemType", &T::_defaultIslandFlagEmblemType, kAuthored),
-            Field("_defaultIslandFlagEmblemColorType", &T::_defaultIslandFlagEmblemColorType,
+            Field("_defaultIslandFlagColorType", &Self::_defaultIslandFlagColorType, kAuthored),
+            Field("_defaultIslandFlagEmblemType", &Self::_defaultIslandFlagEmblemType, kAuthored),
+            Field("_defaultIslandFlagEmblemColorType", &Self::_defaultIslandFlagEmblemColorType,
                   kAuthored),
-            Field("_defaultIslandFlagPatternType", &T::_defaultIslandFlagPatternType, kAuthored),
-            Field("_defaultIslandFlagPatternColorType", &T::_defaultIslandFlagPatternColorType,
+            Field("_defaultIslandFlagPatternType", &Self::_defaultIslandFlagPatternType, kAuthored),
+            Field("_defaultIslandFlagPatternColorType", &Self::_defaultIslandFlagPatternColorType,
                   kAuthored),
-            Field("_havenloftColors", &T::_havenloftColors, kAuthoredNotRemote),
-            Field("_havenloftEmblems", &T::_havenloftEmblems, kAuthoredNotRemote),
-            Field("_havenloftPatterns", &T::_havenloftPatterns, kAuthoredNotRemote),
-            Field("_havenloftBorders", &T::_havenloftBorders, kAuthoredNotRemote),
-            Field("_havenloftBackgrounds", &T::_havenloftBackgrounds, kAuthoredNotRemote),
-            Field("_premiumHavenloftColors", &T::_premiumHavenloftColors, kAuthored),
-            Field("_premiumHavenloftEmblems", &T::_premiumHavenloftEmblems, kAuthored),
-            Field("_premiumHavenloftPatterns", &T::_premiumHavenloftPatterns, kAuthored),
-            Field("_premiumHavenloftBorders", &T::_premiumHavenloftBorders, kAuthored),
-            Field("_premiumHavenloftBackgrounds", &T::_premiumHavenloftBackgrounds, kAuthored),
-            Field("_customFlags", &T::_customFlags, kAuthoredNotRemote),
+            Field("_havenloftColors", &Self::_havenloftColors, kAuthoredNotRemote),
+            Field("_havenloftEmblems", &Self::_havenloftEmblems, kAuthoredNotRemote),
+            Field("_havenloftPatterns", &Self::_havenloftPatterns, kAuthoredNotRemote),
+            Field("_havenloftBorders", &Self::_havenloftBorders, kAuthoredNotRemote),
+            Field("_havenloftBackgrounds", &Self::_havenloftBackgrounds, kAuthoredNotRemote),
+            Field("_premiumHavenloftColors", &Self::_premiumHavenloftColors, kAuthored),
+            Field("_premiumHavenloftEmblems", &Self::_premiumHavenloftEmblems, kAuthored),
+            Field("_premiumHavenloftPatterns", &Self::_premiumHavenloftPatterns, kAuthored),
+            Field("_premiumHavenloftBorders", &Self::_premiumHavenloftBorders, kAuthored),
+            Field("_premiumHavenloftBackgrounds", &Self::_premiumHavenloftBackgrounds, kAuthored),
+            Field("_customFlags", &Self::_customFlags, kAuthoredNotRemote),
         };
     }
 

@@ -41,15 +41,15 @@ public:
         return _healingFountainForVideo && (usedInLocation || !_firstHealingFountainForFree);
     }
 
+    template <class Self = HealingSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HealingSettings;
         return std::tuple{
-            Field("_heahthResourceSpawnChance", &T::_heahthResourceSpawnChance, kAuthored),
-            Field("_heahthResourceHealValue", &T::_heahthResourceHealValue, kAuthored),
-            Field("_healingFountainTimer", &T::_healingFountainTimer, kAuthored),
-            Field("_healingFountainForVideo", &T::_healingFountainForVideo, kAuthored),
-            Field("_firstHealingFountainForFree", &T::_firstHealingFountainForFree, kAuthored)};
+            Field("_heahthResourceSpawnChance", &Self::_heahthResourceSpawnChance, kAuthored),
+            Field("_heahthResourceHealValue", &Self::_heahthResourceHealValue, kAuthored),
+            Field("_healingFountainTimer", &Self::_healingFountainTimer, kAuthored),
+            Field("_healingFountainForVideo", &Self::_healingFountainForVideo, kAuthored),
+            Field("_firstHealingFountainForFree", &Self::_firstHealingFountainForFree, kAuthored)};
     }
 
 private:
@@ -81,15 +81,15 @@ public:
 
     float ThreatRadius() const { return _threatRadius; }
 
+    template <class Self = BaseAnimalDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BaseAnimalDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_walkingSpeed", &T::_walkingSpeed, kAuthored),
-                          Field("_runingSpeed", &T::_runingSpeed, kAuthored),
-                          Field("_arealRadius", &T::_arealRadius, kAuthored),
-                          Field("_health", &T::_health, kAuthored),
-                          Field("_threatRadius", &T::_threatRadius, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_walkingSpeed", &Self::_walkingSpeed, kAuthored),
+                          Field("_runingSpeed", &Self::_runingSpeed, kAuthored),
+                          Field("_arealRadius", &Self::_arealRadius, kAuthored),
+                          Field("_health", &Self::_health, kAuthored),
+                          Field("_threatRadius", &Self::_threatRadius, kAuthored)};
     }
 
 private:
@@ -113,13 +113,13 @@ public:
     // Seconds before hunting places spawn wild animals again.
     float WildAnimalRespawnTimeout() const { return _wildAnimalRespawnTimeout; }
 
+    template <class Self = AnimalSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AnimalSettings;
         return std::tuple{
-            Field("_animals", &T::_animals, kAuthored),
-            Field("_huntSensivity", &T::_huntSensivity, kAuthored),
-            Field("_wildAnimalRespawnTimeout", &T::_wildAnimalRespawnTimeout, kAuthored)};
+            Field("_animals", &Self::_animals, kAuthored),
+            Field("_huntSensivity", &Self::_huntSensivity, kAuthored),
+            Field("_wildAnimalRespawnTimeout", &Self::_wildAnimalRespawnTimeout, kAuthored)};
     }
 
 private:
@@ -137,10 +137,11 @@ public:
 
     float ValueToMul() const { return _valueToMul; }
 
+    template <class Self = PlayerAnimalFormBoost>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_valueToAdd", &PlayerAnimalFormBoost::_valueToAdd, kAuthored),
-                          Field("_valueToMul", &PlayerAnimalFormBoost::_valueToMul, kAuthored)};
+        return std::tuple{Field("_valueToAdd", &Self::_valueToAdd, kAuthored),
+                          Field("_valueToMul", &Self::_valueToMul, kAuthored)};
     }
 
 private:
@@ -164,16 +165,16 @@ public:
 
     float CollectorRadius() const { return _collectorRadius; }
 
+    template <class Self = PlayerAnimalFormDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerAnimalFormDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_speed", &T::_speed, kAuthored),
-                          Field("_damageBoost", &T::_damageBoost, kAuthored),
-                          Field("_healthBoost", &T::_healthBoost, kAuthored),
-                          Field("_damageToEmitters", &T::_damageToEmitters, kAuthored),
-                          Field("_useMountSpeed", &T::_useMountSpeed, kAuthored),
-                          Field("_collectorRadius", &T::_collectorRadius, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_speed", &Self::_speed, kAuthored),
+                          Field("_damageBoost", &Self::_damageBoost, kAuthored),
+                          Field("_healthBoost", &Self::_healthBoost, kAuthored),
+                          Field("_damageToEmitters", &Self::_damageToEmitters, kAuthored),
+                          Field("_useMountSpeed", &Self::_useMountSpeed, kAuthored),
+                          Field("_collectorRadius", &Self::_collectorRadius, kAuthored)};
     }
 
 private:
@@ -192,11 +193,11 @@ public:
 
     const SpriteReference& Icon() const { return _icon; }
 
+    template <class Self = PlayerAnimalFormContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerAnimalFormContentDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
-                          Field("_icon", &T::_icon, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_icon", &Self::_icon, kAuthoredNotRemote)};
     }
 
 private:
@@ -243,27 +244,27 @@ public:
 
     bool IsStaticOfferDisabled(PlayerAnimalFormType type) const;
 
+    template <class Self = PlayerAnimalFormSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerAnimalFormSettings;
         return std::tuple{
-            Field("_enabled", &T::_enabled, kAuthored),
-            Field("_time", &T::_time, kAuthored),
-            Field("_offerTime", &T::_offerTime, kAuthored),
-            Field("_cooldownTime", &T::_cooldownTime, kAuthored),
-            Field("_startCooldownTime", &T::_startCooldownTime, kAuthored),
-            Field("_startCooldownTimeBeforeMission", &T::_startCooldownTimeBeforeMission,
+            Field("_enabled", &Self::_enabled, kAuthored),
+            Field("_time", &Self::_time, kAuthored),
+            Field("_offerTime", &Self::_offerTime, kAuthored),
+            Field("_cooldownTime", &Self::_cooldownTime, kAuthored),
+            Field("_startCooldownTime", &Self::_startCooldownTime, kAuthored),
+            Field("_startCooldownTimeBeforeMission", &Self::_startCooldownTimeBeforeMission,
                   kAuthored),
-            Field("_disabledStaticOffers", &T::_disabledStaticOffers, kAuthored),
-            Field("_chance", &T::_chance, kAuthored),
-            Field("_freeOfferCount", &T::_freeOfferCount, kAuthored),
-            Field("_offersAfterMission", &T::_offersAfterMission, kAuthored),
-            Field("_adOffersAfterMission", &T::_adOffersAfterMission, kAuthored),
-            Field("_contentDescriptors", &T::_contentDescriptors, kAuthoredNotRemote),
-            Field("_descriptors", &T::_descriptors, kAuthored),
-            Field("_saveActiveOfferTime", &T::_saveActiveOfferTime, kAuthored),
-            Field("_saveActivityTime", &T::_saveActivityTime, kAuthored),
-            Field("_saveCooldownTime", &T::_saveCooldownTime, kAuthored),
+            Field("_disabledStaticOffers", &Self::_disabledStaticOffers, kAuthored),
+            Field("_chance", &Self::_chance, kAuthored),
+            Field("_freeOfferCount", &Self::_freeOfferCount, kAuthored),
+            Field("_offersAfterMission", &Self::_offersAfterMission, kAuthored),
+            Field("_adOffersAfterMission", &Self::_adOffersAfterMission, kAuthored),
+            Field("_contentDescriptors", &Self::_contentDescriptors, kAuthoredNotRemote),
+            Field("_descriptors", &Self::_descriptors, kAuthored),
+            Field("_saveActiveOfferTime", &Self::_saveActiveOfferTime, kAuthored),
+            Field("_saveActivityTime", &Self::_saveActivityTime, kAuthored),
+            Field("_saveCooldownTime", &Self::_saveCooldownTime, kAuthored),
         };
     }
 

@@ -64,8 +64,9 @@ class GameSettings::BaseHomePartDescriptor {
 public:
     const std::string& Id() const { return _id; }
 
+    template <class Self = BaseHomePartDescriptor>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_id", &BaseHomePartDescriptor::_id, kAuthored)};
+        return std::tuple{Runtime::Field("_id", &Self::_id, kAuthored)};
     }
 
 protected:
@@ -96,13 +97,13 @@ public:
         }
     }
 
+    template <class Self = HomePartContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HomePartContentDescriptor;
         return std::tuple_cat(BaseHomePartDescriptor::Fields(),
-                              std::tuple{Field("_objectType", &T::_objectType, kAuthored),
-                                         Field("_screenType", &T::_screenType, kAuthored),
-                                         Field("_tag", &T::_tag, kAuthored)});
+                              std::tuple{Field("_objectType", &Self::_objectType, kAuthored),
+                                         Field("_screenType", &Self::_screenType, kAuthored),
+                                         Field("_tag", &Self::_tag, kAuthored)});
     }
 
 private:
@@ -123,10 +124,10 @@ public:
         return descriptor;
     }
 
+    template <class Self = HomePartEconomyDescriptor>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            BaseHomePartDescriptor::Fields(),
-            std::tuple{Runtime::Field("_price", &HomePartEconomyDescriptor::_price, kAuthored)});
+        return std::tuple_cat(BaseHomePartDescriptor::Fields(),
+                              std::tuple{Runtime::Field("_price", &Self::_price, kAuthored)});
     }
 
 private:
@@ -141,10 +142,11 @@ public:
 
     int RequiredLevel() const { return _requiredLevel; }
 
+    template <class Self = HomeRoomDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &HomeRoomDescriptor::_type, kAuthored),
-                          Field("_requiredLevel", &HomeRoomDescriptor::_requiredLevel, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_requiredLevel", &Self::_requiredLevel, kAuthored)};
     }
 
 private:
@@ -159,10 +161,11 @@ public:
 
     const std::vector<InteriorObjectType>& ObjectTypes() const { return _objectTypes; }
 
+    template <class Self = HomeShopPlaceDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_id", &HomeShopPlaceDescriptor::_id, kAuthored),
-                          Field("_objectTypes", &HomeShopPlaceDescriptor::_objectTypes, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_objectTypes", &Self::_objectTypes, kAuthored)};
     }
 
 private:
@@ -179,11 +182,11 @@ public:
 
     const std::vector<std::string>& ObjectIds() const { return _objectIds; }
 
+    template <class Self = HomePartLevelDropDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HomePartLevelDropDescriptor;
-        return std::tuple{Field("_islandMapType", &T::_islandMapType, kAuthored),
-                          Field("_objectIds", &T::_objectIds, kAuthored)};
+        return std::tuple{Field("_islandMapType", &Self::_islandMapType, kAuthored),
+                          Field("_objectIds", &Self::_objectIds, kAuthored)};
     }
 
 private:
@@ -204,13 +207,13 @@ public:
 
     bool UpSize() const { return _upSize; }
 
+    template <class Self = HomeUpgradeVisualContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HomeUpgradeVisualContainer;
-        return std::tuple{Field("_image", &T::_image, kAuthoredNotRemote),
-                          Field("_nameKey", &T::_nameKey, kAuthoredNotRemote),
-                          Field("_upRoom", &T::_upRoom, kAuthoredNotRemote),
-                          Field("_upSize", &T::_upSize, kAuthoredNotRemote)};
+        return std::tuple{Field("_image", &Self::_image, kAuthoredNotRemote),
+                          Field("_nameKey", &Self::_nameKey, kAuthoredNotRemote),
+                          Field("_upRoom", &Self::_upRoom, kAuthoredNotRemote),
+                          Field("_upSize", &Self::_upSize, kAuthoredNotRemote)};
     }
 
 private:
@@ -294,36 +297,36 @@ public:
     // The price of upgrading from the level; -1 when there is no further upgrade.
     int GetHomeUpgradePrice(int currentLevel) const;
 
+    template <class Self = HomeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = HomeSettings;
         return std::tuple{
-            Field("_useHome", &T::_useHome, kAuthored),
-            Field("_lockedRoomFloor", &T::_lockedRoomFloor, kAuthored),
-            Field("_lockedRoomWalls", &T::_lockedRoomWalls, kAuthored),
-            Field("_defaultRoomFloor", &T::_defaultRoomFloor, kAuthored),
-            Field("_defaultRoomWalls", &T::_defaultRoomWalls, kAuthored),
-            Field("_defaultRoomSize", &T::_defaultRoomSize, kAuthored),
-            Field("_increasedRoomSize", &T::_increasedRoomSize, kAuthored),
-            Field("_homePartContentDescriptors", &T::_homePartContentDescriptors,
+            Field("_useHome", &Self::_useHome, kAuthored),
+            Field("_lockedRoomFloor", &Self::_lockedRoomFloor, kAuthored),
+            Field("_lockedRoomWalls", &Self::_lockedRoomWalls, kAuthored),
+            Field("_defaultRoomFloor", &Self::_defaultRoomFloor, kAuthored),
+            Field("_defaultRoomWalls", &Self::_defaultRoomWalls, kAuthored),
+            Field("_defaultRoomSize", &Self::_defaultRoomSize, kAuthored),
+            Field("_increasedRoomSize", &Self::_increasedRoomSize, kAuthored),
+            Field("_homePartContentDescriptors", &Self::_homePartContentDescriptors,
                   kAuthoredNotRemote),
-            Field("_homePartEconomyDescriptors", &T::_homePartEconomyDescriptors, kAuthored),
-            Field("_roomDescriptors", &T::_roomDescriptors, kAuthored),
-            Field("_homeShopPlaces", &T::_homeShopPlaces, kAuthored),
-            Field("_homeShopPresentationTime", &T::_homeShopPresentationTime, kAuthored),
-            Field("_homeDesignCameraDistance", &T::_homeDesignCameraDistance, kAuthored),
-            Field("_prepurchasedHomeParts", &T::_prepurchasedHomeParts, kAuthored),
-            Field("_firstHomePartsForShop", &T::_firstHomePartsForShop, kAuthored),
-            Field("_homeUpgradePrices", &T::_homeUpgradePrices, kAuthored),
-            Field("_homePartLevelDropDescriptors", &T::_homePartLevelDropDescriptors, kAuthored),
+            Field("_homePartEconomyDescriptors", &Self::_homePartEconomyDescriptors, kAuthored),
+            Field("_roomDescriptors", &Self::_roomDescriptors, kAuthored),
+            Field("_homeShopPlaces", &Self::_homeShopPlaces, kAuthored),
+            Field("_homeShopPresentationTime", &Self::_homeShopPresentationTime, kAuthored),
+            Field("_homeDesignCameraDistance", &Self::_homeDesignCameraDistance, kAuthored),
+            Field("_prepurchasedHomeParts", &Self::_prepurchasedHomeParts, kAuthored),
+            Field("_firstHomePartsForShop", &Self::_firstHomePartsForShop, kAuthored),
+            Field("_homeUpgradePrices", &Self::_homeUpgradePrices, kAuthored),
+            Field("_homePartLevelDropDescriptors", &Self::_homePartLevelDropDescriptors, kAuthored),
             Field("_maxPriceForHomePartsForDropInHomeAndShop",
-                  &T::_maxPriceForHomePartsForDropInHomeAndShop, kAuthored),
-            Field("_firstTutorialHomeProductPurchaseId", &T::_firstTutorialHomeProductPurchaseId,
+                  &Self::_maxPriceForHomePartsForDropInHomeAndShop, kAuthored),
+            Field("_firstTutorialHomeProductPurchaseId", &Self::_firstTutorialHomeProductPurchaseId,
                   kAuthored),
             Field("_firstPurchaseTutorialHomeProductPurchaseId",
-                  &T::_firstPurchaseTutorialHomeProductPurchaseId, kAuthored),
-            Field("_upgradeHomeTutorialCount", &T::_upgradeHomeTutorialCount, kAuthored),
-            Field("_homeUpgradeVisualContainers", &T::_homeUpgradeVisualContainers,
+                  &Self::_firstPurchaseTutorialHomeProductPurchaseId, kAuthored),
+            Field("_upgradeHomeTutorialCount", &Self::_upgradeHomeTutorialCount, kAuthored),
+            Field("_homeUpgradeVisualContainers", &Self::_homeUpgradeVisualContainers,
                   kAuthoredNotRemote),
         };
     }

@@ -57,10 +57,11 @@ public:
 
     float Time() const { return _time; }
 
+    template <class Self = IAPStoreBundleTime>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &IAPStoreBundleTime::_type, kAuthored),
-                          Field("_time", &IAPStoreBundleTime::_time, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_time", &Self::_time, kAuthored)};
     }
 
 private:
@@ -75,10 +76,11 @@ public:
 
     float Duration() const { return _duration; }
 
+    template <class Self = IAPStoreLimitedBundleTime>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_delay", &IAPStoreLimitedBundleTime::_delay, kAuthored),
-                          Field("_duration", &IAPStoreLimitedBundleTime::_duration, kAuthored)};
+        return std::tuple{Field("_delay", &Self::_delay, kAuthored),
+                          Field("_duration", &Self::_duration, kAuthored)};
     }
 
 private:
@@ -95,12 +97,12 @@ public:
 
     const std::vector<IAPStoreLimitedBundleTime>& BundleTimes() const { return _bundleTimes; }
 
+    template <class Self = IAPStoreLimitedBundleConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = IAPStoreLimitedBundleConfig;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_isInfiniteBundle", &T::_isInfiniteBundle, kAuthored),
-                          Field("_bundleTimes", &T::_bundleTimes, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_isInfiniteBundle", &Self::_isInfiniteBundle, kAuthored),
+                          Field("_bundleTimes", &Self::_bundleTimes, kAuthored)};
     }
 
 private:
@@ -117,11 +119,11 @@ public:
 
     const std::string& EndHideMission() const { return _endHideMission; }
 
+    template <class Self = IAPStoreBundleMissionLimits>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = IAPStoreBundleMissionLimits;
-        return std::tuple{Field("_startHideMission", &T::_startHideMission, kAuthored),
-                          Field("_endHideMission", &T::_endHideMission, kAuthored)};
+        return std::tuple{Field("_startHideMission", &Self::_startHideMission, kAuthored),
+                          Field("_endHideMission", &Self::_endHideMission, kAuthored)};
     }
 
 private:
@@ -135,10 +137,11 @@ public:
 
     const std::vector<IAPStoreBundleMissionLimits>& Limits() const { return _limits; }
 
+    template <class Self = IAPStoreBundleLockConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &IAPStoreBundleLockConfig::_type, kAuthored),
-                          Field("_limits", &IAPStoreBundleLockConfig::_limits, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_limits", &Self::_limits, kAuthored)};
     }
 
 private:
@@ -152,10 +155,11 @@ public:
 
     const std::vector<IAPStoreBundleMissionLimits>& Limits() const { return _limits; }
 
+    template <class Self = IAPStoreOfferLockConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_offerId", &IAPStoreOfferLockConfig::_offerId, kAuthored),
-                          Field("_limits", &IAPStoreOfferLockConfig::_limits, kAuthored)};
+        return std::tuple{Field("_offerId", &Self::_offerId, kAuthored),
+                          Field("_limits", &Self::_limits, kAuthored)};
     }
 
 private:
@@ -170,11 +174,11 @@ public:
 
     const std::string& OverrideIdSuffix() const { return _overrideIdSuffix; }
 
+    template <class Self = IAPStoreIdOverride>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_baseIdSuffix", &IAPStoreIdOverride::_baseIdSuffix, kAuthored),
-            Field("_overrideIdSuffix", &IAPStoreIdOverride::_overrideIdSuffix, kAuthored)};
+        return std::tuple{Field("_baseIdSuffix", &Self::_baseIdSuffix, kAuthored),
+                          Field("_overrideIdSuffix", &Self::_overrideIdSuffix, kAuthored)};
     }
 
 private:
@@ -200,15 +204,15 @@ public:
     // Products whose earlier purchase suppresses the offer.
     const std::vector<std::string>& BlockingPurchases() const { return _blockingPurchases; }
 
+    template <class Self = IapOfferConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = IapOfferConfig;
-        return std::tuple{Field("_missionID", &T::_missionID, kAuthored),
-                          Field("_iapProductId", &T::_iapProductId, kAuthored),
-                          Field("_offerTimeMinutes", &T::_offerTimeMinutes, kAuthored),
-                          Field("_showOffer", &T::_showOffer, kAuthored),
-                          Field("_showForceOffer", &T::_showForceOffer, kAuthored),
-                          Field("_blockingPurchases", &T::_blockingPurchases, kAuthored)};
+        return std::tuple{Field("_missionID", &Self::_missionID, kAuthored),
+                          Field("_iapProductId", &Self::_iapProductId, kAuthored),
+                          Field("_offerTimeMinutes", &Self::_offerTimeMinutes, kAuthored),
+                          Field("_showOffer", &Self::_showOffer, kAuthored),
+                          Field("_showForceOffer", &Self::_showForceOffer, kAuthored),
+                          Field("_blockingPurchases", &Self::_blockingPurchases, kAuthored)};
     }
 
 private:
@@ -227,10 +231,11 @@ public:
 
     IAPStoreBundleType BundleType() const { return _bundleType; }
 
+    template <class Self = BundleOfferConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_missionID", &BundleOfferConfig::_missionID, kAuthored),
-                          Field("_bundleType", &BundleOfferConfig::_bundleType, kAuthored)};
+        return std::tuple{Field("_missionID", &Self::_missionID, kAuthored),
+                          Field("_bundleType", &Self::_bundleType, kAuthored)};
     }
 
 private:
@@ -244,13 +249,13 @@ public:
 
     ResourceSpecialOfferColor Color() const { return _color; }
 
+    template <class Self = ResourceSpecialOfferVisualConfig>
     static constexpr auto Fields() {
         using Runtime::Alias;
         using Runtime::Field;
-        using T = ResourceSpecialOfferVisualConfig;
-        return std::tuple{Field("_offerId", &T::_offerId, kAuthored),
-                          Alias("_productId", &T::_offerId, kAuthored),
-                          Field("_color", &T::_color, kAuthored)};
+        return std::tuple{Field("_offerId", &Self::_offerId, kAuthored),
+                          Alias("_productId", &Self::_offerId, kAuthored),
+                          Field("_color", &Self::_color, kAuthored)};
     }
 
 private:
@@ -265,11 +270,11 @@ public:
 
     const SpriteReference& Icon() const { return _icon; }
 
+    template <class Self = StoreIAPResourceVisualConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = StoreIAPResourceVisualConfig;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthoredNotRemote),
-                          Field("_icon", &T::_icon, kAuthoredNotRemote)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthoredNotRemote),
+                          Field("_icon", &Self::_icon, kAuthoredNotRemote)};
     }
 
 private:
@@ -419,65 +424,67 @@ public:
 
     const IAPStarterPackSettings& StarterPackSettings() const { return _starterPackSettings; }
 
+    template <class Self = IAPSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = IAPSettings;
         return std::tuple{
-            Field("_iapStoreAvailable", &T::_iapStoreAvailable, kAuthored),
-            Field("_iAPStoreSettings", &T::_iAPStoreSettings, kAuthored),
-            Field("_noAdsSettings", &T::_noAdsSettings, kAuthored),
-            Field("_iapStoreLimitedBundleConfigs", &T::_iapStoreLimitedBundleConfigs, kAuthored),
-            Field("_iapResourceOfferCooldown", &T::_iapResourceOfferCooldown, kAuthored),
-            Field("_bundleOfferConfigs", &T::_bundleOfferConfigs, kAuthored),
-            Field("_iapStorePackOneUseForced", &T::_iapStorePackOneUseForced, kAuthored),
-            Field("_iapStorePackDisabledInScreen", &T::_iapStorePackDisabledInScreen, kAuthored),
-            Field("_iapStorePackLockConfigsInScreen", &T::_iapStorePackLockConfigsInScreen,
+            Field("_iapStoreAvailable", &Self::_iapStoreAvailable, kAuthored),
+            Field("_iAPStoreSettings", &Self::_iAPStoreSettings, kAuthored),
+            Field("_noAdsSettings", &Self::_noAdsSettings, kAuthored),
+            Field("_iapStoreLimitedBundleConfigs", &Self::_iapStoreLimitedBundleConfigs, kAuthored),
+            Field("_iapResourceOfferCooldown", &Self::_iapResourceOfferCooldown, kAuthored),
+            Field("_bundleOfferConfigs", &Self::_bundleOfferConfigs, kAuthored),
+            Field("_iapStorePackOneUseForced", &Self::_iapStorePackOneUseForced, kAuthored),
+            Field("_iapStorePackDisabledInScreen", &Self::_iapStorePackDisabledInScreen, kAuthored),
+            Field("_iapStorePackLockConfigsInScreen", &Self::_iapStorePackLockConfigsInScreen,
                   kAuthored),
-            Field("_removeAdsProductIds", &T::_removeAdsProductIds, kAuthored),
-            Field("_bagExtendCapacityProductIds", &T::_bagExtendCapacityProductIds, kAuthored),
-            Field("_blockedResourceOfferIds", &T::_blockedResourceOfferIds, kAuthored),
-            Field("_blockedResourceBundleIds", &T::_blockedResourceBundleIds, kAuthored),
-            Field("_bagExtensionEveryPurchaseEnable", &T::_bagExtensionEveryPurchaseEnable,
+            Field("_removeAdsProductIds", &Self::_removeAdsProductIds, kAuthored),
+            Field("_bagExtendCapacityProductIds", &Self::_bagExtendCapacityProductIds, kAuthored),
+            Field("_blockedResourceOfferIds", &Self::_blockedResourceOfferIds, kAuthored),
+            Field("_blockedResourceBundleIds", &Self::_blockedResourceBundleIds, kAuthored),
+            Field("_bagExtensionEveryPurchaseEnable", &Self::_bagExtensionEveryPurchaseEnable,
                   kAuthored),
-            Field("_bagExtendCapacityValue", &T::_bagExtendCapacityValue, kAuthored),
-            Field("_iAPResourceVisualConfigs", &T::_iAPResourceVisualConfigs, kAuthoredNotRemote),
-            Field("_iapOfferConfigs", &T::_iapOfferConfigs, kAuthored),
-            Field("_iapOfferDisabledInScreen", &T::_iapOfferDisabledInScreen, kAuthored),
-            Field("_iapOfferLockConfigsInScreen", &T::_iapOfferLockConfigsInScreen, kAuthored),
-            Field("_defaultOffer", &T::_defaultOffer, kAuthored),
-            Field("_shopResourceOrder", &T::_shopResourceOrder, kAuthored),
-            Field("_resourceSpecialOfferVisualConfigs", &T::_resourceSpecialOfferVisualConfigs,
+            Field("_bagExtendCapacityValue", &Self::_bagExtendCapacityValue, kAuthored),
+            Field("_iAPResourceVisualConfigs", &Self::_iAPResourceVisualConfigs,
+                  kAuthoredNotRemote),
+            Field("_iapOfferConfigs", &Self::_iapOfferConfigs, kAuthored),
+            Field("_iapOfferDisabledInScreen", &Self::_iapOfferDisabledInScreen, kAuthored),
+            Field("_iapOfferLockConfigsInScreen", &Self::_iapOfferLockConfigsInScreen, kAuthored),
+            Field("_defaultOffer", &Self::_defaultOffer, kAuthored),
+            Field("_shopResourceOrder", &Self::_shopResourceOrder, kAuthored),
+            Field("_resourceSpecialOfferVisualConfigs", &Self::_resourceSpecialOfferVisualConfigs,
                   kAuthored),
-            Field("_shopResourceOffersOutlineEnabled", &T::_shopResourceOffersOutlineEnabled,
+            Field("_shopResourceOffersOutlineEnabled", &Self::_shopResourceOffersOutlineEnabled,
                   kAuthored),
-            Field("_shopMoneyCountForRewardedVideo", &T::_shopMoneyCountForRewardedVideo,
+            Field("_shopMoneyCountForRewardedVideo", &Self::_shopMoneyCountForRewardedVideo,
                   kAuthored),
-            Field("_shopMoneyRewardedVideoCount", &T::_shopMoneyRewardedVideoCount, kAuthored),
-            Field("_allDailySlotsAfterMission", &T::_allDailySlotsAfterMission, kAuthored),
-            Field("_gemsStoreBundleAfterMissionStart", &T::_gemsStoreBundleAfterMissionStart,
+            Field("_shopMoneyRewardedVideoCount", &Self::_shopMoneyRewardedVideoCount, kAuthored),
+            Field("_allDailySlotsAfterMission", &Self::_allDailySlotsAfterMission, kAuthored),
+            Field("_gemsStoreBundleAfterMissionStart", &Self::_gemsStoreBundleAfterMissionStart,
                   kAuthored),
-            Field("_gemsStoreBundleAfterMissionStart2", &T::_gemsStoreBundleAfterMissionStart2,
+            Field("_gemsStoreBundleAfterMissionStart2", &Self::_gemsStoreBundleAfterMissionStart2,
                   kAuthored),
-            Field("_gemsStoreBundleAfterMissionStart3", &T::_gemsStoreBundleAfterMissionStart3,
+            Field("_gemsStoreBundleAfterMissionStart3", &Self::_gemsStoreBundleAfterMissionStart3,
                   kAuthored),
-            Field("_gemsStoreBundleToMissionStart", &T::_gemsStoreBundleToMissionStart, kAuthored),
-            Field("_gemsStoreBundleToMissionStart2", &T::_gemsStoreBundleToMissionStart2,
+            Field("_gemsStoreBundleToMissionStart", &Self::_gemsStoreBundleToMissionStart,
                   kAuthored),
-            Field("_gemsStoreBundleToMissionStart3", &T::_gemsStoreBundleToMissionStart3,
+            Field("_gemsStoreBundleToMissionStart2", &Self::_gemsStoreBundleToMissionStart2,
                   kAuthored),
-            Field("_raidStoreBundleAfterMissionStart", &T::_raidStoreBundleAfterMissionStart,
+            Field("_gemsStoreBundleToMissionStart3", &Self::_gemsStoreBundleToMissionStart3,
                   kAuthored),
-            Field("_iapStoreIdOverrides", &T::_iapStoreIdOverrides, kAuthored),
-            Field("_autoShowTicketsStore", &T::_autoShowTicketsStore, kAuthored),
-            Field("_autoShowTicketsStoreDelay", &T::_autoShowTicketsStoreDelay, kAuthored),
-            Field("_showStarterPackInStoreImmediately", &T::_showStarterPackInStoreImmediately,
+            Field("_raidStoreBundleAfterMissionStart", &Self::_raidStoreBundleAfterMissionStart,
                   kAuthored),
-            Field("_bundleOfferScreentType", &T::_bundleOfferScreentType, kAuthored),
-            Field("_smallOfferScreentType", &T::_smallOfferScreentType, kAuthored),
-            Field("_fullscreenOfferStyle", &T::_fullscreenOfferStyle, kAuthored),
-            Field("_traderYOffset", &T::_traderYOffset, kAuthored),
-            Field("_starterPackSettings", &T::_starterPackSettings, kAuthored),
-            Field("_alternativeIconSet", &T::_alternativeIconSet, kAuthored),
+            Field("_iapStoreIdOverrides", &Self::_iapStoreIdOverrides, kAuthored),
+            Field("_autoShowTicketsStore", &Self::_autoShowTicketsStore, kAuthored),
+            Field("_autoShowTicketsStoreDelay", &Self::_autoShowTicketsStoreDelay, kAuthored),
+            Field("_showStarterPackInStoreImmediately", &Self::_showStarterPackInStoreImmediately,
+                  kAuthored),
+            Field("_bundleOfferScreentType", &Self::_bundleOfferScreentType, kAuthored),
+            Field("_smallOfferScreentType", &Self::_smallOfferScreentType, kAuthored),
+            Field("_fullscreenOfferStyle", &Self::_fullscreenOfferStyle, kAuthored),
+            Field("_traderYOffset", &Self::_traderYOffset, kAuthored),
+            Field("_starterPackSettings", &Self::_starterPackSettings, kAuthored),
+            Field("_alternativeIconSet", &Self::_alternativeIconSet, kAuthored),
         };
     }
 

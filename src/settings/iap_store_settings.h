@@ -27,10 +27,10 @@ public:
         return _iapAdditionalOfferOverrides;
     }
 
+    template <class Self = IAPStoreSettings>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_iapAdditionalOfferOverrides",
-                                         &IAPStoreSettings::_iapAdditionalOfferOverrides,
-                                         kAuthored)};
+                                         &Self::_iapAdditionalOfferOverrides, kAuthored)};
     }
 
 private:
@@ -50,11 +50,12 @@ public:
     std::vector<ResourceType> resourceTypes;
     std::string iconId;
 
+    template <class Self = AlternativeIconSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("offerId", &AlternativeIconSet::offerId, kAuthored),
-                          Field("resourceTypes", &AlternativeIconSet::resourceTypes, kAuthored),
-                          Field("iconId", &AlternativeIconSet::iconId, kAuthored)};
+        return std::tuple{Field("offerId", &Self::offerId, kAuthored),
+                          Field("resourceTypes", &Self::resourceTypes, kAuthored),
+                          Field("iconId", &Self::iconId, kAuthored)};
     }
 };
 

@@ -32,10 +32,11 @@ public:
 
     int Value() const { return _value; }
 
+    template <class Self = RarityIntPair>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &RarityIntPair::_type, kAuthored),
-                          Field("_value", &RarityIntPair::_value, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_value", &Self::_value, kAuthored)};
     }
 
 private:
@@ -61,16 +62,16 @@ public:
         return Engine::Color::From(_abilityUnderlayColor);
     }
 
+    template <class Self = BoostTypeDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BoostTypeDescriptor;
         return std::tuple{
-            Field("_type", &T::_type, kAuthoredNotRemote),
-            Field("_descriptionKey", &T::_descriptionKey, kAuthoredNotRemote),
-            Field("_icon", &T::_icon, kAuthoredNotRemote),
-            Field("_iconSmall", &T::_iconSmall, kAuthoredNotRemote),
-            Field("_floatFormat", &T::_floatFormat, kAuthoredNotRemote),
-            Field("_abilityUnderlayColor", &T::_abilityUnderlayColor, kAuthoredNotRemote)};
+            Field("_type", &Self::_type, kAuthoredNotRemote),
+            Field("_descriptionKey", &Self::_descriptionKey, kAuthoredNotRemote),
+            Field("_icon", &Self::_icon, kAuthoredNotRemote),
+            Field("_iconSmall", &Self::_iconSmall, kAuthoredNotRemote),
+            Field("_floatFormat", &Self::_floatFormat, kAuthoredNotRemote),
+            Field("_abilityUnderlayColor", &Self::_abilityUnderlayColor, kAuthoredNotRemote)};
     }
 
 private:
@@ -88,8 +89,9 @@ public:
 
     void SetID(std::string id) { _id = std::move(id); }
 
+    template <class Self = BaseInventoryItemDescriptor>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_id", &BaseInventoryItemDescriptor::_id, kAuthored)};
+        return std::tuple{Runtime::Field("_id", &Self::_id, kAuthored)};
     }
 
 private:
@@ -114,14 +116,14 @@ public:
     // The drop rate of the item's tier, read from the loaded settings.
     float DropChance() const;
 
+    template <class Self = InventoryItemEconomyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = InventoryItemEconomyDescriptor;
         return std::tuple_cat(BaseInventoryItemDescriptor::Fields(),
-                              std::tuple{Field("_type", &T::_type, kAuthored),
-                                         Field("_tier", &T::_tier, kAuthored),
-                                         Field("_minRarity", &T::_minRarity, kAuthored),
-                                         Field("_rarityBoosts", &T::_rarityBoosts, kAuthored)});
+                              std::tuple{Field("_type", &Self::_type, kAuthored),
+                                         Field("_tier", &Self::_tier, kAuthored),
+                                         Field("_minRarity", &Self::_minRarity, kAuthored),
+                                         Field("_rarityBoosts", &Self::_rarityBoosts, kAuthored)});
     }
 
 private:
@@ -140,11 +142,12 @@ public:
 
     const std::vector<ResourcePrice>& Prices() const { return _prices; }
 
+    template <class Self = LevelUpPrice>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_maxLevel", &LevelUpPrice::_maxLevel, kAuthored),
-                          Field("_runes", &LevelUpPrice::_runes, kAuthored),
-                          Field("_prices", &LevelUpPrice::_prices, kAuthored)};
+        return std::tuple{Field("_maxLevel", &Self::_maxLevel, kAuthored),
+                          Field("_runes", &Self::_runes, kAuthored),
+                          Field("_prices", &Self::_prices, kAuthored)};
     }
 
 private:
@@ -160,10 +163,11 @@ public:
 
     const std::vector<ResourcePrice>& Prices() const { return _prices; }
 
+    template <class Self = AscensionPrice>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_rarity", &AscensionPrice::_rarity, kAuthored),
-                          Field("_prices", &AscensionPrice::_prices, kAuthored)};
+        return std::tuple{Field("_rarity", &Self::_rarity, kAuthored),
+                          Field("_prices", &Self::_prices, kAuthored)};
     }
 
 private:
@@ -177,10 +181,11 @@ public:
 
     const std::vector<AscensionPrice>& Prices() const { return _prices; }
 
+    template <class Self = WeaponAscensionPrices>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_damageType", &WeaponAscensionPrices::_damageType, kAuthored),
-                          Field("_prices", &WeaponAscensionPrices::_prices, kAuthored)};
+        return std::tuple{Field("_damageType", &Self::_damageType, kAuthored),
+                          Field("_prices", &Self::_prices, kAuthored)};
     }
 
 private:
@@ -194,11 +199,11 @@ public:
 
     const std::vector<AscensionPrice>& Prices() const { return _prices; }
 
+    template <class Self = EquipmentAscensionPrices>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_equipmentType", &EquipmentAscensionPrices::_equipmentType, kAuthored),
-            Field("_prices", &EquipmentAscensionPrices::_prices, kAuthored)};
+        return std::tuple{Field("_equipmentType", &Self::_equipmentType, kAuthored),
+                          Field("_prices", &Self::_prices, kAuthored)};
     }
 
 private:
@@ -222,14 +227,14 @@ public:
     // The period in seconds: a day, a week, 30 days, and 360 days for any other period.
     int GetSellTime() const;
 
+    template <class Self = TimeLimitedResourceStoreData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TimeLimitedResourceStoreData;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_resourceAmount", &T::_resourceAmount, kAuthored),
-                          Field("_price", &T::_price, kAuthored),
-                          Field("_maxPurchaseLimit", &T::_maxPurchaseLimit, kAuthored),
-                          Field("_period", &T::_period, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_resourceAmount", &Self::_resourceAmount, kAuthored),
+                          Field("_price", &Self::_price, kAuthored),
+                          Field("_maxPurchaseLimit", &Self::_maxPurchaseLimit, kAuthored),
+                          Field("_period", &Self::_period, kAuthored)};
     }
 
 private:
@@ -386,38 +391,39 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = InventorySettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = InventorySettings;
         return std::tuple{
-            Field("_boostTypeDescriptor", &T::_boostTypeDescriptor, kAuthoredNotRemote),
-            Field("_inventoryItemSpriteAtlas", &T::_inventoryItemSpriteAtlas, kAuthoredNotRemote),
-            Field("_inventoryItemEconomyDescriptors", &T::_inventoryItemEconomyDescriptors,
+            Field("_boostTypeDescriptor", &Self::_boostTypeDescriptor, kAuthoredNotRemote),
+            Field("_inventoryItemSpriteAtlas", &Self::_inventoryItemSpriteAtlas,
+                  kAuthoredNotRemote),
+            Field("_inventoryItemEconomyDescriptors", &Self::_inventoryItemEconomyDescriptors,
                   kAuthored),
-            Field("_autoEquipInventory", &T::_autoEquipInventory, kAuthored),
-            Field("_itemsTierDropRates", &T::_itemsTierDropRates, kAuthored),
-            Field("_itemsRarityMultipliers", &T::_itemsRarityMultipliers, kAuthored),
-            Field("_itemsRarityLevelMultipliers", &T::_itemsRarityLevelMultipliers, kAuthored),
-            Field("_itemsPriceMultiplier", &T::_itemsPriceMultiplier, kAuthored),
-            Field("_itemLevelPriceMultiplier", &T::_itemLevelPriceMultiplier, kAuthored),
-            Field("_itemSellCostModifier", &T::_itemSellCostModifier, kAuthored),
-            Field("_initialWeaponId", &T::_initialWeaponId, kAuthored),
-            Field("_rarityLevelCaps", &T::_rarityLevelCaps, kAuthored),
-            Field("_importantResources", &T::_importantResources, kAuthored),
-            Field("_weaponLevelUpPrices", &T::_weaponLevelUpPrices, kAuthored),
-            Field("_equipmentLevelUpPrices", &T::_equipmentLevelUpPrices, kAuthored),
-            Field("_weaponDestructionRunes", &T::_weaponDestructionRunes, kAuthored),
-            Field("_equipmentDestructionRunes", &T::_equipmentDestructionRunes, kAuthored),
-            Field("_useAdditionalResources", &T::_useAdditionalResources, kAuthored),
-            Field("_equipmentDestructionAddons", &T::_equipmentDestructionAddons, kAuthored),
-            Field("_weaponDestructionAddons", &T::_weaponDestructionAddons, kAuthored),
-            Field("_coolWeaponDestructionAddons", &T::_coolWeaponDestructionAddons, kAuthored),
-            Field("_weaponAscensionPrices", &T::_weaponAscensionPrices, kAuthored),
-            Field("_equipmentAscensionPrices", &T::_equipmentAscensionPrices, kAuthored),
-            Field("_arenaHubStoreProductSlots", &T::_arenaHubStoreProductSlots, kAuthored),
-            Field("_arenaHubStoreData", &T::_arenaHubStoreData, kAuthored),
-            Field("_legacyItemsShatterResources", &T::_legacyItemsShatterResources, kAuthored),
-            Field("_forbiddenToSellEquipment", &T::_forbiddenToSellEquipment, kAuthored),
+            Field("_autoEquipInventory", &Self::_autoEquipInventory, kAuthored),
+            Field("_itemsTierDropRates", &Self::_itemsTierDropRates, kAuthored),
+            Field("_itemsRarityMultipliers", &Self::_itemsRarityMultipliers, kAuthored),
+            Field("_itemsRarityLevelMultipliers", &Self::_itemsRarityLevelMultipliers, kAuthored),
+            Field("_itemsPriceMultiplier", &Self::_itemsPriceMultiplier, kAuthored),
+            Field("_itemLevelPriceMultiplier", &Self::_itemLevelPriceMultiplier, kAuthored),
+            Field("_itemSellCostModifier", &Self::_itemSellCostModifier, kAuthored),
+            Field("_initialWeaponId", &Self::_initialWeaponId, kAuthored),
+            Field("_rarityLevelCaps", &Self::_rarityLevelCaps, kAuthored),
+            Field("_importantResources", &Self::_importantResources, kAuthored),
+            Field("_weaponLevelUpPrices", &Self::_weaponLevelUpPrices, kAuthored),
+            Field("_equipmentLevelUpPrices", &Self::_equipmentLevelUpPrices, kAuthored),
+            Field("_weaponDestructionRunes", &Self::_weaponDestructionRunes, kAuthored),
+            Field("_equipmentDestructionRunes", &Self::_equipmentDestructionRunes, kAuthored),
+            Field("_useAdditionalResources", &Self::_useAdditionalResources, kAuthored),
+            Field("_equipmentDestructionAddons", &Self::_equipmentDestructionAddons, kAuthored),
+            Field("_weaponDestructionAddons", &Self::_weaponDestructionAddons, kAuthored),
+            Field("_coolWeaponDestructionAddons", &Self::_coolWeaponDestructionAddons, kAuthored),
+            Field("_weaponAscensionPrices", &Self::_weaponAscensionPrices, kAuthored),
+            Field("_equipmentAscensionPrices", &Self::_equipmentAscensionPrices, kAuthored),
+            Field("_arenaHubStoreProductSlots", &Self::_arenaHubStoreProductSlots, kAuthored),
+            Field("_arenaHubStoreData", &Self::_arenaHubStoreData, kAuthored),
+            Field("_legacyItemsShatterResources", &Self::_legacyItemsShatterResources, kAuthored),
+            Field("_forbiddenToSellEquipment", &Self::_forbiddenToSellEquipment, kAuthored),
         };
     }
 

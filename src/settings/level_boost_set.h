@@ -31,11 +31,12 @@ public:
 
     int XP() const { return _xp; }
 
+    template <class Self = LevelBoost>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_damageBonus", &LevelBoost::_damageBonus, kAuthored),
-                          Field("_healthBonus", &LevelBoost::_healthBonus, kAuthored),
-                          Field("_xp", &LevelBoost::_xp, kAuthored)};
+        return std::tuple{Field("_damageBonus", &Self::_damageBonus, kAuthored),
+                          Field("_healthBonus", &Self::_healthBonus, kAuthored),
+                          Field("_xp", &Self::_xp, kAuthored)};
     }
 
 private:
@@ -75,11 +76,11 @@ public:
     // The reason the table breaks what GetLevelForXP needs, or empty when it holds.
     std::string Problem() const;
 
+    template <class Self = LevelBoostSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_levelSequence", &LevelBoostSet::_levelSequence, kAuthored),
-            Field("_finalLevelSequence", &LevelBoostSet::_finalLevelSequence, kAuthored)};
+        return std::tuple{Field("_levelSequence", &Self::_levelSequence, kAuthored),
+                          Field("_finalLevelSequence", &Self::_finalLevelSequence, kAuthored)};
     }
 
 private:

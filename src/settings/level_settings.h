@@ -54,28 +54,28 @@ public:
 
     float LeftButtonsSpacing() const { return _leftButtonsSpacing; }
 
+    template <class Self = LevelCanvasSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LevelCanvasSettings;
         return std::tuple{
-            Field("_name", &T::_name, kAuthored),
-            Field("_hideHeroButton", &T::_hideHeroButton, kAuthored),
-            Field("_hideInventoryButton", &T::_hideInventoryButton, kAuthored),
-            Field("_hideHomeFakeButton", &T::_hideHomeFakeButton, kAuthored),
-            Field("_hideStoreButton", &T::_hideStoreButton, kAuthored),
-            Field("_hideLeaderboardButton", &T::_hideLeaderboardButton, kAuthored),
-            Field("_hideSeasonPassButton", &T::_hideSeasonPassButton, kAuthored),
-            Field("_hideFarmPassButton", &T::_hideFarmPassButton, kAuthored),
-            Field("_hideEventButton", &T::_hideEventButton, kAuthored),
-            Field("_dontShowUI", &T::_dontShowUI, kAuthored),
-            Field("_useHomeCanvasGroup", &T::_useHomeCanvasGroup, kAuthored),
-            Field("_useHomeEditor", &T::_useHomeEditor, kAuthored),
-            Field("_useHomeWardrobe", &T::_useHomeWardrobe, kAuthored),
-            Field("_useHomeBuildingsView", &T::_useHomeBuildingsView, kAuthored),
-            Field("_hideClanButton", &T::_hideClanButton, kAuthored),
-            Field("_hideRegattaButton", &T::_hideRegattaButton, kAuthored),
-            Field("_topSpacerFlexibleHeight", &T::_topSpacerFlexibleHeight, kAuthored),
-            Field("_leftButtonsSpacing", &T::_leftButtonsSpacing, kAuthored),
+            Field("_name", &Self::_name, kAuthored),
+            Field("_hideHeroButton", &Self::_hideHeroButton, kAuthored),
+            Field("_hideInventoryButton", &Self::_hideInventoryButton, kAuthored),
+            Field("_hideHomeFakeButton", &Self::_hideHomeFakeButton, kAuthored),
+            Field("_hideStoreButton", &Self::_hideStoreButton, kAuthored),
+            Field("_hideLeaderboardButton", &Self::_hideLeaderboardButton, kAuthored),
+            Field("_hideSeasonPassButton", &Self::_hideSeasonPassButton, kAuthored),
+            Field("_hideFarmPassButton", &Self::_hideFarmPassButton, kAuthored),
+            Field("_hideEventButton", &Self::_hideEventButton, kAuthored),
+            Field("_dontShowUI", &Self::_dontShowUI, kAuthored),
+            Field("_useHomeCanvasGroup", &Self::_useHomeCanvasGroup, kAuthored),
+            Field("_useHomeEditor", &Self::_useHomeEditor, kAuthored),
+            Field("_useHomeWardrobe", &Self::_useHomeWardrobe, kAuthored),
+            Field("_useHomeBuildingsView", &Self::_useHomeBuildingsView, kAuthored),
+            Field("_hideClanButton", &Self::_hideClanButton, kAuthored),
+            Field("_hideRegattaButton", &Self::_hideRegattaButton, kAuthored),
+            Field("_topSpacerFlexibleHeight", &Self::_topSpacerFlexibleHeight, kAuthored),
+            Field("_leftButtonsSpacing", &Self::_leftButtonsSpacing, kAuthored),
         };
     }
 
@@ -107,10 +107,11 @@ public:
 
     const std::vector<std::string>& Caves() const { return _caves; }
 
+    template <class Self = IslandMapCavesContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &IslandMapCavesContainer::_type, kAuthored),
-                          Field("_caves", &IslandMapCavesContainer::_caves, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_caves", &Self::_caves, kAuthored)};
     }
 
 private:
@@ -197,31 +198,31 @@ public:
     // The intro level at the index; "Level" past the end of the sequence.
     std::string GetIntroLevel(int index) const;
 
+    template <class Self = LevelSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LevelSettings;
         return std::tuple{
-            Field("_firstCaves", &T::_firstCaves, kAuthored),
-            Field("_caves", &T::_caves, kAuthored),
-            Field("_hardCaves", &T::_hardCaves, kAuthored),
-            Field("_distantIslandCavesForPortalGate", &T::_distantIslandCavesForPortalGate,
+            Field("_firstCaves", &Self::_firstCaves, kAuthored),
+            Field("_caves", &Self::_caves, kAuthored),
+            Field("_hardCaves", &Self::_hardCaves, kAuthored),
+            Field("_distantIslandCavesForPortalGate", &Self::_distantIslandCavesForPortalGate,
                   kAuthored),
-            Field("_distantIslandCaves", &T::_distantIslandCaves, kAuthored),
-            Field("_usePrincessIsland", &T::_usePrincessIsland, kAuthored),
-            Field("_princessIsland", &T::_princessIsland, kAuthored),
-            Field("_fishingIsland", &T::_fishingIsland, kAuthored),
-            Field("_huntIsland", &T::_huntIsland, kAuthored),
-            Field("_farmIsland", &T::_farmIsland, kAuthored),
-            Field("_raidHub", &T::_raidHub, kAuthored),
-            Field("_useIntro", &T::_useIntro, kAuthored),
-            Field("_introEnemyLevel", &T::_introEnemyLevel, kAuthored),
-            Field("_teleportDelay", &T::_teleportDelay, kAuthored),
-            Field("_levelCanvasSettings", &T::_levelCanvasSettings, kAuthored),
-            Field("_levelResources", &T::_levelResources, kAuthored),
-            Field("_specialLevelResources", &T::_specialLevelResources, kAuthored),
-            Field("_undergroundLevelResources", &T::_undergroundLevelResources, kAuthored),
-            Field("_ignorePositionsForLevels", &T::_ignorePositionsForLevels, kAuthored),
-            Field("_introLevelSequence", &T::_introLevelSequence, kAuthored),
+            Field("_distantIslandCaves", &Self::_distantIslandCaves, kAuthored),
+            Field("_usePrincessIsland", &Self::_usePrincessIsland, kAuthored),
+            Field("_princessIsland", &Self::_princessIsland, kAuthored),
+            Field("_fishingIsland", &Self::_fishingIsland, kAuthored),
+            Field("_huntIsland", &Self::_huntIsland, kAuthored),
+            Field("_farmIsland", &Self::_farmIsland, kAuthored),
+            Field("_raidHub", &Self::_raidHub, kAuthored),
+            Field("_useIntro", &Self::_useIntro, kAuthored),
+            Field("_introEnemyLevel", &Self::_introEnemyLevel, kAuthored),
+            Field("_teleportDelay", &Self::_teleportDelay, kAuthored),
+            Field("_levelCanvasSettings", &Self::_levelCanvasSettings, kAuthored),
+            Field("_levelResources", &Self::_levelResources, kAuthored),
+            Field("_specialLevelResources", &Self::_specialLevelResources, kAuthored),
+            Field("_undergroundLevelResources", &Self::_undergroundLevelResources, kAuthored),
+            Field("_ignorePositionsForLevels", &Self::_ignorePositionsForLevels, kAuthored),
+            Field("_introLevelSequence", &Self::_introLevelSequence, kAuthored),
         };
     }
 

@@ -36,11 +36,12 @@ public:
 
     const RewardSettings& Settings() const { return _settings; }
 
+    template <class Self = LotteryReward>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_rarity", &LotteryReward::_rarity, kAuthored),
-                          Field("_order", &LotteryReward::_order, kAuthored),
-                          Field("_settings", &LotteryReward::_settings, kAuthored)};
+        return std::tuple{Field("_rarity", &Self::_rarity, kAuthored),
+                          Field("_order", &Self::_order, kAuthored),
+                          Field("_settings", &Self::_settings, kAuthored)};
     }
 
 private:
@@ -58,11 +59,12 @@ public:
 
     float Chance() const { return _chance; }
 
+    template <class Self = LotteryRewardRaritySet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_rarity", &LotteryRewardRaritySet::_rarity, kAuthored),
-                          Field("_count", &LotteryRewardRaritySet::_count, kAuthored),
-                          Field("_chance", &LotteryRewardRaritySet::_chance, kAuthored)};
+        return std::tuple{Field("_rarity", &Self::_rarity, kAuthored),
+                          Field("_count", &Self::_count, kAuthored),
+                          Field("_chance", &Self::_chance, kAuthored)};
     }
 
 private:
@@ -77,10 +79,11 @@ public:
 
     const std::vector<ResourceSet>& Reward() const { return _reward; }
 
+    template <class Self = LotteryDistanceRewards>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_distance", &LotteryDistanceRewards::_distance, kAuthored),
-                          Field("_reward", &LotteryDistanceRewards::_reward, kAuthored)};
+        return std::tuple{Field("_distance", &Self::_distance, kAuthored),
+                          Field("_reward", &Self::_reward, kAuthored)};
     }
 
 private:
@@ -121,23 +124,23 @@ public:
 
     int RequiredPremiumLevel() const { return _requiredPremiumLevel; }
 
+    template <class Self = LotteryRewardPreset>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LotteryRewardPreset;
         return std::tuple{
-            Field("_id", &T::_id, kAuthored),
-            Field("_mainRewardsPerRound", &T::_mainRewardsPerRound, kAuthored),
-            Field("_gamePrice", &T::_gamePrice, kAuthored),
-            Field("_commonRewards", &T::_commonRewards, kAuthored),
-            Field("_mainRewards", &T::_mainRewards, kAuthored),
-            Field("_commonRewardRaritySets", &T::_commonRewardRaritySets, kAuthored),
-            Field("_mainRewardRaritySets", &T::_mainRewardRaritySets, kAuthored),
-            Field("_distanceRewards", &T::_distanceRewards, kAuthored),
-            Field("_timeIntervalHours", &T::_timeIntervalHours, kAuthored),
-            Field("_timeIntervalSteps", &T::_timeIntervalSteps, kAuthored),
-            Field("_useFreeSpinsRenewLogic", &T::_useFreeSpinsRenewLogic, kAuthored),
-            Field("_freeSpinsAmount", &T::_freeSpinsAmount, kAuthored),
-            Field("_requiredPremiumLevel", &T::_requiredPremiumLevel, kAuthored),
+            Field("_id", &Self::_id, kAuthored),
+            Field("_mainRewardsPerRound", &Self::_mainRewardsPerRound, kAuthored),
+            Field("_gamePrice", &Self::_gamePrice, kAuthored),
+            Field("_commonRewards", &Self::_commonRewards, kAuthored),
+            Field("_mainRewards", &Self::_mainRewards, kAuthored),
+            Field("_commonRewardRaritySets", &Self::_commonRewardRaritySets, kAuthored),
+            Field("_mainRewardRaritySets", &Self::_mainRewardRaritySets, kAuthored),
+            Field("_distanceRewards", &Self::_distanceRewards, kAuthored),
+            Field("_timeIntervalHours", &Self::_timeIntervalHours, kAuthored),
+            Field("_timeIntervalSteps", &Self::_timeIntervalSteps, kAuthored),
+            Field("_useFreeSpinsRenewLogic", &Self::_useFreeSpinsRenewLogic, kAuthored),
+            Field("_freeSpinsAmount", &Self::_freeSpinsAmount, kAuthored),
+            Field("_requiredPremiumLevel", &Self::_requiredPremiumLevel, kAuthored),
         };
     }
 
@@ -171,12 +174,12 @@ public:
 
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = LotterySettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LotterySettings;
         return std::tuple{
-            Field("_lotteryRewardPresets", &T::_lotteryRewardPresets, kAuthored),
-            Field("_removeOwnedItemsFromPool", &T::_removeOwnedItemsFromPool, kAuthored)};
+            Field("_lotteryRewardPresets", &Self::_lotteryRewardPresets, kAuthored),
+            Field("_removeOwnedItemsFromPool", &Self::_removeOwnedItemsFromPool, kAuthored)};
     }
 
 private:

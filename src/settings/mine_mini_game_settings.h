@@ -101,13 +101,13 @@ public:
 
     int CountMax() const { return _countMax; }
 
+    template <class Self = CellResourceGroupEntry>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CellResourceGroupEntry;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_weight", &T::_weight, kAuthored),
-                          Field("_countMin", &T::_countMin, kAuthored),
-                          Field("_countMax", &T::_countMax, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_weight", &Self::_weight, kAuthored),
+                          Field("_countMin", &Self::_countMin, kAuthored),
+                          Field("_countMax", &Self::_countMax, kAuthored)};
     }
 
 private:
@@ -128,11 +128,12 @@ public:
 
     bool Important() const { return _important; }
 
+    template <class Self = CellResourceGroup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_name", &CellResourceGroup::_name, kAuthored),
-                          Field("_resources", &CellResourceGroup::_resources, kAuthored),
-                          Field("_important", &CellResourceGroup::_important, kAuthored)};
+        return std::tuple{Field("_name", &Self::_name, kAuthored),
+                          Field("_resources", &Self::_resources, kAuthored),
+                          Field("_important", &Self::_important, kAuthored)};
     }
 
 private:
@@ -150,12 +151,12 @@ public:
 
     int MaxCount() const { return _maxCount; }
 
+    template <class Self = CellResourceGroupPlacementEntry>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CellResourceGroupPlacementEntry;
-        return std::tuple{Field("_name", &T::_name, kAuthored),
-                          Field("_minCount", &T::_minCount, kAuthored),
-                          Field("_maxCount", &T::_maxCount, kAuthored)};
+        return std::tuple{Field("_name", &Self::_name, kAuthored),
+                          Field("_minCount", &Self::_minCount, kAuthored),
+                          Field("_maxCount", &Self::_maxCount, kAuthored)};
     }
 
 private:
@@ -181,12 +182,12 @@ public:
 
     int MaxNumberPerColumn() const { return _maxNumberPerColumn; }
 
+    template <class Self = CellResourceGroupPlacementSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CellResourceGroupPlacementSettings;
-        return std::tuple{Field("_groups", &T::_groups, kAuthored),
-                          Field("_maxNumberPerRow", &T::_maxNumberPerRow, kAuthored),
-                          Field("_maxNumberPerColumn", &T::_maxNumberPerColumn, kAuthored)};
+        return std::tuple{Field("_groups", &Self::_groups, kAuthored),
+                          Field("_maxNumberPerRow", &Self::_maxNumberPerRow, kAuthored),
+                          Field("_maxNumberPerColumn", &Self::_maxNumberPerColumn, kAuthored)};
     }
 
 private:
@@ -200,8 +201,9 @@ class GameSettings::MineField {
 public:
     const std::vector<int>& List() const { return _list; }
 
+    template <class Self = MineField>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_list", &MineField::_list, kAuthored)};
+        return std::tuple{Runtime::Field("_list", &Self::_list, kAuthored)};
     }
 
 private:
@@ -223,14 +225,14 @@ public:
 
     float Weight() const { return _weight; }
 
+    template <class Self = SpecialContentChest>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SpecialContentChest;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_chestId", &T::_chestId, kAuthored),
-                          Field("_unlockPrice", &T::_unlockPrice, kAuthored),
-                          Field("_unlockByVideo", &T::_unlockByVideo, kAuthored),
-                          Field("_weight", &T::_weight, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_chestId", &Self::_chestId, kAuthored),
+                          Field("_unlockPrice", &Self::_unlockPrice, kAuthored),
+                          Field("_unlockByVideo", &Self::_unlockByVideo, kAuthored),
+                          Field("_weight", &Self::_weight, kAuthored)};
     }
 
 private:
@@ -247,11 +249,11 @@ public:
 
     const std::vector<ResourceItemExchangeRate>& ExchangeRates() const { return _exchangeRates; }
 
+    template <class Self = MineMiniGameToolExchangeContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineMiniGameToolExchangeContainer;
-        return std::tuple{Field("_toolType", &T::_toolType, kAuthored),
-                          Field("_exchangeRates", &T::_exchangeRates, kAuthored)};
+        return std::tuple{Field("_toolType", &Self::_toolType, kAuthored),
+                          Field("_exchangeRates", &Self::_exchangeRates, kAuthored)};
     }
 
 private:
@@ -265,10 +267,11 @@ public:
 
     const std::vector<ResourceSet>& Reward() const { return _reward; }
 
+    template <class Self = MineMiniGameDistanceReward>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_distance", &MineMiniGameDistanceReward::_distance, kAuthored),
-                          Field("_reward", &MineMiniGameDistanceReward::_reward, kAuthored)};
+        return std::tuple{Field("_distance", &Self::_distance, kAuthored),
+                          Field("_reward", &Self::_reward, kAuthored)};
     }
 
 private:
@@ -284,12 +287,12 @@ public:
 
     float Time() const { return _time; }
 
+    template <class Self = MineMiniGameCameraShakeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineMiniGameCameraShakeSettings;
-        return std::tuple{Field("_count", &T::_count, kAuthored),
-                          Field("_amplitude", &T::_amplitude, kAuthored),
-                          Field("_time", &T::_time, kAuthored)};
+        return std::tuple{Field("_count", &Self::_count, kAuthored),
+                          Field("_amplitude", &Self::_amplitude, kAuthored),
+                          Field("_time", &Self::_time, kAuthored)};
     }
 
 private:
@@ -309,12 +312,13 @@ public:
         return _eventPlacementEntries;
     }
 
+    template <class Self = GameEventResourceGroupSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = GameEventResourceGroupSettings;
-        return std::tuple{Field("_eventId", &T::_eventId, kAuthored),
-                          Field("_cellResourceGroups", &T::_cellResourceGroups, kAuthored),
-                          Field("_eventPlacementEntries", &T::_eventPlacementEntries, kAuthored)};
+        return std::tuple{
+            Field("_eventId", &Self::_eventId, kAuthored),
+            Field("_cellResourceGroups", &Self::_cellResourceGroups, kAuthored),
+            Field("_eventPlacementEntries", &Self::_eventPlacementEntries, kAuthored)};
     }
 
 private:
@@ -380,28 +384,28 @@ public:
 
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = MineMiniGameSettingsData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineMiniGameSettingsData;
         return std::tuple{
-            Field("_mineMiniGameid", &T::_mineMiniGameid, kAuthored),
-            Field("_useGameEventPlacementData", &T::_useGameEventPlacementData, kAuthored),
-            Field("_useGameEventResourceGroups", &T::_useGameEventResourceGroups, kAuthored),
-            Field("_mineMiniGameSkinType", &T::_mineMiniGameSkinType, kAuthored),
-            Field("_cellResourceGroups", &T::_cellResourceGroups, kAuthored),
-            Field("_fallbackResourceGroup", &T::_fallbackResourceGroup, kAuthored),
-            Field("_cellResourceGroupPlacementSettings", &T::_cellResourceGroupPlacementSettings,
+            Field("_mineMiniGameid", &Self::_mineMiniGameid, kAuthored),
+            Field("_useGameEventPlacementData", &Self::_useGameEventPlacementData, kAuthored),
+            Field("_useGameEventResourceGroups", &Self::_useGameEventResourceGroups, kAuthored),
+            Field("_mineMiniGameSkinType", &Self::_mineMiniGameSkinType, kAuthored),
+            Field("_cellResourceGroups", &Self::_cellResourceGroups, kAuthored),
+            Field("_fallbackResourceGroup", &Self::_fallbackResourceGroup, kAuthored),
+            Field("_cellResourceGroupPlacementSettings", &Self::_cellResourceGroupPlacementSettings,
                   kAuthored),
-            Field("_fields", &T::_fields, kAuthored),
-            Field("_firstField", &T::_firstField, kAuthored),
-            Field("_deprecatedChunks", &T::_deprecatedChunks, kAuthored),
-            Field("_fallbackChunk", &T::_fallbackChunk, kAuthored),
-            Field("_specialContentChests", &T::_specialContentChests, kAuthored),
-            Field("_distanceRewards", &T::_distanceRewards, kAuthored),
-            Field("_distanceRewardLoop", &T::_distanceRewardLoop, kAuthored),
-            Field("_distanceToInterstitial", &T::_distanceToInterstitial, kAuthored),
-            Field("_miniGameVipChestEveryChunk", &T::_miniGameVipChestEveryChunk, kAuthored),
-            Field("_hideUnavailableResources", &T::_hideUnavailableResources, kAuthored),
+            Field("_fields", &Self::_fields, kAuthored),
+            Field("_firstField", &Self::_firstField, kAuthored),
+            Field("_deprecatedChunks", &Self::_deprecatedChunks, kAuthored),
+            Field("_fallbackChunk", &Self::_fallbackChunk, kAuthored),
+            Field("_specialContentChests", &Self::_specialContentChests, kAuthored),
+            Field("_distanceRewards", &Self::_distanceRewards, kAuthored),
+            Field("_distanceRewardLoop", &Self::_distanceRewardLoop, kAuthored),
+            Field("_distanceToInterstitial", &Self::_distanceToInterstitial, kAuthored),
+            Field("_miniGameVipChestEveryChunk", &Self::_miniGameVipChestEveryChunk, kAuthored),
+            Field("_hideUnavailableResources", &Self::_hideUnavailableResources, kAuthored),
         };
     }
 
@@ -510,39 +514,39 @@ public:
 
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = MineMiniGameSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineMiniGameSettings;
         return std::tuple{
-            Field("_mineMiniGameEnabled", &T::_mineMiniGameEnabled, kAuthored),
-            Field("_defaultMinigameId", &T::_defaultMinigameId, kAuthored),
-            Field("_mineMiniGameUnlockMission", &T::_mineMiniGameUnlockMission, kAuthored),
-            Field("_initialToolCounts", &T::_initialToolCounts, kAuthored),
-            Field("_cellHealthValues", &T::_cellHealthValues, kAuthored),
-            Field("_toolExchangeRates", &T::_toolExchangeRates, kAuthored),
-            Field("_firstVipChest", &T::_firstVipChest, kAuthored),
-            Field("_pickaxeToolCountLimit", &T::_pickaxeToolCountLimit, kAuthored),
-            Field("_pickaxeToolMineTimeInMinutes", &T::_pickaxeToolMineTimeInMinutes, kAuthored),
-            Field("_maxResourceIconCountInRewardVfx", &T::_maxResourceIconCountInRewardVfx,
+            Field("_mineMiniGameEnabled", &Self::_mineMiniGameEnabled, kAuthored),
+            Field("_defaultMinigameId", &Self::_defaultMinigameId, kAuthored),
+            Field("_mineMiniGameUnlockMission", &Self::_mineMiniGameUnlockMission, kAuthored),
+            Field("_initialToolCounts", &Self::_initialToolCounts, kAuthored),
+            Field("_cellHealthValues", &Self::_cellHealthValues, kAuthored),
+            Field("_toolExchangeRates", &Self::_toolExchangeRates, kAuthored),
+            Field("_firstVipChest", &Self::_firstVipChest, kAuthored),
+            Field("_pickaxeToolCountLimit", &Self::_pickaxeToolCountLimit, kAuthored),
+            Field("_pickaxeToolMineTimeInMinutes", &Self::_pickaxeToolMineTimeInMinutes, kAuthored),
+            Field("_maxResourceIconCountInRewardVfx", &Self::_maxResourceIconCountInRewardVfx,
                   kAuthored),
-            Field("_explosionRadius", &T::_explosionRadius, kAuthored),
-            Field("_explosionShakeSettings", &T::_explosionShakeSettings, kAuthored),
-            Field("_drillShakeSettings", &T::_drillShakeSettings, kAuthored),
-            Field("_motionShakeSettings", &T::_motionShakeSettings, kAuthored),
-            Field("_fieldTransitionTime", &T::_fieldTransitionTime, kAuthored),
-            Field("_pickaxeToolAutoSelect", &T::_pickaxeToolAutoSelect, kAuthored),
-            Field("_pickaxeToolAutoSelectIfEmpty", &T::_pickaxeToolAutoSelectIfEmpty, kAuthored),
-            Field("_notEnoughSettings", &T::_notEnoughSettings, kAuthored),
-            Field("_mineMiniGameVipEnabled", &T::_mineMiniGameVipEnabled, kAuthored),
-            Field("_vipBonusTypes", &T::_vipBonusTypes, kAuthored),
-            Field("_pickaxeToolCountMultiplier", &T::_pickaxeToolCountMultiplier, kAuthored),
-            Field("_pickaxeToolMineMultiplier", &T::_pickaxeToolMineMultiplier, kAuthored),
-            Field("_bonusPickaxeToolOnPurchase", &T::_bonusPickaxeToolOnPurchase, kAuthored),
-            Field("_mineMiniGameVipDailyRewards", &T::_mineMiniGameVipDailyRewards, kAuthored),
-            Field("_eventResourceGroups", &T::_eventResourceGroups, kAuthored),
-            Field("_distantRewardChestColorScheme", &T::_distantRewardChestColorScheme,
+            Field("_explosionRadius", &Self::_explosionRadius, kAuthored),
+            Field("_explosionShakeSettings", &Self::_explosionShakeSettings, kAuthored),
+            Field("_drillShakeSettings", &Self::_drillShakeSettings, kAuthored),
+            Field("_motionShakeSettings", &Self::_motionShakeSettings, kAuthored),
+            Field("_fieldTransitionTime", &Self::_fieldTransitionTime, kAuthored),
+            Field("_pickaxeToolAutoSelect", &Self::_pickaxeToolAutoSelect, kAuthored),
+            Field("_pickaxeToolAutoSelectIfEmpty", &Self::_pickaxeToolAutoSelectIfEmpty, kAuthored),
+            Field("_notEnoughSettings", &Self::_notEnoughSettings, kAuthored),
+            Field("_mineMiniGameVipEnabled", &Self::_mineMiniGameVipEnabled, kAuthored),
+            Field("_vipBonusTypes", &Self::_vipBonusTypes, kAuthored),
+            Field("_pickaxeToolCountMultiplier", &Self::_pickaxeToolCountMultiplier, kAuthored),
+            Field("_pickaxeToolMineMultiplier", &Self::_pickaxeToolMineMultiplier, kAuthored),
+            Field("_bonusPickaxeToolOnPurchase", &Self::_bonusPickaxeToolOnPurchase, kAuthored),
+            Field("_mineMiniGameVipDailyRewards", &Self::_mineMiniGameVipDailyRewards, kAuthored),
+            Field("_eventResourceGroups", &Self::_eventResourceGroups, kAuthored),
+            Field("_distantRewardChestColorScheme", &Self::_distantRewardChestColorScheme,
                   kAuthoredNotRemote),
-            Field("_mineMiniGameSettingsCollection", &T::_mineMiniGameSettingsCollection,
+            Field("_mineMiniGameSettingsCollection", &Self::_mineMiniGameSettingsCollection,
                   kAuthored),
         };
     }
@@ -585,11 +589,11 @@ public:
         return _chestColorScheme;
     }
 
+    template <class Self = SpecialContentChestColorColorScheme>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SpecialContentChestColorColorScheme;
-        return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
-                          Field("_chestColorScheme", &T::_chestColorScheme, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_chestColorScheme", &Self::_chestColorScheme, kAuthoredNotRemote)};
     }
 
 private:
@@ -605,12 +609,12 @@ public:
         return _specialContentChestColorColorSchemes;
     }
 
+    template <class Self = MineMiniGameSpecialContentViewSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineMiniGameSpecialContentViewSettings;
-        return std::tuple{Field("_minigameId", &T::_minigameId, kAuthoredNotRemote),
+        return std::tuple{Field("_minigameId", &Self::_minigameId, kAuthoredNotRemote),
                           Field("_specialContentChestColorColorSchemes",
-                                &T::_specialContentChestColorColorSchemes, kAuthoredNotRemote)};
+                                &Self::_specialContentChestColorColorSchemes, kAuthoredNotRemote)};
     }
 
 private:
@@ -624,10 +628,10 @@ public:
     const MineMiniGameSpecialContentViewSettings*
     GetSpecianContentViewSetting(std::string_view minigameId) const;
 
+    template <class Self = MineMiniGameViewSettings>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_specialContentViewSettings",
-                                         &MineMiniGameViewSettings::_specialContentViewSettings,
-                                         kAuthoredNotRemote)};
+                                         &Self::_specialContentViewSettings, kAuthoredNotRemote)};
     }
 
 private:

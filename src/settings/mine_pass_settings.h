@@ -29,13 +29,13 @@ public:
 
     const std::vector<RewardSettings>& PremiumRewards() const { return _premiumRewards; }
 
+    template <class Self = MinePassRewards>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MinePassRewards;
-        return std::tuple{Field("_weight", &T::_weight, kAuthored),
-                          Field("_rewardId", &T::_rewardId, kAuthored),
-                          Field("_rewards", &T::_rewards, kAuthored),
-                          Field("_premiumRewards", &T::_premiumRewards, kAuthored)};
+        return std::tuple{Field("_weight", &Self::_weight, kAuthored),
+                          Field("_rewardId", &Self::_rewardId, kAuthored),
+                          Field("_rewards", &Self::_rewards, kAuthored),
+                          Field("_premiumRewards", &Self::_premiumRewards, kAuthored)};
     }
 
 private:
@@ -58,13 +58,13 @@ public:
     const MinePassRewards* GetReward(RandomSource& random) const;
     const MinePassRewards* GetReward() const;
 
+    template <class Self = MinePassDistantRewards>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MinePassDistantRewards;
         return std::tuple{
-            Field("_weight", &T::_weight, kAuthored),
-            Field("_additionalTargetDistance", &T::_additionalTargetDistance, kAuthored),
-            Field("_rewards", &T::_rewards, kAuthored)};
+            Field("_weight", &Self::_weight, kAuthored),
+            Field("_additionalTargetDistance", &Self::_additionalTargetDistance, kAuthored),
+            Field("_rewards", &Self::_rewards, kAuthored)};
     }
 
 private:
@@ -110,20 +110,20 @@ public:
 
     bool IsDistantRewardEnabled() const { return !_distantRewards.empty(); }
 
+    template <class Self = MinePassConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MinePassConfig;
         return std::tuple{
-            Field("_minePassId", &T::_minePassId, kAuthored),
-            Field("_passPointsLoadResource", &T::_passPointsLoadResource, kAuthored),
-            Field("_loadPrice", &T::_loadPrice, kAuthored),
-            Field("_loadAmountTargets", &T::_loadAmountTargets, kAuthored),
-            Field("_predefinedRewards", &T::_predefinedRewards, kAuthored),
-            Field("_loopedRewards", &T::_loopedRewards, kAuthored),
-            Field("_distantChestViewId", &T::_distantChestViewId, kAuthored),
-            Field("_levelsToInterstitial", &T::_levelsToInterstitial, kAuthored),
-            Field("_hideRewardsWhenNotLoaded", &T::_hideRewardsWhenNotLoaded, kAuthored),
-            Field("_distantRewards", &T::_distantRewards, kAuthored),
+            Field("_minePassId", &Self::_minePassId, kAuthored),
+            Field("_passPointsLoadResource", &Self::_passPointsLoadResource, kAuthored),
+            Field("_loadPrice", &Self::_loadPrice, kAuthored),
+            Field("_loadAmountTargets", &Self::_loadAmountTargets, kAuthored),
+            Field("_predefinedRewards", &Self::_predefinedRewards, kAuthored),
+            Field("_loopedRewards", &Self::_loopedRewards, kAuthored),
+            Field("_distantChestViewId", &Self::_distantChestViewId, kAuthored),
+            Field("_levelsToInterstitial", &Self::_levelsToInterstitial, kAuthored),
+            Field("_hideRewardsWhenNotLoaded", &Self::_hideRewardsWhenNotLoaded, kAuthored),
+            Field("_distantRewards", &Self::_distantRewards, kAuthored),
         };
     }
 
@@ -150,8 +150,9 @@ public:
     // Passes a level lookup cannot serve (no targets, no looped rewards), one line each.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = MinePassSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_minePasses", &MinePassSettings::_minePasses, kAuthored)};
+        return std::tuple{Runtime::Field("_minePasses", &Self::_minePasses, kAuthored)};
     }
 
 private:
@@ -171,9 +172,9 @@ public:
     // Null without an id.
     const MinePassConfig* GetMinePassConfig() const;
 
+    template <class Self = GameEventMinePassSettings>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_minePassId", &GameEventMinePassSettings::_minePassId, kAuthored)};
+        return std::tuple{Runtime::Field("_minePassId", &Self::_minePassId, kAuthored)};
     }
 
 private:

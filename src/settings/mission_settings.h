@@ -40,12 +40,13 @@ public:
     // Appends the key unless the list holds it already; creates the key list when there is none.
     void AppendMission(const std::string& mission);
 
+    template <class Self = MissionsList>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MissionsList;
-        return std::tuple{Field("_levelName", &T::_levelName, kAuthored),
-                          Field("_missions", &T::_missions, kAuthored),
-                          Field("_purchaseBasedProgress", &T::_purchaseBasedProgress, kAuthored)};
+        return std::tuple{
+            Field("_levelName", &Self::_levelName, kAuthored),
+            Field("_missions", &Self::_missions, kAuthored),
+            Field("_purchaseBasedProgress", &Self::_purchaseBasedProgress, kAuthored)};
     }
 
 private:
@@ -62,10 +63,11 @@ public:
 
     int Target() const { return _target; }
 
+    template <class Self = MissionTargetOverride>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_missionKey", &MissionTargetOverride::_missionKey, kAuthored),
-                          Field("_target", &MissionTargetOverride::_target, kAuthored)};
+        return std::tuple{Field("_missionKey", &Self::_missionKey, kAuthored),
+                          Field("_target", &Self::_target, kAuthored)};
     }
 
 private:
@@ -79,11 +81,11 @@ public:
 
     bool AutoCompleteEnable() const { return _autoCompleteEnable; }
 
+    template <class Self = MissionProperty>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_missionKey", &MissionProperty::_missionKey, kAuthored),
-            Field("_autoCompleteEnable", &MissionProperty::_autoCompleteEnable, kAuthored)};
+        return std::tuple{Field("_missionKey", &Self::_missionKey, kAuthored),
+                          Field("_autoCompleteEnable", &Self::_autoCompleteEnable, kAuthored)};
     }
 
 private:
@@ -97,10 +99,11 @@ public:
 
     const std::optional<std::vector<StartReverieMessage>>& Talk() const { return _talk; }
 
+    template <class Self = MissionNPCTalk>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_talkId", &MissionNPCTalk::_talkId, kAuthored),
-                          Field("_talk", &MissionNPCTalk::_talk, kAuthored)};
+        return std::tuple{Field("_talkId", &Self::_talkId, kAuthored),
+                          Field("_talk", &Self::_talk, kAuthored)};
     }
 
 private:
@@ -114,11 +117,11 @@ public:
 
     float LifeTime() const { return _lifeTime; }
 
+    template <class Self = HintArrowLifeTimeOverride>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_missionMask", &HintArrowLifeTimeOverride::_missionMask, kAuthored),
-            Field("_lifeTime", &HintArrowLifeTimeOverride::_lifeTime, kAuthored)};
+        return std::tuple{Field("_missionMask", &Self::_missionMask, kAuthored),
+                          Field("_lifeTime", &Self::_lifeTime, kAuthored)};
     }
 
 private:
@@ -134,10 +137,11 @@ public:
 
     const std::string& NameKey() const { return _nameKey; }
 
+    template <class Self = ResourceMissionKey>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resourceType", &ResourceMissionKey::_resourceType, kAuthored),
-                          Field("_nameKey", &ResourceMissionKey::_nameKey, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_nameKey", &Self::_nameKey, kAuthored)};
     }
 
 private:
@@ -242,31 +246,31 @@ public:
     // templates that do not keep their state in the save.
     void ValidateMissionTemplates(const IMissionTemplateSource& templates) const;
 
+    template <class Self = MissionSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MissionSettings;
         return std::tuple{
-            Field("_isRequiredResourceIndicatorVisible", &T::_isRequiredResourceIndicatorVisible,
+            Field("_isRequiredResourceIndicatorVisible", &Self::_isRequiredResourceIndicatorVisible,
                   kAuthored),
-            Field("_maxResourceIndicatorCount", &T::_maxResourceIndicatorCount, kAuthored),
-            Field("_missions", &T::_missions, kAuthored),
-            Field("_missionOverrides", &T::_missionOverrides, kAuthored),
-            Field("_missionTargetOverrides", &T::_missionTargetOverrides, kAuthored),
-            Field("_tutorialCameraDelayTime", &T::_tutorialCameraDelayTime, kAuthored),
-            Field("_tutorialCameraFocusTime", &T::_tutorialCameraFocusTime, kAuthored),
-            Field("_disabledTutorials", &T::_disabledTutorials, kAuthored),
-            Field("_overrideXpForCellsEnable", &T::_overrideXpForCellsEnable, kAuthored),
-            Field("_overridedXpForCell", &T::_overridedXpForCell, kAuthored),
-            Field("_isAllMissionsAutoCompliteEnabled", &T::_isAllMissionsAutoCompliteEnabled,
+            Field("_maxResourceIndicatorCount", &Self::_maxResourceIndicatorCount, kAuthored),
+            Field("_missions", &Self::_missions, kAuthored),
+            Field("_missionOverrides", &Self::_missionOverrides, kAuthored),
+            Field("_missionTargetOverrides", &Self::_missionTargetOverrides, kAuthored),
+            Field("_tutorialCameraDelayTime", &Self::_tutorialCameraDelayTime, kAuthored),
+            Field("_tutorialCameraFocusTime", &Self::_tutorialCameraFocusTime, kAuthored),
+            Field("_disabledTutorials", &Self::_disabledTutorials, kAuthored),
+            Field("_overrideXpForCellsEnable", &Self::_overrideXpForCellsEnable, kAuthored),
+            Field("_overridedXpForCell", &Self::_overridedXpForCell, kAuthored),
+            Field("_isAllMissionsAutoCompliteEnabled", &Self::_isAllMissionsAutoCompliteEnabled,
                   kAuthored),
-            Field("_missionPropertyOverrides", &T::_missionPropertyOverrides, kAuthored),
-            Field("_hideMissionRewardView", &T::_hideMissionRewardView, kAuthored),
-            Field("_missionNPCTalks", &T::_missionNPCTalks, kAuthored),
-            Field("_missionAutoCompliteDelay", &T::_missionAutoCompliteDelay, kAuthored),
-            Field("_resourceMissionKeys", &T::_resourceMissionKeys, kAuthored),
-            Field("_maxTaskCardTutorialLevel", &T::_maxTaskCardTutorialLevel, kAuthored),
-            Field("_hintArrowLifeTime", &T::_hintArrowLifeTime, kAuthored),
-            Field("_hintArrowLifeTimeOverrides", &T::_hintArrowLifeTimeOverrides, kAuthored),
+            Field("_missionPropertyOverrides", &Self::_missionPropertyOverrides, kAuthored),
+            Field("_hideMissionRewardView", &Self::_hideMissionRewardView, kAuthored),
+            Field("_missionNPCTalks", &Self::_missionNPCTalks, kAuthored),
+            Field("_missionAutoCompliteDelay", &Self::_missionAutoCompliteDelay, kAuthored),
+            Field("_resourceMissionKeys", &Self::_resourceMissionKeys, kAuthored),
+            Field("_maxTaskCardTutorialLevel", &Self::_maxTaskCardTutorialLevel, kAuthored),
+            Field("_hintArrowLifeTime", &Self::_hintArrowLifeTime, kAuthored),
+            Field("_hintArrowLifeTimeOverrides", &Self::_hintArrowLifeTimeOverrides, kAuthored),
         };
     }
 

@@ -145,10 +145,11 @@ public:
     // used, covers what all its upgrades need.
     bool IsAllFossilsDroped(const MonumentDescriptor& monument) const;
 
+    template <class Self = FossilData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_fossilType", &FossilData::_fossilType, kAuthored),
-                          Field("_dropWeight", &FossilData::_dropWeight, kAuthored)};
+        return std::tuple{Field("_fossilType", &Self::_fossilType, kAuthored),
+                          Field("_dropWeight", &Self::_dropWeight, kAuthored)};
     }
 
 private:
@@ -172,11 +173,11 @@ public:
     // The fossils taken.
     const GameSettings::ProductPrice& RequiredFossils() const { return _requiredFossils; }
 
+    template <class Self = MonumentUpgradeDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MonumentUpgradeDescriptor;
-        return std::tuple{Field("_upgradePrice", &T::_upgradePrice, kAuthored),
-                          Field("_requiredFossils", &T::_requiredFossils, kAuthored)};
+        return std::tuple{Field("_upgradePrice", &Self::_upgradePrice, kAuthored),
+                          Field("_requiredFossils", &Self::_requiredFossils, kAuthored)};
     }
 
 private:
@@ -191,10 +192,11 @@ public:
 
     const RewardSettings& Settings() const { return _settings; }
 
+    template <class Self = FossilRecycleReward>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_count", &FossilRecycleReward::_count, kAuthored),
-                          Field("_settings", &FossilRecycleReward::_settings, kAuthored)};
+        return std::tuple{Field("_count", &Self::_count, kAuthored),
+                          Field("_settings", &Self::_settings, kAuthored)};
     }
 
 private:
@@ -212,12 +214,12 @@ public:
         return _monumentTemplate;
     }
 
+    template <class Self = ProductMonumentVisual>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ProductMonumentVisual;
-        return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
-                          Field("_icon", &T::_icon, kAuthoredNotRemote),
-                          Field("_monumentTemplate", &T::_monumentTemplate, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_icon", &Self::_icon, kAuthoredNotRemote),
+                          Field("_monumentTemplate", &Self::_monumentTemplate, kAuthoredNotRemote)};
     }
 
 private:
@@ -232,11 +234,11 @@ public:
 
     const std::string& OwnerTileId() const { return _ownerTileId; }
 
+    template <class Self = MonumentIdToOwnerTileMap>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_type", &MonumentIdToOwnerTileMap::_type, kAuthoredNotRemote),
-            Field("_ownerTileId", &MonumentIdToOwnerTileMap::_ownerTileId, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_ownerTileId", &Self::_ownerTileId, kAuthoredNotRemote)};
     }
 
 private:
@@ -318,20 +320,20 @@ public:
     bool TryUpgrade(const IMonumentServices::Callback& startHintCallback,
                     const IMonumentServices::Callback& hintCallback, std::string_view source) const;
 
+    template <class Self = MonumentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MonumentDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_id", &T::_id, kAuthored),
-                          Field("_nameKey", &T::_nameKey, kAuthored),
-                          Field("_descriptionKey", &T::_descriptionKey, kAuthored),
-                          Field("_missionLock", &T::_missionLock, kAuthored),
-                          Field("_monumentDropWeight", &T::_monumentDropWeight, kAuthored),
-                          Field("_hideInMuseum", &T::_hideInMuseum, kAuthored),
-                          Field("_fossilsToBuild", &T::_fossilsToBuild, kAuthored),
-                          Field("_upgrades", &T::_upgrades, kAuthored),
-                          Field("_specialLocationName", &T::_specialLocationName, kAuthored),
-                          Field("_boosts", &T::_boosts, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_id", &Self::_id, kAuthored),
+                          Field("_nameKey", &Self::_nameKey, kAuthored),
+                          Field("_descriptionKey", &Self::_descriptionKey, kAuthored),
+                          Field("_missionLock", &Self::_missionLock, kAuthored),
+                          Field("_monumentDropWeight", &Self::_monumentDropWeight, kAuthored),
+                          Field("_hideInMuseum", &Self::_hideInMuseum, kAuthored),
+                          Field("_fossilsToBuild", &Self::_fossilsToBuild, kAuthored),
+                          Field("_upgrades", &Self::_upgrades, kAuthored),
+                          Field("_specialLocationName", &Self::_specialLocationName, kAuthored),
+                          Field("_boosts", &Self::_boosts, kAuthored)};
     }
 
 private:
@@ -399,18 +401,19 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = MonumentSettings>
     static constexpr auto Fields() {
         using Runtime::Alias;
         using Runtime::Field;
-        using T = MonumentSettings;
         return std::tuple{
-            Field("_productMonumentVisual", &T::_productMonumentVisual, kAuthoredNotRemote),
-            Field("_monumentIdToOwnerTile", &T::_monumentIdToOwnerTile, kAuthoredNotRemote),
-            Field("_monumentDescriptors", &T::_monumentDescriptors, kAuthored),
-            Alias("_productBoosts", &T::_monumentDescriptors, kAuthored),
-            Field("_fossilRecycleRewards", &T::_fossilRecycleRewards, kAuthored),
-            Field("_fossilRecycleRewardsLoop", &T::_fossilRecycleRewardsLoop, kAuthored),
-            Field("_fossilUtilizationTimeoutHours", &T::_fossilUtilizationTimeoutHours, kAuthored),
+            Field("_productMonumentVisual", &Self::_productMonumentVisual, kAuthoredNotRemote),
+            Field("_monumentIdToOwnerTile", &Self::_monumentIdToOwnerTile, kAuthoredNotRemote),
+            Field("_monumentDescriptors", &Self::_monumentDescriptors, kAuthored),
+            Alias("_productBoosts", &Self::_monumentDescriptors, kAuthored),
+            Field("_fossilRecycleRewards", &Self::_fossilRecycleRewards, kAuthored),
+            Field("_fossilRecycleRewardsLoop", &Self::_fossilRecycleRewardsLoop, kAuthored),
+            Field("_fossilUtilizationTimeoutHours", &Self::_fossilUtilizationTimeoutHours,
+                  kAuthored),
         };
     }
 

@@ -26,12 +26,13 @@ public:
 
     Game::StartupConnectionMode StartupConnectionMode() const { return _startupConnectionMode; }
 
+    template <class Self = NakamaSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = NakamaSettings;
-        return std::tuple{Field("_dependsOnCloudSave", &T::_dependsOnCloudSave, kAuthored),
-                          Field("_dependsOnRemoteOffers", &T::_dependsOnRemoteOffers, kAuthored),
-                          Field("_startupConnectionMode", &T::_startupConnectionMode, kAuthored)};
+        return std::tuple{
+            Field("_dependsOnCloudSave", &Self::_dependsOnCloudSave, kAuthored),
+            Field("_dependsOnRemoteOffers", &Self::_dependsOnRemoteOffers, kAuthored),
+            Field("_startupConnectionMode", &Self::_startupConnectionMode, kAuthored)};
     }
 
 private:

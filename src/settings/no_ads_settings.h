@@ -34,20 +34,22 @@ public:
 
     void SetDefaultNoAdsOfferId(std::string value) { _defaultNoAdsOfferId = std::move(value); }
 
+    template <class Self = NoAdsSettings>
     static constexpr auto Fields() {
         using Game::kAuthored;
         using Runtime::Field;
-        using T = NoAdsSettings;
         return std::tuple{
-            Field("_isNoAdsAvailable", &T::_isNoAdsAvailable, kAuthored),
-            Field("_storeNoAdsAvailable", &T::_storeNoAdsAvailable, kAuthored),
-            Field("_isNoAdsAvailableWithActiveVip", &T::_isNoAdsAvailableWithActiveVip, kAuthored),
-            Field("_isNoAdsHudFlareFxEnabled", &T::_isNoAdsHudFlareFxEnabled, kAuthored),
-            Field("_isNoAdsForceAfterRateApp", &T::_isNoAdsForceAfterRateApp, kAuthored),
-            Field("_isNoAdsForceAfterRateAppDelay", &T::_isNoAdsForceAfterRateAppDelay, kAuthored),
-            Field("_noAdsForceAfterInterstitialNumber", &T::_noAdsForceAfterInterstitialNumber,
+            Field("_isNoAdsAvailable", &Self::_isNoAdsAvailable, kAuthored),
+            Field("_storeNoAdsAvailable", &Self::_storeNoAdsAvailable, kAuthored),
+            Field("_isNoAdsAvailableWithActiveVip", &Self::_isNoAdsAvailableWithActiveVip,
                   kAuthored),
-            Field("_defaultNoAdsOfferId", &T::_defaultNoAdsOfferId, kAuthored),
+            Field("_isNoAdsHudFlareFxEnabled", &Self::_isNoAdsHudFlareFxEnabled, kAuthored),
+            Field("_isNoAdsForceAfterRateApp", &Self::_isNoAdsForceAfterRateApp, kAuthored),
+            Field("_isNoAdsForceAfterRateAppDelay", &Self::_isNoAdsForceAfterRateAppDelay,
+                  kAuthored),
+            Field("_noAdsForceAfterInterstitialNumber", &Self::_noAdsForceAfterInterstitialNumber,
+                  kAuthored),
+            Field("_defaultNoAdsOfferId", &Self::_defaultNoAdsOfferId, kAuthored),
         };
     }
 

@@ -17,11 +17,11 @@ public:
 
     const std::string& DescriptionKey() const { return _descriptionKey; }
 
+    template <class Self = BaseNotEnoughScreenSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_headerKey", &BaseNotEnoughScreenSettings::_headerKey, kAuthored),
-            Field("_descriptionKey", &BaseNotEnoughScreenSettings::_descriptionKey, kAuthored)};
+        return std::tuple{Field("_headerKey", &Self::_headerKey, kAuthored),
+                          Field("_descriptionKey", &Self::_descriptionKey, kAuthored)};
     }
 
 private:
@@ -47,16 +47,16 @@ public:
 
     const std::string& TitleLocalizationKey() const { return _titleLocalizationKey; }
 
+    template <class Self = ResourceItemExchangeRate>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceItemExchangeRate;
         return std::tuple{
-            Field("_rewardedCoolDown", &T::_rewardedCoolDown, kAuthored),
-            Field("_isByReward", &T::_isByReward, kAuthored),
-            Field("_receivedResourceCount", &T::_receivedResourceCount, kAuthored),
-            Field("_price", &T::_price, kAuthored),
-            Field("_freeAmountBeforeCooldown", &T::_freeAmountBeforeCooldown, kAuthored),
-            Field("_titleLocalizationKey", &T::_titleLocalizationKey, kAuthored)};
+            Field("_rewardedCoolDown", &Self::_rewardedCoolDown, kAuthored),
+            Field("_isByReward", &Self::_isByReward, kAuthored),
+            Field("_receivedResourceCount", &Self::_receivedResourceCount, kAuthored),
+            Field("_price", &Self::_price, kAuthored),
+            Field("_freeAmountBeforeCooldown", &Self::_freeAmountBeforeCooldown, kAuthored),
+            Field("_titleLocalizationKey", &Self::_titleLocalizationKey, kAuthored)};
     }
 
 private:

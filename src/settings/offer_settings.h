@@ -42,10 +42,11 @@ public:
     // A percentage: the offer code makes an offer of the kind when a draw from 1 to 99 is below it.
     int Chance() const { return _chance; }
 
+    template <class Self = OfferDropChance>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_offerType", &OfferDropChance::_offerType, kAuthored),
-                          Field("_chance", &OfferDropChance::_chance, kAuthored)};
+        return std::tuple{Field("_offerType", &Self::_offerType, kAuthored),
+                          Field("_chance", &Self::_chance, kAuthored)};
     }
 
 private:
@@ -72,11 +73,12 @@ public:
         return chest;
     }
 
+    template <class Self = ChestResourceSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_step", &ChestResourceSet::_step, kAuthored),
-                          Field("_xFactor", &ChestResourceSet::_xFactor, kAuthored),
-                          Field("_set", &ChestResourceSet::_set, kAuthored)};
+        return std::tuple{Field("_step", &Self::_step, kAuthored),
+                          Field("_xFactor", &Self::_xFactor, kAuthored),
+                          Field("_set", &Self::_set, kAuthored)};
     }
 
 private:
@@ -121,27 +123,27 @@ public:
     // of the fallback amount and factor.
     ChestResourceSet GetChestResourceSet(int step) const;
 
+    template <class Self = OfferSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = OfferSettings;
         return std::tuple{
-            Field("_toolBoostEnabled", &T::_toolBoostEnabled, kAuthored),
-            Field("_offerDropChances", &T::_offerDropChances, kAuthored),
-            Field("_offersAfterMission", &T::_offersAfterMission, kAuthored),
-            Field("_offerTime", &T::_offerTime, kAuthored),
-            Field("_boostTime", &T::_boostTime, kAuthored),
-            Field("_boostCooldownTime", &T::_boostCooldownTime, kAuthored),
-            Field("_chestCooldownTime", &T::_chestCooldownTime, kAuthored),
-            Field("_chestMoneyAmount", &T::_chestMoneyAmount, kAuthored),
-            Field("_chestMoneyXFactor", &T::_chestMoneyXFactor, kAuthored),
-            Field("_chestResourceSets", &T::_chestResourceSets, kAuthored),
-            Field("_chestMoneyXPeriod", &T::_chestMoneyXPeriod, kAuthored),
-            Field("_resourceDownScale", &T::_resourceDownScale, kAuthored),
-            Field("_disableStaticOffers", &T::_disableStaticOffers, kAuthored),
-            Field("_disableStaticOfferTypes", &T::_disableStaticOfferTypes, kAuthored),
-            Field("_saveActiveOfferTime", &T::_saveActiveOfferTime, kAuthored),
-            Field("_saveBoostActivityTime", &T::_saveBoostActivityTime, kAuthored),
-            Field("_saveBoostCooldownTime", &T::_saveBoostCooldownTime, kAuthored),
+            Field("_toolBoostEnabled", &Self::_toolBoostEnabled, kAuthored),
+            Field("_offerDropChances", &Self::_offerDropChances, kAuthored),
+            Field("_offersAfterMission", &Self::_offersAfterMission, kAuthored),
+            Field("_offerTime", &Self::_offerTime, kAuthored),
+            Field("_boostTime", &Self::_boostTime, kAuthored),
+            Field("_boostCooldownTime", &Self::_boostCooldownTime, kAuthored),
+            Field("_chestCooldownTime", &Self::_chestCooldownTime, kAuthored),
+            Field("_chestMoneyAmount", &Self::_chestMoneyAmount, kAuthored),
+            Field("_chestMoneyXFactor", &Self::_chestMoneyXFactor, kAuthored),
+            Field("_chestResourceSets", &Self::_chestResourceSets, kAuthored),
+            Field("_chestMoneyXPeriod", &Self::_chestMoneyXPeriod, kAuthored),
+            Field("_resourceDownScale", &Self::_resourceDownScale, kAuthored),
+            Field("_disableStaticOffers", &Self::_disableStaticOffers, kAuthored),
+            Field("_disableStaticOfferTypes", &Self::_disableStaticOfferTypes, kAuthored),
+            Field("_saveActiveOfferTime", &Self::_saveActiveOfferTime, kAuthored),
+            Field("_saveBoostActivityTime", &Self::_saveBoostActivityTime, kAuthored),
+            Field("_saveBoostCooldownTime", &Self::_saveBoostCooldownTime, kAuthored),
         };
     }
 
@@ -172,10 +174,11 @@ public:
     // The name of the trader's visual variant.
     const std::string& Variant() const { return _variant; }
 
+    template <class Self = OfferTraderVisulPreset>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_offerid", &OfferTraderVisulPreset::_offerid, kAuthored),
-                          Field("_variant", &OfferTraderVisulPreset::_variant, kAuthored)};
+        return std::tuple{Field("_offerid", &Self::_offerid, kAuthored),
+                          Field("_variant", &Self::_variant, kAuthored)};
     }
 
 private:
@@ -188,9 +191,10 @@ public:
     // The first preset of the offer, or null.
     const OfferTraderVisulPreset* GetVisualPreset(std::string_view offerId) const;
 
+    template <class Self = OfferTraderVisulSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field(
-            "_tradersVisualPresets", &OfferTraderVisulSettings::_tradersVisualPresets, kAuthored)};
+        return std::tuple{
+            Runtime::Field("_tradersVisualPresets", &Self::_tradersVisualPresets, kAuthored)};
     }
 
 private:
@@ -217,14 +221,14 @@ public:
         return Game::GetResourceOfferAmount(_resourceOfferAmount, level);
     }
 
+    template <class Self = ResourceOfferConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceOfferConfig;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_resourceOfferAmount", &T::_resourceOfferAmount, kAuthored),
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_resourceOfferAmount", &Self::_resourceOfferAmount, kAuthored),
                           Field("_resourceOfferAvailableAfterAmount",
-                                &T::_resourceOfferAvailableAfterAmount, kAuthored),
-                          Field("_resourceOfferTime", &T::_resourceOfferTime, kAuthored)};
+                                &Self::_resourceOfferAvailableAfterAmount, kAuthored),
+                          Field("_resourceOfferTime", &Self::_resourceOfferTime, kAuthored)};
     }
 
 private:
@@ -243,11 +247,11 @@ public:
         return Game::GetResourceOfferAmount(_resourceOfferAmount, level);
     }
 
+    template <class Self = ResourcePackOfferConfig>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourcePackOfferConfig;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_resourceOfferAmount", &T::_resourceOfferAmount, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_resourceOfferAmount", &Self::_resourceOfferAmount, kAuthored)};
     }
 
 private:
@@ -300,21 +304,21 @@ public:
         return _resourcePackOfferCongifs;
     }
 
+    template <class Self = ResourceOfferSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceOfferSettings;
         return std::tuple{
-            Field("_resourceOfferEnabled", &T::_resourceOfferEnabled, kAuthored),
-            Field("_resourceOfferCongifs", &T::_resourceOfferCongifs, kAuthored),
-            Field("_resourceOfferCooldown", &T::_resourceOfferCooldown, kAuthored),
-            Field("_resourcePackOfferEnabled", &T::_resourcePackOfferEnabled, kAuthored),
-            Field("_resourcePackOfferCooldown", &T::_resourcePackOfferCooldown, kAuthored),
-            Field("_resourcePackOfferDisalbleTypes", &T::_resourcePackOfferDisalbleTypes,
+            Field("_resourceOfferEnabled", &Self::_resourceOfferEnabled, kAuthored),
+            Field("_resourceOfferCongifs", &Self::_resourceOfferCongifs, kAuthored),
+            Field("_resourceOfferCooldown", &Self::_resourceOfferCooldown, kAuthored),
+            Field("_resourcePackOfferEnabled", &Self::_resourcePackOfferEnabled, kAuthored),
+            Field("_resourcePackOfferCooldown", &Self::_resourcePackOfferCooldown, kAuthored),
+            Field("_resourcePackOfferDisalbleTypes", &Self::_resourcePackOfferDisalbleTypes,
                   kAuthored),
-            Field("_resourcePackOfferDisabled", &T::_resourcePackOfferDisabled, kAuthored),
-            Field("_showResourceCollectTip", &T::_showResourceCollectTip, kAuthored),
-            Field("_resourcePackOfferCongifs", &T::_resourcePackOfferCongifs, kAuthored),
-            Field("_resourceOfferWithSpecialUnlock", &T::_resourceOfferWithSpecialUnlock,
+            Field("_resourcePackOfferDisabled", &Self::_resourcePackOfferDisabled, kAuthored),
+            Field("_showResourceCollectTip", &Self::_showResourceCollectTip, kAuthored),
+            Field("_resourcePackOfferCongifs", &Self::_resourcePackOfferCongifs, kAuthored),
+            Field("_resourceOfferWithSpecialUnlock", &Self::_resourceOfferWithSpecialUnlock,
                   kAuthored),
         };
     }

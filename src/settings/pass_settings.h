@@ -54,8 +54,9 @@ public:
     // The reward at `index` clamped to the list; null, with a warning, for an empty list.
     const RewardSettings* GetReward(int index) const;
 
+    template <class Self = PremiumPassEntry>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_rewards", &PremiumPassEntry::_rewards, kAuthored)};
+        return std::tuple{Runtime::Field("_rewards", &Self::_rewards, kAuthored)};
     }
 
 private:
@@ -78,17 +79,17 @@ public:
     // for an empty cell.
     RewardSettings GetRewardSettings() const;
 
+    template <class Self = PremiumPassEntryCell>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PremiumPassEntryCell;
-        return std::tuple{Field("_resource", &T::_resource, kAuthored),
-                          Field("_inventoryItem", &T::_inventoryItem, kAuthored),
-                          Field("_wardrobeItem", &T::_wardrobeItem, kAuthored),
-                          Field("_backpack", &T::_backpack, kAuthored),
-                          Field("_chestID", &T::_chestID, kAuthored),
-                          Field("_buildingSkin", &T::_buildingSkin, kAuthored),
-                          Field("_blueprint", &T::_blueprint, kAuthored),
-                          Field("_pet", &T::_pet, kAuthored)};
+        return std::tuple{Field("_resource", &Self::_resource, kAuthored),
+                          Field("_inventoryItem", &Self::_inventoryItem, kAuthored),
+                          Field("_wardrobeItem", &Self::_wardrobeItem, kAuthored),
+                          Field("_backpack", &Self::_backpack, kAuthored),
+                          Field("_chestID", &Self::_chestID, kAuthored),
+                          Field("_buildingSkin", &Self::_buildingSkin, kAuthored),
+                          Field("_blueprint", &Self::_blueprint, kAuthored),
+                          Field("_pet", &Self::_pet, kAuthored)};
     }
 
 private:
@@ -123,16 +124,16 @@ public:
     // The localized name.
     std::string GetPassName() const;
 
+    template <class Self = BattlePassSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BattlePassSet;
-        return std::tuple{Field("_passID", &T::_passID, kAuthored),
-                          Field("_passNameKey", &T::_passNameKey, kAuthored),
-                          Field("_passPremiumIapID", &T::_passPremiumIapID, kAuthored),
-                          Field("_passSuperPremiumIapID", &T::_passSuperPremiumIapID, kAuthored),
-                          Field("_passPremiumNameKey", &T::_passPremiumNameKey, kAuthored),
-                          Field("_passColorType", &T::_passColorType, kAuthored),
-                          Field("_entries", &T::_entries, kAuthored)};
+        return std::tuple{Field("_passID", &Self::_passID, kAuthored),
+                          Field("_passNameKey", &Self::_passNameKey, kAuthored),
+                          Field("_passPremiumIapID", &Self::_passPremiumIapID, kAuthored),
+                          Field("_passSuperPremiumIapID", &Self::_passSuperPremiumIapID, kAuthored),
+                          Field("_passPremiumNameKey", &Self::_passPremiumNameKey, kAuthored),
+                          Field("_passColorType", &Self::_passColorType, kAuthored),
+                          Field("_entries", &Self::_entries, kAuthored)};
     }
 
 private:
@@ -186,30 +187,30 @@ public:
 
     Engine::Color BottomBackColor() const { return _bottomBackColor; }
 
+    template <class Self = PassScreenData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PassScreenData;
         constexpr auto f = kAuthoredNotRemote;
         return std::tuple{
-            Field("_passColorType", &T::_passColorType, f),
-            Field("_headBackColor", &T::_headBackColor, f),
-            Field("_headShineColor", &T::_headShineColor, f),
-            Field("_statusBackColor", &T::_statusBackColor, f),
-            Field("_statusCellBackColor", &T::_statusCellBackColor, f),
-            Field("_statusCellPurchasedBackColor", &T::_statusCellPurchasedBackColor, f),
-            Field("_reachedZoneBackColor", &T::_reachedZoneBackColor, f),
-            Field("_reachedZoneBackColor2", &T::_reachedZoneBackColor2, f),
-            Field("_reachedZoneLineColor", &T::_reachedZoneLineColor, f),
-            Field("_reachedZoneLineColor2", &T::_reachedZoneLineColor2, f),
-            Field("_reachedLevelBackColor1", &T::_reachedLevelBackColor1, f),
-            Field("_reachedLevelBackColor2", &T::_reachedLevelBackColor2, f),
-            Field("_lockedZoneBackColor", &T::_lockedZoneBackColor, f),
-            Field("_lockedZoneBackColor2", &T::_lockedZoneBackColor2, f),
-            Field("_lockedZoneLineColor", &T::_lockedZoneLineColor, f),
-            Field("_lockedZoneShineColor", &T::_lockedZoneShineColor, f),
-            Field("_buttonBackColor1", &T::_buttonBackColor1, f),
-            Field("_buttonBackColor2", &T::_buttonBackColor2, f),
-            Field("_bottomBackColor", &T::_bottomBackColor, f),
+            Field("_passColorType", &Self::_passColorType, f),
+            Field("_headBackColor", &Self::_headBackColor, f),
+            Field("_headShineColor", &Self::_headShineColor, f),
+            Field("_statusBackColor", &Self::_statusBackColor, f),
+            Field("_statusCellBackColor", &Self::_statusCellBackColor, f),
+            Field("_statusCellPurchasedBackColor", &Self::_statusCellPurchasedBackColor, f),
+            Field("_reachedZoneBackColor", &Self::_reachedZoneBackColor, f),
+            Field("_reachedZoneBackColor2", &Self::_reachedZoneBackColor2, f),
+            Field("_reachedZoneLineColor", &Self::_reachedZoneLineColor, f),
+            Field("_reachedZoneLineColor2", &Self::_reachedZoneLineColor2, f),
+            Field("_reachedLevelBackColor1", &Self::_reachedLevelBackColor1, f),
+            Field("_reachedLevelBackColor2", &Self::_reachedLevelBackColor2, f),
+            Field("_lockedZoneBackColor", &Self::_lockedZoneBackColor, f),
+            Field("_lockedZoneBackColor2", &Self::_lockedZoneBackColor2, f),
+            Field("_lockedZoneLineColor", &Self::_lockedZoneLineColor, f),
+            Field("_lockedZoneShineColor", &Self::_lockedZoneShineColor, f),
+            Field("_buttonBackColor1", &Self::_buttonBackColor1, f),
+            Field("_buttonBackColor2", &Self::_buttonBackColor2, f),
+            Field("_bottomBackColor", &Self::_bottomBackColor, f),
         };
     }
 
@@ -266,18 +267,18 @@ public:
     // The price at `index` clamped to the list; null, with a warning, for an empty list.
     const ResourceSet* GetDayUnlockPrice(int index) const;
 
+    template <class Self = BattlePassSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BattlePassSettings;
         return std::tuple{
-            Field("_isEnabled", &T::_isEnabled, kAuthored),
-            Field("_battlePasses", &T::_battlePasses, kAuthored),
-            Field("_defaultReward", &T::_defaultReward, kAuthored),
-            Field("_missionToUnlock", &T::_missionToUnlock, kAuthored),
-            Field("_dayUnlockPrices", &T::_dayUnlockPrices, kAuthored),
-            Field("_battlePassScreenShowTimeoutMinutes", &T::_battlePassScreenShowTimeoutMinutes,
+            Field("_isEnabled", &Self::_isEnabled, kAuthored),
+            Field("_battlePasses", &Self::_battlePasses, kAuthored),
+            Field("_defaultReward", &Self::_defaultReward, kAuthored),
+            Field("_missionToUnlock", &Self::_missionToUnlock, kAuthored),
+            Field("_dayUnlockPrices", &Self::_dayUnlockPrices, kAuthored),
+            Field("_battlePassScreenShowTimeoutMinutes", &Self::_battlePassScreenShowTimeoutMinutes,
                   kAuthored),
-            Field("_passScreenData", &T::_passScreenData, kAuthoredNotRemote),
+            Field("_passScreenData", &Self::_passScreenData, kAuthoredNotRemote),
         };
     }
 
@@ -341,29 +342,29 @@ public:
     // The localized name; "" without a name key.
     std::string GetPassName() const;
 
+    template <class Self = FarmPassSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = FarmPassSet;
         return std::tuple{
-            Field("_passID", &T::_passID, kAuthored),
-            Field("_passNameKey", &T::_passNameKey, kAuthored),
-            Field("_passPremiumIapID", &T::_passPremiumIapID, kAuthored),
-            Field("_passPremiumNameKey", &T::_passPremiumNameKey, kAuthored),
-            Field("_entries", &T::_entries, kAuthored),
-            Field("_colorScheme", &T::_colorScheme, kAuthored),
-            Field("_version", &T::_version, kAuthored),
-            Field("_startPoints", &T::_startPoints, kAuthored),
-            Field("_pointsForReward", &T::_pointsForReward, kAuthored),
-            Field("_totalBaseMissions", &T::_totalBaseMissions, kAuthored),
-            Field("_totalPassMissions", &T::_totalPassMissions, kAuthored),
-            Field("_basePoints", &T::_basePoints, kAuthored),
-            Field("_passPoints", &T::_passPoints, kAuthored),
-            Field("_benefitSize", &T::_benefitSize, kAuthored),
-            Field("_isBonusRewardsEnabled", &T::_isBonusRewardsEnabled, kAuthored),
-            Field("_bonusChestID", &T::_bonusChestID, kAuthored),
-            Field("_bonusRewardPoints", &T::_bonusRewardPoints, kAuthored),
-            Field("_missions", &T::_missions, kAuthored),
-            Field("_premiumPreviewRewards", &T::_premiumPreviewRewards, kAuthored),
+            Field("_passID", &Self::_passID, kAuthored),
+            Field("_passNameKey", &Self::_passNameKey, kAuthored),
+            Field("_passPremiumIapID", &Self::_passPremiumIapID, kAuthored),
+            Field("_passPremiumNameKey", &Self::_passPremiumNameKey, kAuthored),
+            Field("_entries", &Self::_entries, kAuthored),
+            Field("_colorScheme", &Self::_colorScheme, kAuthored),
+            Field("_version", &Self::_version, kAuthored),
+            Field("_startPoints", &Self::_startPoints, kAuthored),
+            Field("_pointsForReward", &Self::_pointsForReward, kAuthored),
+            Field("_totalBaseMissions", &Self::_totalBaseMissions, kAuthored),
+            Field("_totalPassMissions", &Self::_totalPassMissions, kAuthored),
+            Field("_basePoints", &Self::_basePoints, kAuthored),
+            Field("_passPoints", &Self::_passPoints, kAuthored),
+            Field("_benefitSize", &Self::_benefitSize, kAuthored),
+            Field("_isBonusRewardsEnabled", &Self::_isBonusRewardsEnabled, kAuthored),
+            Field("_bonusChestID", &Self::_bonusChestID, kAuthored),
+            Field("_bonusRewardPoints", &Self::_bonusRewardPoints, kAuthored),
+            Field("_missions", &Self::_missions, kAuthored),
+            Field("_premiumPreviewRewards", &Self::_premiumPreviewRewards, kAuthored),
         };
     }
 
@@ -402,11 +403,12 @@ public:
 
     float PassWeight() const { return _passWeight; }
 
+    template <class Self = MissionWeight>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_missionGroup", &MissionWeight::_missionGroup, kAuthored),
-                          Field("_baseWeight", &MissionWeight::_baseWeight, kAuthored),
-                          Field("_passWeight", &MissionWeight::_passWeight, kAuthored)};
+        return std::tuple{Field("_missionGroup", &Self::_missionGroup, kAuthored),
+                          Field("_baseWeight", &Self::_baseWeight, kAuthored),
+                          Field("_passWeight", &Self::_passWeight, kAuthored)};
     }
 
 private:
@@ -453,27 +455,27 @@ public:
         return _chestScreenColorScheme;
     }
 
+    template <class Self = FarmPassScreenData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = FarmPassScreenData;
         constexpr auto f = kAuthoredNotRemote;
         return std::tuple{
-            Field("_colorScheme", &T::_colorScheme, f),
-            Field("_outlineColor0", &T::_outlineColor0, f),
-            Field("_outlineColor1", &T::_outlineColor1, f),
-            Field("_resourceIcon", &T::_resourceIcon, f),
-            Field("_uiIcon", &T::_uiIcon, f),
-            Field("_rewardsBackColor1", &T::_rewardsBackColor1, f),
-            Field("_rewardsPatternColor1", &T::_rewardsPatternColor1, f),
-            Field("_contentFadeColor", &T::_contentFadeColor, f),
-            Field("_rewardsSlotButtonFillColor", &T::_rewardsSlotButtonFillColor, f),
-            Field("_rewardsSlotButtonSideColor", &T::_rewardsSlotButtonSideColor, f),
-            Field("_missionViewFillColor", &T::_missionViewFillColor, f),
-            Field("_missionViewResourceBackColor", &T::_missionViewResourceBackColor, f),
-            Field("_missionViewProgressBackColor", &T::_missionViewProgressBackColor, f),
-            Field("_bannerScheme", &T::_bannerScheme, f),
-            Field("_premiumScreenScheme", &T::_premiumScreenScheme, f),
-            Field("_chestScreenColorScheme", &T::_chestScreenColorScheme, f),
+            Field("_colorScheme", &Self::_colorScheme, f),
+            Field("_outlineColor0", &Self::_outlineColor0, f),
+            Field("_outlineColor1", &Self::_outlineColor1, f),
+            Field("_resourceIcon", &Self::_resourceIcon, f),
+            Field("_uiIcon", &Self::_uiIcon, f),
+            Field("_rewardsBackColor1", &Self::_rewardsBackColor1, f),
+            Field("_rewardsPatternColor1", &Self::_rewardsPatternColor1, f),
+            Field("_contentFadeColor", &Self::_contentFadeColor, f),
+            Field("_rewardsSlotButtonFillColor", &Self::_rewardsSlotButtonFillColor, f),
+            Field("_rewardsSlotButtonSideColor", &Self::_rewardsSlotButtonSideColor, f),
+            Field("_missionViewFillColor", &Self::_missionViewFillColor, f),
+            Field("_missionViewResourceBackColor", &Self::_missionViewResourceBackColor, f),
+            Field("_missionViewProgressBackColor", &Self::_missionViewProgressBackColor, f),
+            Field("_bannerScheme", &Self::_bannerScheme, f),
+            Field("_premiumScreenScheme", &Self::_premiumScreenScheme, f),
+            Field("_chestScreenColorScheme", &Self::_chestScreenColorScheme, f),
         };
     }
 
@@ -542,22 +544,22 @@ public:
     // False for banned mission types.
     bool IsFarmPassMissionAllowed(DailyMission::MissionType type) const;
 
+    template <class Self = FarmPassSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = FarmPassSettings;
         return std::tuple{
-            Field("_isEnabled", &T::_isEnabled, kAuthored),
-            Field("_farmPasses", &T::_farmPasses, kAuthored),
-            Field("_farmPassFallback", &T::_farmPassFallback, kAuthored),
-            Field("_missionWeights", &T::_missionWeights, kAuthored),
-            Field("_defaultReward", &T::_defaultReward, kAuthored),
-            Field("_bannedMissions", &T::_bannedMissions, kAuthored),
-            Field("_missionToUnlock", &T::_missionToUnlock, kAuthored),
-            Field("_upgradePriceMultiplier", &T::_upgradePriceMultiplier, kAuthored),
-            Field("_farmPassScreenShowTimeoutMinutes", &T::_farmPassScreenShowTimeoutMinutes,
+            Field("_isEnabled", &Self::_isEnabled, kAuthored),
+            Field("_farmPasses", &Self::_farmPasses, kAuthored),
+            Field("_farmPassFallback", &Self::_farmPassFallback, kAuthored),
+            Field("_missionWeights", &Self::_missionWeights, kAuthored),
+            Field("_defaultReward", &Self::_defaultReward, kAuthored),
+            Field("_bannedMissions", &Self::_bannedMissions, kAuthored),
+            Field("_missionToUnlock", &Self::_missionToUnlock, kAuthored),
+            Field("_upgradePriceMultiplier", &Self::_upgradePriceMultiplier, kAuthored),
+            Field("_farmPassScreenShowTimeoutMinutes", &Self::_farmPassScreenShowTimeoutMinutes,
                   kAuthored),
-            Field("_usePremiumScreen", &T::_usePremiumScreen, kAuthored),
-            Field("_passScreenData", &T::_passScreenData, kAuthoredNotRemote),
+            Field("_usePremiumScreen", &Self::_usePremiumScreen, kAuthored),
+            Field("_passScreenData", &Self::_passScreenData, kAuthoredNotRemote),
         };
     }
 

@@ -21,11 +21,11 @@ public:
 
     const SpriteReference& Icon() const { return _icon; }
 
+    template <class Self = PetContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PetContentDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthoredNotRemote),
-                          Field("_icon", &T::_icon, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_icon", &Self::_icon, kAuthoredNotRemote)};
     }
 
 private:
@@ -40,10 +40,11 @@ public:
 
     float Speed() const { return _speed; }
 
+    template <class Self = PetDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &PetDescriptor::_type, kAuthored),
-                          Field("_speed", &PetDescriptor::_speed, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_speed", &Self::_speed, kAuthored)};
     }
 
 private:
@@ -58,10 +59,11 @@ public:
 
     CharacterPetType Type() const { return _type; }
 
+    template <class Self = PetOverride>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_id", &PetOverride::_id, kAuthored),
-                          Field("_type", &PetOverride::_type, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_type", &Self::_type, kAuthored)};
     }
 
 private:
@@ -78,12 +80,12 @@ public:
 
     CharacterPetType Type() const { return _type; }
 
+    template <class Self = PetLockInfo>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PetLockInfo;
-        return std::tuple{Field("_lockId", &T::_lockId, kAuthored),
-                          Field("_eventId", &T::_eventId, kAuthored),
-                          Field("_type", &T::_type, kAuthored)};
+        return std::tuple{Field("_lockId", &Self::_lockId, kAuthored),
+                          Field("_eventId", &Self::_eventId, kAuthored),
+                          Field("_type", &Self::_type, kAuthored)};
     }
 
 private:
@@ -173,30 +175,30 @@ public:
     // The kind of the lock id's entry; None without one.
     CharacterPetType GetLockedPetType(std::string_view lockId) const;
 
+    template <class Self = PetSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PetSettings;
         return std::tuple{
-            Field("_petContentDescriptors", &T::_petContentDescriptors, kAuthoredNotRemote),
-            Field("_petOfferTime", &T::_petOfferTime, kAuthored),
-            Field("_petCooldownTime", &T::_petCooldownTime, kAuthored),
-            Field("_useFirstPetForFree", &T::_useFirstPetForFree, kAuthored),
-            Field("_isPetAtBattleZoneEnabled", &T::_isPetAtBattleZoneEnabled, kAuthored),
-            Field("_isPetAtHomeZoneEnabled", &T::_isPetAtHomeZoneEnabled, kAuthored),
-            Field("_isPetAtArenaZoneEnabled", &T::_isPetAtArenaZoneEnabled, kAuthored),
-            Field("_isPetAtHUBZoneEnabled", &T::_isPetAtHUBZoneEnabled, kAuthored),
-            Field("_slowdownPetNearEnemyRadius", &T::_slowdownPetNearEnemyRadius, kAuthored),
-            Field("_characterPetOrder", &T::_characterPetOrder, kAuthored),
-            Field("_canSwitchActivePet", &T::_canSwitchActivePet, kAuthored),
-            Field("_petDescriptors", &T::_petDescriptors, kAuthored),
-            Field("_petDefaultSpeed", &T::_petDefaultSpeed, kAuthored),
-            Field("_petSpeed", &T::_petSpeed, kAuthored),
-            Field("_petInCaveSpeed", &T::_petInCaveSpeed, kAuthored),
-            Field("_petInArenaSpeed", &T::_petInArenaSpeed, kAuthored),
-            Field("_petOverrides", &T::_petOverrides, kAuthored),
-            Field("_lockedPets", &T::_lockedPets, kAuthored),
-            Field("_petStallEnabled", &T::_petStallEnabled, kAuthored),
-            Field("_petStallScreenOrder", &T::_petStallScreenOrder, kAuthored),
+            Field("_petContentDescriptors", &Self::_petContentDescriptors, kAuthoredNotRemote),
+            Field("_petOfferTime", &Self::_petOfferTime, kAuthored),
+            Field("_petCooldownTime", &Self::_petCooldownTime, kAuthored),
+            Field("_useFirstPetForFree", &Self::_useFirstPetForFree, kAuthored),
+            Field("_isPetAtBattleZoneEnabled", &Self::_isPetAtBattleZoneEnabled, kAuthored),
+            Field("_isPetAtHomeZoneEnabled", &Self::_isPetAtHomeZoneEnabled, kAuthored),
+            Field("_isPetAtArenaZoneEnabled", &Self::_isPetAtArenaZoneEnabled, kAuthored),
+            Field("_isPetAtHUBZoneEnabled", &Self::_isPetAtHUBZoneEnabled, kAuthored),
+            Field("_slowdownPetNearEnemyRadius", &Self::_slowdownPetNearEnemyRadius, kAuthored),
+            Field("_characterPetOrder", &Self::_characterPetOrder, kAuthored),
+            Field("_canSwitchActivePet", &Self::_canSwitchActivePet, kAuthored),
+            Field("_petDescriptors", &Self::_petDescriptors, kAuthored),
+            Field("_petDefaultSpeed", &Self::_petDefaultSpeed, kAuthored),
+            Field("_petSpeed", &Self::_petSpeed, kAuthored),
+            Field("_petInCaveSpeed", &Self::_petInCaveSpeed, kAuthored),
+            Field("_petInArenaSpeed", &Self::_petInArenaSpeed, kAuthored),
+            Field("_petOverrides", &Self::_petOverrides, kAuthored),
+            Field("_lockedPets", &Self::_lockedPets, kAuthored),
+            Field("_petStallEnabled", &Self::_petStallEnabled, kAuthored),
+            Field("_petStallScreenOrder", &Self::_petStallScreenOrder, kAuthored),
         };
     }
 

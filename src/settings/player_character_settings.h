@@ -69,23 +69,23 @@ public:
     // descriptor's reduced by `percent` percent.
     PlayerCharacterDescriptor GetReducedValues(int percent) const;
 
+    template <class Self = PlayerCharacterDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerCharacterDescriptor;
         return std::tuple{
-            Field("_criticalValue", &T::_criticalValue, kAuthored),
-            Field("_resourceCollectInterval", &T::_resourceCollectInterval, kAuthored),
-            Field("_playerDefaultSpeed", &T::_playerDefaultSpeed, kAuthored),
-            Field("_playerSpeed", &T::_playerSpeed, kAuthored),
-            Field("_playerInCaveSpeed", &T::_playerInCaveSpeed, kAuthored),
-            Field("_playerInArenaSpeed", &T::_playerInArenaSpeed, kAuthored),
-            Field("_petSpeed", &T::_petSpeed, kAuthored),
-            Field("_useRoll", &T::_useRoll, kAuthored),
-            Field("_rollTime", &T::_rollTime, kAuthored),
-            Field("_attackDelaAfterRoll", &T::_attackDelaAfterRoll, kAuthored),
-            Field("_rollSpeed", &T::_rollSpeed, kAuthored),
-            Field("_rollSwipeTime", &T::_rollSwipeTime, kAuthored),
-            Field("_rollSwipeSize", &T::_rollSwipeSize, kAuthored),
+            Field("_criticalValue", &Self::_criticalValue, kAuthored),
+            Field("_resourceCollectInterval", &Self::_resourceCollectInterval, kAuthored),
+            Field("_playerDefaultSpeed", &Self::_playerDefaultSpeed, kAuthored),
+            Field("_playerSpeed", &Self::_playerSpeed, kAuthored),
+            Field("_playerInCaveSpeed", &Self::_playerInCaveSpeed, kAuthored),
+            Field("_playerInArenaSpeed", &Self::_playerInArenaSpeed, kAuthored),
+            Field("_petSpeed", &Self::_petSpeed, kAuthored),
+            Field("_useRoll", &Self::_useRoll, kAuthored),
+            Field("_rollTime", &Self::_rollTime, kAuthored),
+            Field("_attackDelaAfterRoll", &Self::_attackDelaAfterRoll, kAuthored),
+            Field("_rollSpeed", &Self::_rollSpeed, kAuthored),
+            Field("_rollSwipeTime", &Self::_rollSwipeTime, kAuthored),
+            Field("_rollSwipeSize", &Self::_rollSwipeSize, kAuthored),
         };
     }
 
@@ -134,16 +134,16 @@ public:
 
     Game::WeaponType WeaponType() const { return _weaponType; }
 
+    template <class Self = WeaponDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = WeaponDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_attackRadius", &T::_attackRadius, kAuthored),
-                          Field("_startAttackTime", &T::_startAttackTime, kAuthored),
-                          Field("_attackPeriod", &T::_attackPeriod, kAuthored),
-                          Field("_projectileDescriptor", &T::_projectileDescriptor, kAuthored),
-                          Field("_abilityAttackType", &T::_abilityAttackType, kAuthored),
-                          Field("_weaponType", &T::_weaponType, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_attackRadius", &Self::_attackRadius, kAuthored),
+                          Field("_startAttackTime", &Self::_startAttackTime, kAuthored),
+                          Field("_attackPeriod", &Self::_attackPeriod, kAuthored),
+                          Field("_projectileDescriptor", &Self::_projectileDescriptor, kAuthored),
+                          Field("_abilityAttackType", &Self::_abilityAttackType, kAuthored),
+                          Field("_weaponType", &Self::_weaponType, kAuthored)};
     }
 
 private:
@@ -162,10 +162,11 @@ public:
 
     float AttackAngle() const { return _attackAngle; }
 
+    template <class Self = WeaponActionDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_action", &WeaponActionDescriptor::_action, kAuthored),
-                          Field("_attackAngle", &WeaponActionDescriptor::_attackAngle, kAuthored)};
+        return std::tuple{Field("_action", &Self::_action, kAuthored),
+                          Field("_attackAngle", &Self::_attackAngle, kAuthored)};
     }
 
 private:
@@ -196,17 +197,17 @@ public:
     // product as a per-second text for damage per second, else as a plain number.
     std::string GetDamageString(const std::vector<GameSettings::RarityBoost>& stats) const;
 
+    template <class Self = AbilityAttackDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AbilityAttackDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_chargeSpeed", &T::_chargeSpeed, kAuthored),
-                          Field("_radius", &T::_radius, kAuthored),
-                          Field("_time", &T::_time, kAuthored),
-                          Field("_damage", &T::_damage, kAuthored),
-                          Field("_isDamagePerSecond", &T::_isDamagePerSecond, kAuthored),
-                          Field("_count", &T::_count, kAuthored),
-                          Field("_debuf", &T::_debuf, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_chargeSpeed", &Self::_chargeSpeed, kAuthored),
+                          Field("_radius", &Self::_radius, kAuthored),
+                          Field("_time", &Self::_time, kAuthored),
+                          Field("_damage", &Self::_damage, kAuthored),
+                          Field("_isDamagePerSecond", &Self::_isDamagePerSecond, kAuthored),
+                          Field("_count", &Self::_count, kAuthored),
+                          Field("_debuf", &Self::_debuf, kAuthored)};
     }
 
 private:
@@ -226,10 +227,11 @@ public:
 
     Engine::Color Color() const { return Engine::Color::From(_color); }
 
+    template <class Self = DamageTypeDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_damageType", &DamageTypeDescriptor::_damageType, kAuthored),
-                          Field("_color", &DamageTypeDescriptor::_color, kAuthored)};
+        return std::tuple{Field("_damageType", &Self::_damageType, kAuthored),
+                          Field("_color", &Self::_color, kAuthored)};
     }
 
 private:
@@ -243,10 +245,11 @@ public:
 
     const std::optional<std::vector<ResourceType>>& Resources() const { return _resources; }
 
+    template <class Self = BackpackFilterDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &BackpackFilterDescriptor::_type, kAuthored),
-                          Field("_resources", &BackpackFilterDescriptor::_resources, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_resources", &Self::_resources, kAuthored)};
     }
 
 private:
@@ -262,11 +265,12 @@ public:
 
     const std::vector<ResourcePrice>& Rewards() const { return _rewards; }
 
+    template <class Self = LevelUpRewards>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_level", &LevelUpRewards::_level, kAuthored),
-                          Field("_runes", &LevelUpRewards::_runes, kAuthored),
-                          Field("_rewards", &LevelUpRewards::_rewards, kAuthored)};
+        return std::tuple{Field("_level", &Self::_level, kAuthored),
+                          Field("_runes", &Self::_runes, kAuthored),
+                          Field("_rewards", &Self::_rewards, kAuthored)};
     }
 
 private:
@@ -385,36 +389,36 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = PlayerCharacterSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerCharacterSettings;
         return std::tuple{
-            Field("_weaponDescriptors", &T::_weaponDescriptors, kAuthored),
-            Field("_weaponActionDescriptors", &T::_weaponActionDescriptors, kAuthored),
-            Field("_playerCharacterDescriptor", &T::_playerCharacterDescriptor, kAuthored),
-            Field("_playerProgressBoost", &T::_playerProgressBoost, kAuthored),
-            Field("_levelUpRewards", &T::_levelUpRewards, kAuthored),
-            Field("_boatExitDelay", &T::_boatExitDelay, kAuthored),
-            Field("_resourceTypesToDropWithDeath", &T::_resourceTypesToDropWithDeath, kAuthored),
-            Field("_resourceTypesToDropWithDeathValue", &T::_resourceTypesToDropWithDeathValue,
+            Field("_weaponDescriptors", &Self::_weaponDescriptors, kAuthored),
+            Field("_weaponActionDescriptors", &Self::_weaponActionDescriptors, kAuthored),
+            Field("_playerCharacterDescriptor", &Self::_playerCharacterDescriptor, kAuthored),
+            Field("_playerProgressBoost", &Self::_playerProgressBoost, kAuthored),
+            Field("_levelUpRewards", &Self::_levelUpRewards, kAuthored),
+            Field("_boatExitDelay", &Self::_boatExitDelay, kAuthored),
+            Field("_resourceTypesToDropWithDeath", &Self::_resourceTypesToDropWithDeath, kAuthored),
+            Field("_resourceTypesToDropWithDeathValue", &Self::_resourceTypesToDropWithDeathValue,
                   kAuthored),
-            Field("_allowRevive", &T::_allowRevive, kAuthored),
-            Field("_reviveAdsButtonEnabled", &T::_reviveAdsButtonEnabled, kAuthored),
-            Field("_reviveTimer", &T::_reviveTimer, kAuthored),
-            Field("_reviveResourceButtonEnabled", &T::_reviveResourceButtonEnabled, kAuthored),
-            Field("_reviveResourceButtonPrice", &T::_reviveResourceButtonPrice, kAuthored),
-            Field("_abitityAtackSpriteAtlas", &T::_abitityAtackSpriteAtlas, kAuthoredNotRemote),
-            Field("_abilityAttackDescriptors", &T::_abilityAttackDescriptors, kAuthored),
-            Field("_damageTypeDescriptors", &T::_damageTypeDescriptors, kAuthored),
-            Field("_abitityChargeValue", &T::_abitityChargeValue, kAuthored),
-            Field("_abitityChargeStep", &T::_abitityChargeStep, kAuthored),
-            Field("_autoChargeAbitity", &T::_autoChargeAbitity, kAuthored),
-            Field("_curseDeathChance", &T::_curseDeathChance, kAuthored),
-            Field("_doomDeathChance", &T::_doomDeathChance, kAuthored),
-            Field("_invulnerabilityTimeout", &T::_invulnerabilityTimeout, kAuthored),
-            Field("_vampirismValue", &T::_vampirismValue, kAuthored),
-            Field("_levelBoostSet", &T::_levelBoostSet, kAuthored),
-            Field("_backpackFilters", &T::_backpackFilters, kAuthored),
+            Field("_allowRevive", &Self::_allowRevive, kAuthored),
+            Field("_reviveAdsButtonEnabled", &Self::_reviveAdsButtonEnabled, kAuthored),
+            Field("_reviveTimer", &Self::_reviveTimer, kAuthored),
+            Field("_reviveResourceButtonEnabled", &Self::_reviveResourceButtonEnabled, kAuthored),
+            Field("_reviveResourceButtonPrice", &Self::_reviveResourceButtonPrice, kAuthored),
+            Field("_abitityAtackSpriteAtlas", &Self::_abitityAtackSpriteAtlas, kAuthoredNotRemote),
+            Field("_abilityAttackDescriptors", &Self::_abilityAttackDescriptors, kAuthored),
+            Field("_damageTypeDescriptors", &Self::_damageTypeDescriptors, kAuthored),
+            Field("_abitityChargeValue", &Self::_abitityChargeValue, kAuthored),
+            Field("_abitityChargeStep", &Self::_abitityChargeStep, kAuthored),
+            Field("_autoChargeAbitity", &Self::_autoChargeAbitity, kAuthored),
+            Field("_curseDeathChance", &Self::_curseDeathChance, kAuthored),
+            Field("_doomDeathChance", &Self::_doomDeathChance, kAuthored),
+            Field("_invulnerabilityTimeout", &Self::_invulnerabilityTimeout, kAuthored),
+            Field("_vampirismValue", &Self::_vampirismValue, kAuthored),
+            Field("_levelBoostSet", &Self::_levelBoostSet, kAuthored),
+            Field("_backpackFilters", &Self::_backpackFilters, kAuthored),
         };
     }
 

@@ -40,9 +40,10 @@ public:
         return nullptr;
     }
 
+    template <class Self = PriceDescriptorsPage>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field(
-            "_priceDescriptors", &PriceDescriptorsPage::_priceDescriptors, kAuthoredNotRemote)};
+        return std::tuple{
+            Runtime::Field("_priceDescriptors", &Self::_priceDescriptors, kAuthoredNotRemote)};
     }
 
 private:

@@ -26,8 +26,9 @@ public:
 
     void SetId(std::string id) { _id = std::move(id); }
 
+    template <class Self = ProductDescriptor>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_id", &ProductDescriptor::_id, kAuthored)};
+        return std::tuple{Runtime::Field("_id", &Self::_id, kAuthored)};
     }
 
 protected:
@@ -47,11 +48,11 @@ class GameSettings::ProductTextDescriptor : public ProductDescriptor {
 public:
     const std::string& PurchaseMessage() const { return _purchaseMessage; }
 
+    template <class Self = ProductTextDescriptor>
     static constexpr auto Fields() {
         return std::tuple_cat(
             ProductDescriptor::Fields(),
-            std::tuple{Runtime::Field("_purchaseMessage", &ProductTextDescriptor::_purchaseMessage,
-                                      kAuthored)});
+            std::tuple{Runtime::Field("_purchaseMessage", &Self::_purchaseMessage, kAuthored)});
     }
 
 private:
@@ -62,10 +63,11 @@ class GameSettings::ProductContentDescriptor : public ProductDescriptor {
 public:
     const SpriteReference& Icon() const { return _icon; }
 
+    template <class Self = ProductContentDescriptor>
     static constexpr auto Fields() {
-        return std::tuple_cat(ProductDescriptor::Fields(),
-                              std::tuple{Runtime::Field("_icon", &ProductContentDescriptor::_icon,
-                                                        kAuthoredNotRemote)});
+        return std::tuple_cat(
+            ProductDescriptor::Fields(),
+            std::tuple{Runtime::Field("_icon", &Self::_icon, kAuthoredNotRemote)});
     }
 
 private:
@@ -76,11 +78,11 @@ class GameSettings::BlueprintContentDescriptor : public ProductContentDescriptor
 public:
     const std::string& NameKey() const { return _nameKey; }
 
+    template <class Self = BlueprintContentDescriptor>
     static constexpr auto Fields() {
         return std::tuple_cat(
             ProductContentDescriptor::Fields(),
-            std::tuple{Runtime::Field("_nameKey", &BlueprintContentDescriptor::_nameKey,
-                                      kAuthoredNotRemote)});
+            std::tuple{Runtime::Field("_nameKey", &Self::_nameKey, kAuthoredNotRemote)});
     }
 
 private:
@@ -93,10 +95,10 @@ public:
     // None when the entry names no price.
     const std::optional<ResourceSet>& Price() const { return _price; }
 
+    template <class Self = BlieprintEconomyDescriptor>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            ProductDescriptor::Fields(),
-            std::tuple{Runtime::Field("_price", &BlieprintEconomyDescriptor::_price, kAuthored)});
+        return std::tuple_cat(ProductDescriptor::Fields(),
+                              std::tuple{Runtime::Field("_price", &Self::_price, kAuthored)});
     }
 
 private:
@@ -126,15 +128,16 @@ public:
     // The parent products whose receivers this one's receiver walks through.
     const std::vector<std::string>& ParentProducts() const { return _parentProducts; }
 
+    template <class Self = ProductEconomyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ProductEconomyDescriptor;
         return std::tuple_cat(
             ProductDescriptor::Fields(),
-            std::tuple{Field("_price", &T::_price, kAuthored), Field("_xp", &T::_xp, kAuthored),
-                       Field("_blueprintRequired", &T::_blueprintRequired, kAuthored),
-                       Field("_lockedProducts", &T::_lockedProducts, kAuthored),
-                       Field("_parentProducts", &T::_parentProducts, kAuthored)});
+            std::tuple{Field("_price", &Self::_price, kAuthored),
+                       Field("_xp", &Self::_xp, kAuthored),
+                       Field("_blueprintRequired", &Self::_blueprintRequired, kAuthored),
+                       Field("_lockedProducts", &Self::_lockedProducts, kAuthored),
+                       Field("_parentProducts", &Self::_parentProducts, kAuthored)});
     }
 
 private:
@@ -155,9 +158,9 @@ public:
     // The increment of `type`, or none.
     std::optional<int> IncrementOf(ResourceType type) const;
 
+    template <class Self = ProductEconomyDescriptorProgress>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_progress", &ProductEconomyDescriptorProgress::_progress, kAuthored)};
+        return std::tuple{Runtime::Field("_progress", &Self::_progress, kAuthored)};
     }
 
 private:
@@ -179,16 +182,16 @@ public:
         return _priceProgress;
     }
 
+    template <class Self = EndlessProductEconomyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EndlessProductEconomyDescriptor;
         return std::tuple_cat(
             ProductEconomyDescriptor::Fields(),
             std::tuple{
-                Field("_priceProgress", &T::_priceProgress, kAuthored),
-                Field("_endlessAdditionalProgress", &T::_endlessAdditionalProgress, kAuthored),
-                Field("_endlessMultiplierProgress", &T::_endlessMultiplierProgress, kAuthored),
-                Field("_endlessProgress", &T::_endlessProgress, kAuthored)});
+                Field("_priceProgress", &Self::_priceProgress, kAuthored),
+                Field("_endlessAdditionalProgress", &Self::_endlessAdditionalProgress, kAuthored),
+                Field("_endlessMultiplierProgress", &Self::_endlessMultiplierProgress, kAuthored),
+                Field("_endlessProgress", &Self::_endlessProgress, kAuthored)});
     }
 
 private:
@@ -210,11 +213,10 @@ public:
     // The price of stage `stage` (a negative stage counts as 0); null once every stage is paid.
     const std::vector<ResourceSet>* GetPrice(int stage) const;
 
+    template <class Self = MultyStageProductEconomyDescriptor>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            ProductDescriptor::Fields(),
-            std::tuple{Runtime::Field("_prices", &MultyStageProductEconomyDescriptor::_prices,
-                                      kAuthored)});
+        return std::tuple_cat(ProductDescriptor::Fields(),
+                              std::tuple{Runtime::Field("_prices", &Self::_prices, kAuthored)});
     }
 
 private:

@@ -19,8 +19,9 @@ public:
     // A price with a copy of each amount, in the same order.
     ProductPrice Clone() const { return *this; }
 
+    template <class Self = ProductPrice>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_price", &ProductPrice::_price, kAuthored)};
+        return std::tuple{Runtime::Field("_price", &Self::_price, kAuthored)};
     }
 
 private:

@@ -144,24 +144,25 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = ProductsSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ProductsSettings;
         return std::tuple{
-            Field("_productContentDescriptors", &T::_productContentDescriptors, kAuthoredNotRemote),
-            Field("_productTextDescriptors", &T::_productTextDescriptors, kAuthored),
-            Field("_productPriceDescriptorsPages", &T::_productPriceDescriptorsPages,
+            Field("_productContentDescriptors", &Self::_productContentDescriptors,
                   kAuthoredNotRemote),
-            Field("_priceDescriptorsOverrides", &T::_priceDescriptorsOverrides, kAuthored),
-            Field("_endlessPriceDescriptors", &T::_endlessPriceDescriptors, kAuthored),
-            Field("_multyStagePriceDescriptors", &T::_multyStagePriceDescriptors, kAuthored),
-            Field("_blueprintContentDescriptors", &T::_blueprintContentDescriptors,
+            Field("_productTextDescriptors", &Self::_productTextDescriptors, kAuthored),
+            Field("_productPriceDescriptorsPages", &Self::_productPriceDescriptorsPages,
                   kAuthoredNotRemote),
-            Field("_blueprintPrices", &T::_blueprintPrices, kAuthored),
-            Field("_blueprintCraftPrices", &T::_blueprintCraftPrices, kAuthored),
-            Field("_junkPriceDescriptors", &T::_junkPriceDescriptors, kAuthoredNotRemote),
-            Field("_prepurchasedTrees", &T::_prepurchasedTrees, kAuthored),
-            Field("_mapPurchaseTimeout", &T::_mapPurchaseTimeout, kAuthored),
+            Field("_priceDescriptorsOverrides", &Self::_priceDescriptorsOverrides, kAuthored),
+            Field("_endlessPriceDescriptors", &Self::_endlessPriceDescriptors, kAuthored),
+            Field("_multyStagePriceDescriptors", &Self::_multyStagePriceDescriptors, kAuthored),
+            Field("_blueprintContentDescriptors", &Self::_blueprintContentDescriptors,
+                  kAuthoredNotRemote),
+            Field("_blueprintPrices", &Self::_blueprintPrices, kAuthored),
+            Field("_blueprintCraftPrices", &Self::_blueprintCraftPrices, kAuthored),
+            Field("_junkPriceDescriptors", &Self::_junkPriceDescriptors, kAuthoredNotRemote),
+            Field("_prepurchasedTrees", &Self::_prepurchasedTrees, kAuthored),
+            Field("_mapPurchaseTimeout", &Self::_mapPurchaseTimeout, kAuthored),
         };
     }
 

@@ -66,12 +66,12 @@ public:
     // Resources or equipment; else, unless `skipBlueprint`, a blueprint.
     bool IsValid(bool skipBlueprint) const;
 
+    template <class Self = QuestReward>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = QuestReward;
-        return std::tuple{Field("_resources", &T::_resources, kAuthored),
-                          Field("_equipmentItems", &T::_equipmentItems, kAuthored),
-                          Field("_blueprint", &T::_blueprint, kAuthored)};
+        return std::tuple{Field("_resources", &Self::_resources, kAuthored),
+                          Field("_equipmentItems", &Self::_equipmentItems, kAuthored),
+                          Field("_blueprint", &Self::_blueprint, kAuthored)};
     }
 
 private:
@@ -137,28 +137,28 @@ public:
     static std::vector<StartReverieMessage> GetMessages(std::string_view owner,
                                                         std::string_view keyTemplate, int count);
 
+    template <class Self = QuestMissionDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = QuestMissionDescriptor;
         return std::tuple{
-            Field("_id", &T::_id, kAuthored),
-            Field("_autostart", &T::_autostart, kAuthored),
-            Field("_autocomplete", &T::_autocomplete, kAuthored),
-            Field("_type", &T::_type, kAuthored),
-            Field("_resourceType", &T::_resourceType, kAuthored),
-            Field("_enemyType", &T::_enemyType, kAuthored),
-            Field("_resourceCount", &T::_resourceCount, kAuthored),
-            Field("_location", &T::_location, kAuthored),
-            Field("_locationOnMap", &T::_locationOnMap, kAuthored),
-            Field("_npcType", &T::_npcType, kAuthored),
-            Field("_upgradeType", &T::_upgradeType, kAuthored),
-            Field("_fallbackLink", &T::_fallbackLink, kAuthored),
-            Field("_reward", &T::_reward, kAuthored),
-            Field("_blueprint", &T::_blueprint, kAuthored),
-            Field("_showOtherAfterGetReward", &T::_showOtherAfterGetReward, kAuthored),
-            Field("_questTask", &T::_questTask, kAuthored),
-            Field("_startMessageCount", &T::_startMessageCount, kAuthored),
-            Field("_completeMessageCount", &T::_completeMessageCount, kAuthored),
+            Field("_id", &Self::_id, kAuthored),
+            Field("_autostart", &Self::_autostart, kAuthored),
+            Field("_autocomplete", &Self::_autocomplete, kAuthored),
+            Field("_type", &Self::_type, kAuthored),
+            Field("_resourceType", &Self::_resourceType, kAuthored),
+            Field("_enemyType", &Self::_enemyType, kAuthored),
+            Field("_resourceCount", &Self::_resourceCount, kAuthored),
+            Field("_location", &Self::_location, kAuthored),
+            Field("_locationOnMap", &Self::_locationOnMap, kAuthored),
+            Field("_npcType", &Self::_npcType, kAuthored),
+            Field("_upgradeType", &Self::_upgradeType, kAuthored),
+            Field("_fallbackLink", &Self::_fallbackLink, kAuthored),
+            Field("_reward", &Self::_reward, kAuthored),
+            Field("_blueprint", &Self::_blueprint, kAuthored),
+            Field("_showOtherAfterGetReward", &Self::_showOtherAfterGetReward, kAuthored),
+            Field("_questTask", &Self::_questTask, kAuthored),
+            Field("_startMessageCount", &Self::_startMessageCount, kAuthored),
+            Field("_completeMessageCount", &Self::_completeMessageCount, kAuthored),
         };
     }
 
@@ -222,14 +222,14 @@ public:
         return !_startAfterMission.empty() || !_startAfterSequence.empty();
     }
 
+    template <class Self = QuestSequenceDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = QuestSequenceDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_ownerType", &T::_ownerType, kAuthored),
-                          Field("_quests", &T::_quests, kAuthored),
-                          Field("_startAfterMission", &T::_startAfterMission, kAuthored),
-                          Field("_startAfterSequence", &T::_startAfterSequence, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_ownerType", &Self::_ownerType, kAuthored),
+                          Field("_quests", &Self::_quests, kAuthored),
+                          Field("_startAfterMission", &Self::_startAfterMission, kAuthored),
+                          Field("_startAfterSequence", &Self::_startAfterSequence, kAuthored)};
     }
 
 private:
@@ -251,11 +251,11 @@ public:
 
     const SpriteReference& Icon() const { return _icon; }
 
+    template <class Self = QuestSequenceContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = QuestSequenceContentDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthoredNotRemote),
-                          Field("_icon", &T::_icon, kAuthoredNotRemote)};
+        return std::tuple{Field("_id", &Self::_id, kAuthoredNotRemote),
+                          Field("_icon", &Self::_icon, kAuthoredNotRemote)};
     }
 
 private:
@@ -285,15 +285,15 @@ public:
     // "UndergroundLevel" for "UL", else empty.
     std::string_view Location() const;
 
+    template <class Self = NPCQuestDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = NPCQuestDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_questRewardMessageKey", &T::_questRewardMessageKey, kAuthored),
-                          Field("_npcType", &T::_npcType, kAuthored),
-                          Field("_questOwnerType", &T::_questOwnerType, kAuthored),
-                          Field("_houseReceiverId", &T::_houseReceiverId, kAuthored),
-                          Field("_timeout", &T::_timeout, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_questRewardMessageKey", &Self::_questRewardMessageKey, kAuthored),
+                          Field("_npcType", &Self::_npcType, kAuthored),
+                          Field("_questOwnerType", &Self::_questOwnerType, kAuthored),
+                          Field("_houseReceiverId", &Self::_houseReceiverId, kAuthored),
+                          Field("_timeout", &Self::_timeout, kAuthored)};
     }
 
 private:
@@ -376,28 +376,28 @@ public:
     // A new list of the generated sequences, in settings order.
     std::vector<QuestSequenceDescriptor> GeneratedQuestSequences() const;
 
+    template <class Self = QuestSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = QuestSettings;
         return std::tuple{
-            Field("_questsEnabled", &T::_questsEnabled, kAuthored),
-            Field("_ignoreQuestsInfo", &T::_ignoreQuestsInfo, kAuthored),
-            Field("_questStartAfterMission", &T::_questStartAfterMission, kAuthored),
-            Field("_tradePortStartingQuest", &T::_tradePortStartingQuest, kAuthored),
-            Field("_keeperQuestStartAfterMission", &T::_keeperQuestStartAfterMission, kAuthored),
-            Field("_keeperQuestStartAfterQuestSequence", &T::_keeperQuestStartAfterQuestSequence,
+            Field("_questsEnabled", &Self::_questsEnabled, kAuthored),
+            Field("_ignoreQuestsInfo", &Self::_ignoreQuestsInfo, kAuthored),
+            Field("_questStartAfterMission", &Self::_questStartAfterMission, kAuthored),
+            Field("_tradePortStartingQuest", &Self::_tradePortStartingQuest, kAuthored),
+            Field("_keeperQuestStartAfterMission", &Self::_keeperQuestStartAfterMission, kAuthored),
+            Field("_keeperQuestStartAfterQuestSequence", &Self::_keeperQuestStartAfterQuestSequence,
                   kAuthored),
-            Field("_quests", &T::_quests, kAuthored),
-            Field("_questSequences", &T::_questSequences, kAuthored),
-            Field("_questSequenceContent", &T::_questSequenceContent, kAuthoredNotRemote),
-            Field("_questNpcs", &T::_questNpcs, kAuthored),
-            Field("_npcs", &T::_npcs, kAuthored),
-            Field("_locationsWithQuestTaskCardPriority", &T::_locationsWithQuestTaskCardPriority,
+            Field("_quests", &Self::_quests, kAuthored),
+            Field("_questSequences", &Self::_questSequences, kAuthored),
+            Field("_questSequenceContent", &Self::_questSequenceContent, kAuthoredNotRemote),
+            Field("_questNpcs", &Self::_questNpcs, kAuthored),
+            Field("_npcs", &Self::_npcs, kAuthored),
+            Field("_locationsWithQuestTaskCardPriority", &Self::_locationsWithQuestTaskCardPriority,
                   kAuthored),
-            Field("_maxAwailableQuests", &T::_maxAwailableQuests, kAuthored),
-            Field("_enableQuestValidation", &T::_enableQuestValidation, kAuthored),
-            Field("_questHintInAllLocations", &T::_questHintInAllLocations, kAuthored),
-            Field("_allowGeneratedQuestRestart", &T::_allowGeneratedQuestRestart, kAuthored),
+            Field("_maxAwailableQuests", &Self::_maxAwailableQuests, kAuthored),
+            Field("_enableQuestValidation", &Self::_enableQuestValidation, kAuthored),
+            Field("_questHintInAllLocations", &Self::_questHintInAllLocations, kAuthored),
+            Field("_allowGeneratedQuestRestart", &Self::_allowGeneratedQuestRestart, kAuthored),
         };
     }
 

@@ -20,10 +20,11 @@ public:
 
     GameSettings::Boost& EditBoost() { return _boost; }
 
+    template <class Self = RarityBoost>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_rarity", &RarityBoost::_rarity, kAuthored),
-                          Field("_boost", &RarityBoost::_boost, kAuthored)};
+        return std::tuple{Field("_rarity", &Self::_rarity, kAuthored),
+                          Field("_boost", &Self::_boost, kAuthored)};
     }
 
 private:

@@ -103,10 +103,10 @@ struct ResourceCollectorContainer {
     std::string id;
     AIResourceCollectorType type = AIResourceCollectorType::WoodCollector;
 
+    template <class Self = ResourceCollectorContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("id", &ResourceCollectorContainer::id, kAuthored),
-                          Field("type", &ResourceCollectorContainer::type, kAuthored)};
+        return std::tuple{Field("id", &Self::id, kAuthored), Field("type", &Self::type, kAuthored)};
     }
 };
 
@@ -119,11 +119,11 @@ public:
     // Units the worker carries per minute.
     float ResourcesPerMinute() const { return _resourcesPerMinute; }
 
+    template <class Self = AIResourceCollectorSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = AIResourceCollectorSettings;
-        return std::tuple{Field("_resourceCollectorType", &T::_resourceCollectorType, kAuthored),
-                          Field("_resourcesPerMinute", &T::_resourcesPerMinute, kAuthored)};
+        return std::tuple{Field("_resourceCollectorType", &Self::_resourceCollectorType, kAuthored),
+                          Field("_resourcesPerMinute", &Self::_resourcesPerMinute, kAuthored)};
     }
 
 private:
@@ -140,11 +140,11 @@ public:
     // Seconds a quarry needs to fill a worker's bag.
     float SecondsToFullBag() const { return _secondsToFullBag; }
 
+    template <class Self = MineResourceSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineResourceSettings;
-        return std::tuple{Field("_resorceType", &T::_resorceType, kAuthored),
-                          Field("_secondsToFullBag", &T::_secondsToFullBag, kAuthored)};
+        return std::tuple{Field("_resorceType", &Self::_resorceType, kAuthored),
+                          Field("_secondsToFullBag", &Self::_secondsToFullBag, kAuthored)};
     }
 
 private:
@@ -159,11 +159,11 @@ public:
 
     const ResourceCollectorContainer& Container() const { return _container; }
 
+    template <class Self = StaticResourceCollectorContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = StaticResourceCollectorContainer;
-        return std::tuple{Field("_holderId", &T::_holderId, kAuthored),
-                          Field("_container", &T::_container, kAuthored)};
+        return std::tuple{Field("_holderId", &Self::_holderId, kAuthored),
+                          Field("_container", &Self::_container, kAuthored)};
     }
 
 private:
@@ -206,23 +206,23 @@ public:
         return HasPriceBit(WaterWorkerPriceType::RewardedVideoOnly);
     }
 
+    template <class Self = ResourceCollectorSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceCollectorSettings;
         return std::tuple{
-            Field("_aiResourceCollectorSettings", &T::_aiResourceCollectorSettings, kAuthored),
-            Field("_quarryResourceSettings", &T::_quarryResourceSettings, kAuthored),
-            Field("_staticResourceCollectors", &T::_staticResourceCollectors, kAuthored),
-            Field("_waterWorkerEnabled", &T::_waterWorkerEnabled, kAuthored),
-            Field("_waterWorkerBackpackSize", &T::_waterWorkerBackpackSize, kAuthored),
+            Field("_aiResourceCollectorSettings", &Self::_aiResourceCollectorSettings, kAuthored),
+            Field("_quarryResourceSettings", &Self::_quarryResourceSettings, kAuthored),
+            Field("_staticResourceCollectors", &Self::_staticResourceCollectors, kAuthored),
+            Field("_waterWorkerEnabled", &Self::_waterWorkerEnabled, kAuthored),
+            Field("_waterWorkerBackpackSize", &Self::_waterWorkerBackpackSize, kAuthored),
             Field("_waterWorkerActivityTimeInMinutesForVideo",
-                  &T::_waterWorkerActivityTimeInMinutesForVideo, kAuthored),
+                  &Self::_waterWorkerActivityTimeInMinutesForVideo, kAuthored),
             Field("_waterWorkerActivityTimeInMinutesForResource",
-                  &T::_waterWorkerActivityTimeInMinutesForResource, kAuthored),
-            Field("_waterWorkerScreenCooldownInMinutes", &T::_waterWorkerScreenCooldownInMinutes,
+                  &Self::_waterWorkerActivityTimeInMinutesForResource, kAuthored),
+            Field("_waterWorkerScreenCooldownInMinutes", &Self::_waterWorkerScreenCooldownInMinutes,
                   kAuthored),
-            Field("_waterWorkerPrice", &T::_waterWorkerPrice, kAuthored),
-            Field("_waterWorkerPriceType", &T::_waterWorkerPriceType, kAuthored),
+            Field("_waterWorkerPrice", &Self::_waterWorkerPrice, kAuthored),
+            Field("_waterWorkerPriceType", &Self::_waterWorkerPriceType, kAuthored),
         };
     }
 

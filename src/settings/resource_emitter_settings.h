@@ -53,12 +53,12 @@ public:
 
     float GoldenResourceChance() const { return _goldenResourceChance; }
 
+    template <class Self = CommonResourceEmitterSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CommonResourceEmitterSettings;
-        return std::tuple{Field("_maxCollectorDistance", &T::_maxCollectorDistance, kAuthored),
-                          Field("_minCollectorDistance", &T::_minCollectorDistance, kAuthored),
-                          Field("_goldenResourceChance", &T::_goldenResourceChance, kAuthored)};
+        return std::tuple{Field("_maxCollectorDistance", &Self::_maxCollectorDistance, kAuthored),
+                          Field("_minCollectorDistance", &Self::_minCollectorDistance, kAuthored),
+                          Field("_goldenResourceChance", &Self::_goldenResourceChance, kAuthored)};
     }
 
 private:
@@ -93,13 +93,13 @@ public:
 
     bool CollectOnSite() const { return _collectOnSite; }
 
+    template <class Self = ResourceEmitterSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceEmitterSettings;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_reviveTime", &T::_reviveTime, kAuthored),
-                          Field("_maxCollectorAngle", &T::_maxCollectorAngle, kAuthored),
-                          Field("_collectOnSite", &T::_collectOnSite, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_reviveTime", &Self::_reviveTime, kAuthored),
+                          Field("_maxCollectorAngle", &Self::_maxCollectorAngle, kAuthored),
+                          Field("_collectOnSite", &Self::_collectOnSite, kAuthored)};
     }
 
 private:
@@ -123,15 +123,15 @@ public:
 
     float SkipPricePerMinute() const { return _skipPricePerMinute; }
 
+    template <class Self = SpecialResourceEmitterSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SpecialResourceEmitterSettings;
-        return std::tuple{
-            Field("_growingResourceType", &T::_growingResourceType, kAuthored),
-            Field("_totalResourceAmountPerEmitter", &T::_totalResourceAmountPerEmitter, kAuthored),
-            Field("_growingTimeMinutes", &T::_growingTimeMinutes, kAuthored),
-            Field("_timeSkipResourceType", &T::_timeSkipResourceType, kAuthored),
-            Field("_skipPricePerMinute", &T::_skipPricePerMinute, kAuthored)};
+        return std::tuple{Field("_growingResourceType", &Self::_growingResourceType, kAuthored),
+                          Field("_totalResourceAmountPerEmitter",
+                                &Self::_totalResourceAmountPerEmitter, kAuthored),
+                          Field("_growingTimeMinutes", &Self::_growingTimeMinutes, kAuthored),
+                          Field("_timeSkipResourceType", &Self::_timeSkipResourceType, kAuthored),
+                          Field("_skipPricePerMinute", &Self::_skipPricePerMinute, kAuthored)};
     }
 
 private:
@@ -148,11 +148,11 @@ public:
 
     float RegenerateTime() const { return _regenerateTime; }
 
+    template <class Self = LiquidEmitterSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_resourceType", &LiquidEmitterSettings::_resourceType, kAuthored),
-            Field("_regenerateTime", &LiquidEmitterSettings::_regenerateTime, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_regenerateTime", &Self::_regenerateTime, kAuthored)};
     }
 
 private:
@@ -167,11 +167,11 @@ public:
 
     const std::string& Mission() const { return _mission; }
 
+    template <class Self = ResourceEmitterToolHintSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceEmitterToolHintSettings;
-        return std::tuple{Field("_upgradeType", &T::_upgradeType, kAuthored),
-                          Field("_mission", &T::_mission, kAuthored)};
+        return std::tuple{Field("_upgradeType", &Self::_upgradeType, kAuthored),
+                          Field("_mission", &Self::_mission, kAuthored)};
     }
 
 private:
@@ -196,11 +196,12 @@ public:
 
     FishingToolBonus ToolBonus() const { return _toolBonus; }
 
+    template <class Self = FishResourceSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &FishResourceSet::_type, kAuthored),
-                          Field("_count", &FishResourceSet::_count, kAuthored),
-                          Field("_toolBonus", &FishResourceSet::_toolBonus, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_count", &Self::_count, kAuthored),
+                          Field("_toolBonus", &Self::_toolBonus, kAuthored)};
     }
 
 private:
@@ -217,11 +218,12 @@ public:
 
     float CatchTime() const { return _catchTime; }
 
+    template <class Self = FishResourceDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &FishResourceDescriptor::_type, kAuthored),
-                          Field("_level", &FishResourceDescriptor::_level, kAuthored),
-                          Field("_catchTime", &FishResourceDescriptor::_catchTime, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_level", &Self::_level, kAuthored),
+                          Field("_catchTime", &Self::_catchTime, kAuthored)};
     }
 
 private:
@@ -244,10 +246,11 @@ public:
 
     float Count() const { return _count; }
 
+    template <class Self = FloatResourceSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &FloatResourceSet::_type, kAuthored),
-                          Field("_count", &FloatResourceSet::_count, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_count", &Self::_count, kAuthored)};
     }
 
 private:
@@ -300,22 +303,24 @@ public:
 
     float ToolCoolingTime() const { return _toolCoolingTime; }
 
+    template <class Self = ResourceEmitterParameters>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceEmitterParameters;
         return std::tuple{
-            Field("_commonResourceEmitterSettings", &T::_commonResourceEmitterSettings, kAuthored),
-            Field("_resourceEmitterSettings", &T::_resourceEmitterSettings, kAuthored),
-            Field("_fishCountSettings", &T::_fishCountSettings, kAuthored),
-            Field("_growOnEnableForPurchase", &T::_growOnEnableForPurchase, kAuthored),
-            Field("_firstGrowTime", &T::_firstGrowTime, kAuthored),
-            Field("_fishSettings", &T::_fishSettings, kAuthored),
-            Field("_rewindTimeFix", &T::_rewindTimeFix, kAuthored),
-            Field("_specialGrowingEmitterSettings", &T::_specialGrowingEmitterSettings, kAuthored),
-            Field("_toolOverheatTime", &T::_toolOverheatTime, kAuthored),
-            Field("_toolCoolingTime", &T::_toolCoolingTime, kAuthored),
-            Field("_liquidEmitterSettings", &T::_liquidEmitterSettings, kAuthored),
-            Field("_toolHintSettings", &T::_toolHintSettings, kAuthored),
+            Field("_commonResourceEmitterSettings", &Self::_commonResourceEmitterSettings,
+                  kAuthored),
+            Field("_resourceEmitterSettings", &Self::_resourceEmitterSettings, kAuthored),
+            Field("_fishCountSettings", &Self::_fishCountSettings, kAuthored),
+            Field("_growOnEnableForPurchase", &Self::_growOnEnableForPurchase, kAuthored),
+            Field("_firstGrowTime", &Self::_firstGrowTime, kAuthored),
+            Field("_fishSettings", &Self::_fishSettings, kAuthored),
+            Field("_rewindTimeFix", &Self::_rewindTimeFix, kAuthored),
+            Field("_specialGrowingEmitterSettings", &Self::_specialGrowingEmitterSettings,
+                  kAuthored),
+            Field("_toolOverheatTime", &Self::_toolOverheatTime, kAuthored),
+            Field("_toolCoolingTime", &Self::_toolCoolingTime, kAuthored),
+            Field("_liquidEmitterSettings", &Self::_liquidEmitterSettings, kAuthored),
+            Field("_toolHintSettings", &Self::_toolHintSettings, kAuthored),
         };
     }
 

@@ -42,10 +42,11 @@ public:
 
         int ReceiveCount() const { return _rate.y; }
 
+        template <class Self = ExchangeRate>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("resource", &ExchangeRate::_resource, kAuthored),
-                              Field("rate", &ExchangeRate::_rate, kAuthored)};
+            return std::tuple{Field("resource", &Self::_resource, kAuthored),
+                              Field("rate", &Self::_rate, kAuthored)};
         }
 
     private:
@@ -78,18 +79,18 @@ public:
     void GetResourcesCourse(ResourceType resourceType, int& universalResourceCount,
                             int& receivedResourceCount) const;
 
+    template <class Self = ResourceExchangerSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceExchangerSettings;
         return std::tuple{
-            Field("_resourceExchangerEnabled", &T::_resourceExchangerEnabled, kAuthored),
-            Field("_resourceExchangerMissionRequired", &T::_resourceExchangerMissionRequired,
+            Field("_resourceExchangerEnabled", &Self::_resourceExchangerEnabled, kAuthored),
+            Field("_resourceExchangerMissionRequired", &Self::_resourceExchangerMissionRequired,
                   kAuthored),
-            Field("_universalResource", &T::_universalResource, kAuthored),
-            Field("_universalResourceStartCount", &T::_universalResourceStartCount, kAuthored),
-            Field("_selectedResourceByDefault", &T::_selectedResourceByDefault, kAuthored),
-            Field("exchangeRates", &T::exchangeRates, kAuthored),
-            Field("_universalResourcePrice", &T::_universalResourcePrice, kAuthored),
+            Field("_universalResource", &Self::_universalResource, kAuthored),
+            Field("_universalResourceStartCount", &Self::_universalResourceStartCount, kAuthored),
+            Field("_selectedResourceByDefault", &Self::_selectedResourceByDefault, kAuthored),
+            Field("exchangeRates", &Self::exchangeRates, kAuthored),
+            Field("_universalResourcePrice", &Self::_universalResourcePrice, kAuthored),
         };
     }
 
@@ -137,16 +138,16 @@ public:
 
         int ValueCap() const { return _valueCap; }
 
+        template <class Self = ConvertableResourceSetting>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = ConvertableResourceSetting;
-            return std::tuple{Field("_id", &T::_id, kAuthoredNotRemote),
-                              Field("_from", &T::_from, kAuthored),
-                              Field("_to", &T::_to, kAuthored),
-                              Field("_a", &T::_a, kAuthored),
-                              Field("_b", &T::_b, kAuthored),
-                              Field("_c", &T::_c, kAuthored),
-                              Field("_valueCap", &T::_valueCap, kAuthored)};
+            return std::tuple{Field("_id", &Self::_id, kAuthoredNotRemote),
+                              Field("_from", &Self::_from, kAuthored),
+                              Field("_to", &Self::_to, kAuthored),
+                              Field("_a", &Self::_a, kAuthored),
+                              Field("_b", &Self::_b, kAuthored),
+                              Field("_c", &Self::_c, kAuthored),
+                              Field("_valueCap", &Self::_valueCap, kAuthored)};
         }
 
     private:
@@ -166,10 +167,10 @@ public:
     // The ids of the loaded settings' conversions, for the developer tools.
     static std::vector<std::string> GetIdsDebug();
 
+    template <class Self = ConvertableResourcesSettings>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_convertableResourceSettings",
-                           &ConvertableResourcesSettings::_convertableResourceSettings, kAuthored)};
+        return std::tuple{Runtime::Field("_convertableResourceSettings",
+                                         &Self::_convertableResourceSettings, kAuthored)};
     }
 
 private:
@@ -189,9 +190,9 @@ public:
     // Null for an empty id or an unknown one.
     const StoreDescriptor* GetStoreDescriptor(std::string_view storeId) const;
 
+    template <class Self = FacadeStoreSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_storeDescriptors",
-                                         &FacadeStoreSettings::_storeDescriptors, kAuthored)};
+        return std::tuple{Runtime::Field("_storeDescriptors", &Self::_storeDescriptors, kAuthored)};
     }
 
 private:

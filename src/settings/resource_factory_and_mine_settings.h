@@ -45,14 +45,14 @@ public:
 
     const ResourceSet& IterationPrice() const { return _iterationPrice; }
 
+    template <class Self = ResourceMineSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceMineSettings;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_resourcesPerMinute", &T::_resourcesPerMinute, kAuthored),
-                          Field("_fromCount", &T::_fromCount, kAuthored),
-                          Field("_fromCounts", &T::_fromCounts, kAuthored),
-                          Field("_iterationPrice", &T::_iterationPrice, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_resourcesPerMinute", &Self::_resourcesPerMinute, kAuthored),
+                          Field("_fromCount", &Self::_fromCount, kAuthored),
+                          Field("_fromCounts", &Self::_fromCounts, kAuthored),
+                          Field("_iterationPrice", &Self::_iterationPrice, kAuthored)};
     }
 
 private:
@@ -90,13 +90,13 @@ public:
     int GetSpeedLevelIndex(const SpecialMineUpgradeSettings& step) const;
     int GetCapacityLevelIndex(const SpecialMineUpgradeSettings& step) const;
 
+    template <class Self = SpecialMineSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SpecialMineSettings;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_productionLevels", &T::_productionLevels, kAuthored),
-                          Field("_speedLevels", &T::_speedLevels, kAuthored),
-                          Field("_capacityLevels", &T::_capacityLevels, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_productionLevels", &Self::_productionLevels, kAuthored),
+                          Field("_speedLevels", &Self::_speedLevels, kAuthored),
+                          Field("_capacityLevels", &Self::_capacityLevels, kAuthored)};
     }
 
 private:
@@ -113,10 +113,11 @@ public:
 
     const std::vector<SpecialMineSettings>& Settings() const { return _settings; }
 
+    template <class Self = SpecialMineSettingsPreset>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_maxVersion", &SpecialMineSettingsPreset::_maxVersion, kAuthored),
-                          Field("_settings", &SpecialMineSettingsPreset::_settings, kAuthored)};
+        return std::tuple{Field("_maxVersion", &Self::_maxVersion, kAuthored),
+                          Field("_settings", &Self::_settings, kAuthored)};
     }
 
 private:
@@ -135,13 +136,13 @@ public:
 
     int TargetVersion() const { return _targetVersion; }
 
+    template <class Self = SpecialMineSettingsMigration>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SpecialMineSettingsMigration;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_minVersion", &T::_minVersion, kAuthored),
-                          Field("_maxVersion", &T::_maxVersion, kAuthored),
-                          Field("_targetVersion", &T::_targetVersion, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_minVersion", &Self::_minVersion, kAuthored),
+                          Field("_maxVersion", &Self::_maxVersion, kAuthored),
+                          Field("_targetVersion", &Self::_targetVersion, kAuthored)};
     }
 
 private:
@@ -157,11 +158,11 @@ public:
 
     const SpriteReference& MineUpgradeIcon() const { return _mineUpgradeIcon; }
 
+    template <class Self = SpecialMineContent>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SpecialMineContent;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthoredNotRemote),
-                          Field("_mineUpgradeIcon", &T::_mineUpgradeIcon, kAuthoredNotRemote)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthoredNotRemote),
+                          Field("_mineUpgradeIcon", &Self::_mineUpgradeIcon, kAuthoredNotRemote)};
     }
 
 private:
@@ -175,10 +176,11 @@ public:
 
     const std::string& StorageId() const { return _storageId; }
 
+    template <class Self = ResourceMineDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resourceType", &ResourceMineDescriptor::_resourceType, kAuthored),
-                          Field("_storageId", &ResourceMineDescriptor::_storageId, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_storageId", &Self::_storageId, kAuthored)};
     }
 
 private:
@@ -207,15 +209,15 @@ public:
     // at an hour, 270 at eight hours, 400 at twelve, 100 more per week; rounded half to even.
     static int SkipPrice(float timeInMinutes);
 
+    template <class Self = MineTimeSkipPreset>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MineTimeSkipPreset;
-        return std::tuple{Field("_mineType", &T::_mineType, kAuthored),
-                          Field("_skipMinutes", &T::_skipMinutes, kAuthored),
-                          Field("_pricePerMinute", &T::_pricePerMinute, kAuthored),
-                          Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_x", &T::_x, kAuthored),
-                          Field("_y", &T::_y, kAuthored)};
+        return std::tuple{Field("_mineType", &Self::_mineType, kAuthored),
+                          Field("_skipMinutes", &Self::_skipMinutes, kAuthored),
+                          Field("_pricePerMinute", &Self::_pricePerMinute, kAuthored),
+                          Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_x", &Self::_x, kAuthored),
+                          Field("_y", &Self::_y, kAuthored)};
     }
 
 private:
@@ -237,10 +239,10 @@ public:
     // The first preset of the mine's gem, or null.
     const GameSettings::MineTimeSkipPreset* GetPresetFor(Game::ResourceType mine) const;
 
+    template <class Self = MinesTimeSkipSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_mineTimeSkipPreset", &MinesTimeSkipSettings::_mineTimeSkipPreset, kAuthored)};
+        return std::tuple{Field("_mineTimeSkipPreset", &Self::_mineTimeSkipPreset, kAuthored)};
     }
 
 private:
@@ -270,14 +272,14 @@ public:
         return key + "_key";
     }
 
+    template <class Self = DedicatedFactoryDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = DedicatedFactoryDescriptor;
-        return std::tuple{Field("_productId", &T::_productId, kAuthored),
-                          Field("_recieverId", &T::_recieverId, kAuthored),
-                          Field("_upgradeType", &T::_upgradeType, kAuthored),
-                          Field("isVip", &T::isVip, kAuthored),
-                          Field("_iapProductId", &T::_iapProductId, kAuthored)};
+        return std::tuple{Field("_productId", &Self::_productId, kAuthored),
+                          Field("_recieverId", &Self::_recieverId, kAuthored),
+                          Field("_upgradeType", &Self::_upgradeType, kAuthored),
+                          Field("isVip", &Self::isVip, kAuthored),
+                          Field("_iapProductId", &Self::_iapProductId, kAuthored)};
     }
 
 private:
@@ -307,18 +309,18 @@ public:
 
     const ResourceSet& SkipMinuteCooldownPrice() const { return _skipMinuteCooldownPrice; }
 
+    template <class Self = ResourceProcessingFarmDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceProcessingFarmDescriptor;
         return std::tuple{
-            Field("_type", &T::_type, kAuthored),
-            Field("_inputSet", &T::_inputSet, kAuthored),
-            Field("_outputSet", &T::_outputSet, kAuthored),
-            Field("_resourceLimit", &T::_resourceLimit, kAuthored),
-            Field("_productionPeriod", &T::_productionPeriod, kAuthored),
-            Field("_productionCooldown", &T::_productionCooldown, kAuthored),
-            Field("_startProductionDelay", &T::_startProductionDelay, kAuthored),
-            Field("_skipMinuteCooldownPrice", &T::_skipMinuteCooldownPrice, kAuthored)};
+            Field("_type", &Self::_type, kAuthored),
+            Field("_inputSet", &Self::_inputSet, kAuthored),
+            Field("_outputSet", &Self::_outputSet, kAuthored),
+            Field("_resourceLimit", &Self::_resourceLimit, kAuthored),
+            Field("_productionPeriod", &Self::_productionPeriod, kAuthored),
+            Field("_productionCooldown", &Self::_productionCooldown, kAuthored),
+            Field("_startProductionDelay", &Self::_startProductionDelay, kAuthored),
+            Field("_skipMinuteCooldownPrice", &Self::_skipMinuteCooldownPrice, kAuthored)};
     }
 
 private:
@@ -350,12 +352,12 @@ public:
 
     Game::StatType StatType() const { return _statType; }
 
+    template <class Self = CapacityUpgradeDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CapacityUpgradeDescriptor;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_upgradeType", &T::_upgradeType, kAuthored),
-                          Field("_statType", &T::_statType, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_upgradeType", &Self::_upgradeType, kAuthored),
+                          Field("_statType", &Self::_statType, kAuthored)};
     }
 
 private:
@@ -373,12 +375,12 @@ public:
 
     std::int32_t BonusValue() const { return _bonusValue; }
 
+    template <class Self = FactoryEventPremiumBoostDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = FactoryEventPremiumBoostDescriptor;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_activeFromLevel", &T::_activeFromLevel, kAuthored),
-                          Field("_bonusValue", &T::_bonusValue, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_activeFromLevel", &Self::_activeFromLevel, kAuthored),
+                          Field("_bonusValue", &Self::_bonusValue, kAuthored)};
     }
 
 private:
@@ -411,16 +413,16 @@ public:
 
     const std::string& GradeDescriptionKey() const { return _gradeDescriptionKey; }
 
+    template <class Self = ResourceMineGradeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceMineGradeSettings;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_price", &T::_price, kAuthored),
-                          Field("_gradeType", &T::_gradeType, kAuthored),
-                          Field("_gradeValue", &T::_gradeValue, kAuthored),
-                          Field("_gradeLevel", &T::_gradeLevel, kAuthored),
-                          Field("_gradeValueDescription", &T::_gradeValueDescription, kAuthored),
-                          Field("_gradeDescriptionKey", &T::_gradeDescriptionKey, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_price", &Self::_price, kAuthored),
+                          Field("_gradeType", &Self::_gradeType, kAuthored),
+                          Field("_gradeValue", &Self::_gradeValue, kAuthored),
+                          Field("_gradeLevel", &Self::_gradeLevel, kAuthored),
+                          Field("_gradeValueDescription", &Self::_gradeValueDescription, kAuthored),
+                          Field("_gradeDescriptionKey", &Self::_gradeDescriptionKey, kAuthored)};
     }
 
 private:
@@ -515,31 +517,33 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = ResourceFactoryAndMineSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceFactoryAndMineSettings;
         return std::tuple{
-            Field("_resourceMineSettings", &T::_resourceMineSettings, kAuthored),
-            Field("_resourceConvertingFactorySettings", &T::_resourceConvertingFactorySettings,
+            Field("_resourceMineSettings", &Self::_resourceMineSettings, kAuthored),
+            Field("_resourceConvertingFactorySettings", &Self::_resourceConvertingFactorySettings,
                   kAuthored),
-            Field("_useOldSettingsForOldUsers", &T::_useOldSettingsForOldUsers, kAuthored),
-            Field("_canSkipGemsMineTime", &T::_canSkipGemsMineTime, kAuthored),
-            Field("_skipGemsMineTimeMinuteCurrency", &T::_skipGemsMineTimeMinuteCurrency,
+            Field("_useOldSettingsForOldUsers", &Self::_useOldSettingsForOldUsers, kAuthored),
+            Field("_canSkipGemsMineTime", &Self::_canSkipGemsMineTime, kAuthored),
+            Field("_skipGemsMineTimeMinuteCurrency", &Self::_skipGemsMineTimeMinuteCurrency,
                   kAuthored),
-            Field("_skipGemsMineTimeMinuteCost", &T::_skipGemsMineTimeMinuteCost, kAuthored),
-            Field("_skipGemsMineTimeMinuteCostCap", &T::_skipGemsMineTimeMinuteCostCap, kAuthored),
-            Field("_specialMineSettingsPresets", &T::_specialMineSettingsPresets, kAuthored),
-            Field("_specialMineSettingsMigrations", &T::_specialMineSettingsMigrations, kAuthored),
-            Field("_specialMineContent", &T::_specialMineContent, kAuthoredNotRemote),
-            Field("_specialMineFactories", &T::_specialMineFactories, kAuthored),
-            Field("_specialMineTimeSkipSettings", &T::_specialMineTimeSkipSettings, kAuthored),
-            Field("_dedicatedFactories", &T::_dedicatedFactories, kAuthored),
-            Field("_resourceProcessingFarmDescriptors", &T::_resourceProcessingFarmDescriptors,
+            Field("_skipGemsMineTimeMinuteCost", &Self::_skipGemsMineTimeMinuteCost, kAuthored),
+            Field("_skipGemsMineTimeMinuteCostCap", &Self::_skipGemsMineTimeMinuteCostCap,
                   kAuthored),
-            Field("_pipelineFactoryOutcomeLimit", &T::_pipelineFactoryOutcomeLimit, kAuthored),
-            Field("_fallbackFactoryStorageLimit", &T::_fallbackFactoryStorageLimit, kAuthored),
-            Field("_capacityUpgradeDescriptors", &T::_capacityUpgradeDescriptors, kAuthored),
-            Field("_factoryEventPremiumBoosts", &T::_factoryEventPremiumBoosts, kAuthored),
+            Field("_specialMineSettingsPresets", &Self::_specialMineSettingsPresets, kAuthored),
+            Field("_specialMineSettingsMigrations", &Self::_specialMineSettingsMigrations,
+                  kAuthored),
+            Field("_specialMineContent", &Self::_specialMineContent, kAuthoredNotRemote),
+            Field("_specialMineFactories", &Self::_specialMineFactories, kAuthored),
+            Field("_specialMineTimeSkipSettings", &Self::_specialMineTimeSkipSettings, kAuthored),
+            Field("_dedicatedFactories", &Self::_dedicatedFactories, kAuthored),
+            Field("_resourceProcessingFarmDescriptors", &Self::_resourceProcessingFarmDescriptors,
+                  kAuthored),
+            Field("_pipelineFactoryOutcomeLimit", &Self::_pipelineFactoryOutcomeLimit, kAuthored),
+            Field("_fallbackFactoryStorageLimit", &Self::_fallbackFactoryStorageLimit, kAuthored),
+            Field("_capacityUpgradeDescriptors", &Self::_capacityUpgradeDescriptors, kAuthored),
+            Field("_factoryEventPremiumBoosts", &Self::_factoryEventPremiumBoosts, kAuthored),
         };
     }
 

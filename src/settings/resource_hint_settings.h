@@ -67,10 +67,11 @@ public:
 
         const std::vector<ResourceType>& Resources() const { return _resources; }
 
+        template <class Self = ResourceLocationHint>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("location", &ResourceLocationHint::location, kAuthored),
-                              Field("_resources", &ResourceLocationHint::_resources, kAuthored)};
+            return std::tuple{Field("location", &Self::location, kAuthored),
+                              Field("_resources", &Self::_resources, kAuthored)};
         }
 
     private:
@@ -92,16 +93,16 @@ public:
 
         float SearchButtonShowDistance() const { return _searchButtonShowDistance; }
 
+        template <class Self = SearchButtonSettings>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = SearchButtonSettings;
             return std::tuple{
-                Field("_type", &T::_type, kAuthored),
+                Field("_type", &Self::_type, kAuthored),
                 Field("_isShowSearchResourcesButtonEnabled",
-                      &T::_isShowSearchResourcesButtonEnabled, kAuthored),
+                      &Self::_isShowSearchResourcesButtonEnabled, kAuthored),
                 Field("_requiredMissionToShowSearchResourcesButton",
-                      &T::_requiredMissionToShowSearchResourcesButton, kAuthored),
-                Field("_searchButtonShowDistance", &T::_searchButtonShowDistance, kAuthored)};
+                      &Self::_requiredMissionToShowSearchResourcesButton, kAuthored),
+                Field("_searchButtonShowDistance", &Self::_searchButtonShowDistance, kAuthored)};
         }
 
     private:
@@ -118,11 +119,11 @@ public:
 
         const std::string& HintTitleKey() const { return _hintTitleKey; }
 
+        template <class Self = OfferTileLocalizationKeys>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{
-                Field("_iapOfferId", &OfferTileLocalizationKeys::_iapOfferId, kAuthored),
-                Field("_hintTitleKey", &OfferTileLocalizationKeys::_hintTitleKey, kAuthored)};
+            return std::tuple{Field("_iapOfferId", &Self::_iapOfferId, kAuthored),
+                              Field("_hintTitleKey", &Self::_hintTitleKey, kAuthored)};
         }
 
     private:
@@ -148,16 +149,16 @@ public:
             return _hintTitleKeysOverride;
         }
 
+        template <class Self = OffersHintResoucesSettings>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = OffersHintResoucesSettings;
             return std::tuple{
-                Field("_offerResourceFilter", &T::_offerResourceFilter, kAuthored),
-                Field("_defaultResourceOfferTitleKey", &T::_defaultResourceOfferTitleKey,
+                Field("_offerResourceFilter", &Self::_offerResourceFilter, kAuthored),
+                Field("_defaultResourceOfferTitleKey", &Self::_defaultResourceOfferTitleKey,
                       kAuthored),
-                Field("_defaultFreePaidTriggerTitleKey", &T::_defaultFreePaidTriggerTitleKey,
+                Field("_defaultFreePaidTriggerTitleKey", &Self::_defaultFreePaidTriggerTitleKey,
                       kAuthored),
-                Field("_hintTitleKeysOverride", &T::_hintTitleKeysOverride, kAuthored)};
+                Field("_hintTitleKeysOverride", &Self::_hintTitleKeysOverride, kAuthored)};
         }
 
     private:
@@ -178,13 +179,13 @@ public:
 
         const std::vector<ResourceType>& CharacterResources() const { return _characterResources; }
 
+        template <class Self = EventCharacterResources>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = EventCharacterResources;
-            return std::tuple{Field("_characterId", &T::_characterId, kAuthored),
-                              Field("_eventId", &T::_eventId, kAuthored),
-                              Field("_hintTitleKey", &T::_hintTitleKey, kAuthored),
-                              Field("_characterResources", &T::_characterResources, kAuthored)};
+            return std::tuple{Field("_characterId", &Self::_characterId, kAuthored),
+                              Field("_eventId", &Self::_eventId, kAuthored),
+                              Field("_hintTitleKey", &Self::_hintTitleKey, kAuthored),
+                              Field("_characterResources", &Self::_characterResources, kAuthored)};
         }
 
     private:
@@ -205,10 +206,10 @@ public:
         const EventCharacterResources* FindEventCharacterHint(ResourceType resource,
                                                               std::string_view eventId) const;
 
+        template <class Self = UnlimitedUnlockablesHintSettings>
         static constexpr auto Fields() {
-            return std::tuple{Runtime::Field(
-                "_eventCharacterResourceHints",
-                &UnlimitedUnlockablesHintSettings::_eventCharacterResourceHints, kAuthored)};
+            return std::tuple{Runtime::Field("_eventCharacterResourceHints",
+                                             &Self::_eventCharacterResourceHints, kAuthored)};
         }
 
     private:
@@ -232,12 +233,12 @@ public:
             return _eventId.empty() || _eventId == eventId;
         }
 
+        template <class Self = ResourceSellersHint>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = ResourceSellersHint;
-            return std::tuple{Field("_sellerId", &T::_sellerId, kAuthored),
-                              Field("_eventId", &T::_eventId, kAuthored),
-                              Field("_hintTitleKey", &T::_hintTitleKey, kAuthored)};
+            return std::tuple{Field("_sellerId", &Self::_sellerId, kAuthored),
+                              Field("_eventId", &Self::_eventId, kAuthored),
+                              Field("_hintTitleKey", &Self::_hintTitleKey, kAuthored)};
         }
 
     private:
@@ -253,9 +254,10 @@ public:
         // The first hint whose seller has the resource, or null.
         const ResourceSellersHint* GetValidSellerHint(ResourceType resourceType) const;
 
+        template <class Self = ResourceSellersHintSettings>
         static constexpr auto Fields() {
-            return std::tuple{Runtime::Field(
-                "_resourceSellers", &ResourceSellersHintSettings::_resourceSellers, kAuthored)};
+            return std::tuple{
+                Runtime::Field("_resourceSellers", &Self::_resourceSellers, kAuthored)};
         }
 
     private:
@@ -326,26 +328,26 @@ public:
     bool IsResourceShouldBeOnLocation(ResourcesHintScreenHintType location,
                                       ResourceType resource) const;
 
+    template <class Self = ResourceHintSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceHintSettings;
         return std::tuple{
-            Field("_isBuyResourcesForGemsEnabled", &T::_isBuyResourcesForGemsEnabled, kAuthored),
+            Field("_isBuyResourcesForGemsEnabled", &Self::_isBuyResourcesForGemsEnabled, kAuthored),
             Field("_requiredMissionToBuyResourcesForGems",
-                  &T::_requiredMissionToBuyResourcesForGems, kAuthored),
-            Field("_gemsPriceLimit", &T::_gemsPriceLimit, kAuthored),
-            Field("_requiredIAPsToIgnoreGemsPriceLimit", &T::_requiredIAPsToIgnoreGemsPriceLimit,
+                  &Self::_requiredMissionToBuyResourcesForGems, kAuthored),
+            Field("_gemsPriceLimit", &Self::_gemsPriceLimit, kAuthored),
+            Field("_requiredIAPsToIgnoreGemsPriceLimit", &Self::_requiredIAPsToIgnoreGemsPriceLimit,
                   kAuthored),
-            Field("_searchResourceIgnoreList", &T::_searchResourceIgnoreList, kAuthored),
-            Field("_resourceLocationHints", &T::_resourceLocationHints, kAuthored),
-            Field("_notBoughtForGoldResources", &T::_notBoughtForGoldResources, kAuthored),
-            Field("_searchButtonSettings", &T::_searchButtonSettings, kAuthored),
-            Field("_offerHintSettings", &T::_offerHintSettings, kAuthored),
+            Field("_searchResourceIgnoreList", &Self::_searchResourceIgnoreList, kAuthored),
+            Field("_resourceLocationHints", &Self::_resourceLocationHints, kAuthored),
+            Field("_notBoughtForGoldResources", &Self::_notBoughtForGoldResources, kAuthored),
+            Field("_searchButtonSettings", &Self::_searchButtonSettings, kAuthored),
+            Field("_offerHintSettings", &Self::_offerHintSettings, kAuthored),
             Field("_resourceReceiversGoldPurchaseBlackList",
-                  &T::_resourceReceiversGoldPurchaseBlackList, kAuthored),
-            Field("_unlimitedUnlockableHintSettings", &T::_unlimitedUnlockableHintSettings,
+                  &Self::_resourceReceiversGoldPurchaseBlackList, kAuthored),
+            Field("_unlimitedUnlockableHintSettings", &Self::_unlimitedUnlockableHintSettings,
                   kAuthored),
-            Field("_resourceSellersHintSettings", &T::_resourceSellersHintSettings, kAuthored),
+            Field("_resourceSellersHintSettings", &Self::_resourceSellersHintSettings, kAuthored),
         };
     }
 

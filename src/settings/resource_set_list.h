@@ -13,8 +13,9 @@ class ResourceSetList {
 public:
     const std::vector<ResourceSet>& PriceList() const { return _priceList; }
 
+    template <class Self = ResourceSetList>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_priceList", &ResourceSetList::_priceList, kAuthored)};
+        return std::tuple{Runtime::Field("_priceList", &Self::_priceList, kAuthored)};
     }
 
 private:

@@ -22,12 +22,12 @@ public:
     // cannot be bought.
     float PriceInGold() const { return _priceInGold; }
 
+    template <class Self = ResourceSettingDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceSettingDescriptor;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_tier", &T::_tier, kAuthored),
-                          Field("_priceInGold", &T::_priceInGold, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_tier", &Self::_tier, kAuthored),
+                          Field("_priceInGold", &Self::_priceInGold, kAuthored)};
     }
 
 private:
@@ -48,10 +48,10 @@ public:
                           [type](const auto& descriptor) { return descriptor.Type() == type; });
     }
 
+    template <class Self = ResourceSettings>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_resourceSettingDescriptors",
-                                         &ResourceSettings::_resourceSettingDescriptors,
-                                         kAuthored)};
+                                         &Self::_resourceSettingDescriptors, kAuthored)};
     }
 
 private:

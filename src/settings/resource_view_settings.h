@@ -42,10 +42,11 @@ public:
 
     void Dev_SetSprite(SpriteReference sprite) { _sprite = std::move(sprite); }
 
+    template <class Self = ResourceIcon>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &ResourceIcon::_type, kAuthoredNotRemote),
-                          Field("_sprite", &ResourceIcon::_sprite, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_sprite", &Self::_sprite, kAuthoredNotRemote)};
     }
 
 private:
@@ -62,13 +63,13 @@ public:
 
     const std::string& FirstTimeFoundInfoKey() const { return _firstTimeFoundInfoKey; }
 
+    template <class Self = ResourceDescription>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceDescription;
         return std::tuple{
-            Field("_type", &T::_type, kAuthoredNotRemote),
-            Field("_nameKey", &T::_nameKey, kAuthoredNotRemote),
-            Field("_firstTimeFoundInfoKey", &T::_firstTimeFoundInfoKey, kAuthoredNotRemote)};
+            Field("_type", &Self::_type, kAuthoredNotRemote),
+            Field("_nameKey", &Self::_nameKey, kAuthoredNotRemote),
+            Field("_firstTimeFoundInfoKey", &Self::_firstTimeFoundInfoKey, kAuthoredNotRemote)};
     }
 
 private:
@@ -84,10 +85,11 @@ public:
         SpriteReference sprite;
         int maxStackSize = 0;
 
+        template <class Self = StackInfo>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("sprite", &StackInfo::sprite, kAuthoredNotRemote),
-                              Field("maxStackSize", &StackInfo::maxStackSize, kAuthoredNotRemote)};
+            return std::tuple{Field("sprite", &Self::sprite, kAuthoredNotRemote),
+                              Field("maxStackSize", &Self::maxStackSize, kAuthoredNotRemote)};
         }
     };
 
@@ -103,11 +105,11 @@ public:
     // The sprite at GetIconIndex, or null.
     const SpriteReference* GetIcon(int stackSize) const;
 
+    template <class Self = ResourceStackIcon>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_type", &ResourceStackIcon::_type, kAuthoredNotRemote),
-            Field("_stackInfos", &ResourceStackIcon::_stackInfos, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_stackInfos", &Self::_stackInfos, kAuthoredNotRemote)};
     }
 
 private:
@@ -130,11 +132,12 @@ public:
 
     void Dev_SetBackground(Engine::Color32 background) { _background = background; }
 
+    template <class Self = BlueprintIcon>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &BlueprintIcon::_type, kAuthoredNotRemote),
-                          Field("_sprite", &BlueprintIcon::_sprite, kAuthoredNotRemote),
-                          Field("_background", &BlueprintIcon::_background, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_sprite", &Self::_sprite, kAuthoredNotRemote),
+                          Field("_background", &Self::_background, kAuthoredNotRemote)};
     }
 
 private:
@@ -150,11 +153,11 @@ public:
 
     const std::string& Mission() const { return _mission; }
 
+    template <class Self = ResourceAvailabilityCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_resourceType", &ResourceAvailabilityCondition::_resourceType, kAuthored),
-            Field("_mission", &ResourceAvailabilityCondition::_mission, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_mission", &Self::_mission, kAuthored)};
     }
 
 private:
@@ -167,9 +170,9 @@ public:
     // Resources the inventory's resource finder never offers.
     const std::vector<ResourceType>& FinderBlackList() const { return _finderBlackList; }
 
+    template <class Self = InventoryResourceFinderSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field(
-            "_finderBlackList", &InventoryResourceFinderSettings::_finderBlackList, kAuthored)};
+        return std::tuple{Runtime::Field("_finderBlackList", &Self::_finderBlackList, kAuthored)};
     }
 
 private:
@@ -233,22 +236,22 @@ public:
 
     std::vector<BlueprintIcon>& Dev_GetBlueprintIcons() { return _blueprintIcons; }
 
+    template <class Self = ResourceViewSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceViewSettings;
         return std::tuple{
-            Field("_preferredResourceScrollSize", &T::_preferredResourceScrollSize, kAuthored),
-            Field("_blueprintIcons", &T::_blueprintIcons, kAuthoredNotRemote),
-            Field("_resourceIcons", &T::_resourceIcons, kAuthoredNotRemote),
-            Field("_resourceDescriptions", &T::_resourceDescriptions, kAuthoredNotRemote),
-            Field("_resourceStackIcons", &T::_resourceStackIcons, kAuthoredNotRemote),
-            Field("_specialResourceList", &T::_specialResourceList, kAuthored),
-            Field("_islandSpecialResourceList", &T::_islandSpecialResourceList, kAuthored),
-            Field("_dungeonSpecialResourceList", &T::_dungeonSpecialResourceList, kAuthored),
-            Field("_resourcesOrderList", &T::_resourcesOrderList, kAuthored),
-            Field("_resourceAvailabilityConditions", &T::_resourceAvailabilityConditions,
+            Field("_preferredResourceScrollSize", &Self::_preferredResourceScrollSize, kAuthored),
+            Field("_blueprintIcons", &Self::_blueprintIcons, kAuthoredNotRemote),
+            Field("_resourceIcons", &Self::_resourceIcons, kAuthoredNotRemote),
+            Field("_resourceDescriptions", &Self::_resourceDescriptions, kAuthoredNotRemote),
+            Field("_resourceStackIcons", &Self::_resourceStackIcons, kAuthoredNotRemote),
+            Field("_specialResourceList", &Self::_specialResourceList, kAuthored),
+            Field("_islandSpecialResourceList", &Self::_islandSpecialResourceList, kAuthored),
+            Field("_dungeonSpecialResourceList", &Self::_dungeonSpecialResourceList, kAuthored),
+            Field("_resourcesOrderList", &Self::_resourcesOrderList, kAuthored),
+            Field("_resourceAvailabilityConditions", &Self::_resourceAvailabilityConditions,
                   kAuthored),
-            Field("_resourceFinderSettings", &T::_resourceFinderSettings, kAuthored),
+            Field("_resourceFinderSettings", &Self::_resourceFinderSettings, kAuthored),
         };
     }
 

@@ -32,8 +32,9 @@ class WeightElement {
 public:
     float Weight() const { return _weight; }
 
+    template <class Self = WeightElement>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_weight", &WeightElement::_weight, kAuthored)};
+        return std::tuple{Runtime::Field("_weight", &Self::_weight, kAuthored)};
     }
 
 protected:
@@ -98,11 +99,12 @@ public:
         // the nearest multiple of Round when it is above 0 (in single precision, halves to even).
         std::pair<Game::ResourceType, int> Roll() const;
 
+        template <class Self = SlotElement>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return WeightedFields(Field("_resource", &SlotElement::_resource, kAuthored),
-                                  Field("_amount", &SlotElement::_amount, kAuthored),
-                                  Field("_round", &SlotElement::_round, kAuthored));
+            return WeightedFields(Field("_resource", &Self::_resource, kAuthored),
+                                  Field("_amount", &Self::_amount, kAuthored),
+                                  Field("_round", &Self::_round, kAuthored));
         }
 
     private:
@@ -119,12 +121,13 @@ public:
         // when none is known), rolled; None and 0, with a warning, for a slot without elements.
         std::pair<ResourceType, int> GetContent(RandomSource& random) const;
 
+        template <class Self = Slot>
         static constexpr auto Fields() {
             using Runtime::Field;
             // The unknown-resources switch is authored but the roll does not read it.
             return std::tuple{
-                Field("_giveUnknownResources", &Slot::_giveUnknownResources, kAuthored),
-                Field("_elements", &Slot::_elements, kAuthored)};
+                Field("_giveUnknownResources", &Self::_giveUnknownResources, kAuthored),
+                Field("_elements", &Self::_elements, kAuthored)};
         }
 
     private:
@@ -145,10 +148,11 @@ public:
     Runtime::OrderedMap<ResourceType, int>
     GetContent(RandomSource& random = Helpers::SharedRandom()) const;
 
+    template <class Self = RewardChest>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_id", &RewardChest::_id, kAuthored),
-                          Field("_slots", &RewardChest::_slots, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_slots", &Self::_slots, kAuthored)};
     }
 
 private:
@@ -168,11 +172,11 @@ public:
     // [1, m), taken off when s < 0.5 and added otherwise. The flag is not read.
     std::pair<ResourceType, int> GetResosurce(bool useUnkonwResources) const;
 
+    template <class Self = ResourcesRewardSlot>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourcesRewardSlot;
-        return WeightedFields(Field("_volantility", &T::_volantility, kAuthored),
-                              Field("_resource", &T::_resource, kAuthored));
+        return WeightedFields(Field("_volantility", &Self::_volantility, kAuthored),
+                              Field("_resource", &Self::_resource, kAuthored));
     }
 
 private:
@@ -192,12 +196,12 @@ public:
     // A new item of the slot's id, rarity and level, with a new key, marked new.
     EquipmentItem GetEquipmentItem() const { return EquipmentItem(_equipmentId, _rarity, _level); }
 
+    template <class Self = EquipmentRewardSlot>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = EquipmentRewardSlot;
-        return WeightedFields(Field("_equipmentId", &T::_equipmentId, kAuthored),
-                              Field("_rarity", &T::_rarity, kAuthored),
-                              Field("_level", &T::_level, kAuthored));
+        return WeightedFields(Field("_equipmentId", &Self::_equipmentId, kAuthored),
+                              Field("_rarity", &Self::_rarity, kAuthored),
+                              Field("_level", &Self::_level, kAuthored));
     }
 
 private:
@@ -211,8 +215,9 @@ class WeightTierSlot : public WeightElement {
 public:
     const std::string& TierId() const { return _tierId; }
 
+    template <class Self = WeightTierSlot>
     static constexpr auto Fields() {
-        return WeightedFields(Runtime::Field("_tierId", &WeightTierSlot::_tierId, kAuthored));
+        return WeightedFields(Runtime::Field("_tierId", &Self::_tierId, kAuthored));
     }
 
 private:
@@ -224,8 +229,9 @@ class ChanceTierSlot : public WeightElement {
 public:
     const std::string& TierId() const { return _tierId; }
 
+    template <class Self = ChanceTierSlot>
     static constexpr auto Fields() {
-        return WeightedFields(Runtime::Field("_tierId", &ChanceTierSlot::_tierId, kAuthored));
+        return WeightedFields(Runtime::Field("_tierId", &Self::_tierId, kAuthored));
     }
 
 private:
@@ -240,9 +246,9 @@ public:
     // them.
     const ChanceTierSlot* GetTierDrop(RandomSource& random) const;
 
+    template <class Self = ChancedTierDropSlot>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_tierSlots", &ChancedTierDropSlot::_tierSlots, kAuthored)};
+        return std::tuple{Runtime::Field("_tierSlots", &Self::_tierSlots, kAuthored)};
     }
 
 private:
@@ -271,14 +277,14 @@ public:
     TierDrop GetDrop(std::span<const ResourcesRewardSlot* const> resourceIgnoreList,
                      bool ignoreKnownResources, RandomSource& random) const;
 
+    template <class Self = RewardTier>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = RewardTier;
-        return std::tuple{Field("_tierId", &T::_tierId, kAuthored),
-                          Field("_giveUnknownResources", &T::_giveUnknownResources, kAuthored),
-                          Field("_slots", &T::_slots, kAuthored),
-                          Field("_eqipmentSlots", &T::_eqipmentSlots, kAuthored),
-                          Field("_tierSlots", &T::_tierSlots, kAuthored)};
+        return std::tuple{Field("_tierId", &Self::_tierId, kAuthored),
+                          Field("_giveUnknownResources", &Self::_giveUnknownResources, kAuthored),
+                          Field("_slots", &Self::_slots, kAuthored),
+                          Field("_eqipmentSlots", &Self::_eqipmentSlots, kAuthored),
+                          Field("_tierSlots", &Self::_tierSlots, kAuthored)};
     }
 
 private:
@@ -298,11 +304,12 @@ public:
 
     const std::vector<MedalReward>& Medals() const { return _medals; }
 
+    template <class Self = BonusSlotData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resources", &BonusSlotData::_resources, kAuthored),
-                          Field("_eqipmentSlots", &BonusSlotData::_eqipmentSlots, kAuthored),
-                          Field("_medals", &BonusSlotData::_medals, kAuthored)};
+        return std::tuple{Field("_resources", &Self::_resources, kAuthored),
+                          Field("_eqipmentSlots", &Self::_eqipmentSlots, kAuthored),
+                          Field("_medals", &Self::_medals, kAuthored)};
     }
 
 private:
@@ -341,12 +348,12 @@ public:
     // preview expects. Without such a slot, the largest int and the smallest int.
     AmountRange GetMinMaxRewards(ResourceType type) const;
 
+    template <class Self = RewardTierChest>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = RewardTierChest;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_tierChancedSlots", &T::_tierChancedSlots, kAuthored),
-                          Field("_bonusRewards", &T::_bonusRewards, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_tierChancedSlots", &Self::_tierChancedSlots, kAuthored),
+                          Field("_bonusRewards", &Self::_bonusRewards, kAuthored)};
     }
 
 private:
@@ -376,13 +383,13 @@ public:
     // an atlas.
     std::optional<SpriteReference> GetChestIcon(std::string_view id) const;
 
+    template <class Self = RewardChestsSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = RewardChestsSettings;
-        return std::tuple{Field("_iconsAtlas", &T::_iconsAtlas, kAuthoredNotRemote),
-                          Field("_chests", &T::_chests, kAuthored),
-                          Field("_tierDropChests", &T::_tierDropChests, kAuthored),
-                          Field("_tiers", &T::_tiers, kAuthored)};
+        return std::tuple{Field("_iconsAtlas", &Self::_iconsAtlas, kAuthoredNotRemote),
+                          Field("_chests", &Self::_chests, kAuthored),
+                          Field("_tierDropChests", &Self::_tierDropChests, kAuthored),
+                          Field("_tiers", &Self::_tiers, kAuthored)};
     }
 
 private:

@@ -42,11 +42,12 @@ public:
 
     const std::vector<std::string>& OnLevels() const { return onLevels; }
 
+    template <class Self = SettlementCountInfo>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("type", &SettlementCountInfo::type, kAuthored),
-                          Field("maxCount", &SettlementCountInfo::maxCount, kAuthored),
-                          Field("onLevels", &SettlementCountInfo::onLevels, kAuthored)};
+        return std::tuple{Field("type", &Self::type, kAuthored),
+                          Field("maxCount", &Self::maxCount, kAuthored),
+                          Field("onLevels", &Self::onLevels, kAuthored)};
     }
 
 private:
@@ -63,11 +64,12 @@ public:
 
     const SpriteReference& TaskSprite() const { return _taskSprite; }
 
+    template <class Self = NPCDescription>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &NPCDescription::_type, kAuthored),
-                          Field("_sprite", &NPCDescription::_sprite, kAuthored),
-                          Field("_taskSprite", &NPCDescription::_taskSprite, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_sprite", &Self::_sprite, kAuthored),
+                          Field("_taskSprite", &Self::_taskSprite, kAuthored)};
     }
 
 private:
@@ -82,10 +84,11 @@ public:
 
     const std::string& Id() const { return _id; }
 
+    template <class Self = PrincessInventorySet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &PrincessInventorySet::_type, kAuthored),
-                          Field("_id", &PrincessInventorySet::_id, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_id", &Self::_id, kAuthored)};
     }
 
 private:
@@ -117,17 +120,18 @@ public:
         return _princessInventorySelectType;
     }
 
+    template <class Self = SettlementSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SettlementSettings;
         return std::tuple{
-            Field("_settlementSameWorkersMaxCount", &T::_settlementSameWorkersMaxCount, kAuthored),
+            Field("_settlementSameWorkersMaxCount", &Self::_settlementSameWorkersMaxCount,
+                  kAuthored),
             Field("_settlementByCollectorTypeSameWorkersMaxCount",
-                  &T::_settlementByCollectorTypeSameWorkersMaxCount, kAuthored),
-            Field("_defaultPrincessInventorySet", &T::_defaultPrincessInventorySet, kAuthored),
-            Field("_princessInventorySet", &T::_princessInventorySet, kAuthored),
-            Field("_princessInventorySelectType", &T::_princessInventorySelectType, kAuthored),
-            Field("_npcDescriptions", &T::_npcDescriptions, kAuthored),
+                  &Self::_settlementByCollectorTypeSameWorkersMaxCount, kAuthored),
+            Field("_defaultPrincessInventorySet", &Self::_defaultPrincessInventorySet, kAuthored),
+            Field("_princessInventorySet", &Self::_princessInventorySet, kAuthored),
+            Field("_princessInventorySelectType", &Self::_princessInventorySelectType, kAuthored),
+            Field("_npcDescriptions", &Self::_npcDescriptions, kAuthored),
         };
     }
 

@@ -37,12 +37,12 @@ public:
         return rate;
     }
 
+    template <class Self = ResourceExchangeRate>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceExchangeRate;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_count", &T::_count, kAuthored),
-                          Field("_price", &T::_price, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_count", &Self::_count, kAuthored),
+                          Field("_price", &Self::_price, kAuthored)};
     }
 
 private:
@@ -63,12 +63,12 @@ public:
 
     int Price() const { return _price; }
 
+    template <class Self = ResourceKindExchangeRate>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceKindExchangeRate;
-        return std::tuple{Field("_typeFrom", &T::_typeFrom, kAuthored),
-                          Field("_typeTo", &T::_typeTo, kAuthored),
-                          Field("_price", &T::_price, kAuthored)};
+        return std::tuple{Field("_typeFrom", &Self::_typeFrom, kAuthored),
+                          Field("_typeTo", &Self::_typeTo, kAuthored),
+                          Field("_price", &Self::_price, kAuthored)};
     }
 
 protected:
@@ -96,11 +96,11 @@ public:
 
     const std::optional<std::vector<ResourceSet>>& Requirements() const { return _requirements; }
 
+    template <class Self = MissionResourceRequirement>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = MissionResourceRequirement;
-        return std::tuple{Field("_missionId", &T::_missionId, kAuthored),
-                          Field("_requirements", &T::_requirements, kAuthored)};
+        return std::tuple{Field("_missionId", &Self::_missionId, kAuthored),
+                          Field("_requirements", &Self::_requirements, kAuthored)};
     }
 
 private:
@@ -153,24 +153,24 @@ public:
     // Logs the name of every resource type (None excepted) that neither kind of rate prices.
     void LogResourcesWithoutPrice() const;
 
+    template <class Self = ShopSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ShopSettings;
         return std::tuple{
-            Field("_resourceExchanges", &T::_resourceExchanges, kAuthored),
-            Field("_storeResourceExchanges", &T::_storeResourceExchanges, kAuthored),
-            Field("_storeResourceExchangeMultiplier", &T::_storeResourceExchangeMultiplier,
+            Field("_resourceExchanges", &Self::_resourceExchanges, kAuthored),
+            Field("_storeResourceExchanges", &Self::_storeResourceExchanges, kAuthored),
+            Field("_storeResourceExchangeMultiplier", &Self::_storeResourceExchangeMultiplier,
                   kAuthored),
-            Field("_gemsExchanges", &T::_gemsExchanges, kAuthored),
-            Field("_shellsExchanges", &T::_shellsExchanges, kAuthored),
-            Field("_blackMarketFactor", &T::_blackMarketFactor, kAuthored),
-            Field("_iapStoreFactor", &T::_iapStoreFactor, kAuthored),
-            Field("_gemPrice", &T::_gemPrice, kAuthored),
-            Field("_priceInGemsOnly", &T::_priceInGemsOnly, kAuthored),
-            Field("_gemShopPrices", &T::_gemShopPrices, kAuthored),
-            Field("_gemShopPriceResource", &T::_gemShopPriceResource, kAuthored),
-            Field("_missionResourceRequirements", &T::_missionResourceRequirements, kAuthored),
-            Field("_startResourceExchangeMission", &T::_startResourceExchangeMission, kAuthored),
+            Field("_gemsExchanges", &Self::_gemsExchanges, kAuthored),
+            Field("_shellsExchanges", &Self::_shellsExchanges, kAuthored),
+            Field("_blackMarketFactor", &Self::_blackMarketFactor, kAuthored),
+            Field("_iapStoreFactor", &Self::_iapStoreFactor, kAuthored),
+            Field("_gemPrice", &Self::_gemPrice, kAuthored),
+            Field("_priceInGemsOnly", &Self::_priceInGemsOnly, kAuthored),
+            Field("_gemShopPrices", &Self::_gemShopPrices, kAuthored),
+            Field("_gemShopPriceResource", &Self::_gemShopPriceResource, kAuthored),
+            Field("_missionResourceRequirements", &Self::_missionResourceRequirements, kAuthored),
+            Field("_startResourceExchangeMission", &Self::_startResourceExchangeMission, kAuthored),
         };
     }
 

@@ -24,11 +24,11 @@ public:
     // read as the plural hours text with 1, as the labels were designed.
     std::string GetTimeText() const;
 
+    template <class Self = SkipTimeResourceDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SkipTimeResourceDescriptor;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_minutesToSkip", &T::_minutesToSkip, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_minutesToSkip", &Self::_minutesToSkip, kAuthored)};
     }
 
 private:
@@ -42,11 +42,12 @@ public:
 
     float TutorialMinutesToSkip() const { return _tutorialMinutesToSkip; }
 
+    template <class Self = SkipTimeTutorialSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SkipTimeTutorialSettings;
-        return std::tuple{Field("_tutorialResourceSets", &T::_tutorialResourceSets, kAuthored),
-                          Field("_tutorialMinutesToSkip", &T::_tutorialMinutesToSkip, kAuthored)};
+        return std::tuple{
+            Field("_tutorialResourceSets", &Self::_tutorialResourceSets, kAuthored),
+            Field("_tutorialMinutesToSkip", &Self::_tutorialMinutesToSkip, kAuthored)};
     }
 
 private:
@@ -58,9 +59,9 @@ class GameSettings::SkipTimeGroup {
 public:
     const std::vector<Game::ResourceType>& ResourceTypes() const { return _resourceTypes; }
 
+    template <class Self = SkipTimeGroup>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_resourceTypes", &SkipTimeGroup::_resourceTypes, kAuthored)};
+        return std::tuple{Runtime::Field("_resourceTypes", &Self::_resourceTypes, kAuthored)};
     }
 
 private:
@@ -77,10 +78,11 @@ public:
     // seven hours after that; times the multiplier, halves rounded to even.
     int CalculatePrice(float totalSeconds) const;
 
+    template <class Self = SkipTimePrice>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resourceType", &SkipTimePrice::_resourceType, kAuthored),
-                          Field("_multiplier", &SkipTimePrice::_multiplier, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_multiplier", &Self::_multiplier, kAuthored)};
     }
 
 private:
@@ -110,15 +112,15 @@ public:
     // The items of the first group holding the item, or null.
     const std::vector<Game::ResourceType>* GetSkipTimeGroup(Game::ResourceType resourceType) const;
 
+    template <class Self = SkipTimeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SkipTimeSettings;
         return std::tuple{
-            Field("_skipTimeDesourceDescriptors", &T::_skipTimeDesourceDescriptors, kAuthored),
-            Field("_tutorialSettings", &T::_tutorialSettings, kAuthored),
-            Field("_skipTimeGroups", &T::_skipTimeGroups, kAuthored),
-            Field("_skipTimePrice", &T::_skipTimePrice, kAuthored),
-            Field("_quickSkipWithoutOverflow", &T::_quickSkipWithoutOverflow, kAuthored),
+            Field("_skipTimeDesourceDescriptors", &Self::_skipTimeDesourceDescriptors, kAuthored),
+            Field("_tutorialSettings", &Self::_tutorialSettings, kAuthored),
+            Field("_skipTimeGroups", &Self::_skipTimeGroups, kAuthored),
+            Field("_skipTimePrice", &Self::_skipTimePrice, kAuthored),
+            Field("_quickSkipWithoutOverflow", &Self::_quickSkipWithoutOverflow, kAuthored),
         };
     }
 

@@ -31,8 +31,9 @@ public:
     // The picture names in order, without the first `skipFirstN`.
     std::vector<std::string> GetIconsNames(int skipFirstN = 0) const;
 
+    template <class Self = FlagsCollection>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_flags", &FlagsCollection::_flags, kAuthored)};
+        return std::tuple{Runtime::Field("_flags", &Self::_flags, kAuthored)};
     }
 
 private:
@@ -63,18 +64,18 @@ public:
 
     const std::string& BlackMarketKey() const { return blackMarketKey; }
 
+    template <class Self = LocalizationDynamicKeys>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LocalizationDynamicKeys;
-        return std::tuple{Field("moveToContainerKey", &T::moveToContainerKey, kAuthored),
-                          Field("moveToInventroyKey", &T::moveToInventroyKey, kAuthored),
-                          Field("equipKey", &T::equipKey, kAuthored),
-                          Field("unEquipKey", &T::unEquipKey, kAuthored),
-                          Field("okKey", &T::okKey, kAuthored),
-                          Field("newKey", &T::newKey, kAuthored),
-                          Field("infoKey", &T::infoKey, kAuthored),
-                          Field("sellItemsKey", &T::sellItemsKey, kAuthored),
-                          Field("blackMarketKey", &T::blackMarketKey, kAuthored)};
+        return std::tuple{Field("moveToContainerKey", &Self::moveToContainerKey, kAuthored),
+                          Field("moveToInventroyKey", &Self::moveToInventroyKey, kAuthored),
+                          Field("equipKey", &Self::equipKey, kAuthored),
+                          Field("unEquipKey", &Self::unEquipKey, kAuthored),
+                          Field("okKey", &Self::okKey, kAuthored),
+                          Field("newKey", &Self::newKey, kAuthored),
+                          Field("infoKey", &Self::infoKey, kAuthored),
+                          Field("sellItemsKey", &Self::sellItemsKey, kAuthored),
+                          Field("blackMarketKey", &Self::blackMarketKey, kAuthored)};
     }
 
 private:

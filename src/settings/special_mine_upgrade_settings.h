@@ -24,11 +24,11 @@ public:
     AtClampedLevel(const std::vector<SpecialMineUpgradeSettings>& steps, int level,
                    std::string_view ladder);
 
+    template <class Self = SpecialMineUpgradeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SpecialMineUpgradeSettings;
-        return std::tuple{Field("_value", &T::_value, kAuthored),
-                          Field("_price", &T::_price, kAuthored)};
+        return std::tuple{Field("_value", &Self::_value, kAuthored),
+                          Field("_price", &Self::_price, kAuthored)};
     }
 
 private:

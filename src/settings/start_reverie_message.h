@@ -38,12 +38,12 @@ public:
 
     bool operator==(const StartReverieMessage&) const = default;
 
+    template <class Self = StartReverieMessage>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = StartReverieMessage;
-        return std::tuple{Field("_text", &T::_text, kAuthored),
-                          Field("_npcType", &T::_npcType, kAuthored),
-                          Field("_orientation", &T::_orientation, kAuthored)};
+        return std::tuple{Field("_text", &Self::_text, kAuthored),
+                          Field("_npcType", &Self::_npcType, kAuthored),
+                          Field("_orientation", &Self::_orientation, kAuthored)};
     }
 
 private:

@@ -14,8 +14,9 @@ class StoreDescriptor {
 public:
     const std::string& Id() const { return id; }
 
+    template <class Self = StoreDescriptor>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("id", &StoreDescriptor::id, kAuthored)};
+        return std::tuple{Runtime::Field("id", &Self::id, kAuthored)};
     }
 
 private:

@@ -26,10 +26,11 @@ public:
 
     const ResourceSet& Price() const { return _price; }
 
+    template <class Self = TradePortShipDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_id", &TradePortShipDescriptor::_id, kAuthored),
-                          Field("_price", &TradePortShipDescriptor::_price, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_price", &Self::_price, kAuthored)};
     }
 
 private:
@@ -43,11 +44,11 @@ public:
 
     const SpriteReference& ShipIcon() const { return _shipIcon; }
 
+    template <class Self = TradePortShipContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TradePortShipContentDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthoredNotRemote),
-                          Field("_shipIcon", &T::_shipIcon, kAuthoredNotRemote)};
+        return std::tuple{Field("_id", &Self::_id, kAuthoredNotRemote),
+                          Field("_shipIcon", &Self::_shipIcon, kAuthoredNotRemote)};
     }
 
 private:
@@ -67,11 +68,11 @@ public:
     float GetCapacityValue(int levelIndex) const;
     float GetRewardValue(int levelIndex) const;
 
+    template <class Self = TradePortShipUpgradeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TradePortShipUpgradeSettings;
-        return std::tuple{Field("_capacityLevels", &T::_capacityLevels, kAuthored),
-                          Field("_rewardLevels", &T::_rewardLevels, kAuthored)};
+        return std::tuple{Field("_capacityLevels", &Self::_capacityLevels, kAuthored),
+                          Field("_rewardLevels", &Self::_rewardLevels, kAuthored)};
     }
 
 private:
@@ -85,11 +86,11 @@ public:
 
     float ResourceWeight() const { return _resourceWeight; }
 
+    template <class Self = TradePortRewardItem>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TradePortRewardItem;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_resourceWeight", &T::_resourceWeight, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_resourceWeight", &Self::_resourceWeight, kAuthored)};
     }
 
 private:
@@ -126,11 +127,11 @@ public:
         return found;
     }
 
+    template <class Self = TradePortVolumeResourceGroup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TradePortVolumeResourceGroup;
-        return std::tuple{Field("_volume", &T::_volume, kAuthored),
-                          Field("_resourceTypes", &T::_resourceTypes, kAuthored)};
+        return std::tuple{Field("_volume", &Self::_volume, kAuthored),
+                          Field("_resourceTypes", &Self::_resourceTypes, kAuthored)};
     }
 
 private:
@@ -151,12 +152,13 @@ public:
 
     bool IsValid() const { return !_id.empty(); }
 
+    template <class Self = TradePortOrderDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TradePortOrderDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthored), Field("_owner", &T::_owner, kAuthored),
-                          Field("_orderResource", &T::_orderResource, kAuthored),
-                          Field("_reward", &T::_reward, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_owner", &Self::_owner, kAuthored),
+                          Field("_orderResource", &Self::_orderResource, kAuthored),
+                          Field("_reward", &Self::_reward, kAuthored)};
     }
 
 private:
@@ -181,16 +183,16 @@ public:
 
     bool DisplaySkipAllInExtraCase() const { return _displaySkipAllInExtraCase; }
 
+    template <class Self = TradePortSkipTimePreset>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TradePortSkipTimePreset;
         return std::tuple{
-            Field("_enableSkipAllButton", &T::_enableSkipAllButton, kAuthored),
-            Field("_useGemsTimeSkip", &T::_useGemsTimeSkip, kAuthored),
-            Field("_useRewardedTimeSkip", &T::_useRewardedTimeSkip, kAuthored),
-            Field("_minutesSkipPerReward", &T::_minutesSkipPerReward, kAuthored),
-            Field("_minutesSkipPerSkipTime", &T::_minutesSkipPerSkipTime, kAuthored),
-            Field("_displaySkipAllInExtraCase", &T::_displaySkipAllInExtraCase, kAuthored)};
+            Field("_enableSkipAllButton", &Self::_enableSkipAllButton, kAuthored),
+            Field("_useGemsTimeSkip", &Self::_useGemsTimeSkip, kAuthored),
+            Field("_useRewardedTimeSkip", &Self::_useRewardedTimeSkip, kAuthored),
+            Field("_minutesSkipPerReward", &Self::_minutesSkipPerReward, kAuthored),
+            Field("_minutesSkipPerSkipTime", &Self::_minutesSkipPerSkipTime, kAuthored),
+            Field("_displaySkipAllInExtraCase", &Self::_displaySkipAllInExtraCase, kAuthored)};
     }
 
 private:
@@ -257,24 +259,24 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = TradePortSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = TradePortSettings;
         return std::tuple{
-            Field("_shipSettings", &T::_shipSettings, kAuthored),
-            Field("_shipUpgradeSettings", &T::_shipUpgradeSettings, kAuthored),
-            Field("_shipContentSettings", &T::_shipContentSettings, kAuthoredNotRemote),
-            Field("_volumeResourceGroups", &T::_volumeResourceGroups, kAuthored),
-            Field("_orderResourceAmounts", &T::_orderResourceAmounts, kAuthored),
-            Field("_rewardItems", &T::_rewardItems, kAuthored),
-            Field("_firstRewardItem", &T::_firstRewardItem, kAuthored),
-            Field("_orderResourceFallback", &T::_orderResourceFallback, kAuthored),
-            Field("_tradePortOrderResourceCount", &T::_tradePortOrderResourceCount, kAuthored),
-            Field("_tradePortRewardResourceCount", &T::_tradePortRewardResourceCount, kAuthored),
-            Field("_portOrderCooldownAfterReward", &T::_portOrderCooldownAfterReward, kAuthored),
-            Field("_initialDeliveryTime", &T::_initialDeliveryTime, kAuthored),
-            Field("_increaseDeliveryTime", &T::_increaseDeliveryTime, kAuthored),
-            Field("_maxDeliveryTime", &T::_maxDeliveryTime, kAuthored),
+            Field("_shipSettings", &Self::_shipSettings, kAuthored),
+            Field("_shipUpgradeSettings", &Self::_shipUpgradeSettings, kAuthored),
+            Field("_shipContentSettings", &Self::_shipContentSettings, kAuthoredNotRemote),
+            Field("_volumeResourceGroups", &Self::_volumeResourceGroups, kAuthored),
+            Field("_orderResourceAmounts", &Self::_orderResourceAmounts, kAuthored),
+            Field("_rewardItems", &Self::_rewardItems, kAuthored),
+            Field("_firstRewardItem", &Self::_firstRewardItem, kAuthored),
+            Field("_orderResourceFallback", &Self::_orderResourceFallback, kAuthored),
+            Field("_tradePortOrderResourceCount", &Self::_tradePortOrderResourceCount, kAuthored),
+            Field("_tradePortRewardResourceCount", &Self::_tradePortRewardResourceCount, kAuthored),
+            Field("_portOrderCooldownAfterReward", &Self::_portOrderCooldownAfterReward, kAuthored),
+            Field("_initialDeliveryTime", &Self::_initialDeliveryTime, kAuthored),
+            Field("_increaseDeliveryTime", &Self::_increaseDeliveryTime, kAuthored),
+            Field("_maxDeliveryTime", &Self::_maxDeliveryTime, kAuthored),
         };
     }
 

@@ -78,12 +78,12 @@ public:
 
     bool BeforeGameplayStarts() const { return _beforeGameplayStarts; }
 
+    template <class Self = GameSessionActionData>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = GameSessionActionData;
-        return std::tuple{Field("_type", &T::_type, kAuthored),
-                          Field("_priority", &T::_priority, kAuthored),
-                          Field("_beforeGameplayStarts", &T::_beforeGameplayStarts, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_priority", &Self::_priority, kAuthored),
+                          Field("_beforeGameplayStarts", &Self::_beforeGameplayStarts, kAuthored)};
     }
 
 private:
@@ -107,12 +107,12 @@ public:
     // The first entry's flag; false without an entry of the kind.
     bool IsGameSessionActionBeforeGameplayStarts(GameSessionActionType type) const;
 
+    template <class Self = GameSessionSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = GameSessionSettings;
         return std::tuple{
-            Field("_gameSessionSheluderEnabled", &T::_gameSessionSheluderEnabled, kAuthored),
-            Field("_gameSessionActionSettings", &T::_gameSessionActionSettings, kAuthored)};
+            Field("_gameSessionSheluderEnabled", &Self::_gameSessionSheluderEnabled, kAuthored),
+            Field("_gameSessionActionSettings", &Self::_gameSessionActionSettings, kAuthored)};
     }
 
 private:
@@ -133,13 +133,13 @@ public:
         // right.
         std::vector<StartReverieMessage> GetDialogMessages() const;
 
+        template <class Self = TutorialSettings>
         static constexpr auto Fields() {
             using Runtime::Field;
-            using T = TutorialSettings;
             return std::tuple{
-                Field("_npcType", &T::_npcType, kAuthored),
-                Field("_messages", &T::_messages, kAuthored),
-                Field("_tutorialResourceAmount", &T::_tutorialResourceAmount, kAuthored)};
+                Field("_npcType", &Self::_npcType, kAuthored),
+                Field("_messages", &Self::_messages, kAuthored),
+                Field("_tutorialResourceAmount", &Self::_tutorialResourceAmount, kAuthored)};
         }
 
     private:
@@ -171,20 +171,20 @@ public:
 
     bool RecomendInsteadShip() const { return _recomendInsteadShip; }
 
+    template <class Self = FastTravelSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = FastTravelSettings;
         return std::tuple{
-            Field("_isEnabled", &T::_isEnabled, kAuthored),
-            Field("_unlockLevel", &T::_unlockLevel, kAuthored),
-            Field("_unlockMissionId", &T::_unlockMissionId, kAuthored),
-            Field("_unlockQuestId", &T::_unlockQuestId, kAuthored),
-            Field("_fastTravelPrice", &T::_fastTravelPrice, kAuthored),
-            Field("_fastTravelExchangeRates", &T::_fastTravelExchangeRates, kAuthored),
-            Field("_numberOfFluingVfxResources", &T::_numberOfFluingVfxResources, kAuthored),
-            Field("_tutorialSettings", &T::_tutorialSettings, kAuthored),
-            Field("_notEnoughSettings", &T::_notEnoughSettings, kAuthored),
-            Field("_recomendInsteadShip", &T::_recomendInsteadShip, kAuthored),
+            Field("_isEnabled", &Self::_isEnabled, kAuthored),
+            Field("_unlockLevel", &Self::_unlockLevel, kAuthored),
+            Field("_unlockMissionId", &Self::_unlockMissionId, kAuthored),
+            Field("_unlockQuestId", &Self::_unlockQuestId, kAuthored),
+            Field("_fastTravelPrice", &Self::_fastTravelPrice, kAuthored),
+            Field("_fastTravelExchangeRates", &Self::_fastTravelExchangeRates, kAuthored),
+            Field("_numberOfFluingVfxResources", &Self::_numberOfFluingVfxResources, kAuthored),
+            Field("_tutorialSettings", &Self::_tutorialSettings, kAuthored),
+            Field("_notEnoughSettings", &Self::_notEnoughSettings, kAuthored),
+            Field("_recomendInsteadShip", &Self::_recomendInsteadShip, kAuthored),
         };
     }
 
@@ -225,20 +225,20 @@ public:
 
     const RewardSettings& DiscordRewards() const { return _discordRewards; }
 
+    template <class Self = SocialSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = SocialSettings;
         return std::tuple{
-            Field("_isSocialEnabled", &T::_isSocialEnabled, kAuthored),
-            Field("_facebookLink", &T::_facebookLink, kAuthored),
-            Field("_discordLink", &T::_discordLink, kAuthored),
-            Field("_useWidget", &T::_useWidget, kAuthored),
-            Field("_widgetMission", &T::_widgetMission, kAuthored),
-            Field("_autoShowPopupMissions", &T::_autoShowPopupMissions, kAuthored),
-            Field("_isSocialPopupEnabled", &T::_isSocialPopupEnabled, kAuthored),
-            Field("_rewardPlacement", &T::_rewardPlacement, kAuthored),
-            Field("_facebookRewards", &T::_facebookRewards, kAuthored),
-            Field("_discordRewards", &T::_discordRewards, kAuthored),
+            Field("_isSocialEnabled", &Self::_isSocialEnabled, kAuthored),
+            Field("_facebookLink", &Self::_facebookLink, kAuthored),
+            Field("_discordLink", &Self::_discordLink, kAuthored),
+            Field("_useWidget", &Self::_useWidget, kAuthored),
+            Field("_widgetMission", &Self::_widgetMission, kAuthored),
+            Field("_autoShowPopupMissions", &Self::_autoShowPopupMissions, kAuthored),
+            Field("_isSocialPopupEnabled", &Self::_isSocialPopupEnabled, kAuthored),
+            Field("_rewardPlacement", &Self::_rewardPlacement, kAuthored),
+            Field("_facebookRewards", &Self::_facebookRewards, kAuthored),
+            Field("_discordRewards", &Self::_discordRewards, kAuthored),
         };
     }
 
@@ -262,10 +262,11 @@ public:
 
     const std::string& Mission() const { return _mission; }
 
+    template <class Self = ContentDownloadTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_key", &ContentDownloadTrigger::_key, kAuthored),
-                          Field("_mission", &ContentDownloadTrigger::_mission, kAuthored)};
+        return std::tuple{Field("_key", &Self::_key, kAuthored),
+                          Field("_mission", &Self::_mission, kAuthored)};
     }
 
 private:
@@ -279,10 +280,10 @@ public:
         return _contentDownloadTriggers;
     }
 
+    template <class Self = ContentDownloadSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_contentDownloadTriggers",
-                                         &ContentDownloadSettings::_contentDownloadTriggers,
-                                         kAuthored)};
+        return std::tuple{
+            Runtime::Field("_contentDownloadTriggers", &Self::_contentDownloadTriggers, kAuthored)};
     }
 
 private:
@@ -297,11 +298,11 @@ public:
     // The level's intro script and music play while no mission is completed.
     bool EnableStartCutscene() const { return _enableStartCutscene; }
 
+    template <class Self = IntroSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_enableStartReverie", &IntroSettings::_enableStartReverie, kAuthored),
-            Field("_enableStartCutscene", &IntroSettings::_enableStartCutscene, kAuthored)};
+        return std::tuple{Field("_enableStartReverie", &Self::_enableStartReverie, kAuthored),
+                          Field("_enableStartCutscene", &Self::_enableStartCutscene, kAuthored)};
     }
 
 private:

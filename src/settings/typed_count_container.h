@@ -15,10 +15,11 @@ public:
 
     int Count() const { return _count; }
 
+    template <class Self = TypedCountContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &TypedCountContainer::_type, kAuthored),
-                          Field("_count", &TypedCountContainer::_count, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_count", &Self::_count, kAuthored)};
     }
 
 private:

@@ -29,10 +29,11 @@ public:
 
     const GameSettings::ProductPrice& PriceDescription() const { return _price; }
 
+    template <class Self = WeightedProductPrice>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_weight", &WeightedProductPrice::_weight, kAuthored),
-                          Field("_price", &WeightedProductPrice::_price, kAuthored)};
+        return std::tuple{Field("_weight", &Self::_weight, kAuthored),
+                          Field("_price", &Self::_price, kAuthored)};
     }
 
 private:
@@ -50,11 +51,12 @@ public:
 
     float Weight() const { return _weight; }
 
+    template <class Self = WeightedResourceType>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resource", &WeightedResourceType::_resource, kAuthored),
-                          Field("_minMaxValue", &WeightedResourceType::_minMaxValue, kAuthored),
-                          Field("_weight", &WeightedResourceType::_weight, kAuthored)};
+        return std::tuple{Field("_resource", &Self::_resource, kAuthored),
+                          Field("_minMaxValue", &Self::_minMaxValue, kAuthored),
+                          Field("_weight", &Self::_weight, kAuthored)};
     }
 
 private:
@@ -69,10 +71,11 @@ public:
 
     bool IsValuable() const { return _isValuable; }
 
+    template <class Self = ResourceInfoDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resource", &ResourceInfoDescriptor::_resource, kAuthored),
-                          Field("_isValuable", &ResourceInfoDescriptor::_isValuable, kAuthored)};
+        return std::tuple{Field("_resource", &Self::_resource, kAuthored),
+                          Field("_isValuable", &Self::_isValuable, kAuthored)};
     }
 
 private:
@@ -101,11 +104,12 @@ public:
     // The known resources whose descriptor has the slot's tier, in descriptor order.
     std::vector<ResourceType> GetKnownByTier() const;
 
+    template <class Self = OrderSlot>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_tier", &OrderSlot::_tier, kAuthored),
-                          Field("_cost", &OrderSlot::_cost, kAuthored),
-                          Field("_valuableResources", &OrderSlot::_valuableResources, kAuthored)};
+        return std::tuple{Field("_tier", &Self::_tier, kAuthored),
+                          Field("_cost", &Self::_cost, kAuthored),
+                          Field("_valuableResources", &Self::_valuableResources, kAuthored)};
     }
 
 private:
@@ -123,8 +127,9 @@ public:
     // A new price: one resource per slot, none twice in the order (see the .cc).
     std::vector<ResourceSet> GeneratePrice(const UnlimitedOrdersGenratorSettings& generator) const;
 
+    template <class Self = Order>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_slots", &Order::_slots, kAuthored)};
+        return std::tuple{Runtime::Field("_slots", &Self::_slots, kAuthored)};
     }
 
 private:
@@ -145,15 +150,15 @@ public:
     // with a warning, past the orders without loop orders.
     std::optional<std::vector<ResourceSet>> GetPrice(int stage) const;
 
+    template <class Self = UnlimitedOrdersGenratorSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = UnlimitedOrdersGenratorSettings;
         return std::tuple{
-            Field("_knownCount", &T::_knownCount, kAuthored),
-            Field("_pickOnlyKnownInValuables", &T::_pickOnlyKnownInValuables, kAuthored),
-            Field("_orders", &T::_orders, kAuthored),
-            Field("_loopOrders", &T::_loopOrders, kAuthored),
-            Field("_whitelistResources", &T::_whitelistResources, kAuthored)};
+            Field("_knownCount", &Self::_knownCount, kAuthored),
+            Field("_pickOnlyKnownInValuables", &Self::_pickOnlyKnownInValuables, kAuthored),
+            Field("_orders", &Self::_orders, kAuthored),
+            Field("_loopOrders", &Self::_loopOrders, kAuthored),
+            Field("_whitelistResources", &Self::_whitelistResources, kAuthored)};
     }
 
 private:
@@ -203,29 +208,30 @@ public:
     // `loopIndex` clamped to the loop; null without loop rewards.
     const Rewards* GetRewardPerStage(int stage, int loopIndex) const;
 
+    template <class Self = UnlimitedStageProductEconomyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = UnlimitedStageProductEconomyDescriptor;
         return std::tuple_cat(
             ProductDescriptor::Fields(),
             std::tuple{
-                Field("_isResourcesSearchEnabled", &T::_isResourcesSearchEnabled, kAuthored),
-                Field("_maxOrdersPerEventInterval", &T::_maxOrdersPerEventInterval, kAuthored),
-                Field("_refreshIntervalSeconds", &T::_refreshIntervalSeconds, kAuthored),
-                Field("_rewardProductionTimeSeconds", &T::_rewardProductionTimeSeconds, kAuthored),
-                Field("_stagesWithoutCooldown", &T::_stagesWithoutCooldown, kAuthored),
-                Field("_prices", &T::_prices, kAuthored),
-                Field("_loopPrices", &T::_loopPrices, kAuthored),
-                Field("_useKnownResourcesPriceGenerator", &T::_useKnownResourcesPriceGenerator,
+                Field("_isResourcesSearchEnabled", &Self::_isResourcesSearchEnabled, kAuthored),
+                Field("_maxOrdersPerEventInterval", &Self::_maxOrdersPerEventInterval, kAuthored),
+                Field("_refreshIntervalSeconds", &Self::_refreshIntervalSeconds, kAuthored),
+                Field("_rewardProductionTimeSeconds", &Self::_rewardProductionTimeSeconds,
                       kAuthored),
-                Field("_levelsAvailable", &T::_levelsAvailable, kAuthored),
-                Field("_ordersGeneratorSettings", &T::_ordersGeneratorSettings, kAuthored),
-                Field("_progressionRewards", &T::_progressionRewards, kAuthored),
-                Field("_loopRewards", &T::_loopRewards, kAuthored),
-                Field("_isEventPremiumResetsCooldown", &T::_isEventPremiumResetsCooldown,
+                Field("_stagesWithoutCooldown", &Self::_stagesWithoutCooldown, kAuthored),
+                Field("_prices", &Self::_prices, kAuthored),
+                Field("_loopPrices", &Self::_loopPrices, kAuthored),
+                Field("_useKnownResourcesPriceGenerator", &Self::_useKnownResourcesPriceGenerator,
                       kAuthored),
-                Field("_premiumResetCooldownLevelRequired", &T::_premiumResetCooldownLevelRequired,
+                Field("_levelsAvailable", &Self::_levelsAvailable, kAuthored),
+                Field("_ordersGeneratorSettings", &Self::_ordersGeneratorSettings, kAuthored),
+                Field("_progressionRewards", &Self::_progressionRewards, kAuthored),
+                Field("_loopRewards", &Self::_loopRewards, kAuthored),
+                Field("_isEventPremiumResetsCooldown", &Self::_isEventPremiumResetsCooldown,
                       kAuthored),
+                Field("_premiumResetCooldownLevelRequired",
+                      &Self::_premiumResetCooldownLevelRequired, kAuthored),
             });
     }
 
@@ -267,10 +273,10 @@ public:
     GetUnlimitedStageProductPrice(std::string_view id, int productLevel,
                                   const std::function<void()>& onNewOrderCreated = {}) const;
 
+    template <class Self = UnlimitedUnlocableSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field(
-            "_unlimitedStagePriceDescriptors",
-            &UnlimitedUnlocableSettings::_unlimitedStagePriceDescriptors, kAuthored)};
+        return std::tuple{Runtime::Field("_unlimitedStagePriceDescriptors",
+                                         &Self::_unlimitedStagePriceDescriptors, kAuthored)};
     }
 
 private:

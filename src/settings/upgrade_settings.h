@@ -30,10 +30,11 @@ struct LockedUpgradeType {
 
     bool operator==(const LockedUpgradeType&) const = default;
 
+    template <class Self = LockedUpgradeType>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("upgradeType", &LockedUpgradeType::upgradeType, kAuthored),
-                          Field("id", &LockedUpgradeType::id, kAuthored)};
+        return std::tuple{Field("upgradeType", &Self::upgradeType, kAuthored),
+                          Field("id", &Self::id, kAuthored)};
     }
 };
 
@@ -47,10 +48,11 @@ public:
 
     void SetTypes(std::vector<UpgradeType> types) { _types = std::move(types); }
 
+    template <class Self = IslandUpgradeTypesList>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_islandNames", &IslandUpgradeTypesList::_islandNames, kAuthored),
-                          Field("_types", &IslandUpgradeTypesList::_types, kAuthored)};
+        return std::tuple{Field("_islandNames", &Self::_islandNames, kAuthored),
+                          Field("_types", &Self::_types, kAuthored)};
     }
 
 private:
@@ -72,14 +74,14 @@ public:
 
     const std::string& DescriptionKey() const { return _descriptionKey; }
 
+    template <class Self = UpgradeContentDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = UpgradeContentDescriptor;
-        return std::tuple{Field("_upgradeType", &T::_upgradeType, kAuthoredNotRemote),
-                          Field("_ids", &T::_ids, kAuthoredNotRemote),
-                          Field("_icon", &T::_icon, kAuthoredNotRemote),
-                          Field("_nameKey", &T::_nameKey, kAuthoredNotRemote),
-                          Field("_descriptionKey", &T::_descriptionKey, kAuthoredNotRemote)};
+        return std::tuple{Field("_upgradeType", &Self::_upgradeType, kAuthoredNotRemote),
+                          Field("_ids", &Self::_ids, kAuthoredNotRemote),
+                          Field("_icon", &Self::_icon, kAuthoredNotRemote),
+                          Field("_nameKey", &Self::_nameKey, kAuthoredNotRemote),
+                          Field("_descriptionKey", &Self::_descriptionKey, kAuthoredNotRemote)};
     }
 
 private:
@@ -110,15 +112,15 @@ public:
     // The price of `level`, the last price repeating; free (empty) without prices.
     const std::vector<ResourceSet>& GetPrice(int level) const;
 
+    template <class Self = UpgradeEconomyDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = UpgradeEconomyDescriptor;
-        return std::tuple{Field("_upgradeType", &T::_upgradeType, kAuthored),
-                          Field("_ids", &T::_ids, kAuthored),
-                          Field("_initialLevel", &T::_initialLevel, kAuthored),
-                          Field("_maxLevel", &T::_maxLevel, kAuthored),
-                          Field("_values", &T::_values, kAuthored),
-                          Field("_priceLists", &T::_priceLists, kAuthored)};
+        return std::tuple{Field("_upgradeType", &Self::_upgradeType, kAuthored),
+                          Field("_ids", &Self::_ids, kAuthored),
+                          Field("_initialLevel", &Self::_initialLevel, kAuthored),
+                          Field("_maxLevel", &Self::_maxLevel, kAuthored),
+                          Field("_values", &Self::_values, kAuthored),
+                          Field("_priceLists", &Self::_priceLists, kAuthored)};
     }
 
 private:
@@ -138,10 +140,11 @@ public:
 
         float Time() const { return _time; }
 
+        template <class Self = TimeSet>
         static constexpr auto Fields() {
             using Runtime::Field;
-            return std::tuple{Field("_level", &TimeSet::_level, kAuthored),
-                              Field("_time", &TimeSet::_time, kAuthored)};
+            return std::tuple{Field("_level", &Self::_level, kAuthored),
+                              Field("_time", &Self::_time, kAuthored)};
         }
 
     private:
@@ -155,12 +158,12 @@ public:
     // The seconds of the last time set whose level is at most `level`; 0 when none.
     float GetTime(int level) const;
 
+    template <class Self = DelayedUpgradeDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = DelayedUpgradeDescriptor;
-        return std::tuple{Field("_upgrades", &T::_upgrades, kAuthored),
-                          Field("_ids", &T::_ids, kAuthored),
-                          Field("_timeSets", &T::_timeSets, kAuthored)};
+        return std::tuple{Field("_upgrades", &Self::_upgrades, kAuthored),
+                          Field("_ids", &Self::_ids, kAuthored),
+                          Field("_timeSets", &Self::_timeSets, kAuthored)};
     }
 
 private:
@@ -173,8 +176,9 @@ class UpgradeTypeList {
 public:
     const std::vector<UpgradeType>& List() const { return _list; }
 
+    template <class Self = UpgradeTypeList>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_list", &UpgradeTypeList::_list, kAuthored)};
+        return std::tuple{Runtime::Field("_list", &Self::_list, kAuthored)};
     }
 
 private:
@@ -186,9 +190,9 @@ public:
     // The types of the level clamped to the list; empty without levels.
     std::vector<UpgradeType> GetLocksForLevel(int level) const;
 
+    template <class Self = TownHallUpgradeLockDescriptor>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_levelLocks", &TownHallUpgradeLockDescriptor::_levelLocks, kAuthored)};
+        return std::tuple{Runtime::Field("_levelLocks", &Self::_levelLocks, kAuthored)};
     }
 
 private:
@@ -205,13 +209,13 @@ public:
 
     const Game::LockedUpgradeType& LockedUpgradeType() const { return _lockedUpgradeType; }
 
+    template <class Self = CommonUpgradeLockDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CommonUpgradeLockDescriptor;
-        return std::tuple{Field("_upgradeType", &T::_upgradeType, kAuthored),
-                          Field("lockedIds", &T::lockedIds, kAuthored),
-                          Field("_lockedUpgradeType", &T::_lockedUpgradeType, kAuthored),
-                          Field("_fromLevel", &T::_fromLevel, kAuthored)};
+        return std::tuple{Field("_upgradeType", &Self::_upgradeType, kAuthored),
+                          Field("lockedIds", &Self::lockedIds, kAuthored),
+                          Field("_lockedUpgradeType", &Self::_lockedUpgradeType, kAuthored),
+                          Field("_fromLevel", &Self::_fromLevel, kAuthored)};
     }
 
 private:
@@ -354,47 +358,50 @@ public:
     std::vector<GameSettings::IslandUpgradeTypesList> _islandUpgradeTypes;
     std::vector<CommonUpgradeLockDescriptor> _lockedUpgrades;
 
+    template <class Self = UpgradeSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = UpgradeSettings;
         return std::tuple{
-            Field("_upgradesForVideoEnable", &T::_upgradesForVideoEnable, kAuthored),
-            Field("_upgradesForVideoMax", &T::_upgradesForVideoMax, kAuthored),
-            Field("_upgradeScreenMoneyAmount", &T::_upgradeScreenMoneyAmount, kAuthored),
-            Field("_upgradeScreenMoneyAmountMax", &T::_upgradeScreenMoneyAmountMax, kAuthored),
-            Field("_upgradeScreenMoneyTime", &T::_upgradeScreenMoneyTime, kAuthored),
-            Field("_upgradeScreenMoneyUseProgression", &T::_upgradeScreenMoneyUseProgression,
+            Field("_upgradesForVideoEnable", &Self::_upgradesForVideoEnable, kAuthored),
+            Field("_upgradesForVideoMax", &Self::_upgradesForVideoMax, kAuthored),
+            Field("_upgradeScreenMoneyAmount", &Self::_upgradeScreenMoneyAmount, kAuthored),
+            Field("_upgradeScreenMoneyAmountMax", &Self::_upgradeScreenMoneyAmountMax, kAuthored),
+            Field("_upgradeScreenMoneyTime", &Self::_upgradeScreenMoneyTime, kAuthored),
+            Field("_upgradeScreenMoneyUseProgression", &Self::_upgradeScreenMoneyUseProgression,
                   kAuthored),
-            Field("_upgradeScreenMoneyProgressionStep", &T::_upgradeScreenMoneyProgressionStep,
+            Field("_upgradeScreenMoneyProgressionStep", &Self::_upgradeScreenMoneyProgressionStep,
                   kAuthored),
-            Field("_upgradeScreenMoneyProgressionPeriod", &T::_upgradeScreenMoneyProgressionPeriod,
+            Field("_upgradeScreenMoneyProgressionPeriod",
+                  &Self::_upgradeScreenMoneyProgressionPeriod, kAuthored),
+            Field("_newFactoryUpgradeMode", &Self::_newFactoryUpgradeMode, kAuthored),
+            Field("_factoryAsTargetForUpgradeMission", &Self::_factoryAsTargetForUpgradeMission,
                   kAuthored),
-            Field("_newFactoryUpgradeMode", &T::_newFactoryUpgradeMode, kAuthored),
-            Field("_factoryAsTargetForUpgradeMission", &T::_factoryAsTargetForUpgradeMission,
+            Field("_upgradeScreenTypes", &Self::_upgradeScreenTypes, kAuthored),
+            Field("_upgradeFactoryTypes", &Self::_upgradeFactoryTypes, kAuthored),
+            Field("_blacksmithUpgradeTypes", &Self::_blacksmithUpgradeTypes, kAuthored),
+            Field("_bathyscapheUpgradeTypes", &Self::_bathyscapheUpgradeTypes, kAuthored),
+            Field("_bathyscaphePlayerUpgradeTypes", &Self::_bathyscaphePlayerUpgradeTypes,
                   kAuthored),
-            Field("_upgradeScreenTypes", &T::_upgradeScreenTypes, kAuthored),
-            Field("_upgradeFactoryTypes", &T::_upgradeFactoryTypes, kAuthored),
-            Field("_blacksmithUpgradeTypes", &T::_blacksmithUpgradeTypes, kAuthored),
-            Field("_bathyscapheUpgradeTypes", &T::_bathyscapheUpgradeTypes, kAuthored),
-            Field("_bathyscaphePlayerUpgradeTypes", &T::_bathyscaphePlayerUpgradeTypes, kAuthored),
-            Field("_islandDefaultUpgradeTypes", &T::_islandDefaultUpgradeTypes, kAuthored),
-            Field("_islandUpgradeTypes", &T::_islandUpgradeTypes, kAuthored),
-            Field("_upgradeContentDescriptors", &T::_upgradeContentDescriptors, kAuthoredNotRemote),
-            Field("_upgradeEconomyDescriptors", &T::_upgradeEconomyDescriptors, kAuthored),
-            Field("_upgradeEconomyOverrideDescriptors", &T::_upgradeEconomyOverrideDescriptors,
+            Field("_islandDefaultUpgradeTypes", &Self::_islandDefaultUpgradeTypes, kAuthored),
+            Field("_islandUpgradeTypes", &Self::_islandUpgradeTypes, kAuthored),
+            Field("_upgradeContentDescriptors", &Self::_upgradeContentDescriptors,
+                  kAuthoredNotRemote),
+            Field("_upgradeEconomyDescriptors", &Self::_upgradeEconomyDescriptors, kAuthored),
+            Field("_upgradeEconomyOverrideDescriptors", &Self::_upgradeEconomyOverrideDescriptors,
                   kAuthored),
-            Field("_delayedUpgradesEnabled", &T::_delayedUpgradesEnabled, kAuthored),
-            Field("_delayedUpgradeDescriptors", &T::_delayedUpgradeDescriptors, kAuthored),
-            Field("_delayedUpgradeDescriptorOverrides", &T::_delayedUpgradeDescriptorOverrides,
+            Field("_delayedUpgradesEnabled", &Self::_delayedUpgradesEnabled, kAuthored),
+            Field("_delayedUpgradeDescriptors", &Self::_delayedUpgradeDescriptors, kAuthored),
+            Field("_delayedUpgradeDescriptorOverrides", &Self::_delayedUpgradeDescriptorOverrides,
                   kAuthored),
-            Field("_townHallUpgradeEnabled", &T::_townHallUpgradeEnabled, kAuthored),
-            Field("_upgradeLockEnabled", &T::_upgradeLockEnabled, kAuthored),
-            Field("_townHallUpgradeLockDescriptor", &T::_townHallUpgradeLockDescriptor, kAuthored),
-            Field("_lockedUpgrades", &T::_lockedUpgrades, kAuthored),
-            Field("_enableUpgradeSlots", &T::_enableUpgradeSlots, kAuthored),
-            Field("_initialUpgradeSlotCount", &T::_initialUpgradeSlotCount, kAuthored),
-            Field("_maxUpgradeSlotCount", &T::_maxUpgradeSlotCount, kAuthored),
-            Field("_disableUpgradeConstructions", &T::_disableUpgradeConstructions, kAuthored),
+            Field("_townHallUpgradeEnabled", &Self::_townHallUpgradeEnabled, kAuthored),
+            Field("_upgradeLockEnabled", &Self::_upgradeLockEnabled, kAuthored),
+            Field("_townHallUpgradeLockDescriptor", &Self::_townHallUpgradeLockDescriptor,
+                  kAuthored),
+            Field("_lockedUpgrades", &Self::_lockedUpgrades, kAuthored),
+            Field("_enableUpgradeSlots", &Self::_enableUpgradeSlots, kAuthored),
+            Field("_initialUpgradeSlotCount", &Self::_initialUpgradeSlotCount, kAuthored),
+            Field("_maxUpgradeSlotCount", &Self::_maxUpgradeSlotCount, kAuthored),
+            Field("_disableUpgradeConstructions", &Self::_disableUpgradeConstructions, kAuthored),
         };
     }
 

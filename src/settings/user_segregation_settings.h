@@ -33,14 +33,14 @@ public:
 
     int LastPurchaseTimeValue() const { return _lastPurchaseTimeValue; }
 
+    template <class Self = RavikTierRecord>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = RavikTierRecord;
         return std::tuple{
-            Field("_maxPurchaseOperator", &T::_maxPurchaseOperator, kAuthored),
-            Field("_maxPurchaseValue", &T::_maxPurchaseValue, kAuthored),
-            Field("_lastPurchaseTimeOperator", &T::_lastPurchaseTimeOperator, kAuthored),
-            Field("_lastPurchaseTimeValue", &T::_lastPurchaseTimeValue, kAuthored)};
+            Field("_maxPurchaseOperator", &Self::_maxPurchaseOperator, kAuthored),
+            Field("_maxPurchaseValue", &Self::_maxPurchaseValue, kAuthored),
+            Field("_lastPurchaseTimeOperator", &Self::_lastPurchaseTimeOperator, kAuthored),
+            Field("_lastPurchaseTimeValue", &Self::_lastPurchaseTimeValue, kAuthored)};
     }
 
 private:
@@ -55,10 +55,11 @@ struct TolmerTierRecord {
     int _minMoneySpent = 0;
     int _maxMoneySpent = 0;
 
+    template <class Self = TolmerTierRecord>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_minMoneySpent", &TolmerTierRecord::_minMoneySpent, kAuthored),
-                          Field("_maxMoneySpent", &TolmerTierRecord::_maxMoneySpent, kAuthored)};
+        return std::tuple{Field("_minMoneySpent", &Self::_minMoneySpent, kAuthored),
+                          Field("_maxMoneySpent", &Self::_maxMoneySpent, kAuthored)};
     }
 };
 
@@ -74,14 +75,14 @@ public:
 
     const std::vector<TolmerTierRecord>& TolmerTiers() const { return _tolmerTiers; }
 
+    template <class Self = UserSegregationSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = UserSegregationSettings;
-        return std::tuple{Field("_enabled", &T::_enabled, kAuthored),
-                          Field("_minMission", &T::_minMission, kAuthored),
-                          Field("_userTierCalculator", &T::_userTierCalculator, kAuthored),
-                          Field("_ravikTiers", &T::_ravikTiers, kAuthored),
-                          Field("_tolmerTiers", &T::_tolmerTiers, kAuthored)};
+        return std::tuple{Field("_enabled", &Self::_enabled, kAuthored),
+                          Field("_minMission", &Self::_minMission, kAuthored),
+                          Field("_userTierCalculator", &Self::_userTierCalculator, kAuthored),
+                          Field("_ravikTiers", &Self::_ravikTiers, kAuthored),
+                          Field("_tolmerTiers", &Self::_tolmerTiers, kAuthored)};
     }
 
 private:

@@ -24,13 +24,13 @@ public:
     // Days between refreshes.
     int PeriodDays() const { return _periodDays; }
 
+    template <class Self = VipChestDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = VipChestDescriptor;
-        return std::tuple{Field("_id", &T::_id, kAuthored),
-                          Field("_isActive", &T::_isActive, kAuthored),
-                          Field("_updateHour", &T::_updateHour, kAuthored),
-                          Field("_periodDays", &T::_periodDays, kAuthored)};
+        return std::tuple{Field("_id", &Self::_id, kAuthored),
+                          Field("_isActive", &Self::_isActive, kAuthored),
+                          Field("_updateHour", &Self::_updateHour, kAuthored),
+                          Field("_periodDays", &Self::_periodDays, kAuthored)};
     }
 
 private:
@@ -52,9 +52,10 @@ public:
                           [id](const auto& descriptor) { return descriptor.Id() == id; });
     }
 
+    template <class Self = VipChestSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_vipChestDescriptors",
-                                         &VipChestSettings::_vipChestDescriptors, kAuthored)};
+        return std::tuple{
+            Runtime::Field("_vipChestDescriptors", &Self::_vipChestDescriptors, kAuthored)};
     }
 
 private:

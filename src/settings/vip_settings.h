@@ -73,23 +73,23 @@ public:
 
     const std::vector<std::string>& MineMinigameVipIaps() const { return _mineMinigameVipIaps; }
 
+    template <class Self = VipSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = VipSettings;
         return std::tuple{
-            Field("_isVipAvailable", &T::_isVipAvailable, kAuthored),
-            Field("_showVipAfterExpire", &T::_showVipAfterExpire, kAuthored),
-            Field("_vipDailyTickets", &T::_vipDailyTickets, kAuthored),
-            Field("_additionalBackpackSize", &T::_additionalBackpackSize, kAuthored),
-            Field("_missionsForShowVipOffer", &T::_missionsForShowVipOffer, kAuthored),
-            Field("_characterPetVipBehavior", &T::_characterPetVipBehavior, kAuthored),
-            Field("_characterPetVipAutoEquip", &T::_characterPetVipAutoEquip, kAuthored),
-            Field("_saveVIPBackpackSpaceHisory", &T::_saveVIPBackpackSpaceHisory, kAuthored),
-            Field("_vipStoreScreenType", &T::_vipStoreScreenType, kAuthored),
-            Field("_vipLevelOfferAlwaysActive", &T::_vipLevelOfferAlwaysActive, kAuthored),
-            Field("_forceShowVipOfferForMounts", &T::_forceShowVipOfferForMounts, kAuthored),
-            Field("_defaultVipIaps", &T::_defaultVipIaps, kAuthored),
-            Field("_mineMinigameVipIaps", &T::_mineMinigameVipIaps, kAuthored),
+            Field("_isVipAvailable", &Self::_isVipAvailable, kAuthored),
+            Field("_showVipAfterExpire", &Self::_showVipAfterExpire, kAuthored),
+            Field("_vipDailyTickets", &Self::_vipDailyTickets, kAuthored),
+            Field("_additionalBackpackSize", &Self::_additionalBackpackSize, kAuthored),
+            Field("_missionsForShowVipOffer", &Self::_missionsForShowVipOffer, kAuthored),
+            Field("_characterPetVipBehavior", &Self::_characterPetVipBehavior, kAuthored),
+            Field("_characterPetVipAutoEquip", &Self::_characterPetVipAutoEquip, kAuthored),
+            Field("_saveVIPBackpackSpaceHisory", &Self::_saveVIPBackpackSpaceHisory, kAuthored),
+            Field("_vipStoreScreenType", &Self::_vipStoreScreenType, kAuthored),
+            Field("_vipLevelOfferAlwaysActive", &Self::_vipLevelOfferAlwaysActive, kAuthored),
+            Field("_forceShowVipOfferForMounts", &Self::_forceShowVipOfferForMounts, kAuthored),
+            Field("_defaultVipIaps", &Self::_defaultVipIaps, kAuthored),
+            Field("_mineMinigameVipIaps", &Self::_mineMinigameVipIaps, kAuthored),
         };
     }
 

@@ -42,18 +42,19 @@ public:
     // The mission is listed, or (with a mask) its id contains the mask.
     bool HasMissionFromOtherIsland(std::string_view missionId) const;
 
+    template <class Self = IslandMapContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = IslandMapContainer;
         return std::tuple{
-            Field("_levelName", &T::_levelName, kAuthored),
-            Field("_type", &T::_type, kAuthored),
-            Field("_resourcetypes", &T::_resourcetypes, kAuthored),
-            Field("_mapResourcetypes", &T::_mapResourcetypes, kAuthored),
-            Field("_islandPlaceType", &T::_islandPlaceType, kAuthored),
-            Field("_requiredMissionId", &T::_requiredMissionId, kAuthored),
-            Field("_missionsFromOtherIslands", &T::_missionsFromOtherIslands, kAuthored),
-            Field("_missionsFromOtherIslandsMask", &T::_missionsFromOtherIslandsMask, kAuthored)};
+            Field("_levelName", &Self::_levelName, kAuthored),
+            Field("_type", &Self::_type, kAuthored),
+            Field("_resourcetypes", &Self::_resourcetypes, kAuthored),
+            Field("_mapResourcetypes", &Self::_mapResourcetypes, kAuthored),
+            Field("_islandPlaceType", &Self::_islandPlaceType, kAuthored),
+            Field("_requiredMissionId", &Self::_requiredMissionId, kAuthored),
+            Field("_missionsFromOtherIslands", &Self::_missionsFromOtherIslands, kAuthored),
+            Field("_missionsFromOtherIslandsMask", &Self::_missionsFromOtherIslandsMask,
+                  kAuthored)};
     }
 
 private:
@@ -73,10 +74,11 @@ public:
 
     const ResourceSet& TripPrice() const { return _tripPrice; }
 
+    template <class Self = IslandMapPriceContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_levelName", &IslandMapPriceContainer::_levelName, kAuthored),
-                          Field("_tripPrice", &IslandMapPriceContainer::_tripPrice, kAuthored)};
+        return std::tuple{Field("_levelName", &Self::_levelName, kAuthored),
+                          Field("_tripPrice", &Self::_tripPrice, kAuthored)};
     }
 
 private:
@@ -125,15 +127,15 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = WildIslandSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = WildIslandSettings;
         return std::tuple{
-            Field("_defaultIslandTripPrice", &T::_defaultIslandTripPrice, kAuthored),
-            Field("_islandTripPriceOverrides", &T::_islandTripPriceOverrides, kAuthored),
-            Field("_islandMapContainers", &T::_islandMapContainers, kAuthored),
-            Field("_gameEventIslands", &T::_gameEventIslands, kAuthored),
-            Field("_distantResources", &T::_distantResources, kAuthored),
+            Field("_defaultIslandTripPrice", &Self::_defaultIslandTripPrice, kAuthored),
+            Field("_islandTripPriceOverrides", &Self::_islandTripPriceOverrides, kAuthored),
+            Field("_islandMapContainers", &Self::_islandMapContainers, kAuthored),
+            Field("_gameEventIslands", &Self::_gameEventIslands, kAuthored),
+            Field("_distantResources", &Self::_distantResources, kAuthored),
         };
     }
 

@@ -73,23 +73,23 @@ public:
     // From world depth to the depth shown to the player.
     float DepthScale() const { return _depthScale; }
 
+    template <class Self = BathyscapheSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BathyscapheSettings;
         return std::tuple{
-            Field("_minSpeed", &T::_minSpeed, kAuthored),
-            Field("_maxSpeed", &T::_maxSpeed, kAuthored),
-            Field("_depthMaxSpeed", &T::_depthMaxSpeed, kAuthored),
-            Field("_acceleration", &T::_acceleration, kAuthored),
-            Field("_useButton", &T::_useButton, kAuthored),
-            Field("_transparentWaterDepth", &T::_transparentWaterDepth, kAuthored),
-            Field("_boardingTime", &T::_boardingTime, kAuthored),
-            Field("_unboardingTime", &T::_unboardingTime, kAuthored),
-            Field("_unboardingDistance", &T::_unboardingDistance, kAuthored),
-            Field("_motionTickFrequency", &T::_motionTickFrequency, kAuthored),
-            Field("_minDepthOverflow", &T::_minDepthOverflow, kAuthored),
-            Field("_maxDepthOverflow", &T::_maxDepthOverflow, kAuthored),
-            Field("_depthScale", &T::_depthScale, kAuthored),
+            Field("_minSpeed", &Self::_minSpeed, kAuthored),
+            Field("_maxSpeed", &Self::_maxSpeed, kAuthored),
+            Field("_depthMaxSpeed", &Self::_depthMaxSpeed, kAuthored),
+            Field("_acceleration", &Self::_acceleration, kAuthored),
+            Field("_useButton", &Self::_useButton, kAuthored),
+            Field("_transparentWaterDepth", &Self::_transparentWaterDepth, kAuthored),
+            Field("_boardingTime", &Self::_boardingTime, kAuthored),
+            Field("_unboardingTime", &Self::_unboardingTime, kAuthored),
+            Field("_unboardingDistance", &Self::_unboardingDistance, kAuthored),
+            Field("_motionTickFrequency", &Self::_motionTickFrequency, kAuthored),
+            Field("_minDepthOverflow", &Self::_minDepthOverflow, kAuthored),
+            Field("_maxDepthOverflow", &Self::_maxDepthOverflow, kAuthored),
+            Field("_depthScale", &Self::_depthScale, kAuthored),
         };
     }
 
@@ -116,11 +116,11 @@ public:
 
     const std::vector<ResourceIntPair>& Prices() const { return _prices; }
 
+    template <class Self = BathyscapheResourceConverterSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BathyscapheResourceConverterSettings;
-        return std::tuple{Field("_priceResource", &T::_priceResource, kAuthored),
-                          Field("_prices", &T::_prices, kAuthored)};
+        return std::tuple{Field("_priceResource", &Self::_priceResource, kAuthored),
+                          Field("_prices", &Self::_prices, kAuthored)};
     }
 
 private:
@@ -138,12 +138,12 @@ public:
 
     float Damage() const { return _damage; }
 
+    template <class Self = BathyscapheSharkAttackSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BathyscapheSharkAttackSettings;
-        return std::tuple{Field("_attackChance", &T::_attackChance, kAuthored),
-                          Field("_attackPeriod", &T::_attackPeriod, kAuthored),
-                          Field("_damage", &T::_damage, kAuthored)};
+        return std::tuple{Field("_attackChance", &Self::_attackChance, kAuthored),
+                          Field("_attackPeriod", &Self::_attackPeriod, kAuthored),
+                          Field("_damage", &Self::_damage, kAuthored)};
     }
 
 private:
@@ -166,13 +166,13 @@ public:
         return _sharkAttackSettings;
     }
 
+    template <class Self = UnderwaterSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = UnderwaterSettings;
         return std::tuple{
-            Field("_bathyscapheSettings", &T::_bathyscapheSettings, kAuthored),
-            Field("_resourceConverterSettings", &T::_resourceConverterSettings, kAuthored),
-            Field("_sharkAttackSettings", &T::_sharkAttackSettings, kAuthored)};
+            Field("_bathyscapheSettings", &Self::_bathyscapheSettings, kAuthored),
+            Field("_resourceConverterSettings", &Self::_resourceConverterSettings, kAuthored),
+            Field("_sharkAttackSettings", &Self::_sharkAttackSettings, kAuthored)};
     }
 
 private:
@@ -190,12 +190,12 @@ public:
     // The stored bytes as channels from 0 to 1.
     Engine::Color EditorColor() const { return Engine::Color::From(_editorColor); }
 
+    template <class Self = ConstructionColorSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ConstructionColorSet;
-        return std::tuple{Field("_color", &T::_color, kAuthoredNotRemote),
-                          Field("_material", &T::_material, kAuthoredNotRemote),
-                          Field("_editorColor", &T::_editorColor, kAuthoredNotRemote)};
+        return std::tuple{Field("_color", &Self::_color, kAuthoredNotRemote),
+                          Field("_material", &Self::_material, kAuthoredNotRemote),
+                          Field("_editorColor", &Self::_editorColor, kAuthoredNotRemote)};
     }
 
 private:
@@ -210,11 +210,11 @@ public:
 
     const std::vector<ConstructionColorSet>& Sets() const { return _sets; }
 
+    template <class Self = ConstructionColorSetCollection>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_types", &ConstructionColorSetCollection::_types, kAuthoredNotRemote),
-            Field("_sets", &ConstructionColorSetCollection::_sets, kAuthoredNotRemote)};
+        return std::tuple{Field("_types", &Self::_types, kAuthoredNotRemote),
+                          Field("_sets", &Self::_sets, kAuthoredNotRemote)};
     }
 
 private:
@@ -228,10 +228,11 @@ public:
 
     const AssetReference<Engine::Mesh>& Mesh() const { return _mesh; }
 
+    template <class Self = ConstructionMeshSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &ConstructionMeshSet::_type, kAuthoredNotRemote),
-                          Field("_mesh", &ConstructionMeshSet::_mesh, kAuthoredNotRemote)};
+        return std::tuple{Field("_type", &Self::_type, kAuthoredNotRemote),
+                          Field("_mesh", &Self::_mesh, kAuthoredNotRemote)};
     }
 
 private:
@@ -250,12 +251,12 @@ public:
     // The first mesh set of the type, or null.
     const ConstructionMeshSet* GetConstructionMeshSet(ConstructionType type) const;
 
+    template <class Self = ConstructionSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ConstructionSettings;
         return std::tuple{
-            Field("_constructionColorSets", &T::_constructionColorSets, kAuthoredNotRemote),
-            Field("_constructionMeshSets", &T::_constructionMeshSets, kAuthoredNotRemote)};
+            Field("_constructionColorSets", &Self::_constructionColorSets, kAuthoredNotRemote),
+            Field("_constructionMeshSets", &Self::_constructionMeshSets, kAuthoredNotRemote)};
     }
 
 private:
@@ -278,13 +279,13 @@ public:
 
     void SetLiquidCollectSpeed(float value) { _liquidCollectSpeed = value; }
 
+    template <class Self = LiquidSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = LiquidSettings;
         return std::tuple{
-            Field("_liquidBrushSize", &T::_liquidBrushSize, kAuthored),
-            Field("_collectLiquidSpeedFactor", &T::_collectLiquidSpeedFactor, kAuthored),
-            Field("_liquidCollectSpeed", &T::_liquidCollectSpeed, kAuthored)};
+            Field("_liquidBrushSize", &Self::_liquidBrushSize, kAuthored),
+            Field("_collectLiquidSpeedFactor", &Self::_collectLiquidSpeedFactor, kAuthored),
+            Field("_liquidCollectSpeed", &Self::_liquidCollectSpeed, kAuthored)};
     }
 
 private:
@@ -301,11 +302,12 @@ public:
     // Handed to each non-reviving emitter of such a group.
     int DropResourceEveryPart() const { return _dropResourceEveryPart; }
 
+    template <class Self = DismantlableResourceSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = DismantlableResourceSettings;
-        return std::tuple{Field("_enabled", &T::_enabled, kAuthored),
-                          Field("_dropResourceEveryPart", &T::_dropResourceEveryPart, kAuthored)};
+        return std::tuple{
+            Field("_enabled", &Self::_enabled, kAuthored),
+            Field("_dropResourceEveryPart", &Self::_dropResourceEveryPart, kAuthored)};
     }
 
 private:

@@ -27,10 +27,11 @@ public:
 
     int XP() const { return _xp; }
 
+    template <class Self = HomeUpgradeConverter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_price", &HomeUpgradeConverter::_price, kAuthored),
-                          Field("_xp", &HomeUpgradeConverter::_xp, kAuthored)};
+        return std::tuple{Field("_price", &Self::_price, kAuthored),
+                          Field("_xp", &Self::_xp, kAuthored)};
     }
 
 private:
@@ -90,22 +91,22 @@ public:
     // What breaks the invariants the lookups rely on, one line per problem.
     void CollectDataProblems(std::vector<std::string>& problems) const;
 
+    template <class Self = XPSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = XPSettings;
         return std::tuple{
-            Field("_levelProgressDescriptor", &T::_levelProgressDescriptor, kAuthored),
-            Field("_homeProgressDescriptor", &T::_homeProgressDescriptor, kAuthored),
-            Field("_homeProgressXPFactor", &T::_homeProgressXPFactor, kAuthored),
-            Field("_xpForUpgrade", &T::_xpForUpgrade, kAuthored),
-            Field("_homeXpConverters", &T::_homeXpConverters, kAuthored),
-            Field("_smallCellXP", &T::_smallCellXP, kAuthored),
-            Field("_bigCellXP", &T::_bigCellXP, kAuthored),
-            Field("_monumentXP", &T::_monumentXP, kAuthored),
-            Field("_missionXP", &T::_missionXP, kAuthored),
-            Field("_homeProductXP", &T::_homeProductXP, kAuthored),
-            Field("_dungeonXP", &T::_dungeonXP, kAuthored),
-            Field("_levelMigrations", &T::_levelMigrations, kAuthored),
+            Field("_levelProgressDescriptor", &Self::_levelProgressDescriptor, kAuthored),
+            Field("_homeProgressDescriptor", &Self::_homeProgressDescriptor, kAuthored),
+            Field("_homeProgressXPFactor", &Self::_homeProgressXPFactor, kAuthored),
+            Field("_xpForUpgrade", &Self::_xpForUpgrade, kAuthored),
+            Field("_homeXpConverters", &Self::_homeXpConverters, kAuthored),
+            Field("_smallCellXP", &Self::_smallCellXP, kAuthored),
+            Field("_bigCellXP", &Self::_bigCellXP, kAuthored),
+            Field("_monumentXP", &Self::_monumentXP, kAuthored),
+            Field("_missionXP", &Self::_missionXP, kAuthored),
+            Field("_homeProductXP", &Self::_homeProductXP, kAuthored),
+            Field("_dungeonXP", &Self::_dungeonXP, kAuthored),
+            Field("_levelMigrations", &Self::_levelMigrations, kAuthored),
         };
     }
 

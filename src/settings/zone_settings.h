@@ -43,10 +43,11 @@ public:
 
     float Weight() const { return _weight; }
 
+    template <class Self = ResourceDropChance>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &ResourceDropChance::_type, kAuthored),
-                          Field("_weight", &ResourceDropChance::_weight, kAuthored)};
+        return std::tuple{Field("_type", &Self::_type, kAuthored),
+                          Field("_weight", &Self::_weight, kAuthored)};
     }
 
 private:
@@ -62,10 +63,11 @@ public:
     // The authored chance, times the drop multiplier during play unless the entry is Money.
     float Chance() const;
 
+    template <class Self = ResourceSpawnChance>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_chance", &ResourceSpawnChance::_chance, kAuthored),
-                          Field("_type", &ResourceSpawnChance::_type, kAuthored)};
+        return std::tuple{Field("_chance", &Self::_chance, kAuthored),
+                          Field("_type", &Self::_type, kAuthored)};
     }
 
 private:
@@ -84,12 +86,12 @@ public:
 
     int GetAmount() const;
 
+    template <class Self = ResourceSpawnAmount>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceSpawnAmount;
-        return std::tuple{Field("_resourceType", &T::_resourceType, kAuthored),
-                          Field("_minValue", &T::_minValue, kAuthored),
-                          Field("_maxValue", &T::_maxValue, kAuthored)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType, kAuthored),
+                          Field("_minValue", &Self::_minValue, kAuthored),
+                          Field("_maxValue", &Self::_maxValue, kAuthored)};
     }
 
 private:
@@ -107,13 +109,13 @@ public:
 
     int GetAmount() const;
 
+    template <class Self = ResourceChestSpawnPreset>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceChestSpawnPreset;
-        return std::tuple{Field("_chance", &T::_chance, kAuthored),
-                          Field("_type", &T::_type, kAuthored),
-                          Field("_minValue", &T::_minValue, kAuthored),
-                          Field("_maxValue", &T::_maxValue, kAuthored)};
+        return std::tuple{Field("_chance", &Self::_chance, kAuthored),
+                          Field("_type", &Self::_type, kAuthored),
+                          Field("_minValue", &Self::_minValue, kAuthored),
+                          Field("_maxValue", &Self::_maxValue, kAuthored)};
     }
 
 private:
@@ -186,34 +188,35 @@ public:
     // A killed enemy drops equipment when a uniform draw from 0 to 1 is below this.
     float EquipmentDropChance() const { return _equipmentDropChance; }
 
+    template <class Self = ZoneSetting>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ZoneSetting;
         return std::tuple{
-            Field("_holeRespawnTime", &T::_holeRespawnTime, kAuthored),
-            Field("_resourceSpawnPointRespawnTime", &T::_resourceSpawnPointRespawnTime, kAuthored),
-            Field("_bigTreeRespawnTime", &T::_bigTreeRespawnTime, kAuthored),
-            Field("_surfaceEnemyRespawnTime", &T::_surfaceEnemyRespawnTime, kAuthored),
-            Field("_animalRespawnTime", &T::_animalRespawnTime, kAuthored),
-            Field("_firstInventoryItemToSpawn", &T::_firstInventoryItemToSpawn, kAuthored),
-            Field("_holeSpawnChances", &T::_holeSpawnChances, kAuthored),
-            Field("_fossilHoleSpawnChance", &T::_fossilHoleSpawnChance, kAuthored),
-            Field("_startResourceHoleDropChances", &T::_startResourceHoleDropChances, kAuthored),
-            Field("_firstFossils", &T::_firstFossils, kAuthored),
-            Field("_enemyResourceSpawnChances", &T::_enemyResourceSpawnChances, kAuthored),
-            Field("_enemyResourceEmitterSpawnChances", &T::_enemyResourceEmitterSpawnChances,
+            Field("_holeRespawnTime", &Self::_holeRespawnTime, kAuthored),
+            Field("_resourceSpawnPointRespawnTime", &Self::_resourceSpawnPointRespawnTime,
                   kAuthored),
-            Field("_shellSpawnChances", &T::_shellSpawnChances, kAuthored),
-            Field("_holeSpawnAmounts", &T::_holeSpawnAmounts, kAuthored),
-            Field("_allHoleSpawnAmounts", &T::_allHoleSpawnAmounts, kAuthored),
-            Field("_enemyDropSpawnAmounts", &T::_enemyDropSpawnAmounts, kAuthored),
-            Field("_bossDropSpawnAmounts", &T::_bossDropSpawnAmounts, kAuthored),
-            Field("_bossChestDropSpawnAmounts", &T::_bossChestDropSpawnAmounts, kAuthored),
-            Field("_resourceChestSpawnPresets", &T::_resourceChestSpawnPresets, kAuthored),
-            Field("_resourceChestsAlwaysActive", &T::_resourceChestsAlwaysActive, kAuthored),
-            Field("_enemyResourceEmittersAlwaysActive", &T::_enemyResourceEmittersAlwaysActive,
+            Field("_bigTreeRespawnTime", &Self::_bigTreeRespawnTime, kAuthored),
+            Field("_surfaceEnemyRespawnTime", &Self::_surfaceEnemyRespawnTime, kAuthored),
+            Field("_animalRespawnTime", &Self::_animalRespawnTime, kAuthored),
+            Field("_firstInventoryItemToSpawn", &Self::_firstInventoryItemToSpawn, kAuthored),
+            Field("_holeSpawnChances", &Self::_holeSpawnChances, kAuthored),
+            Field("_fossilHoleSpawnChance", &Self::_fossilHoleSpawnChance, kAuthored),
+            Field("_startResourceHoleDropChances", &Self::_startResourceHoleDropChances, kAuthored),
+            Field("_firstFossils", &Self::_firstFossils, kAuthored),
+            Field("_enemyResourceSpawnChances", &Self::_enemyResourceSpawnChances, kAuthored),
+            Field("_enemyResourceEmitterSpawnChances", &Self::_enemyResourceEmitterSpawnChances,
                   kAuthored),
-            Field("_equipmentDropChance", &T::_equipmentDropChance, kAuthored),
+            Field("_shellSpawnChances", &Self::_shellSpawnChances, kAuthored),
+            Field("_holeSpawnAmounts", &Self::_holeSpawnAmounts, kAuthored),
+            Field("_allHoleSpawnAmounts", &Self::_allHoleSpawnAmounts, kAuthored),
+            Field("_enemyDropSpawnAmounts", &Self::_enemyDropSpawnAmounts, kAuthored),
+            Field("_bossDropSpawnAmounts", &Self::_bossDropSpawnAmounts, kAuthored),
+            Field("_bossChestDropSpawnAmounts", &Self::_bossChestDropSpawnAmounts, kAuthored),
+            Field("_resourceChestSpawnPresets", &Self::_resourceChestSpawnPresets, kAuthored),
+            Field("_resourceChestsAlwaysActive", &Self::_resourceChestsAlwaysActive, kAuthored),
+            Field("_enemyResourceEmittersAlwaysActive", &Self::_enemyResourceEmittersAlwaysActive,
+                  kAuthored),
+            Field("_equipmentDropChance", &Self::_equipmentDropChance, kAuthored),
         };
     }
 

@@ -46,7 +46,10 @@ public:
     // Stores "{id}-{index}" ("Storage" and 2 give "Storage-2"), announces it and returns it.
     std::string ChangeId(const std::string& id, int index);
 
-    static constexpr auto Fields() { return std::tuple{Runtime::Field("_id", &EntityId::_id)}; }
+    template <class Self = EntityId>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_id", &Self::_id)};
+    }
 
 protected:
     void RaiseIdChangedEvent(const std::string& previousId, const std::string& id) {
@@ -135,9 +138,10 @@ public:
 
     void ForceSerializeStaticId() {}
 
+    template <class Self = StaticEntityId>
     static constexpr auto Fields() {
         return std::tuple_cat(EntityId::Fields(),
-                              std::tuple{Runtime::Field("_staticId", &StaticEntityId::_staticId)});
+                              std::tuple{Runtime::Field("_staticId", &Self::_staticId)});
     }
 
 private:
@@ -169,8 +173,8 @@ public:
     static std::string Compose(const std::string& id, const std::string& referenceId,
                                const std::string& levelName, const Engine::Vector3& position);
 
+    template <class Self = ProxyEntityId>
     static constexpr auto Fields() {
-        using Self = ProxyEntityId;
         return std::tuple_cat(EntityId::Fields(),
                               std::tuple{Runtime::Field("_reference", &Self::_reference),
                                          Runtime::Field("_positionId", &Self::_positionId)});

@@ -60,11 +60,12 @@ public:
 
     bool IsPressed() const { return _pressed; }
 
+    template <class Self = Joystick>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = Joystick;
-        return std::tuple{Field("_rectTransform", &T::_rectTransform), Field("_stick", &T::_stick),
-                          Field("_stickHandle", &T::_stickHandle)};
+        return std::tuple{Field("_rectTransform", &Self::_rectTransform),
+                          Field("_stick", &Self::_stick),
+                          Field("_stickHandle", &Self::_stickHandle)};
     }
 
 protected:

@@ -173,8 +173,8 @@ public:
     // time; nothing with offline mining switched off.
     void DoOfflineResourceCollectorWork();
 
+    template <class Self = Location>
     static constexpr auto Fields() {
-        using Self = Location;
         using Runtime::Field;
         return std::tuple{Field("_navMeshSurfaces", &Self::_navMeshSurfaces),
                           Field("_playerCharacterSpawnPoint", &Self::_playerCharacterSpawnPoint),

@@ -27,8 +27,9 @@ public:
     // The nearest Zone on `object` or its parents, or none.
     static Engine::Ref<Zone> FindAbove(const Engine::SceneObject& object);
 
+    template <class Self = Zone>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_enityId", &Zone::_enityId)};
+        return std::tuple{Runtime::Field("_enityId", &Self::_enityId)};
     }
 
 private:

@@ -60,9 +60,9 @@ struct InputActionDefinition {
     bool initialStateCheck = false;
     std::vector<std::string> bindings;
 
+    template <class Self = InputActionDefinition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using Self = InputActionDefinition;
         return std::tuple{
             Field("name", &Self::name),
             Field("id", &Self::id),

@@ -34,9 +34,10 @@ struct InputDeviceRequirement {
 
     bool operator==(const InputDeviceRequirement&) const = default;
 
+    template <class Self = InputDeviceRequirement>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("devicePath", &InputDeviceRequirement::devicePath),
-                          Runtime::Field("isOptional", &InputDeviceRequirement::isOptional)};
+        return std::tuple{Runtime::Field("devicePath", &Self::devicePath),
+                          Runtime::Field("isOptional", &Self::isOptional)};
     }
 };
 
@@ -45,10 +46,11 @@ struct InputControlScheme {
     std::string bindingGroup;
     std::vector<InputDeviceRequirement> devices;
 
+    template <class Self = InputControlScheme>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("name", &InputControlScheme::name),
-                          Runtime::Field("bindingGroup", &InputControlScheme::bindingGroup),
-                          Runtime::Field("devices", &InputControlScheme::devices)};
+        return std::tuple{Runtime::Field("name", &Self::name),
+                          Runtime::Field("bindingGroup", &Self::bindingGroup),
+                          Runtime::Field("devices", &Self::devices)};
     }
 };
 
@@ -59,8 +61,8 @@ struct InputActionMapDefinition {
     std::vector<InputActionDefinition> actions;
     std::vector<InputBinding> bindings;
 
+    template <class Self = InputActionMapDefinition>
     static constexpr auto Fields() {
-        using Self = InputActionMapDefinition;
         return std::tuple{Runtime::Field("name", &Self::name), Runtime::Field("id", &Self::id),
                           Runtime::Field("actions", &Self::actions),
                           Runtime::Field("bindings", &Self::bindings)};
@@ -100,8 +102,8 @@ public:
     // From a JSON text; a bad document is an invalid-data error naming the member.
     static std::shared_ptr<InputActionAsset> FromJson(std::string_view json);
 
+    template <class Self = InputActionAsset>
     static constexpr auto Fields() {
-        using Self = InputActionAsset;
         return std::tuple{
             Runtime::Field("name", &Self::_name), Runtime::Field("version", &Self::_version),
             Runtime::Setter("maps", &Self::SetMaps),
@@ -158,10 +160,11 @@ public:
         : _asset(std::move(asset))
         , _action(std::move(action)) {}
 
+    template <class Self = InputActionReference>
     static constexpr auto Fields() {
         return std::tuple{
-            Runtime::Field("asset", &InputActionReference::_asset),
-            Runtime::Field("action", &InputActionReference::_action),
+            Runtime::Field("asset", &Self::_asset),
+            Runtime::Field("action", &Self::_action),
         };
     }
 

@@ -33,16 +33,17 @@ struct InputBinding {
 
     bool operator==(const InputBinding&) const = default;
 
+    template <class Self = InputBinding>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("name", &InputBinding::name),
-            Field("id", &InputBinding::id),
-            Field("path", &InputBinding::path),
-            Field("groups", &InputBinding::groups),
-            Field("action", &InputBinding::action),
-            Field("isComposite", &InputBinding::isComposite),
-            Field("isPartOfComposite", &InputBinding::isPartOfComposite),
+            Field("name", &Self::name),
+            Field("id", &Self::id),
+            Field("path", &Self::path),
+            Field("groups", &Self::groups),
+            Field("action", &Self::action),
+            Field("isComposite", &Self::isComposite),
+            Field("isPartOfComposite", &Self::isPartOfComposite),
         };
     }
 };

@@ -107,19 +107,19 @@ public:
 
     void SetUpdateRotation(bool update) { _updateRotation = update; }
 
+    template <class Self = NavMeshAgent>
     static constexpr auto Fields() {
-        using A = NavMeshAgent;
-        return std::tuple{Runtime::Field("speed", &A::_speed),
-                          Runtime::Field("angularSpeed", &A::_angularSpeed),
-                          Runtime::Field("acceleration", &A::_acceleration),
-                          Runtime::Field("stoppingDistance", &A::_stoppingDistance),
-                          Runtime::Field("autoBraking", &A::_autoBraking),
-                          Runtime::Field("radius", &A::_radius),
-                          Runtime::Field("height", &A::_height),
-                          Runtime::Field("baseOffset", &A::_baseOffset),
-                          Runtime::Field("areaMask", &A::_areaMask),
-                          Runtime::Field("updatePosition", &A::_updatePosition),
-                          Runtime::Field("updateRotation", &A::_updateRotation)};
+        return std::tuple{Runtime::Field("speed", &Self::_speed),
+                          Runtime::Field("angularSpeed", &Self::_angularSpeed),
+                          Runtime::Field("acceleration", &Self::_acceleration),
+                          Runtime::Field("stoppingDistance", &Self::_stoppingDistance),
+                          Runtime::Field("autoBraking", &Self::_autoBraking),
+                          Runtime::Field("radius", &Self::_radius),
+                          Runtime::Field("height", &Self::_height),
+                          Runtime::Field("baseOffset", &Self::_baseOffset),
+                          Runtime::Field("areaMask", &Self::_areaMask),
+                          Runtime::Field("updatePosition", &Self::_updatePosition),
+                          Runtime::Field("updateRotation", &Self::_updateRotation)};
     }
 
 protected:

@@ -26,10 +26,11 @@ public:
 
     void SetArea(int area) { _area = area; }
 
+    template <class Self = NavMeshModifier>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("ignoreFromBuild", &NavMeshModifier::_ignoreFromBuild),
-                          Runtime::Field("overrideArea", &NavMeshModifier::_overrideArea),
-                          Runtime::Field("area", &NavMeshModifier::_area)};
+        return std::tuple{Runtime::Field("ignoreFromBuild", &Self::_ignoreFromBuild),
+                          Runtime::Field("overrideArea", &Self::_overrideArea),
+                          Runtime::Field("area", &Self::_area)};
     }
 
 private:

@@ -67,17 +67,17 @@ public:
     // Whether its box is cut out of the surface now.
     bool IsCarving() const { return _obstacle != 0; }
 
+    template <class Self = NavMeshObstacle>
     static constexpr auto Fields() {
-        using O = NavMeshObstacle;
-        return std::tuple{Runtime::Field("carving", &O::_carving),
-                          Runtime::Field("carveOnlyStationary", &O::_carveOnlyStationary),
-                          Runtime::Field("carvingMoveThreshold", &O::_moveThreshold),
-                          Runtime::Field("carvingTimeToStationary", &O::_timeToStationary),
-                          Runtime::Field("shape", &O::_shape),
-                          Runtime::Field("center", &O::_center),
-                          Runtime::Field("size", &O::_size),
-                          Runtime::Field("radius", &O::_radius),
-                          Runtime::Field("height", &O::_height)};
+        return std::tuple{Runtime::Field("carving", &Self::_carving),
+                          Runtime::Field("carveOnlyStationary", &Self::_carveOnlyStationary),
+                          Runtime::Field("carvingMoveThreshold", &Self::_moveThreshold),
+                          Runtime::Field("carvingTimeToStationary", &Self::_timeToStationary),
+                          Runtime::Field("shape", &Self::_shape),
+                          Runtime::Field("center", &Self::_center),
+                          Runtime::Field("size", &Self::_size),
+                          Runtime::Field("radius", &Self::_radius),
+                          Runtime::Field("height", &Self::_height)};
     }
 
 protected:

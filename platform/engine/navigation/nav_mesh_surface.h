@@ -70,19 +70,19 @@ public:
 
     void SetVoxelSize(float size) { _voxelSize = size; }
 
+    template <class Self = NavMeshSurface>
     static constexpr auto Fields() {
-        using S = NavMeshSurface;
         return std::tuple{
-            Runtime::Property("agentRadius", &S::AgentRadius, &S::SetAgentRadius),
-            Runtime::Property("agentHeight", &S::AgentHeight, &S::SetAgentHeight),
-            Runtime::Property("agentClimb", &S::AgentClimb, &S::SetAgentClimb),
-            Runtime::Property("agentSlope", &S::AgentSlope, &S::SetAgentSlope),
-            Runtime::Field("defaultArea", &S::_defaultArea),
-            Runtime::Field("layerMask", &S::_layerMask),
-            Runtime::Field("overrideTileSize", &S::_overrideTileSize),
-            Runtime::Field("tileSize", &S::_tileSize),
-            Runtime::Field("overrideVoxelSize", &S::_overrideVoxelSize),
-            Runtime::Field("voxelSize", &S::_voxelSize),
+            Runtime::Property("agentRadius", &Self::AgentRadius, &Self::SetAgentRadius),
+            Runtime::Property("agentHeight", &Self::AgentHeight, &Self::SetAgentHeight),
+            Runtime::Property("agentClimb", &Self::AgentClimb, &Self::SetAgentClimb),
+            Runtime::Property("agentSlope", &Self::AgentSlope, &Self::SetAgentSlope),
+            Runtime::Field("defaultArea", &Self::_defaultArea),
+            Runtime::Field("layerMask", &Self::_layerMask),
+            Runtime::Field("overrideTileSize", &Self::_overrideTileSize),
+            Runtime::Field("tileSize", &Self::_tileSize),
+            Runtime::Field("overrideVoxelSize", &Self::_overrideVoxelSize),
+            Runtime::Field("voxelSize", &Self::_voxelSize),
         };
     }
 

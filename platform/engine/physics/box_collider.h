@@ -19,11 +19,12 @@ public:
 
     void SetSize(const Vector3& size);
 
+    template <class Self = BoxCollider>
     static constexpr auto Fields() {
         return std::tuple_cat(
             Collider::Fields(),
-            std::tuple{Runtime::Property("center", &BoxCollider::Center, &BoxCollider::SetCenter),
-                       Runtime::Property("size", &BoxCollider::Size, &BoxCollider::SetSize)});
+            std::tuple{Runtime::Property("center", &Self::Center, &Self::SetCenter),
+                       Runtime::Property("size", &Self::Size, &Self::SetSize)});
     }
 
 protected:

@@ -30,15 +30,14 @@ public:
     // 0, 1 or 2; anything else is an argument error.
     void SetDirection(int direction);
 
+    template <class Self = CapsuleCollider>
     static constexpr auto Fields() {
         return std::tuple_cat(
             Collider::Fields(),
-            std::tuple{
-                Runtime::Property("center", &CapsuleCollider::Center, &CapsuleCollider::SetCenter),
-                Runtime::Property("radius", &CapsuleCollider::Radius, &CapsuleCollider::SetRadius),
-                Runtime::Property("height", &CapsuleCollider::Height, &CapsuleCollider::SetHeight),
-                Runtime::Property("direction", &CapsuleCollider::Direction,
-                                  &CapsuleCollider::SetDirection)});
+            std::tuple{Runtime::Property("center", &Self::Center, &Self::SetCenter),
+                       Runtime::Property("radius", &Self::Radius, &Self::SetRadius),
+                       Runtime::Property("height", &Self::Height, &Self::SetHeight),
+                       Runtime::Property("direction", &Self::Direction, &Self::SetDirection)});
     }
 
 protected:

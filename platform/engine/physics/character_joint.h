@@ -71,21 +71,21 @@ public:
     // Whether the joint holds its bodies now.
     bool IsActing() const;
 
+    template <class Self = CharacterJoint>
     static constexpr auto Fields() {
-        using J = CharacterJoint;
         return std::tuple{
-            Runtime::Property("connectedBody", &J::ConnectedBody, &J::SetConnectedBody),
-            Runtime::Property("anchor", &J::Anchor, &J::SetAnchor),
-            Runtime::Property("axis", &J::Axis, &J::SetAxis),
-            Runtime::Property("swingAxis", &J::SwingAxis, &J::SetSwingAxis),
-            Runtime::Property("autoConfigureConnectedAnchor", &J::AutoConfigureConnectedAnchor,
-                              &J::SetAutoConfigureConnectedAnchor),
-            Runtime::Property("connectedAnchor", &J::ConnectedAnchor, &J::SetConnectedAnchor),
-            Runtime::Field("lowTwistLimit", &J::_lowTwistLimit),
-            Runtime::Field("highTwistLimit", &J::_highTwistLimit),
-            Runtime::Field("swing1Limit", &J::_swing1Limit),
-            Runtime::Field("swing2Limit", &J::_swing2Limit),
-            Runtime::Property("breakForce", &J::BreakForce, &J::SetBreakForce),
+            Runtime::Property("connectedBody", &Self::ConnectedBody, &Self::SetConnectedBody),
+            Runtime::Property("anchor", &Self::Anchor, &Self::SetAnchor),
+            Runtime::Property("axis", &Self::Axis, &Self::SetAxis),
+            Runtime::Property("swingAxis", &Self::SwingAxis, &Self::SetSwingAxis),
+            Runtime::Property("autoConfigureConnectedAnchor", &Self::AutoConfigureConnectedAnchor,
+                              &Self::SetAutoConfigureConnectedAnchor),
+            Runtime::Property("connectedAnchor", &Self::ConnectedAnchor, &Self::SetConnectedAnchor),
+            Runtime::Field("lowTwistLimit", &Self::_lowTwistLimit),
+            Runtime::Field("highTwistLimit", &Self::_highTwistLimit),
+            Runtime::Field("swing1Limit", &Self::_swing1Limit),
+            Runtime::Field("swing2Limit", &Self::_swing2Limit),
+            Runtime::Property("breakForce", &Self::BreakForce, &Self::SetBreakForce),
         };
     }
 

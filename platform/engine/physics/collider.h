@@ -91,10 +91,10 @@ public:
 
     WorldShape GetWorldShape() const;
 
+    template <class Self = Collider>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Property("enabled", &Collider::Enabled, &Collider::SetEnabled),
-            Runtime::Property("isTrigger", &Collider::IsTrigger, &Collider::SetIsTrigger)};
+        return std::tuple{Runtime::Property("enabled", &Self::Enabled, &Self::SetEnabled),
+                          Runtime::Property("isTrigger", &Self::IsTrigger, &Self::SetIsTrigger)};
     }
 
 protected:

@@ -22,10 +22,11 @@ public:
     // mesh changed afterwards is seen once it is set again.
     void SetSharedMesh(Ref<Mesh> mesh);
 
+    template <class Self = MeshCollider>
     static constexpr auto Fields() {
-        return std::tuple_cat(Collider::Fields(),
-                              std::tuple{Runtime::Property("sharedMesh", &MeshCollider::SharedMesh,
-                                                           &MeshCollider::SetSharedMesh)});
+        return std::tuple_cat(
+            Collider::Fields(),
+            std::tuple{Runtime::Property("sharedMesh", &Self::SharedMesh, &Self::SetSharedMesh)});
     }
 
 protected:

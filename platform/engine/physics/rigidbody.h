@@ -77,15 +77,15 @@ public:
     void MovePosition(const Vector3& position);
     void MoveRotation(const Quaternion& rotation);
 
+    template <class Self = Rigidbody>
     static constexpr auto Fields() {
         return std::tuple{
-            Runtime::Property("mass", &Rigidbody::Mass, &Rigidbody::SetMass),
-            Runtime::Property("isKinematic", &Rigidbody::IsKinematic, &Rigidbody::SetIsKinematic),
-            Runtime::Property("useGravity", &Rigidbody::UseGravity, &Rigidbody::SetUseGravity),
-            Runtime::Property("detectCollisions", &Rigidbody::DetectCollisions,
-                              &Rigidbody::SetDetectCollisions),
-            Runtime::Property("freezeRotation", &Rigidbody::FreezeRotation,
-                              &Rigidbody::SetFreezeRotation),
+            Runtime::Property("mass", &Self::Mass, &Self::SetMass),
+            Runtime::Property("isKinematic", &Self::IsKinematic, &Self::SetIsKinematic),
+            Runtime::Property("useGravity", &Self::UseGravity, &Self::SetUseGravity),
+            Runtime::Property("detectCollisions", &Self::DetectCollisions,
+                              &Self::SetDetectCollisions),
+            Runtime::Property("freezeRotation", &Self::FreezeRotation, &Self::SetFreezeRotation),
         };
     }
 

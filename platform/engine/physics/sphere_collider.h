@@ -19,12 +19,12 @@ public:
 
     void SetRadius(float radius);
 
+    template <class Self = SphereCollider>
     static constexpr auto Fields() {
         return std::tuple_cat(
             Collider::Fields(),
-            std::tuple{
-                Runtime::Property("center", &SphereCollider::Center, &SphereCollider::SetCenter),
-                Runtime::Property("radius", &SphereCollider::Radius, &SphereCollider::SetRadius)});
+            std::tuple{Runtime::Property("center", &Self::Center, &Self::SetCenter),
+                       Runtime::Property("radius", &Self::Radius, &Self::SetRadius)});
     }
 
 protected:

@@ -28,13 +28,13 @@ public:
 
     void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
 
+    template <class Self = CanvasGroup>
     static constexpr auto Fields() {
-        using G = CanvasGroup;
         return std::tuple{
-            Runtime::Property("enabled", &G::Enabled, &G::SetEnabled),
-            Runtime::Property("alpha", &G::Alpha, &G::SetAlpha),
-            Runtime::Property("interactable", &G::Interactable, &G::SetInteractable),
-            Runtime::Property("blocksRaycasts", &G::BlocksRaycasts, &G::SetBlocksRaycasts)};
+            Runtime::Property("enabled", &Self::Enabled, &Self::SetEnabled),
+            Runtime::Property("alpha", &Self::Alpha, &Self::SetAlpha),
+            Runtime::Property("interactable", &Self::Interactable, &Self::SetInteractable),
+            Runtime::Property("blocksRaycasts", &Self::BlocksRaycasts, &Self::SetBlocksRaycasts)};
     }
 
 private:

@@ -85,12 +85,13 @@ public:
 
     int MaterialRebuildCount() const { return _materialRebuilds; }
 
+    template <class Self = Graphic>
     static constexpr auto Fields() {
         return std::tuple{
-            Runtime::Property("enabled", &Graphic::Enabled, &Graphic::SetEnabled),
-            Runtime::Property("color", &Graphic::Color, &Graphic::SetColor),
-            Runtime::Property("raycastTarget", &Graphic::RaycastTarget, &Graphic::SetRaycastTarget),
-            Runtime::Field("material", &Graphic::_material)};
+            Runtime::Property("enabled", &Self::Enabled, &Self::SetEnabled),
+            Runtime::Property("color", &Self::Color, &Self::SetColor),
+            Runtime::Property("raycastTarget", &Self::RaycastTarget, &Self::SetRaycastTarget),
+            Runtime::Field("material", &Self::_material)};
     }
 
 protected:
@@ -145,10 +146,11 @@ public:
         return baseMaterial;
     }
 
+    template <class Self = MaskableGraphic>
     static constexpr auto Fields() {
-        return std::tuple_cat(Graphic::Fields(),
-                              std::tuple{Runtime::Property("maskable", &MaskableGraphic::Maskable,
-                                                           &MaskableGraphic::SetMaskable)});
+        return std::tuple_cat(
+            Graphic::Fields(),
+            std::tuple{Runtime::Property("maskable", &Self::Maskable, &Self::SetMaskable)});
     }
 
 protected:

@@ -59,14 +59,15 @@ public:
 
     void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
+    template <class Self = Image>
     static constexpr auto Fields() {
         return std::tuple_cat(
             MaskableGraphic::Fields(),
-            std::tuple{Runtime::Property("sprite", &Image::Sprite, &Image::SetSprite),
-                       Runtime::Property("type", &Image::ImageType, &Image::SetImageType),
-                       Runtime::Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount),
-                       Runtime::Property("preserveAspect", &Image::PreserveAspect,
-                                         &Image::SetPreserveAspect)});
+            std::tuple{Runtime::Property("sprite", &Self::Sprite, &Self::SetSprite),
+                       Runtime::Property("type", &Self::ImageType, &Self::SetImageType),
+                       Runtime::Property("fillAmount", &Self::FillAmount, &Self::SetFillAmount),
+                       Runtime::Property("preserveAspect", &Self::PreserveAspect,
+                                         &Self::SetPreserveAspect)});
     }
 
 private:

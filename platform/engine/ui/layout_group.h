@@ -23,10 +23,11 @@ struct RectOffset {
 
     bool operator==(const RectOffset&) const = default;
 
+    template <class Self = RectOffset>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("left", &RectOffset::left), Runtime::Field("right", &RectOffset::right),
-            Runtime::Field("top", &RectOffset::top), Runtime::Field("bottom", &RectOffset::bottom)};
+        return std::tuple{Runtime::Field("left", &Self::left),
+                          Runtime::Field("right", &Self::right), Runtime::Field("top", &Self::top),
+                          Runtime::Field("bottom", &Self::bottom)};
     }
 };
 
@@ -44,10 +45,10 @@ public:
 
     int VerticalLayoutCount() const { return _verticalLayouts; }
 
+    template <class Self = LayoutGroup>
     static constexpr auto Fields() {
-        using L = LayoutGroup;
-        return std::tuple{Runtime::Property("enabled", &L::Enabled, &L::SetEnabled),
-                          Runtime::Property("padding", &L::Padding, &L::SetPadding)};
+        return std::tuple{Runtime::Property("enabled", &Self::Enabled, &Self::SetEnabled),
+                          Runtime::Property("padding", &Self::Padding, &Self::SetPadding)};
     }
 
 private:

@@ -72,12 +72,12 @@ public:
     // The corners in world space: lower left, upper left, upper right, lower right.
     std::array<Vector3, 4> WorldCorners() const;
 
+    template <class Self = RectTransform>
     static constexpr auto Fields() {
-        using R = RectTransform;
-        return std::tuple{Runtime::Property("anchorMin", &R::AnchorMin, &R::SetAnchorMin),
-                          Runtime::Property("anchorMax", &R::AnchorMax, &R::SetAnchorMax),
-                          Runtime::Property("pivot", &R::Pivot, &R::SetPivot),
-                          Runtime::Property("sizeDelta", &R::SizeDelta, &R::SetSizeDelta)};
+        return std::tuple{Runtime::Property("anchorMin", &Self::AnchorMin, &Self::SetAnchorMin),
+                          Runtime::Property("anchorMax", &Self::AnchorMax, &Self::SetAnchorMax),
+                          Runtime::Property("pivot", &Self::Pivot, &Self::SetPivot),
+                          Runtime::Property("sizeDelta", &Self::SizeDelta, &Self::SetSizeDelta)};
     }
 
 private:

@@ -62,13 +62,14 @@ public:
 
     float PreferredHeight() { return PreferredTextSize(_font.Get(), _text, _fontSize).y; }
 
+    template <class Self = UIText>
     static constexpr auto Fields() {
         return std::tuple_cat(
             MaskableGraphic::Fields(),
-            std::tuple{Runtime::Property("text", &UIText::Text, &UIText::SetText),
-                       Runtime::Property("font", &UIText::Font, &UIText::SetFont),
-                       Runtime::Property("fontSize", &UIText::FontSize, &UIText::SetFontSize),
-                       Runtime::Property("alignment", &UIText::Alignment, &UIText::SetAlignment)});
+            std::tuple{Runtime::Property("text", &Self::Text, &Self::SetText),
+                       Runtime::Property("font", &Self::Font, &Self::SetFont),
+                       Runtime::Property("fontSize", &Self::FontSize, &Self::SetFontSize),
+                       Runtime::Property("alignment", &Self::Alignment, &Self::SetAlignment)});
     }
 
 private:

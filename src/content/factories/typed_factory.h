@@ -32,8 +32,9 @@
 template <class TType>
 class TypedFactoryProduct : public BaseFactoryProduct<TypedFactoryProduct<TType>> {
 public:
+    template <class Self = TypedFactoryProduct>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_type", &TypedFactoryProduct::_type)};
+        return std::tuple{Runtime::Field("_type", &Self::_type)};
     }
 
     virtual TType Type() const { return _type; }

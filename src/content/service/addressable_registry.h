@@ -57,10 +57,11 @@ public:
 
     void AddAsset(const std::string& assetKey) { AddAsset(assetKey, nullptr); }
 
+    template <class Self = GroupData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Mode", &GroupData::_packingMode),
-                          Runtime::Field("Keys", &GroupData::_keys),
-                          Runtime::Field("Labels", &GroupData::_labels)};
+        return std::tuple{Runtime::Field("Mode", &Self::_packingMode),
+                          Runtime::Field("Keys", &Self::_keys),
+                          Runtime::Field("Labels", &Self::_labels)};
     }
 
 private:
@@ -78,7 +79,10 @@ public:
 
     void GetAssetKeys(KeySet& result) const;
 
-    static constexpr auto Fields() { return std::tuple{Runtime::Field("Keys", &LabelData::_keys)}; }
+    template <class Self = LabelData>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("Keys", &Self::_keys)};
+    }
 
 private:
     std::optional<KeySet> _keys;
@@ -110,9 +114,10 @@ public:
     Content::KeySequence GetGroupAssetKeys(const std::vector<std::string>& groups,
                                            const std::vector<std::string>& labels) const;
 
+    template <class Self = AddressableRegistry>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Groups", &AddressableRegistry::_groups),
-                          Runtime::Field("Labels", &AddressableRegistry::_labels)};
+        return std::tuple{Runtime::Field("Groups", &Self::_groups),
+                          Runtime::Field("Labels", &Self::_labels)};
     }
 
     AddressableRegistry() = default;

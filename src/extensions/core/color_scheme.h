@@ -36,8 +36,9 @@ public:
         }
     }
 
+    template <class Self = ColorScheme>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_colors", &ColorScheme::_colors, Runtime::kReplace)};
+        return std::tuple{Runtime::Field("_colors", &Self::_colors, Runtime::kReplace)};
     }
 
 private:

@@ -39,8 +39,9 @@ struct MinMax {
 
     bool operator==(const MinMax&) const = default;
 
+    template <class Self = MinMax>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Min", &MinMax::Min), Runtime::Field("Max", &MinMax::Max)};
+        return std::tuple{Runtime::Field("Min", &Self::Min), Runtime::Field("Max", &Self::Max)};
     }
 };
 
@@ -88,9 +89,9 @@ struct MinMaxInt {
 
     bool operator==(const MinMaxInt&) const = default;
 
+    template <class Self = MinMaxInt>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("Min", &MinMaxInt::Min),
-                          Runtime::Field("Max", &MinMaxInt::Max)};
+        return std::tuple{Runtime::Field("Min", &Self::Min), Runtime::Field("Max", &Self::Max)};
     }
 };
 

@@ -70,8 +70,9 @@ public:
     // error for a path of another form.
     static std::string ResourcePathOf(std::string_view filePath);
 
+    template <class Self = SerializedListAsset>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_list", &SerializedListAsset::_list)};
+        return std::tuple{Runtime::Field("_list", &Self::_list)};
     }
 
 private:

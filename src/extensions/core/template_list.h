@@ -170,11 +170,12 @@ public:
         _countChanged.Raise(0);
     }
 
+    template <class Self = TemplateList>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_destroyElements", &TemplateList::_destroyElements),
-            Field("_source", &TemplateList::_source),
+            Field("_destroyElements", &Self::_destroyElements),
+            Field("_source", &Self::_source),
         };
     }
 

@@ -30,8 +30,9 @@ public:
     void OnPreRender() override;
     void OnPostRender() override;
 
+    template <class Self = CameraFogModule>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_fogMode", &CameraFogModule::_fogMode)};
+        return std::tuple{Runtime::Field("_fogMode", &Self::_fogMode)};
     }
 
 private:

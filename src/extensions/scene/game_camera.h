@@ -50,14 +50,15 @@ public:
     // The editor's reset: the camera of the component's own object, added when missing.
     void Reset();
 
+    template <class Self = GameCamera>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_camera", &GameCamera::_camera),
-            Field("_referenceWidth", &GameCamera::_referenceWidth),
-            Field("_referenceHeight", &GameCamera::_referenceHeight),
-            Field("_horizontalFov", &GameCamera::_horizontalFov),
-            Field("_orthographicSize", &GameCamera::_orthographicSize),
+            Field("_camera", &Self::_camera),
+            Field("_referenceWidth", &Self::_referenceWidth),
+            Field("_referenceHeight", &Self::_referenceHeight),
+            Field("_horizontalFov", &Self::_horizontalFov),
+            Field("_orthographicSize", &Self::_orthographicSize),
         };
     }
 

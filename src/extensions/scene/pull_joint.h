@@ -32,11 +32,12 @@ public:
     // Puts the pulled object at the joint.
     void Sync();
 
+    template <class Self = PullJoint>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_pulledObject", &PullJoint::_pulledObject),
-            Field("_speed", &PullJoint::_speed),
+            Field("_pulledObject", &Self::_pulledObject),
+            Field("_speed", &Self::_speed),
         };
     }
 

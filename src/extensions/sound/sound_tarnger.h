@@ -200,18 +200,19 @@ public:
     // Replaces the clip loader; an empty one is ignored.
     void SetMusicLoader(std::shared_ptr<IMusicLoader> loader);
 
+    template <class Self = SoundTarnger>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_transitionTime", &SoundTarnger::_transitionTime),
-            Field("_lowpassTime", &SoundTarnger::_lowpassTime),
-            Field("_playlistPlayingOrder", &SoundTarnger::_playlistPlayingOrder),
-            Field("_maxSameSoundsCount", &SoundTarnger::_maxSameSoundsCount),
-            Field("_continueAudioOnPause", &SoundTarnger::_continueAudioOnPause),
-            Field("_sfxTimingsCleanupThreshold", &SoundTarnger::_sfxTimingsCleanupThreshold),
-            Field("_maxConcurrentSfx", &SoundTarnger::_maxConcurrentSfx),
-            Field("_loadingTimeout", &SoundTarnger::_loadingTimeout),
-            Field("_musicRetryDelay", &SoundTarnger::_musicRetryDelay),
+            Field("_transitionTime", &Self::_transitionTime),
+            Field("_lowpassTime", &Self::_lowpassTime),
+            Field("_playlistPlayingOrder", &Self::_playlistPlayingOrder),
+            Field("_maxSameSoundsCount", &Self::_maxSameSoundsCount),
+            Field("_continueAudioOnPause", &Self::_continueAudioOnPause),
+            Field("_sfxTimingsCleanupThreshold", &Self::_sfxTimingsCleanupThreshold),
+            Field("_maxConcurrentSfx", &Self::_maxConcurrentSfx),
+            Field("_loadingTimeout", &Self::_loadingTimeout),
+            Field("_musicRetryDelay", &Self::_musicRetryDelay),
         };
     }
 

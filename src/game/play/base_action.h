@@ -49,11 +49,11 @@ public:
         _callTrigger = callTrigger;
     }
 
+    template <class Self = CharacterAnimatorAction>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CharacterAnimatorAction;
-        return std::tuple{Field("_characterAnimator", &T::_characterAnimator),
-                          Field("_callTrigger", &T::_callTrigger)};
+        return std::tuple{Field("_characterAnimator", &Self::_characterAnimator),
+                          Field("_callTrigger", &Self::_callTrigger)};
     }
 
 private:

@@ -116,14 +116,14 @@ public:
     void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                                 float delay);
 
+    template <class Self = GameSession>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = GameSession;
-        return std::tuple{Field("_canvasGroups", &T::_canvasGroups),
-                          Field("_inventoryButton", &T::_inventoryButton),
-                          Field("_heroButton", &T::_heroButton),
-                          Field("_gameSessionActionScheduler", &T::_gameSessionActionScheduler),
-                          Field("_elementsActionScheduler", &T::_elementsActionScheduler)};
+        return std::tuple{Field("_canvasGroups", &Self::_canvasGroups),
+                          Field("_inventoryButton", &Self::_inventoryButton),
+                          Field("_heroButton", &Self::_heroButton),
+                          Field("_gameSessionActionScheduler", &Self::_gameSessionActionScheduler),
+                          Field("_elementsActionScheduler", &Self::_elementsActionScheduler)};
     }
 
 protected:

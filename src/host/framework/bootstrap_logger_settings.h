@@ -36,8 +36,8 @@ public:
 
     void SetReleaseLoggingMode(Halden::BootstrapLoggingMode mode) { _releaseLoggingMode = mode; }
 
+    template <class Self = BootstrapLoggerSettings>
     static constexpr auto Fields() {
-        using Self = BootstrapLoggerSettings;
         return std::tuple{Runtime::Field("_editorLoggingMode", &Self::_editorLoggingMode),
                           Runtime::Field("_devLoggingMode", &Self::_devLoggingMode),
                           Runtime::Field("_releaseLoggingMode", &Self::_releaseLoggingMode)};

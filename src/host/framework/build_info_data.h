@@ -36,9 +36,10 @@ public:
 
     std::string CommitId;
 
+    template <class Self = BuildInfoData>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_revision", &BuildInfoData::_revision),
-                          Runtime::Field("CommitId", &BuildInfoData::CommitId)};
+        return std::tuple{Runtime::Field("_revision", &Self::_revision),
+                          Runtime::Field("CommitId", &Self::CommitId)};
     }
 
 protected:

@@ -22,8 +22,9 @@ public:
         // None when the document has no scene set.
         std::optional<Runtime::OrderedSet<std::string>> SceneKeys;
 
+        template <class Self = AssetsRepository>
         static constexpr auto Fields() {
-            return std::tuple{Runtime::Field("SceneKeys", &AssetsRepository::SceneKeys)};
+            return std::tuple{Runtime::Field("SceneKeys", &Self::SceneKeys)};
         }
     };
 

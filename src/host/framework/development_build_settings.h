@@ -20,8 +20,8 @@ public:
     // Console on, ads simulation off.
     void ResetToDefault() { *this = DevelopmentBuildSettings(); }
 
+    template <class Self = DevelopmentBuildSettings>
     static constexpr auto Fields() {
-        using Self = DevelopmentBuildSettings;
         return std::tuple{
             Runtime::Field("_enableDevConsole", &Self::_enableDevConsole),
             Runtime::Field("_simulateAdsImpressions", &Self::_simulateAdsImpressions)};

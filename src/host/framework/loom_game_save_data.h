@@ -101,8 +101,8 @@ public:
     // Asks the engine to quit the application.
     static void CloseApplication();
 
+    template <class Self = LoomGameSaveData>
     static constexpr auto Fields() {
-        using Self = LoomGameSaveData;
         return std::tuple{
             Runtime::Property("MuteMusic", &Self::MuteMusic, &Self::SetMuteMusic),
             Runtime::Property("MuteSfx", &Self::MuteSfx, &Self::SetMuteSfx),

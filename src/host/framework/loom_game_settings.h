@@ -74,8 +74,8 @@ public:
     void MarkChangedSafety() {}
 
     // Authored in the asset; not remote-writable, so remote configuration never changes them.
+    template <class Self = LoomGameSettings<>>
     static constexpr auto Fields() {
-        using Self = LoomGameSettings<>;
         return std::tuple{Runtime::Field("_buildConfiguration", &Self::_buildConfiguration,
                                          Runtime::kStoredInAsset),
                           Runtime::Field("_developmentBuildSettings",

@@ -21,13 +21,14 @@ class LoomworkAssets final : public ScriptableSingleton<LoomworkAssets> {
 public:
     LoomworkAssets() = default;
 
+    template <class Self = LoomworkAssets>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_inputActionsAsset", &LoomworkAssets::_inputActionsAsset),
-            Field("_backButtonAction", &LoomworkAssets::_backButtonAction),
-            Field("_radialGradientSprite", &LoomworkAssets::_radialGradientSprite),
-            Field("_radialGradientInvertedSprite", &LoomworkAssets::_radialGradientInvertedSprite),
+            Field("_inputActionsAsset", &Self::_inputActionsAsset),
+            Field("_backButtonAction", &Self::_backButtonAction),
+            Field("_radialGradientSprite", &Self::_radialGradientSprite),
+            Field("_radialGradientInvertedSprite", &Self::_radialGradientInvertedSprite),
         };
     }
 

@@ -28,15 +28,15 @@ public:
     // Changes of these placements are moves, never gains.
     static bool IsIgnoredPlacement(std::string_view placement);
 
+    template <class Self = CollectResourceMissionCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CollectResourceMissionCondition;
         return std::tuple_cat(
             MissionCondition::Fields(),
-            std::tuple{Field("_includeNonReadyEmitters", &T::_includeNonReadyEmitters),
-                       Field("_includeInactiveFactories", &T::_includeInactiveFactories),
-                       Field("_playerStorageName", &T::_playerStorageName),
-                       Field("_resourceType", &T::_resourceType)});
+            std::tuple{Field("_includeNonReadyEmitters", &Self::_includeNonReadyEmitters),
+                       Field("_includeInactiveFactories", &Self::_includeInactiveFactories),
+                       Field("_playerStorageName", &Self::_playerStorageName),
+                       Field("_resourceType", &Self::_resourceType)});
     }
 
 protected:

@@ -37,11 +37,10 @@ class CollectResourceSetMissionCondition : public BaseCollectResourceSetMissionC
 public:
     const std::vector<ResourceType>& ResourceTypes() const override { return _resourceTypes; }
 
+    template <class Self = CollectResourceSetMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(
-            MissionCondition::Fields(),
-            std::tuple{Runtime::Field("_resourceTypes",
-                                      &CollectResourceSetMissionCondition::_resourceTypes)});
+        return std::tuple_cat(MissionCondition::Fields(),
+                              std::tuple{Runtime::Field("_resourceTypes", &Self::_resourceTypes)});
     }
 
 private:

@@ -55,11 +55,12 @@ public:
 
     float LifeTime() const { return _lifeTime; }
 
+    template <class Self = HintArrow>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(TypedFactoryProduct<HintArrowType>::Fields(),
-                              std::tuple{Field("_offset", &HintArrow::_offset),
-                                         Field("_lifeTime", &HintArrow::_lifeTime)});
+        return std::tuple_cat(
+            TypedFactoryProduct<HintArrowType>::Fields(),
+            std::tuple{Field("_offset", &Self::_offset), Field("_lifeTime", &Self::_lifeTime)});
     }
 
 protected:

@@ -133,20 +133,20 @@ public:
         _additionalShowActions = std::move(actions);
     }
 
+    template <class Self = BaseMission>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = BaseMission;
         return std::tuple{
-            Field("_targetIcon", &T::_targetIcon),
-            Field("_descriptionKey", &T::_descriptionKey),
-            Field("_fallbackLinkName", &T::_fallbackLinkName),
-            Field("_useCachedState", &T::_useCachedState),
-            Field("_ignorePreviousReachedTarget", &T::_ignorePreviousReachedTarget),
-            Field("_forcedChestMoneyXFactor", &T::_forcedChestMoneyXFactor),
-            Field("_missionInHome", &T::_missionInHome),
-            Field("_upgradeMission", &T::_upgradeMission),
-            Field("_shouldForceAutoFocusOnLevelStart", &T::_shouldForceAutoFocusOnLevelStart),
-            Field("_additionalShowActions", &T::_additionalShowActions),
+            Field("_targetIcon", &Self::_targetIcon),
+            Field("_descriptionKey", &Self::_descriptionKey),
+            Field("_fallbackLinkName", &Self::_fallbackLinkName),
+            Field("_useCachedState", &Self::_useCachedState),
+            Field("_ignorePreviousReachedTarget", &Self::_ignorePreviousReachedTarget),
+            Field("_forcedChestMoneyXFactor", &Self::_forcedChestMoneyXFactor),
+            Field("_missionInHome", &Self::_missionInHome),
+            Field("_upgradeMission", &Self::_upgradeMission),
+            Field("_shouldForceAutoFocusOnLevelStart", &Self::_shouldForceAutoFocusOnLevelStart),
+            Field("_additionalShowActions", &Self::_additionalShowActions),
         };
     }
 

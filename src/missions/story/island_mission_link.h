@@ -98,17 +98,18 @@ public:
         _enableInteractableObjectsOnComplete = value;
     }
 
+    template <class Self = IslandMissionLink>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = IslandMissionLink;
         return std::tuple{
-            Field("_cameraFocus", &T::_cameraFocus),
-            Field("_previewObjects", &T::_previewObjects),
-            Field("_interactableObjects", &T::_interactableObjects),
-            Field("_unlockedObjects", &T::_unlockedObjects),
-            Field("_missionObjects", &T::_missionObjects),
-            Field("_lockInteractableObjects", &T::_lockInteractableObjects),
-            Field("_enableInteractableObjectsOnComplete", &T::_enableInteractableObjectsOnComplete),
+            Field("_cameraFocus", &Self::_cameraFocus),
+            Field("_previewObjects", &Self::_previewObjects),
+            Field("_interactableObjects", &Self::_interactableObjects),
+            Field("_unlockedObjects", &Self::_unlockedObjects),
+            Field("_missionObjects", &Self::_missionObjects),
+            Field("_lockInteractableObjects", &Self::_lockInteractableObjects),
+            Field("_enableInteractableObjectsOnComplete",
+                  &Self::_enableInteractableObjectsOnComplete),
         };
     }
 

@@ -102,15 +102,15 @@ public:
         _gates = std::move(gates);
     }
 
+    template <class Self = IslandMissionsSet>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = IslandMissionsSet;
-        return std::tuple{Field("_receivers", &T::_receivers),
-                          Field("_caves", &T::_caves),
-                          Field("_shipGates", &T::_shipGates),
-                          Field("_gates", &T::_gates),
-                          Field("_missionLevelOverride", &T::_missionLevelOverride),
-                          Field("_missionLinks", &T::_missionLinks)};
+        return std::tuple{Field("_receivers", &Self::_receivers),
+                          Field("_caves", &Self::_caves),
+                          Field("_shipGates", &Self::_shipGates),
+                          Field("_gates", &Self::_gates),
+                          Field("_missionLevelOverride", &Self::_missionLevelOverride),
+                          Field("_missionLinks", &Self::_missionLinks)};
     }
 
 private:

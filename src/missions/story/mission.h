@@ -78,14 +78,14 @@ public:
         _additionalHideActions = std::move(actions);
     }
 
+    template <class Self = Mission>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = Mission;
         return std::tuple_cat(
             BaseMission::Fields(),
-            std::tuple{Field("_isAutoGetReward", &T::_isAutoGetReward),
-                       Field("_npcTargetIcon", &T::_npcTargetIcon),
-                       Field("_additionalHideActions", &T::_additionalHideActions)});
+            std::tuple{Field("_isAutoGetReward", &Self::_isAutoGetReward),
+                       Field("_npcTargetIcon", &Self::_npcTargetIcon),
+                       Field("_additionalHideActions", &Self::_additionalHideActions)});
     }
 
 private:

@@ -93,8 +93,9 @@ public:
     void UpdateHintArrow();
     void HideHintArrow();
 
+    template <class Self = MissionCondition>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_targetValue", &MissionCondition::_targetValue)};
+        return std::tuple{Runtime::Field("_targetValue", &Self::_targetValue)};
     }
 
 protected:

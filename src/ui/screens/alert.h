@@ -81,15 +81,16 @@ public:
     // What the template sets.
     void SetParts(Parts parts);
 
+    template <class Self = CommonAlert>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_content", &CommonAlert::_content),
-            Field("_contentCanvasGroup", &CommonAlert::_contentCanvasGroup),
-            Field("_shade", &CommonAlert::_shade),
-            Field("_textView", &CommonAlert::_textView),
-            Field("_localizedText", &CommonAlert::_localizedText),
-            Field("_loadingIndicator", &CommonAlert::_loadingIndicator),
+            Field("_content", &Self::_content),
+            Field("_contentCanvasGroup", &Self::_contentCanvasGroup),
+            Field("_shade", &Self::_shade),
+            Field("_textView", &Self::_textView),
+            Field("_localizedText", &Self::_localizedText),
+            Field("_loadingIndicator", &Self::_loadingIndicator),
         };
     }
 

@@ -27,11 +27,12 @@ public:
     // A new, active copy of the template, shown with `context`.
     virtual std::shared_ptr<IAlert> Show(std::shared_ptr<IAlertImpressionContext> context);
 
+    template <class Self = AlertsController>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_alertTemplate", &AlertsController::_alertTemplate),
-            Field("_canvas", &AlertsController::_canvas),
+            Field("_alertTemplate", &Self::_alertTemplate),
+            Field("_canvas", &Self::_canvas),
         };
     }
 

@@ -28,16 +28,17 @@ class LoadingDotsSettings final : public Engine::ScriptableObject {
 public:
     LoadingDotsSettings() = default;
 
+    template <class Self = LoadingDotsSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_jumpCurve", &LoadingDotsSettings::_jumpCurve),
-            Field("_scaleCurve", &LoadingDotsSettings::_scaleCurve),
-            Field("_jumpHeight", &LoadingDotsSettings::_jumpHeight),
-            Field("_scaleShift", &LoadingDotsSettings::_scaleShift),
-            Field("_time", &LoadingDotsSettings::_time),
-            Field("_delay", &LoadingDotsSettings::_delay),
-            Field("_pause", &LoadingDotsSettings::_pause),
+            Field("_jumpCurve", &Self::_jumpCurve),
+            Field("_scaleCurve", &Self::_scaleCurve),
+            Field("_jumpHeight", &Self::_jumpHeight),
+            Field("_scaleShift", &Self::_scaleShift),
+            Field("_time", &Self::_time),
+            Field("_delay", &Self::_delay),
+            Field("_pause", &Self::_pause),
         };
     }
 

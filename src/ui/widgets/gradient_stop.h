@@ -17,9 +17,10 @@ struct GradientStop {
     Engine::Color color;
     float location = 0;
 
+    template <class Self = GradientStop>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("color", &GradientStop::color),
-                          Runtime::Field("location", &GradientStop::location)};
+        return std::tuple{Runtime::Field("color", &Self::color),
+                          Runtime::Field("location", &Self::location)};
     }
 };
 

@@ -40,11 +40,11 @@ public:
     // Scene configuration: where the value is shown (required).
     void SetText(Engine::Ref<Engine::UI::UIText> text) { _text = std::move(text); }
 
+    template <class Self = UITextValue>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_text", &UITextValue::_text),
-                          Field("_prefix", &UITextValue::_prefix),
-                          Field("_postfix", &UITextValue::_postfix)};
+        return std::tuple{Field("_text", &Self::_text), Field("_prefix", &Self::_prefix),
+                          Field("_postfix", &Self::_postfix)};
     }
 
 protected:

@@ -29,14 +29,15 @@ public:
 
     void OnPostRender() override;
 
+    template <class Self = NavMeshViewer>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
-            Field("_material", &NavMeshViewer::_material),
-            Field("_offset", &NavMeshViewer::_offset),
-            Field("_walkableColor", &NavMeshViewer::_walkableColor),
-            Field("_nonWalkableColor", &NavMeshViewer::_nonWalkableColor),
-            Field("_unknownColor", &NavMeshViewer::_unknownColor),
+            Field("_material", &Self::_material),
+            Field("_offset", &Self::_offset),
+            Field("_walkableColor", &Self::_walkableColor),
+            Field("_nonWalkableColor", &Self::_nonWalkableColor),
+            Field("_unknownColor", &Self::_unknownColor),
         };
     }
 

@@ -58,11 +58,12 @@ public:
     }
 
     // What a splash template sets.
+    template <class Self = DefaultAppSplash>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_rootCanvasGroup", &DefaultAppSplash::_rootCanvasGroup),
-                          Runtime::Field("_backgroundImage", &DefaultAppSplash::_backgroundImage),
-                          Runtime::Field("_backgroundFitter", &DefaultAppSplash::_backgroundFitter),
-                          Runtime::Field("_supportButton", &DefaultAppSplash::_supportButton)};
+        return std::tuple{Runtime::Field("_rootCanvasGroup", &Self::_rootCanvasGroup),
+                          Runtime::Field("_backgroundImage", &Self::_backgroundImage),
+                          Runtime::Field("_backgroundFitter", &Self::_backgroundFitter),
+                          Runtime::Field("_supportButton", &Self::_supportButton)};
     }
 
 protected:

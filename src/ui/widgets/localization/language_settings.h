@@ -41,10 +41,11 @@ public:
 
     float SizeMultiplier() const override { return _sizeMultiplier; }
 
+    template <class Self = FontOverride>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_sourceFont", &FontOverride::_sourceFont),
-                          Runtime::Field("_overridingFont", &FontOverride::_overridingFont),
-                          Runtime::Field("_sizeMultiplier", &FontOverride::_sizeMultiplier)};
+        return std::tuple{Runtime::Field("_sourceFont", &Self::_sourceFont),
+                          Runtime::Field("_overridingFont", &Self::_overridingFont),
+                          Runtime::Field("_sizeMultiplier", &Self::_sizeMultiplier)};
     }
 
 private:
@@ -78,9 +79,10 @@ public:
 
     const IFontOverride* GetFontOverride(const Engine::Ref<Engine::Font>& font) const override;
 
+    template <class Self = LanguageSettings>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_language", &LanguageSettings::_language),
-                          Runtime::Field("_fontOverrides", &LanguageSettings::_fontOverrides)};
+        return std::tuple{Runtime::Field("_language", &Self::_language),
+                          Runtime::Field("_fontOverrides", &Self::_fontOverrides)};
     }
 
 private:

@@ -26,8 +26,8 @@ public:
     // The "LocalizationServiceConfig" resource, or a new asset of the defaults when there is none.
     static std::shared_ptr<LocalizationServiceConfigAsset> LoadBuiltIn();
 
+    template <class Self = LocalizationServiceConfigAsset>
     static constexpr auto Fields() {
-        using Self = LocalizationServiceConfigAsset;
         return std::tuple{
             Runtime::Field("_allowChangeThreadCurrentCulture",
                            &Self::_allowChangeThreadCurrentCulture),

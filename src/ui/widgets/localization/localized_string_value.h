@@ -22,10 +22,10 @@ public:
 
     const std::string& InactiveServiceText() const { return _inactiveServiceText; }
 
+    template <class Self = LocalizedStringValue>
     static constexpr auto Fields() {
-        return std::tuple{
-            Runtime::Field("_key", &LocalizedStringValue::_key),
-            Runtime::Field("_inactiveServiceText", &LocalizedStringValue::_inactiveServiceText)};
+        return std::tuple{Runtime::Field("_key", &Self::_key),
+                          Runtime::Field("_inactiveServiceText", &Self::_inactiveServiceText)};
     }
 
 private:
