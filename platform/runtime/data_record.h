@@ -4,19 +4,20 @@
 // layer that stores, merges or shows data (JSON and BSON codecs, remote configuration, developer
 // views), so that no record has hand-written conversion code.
 //
-// A record lists its stored members in a static constexpr member function Fields() that returns
-// a tuple of field descriptions, in the order they are written:
+// A record lists its stored members in a static constexpr member function template Fields()
+// that returns a tuple of field descriptions, in the order they are written:
 //
 //     class Regatta {
 //     public:
+//         template <class Self = Regatta>
 //         static constexpr auto Fields() {
 //             using Runtime::Field, Runtime::Property, Runtime::Getter, Runtime::Alias;
 //             return std::tuple{
-//                 Field("_season", &Regatta::_season),
-//                 Field("dtts", &Regatta::_lastDailyTimestamp, Runtime::kIgnoreNull),
-//                 Property("PlayerName", &Regatta::PlayerName, &Regatta::SetPlayerName),
-//                 Getter("HasReward", &Regatta::HasReward),
-//                 Alias("_seasonOld", &Regatta::_season),
+//                 Field("_season", &Self::_season),
+//                 Field("dtts", &Self::_lastDailyTimestamp, Runtime::kIgnoreNull),
+//                 Property("PlayerName", &Self::PlayerName, &Self::SetPlayerName),
+//                 Getter("HasReward", &Self::HasReward),
+//                 Alias("_seasonOld", &Self::_season),
 //             };
 //         }
 //     private:
@@ -24,6 +25,11 @@
 //         std::optional<std::int32_t> _lastDailyTimestamp;
 //         ...
 //     };
+//
+// The template parameter, defaulted to the record, is never given: it only makes the member
+// pointers dependent, so that the field descriptions (and the checks they make of every member's
+// type) are built where the record is read or written, not in every file that includes its
+// header. A plain static constexpr auto Fields() works the same, at that cost.
 //
 // Fields() being a member, it reaches private members. The kinds of field:
 //
