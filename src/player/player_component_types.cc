@@ -8,7 +8,9 @@
 #include "player/character_emoji_trigger.h"
 #include "player/character_health.h"
 #include "player/character_health_trigger.h"
+#include "player/character_motor.h"
 #include "player/emoji.h"
+#include "player/fish_set.h"
 #include "player/health_bar.h"
 #include "player/player_character.h"
 #include "player/player_character_spawn_point.h"
@@ -41,6 +43,8 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<Emoji>();
     ComponentTypes::Register<EmojiFactory>();
     ComponentTypes::Register<CharacterEmojiTrigger>();
+    ComponentTypes::Register<CharacterMotor>();
+    ComponentTypes::Register<FishSet>();
     ComponentTypes::Register<BossAttackFeedback>();
     ComponentTypes::Register<CthulhuAttackFeedback>();
     ComponentTypes::Register<StoneGolemAttackFeedback>();

@@ -4,6 +4,7 @@
 #include "production/character_liquid_tank.h"
 #include "production/collect_resource_indicator.h"
 #include "production/placeholder_storehouse.h"
+#include "production/player_container.h"
 #include "production/resource_collector.h"
 #include "production/resource_collector_boost.h"
 #include "production/resource_collector_trigger.h"
@@ -22,6 +23,7 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<ResourceCollector>();
     ComponentTypes::Register<ResourceTrigger>();
     ComponentTypes::Register<ResourceMonoTrigger>();
+    ComponentTypes::Register<PlayerContainer>();
     ComponentTypes::Register<PlayerResourceCollectorBoost>();
     ComponentTypes::Register<CollectResourceCounter>();
     ComponentTypes::Register<CollectResourceCounterFactory>();

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <tuple>
 
-#include "missions/conditions/resource_updates_subscription.h"
 #include "missions/story/mission_condition.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
+#include "save/resource_updates_subscription.h"
 
 namespace Game {
 

@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "missions/conditions/resource_updates_subscription.h"
 #include "missions/story/mission_condition.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
+#include "save/resource_updates_subscription.h"
 
 namespace Game {
 

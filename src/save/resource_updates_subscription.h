@@ -1,7 +1,8 @@
 #pragma once
 
-// A condition's hold on the resource events of one storage of the save: subscribed while the
-// condition runs, let go of when it stops or goes, also when the save was replaced meanwhile.
+// A hold on the resource events of one storage of the save: subscribed while its owner listens
+// (a running mission condition, an enabled container), let go of when the owner stops or goes,
+// also when the save was replaced meanwhile.
 
 #include <memory>
 #include <string>

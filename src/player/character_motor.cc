@@ -1,0 +1,21 @@
+#include "player/character_motor.h"
+
+#include "platform/engine/quaternion.h"
+#include "platform/engine/transform.h"
+
+namespace Game {
+
+void CharacterMotor::Move(const Engine::Vector3& offset) {
+    if (_rigidbody) {
+        _rigidbody->MovePosition(_rigidbody->Transform().Position() + offset);
+    }
+}
+
+void CharacterMotor::Rotate(const Engine::Vector3& direction) {
+    if (_rigidbody && direction.SqrMagnitude() > 0) {
+        _rigidbody->MoveRotation(
+            Engine::Quaternion::LookRotation(direction, Engine::Vector3::Up()));
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,118 @@
+#include "production/player_container.h"
+
+#include <algorithm>
+
+#include "extensions/core/numeric_extensions.h"
+#include "hero_screens/container_screen.h"
+#include "save/game_save_data.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "world/gameplay_data.h"
+
+namespace Game {
+namespace {
+
+const int kValue = Engine::Animator::StringToHash("Value");
+const int kOpen = Engine::Animator::StringToHash("Open");
+const int kClose = Engine::Animator::StringToHash("Close");
+
+}  // namespace
+
+void PlayerContainer::OnEnable() {
+    ResourceCollectorTrigger::OnEnable();
+    if (GameplayData* values = GameplayData::Instance().Get()) {
+        _capacity = &values->PlayerContainer();
+        _capacitySubscription =
+            _capacity->SubscribeOnChanged([this](float value) { SetCapacity(value); });
+    }
+    if (auto save = GameSaveData::Instance()) {
+        _resourceUpdates.Subscribe(save, std::string(ResourceStorage::ContainerStorageName), this,
+                                   &PlayerContainer::OnResourceUpdated);
+    }
+    UpdateView();
+}
+
+void PlayerContainer::OnDisable() {
+    ResourceCollectorTrigger::OnDisable();
+    // The table may be gone already; its containers went with it.
+    if (_capacity != nullptr && GameplayData::Instance()) {
+        _capacity->UnsubscribeOnChanged(std::move(_capacitySubscription));
+    }
+    _capacity = nullptr;
+    _resourceUpdates.Unsubscribe();
+}
+
+void PlayerContainer::SetCapacity(float value) {
+    if (_resourceStorage) {
+        _resourceStorage->SetResourceLimit(
+            Tarn::Extensions::NumericExtensions::TruncateToInt(value));
+    }
+}
+
+void PlayerContainer::OnResourceUpdated(ResourceType, int, int, const std::string&) {
+    UpdateView();
+}
+
+void PlayerContainer::UpdateView() {
+    if (!_resourceStorage || !_animator) {
+        return;
+    }
+    const int limit = _resourceStorage->GetResourceLimit();
+    if (limit > 0) {
+        const float fill =
+            static_cast<float>(_resourceStorage->GetResourcesTotal()) / static_cast<float>(limit);
+        // Never exactly 1: the full pose belongs to the lid's own blend.
+        _animator->SetFloat(kValue, std::clamp(fill, 0.0f, 0.999f));
+    }
+}
+
+void PlayerContainer::OnBeginInteraction(ResourceCollector&) {
+    if (_opening) {
+        // Back before the screen arrived: it stays, and the lid opens again for it.
+        _closeWhenShown = false;
+    } else if (Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>()) {
+        return;
+    } else {
+        _opening = true;
+        _closeWhenShown = false;
+        auto self = Engine::Ref<PlayerContainer>::From(this);
+        ContainerScreen::Show(
+            [self](const Loomwork::UI::UntypedScreenValue&) {
+                if (self) {
+                    self->_opening = false;
+                    self->CloseLid();
+                }
+            },
+            false, {},
+            [self](ContainerScreen& screen) {
+                const bool close = !self || self->_closeWhenShown;
+                if (self) {
+                    self->_opening = false;
+                }
+                if (close) {
+                    screen.Close(nullptr);
+                }
+            });
+    }
+    if (_animator) {
+        _animator->SetTrigger(kOpen);
+    }
+}
+
+void PlayerContainer::OnEndInteraction(ResourceCollector&) {
+    if (_opening) {
+        _closeWhenShown = true;
+    } else if (auto screen = Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>();
+               screen && screen->State() == Loomwork::UI::ScreenState::Active) {
+        // One already closing is left to finish.
+        screen->Close(nullptr);
+    }
+    CloseLid();
+}
+
+void PlayerContainer::CloseLid() {
+    if (_animator) {
+        _animator->SetTrigger(kClose);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,70 @@
+#pragma once
+
+// The hero's container chest: a zone of the hero's collector that opens the container screen
+// while the hero stands in it, with the chest's lid animation, and shows how full the save's
+// "ContainerStorage" is on the chest model. Its capacity is the gameplay value PlayerContainer.
+//
+// An opening still loading when the hero walks off is closed as soon as it arrives, so no
+// container screen stays open once the hero has gone.
+
+#include <string>
+#include <tuple>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_collector_trigger.h"
+#include "production/resource_storage.h"
+#include "save/resource_updates_subscription.h"
+
+namespace Game {
+
+class BaseValueContainer;
+
+class PlayerContainer final : public ResourceCollectorTrigger {
+public:
+    const Engine::Ref<ResourceStorage>& GetResourceStorage() const { return _resourceStorage; }
+
+    void SetResourceStorage(Engine::Ref<ResourceStorage> storage) {
+        _resourceStorage = std::move(storage);
+    }
+
+    void SetAnimator(Engine::Ref<Engine::Animator> animator) { _animator = std::move(animator); }
+
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        using T = PlayerContainer;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+                              std::tuple{Field("_resourceStorage", &T::_resourceStorage),
+                                         Field("_animator", &T::_animator)});
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void SetCapacity(float value);
+    void OnResourceUpdated(ResourceType type, int count, int previous,
+                           const std::string& placement);
+    void UpdateView();
+    void CloseLid();
+
+    Engine::Ref<ResourceStorage> _resourceStorage;
+    Engine::Ref<Engine::Animator> _animator;
+    // The capacity value listened to, while enabled and the gameplay values exist.
+    BaseValueContainer* _capacity = nullptr;
+    Runtime::EventSubscription _capacitySubscription;
+    ResourceUpdatesSubscription<PlayerContainer> _resourceUpdates;
+    // A screen asked for and not shown yet; whether it is to close when it arrives.
+    bool _opening = false;
+    bool _closeWhenShown = false;
+};
+
+RUNTIME_TYPE_NAME(PlayerContainer, "Game.PlayerContainer");
+
+}  // namespace Game
