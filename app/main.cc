@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "game/bootstrap/bootstrap.h"
+#include "game/bootstrap/island_location_services.h"
 #include "game/clock/time_utils.h"
 #include "game/play/game_play_component_types.h"
 #include "host/framework/bootstrap_logger.h"
@@ -34,7 +35,6 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_component_types.h"
-#include "player/player_location_services.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
@@ -70,9 +70,9 @@ public:
 
 RUNTIME_TYPE_NAME(OfflineTimeReport, "Game.OfflineTimeReport")
 
-// The level's services of the runner: the hero's, and the reporting offline worker; with --away
+// The level's services of the runner: the island's, and the reporting offline worker; with --away
 // the island's stored online time is dated back first, as if the player had been away so long.
-class RunnerLocationServices final : public PlayerLocationServices {
+class RunnerLocationServices final : public IslandLocationServices {
 public:
     explicit RunnerLocationServices(std::optional<double> awaySeconds)
         : _awaySeconds(awaySeconds) {}

@@ -1,0 +1,104 @@
+#include "game/bootstrap/island_location_services.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_test_support.h"
+#include "buildings/upgrade_controller.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "world/gameplay_data.h"
+#include "world/location.h"
+#include "world/location_services.h"
+
+namespace Game {
+namespace {
+
+using ::testing::IsEmpty;
+
+// The axe locked, the pickaxe at level 1.
+constexpr const char* kSettings = R"({
+    "_upgradeSettings": {"_upgradeEconomyDescriptors": [
+        {"_upgradeType": "Axe", "_initialLevel": 0},
+        {"_upgradeType": "Pickaxe", "_initialLevel": 1}]}})";
+
+class IslandLocationServicesTest : public Testing::BuildingsTest {
+protected:
+    IslandLocationServicesTest() { Start(kSettings); }
+
+    ~IslandLocationServicesTest() override { LocationServices::SetCurrent(nullptr); }
+
+    // The main scene's missions manager, gameplay values and upgrades, then the level "Island_2"
+    // loaded beside them and started; what they reported goes to the trace.
+    void StartLevel(bool island, bool intro, bool withSingletons = true) {
+        LocationServices::SetCurrent(std::make_shared<IslandLocationServices>());
+        if (withSingletons) {
+            Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>();
+            missions =
+                Engine::SceneObject::Create("MissionsManager")->AddComponent<MissionsManager>();
+            missions->MissionsLoaded.Add([this] { trace->push_back("missions loaded"); });
+            auto upgrades =
+                Engine::SceneObject::Create("Upgrades")->AddComponent<UpgradeController>();
+            upgrades->Initialize();
+            upgrades->UpgradeUnlocked.Add([this](UpgradeType type) {
+                trace->push_back("unlocked " + Runtime::EnumName(type));
+            });
+        }
+        Engine::SceneManager::AddSceneToApplication(
+            "Island_2", [island, intro](Engine::Scene scene) {
+                auto root = Engine::SceneObject::Create("Island_2", scene);
+                root->SetActive(false);
+                auto location = root->AddComponent<Location>();
+                location->SetIsIsland(island);
+                location->SetIntroScene(intro);
+                root->SetActive(true);
+            });
+        (void)Engine::SceneManager::LoadSceneAsync("Island_2", Engine::LoadSceneMode::Additive);
+        for (int frame = 0; frame < 5; ++frame) {
+            StepFrame();
+        }
+    }
+
+    Engine::Ref<MissionsManager> missions;
+};
+
+TEST_F(IslandLocationServicesTest, TheLevelStartUnlocksTheAxeAndLoadsOrLinksTheMissions) {
+    struct Case {
+        const char* name;
+        bool island;
+        bool intro;
+        std::vector<std::string> trace;
+        // The level whose list was loaded: the home story for an island without a list of its
+        // own, none when the running missions were only linked.
+        const char* missionLevel;
+    };
+
+    const std::vector<Case> cases{
+        {"an island", true, false, {"unlocked Axe", "missions loaded"}, "Level"},
+        {"a cave", false, false, {"unlocked Axe", "missions loaded"}, ""},
+        {"the intro", true, true, {"missions loaded"}, "Level"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(kSettings);
+        StartLevel(c.island, c.intro);
+        EXPECT_EQ(*trace, c.trace);
+        EXPECT_EQ(missions->MissionLevel(), c.missionLevel);
+        const bool axeUnlocked =
+            save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex() >= 0;
+        EXPECT_EQ(axeUnlocked, !c.intro);
+    }
+}
+
+TEST_F(IslandLocationServicesTest, ALevelWithoutUpgradesOrStoryStartsAsWell) {
+    StartLevel(true, false, false);
+    EXPECT_THAT(*trace, IsEmpty());
+    EXPECT_TRUE(Location::Instance());
+}
+
+}  // namespace
+}  // namespace Game
