@@ -9,6 +9,7 @@
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
 #include "game/clock/time_manager.h"
+#include "game/play/daily_reward_handlers.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/gameplay_save_services.h"
 #include "game/play/local_notifications_helper.h"
@@ -259,6 +260,9 @@ void Bootstrap::RegisterMainScene() {
         auto manager =
             Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
         Engine::SceneObject::Create("TimeManager", scene)->AddComponent<TimeManager>();
+        auto rewards = Engine::SceneObject::Create("DailyRewardHandlers", scene);
+        rewards->AddComponent<VipDailyRewardHandler>();
+        rewards->AddComponent<MinerDailyRewardHandler>();
         // Configured while inactive, so that it composes once its references are set.
         auto object = Engine::SceneObject::Create("Bootstrap", scene);
         object->SetActive(false);

@@ -39,9 +39,10 @@ public:
     virtual ~GameManagerServices() = default;
 
     // A manager's start or stop, by its name ("MissionsManager", "StoreManager", "HUD", ...).
-    virtual void Initialize(std::string_view /*manager*/) {}
+    // By default the daily-reward handlers of the loaded scenes start and stop.
+    virtual void Initialize(std::string_view manager);
 
-    virtual void Deinitialize(std::string_view /*manager*/) {}
+    virtual void Deinitialize(std::string_view manager);
 
     // Launch: save-migration problems to analytics; the input action set for the gamepad
     // controller; the audio glue; the cloud-save glue; the update letter.
@@ -91,10 +92,11 @@ public:
     virtual void ShowAdsBanner() {}
 
     // A daily-reward handler ("VipDailyRewardHandler", "MinerDailyRewardHandler") grants what is
-    // due; the locked rewards are synchronised.
-    virtual bool HasVipDailyRewardHandler() const { return false; }
+    // due (by default the handler of that name in the loaded scenes); the locked rewards are
+    // synchronised.
+    virtual bool HasVipDailyRewardHandler() const;
 
-    virtual void CheckDailyReward(std::string_view /*handler*/) {}
+    virtual void CheckDailyReward(std::string_view handler);
 
     virtual void SyncRewards() {}
 

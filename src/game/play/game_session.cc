@@ -56,6 +56,7 @@ void Deactivate(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
 }  // namespace
 
 void GameSession::Awake() {
+    _skipTimeResources = GameSettings::Get().GetSkipTimeResources();
     SetCanvasGroupsAlpha(0, 0);
     if (_inventoryButton) {
         _inventoryButton->OnClick.Add([] { GameSessionServices::Current().ShowInventory(); });
@@ -79,6 +80,7 @@ Engine::Ref<Engine::UI::CanvasGroup> GameSession::HeroButtonCanvas() {
 
 void GameSession::OnEnable() {
     _subscribedSave = GameSaveData::Instance();
+    EnableResourceAnalytics();
     if (!_subscribedSave) {
         return;
     }
@@ -90,6 +92,7 @@ void GameSession::OnEnable() {
 }
 
 void GameSession::OnDisable() {
+    DisableResourceAnalytics();
     if (_subscribedSave) {
         _subscribedSave->TutorialCompleted.Remove(_tutorialCompleted);
         _subscribedSave->InventoryItemCollected.Remove(_inventoryItemCollected);

@@ -12,24 +12,31 @@
 // of queued actions, the joystick and the level-up rewards it asks for go through
 // GameSessionServices (the areas that own them).
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session_action_scheduler.h"
 #include "game/play/game_session_services.h"
+#include "game/play/resource_change_cache.h"
 #include "host/framework/singleton.h"
 #include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/event.h"
+#include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
+#include "resources/resource_type.h"
+#include "save/currency.h"
 #include "settings/level_settings.h"
 #include "ui/widgets/loom_button.h"
 
@@ -116,6 +123,32 @@ public:
     void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                                 float delay);
 
+    // Resource reactions and analytics. Every change of the player's storages and of the
+    // system currencies is cached per resource and placement while the session is enabled, and
+    // the caches are sent every 20 s of real time and when the session is disabled.
+    static constexpr float kAnalyticsSendingSeconds = 20;
+
+    // `amount` is the new total. Plays the collect feedback, turns map parts into maps, counts
+    // diamonds for their tutorial, advances resource-offer unlocks, caches the change and
+    // reports fossils that made a monument upgrade affordable and skip-time gains.
+    void OnResourceUpdated(ResourceType resourceType, int amount, int previousValue,
+                           const std::string& placement);
+    void OnCurrencyChanged(int currency, int total, int diff, const std::string& placement);
+    // Currencies in the order Money, Ticket, Gold, Scroll, then every resource; each cache is
+    // emptied as it is sent.
+    void SendAnalytics();
+
+    // The store's daily offers for a mission that starts (once a day per mission, at once for
+    // another mission), and its rewarded-video product once a day; nothing while the store or
+    // the daily section is off or the island has no missions catalogue.
+    void UpdateStoreScreenDailyProducts(const std::string& missionId);
+
+    // When set, the next gain plays the collect feedback; it is set by every change, so a
+    // feature that clears it silences exactly the next one (and the first change is silent).
+    bool ShouldPlayResourceSound() const { return _shouldPlayResourceSound; }
+
+    void SetShouldPlayResourceSound(bool value) { _shouldPlayResourceSound = value; }
+
     template <class Self = GameSession>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -146,6 +179,17 @@ private:
 
     void OnInventoryItemCollected();
 
+    // The resource analytics' part of the enable and disable: subscriptions, the caches and the
+    // sending routine, which runs exactly while the session is enabled.
+    void EnableResourceAnalytics();
+    void DisableResourceAnalytics();
+    void BuildResourcesCache();
+    Engine::Routine AnalyticsSending();
+    void ResourceOfferBlockerUpdated(ResourceType resourceType, int step);
+    void ConvertMapParts(int amount, const std::string& placement);
+    void ReportAffordableMonuments(ResourceType fossil, int previousValue);
+    Engine::Routine ShowMysteryMapNotice(bool mapCompleted);
+
     std::vector<Engine::Ref<Engine::UI::CanvasGroup>> _canvasGroups;
     Engine::Ref<Loomwork::UI::LoomButton> _inventoryButton;
     Engine::Ref<Loomwork::UI::LoomButton> _heroButton;
@@ -164,6 +208,17 @@ private:
     std::shared_ptr<GameSaveData> _subscribedSave;
     Runtime::EventSubscription _tutorialCompleted;
     Runtime::EventSubscription _inventoryItemCollected;
+
+    std::array<std::pair<Currency, ResourceChangeCache>, 4> _currenciesCache{
+        {{Currency::Money, {}},
+         {Currency::Ticket, {}},
+         {Currency::Gold, {}},
+         {Currency::Scroll, {}}}};
+    Runtime::OrderedMap<ResourceType, ResourceChangeCache> _resourcesCache;
+    std::vector<ResourceType> _skipTimeResources;
+    bool _shouldPlayResourceSound = false;
+    Engine::RoutineHandle _analyticsSending;
+    Runtime::EventSubscription _currencyChanged;
 };
 
 RUNTIME_TYPE_NAME(GameSession, "GameSession")

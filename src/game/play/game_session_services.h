@@ -9,12 +9,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/play/daily_store_products.h"
 #include "platform/engine/ref.h"
 #include "resources/resource_price.h"
 #include "resources/resource_type.h"
+#include "save/currency.h"
 #include "save/game_save_services.h"
 #include "settings/travel_and_social_settings.h"
 
@@ -99,6 +102,35 @@ public:
 
     // The notice about a new version of the game, when one is due.
     virtual void ShowGameUpdateInfoScreen(Closed closed) { closed(); }
+
+    // Resource changes: the collect feedback of a resource, and the analytics events of
+    // currency and resource movements, skip-time gains and monuments that became affordable
+    // (dropped when no analytics is there).
+    virtual void PlayResourceCollect(ResourceType /*resourceType*/) {}
+
+    virtual void OnCurrencyChanged(Currency /*currency*/, int /*total*/, int /*diff*/,
+                                   const std::string& /*placement*/) {}
+
+    virtual void TrackResource(ResourceType /*resourceType*/, int /*total*/, int /*diff*/,
+                               const std::string& /*placement*/, const std::string& /*location*/) {}
+
+    virtual void TrackSkipTimeGet(ResourceType /*resourceType*/, int /*amount*/,
+                                  const std::string& /*placement*/) {}
+
+    virtual void TrackMonumentUpgradeAvailable(const std::string& /*monumentId*/,
+                                               int /*availableUpgradeLevel*/) {}
+
+    // The mystery-map notice after map parts were gained; with a completed map the camera then
+    // flies to the island's ship, when it has one.
+    virtual void ShowMysteryMapInfoScreen(bool /*mapCompleted*/, Closed closed) { closed(); }
+
+    virtual void FocusCameraOnShip() {}
+
+    // What the island still needs for its mission and products (the daily store's offers);
+    // none when the level has no missions catalogue.
+    virtual std::optional<IslandResourceRequirements> GetIslandResourceRequirements() {
+        return std::nullopt;
+    }
 
     static GameSessionServices& Current();
     // Registers `services` (nothing: back to the base answers); outlives process resets.

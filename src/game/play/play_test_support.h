@@ -13,12 +13,15 @@
 
 #include "game/play/game_play_component_types.h"
 #include "game/play/game_session_services.h"
+#include "host/framework/loom_game_save_data.h"
 #include "host/framework/loom_game_settings.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
+#include "save/game_save_data.h"
 #include "settings/iap_store_bundle_type.h"
 
 namespace Game::Testing {
@@ -49,6 +52,16 @@ public:
 private:
     std::shared_ptr<GameSettings> _settings = std::make_shared<GameSettings>();
 };
+
+// What a session test needs after each process reset: the "LevelCanvas" template, the test's
+// settings, the tweens and a new player save.
+inline void InstallSessionRun(const Engine::ScopedTestFolders& folders,
+                              const TestGameSettings& settings) {
+    AddLevelCanvasTemplate(folders);
+    settings.Install();
+    Engine::Tweens::Install();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(GameSaveData::CreateDataProvider());
+}
 
 // Writes each screen asked for as one line and keeps its close callback for the test to call.
 class RecordingSessionScreens : public GameSessionServices {
