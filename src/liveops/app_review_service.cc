@@ -26,6 +26,17 @@ const std::shared_ptr<AppReviewService>& AppReviewService::Instance() {
     return instance;
 }
 
+bool AppReviewService::IsReviewRequestAllowed() const {
+    if (!_module) {
+        return false;
+    }
+    return !_config || !_config->ReviewRequestsFilter || _config->ReviewRequestsFilter();
+}
+
+bool AppReviewService::TryRequestReview() {
+    return IsReviewRequestAllowed() && _module->RequestReview();
+}
+
 void AppReviewServiceModule::AttachToAppHostBuilder(Halden::IAppHostBuilder& appHostBuilder) {
     using Halden::AppHostAction;
     const auto queue = Halden::ServiceModuleQueue(_isFallback);

@@ -21,9 +21,23 @@ public:
 
 RUNTIME_TYPE_NAME(IAppReviewService, "Loomwork.IAppReviewService")
 
-class AppReviewServiceConfig {};
+class AppReviewServiceConfig {
+public:
+    // Whether a review may be asked for now; none allows it.
+    std::function<bool()> ReviewRequestsFilter;
+};
 
 RUNTIME_TYPE_NAME(AppReviewServiceConfig, "Loomwork.AppReviewServiceConfig")
+
+// The platform's review prompt and its record of an earlier request.
+class IAppReviewModule {
+public:
+    virtual ~IAppReviewModule() = default;
+    virtual bool HasReviewRequests() const = 0;
+    // Shows the prompt; true when it was requested.
+    virtual bool RequestReview() = 0;
+    virtual void SetReviewed() = 0;
+};
 
 class AppReviewService final : public IAppReviewService {
 public:
@@ -34,8 +48,26 @@ public:
 
     const std::shared_ptr<AppReviewServiceConfig>& Config() const { return _config; }
 
+    // The platform's module; without one no review is recorded, allowed or requested.
+    void SetModule(std::shared_ptr<IAppReviewModule> module) { _module = std::move(module); }
+
+    bool HasReviewRequests() const { return _module && _module->HasReviewRequests(); }
+
+    // With a module, the configured filter's answer (allowed without a filter).
+    bool IsReviewRequestAllowed() const;
+
+    // Asks the module for the prompt when a review is allowed; true when it was requested.
+    bool TryRequestReview();
+
+    void SetReviewed() {
+        if (_module) {
+            _module->SetReviewed();
+        }
+    }
+
 private:
     std::shared_ptr<AppReviewServiceConfig> _config;
+    std::shared_ptr<IAppReviewModule> _module;
 };
 
 RUNTIME_TYPE_NAME(AppReviewService, "Loomwork.AppReviewService")

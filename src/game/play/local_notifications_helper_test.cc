@@ -1,0 +1,126 @@
+#include "game/play/local_notifications_helper.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/play/daily_reward_handlers.h"
+#include "game/play/game_manager.h"
+#include "game/play/play_test_support.h"
+#include "host/framework/loom_game_save_data.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+namespace {
+
+Runtime::DateTime Utc(int hour, int minute) {
+    return Runtime::DateTime(2026, 5, 4, hour, minute, 0, Runtime::DateTimeKind::Utc);
+}
+
+TEST(LocalNotificationsHelperTest, TheNightRunsFromElevenToNine) {
+    const std::pair<Runtime::DateTime, bool> cases[] = {
+        {Utc(22, 59), false}, {Utc(23, 0), true}, {Utc(8, 59), true}, {Utc(9, 0), false}};
+    for (const auto& [time, night] : cases) {
+        EXPECT_EQ(LocalNotificationsHelper::IsNightTime(time), night) << time.ToString();
+    }
+}
+
+// One line per notification added or removed; texts are their keys.
+class RecordingNotifications final : public LocalNotificationsServices {
+public:
+    bool IsReady() const override { return ready; }
+
+    std::string GetLocalizedString(const std::string& key) const override { return key; }
+
+    void AddNotification(Loomwork::LocalNotifications::LocalNotification& notification) override {
+        log.push_back("add " + std::to_string(*notification.Id) + " " + notification.Title + " "
+                      + notification.Text + " " + notification.SmallIconId + " "
+                      + notification.LargeIconId + " " + notification.FireTime.ToString());
+    }
+
+    void RemoveNotification(std::int32_t id) override {
+        log.push_back("remove " + std::to_string(id));
+    }
+
+    std::optional<Runtime::DateTime> StartBackgroundToolMiningTime() const override {
+        return miningStart;
+    }
+
+    bool ready = true;
+    std::optional<Runtime::DateTime> miningStart;
+    std::vector<std::string> log;
+};
+
+class LocalNotificationsTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    LocalNotificationsTest() {
+        Restart();
+        _settings.Author(R"({"_mineMiniGameSettings": {"_mineMiniGameEnabled": true,
+            "_pickaxeToolCountLimit": 10, "_pickaxeToolMineTimeInMinutes": 30}})");
+        _settings.Install();
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
+            GameSaveData::CreateDataProvider());
+        LocalNotificationsServices::SetCurrent(_notifications);
+        auto scene = Engine::SceneObject::Create("Main");
+        scene->AddComponent<GameManager>();
+        scene->AddComponent<MinerDailyRewardHandler>();
+    }
+
+    ~LocalNotificationsTest() override { LocalNotificationsServices::SetCurrent(nullptr); }
+
+    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+
+    Testing::TestGameSettings _settings;
+    std::shared_ptr<RecordingNotifications> _notifications =
+        std::make_shared<RecordingNotifications>();
+};
+
+TEST_F(LocalNotificationsTest, WithoutPatrolOrMinesOnlyTheEarlierNoticesAreRemoved) {
+    LocalNotificationsHelper::OnEnterBackground();
+    EXPECT_EQ(_notifications->log,
+              (std::vector<std::string>{"remove 2000", "remove 3000", "remove 4000"}));
+
+    _notifications->log.clear();
+    _notifications->ready = false;  // nothing but the pickaxes' removal runs then
+    LocalNotificationsHelper::OnEnterBackground();
+    EXPECT_EQ(_notifications->log, (std::vector<std::string>{"remove 4000"}));
+}
+
+TEST_F(LocalNotificationsTest, PickaxesAreAnnouncedWhenTheLastOneIsRestoredInTheDay) {
+    struct Case {
+        const char* name;
+        int held;
+        int startHour;
+        std::vector<std::string> log;
+    };
+
+    const Case cases[] = {
+        {"four missing from 08:00: 10:00",
+         6,
+         8,
+         {"remove 4000", "add 4000 pickaxe_restored_title_key pickaxe_restored_body_key "
+                         "notification_small_1 notification_large_1 05/04/2026 10:00:00"}},
+        {"four missing from 20:00: 22:00 is still day",
+         6,
+         20,
+         {"remove 4000", "add 4000 pickaxe_restored_title_key pickaxe_restored_body_key "
+                         "notification_small_1 notification_large_1 05/04/2026 22:00:00"}},
+        {"four missing from 21:00: 23:00 is night", 6, 21, {"remove 4000"}},
+        {"every pickaxe held", 10, 8, {"remove 4000"}},
+    };
+    for (const Case& c : cases) {
+        _notifications->log.clear();
+        Save()->SetResourceAmount("PlayerStorage", ResourceType::MineMiniGameToolPickaxe, c.held,
+                                  "test");
+        _notifications->miningStart = Utc(c.startHour, 0);
+        LocalNotificationsHelper::TryAddMineMiniGamePickaxesReadyNotification();
+        EXPECT_EQ(_notifications->log, c.log) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace Game

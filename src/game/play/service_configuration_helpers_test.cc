@@ -1,0 +1,139 @@
+#include "game/play/service_configuration_helpers.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/play/game_manager_services.h"
+#include "game/play/play_test_support.h"
+#include "host/framework/loom_game_save_data.h"
+#include "liveops/app_review_service.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/runtime/console.h"
+#include "publisher/quill_kit.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+namespace {
+
+class RecordingReviewModule final : public Loomwork::IAppReviewModule {
+public:
+    bool HasReviewRequests() const override { return reviewed; }
+
+    bool RequestReview() override {
+        ++requests;
+        return true;
+    }
+
+    void SetReviewed() override { reviewed = true; }
+
+    bool reviewed = false;
+    int requests = 0;
+};
+
+class BannerServices final : public GameManagerServices {
+public:
+    void ShowAdsBanner() override { ++banners; }
+
+    int banners = 0;
+};
+
+class ServiceConfigurationHelpersTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    ServiceConfigurationHelpersTest() {
+        Restart();
+        _settings.Install();
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
+            GameSaveData::CreateDataProvider());
+        GameManagerServices::SetCurrent(_services);
+        Loomwork::AppReviewService::Instance()->SetModule(_module);
+        auto config = std::make_shared<Loomwork::AppReviewServiceConfig>();
+        config->ReviewRequestsFilter = &AppReviewServiceHelper::ReviewRequestsFilter;
+        Loomwork::AppReviewService::Instance()->Run(config);
+    }
+
+    ~ServiceConfigurationHelpersTest() override { GameManagerServices::SetCurrent(nullptr); }
+
+    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+
+    static void CompleteMissions(int count) {
+        for (int i = 0; i < count; ++i) {
+            Save()->SetMissionCompleted("m" + std::to_string(i));
+        }
+    }
+
+    Testing::TestGameSettings _settings;
+    std::shared_ptr<BannerServices> _services = std::make_shared<BannerServices>();
+    std::shared_ptr<RecordingReviewModule> _module = std::make_shared<RecordingReviewModule>();
+};
+
+TEST_F(ServiceConfigurationHelpersTest, AReviewIsAskedForAfterSevenMissionsAndOnlyOnce) {
+    CompleteMissions(6);
+    EXPECT_FALSE(AppReviewServiceHelper::IsReviewRequestAllowed());
+    CompleteMissions(7);
+    EXPECT_TRUE(AppReviewServiceHelper::IsReviewRequestAllowed());
+    AppReviewServiceHelper::TryRequestReview();
+    EXPECT_EQ(_module->requests, 1);
+    EXPECT_EQ(_services->banners, 1);  // the banner comes back after the prompt
+
+    Save()->SetHasReviewRequests(true);
+    EXPECT_TRUE(AppReviewServiceHelper::HasReviewRequests());
+    EXPECT_FALSE(AppReviewServiceHelper::IsReviewRequestAllowed());
+}
+
+TEST_F(ServiceConfigurationHelpersTest, TheSaveAndTheReviewModuleAgreeOnAnEarlierReview) {
+    Save()->SetHasReviewRequests(true);  // a fresh install of the module has no record
+    AppReviewServiceHelper::ValidateReviewStatus();
+    EXPECT_TRUE(_module->reviewed);
+    CompleteMissions(7);
+    EXPECT_FALSE(AppReviewServiceHelper::IsReviewRequestAllowed());
+
+    Save()->SetHasReviewRequests(false);  // the module's record wins the other way round
+    AppReviewServiceHelper::ValidateReviewStatus();
+    EXPECT_TRUE(Save()->HasReviewRequests());
+}
+
+TEST_F(ServiceConfigurationHelpersTest, SignInStartsByTheBackendModeAndLogsToBothLoggers) {
+    for (const int mode : {0, 2}) {
+        GameSocialServiceHelper::SetStartupConnectionMode([mode] { return mode; });
+        Loomwork::GameSocialServiceConfig config;
+        config.Enabled = false;
+        GameSocialServiceHelper::Configure(config);
+        EXPECT_TRUE(config.Enabled);
+        EXPECT_EQ(config.AuthenticateOnStart, mode != 0);
+        ASSERT_EQ(config.Loggers.size(), 2U);
+
+        Runtime::ConsoleCapture console;
+        const std::size_t events = QuillKitInternal::QuillKit::TrackedEvents().size();
+        for (const auto& logger : config.Loggers) {
+            logger->Log(Loomwork::Loggers::LogLevel::Debug, "debug line");
+            logger->Log(Loomwork::Loggers::LogLevel::Error, "error line");
+        }
+        EXPECT_EQ(console.Entries().size(), 2U);  // the console takes messages up to Debug
+        ASSERT_EQ(QuillKitInternal::QuillKit::TrackedEvents().size(),
+                  events + 1);  // the publisher errors only
+        EXPECT_EQ(QuillKitInternal::QuillKit::TrackedEvents().back().name, "game_social");
+        EXPECT_EQ(QuillKitInternal::QuillKit::TrackedEvents().back().extra, "error line");
+    }
+    GameSocialServiceHelper::SetStartupConnectionMode({});
+}
+
+TEST(LocalizationServiceHelperTest, LanguageNamesTakeCapitalInitials) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ru-RU", "Русский (Россия)"},
+        {"fr-FR", "Français (France)"},
+        {"en-US", "English (United States)"},
+    };
+    for (const auto& [name, shown] : cases) {
+        EXPECT_EQ(
+            LocalizationServiceHelper::GetLanguageName(*Runtime::CultureInfo::GetCulture(name)),
+            shown)
+            << name;
+    }
+    EXPECT_FALSE(LocalizationServiceHelper::IsLocalizationChanged());
+}
+
+}  // namespace
+}  // namespace Game
