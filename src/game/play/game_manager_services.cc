@@ -2,6 +2,8 @@
 
 #include "content/game/addressable_scene_handle.h"
 #include "game/play/daily_reward_handlers.h"
+#include "game/play/local_notifications_helper.h"
+#include "game/play/service_configuration_helpers.h"
 #include "save/unlocked_premium_migration.h"
 
 namespace Game {
@@ -28,6 +30,18 @@ void WithDailyRewardHandler(std::string_view name, Action action) {
 }
 
 }  // namespace
+
+void GameManagerServices::InitializeAudio() {
+    AudioHelper::Initialize();
+}
+
+void GameManagerServices::ValidateReviewStatus() {
+    AppReviewServiceHelper::ValidateReviewStatus();
+}
+
+void GameManagerServices::OnEnterBackground() {
+    LocalNotificationsHelper::OnEnterBackground();
+}
 
 void GameManagerServices::Initialize(std::string_view manager) {
     WithDailyRewardHandler(manager, [](auto& handler) { handler.Init(); });

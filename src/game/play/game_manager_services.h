@@ -51,7 +51,8 @@ public:
 
     virtual void SetGamepadInputActions(const std::shared_ptr<GameInputActions>& /*input*/) {}
 
-    virtual void InitializeAudio() {}
+    // By default the music loader of AudioHelper.
+    virtual void InitializeAudio();
 
     virtual bool IsCloudSaveReady() const { return false; }
 
@@ -61,7 +62,8 @@ public:
 
     // Initialisation: the review state, the main camera for tutorials, the island progress
     // after a cloud save.
-    virtual void ValidateReviewStatus() {}
+    // By default AppReviewServiceHelper's.
+    virtual void ValidateReviewStatus();
 
     virtual void SetTutorialsCamera() {}
 
@@ -122,8 +124,8 @@ public:
 
     virtual void RemoveOpenScreens() {}
 
-    // Going to the background: the local notifications are scheduled.
-    virtual void OnEnterBackground() {}
+    // Going to the background: the local notifications are scheduled (LocalNotificationsHelper).
+    virtual void OnEnterBackground();
 
     static GameManagerServices& Current();
     // Registers `services` (nothing: back to the base answers). Like the test's other
