@@ -21,43 +21,16 @@
 #include "platform/runtime/type_info.h"
 #include "save/time_container.h"
 #include "settings/upgrade_type.h"
+#include "settings/upgrade_type_groups.h"
 
 namespace Game {
 
 class UpgradeController : public Loomwork::Singleton<UpgradeController> {
 public:
-    static constexpr std::array SkillUpgradesTypes{
-        UpgradeType::PlayerPower, UpgradeType::PlayerBagCapacity,
-        UpgradeType::Axe,         UpgradeType::Pickaxe,
-        UpgradeType::Shovel,      UpgradeType::FishingRod,
-        UpgradeType::HuntTool,    UpgradeType::Sickle,
-        UpgradeType::SeedTool,    UpgradeType::SwimmingTool,
-        UpgradeType::TridentTool, UpgradeType::NewAxe,
-        UpgradeType::NewPickaxe,
-    };
-    static constexpr std::array WorkerUpgradesTypes{
-        UpgradeType::WorkerPower,
-        UpgradeType::WorkerBagCapacity,
-        UpgradeType::StoneWorkerPower,
-        UpgradeType::StoneWorkerBagCapacity,
-        UpgradeType::IronWorkerPower,
-        UpgradeType::IronWorkerBagCapacity,
-        UpgradeType::DedicatedWorkerPower,
-        UpgradeType::DedicatedWorkerBagCapacity,
-        UpgradeType::LavaCollectorBagCapacity,
-    };
-    static constexpr std::array WorkerPowerTypes{
-        UpgradeType::WorkerPower,
-        UpgradeType::StoneWorkerPower,
-        UpgradeType::IronWorkerPower,
-        UpgradeType::DedicatedWorkerPower,
-    };
-    static constexpr std::array WorkerBagCapacityTypes{
-        UpgradeType::WorkerBagCapacity,
-        UpgradeType::StoneWorkerBagCapacity,
-        UpgradeType::IronWorkerBagCapacity,
-        UpgradeType::DedicatedWorkerBagCapacity,
-    };
+    static constexpr auto SkillUpgradesTypes = UpgradeTypeGroups::SkillUpgradesTypes;
+    static constexpr auto WorkerUpgradesTypes = UpgradeTypeGroups::WorkerUpgradesTypes;
+    static constexpr auto WorkerPowerTypes = UpgradeTypeGroups::WorkerPowerTypes;
+    static constexpr auto WorkerBagCapacityTypes = UpgradeTypeGroups::WorkerBagCapacityTypes;
 
     // (type, owner id) after a level was applied.
     Runtime::Event<UpgradeType, const std::string&> UpgradeApplied;

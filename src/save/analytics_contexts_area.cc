@@ -6,6 +6,8 @@
 #include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/player_storage.h"
+#include "settings/arena_settings.h"
 #include "settings/boost.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
@@ -126,6 +128,38 @@ std::string AnalyticsContextsArea::GetDungeonFailedContext(const std::string& du
         DungeonContext(*this, OwningSave(*this), dungeonName, monstersKilled, completionTime);
     context["Wave"] = wave;
     context["monsters_available"] = totalMonsters;
+    return context.dump();
+}
+
+std::string AnalyticsContextsArea::GetRaidDungeonContext(
+    const std::string& dungeonName, EnemyLevelMode enemyLevelMode,
+    const DungeonSelectionAnalyticsData& selectionData, int healthPotionsUsed, int reviveCount,
+    int monstersKilled, int completionTime, const std::string& boss) {
+    GameSaveData& save = OwningSave(*this);
+    nlohmann::ordered_json context =
+        DungeonContext(*this, save, dungeonName, monstersKilled, completionTime);
+    const bool special = enemyLevelMode == EnemyLevelMode::SpecialRaid;
+    context["raid_iteration"] = special ? save.SpecialArenaLevelIndex() : save.ArenaLevelIndex();
+    context["raid_type"] = special ? "special_raid" : "common_raid";
+    const std::string player(PlayerStorage::kPlayerStorageId);
+    context["health_poitons"] = save.GetResource(player, ResourceType::HealthPotion);
+    context["common_glyphs"] = save.GetResource("ArenaStorage", ResourceType::GlyphCommon);
+    context["legendary_glyphs"] = save.GetResource("ArenaStorage", ResourceType::GlyphSpecial);
+    context["health_potions_used"] = healthPotionsUsed;
+    context["revive_count"] = reviveCount;
+    context["skip"] = selectionData.Skip;
+    context["skip_time"] = selectionData.SkipTime;
+    context["skip_price"] = selectionData.SkipPrice;
+    context["raid_id"] = dungeonName;
+    context["random"] = selectionData.IsRandom;
+    context["raid_mission"] = selectionData.ActiveHubMission;
+    context["raid_quest"] = selectionData.ActiveHubQuest;
+    context["raid_quest_sequence"] = selectionData.ActiveHubQuestSequence;
+    context["is_select_dungeon_enable"] =
+        GameSettings::Get().GetArenaSettings().IsDungeonSelectionAvailable();
+    if (!boss.empty()) {
+        context["boss_name"] = boss;
+    }
     return context.dump();
 }
 

@@ -14,8 +14,11 @@
 #include "platform/runtime/type_info.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_type.h"
+#include "save/dungeon_selection_analytics_data.h"
 
 namespace Game {
+
+enum class EnemyLevelMode : std::int32_t;
 
 class ResourceLevelContainer;
 
@@ -56,6 +59,13 @@ public:
     std::string GetDungeonFailedContext(const std::string& dungeonName, int totalMonsters,
                                         int monstersKilled, int completionTime, int wave);
     std::string GetItemUpgradeContext(const EquipmentItem& upgradedItem);
+    // The shared dungeon part, then the raid's iteration and kind, potions and glyphs held,
+    // potions used, revives, the selection's data, the selection switch and the boss (only
+    // when named).
+    std::string GetRaidDungeonContext(const std::string& dungeonName, EnemyLevelMode enemyLevelMode,
+                                      const DungeonSelectionAnalyticsData& selectionData,
+                                      int healthPotionsUsed, int reviveCount, int monstersKilled,
+                                      int completionTime, const std::string& boss);
 
     template <class Self = AnalyticsContextsArea>
     static constexpr auto Fields() {

@@ -10,6 +10,7 @@
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/arena_settings.h"
 
 namespace Game {
 namespace {
@@ -57,6 +58,27 @@ TEST_F(AnalyticsContextsAreaTest, DungeonContextsListTheirKeysInOrder) {
         R"({"enter_location":"Level","power_level":1,"health":120,"attack":15,)"
         R"("recovery":"","crit_chance":"0.25","passage":3,"monsters_level":0,)"
         R"("equipment_levels":{},"equipment_type":{},"Wave":3,"monsters_available":9})");
+}
+
+TEST_F(AnalyticsContextsAreaTest, TheRaidContextAddsTheRaidAndTheSelection) {
+    _save.AddResource("PlayerStorage", ResourceType::HealthPotion, 2, "test");
+    _save.AddResource("ArenaStorage", ResourceType::GlyphCommon, 5, "test");
+    _save.AddResource("ArenaStorage", ResourceType::GlyphSpecial, 1, "test");
+    const DungeonSelectionAnalyticsData selection{1, 30.5f, 12, 1, "hub_m", "hub_q", "hub_s"};
+    EXPECT_EQ(
+        _save.GetRaidDungeonContext("Raid_1", EnemyLevelMode::Default, selection, 1, 2, 7, 0, ""),
+        R"({"enter_location":"Level","raid_iteration":0,"raid_type":"common_raid",)"
+        R"("health_poitons":2,"common_glyphs":5,"legendary_glyphs":1,)"
+        R"("health_potions_used":1,"revive_count":2,"skip":1,"skip_time":30.5,)"
+        R"("skip_price":12.0,"raid_id":"Raid_1","random":1,"raid_mission":"hub_m",)"
+        R"("raid_quest":"hub_q","raid_quest_sequence":"hub_s",)"
+        R"("is_select_dungeon_enable":false})");
+    const nlohmann::ordered_json special =
+        nlohmann::ordered_json::parse(_save.GetRaidDungeonContext(
+            "Raid_1", EnemyLevelMode::SpecialRaid, selection, 0, 0, 7, 40, "Kraken"));
+    EXPECT_EQ(special["raid_type"], "special_raid");
+    EXPECT_EQ(special["kills"], 7);
+    EXPECT_EQ(special["boss_name"], "Kraken");
 }
 
 TEST_F(AnalyticsContextsAreaTest, TheItemUpgradeContextSumsMinesDungeonsAndPurchases) {

@@ -24,8 +24,10 @@
 #include "save/missions_migration_helper.h"
 #include "save/player_storage.h"
 #include "save/unlocked_premium_migration.h"
+#include "settings/daily_missions_settings.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_types.h"
+#include "settings/pass_settings.h"
 #include "settings/random_source.h"
 
 namespace Game {
@@ -121,6 +123,82 @@ constexpr std::array<WorkersHouse, 15> kWorkersHouses = {{
     {"SettlementHouse_Under_05_Purchase", "UndergroundWorkersHouse_5"},
 }};
 
+// The backpack skins of the legacy order, in which older builds handed them out.
+constexpr std::array<BackpackType, 16> kLegacyBackpackOrder = {
+    BackpackType::Unicorn, BackpackType::Panda,    BackpackType::Heart,    BackpackType::NASA,
+    BackpackType::Avacado, BackpackType::MadMax,   BackpackType::Kitty_02, BackpackType::Forester,
+    BackpackType::Fox,     BackpackType::Aqualang, BackpackType::Shark,    BackpackType::Chacker,
+    BackpackType::Kitty,   BackpackType::Modern,   BackpackType::Tourist,  BackpackType::Hipster,
+};
+
+// The backpack id that replaced a legacy skin.
+std::string GetNewBackpackName(BackpackType type) {
+    switch (type) {
+    case BackpackType::Aqualang:
+        return "bag_aqualang";
+    case BackpackType::Unicorn:
+        return "bag_unicorn";
+    case BackpackType::Chacker:
+        return "bag_checker";
+    case BackpackType::Forester:
+        return "bag_forester";
+    case BackpackType::Heart:
+        return "bag_heart";
+    case BackpackType::Hipster:
+        return "bag_hipster";
+    case BackpackType::MadMax:
+        return "bag_madmax";
+    case BackpackType::NASA:
+        return "bag_nasa";
+    case BackpackType::Panda:
+        return "bag_panda";
+    case BackpackType::Tourist:
+        return "bag_tourist";
+    case BackpackType::Avacado:
+        return "bag_avocado";
+    case BackpackType::Fox:
+        return "bag_fox";
+    case BackpackType::Kitty:
+        return "bag_kitty";
+    case BackpackType::Kitty_02:
+        return "bag_kitty_02";
+    case BackpackType::Modern:
+        return "bag_modern";
+    case BackpackType::Shark:
+        return "bag_shark";
+    default:
+        return "bag_default";
+    }
+}
+
+// The pass mission types that replaced the tiered and per-tool ones.
+DailyMission::MissionType CurrentMissionType(DailyMission::MissionType type) {
+    using Type = DailyMission::MissionType;
+    switch (type) {
+    case Type::CollectResourcesT1:
+    case Type::CollectResourcesT2:
+    case Type::CollectResourcesT3:
+    case Type::CollectResourcesT4:
+    case Type::CollectShells:
+        return Type::CollectResources;
+    case Type::SellResourcesT1:
+    case Type::SellResourcesT2:
+    case Type::SellResourcesT3:
+    case Type::SellResourcesT4:
+        return Type::SellResources;
+    case Type::UpgradeSickle:
+    case Type::UpgradeBackpack:
+    case Type::UpgradeAxe:
+    case Type::UpgradePickaxe:
+    case Type::UpgradeFishingRod:
+    case Type::UpgradeSwimmingMask:
+    case Type::UpgradeStorage:
+        return Type::UpgradeTool;
+    default:
+        return type;
+    }
+}
+
 constexpr std::array<ResourceType, 4> kGemMines = {ResourceType::Crystal, ResourceType::Ruby,
                                                    ResourceType::Emerald, ResourceType::Sapphire};
 
@@ -215,6 +293,7 @@ void GameSaveData::DoMigrations() {
     });
     step("mine grades", ResourceMinesGradesLevel() >= 1, [&] { MigrateMineGrades(); });
     step("11", v < 11, [&] { MigrateLegacyTutorials(); });
+    step("12", v < 12, [&] { MigrateLegacyBackpacks(); });
     step("13", v < 13, [&] { MissionsMigrationHelper::MergeTrackingData(MissionsForMigration()); });
     step("14", v <= 13, [&] { MigrateDedicatedUpgrades(); });
     step("16", v < 16, [&] { SetShowNew55IslandVersionMigrationScreen(true); });
@@ -224,6 +303,7 @@ void GameSaveData::DoMigrations() {
         }
         NormalizeLegacyStorageIds();
     });
+    step("18", v <= 17, [&] { MigrateFarmPassMissions(); });
     step("20", v < 20, [&] {
         RemoveLegacyUpgradeLevel(UpgradeType::XmasAxe);
         RemoveLegacyUpgradeLevel(UpgradeType::XmasPickaxe);
@@ -399,6 +479,93 @@ void GameSaveData::MigrateLegacyTutorials() {
         missions[id].SetAdditionalState(state);
     }
     ClearLegacyTutorials();
+}
+
+void GameSaveData::MigrateLegacyBackpacks() {
+    constexpr std::int32_t kOrderSize = static_cast<std::int32_t>(kLegacyBackpackOrder.size());
+    const BackpackType legacy = LegacyPlayerCharacterBackpack();
+    const std::string active = GetNewBackpackName(legacy);
+    TryCollectBackpack(active, false);
+    SetActivePlayerBackpack(active);
+
+    const std::int32_t count = PlayerBackpackCapacityBonusAdsCount();
+    const std::int32_t legacyCount = LegacyPlayerBackpackGetSkinCount();
+    if (count < kOrderSize && legacyCount < kOrderSize) {
+        // The skins handed out before the worn one, going back from it.
+        const auto found = std::ranges::find(kLegacyBackpackOrder, legacy);
+        const std::int32_t position =
+            found == kLegacyBackpackOrder.end()
+                ? -1
+                : static_cast<std::int32_t>(found - kLegacyBackpackOrder.begin());
+        const std::int32_t wanted = std::max(count, legacyCount) - 1;
+        std::int32_t collected = 0;
+        for (std::int32_t i = position - 1; collected < wanted && i >= 0; --i, ++collected) {
+            TryCollectBackpack(GetNewBackpackName(kLegacyBackpackOrder[i]), false);
+        }
+    } else {
+        for (BackpackType type : kLegacyBackpackOrder) {
+            TryCollectBackpack(GetNewBackpackName(type), false);
+        }
+    }
+    OfferAdsBackpackAfter(GetActivePlayerBackpack());
+    SetForceWardrobeOffers(true);
+    for (const EquipmentArea::ItemPtr& item : GetInventory()) {
+        if (item != nullptr) {
+            item->Validate();
+        }
+    }
+    SetIsUserWithOldSpecialMineSettings2(true);
+}
+
+void GameSaveData::MigrateFarmPassMissions() {
+    const GameSettings& settings = GameSettings::Get();
+    const DailyMissionsLibrary& library = settings.DailyMissions();
+    const auto libraryMatch = [&](const DailyMission& saved) -> const DailyMission* {
+        for (const DailyMissionGroup& group : library.MissionGroups()) {
+            for (const auto& mission : group.Missions()) {
+                if (mission != nullptr && mission->IsTheSameAs(saved)) {
+                    return mission.get();
+                }
+            }
+        }
+        return nullptr;
+    };
+    const auto passTarget = [&](const std::string& id) {
+        for (const FarmPassSet& pass : settings.GetFarmPassSettings().GetActualFarmPasses()) {
+            if (const TargetDailyMission* target = pass.GetMission(id)) {
+                return target->Target();
+            }
+        }
+        return 1;
+    };
+    for (const std::shared_ptr<ActivePassMission>& mission : ActiveFarmPassMissions()) {
+        if (mission == nullptr) {
+            continue;
+        }
+        DailyMission record = mission->Mission();
+        record.SetType(CurrentMissionType(record.Type()));
+        if (mission->Target() != 0) {
+            mission->InjectMission(std::move(record));
+            continue;
+        }
+        if (const DailyMission* match = libraryMatch(record)) {
+            record.SetID(match->Id());
+            mission->InjectMission(std::move(record));
+        } else {
+            const DailyMissionGroup* collect =
+                library.GetMissionGroup(DailyMission::MissionGroup::CollectResources);
+            if (collect != nullptr && !collect->Missions().empty()
+                && collect->Missions().front() != nullptr) {
+                mission->InjectMission(*collect->Missions().front());
+            } else {
+                mission->InjectMission(std::move(record));
+            }
+        }
+        mission->SetTarget(passTarget(mission->Id()));
+        if (mission->RewardWasTaken()) {
+            mission->SetRawProgress(mission->Target());
+        }
+    }
 }
 
 void GameSaveData::MigrateDedicatedUpgrades() {

@@ -23,8 +23,19 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // The island curve of the migrated saves, the hero curve whose level 3 of the old curve maps to
-// level 2, and the one level whose tracking records are merged.
+// level 2, the one level whose tracking records are merged, the backpacks' default and ads
+// order, and the daily missions with the one farm pass that lists "collect_wood".
 constexpr const char* kSettings = R"({
+    "_backpackSettings": {"_defaultBackpack": "bag_default",
+                          "_adsOrder": ["bag_panda", "bag_heart", "bag_fox"]},
+    "_dailyMissionsLibrary": {"_missionGroups": [
+        {"_group": 1, "_missions": [{"_id": "sell_any", "_type": 27}]},
+        {"_group": 0, "_missions": [
+            {"_id": "collect_any", "_type": 26, "_parameter": "any", "_hideResourceIcons": true,
+             "_allAtOnce": true},
+            {"_id": "collect_wood", "_type": 26, "_parameter": "forest", "_resources": [0, 1]}]}]},
+    "_farmPassSettings": {"_farmPasses": [{"_passID": "farm", "_missions": [
+        {"_id": "collect_any_other", "_target": 3}, {"_id": "collect_wood", "_target": 8}]}]},
     "_xpSettings": {"_levelProgressDescriptor": [0, 50, 50],
                     "_levelMigrations": [{"x": 3, "y": 2}]},
     "_playerCharacterSettings": {"_levelBoostSet": {"_levelSequence": [{"_xp": 100}, {"_xp": 100}]}},

@@ -11,8 +11,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "host/framework/loom_game_save_data.h"
 #include "host/storage/json_file_provider.h"
@@ -124,6 +127,15 @@ public:
     // warning), stays as it is. A failing step throws an error naming the step and the version.
     void DoMigrations();
 
+    // The analytics snapshot of the player's progress, keys in their fixed order, built anew on
+    // each call (game_context.cc); it changes nothing. GetGameContext is its compact JSON text.
+    nlohmann::ordered_json GetGameContextData();
+    std::string GetGameContext();
+    // Worker power and bag levels (level index + 1) by worker id; the shared upgrades of the
+    // empty id are named after their worker ("sawmill", "stonemine", "ironmine").
+    void GetWorkerUpgradeLevelMaps(Runtime::OrderedMap<std::string, int>& workerPowerMap,
+                                   Runtime::OrderedMap<std::string, int>& workerBagCapacityMap);
+
     // Raised before every write of the save, while its data may still change.
     Runtime::Event<> Saving;
 
@@ -140,8 +152,10 @@ private:
     void MigrateRaritiesAndPlayerLevel();
     void MigrateMineGrades();
     void MigrateLegacyTutorials();
+    void MigrateLegacyBackpacks();
     void MigrateDedicatedUpgrades();
     void NormalizeLegacyStorageIds();
+    void MigrateFarmPassMissions();
 
 public:
     // The areas in the order their keys are written. Each area's fields compile in its own .cc

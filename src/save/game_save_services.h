@@ -42,12 +42,18 @@ enum class GameEventType {
 class IResourceReceiver;
 enum class IAPStoreBundleType : std::int32_t;
 
+namespace Lottery {
+class Container;
+}
+
 // The hero's current power, as the derived gameplay values hold it.
 struct GameplayPowerValues {
     float health = 0;
     float attackPower = 0;
     float healthRestore = 0;
     float criticalChance = 0;
+    // The hero's bag capacity.
+    float playerBag = 0;
 };
 
 class GameSaveServices {
@@ -292,6 +298,16 @@ public:
     virtual std::string ActiveGameEventId() const { return {}; }
 
     virtual double ActiveGameEventMinutesLeft() const { return 0; }
+
+    // The lottery game: draws the first board of a new lottery record (without it the board
+    // stays locked and undrawn until the lottery draws one).
+    virtual void RenewLotteryField(Lottery::Container& /*container*/) {}
+
+    // The clans manager: none when it is not there; with it, the current clan's name, or none
+    // without a clan.
+    virtual std::optional<std::optional<std::string>> CurrentClanName() const {
+        return std::nullopt;
+    }
 
     // The registered services, or the base answers when none are.
     static GameSaveServices& Current();

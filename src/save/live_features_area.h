@@ -6,8 +6,8 @@
 // current order), the characters live events unlocked, whether their leaderboards became
 // available, the last update-information mail, and the records of the museum's monuments.
 //
-// The records whose areas are not built yet (the live events' record, the resource exchanger)
-// are kept as they were read and written back unchanged.
+// The live events' record, whose area is not built yet, is kept as it was read and written back
+// unchanged.
 
 #include <cstdint>
 #include <memory>
@@ -26,6 +26,7 @@
 #include "save/mine_pass_container.h"
 #include "save/mine_tournament_tutorial_state.h"
 #include "save/monuments_data.h"
+#include "save/resource_exchanger_data.h"
 #include "save/time_container.h"
 
 namespace Game {
@@ -110,6 +111,8 @@ public:
     // Raises LeaderboardBecomeAvailable when it becomes true.
     void SetIsLeaderboardAvailable(bool value);
 
+    ResourceExchangerData& ResourceExchanger() { return _resourceExchangerData; }
+
     MonumentsData& Monuments() { return _monumentsData; }
 
     FossilUtilizationData& GetFossilUtilizationData() { return _fossilUtilizationData; }
@@ -138,7 +141,7 @@ public:
             Field("_unlitedResourceReceiverProductionTime",
                   &Self::_unlitedResourceReceiverProductionTime),
             Field("_unlockedGameEventCharacters", &Self::_unlockedGameEventCharacters),
-            Field("_resourceExchangerData", &Self::_resourceExchangerData, kIgnoreNull),
+            Field("_resourceExchangerData", &Self::_resourceExchangerData),
             Field("_monumentsData", &Self::_monumentsData),
             Field("_fossilUtilizationData", &Self::_fossilUtilizationData),
             Field("_isLeaderboadrAvailable", &Self::_isLeaderboadrAvailable),
@@ -160,7 +163,7 @@ private:
     Runtime::OrderedMap<std::string, Runtime::DateTime> _unlimitedResourceReceiverNextRefreshTime;
     Runtime::OrderedMap<std::string, TimeContainer> _unlitedResourceReceiverProductionTime;
     std::vector<std::string> _unlockedGameEventCharacters;
-    Runtime::RawValue _resourceExchangerData;
+    ResourceExchangerData _resourceExchangerData;
     MonumentsData _monumentsData;
     FossilUtilizationData _fossilUtilizationData;
     bool _isLeaderboadrAvailable = false;

@@ -107,7 +107,7 @@ TEST_F(LiveFeaturesAreaTest, TheAreaRoundTrips) {
         "_unlitedResourceReceiverProductionTime": {"r": {"t": {"$date": {"$numberLong":
                                                    "1767225600000"}}, "i": 30.0}},
         "_unlockedGameEventCharacters": ["lunar_panda"],
-        "_resourceExchangerData": {"_exchanges": 2},
+        "_resourceExchangerData": {"_isResourceExchangerOpened": true},
         "_monumentsData": {"_monumentLevels": {"Monument_Tree": 2},
                            "_monumentsLastUpgradeTime": {"Monument_Tree": {"$date": {
                                "$numberLong": "1767225600000"}}},
@@ -117,7 +117,7 @@ TEST_F(LiveFeaturesAreaTest, TheAreaRoundTrips) {
     nlohmann::ordered_json written = Testing::DocumentOf(GameSaveData());
     Testing::ExpectEntries(written, nlohmann::ordered_json::parse(R"({
         "_mineTournamentHardTutorialState": {"$numberInt": "0"}, "_lastUpdateInfoMailId": "",
-        "_resourceSellerTimers": {}
+        "_resourceSellerTimers": {}, "_resourceExchangerData": {"_isResourceExchangerOpened": false}
     })"));
     EXPECT_FALSE(written.contains("_gameEventsData"));
 }

@@ -5,6 +5,9 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/map_lookup.h"
+#include "save/game_save_services.h"
+#include "settings/game_settings.h"
+#include "settings/medals_settings.h"
 
 namespace Game {
 
@@ -23,6 +26,19 @@ std::string MedalText(const std::string& id, std::int32_t level) {
 }
 
 }  // namespace
+
+Lottery::Container& LotteryAndMedalsArea::GetLotteryContainerData(const std::string& id) {
+    if (!_lotteryContainers) {
+        _lotteryContainers.emplace();
+    }
+    std::shared_ptr<Lottery::Container>& container =
+        _lotteryContainers->try_emplace(id).first->second;
+    if (container == nullptr) {
+        container = std::make_shared<Lottery::Container>(id);
+        GameSaveServices::Current().RenewLotteryField(*container);
+    }
+    return *container;
+}
 
 void LotteryAndMedalsArea::UpdateLotteryGiftProgress(const std::string& id,
                                                      std::int32_t giftCurrentProgress,
@@ -138,6 +154,43 @@ void LotteryAndMedalsArea::SetMaxBathyscapheDepthLevelIndex(std::int32_t value) 
     }
     _maxBathyscapheDepthLevelIndex = value;
     MaxBathyscapheDepthLevelIndexChanged.Raise(value);
+}
+
+std::optional<MedalAnalyticsData>
+LotteryAndMedalsArea::GetMedalByIdAndLevel(const std::string& id, std::int32_t level) const {
+    const MedalsSettings::MedalSetDescriptor* set =
+        GameSettings::Get().MedalSettings().GetMedalSetDescriptor(id);
+    if (set == nullptr || level < 0
+        || static_cast<std::size_t>(level) >= set->GradeDescriptors().size()) {
+        return std::nullopt;
+    }
+    return MedalAnalyticsData{
+        id, set->GradeDescriptors()[static_cast<std::size_t>(level)].NameKey(), level};
+}
+
+std::optional<MedalAnalyticsData> LotteryAndMedalsArea::GetFirstMedal() const {
+    for (const auto& [id, medal] : _medals) {
+        if (medal.SlotId == 0) {
+            return GetMedalByIdAndLevel(medal.Id, medal.Level);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<MedalAnalyticsData>> LotteryAndMedalsArea::GetEquippedMedals() const {
+    std::optional<std::vector<MedalAnalyticsData>> equipped;
+    for (const auto& [id, medal] : _medals) {
+        if (medal.SlotId == -1) {
+            continue;
+        }
+        if (!equipped) {
+            equipped.emplace();
+        }
+        if (std::optional<MedalAnalyticsData> data = GetMedalByIdAndLevel(medal.Id, medal.Level)) {
+            equipped->push_back(std::move(*data));
+        }
+    }
+    return equipped;
 }
 
 }  // namespace Game

@@ -6,11 +6,9 @@
 // medals a higher grade superseded, and the screens' counters), levelled achievements, the
 // special boss zones (visits, deaths, dialogs and the player's approval to fight) and the
 // deepest level the diving vehicle reached.
-//
-// The lottery boards' own record belongs to the mini-games, which are not built yet: it is kept
-// as it was read and written back unchanged.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -21,7 +19,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
-#include "platform/runtime/raw_value.h"
+#include "save/lottery_container.h"
 
 namespace Game {
 
@@ -83,6 +81,16 @@ private:
     std::int32_t _giftCurrentProgress = 0;
 };
 
+// A medal grade as analytics events describe it.
+struct MedalAnalyticsData {
+    std::string Id;
+    // The grade's name key.
+    std::string Name;
+    std::int32_t Grade = 0;
+
+    bool operator==(const MedalAnalyticsData&) const = default;
+};
+
 class LotteryAndMedalsArea {
 public:
     using Medals = Runtime::OrderedMap<std::string, MedalSaveData>;
@@ -114,6 +122,9 @@ public:
     std::int32_t CurrentLotteyCounter() const { return _currentLotteyCounter; }
 
     void SetCurrentLotteyCounter(std::int32_t value) { _currentLotteyCounter = value; }
+
+    // The lottery's board, created (and drawn by the lottery game) when missing.
+    Lottery::Container& GetLotteryContainerData(const std::string& id);
 
     // Replaces the lottery's gift progress (the gift map is created on first use).
     void UpdateLotteryGiftProgress(const std::string& id, std::int32_t giftCurrentProgress,
@@ -153,6 +164,15 @@ public:
     void RemovePendingMedal(const std::string& id, std::int32_t level);
 
     const Medals& GetSavedMedals() const { return _medals; }
+
+    // The medal settings' description of that grade; none for an unknown medal or a grade out
+    // of its range.
+    std::optional<MedalAnalyticsData> GetMedalByIdAndLevel(const std::string& id,
+                                                           std::int32_t level) const;
+    // The medal in the first featured slot; none without one.
+    std::optional<MedalAnalyticsData> GetFirstMedal() const;
+    // Every equipped medal that has a description; none when no medal is equipped.
+    std::optional<std::vector<MedalAnalyticsData>> GetEquippedMedals() const;
 
     // Stores both values, replacing what the achievement had.
     void UpdateAchievement(const std::string& id, std::int32_t totalProgress, std::int32_t level);
@@ -234,8 +254,10 @@ private:
     std::int32_t _boardNum = 0;
     bool _hasLotteryMissionProgress = false;
     std::int32_t _currentLotteyCounter = 0;
-    // Lottery id -> the board's record; null until the first board.
-    Runtime::RawValue _lotteryContainers;
+    using LotteryContainers = Runtime::OrderedMap<std::string, std::shared_ptr<Lottery::Container>>;
+
+    // Null until the first board.
+    std::optional<LotteryContainers> _lotteryContainers;
     // Null until first used.
     std::optional<GiftProgressMap> _lotteryGiftProgresses;
     Medals _medals;

@@ -1,5 +1,7 @@
 #include "save/lottery_and_medals_area.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -40,6 +43,73 @@ TEST_F(LotteryAndMedalsAreaTest, GiftProgressIsCreatedOnFirstUseAndReplaced) {
     _save.UpdateLotteryGiftProgress("sakura", 1, 0);
     EXPECT_EQ(_save.GetLotteryGiftProgress("easter"), std::pair(7, 2));
     EXPECT_EQ(_save.GetLotteryGiftProgress("sakura"), std::pair(1, 0));
+}
+
+// A lottery board drawn by the lottery game, whose draws the save cannot make itself.
+class DrawingServices : public Testing::RecordingServices {
+public:
+    void RenewLotteryField(Lottery::Container& container) override {
+        Record("RenewLotteryField " + container.Id());
+    }
+};
+
+TEST(LotteryContainersTest, ABoardIsCreatedLockedOnceAndDrawnByTheLottery) {
+    Runtime::ScopedProcessReset reset;
+    auto services = std::make_shared<DrawingServices>();
+    GameSaveServices::SetCurrent(services);
+    GameSaveData save;
+    EXPECT_EQ(Testing::DocumentOf(save)["_lotteryContainers"], nullptr);
+
+    Lottery::Container& board = save.GetLotteryContainerData("easter");
+    EXPECT_EQ(&save.GetLotteryContainerData("easter"), &board);
+    EXPECT_THAT(services->calls, ElementsAre("RenewLotteryField easter"));
+    EXPECT_EQ(board.Id(), "easter");
+    ASSERT_EQ(board.GridRewardStates().size(), 5u);
+    EXPECT_THAT(board.GridRewardStates()[4], ::testing::Each(Lottery::CellState::Locked));
+    EXPECT_THAT(board.GridRewardChances()[0], ::testing::Each(1.0F));
+    EXPECT_EQ(board.RowRewardStates().size(), 6u);
+    Testing::ExpectEntries(Testing::DocumentOf(save)["_lotteryContainers"]["easter"],
+                           nlohmann::ordered_json::parse(R"({
+        "_awailableSteps": {"$numberInt": "-1"}, "_freeSpinsLeft": {"$numberInt": "-1"},
+        "_firstFreeSpins": {"$numberInt": "1"}, "_isFirstRun": true})"));
+    GameSaveServices::SetCurrent(nullptr);
+}
+
+// Medal "star" has the grades "star_0" and "star_1"; "moon" one grade.
+TEST(MedalLookupsTest, GradesAreDescribedByTheMedalSettings) {
+    Runtime::ScopedProcessReset reset;
+    Testing::InstallSettings(R"({"_medalsSettings": {"_medalDescriptors": [
+        {"_id": "star", "_gradeDescriptors": [{"_nameKey": "star_0"}, {"_nameKey": "star_1"}]},
+        {"_id": "moon", "_gradeDescriptors": [{"_nameKey": "moon_0"}]}]}})");
+    GameSaveData save;
+
+    struct Case {
+        const char* id;
+        int level;
+        std::optional<MedalAnalyticsData> expected;
+    };
+
+    for (const Case& c :
+         {Case{"star", 1, MedalAnalyticsData{"star", "star_1", 1}},
+          Case{"star", 0, MedalAnalyticsData{"star", "star_0", 0}}, Case{"star", 2, std::nullopt},
+          Case{"star", -1, std::nullopt}, Case{"sun", 0, std::nullopt}}) {
+        EXPECT_EQ(save.GetMedalByIdAndLevel(c.id, c.level), c.expected) << c.id << c.level;
+    }
+
+    const Runtime::DateTime time;
+    save.SaveMedal("sun", 0, 3, false, time);  // equipped, but without a description
+    save.SaveMedal("moon", 0, -1, false, time);
+    EXPECT_EQ(save.GetFirstMedal(), std::nullopt);
+    ASSERT_TRUE(save.GetEquippedMedals().has_value());
+    EXPECT_TRUE(save.GetEquippedMedals()->empty());
+    save.SaveMedal("sun", 0, -1, false, time);
+    EXPECT_EQ(save.GetEquippedMedals(), std::nullopt);  // only slot -1: none, not empty
+
+    save.SaveMedal("star", 1, 0, true, time);
+    save.SaveMedal("moon", 0, 4, false, time);
+    EXPECT_EQ(save.GetFirstMedal(), (MedalAnalyticsData{"star", "star_1", 1}));
+    EXPECT_THAT(*save.GetEquippedMedals(), ElementsAre(MedalAnalyticsData{"moon", "moon_0", 0},
+                                                       MedalAnalyticsData{"star", "star_1", 1}));
 }
 
 TEST_F(LotteryAndMedalsAreaTest, MedalStoresKeepOneRecordPerGradeAndReportMisuse) {
@@ -105,7 +175,19 @@ TEST_F(LotteryAndMedalsAreaTest, TheAreaReadsBackKeyForKey) {
     Testing::ExpectRoundTrip(R"({
         "_usedKeyUntilFieldRefresh": 3, "_usedKeyUntilChestOpen": 2, "_boardNum": 4,
         "_hasLotteryMissionProgress": true, "_currentLotteyCounter": 5,
-        "_lotteryContainers": {"easter": {"_cells": [1, 2], "_seed": {"$numberLong": "9"}}},
+        "_lotteryContainers": {"easter": {"_id": "easter",
+            "_gridRewards": [[0, 1, 2, 3, 4], [1, 1, 1, 1, 1], [2, 2, 2, 2, 2], [3, 3, 3, 3, 3],
+                             [4, 4, 4, 4, 4]],
+            "_gridRewardStates": [[2, 0, 0, 0, 0], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0],
+                                  [0, 0, 0, 0, 0], [0, 0, 0, 0, 2]],
+            "_gridRewardChances": [[1.0, 1.0, 0.5, 1.0, 1.0], [1.0, 1.0, 1.0, 1.0, 1.0],
+                                   [1.0, 1.0, 1.0, 1.0, 1.0], [1.0, 1.0, 1.0, 1.0, 1.0],
+                                   [1.0, 1.0, 1.0, 1.0, 0.25]],
+            "_rowRewards": [0, 1, 2, 0, 1, 2], "_rowRewardStates": [1, 0, 0, 0, 0, 0],
+            "_columnRewards": [2, 1, 0, 2, 1, 0], "_columnRewardStates": [2, 0, 0, 0, 0, 0],
+            "_lastTimeUpdate": 1767225600, "_awailableSteps": 40,
+            "_collectedMainRewardList": [2, 0], "_isAnimationEnabled": false,
+            "_isFirstRun": false, "_freeSpinsLeft": 0, "_firstFreeSpins": 0}},
         "_lotteryGiftProgresses": {"easter": {"_giftDistanceRewardIndex": 2,
                                               "_giftCurrentProgress": 7}},
         "_medals": {"star": {"Id": "star", "Level": 1, "SlotId": 0, "WasSeen": true,

@@ -36,12 +36,16 @@ void MineAndFreePaidOffersArea::GrantInitialResources() {
     _playerGrantedInitialResources = true;
 }
 
-Runtime::RawValue&
+const MineAndFreePaidOffersArea::MineContainerPtr&
 MineAndFreePaidOffersArea::GetMinigameContainerById(const std::string& miniGameId) {
     if (!_playerGrantedInitialResources) {
         GrantInitialResources();
     }
-    return _mineMiniGameContainers.try_emplace(miniGameId).first->second;
+    MineContainerPtr& container = _mineMiniGameContainers.try_emplace(miniGameId).first->second;
+    if (container == nullptr) {
+        container = std::make_shared<MineMiniGame::Container>();
+    }
+    return container;
 }
 
 void MineAndFreePaidOffersArea::TryRemoveMinigameContainerById(const std::string& miniGameId) {
@@ -51,14 +55,15 @@ void MineAndFreePaidOffersArea::TryRemoveMinigameContainerById(const std::string
     }
 }
 
-Runtime::RawValue& MineAndFreePaidOffersArea::GetMineMiniGameContainer() {
-    if (!_mineMiniGameContainer) {
-        _mineMiniGameContainer.emplace();
+const MineAndFreePaidOffersArea::MineContainerPtr&
+MineAndFreePaidOffersArea::GetMineMiniGameContainer() {
+    if (_mineMiniGameContainer == nullptr) {
+        _mineMiniGameContainer = std::make_shared<MineMiniGame::Container>();
         if (!_playerGrantedInitialResources) {
             GrantInitialResources();
         }
     }
-    return *_mineMiniGameContainer;
+    return _mineMiniGameContainer;
 }
 
 bool MineAndFreePaidOffersArea::IsMinigameTutorialCompleted(const std::string& minigameId) const {

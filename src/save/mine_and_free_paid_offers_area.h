@@ -2,8 +2,8 @@
 
 // The mine mini-game and the free-and-paid offers in the save. Mines: the record of each mine
 // (and the older single record), the record they share, their tutorials, the starting tools
-// granted once, and the miner VIP offer. The mine records belong to the mine mini-game and are
-// kept as they were read. Free-and-paid offers: the current regular session, one session per
+// granted once, and the miner VIP offer. The mine game drives the records; the save creates and
+// keeps them. Free-and-paid offers: the current regular session, one session per
 // live event, the time before which no new regular session starts, and how often each offer
 // started. Their times are the device's UTC clock.
 
@@ -18,8 +18,8 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
-#include "platform/runtime/raw_value.h"
 #include "save/free_paid_session_data.h"
+#include "save/mine_mini_game_records.h"
 
 namespace Game {
 
@@ -35,12 +35,14 @@ public:
     MineAndFreePaidOffersArea& operator=(const MineAndFreePaidOffersArea&) = delete;
 
     // Mines. The first request of any mine record grants the starting tools.
-    const Runtime::RawValue& MineSharedContainer() const { return _mineSharedContainer; }
+    using MineContainerPtr = std::shared_ptr<MineMiniGame::Container>;
 
-    Runtime::RawValue& GetMinigameContainerById(const std::string& miniGameId);
+    MineMiniGame::SharedContainer& MineSharedContainer() { return _mineSharedContainer; }
+
+    const MineContainerPtr& GetMinigameContainerById(const std::string& miniGameId);
     // Marks the mine's tutorial not completed and removes its record, when it has one.
     void TryRemoveMinigameContainerById(const std::string& miniGameId);
-    Runtime::RawValue& GetMineMiniGameContainer();
+    const MineContainerPtr& GetMineMiniGameContainer();
 
     bool IsMinigameTutorialCompleted(const std::string& minigameId) const;
     void SetCompleteMinigameTutorial(const std::string& minigameId, bool value);
@@ -115,7 +117,7 @@ public:
         return std::tuple{
             Field("_mineMiniGameContainer", &Self::_mineMiniGameContainer),
             Field("_mineMiniGameContainers", &Self::_mineMiniGameContainers),
-            Field("_mineSharedContainer", &Self::_mineSharedContainer, kIgnoreNull),
+            Field("_mineSharedContainer", &Self::_mineSharedContainer),
             Field("_minigameCompletedTutorials", &Self::_minigameCompletedTutorials),
             Field("_isMinigameTutorialCompleted", &Self::_isMinigameTutorialCompleted),
             Field("_isMiniGameStartedBefore", &Self::_isMiniGameStartedBefore),
@@ -146,9 +148,9 @@ private:
     bool IsLockMissionCompleted(const FreePaidSessionData& session) const;
     Runtime::OrderedMap<std::string, int>& OpenCounter();
 
-    std::optional<Runtime::RawValue> _mineMiniGameContainer;
-    Runtime::OrderedMap<std::string, Runtime::RawValue> _mineMiniGameContainers;
-    Runtime::RawValue _mineSharedContainer;
+    MineContainerPtr _mineMiniGameContainer;
+    Runtime::OrderedMap<std::string, MineContainerPtr> _mineMiniGameContainers;
+    MineMiniGame::SharedContainer _mineSharedContainer;
     std::vector<std::string> _minigameCompletedTutorials;
     bool _isMinigameTutorialCompleted = false;
     bool _isMiniGameStartedBefore = false;

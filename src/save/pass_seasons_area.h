@@ -17,7 +17,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/ordered_map.h"
-#include "platform/runtime/raw_value.h"
+#include "save/active_pass_mission.h"
 #include "save/pass_seasons.h"
 
 namespace Game {
@@ -76,8 +76,10 @@ public:
     void TryGetActiveFarmPassSeason(FarmPassCallback callback, bool showErrorAlert);
     void UpdateFarmPassSeasons(FarmPassCallback callback, bool showErrorAlert);
 
-    // The pass missions on offer, kept as they were read until the pass missions exist.
-    std::vector<Runtime::RawValue>& ActiveFarmPassMissions() { return _activeFarmPassMissions; }
+    // The pass missions on offer; the pass missions manager works on this list itself.
+    using PassMissions = std::vector<std::shared_ptr<ActivePassMission>>;
+
+    PassMissions& ActiveFarmPassMissions() { return _activeFarmPassMissions; }
 
     bool ActiveFarmPassHasNotViewedMissions() const { return _activeFarmPassHasNotViewedMissions; }
 
@@ -121,7 +123,7 @@ private:
     Runtime::DateTime _lastBattlePassScreenShowTime = Runtime::DateTime::MinValue();
     Runtime::OrderedMap<std::string, std::shared_ptr<FarmPassSeason>> _farmPassSeasons;
     Runtime::DateTime _lastFarmPassScreenShowTime = Runtime::DateTime::MinValue();
-    std::vector<Runtime::RawValue> _activeFarmPassMissions;
+    PassMissions _activeFarmPassMissions;
     bool _activeFarmPassHasNotViewedMissions = false;
     bool _isFarmPassRewardClaimTutorialPassed = false;
     bool _isFarmPassBonusChestTutorPassed = false;

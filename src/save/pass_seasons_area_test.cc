@@ -208,7 +208,11 @@ TEST_F(PassSeasonsAreaTest, EveryKeyRoundTrips) {
             "_takenBonusAwards": 1, "_lastMissionsUpdateDay": -1,
             "_totalCompletedMissionsToday": 2, "_version": 2}},
         "_lastFarmPassScreenShowTime": {"$date": {"$numberLong": "-62135596800000"}},
-        "_activeFarmPassMissions": [{"_target": 5, "_isPremium": true}],
+        "_activeFarmPassMissions": [{"_mission": {"_id": "collect_wood", "_type": 26,
+            "_parameter": "", "_hideResourceIcons": false, "_unlockProgressionMission": "",
+            "_allAtOnce": false, "_skipFilters": false, "_resources": [0, 1], "_enemy": -2,
+            "_destroyMineBlockType": 0}, "_target": 5, "_seenProgress": 2, "_progress": 3,
+            "_isPremium": true, "_selectedResource": 1, "_rewardWasTaken": false}],
         "_activeFarmPassHasNotViewedMissions": true,
         "_isFarmPassRewardClaimTutorialPassed": true, "_isFarmPassBonusChestTutorPassed": true
     })");

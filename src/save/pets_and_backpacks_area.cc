@@ -126,6 +126,20 @@ void PetsAndBackpacksArea::AddPurchasedPrincessInventory(const std::string& id) 
     PrincessInventoryItemPurchased.Raise(id);
 }
 
+WardrobeData& PetsAndBackpacksArea::GetWardrobeData() {
+    if (_wardrobeData == nullptr) {
+        _wardrobeData = std::make_shared<WardrobeData>();
+    }
+    return *_wardrobeData;
+}
+
+BuildingsViewData& PetsAndBackpacksArea::GetBuildingsViewData() {
+    if (_buildingsViewData == nullptr) {
+        _buildingsViewData = std::make_shared<BuildingsViewData>();
+    }
+    return *_buildingsViewData;
+}
+
 bool PetsAndBackpacksArea::ForceWardrobeOffers() {
     return std::exchange(_forceWardrobeOffers, false);
 }
@@ -230,8 +244,11 @@ const std::optional<std::string>& PetsAndBackpacksArea::CurrentAdsOfferBackpack(
 }
 
 void PetsAndBackpacksArea::SwitchAdsOfferBackpack() {
-    const std::string* next =
-        Backpacks().GetNextOfferAfter(CurrentAdsOfferBackpack().value_or(std::string()));
+    OfferAdsBackpackAfter(CurrentAdsOfferBackpack().value_or(std::string()));
+}
+
+void PetsAndBackpacksArea::OfferAdsBackpackAfter(const std::string& id) {
+    const std::string* next = Backpacks().GetNextOfferAfter(id);
     if (next == nullptr) {
         _currentAdsOfferBackpack.reset();
     } else {

@@ -2,9 +2,10 @@
 
 // The hero's companions and looks in the save: the active pet and the pets unlocked by live
 // events; the owned, worn, seen and new backpacks with the bag capacity earned or bought; the
-// princess's worn and bought outfit pieces; and the wardrobe and building-skin records, kept as
-// they were read until the cosmetics exist.
+// princess's worn and bought outfit pieces; and the wardrobe and building-skin records of the
+// cosmetics, created on first read.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -14,8 +15,9 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
-#include "platform/runtime/raw_value.h"
+#include "save/buildings_view_data.h"
 #include "save/tolerant_enum_collections.h"
+#include "save/wardrobe_data.h"
 #include "settings/character_pet_type.h"
 #include "settings/settlement_settings.h"
 
@@ -78,6 +80,10 @@ public:
     std::vector<std::string> GetPurchasedPrincessInventoryItemsOfType(PrincessInventoryType type);
     void AddPurchasedPrincessInventory(const std::string& id);
 
+    // The cosmetics' records, created empty on first read.
+    WardrobeData& GetWardrobeData();
+    BuildingsViewData& GetBuildingsViewData();
+
     // True once after the migrations asked for the wardrobe offers.
     bool ForceWardrobeOffers();
 
@@ -122,6 +128,8 @@ public:
     // The backpack offered for ads: the first of the ads order (stored) when none is.
     const std::optional<std::string>& CurrentAdsOfferBackpack();
     void SwitchAdsOfferBackpack();
+    // The ads order's offer after `id` becomes the offered backpack.
+    void OfferAdsBackpackAfter(const std::string& id);
     // The preview count after this preview.
     int GetAndIncreaseBackpackSeenCount(const std::string& id);
 
@@ -176,9 +184,9 @@ private:
     CharacterPetType _playerCharacterPet = CharacterPetType::None;
     TolerantEnumMap<PrincessInventoryType, std::string> _princessInventory;
     std::vector<std::string> _purchasedPrincessInventoryItems;
-    Runtime::RawValue _wardrobeData;
+    std::shared_ptr<WardrobeData> _wardrobeData;
     bool _forceWardrobeOffers = false;
-    Runtime::RawValue _buildingsViewData;
+    std::shared_ptr<BuildingsViewData> _buildingsViewData;
     std::optional<std::vector<std::string>> _backpacksInventory;
     std::vector<std::string> _seenBackpacks;
     std::vector<std::string> _newBackpacks;

@@ -138,13 +138,53 @@ TEST_F(PetsAndBackpacksAreaTest, ThePrincessStartsWithTheDefaultPiecesAndTheWard
     EXPECT_FALSE(_save.ForceWardrobeOffers());
 }
 
+TEST_F(PetsAndBackpacksAreaTest, TheCosmeticsRecordsAreCreatedOnFirstRead) {
+    nlohmann::ordered_json written = Testing::DocumentOf(_save);
+    EXPECT_FALSE(written.contains("_wardrobeData"));
+    EXPECT_FALSE(written.contains("_buildingsViewData"));
+
+    WardrobeData& wardrobe = _save.GetWardrobeData();
+    EXPECT_TRUE(wardrobe.IsOpenScreenTutorialEnabled());
+    EXPECT_EQ(wardrobe.GetCharacterOutfitData(WardrobeCharacterType::Hero), nullptr);
+    auto hero = std::make_shared<CharacterOutfitData>();
+    wardrobe.AddCharacterOutfitData(WardrobeCharacterType::Hero, hero);
+    EXPECT_TRUE(hero->UnEquipItemFromSet("helmet"));
+    EXPECT_FALSE(hero->UnEquipItemFromSet("helmet"));
+    hero->AddSelectedItem("hat_1");
+    hero->SwitchSelectedItem("hat_1", "hat_2");
+    EXPECT_THAT(hero->SelectedItems(), ElementsAre("hat_2"));
+    EXPECT_EQ(&_save.GetWardrobeData(), &wardrobe);
+
+    BuildingsViewData& buildings = _save.GetBuildingsViewData();
+    auto mill = std::make_shared<BuildingViewData>();
+    buildings.AddBuildingData("mill", mill);
+    mill->AddNewSkin("gold");
+    mill->AddNewSkin("gold");
+    mill->RemoveNewSkin("gold");
+    EXPECT_TRUE(mill->IsSkinNew("gold"));
+    EXPECT_TRUE(buildings.IsAnyNewBuildingViewSkin());
+    mill->RemoveNewSkin("gold");
+    EXPECT_FALSE(buildings.IsAnyNewBuildingViewSkin());
+    written = Testing::DocumentOf(_save);
+    EXPECT_EQ(written["_wardrobeData"]["_charactersOutfitData"]["Hero"]["_selectedItems"],
+              nlohmann::ordered_json::parse(R"(["hat_2"])"));
+    EXPECT_TRUE(written["_buildingsViewData"]["_buildings"].contains("mill"));
+}
+
 TEST_F(PetsAndBackpacksAreaTest, EveryKeyRoundTrips) {
     Testing::ExpectRoundTrip(R"({
         "_unlockedPets": ["wolf_lock"], "_freePetWasGotten": true, "_firstPetWasGotten": true,
         "_playerCharacterPet": 4, "_princessInventory": {"Dress": "dress_1"},
         "_purchasedPrincessInventoryItems": ["dress_0", "dress_1"],
-        "_wardrobeData": {"_charactersOutfitData": {}}, "_forceWardrobeOffers": true,
-        "_buildingsViewData": {"_buildings": []}, "_backpacksInventory": ["basic", "red"],
+        "_wardrobeData": {"_charactersOutfitData": {"Hero": {"_selectedItems": ["hat_1"],
+            "_purchasedItems": ["hat_1", "hat_2"], "_newItems": ["hat_2"],
+            "_unEquippedItemSets": ["helmet"], "IsOldDataMigrated": true}},
+            "PurchaseScreenOpeningNumber": 2, "IsShowBuildingTutorialEnabled": false,
+            "IsOpenBuildingTutorialEnabled": true, "IsOpenScreenTutorialEnabled": true},
+        "_forceWardrobeOffers": true,
+        "_buildingsViewData": {"_buildings": {"mill": {"_purchasedSkins": ["mill_gold"],
+            "_newSkins": ["mill_gold", "mill_gold"], "SelectedSkin": "mill_gold"}}},
+        "_backpacksInventory": ["basic", "red"],
         "_seenBackpacks": ["blue"], "_newBackpacks": ["red"], "_newBackpackInCollection": ["blue"],
         "_activePlayerBackpack": "red", "_lastOwnedBackpack": "red",
         "_currentAdsOfferBackpack": null, "_newPlayerBackpackGetSkinCount": 3,

@@ -61,6 +61,8 @@ public:
     // The farm's record, created (count 0) when missing.
     FarmData& GetFarmData(const std::string& id);
 
+    const Runtime::OrderedMap<std::string, FarmData>& Farms() const { return _farms; }
+
     std::int32_t GetAnimalCount(const std::string& farmId) { return GetFarmData(farmId).Count(); }
 
     // A different count is logged, stored and announced.

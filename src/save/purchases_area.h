@@ -144,6 +144,11 @@ public:
     // empty id (-1 without a descriptor), at 0 for any other id.
     UpgradeLevelContainer& GetUpgradeLevelContainer(const std::string& id, UpgradeType upgradeType);
 
+    const Runtime::OrderedMap<std::string, UpgradeLevelMap>&
+    DedicatedUpgradeLevelContainers() const {
+        return _dedicatedUpgradeLevelContainers;
+    }
+
     // Forgets the object's record of that type; its records of other types stay.
     void RemoveUpgradeLevelContainer(const std::string& id, UpgradeType upgradeType);
 

@@ -42,6 +42,12 @@ public:
     // The ship's berth, created empty when missing.
     TradePortShipContainer& GetTradePortShipContainer(const std::string& id);
 
+    // The ship's berth, or null.
+    TradePortShipContainer* FindTradePortShipContainer(const std::string& id) const {
+        auto found = _shipContainers.find(id);
+        return found == _shipContainers.end() ? nullptr : found->second.get();
+    }
+
     // The ladder values at the ship's capacity level, truncated.
     int GetOrderCapacity(const std::string& id);
     int GetOrderRewardSize(const std::string& id);

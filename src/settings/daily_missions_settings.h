@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
-#include "resources/daily_mission.h"
 #include "resources/resource_type.h"
+#include "settings/daily_mission.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_list.h"
 #include "settings/sprite_reference.h"

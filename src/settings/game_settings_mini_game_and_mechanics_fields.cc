@@ -6,6 +6,7 @@
 #include "settings/game_settings_fields.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/lottery_settings.h"
+#include "settings/medals_settings.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/mine_pass_settings.h"
 #include "settings/resource_exchanger_settings.h"

@@ -25,6 +25,7 @@
 #include "settings/inventory_settings.h"
 #include "settings/level_settings.h"
 #include "settings/lottery_settings.h"
+#include "settings/medals_settings.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/mine_pass_settings.h"
 #include "settings/mission_settings.h"

@@ -16,6 +16,7 @@
 #include "resources/resource_set.h"
 #include "settings/chest_loot_screen_color_scheme.h"
 #include "settings/game_settings.h"
+#include "settings/mine_mini_game_types.h"
 #include "settings/not_enough_screen_settings.h"
 #include "settings/random_source.h"
 #include "settings/typed_count_container.h"
@@ -23,29 +24,6 @@
 namespace Game {
 
 // Enumerations of the mine game's own class.
-enum class MineCellType : std::int32_t {
-    None = -1,
-    Empty = 0,
-    Ground = 1,
-    Stone = 2,
-    Rock = 3,
-    Room = 4,
-    DynamiteBox = 5,
-    Count = 6,
-};
-RUNTIME_TYPE_NAME(MineCellType, "Game.MineMiniGame.CellType");
-RUNTIME_ENUM_MEMBERS(MineCellType, None, Empty, Ground, Stone, Rock, Room, DynamiteBox, Count)
-
-enum class MineSpecialContentType : std::int32_t {
-    Empty = 0,
-    Chest = 1,
-    AncientChest = 2,
-    VipChest = 3,
-    ProgressChest = 4,
-};
-RUNTIME_TYPE_NAME(MineSpecialContentType, "Game.MineMiniGame.SpecialContentType");
-RUNTIME_ENUM_MEMBERS(MineSpecialContentType, Empty, Chest, AncientChest, VipChest, ProgressChest)
-
 enum class MineSkinType : std::int32_t {
     Snow = 0,
     Sand = 1,

@@ -16,11 +16,11 @@
 #include "host/framework/game_settings_external_section.h"
 #include "platform/engine/color.h"
 #include "platform/runtime/enum_traits.h"
-#include "resources/daily_mission.h"
 #include "resources/resource_set.h"
 #include "resources/reward_settings.h"
 #include "resources/target_daily_mission.h"
 #include "settings/chest_loot_screen_color_scheme.h"
+#include "settings/daily_mission.h"
 #include "settings/game_settings.h"
 #include "settings/sprite_reference.h"
 

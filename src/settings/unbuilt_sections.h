@@ -85,13 +85,6 @@ public:
 
 RUNTIME_TYPE_NAME(RegattaSettings, "Game.RegattaSettings");
 
-class MedalsSettings : public Loomwork::GameSettingsExternalSection {
-public:
-    static constexpr auto Fields() { return std::tuple{}; }
-};
-
-RUNTIME_TYPE_NAME(MedalsSettings, "Game.MedalsSettings");
-
 class AchievementSettings : public Loomwork::GameSettingsExternalSection {
 public:
     static constexpr auto Fields() { return std::tuple{}; }

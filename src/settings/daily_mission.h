@@ -1,18 +1,23 @@
 #pragma once
 
 // A repeatable mission of the daily-mission catalogue, which passes, live events and the clan
-// race draw from, and the catalogue's groups; as far as the settings and the save read them.
-// Missions are held by pointer so that one keeps its identity wherever it is listed.
+// race draw from, and the catalogue's groups. A saved pass mission keeps a whole copy of its
+// record. Missions are held by pointer in the catalogue so that one keeps its identity wherever
+// it is listed.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
 #include "resources/authored_field_flags.h"
+#include "resources/resource_type.h"
+#include "settings/ai_enemy_type.h"
+#include "settings/mine_mini_game_types.h"
 
 namespace Game {
 
@@ -79,13 +84,62 @@ public:
 
     const std::string& Id() const { return _id; }
 
+    void SetID(std::string id) { _id = std::move(id); }
+
+    MissionType Type() const { return _type; }
+
+    void SetType(MissionType type) { _type = type; }
+
+    const std::string& Parameter() const { return _parameter; }
+
+    bool HideResourceIcons() const { return _hideResourceIcons; }
+
+    const std::string& UnlockProgressionMission() const { return _unlockProgressionMission; }
+
+    // All listed resources count together; otherwise one of them is chosen per mission.
+    bool MultipleResources() const { return _allAtOnce; }
+
+    bool ShouldSkipFilters() const { return _skipFilters; }
+
+    const std::vector<ResourceType>& Resources() const { return _resources; }
+
+    AIEnemyType Enemy() const { return _enemy; }
+
+    MineCellType DestroyMineBlockType() const { return _destroyMineBlockType; }
+
+    // The same mission apart from its id and parameter: type, flags, unlocking mission, the
+    // resources in any order and the enemy. Finds the catalogue record of a saved copy.
+    bool IsTheSameAs(const DailyMission& other) const;
+
     template <class Self = DailyMission>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_id", &Self::_id, kAuthored)};
+        using Runtime::Field;
+        using T = Self;
+        return std::tuple{
+            Field("_id", &T::_id, kAuthored),
+            Field("_type", &T::_type, kAuthored),
+            Field("_parameter", &T::_parameter, kAuthored),
+            Field("_hideResourceIcons", &T::_hideResourceIcons, kAuthored),
+            Field("_unlockProgressionMission", &T::_unlockProgressionMission, kAuthored),
+            Field("_allAtOnce", &T::_allAtOnce, kAuthored),
+            Field("_skipFilters", &T::_skipFilters, kAuthored),
+            Field("_resources", &T::_resources, kAuthored),
+            Field("_enemy", &T::_enemy, kAuthored),
+            Field("_destroyMineBlockType", &T::_destroyMineBlockType, kAuthored),
+        };
     }
 
 private:
     std::string _id;
+    MissionType _type = MissionType::CollectResourcesT1;
+    std::string _parameter;
+    bool _hideResourceIcons = false;
+    std::string _unlockProgressionMission;
+    bool _allAtOnce = false;
+    bool _skipFilters = false;
+    std::vector<ResourceType> _resources;
+    AIEnemyType _enemy = AIEnemyType::Bat;
+    MineCellType _destroyMineBlockType = MineCellType::Empty;
 };
 
 RUNTIME_TYPE_NAME(DailyMission::MissionGroup, "Game.DailyMission.MissionGroup");

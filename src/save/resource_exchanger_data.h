@@ -1,0 +1,26 @@
+#pragma once
+
+// The resource exchanger's saved state: whether the player has opened it.
+
+#include <tuple>
+
+#include "platform/runtime/data_record.h"
+
+namespace Game {
+
+class ResourceExchangerData {
+public:
+    bool IsResourceExchangerOpened() const { return _isResourceExchangerOpened; }
+
+    void ResourceExchangerWasOpened() { _isResourceExchangerOpened = true; }
+
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_isResourceExchangerOpened",
+                                         &ResourceExchangerData::_isResourceExchangerOpened)};
+    }
+
+private:
+    bool _isResourceExchangerOpened = false;
+};
+
+}  // namespace Game
