@@ -13,6 +13,7 @@
 #include "game/bootstrap/island_location_services.h"
 #include "game/clock/time_utils.h"
 #include "game/play/game_play_component_types.h"
+#include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "missions/story/mission_component_types.h"
@@ -227,8 +228,11 @@ int main(int argc, char** argv) {
         // The bootstrap log has written the failure; reading it here marks it as handled.
         (void)run.Exception();
     }
-    // The process state is taken apart highest layer first, as its resets order it, before the
-    // static destructors run in an order of their own.
+    // Work still waiting under the global token (the clock's server-time retries, network
+    // polls) unwinds now; dropped while suspended it would never be freed. Then the process
+    // state is taken apart highest layer first, as its resets order it, before the static
+    // destructors run in an order of their own.
+    Halden::Threading::EngineCancellationTokenSource::CancelGlobal();
     Runtime::ResetProcessState();
     return exitCode;
 }

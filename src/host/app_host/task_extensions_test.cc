@@ -11,6 +11,7 @@
 #include "platform/engine/application.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/delay.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
@@ -193,6 +194,40 @@ TEST(EngineCancellationTokenSource, GlobalTokenIsOneLiveToken) {
     own.Cancel();
     EXPECT_TRUE(own.Token().IsCancellationRequested());
     EXPECT_FALSE(first.IsCancellationRequested());
+}
+
+// Clears its flag when destroyed: shows whether a coroutine's frame was unwound.
+struct FrameAlive {
+    bool& alive;
+
+    ~FrameAlive() { alive = false; }
+};
+
+Runtime::Task<> WaitUnderGlobalToken(bool& alive) {
+    const FrameAlive frame{alive};
+    const Runtime::CancellationToken token = EngineCancellationTokenSource::GlobalToken();
+    for (;;) {
+        co_await Runtime::Delay(1000, token);
+    }
+}
+
+// A coroutine waiting under the global token holds the token's state, and the state holds the
+// wait's callback: dropped while suspended, neither is ever freed. The end of the process
+// therefore cancels and unwinds such work.
+TEST_F(TaskExtensionsTest, CancelGlobalUnwindsTheWorkWaitingUnderTheGlobalToken) {
+    bool alive = true;
+    const Runtime::CancellationToken old = EngineCancellationTokenSource::GlobalToken();
+    Runtime::Task<> waiting = WaitUnderGlobalToken(alive);
+    EXPECT_EQ(Runtime::MainThreadContext::PendingTimerCount(), 1u);
+
+    EngineCancellationTokenSource::CancelGlobal();
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(Runtime::MainThreadContext::PendingTimerCount(), 0u);
+    EXPECT_TRUE(old.IsCancellationRequested());
+    // The next run starts with a live token of a new source.
+    EXPECT_FALSE(EngineCancellationTokenSource::GlobalToken().IsCancellationRequested());
+    EXPECT_FALSE(EngineCancellationTokenSource::GlobalToken() == old);
 }
 
 }  // namespace
