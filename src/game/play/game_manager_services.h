@@ -26,6 +26,9 @@ class IGameEventsController : public Runtime::IDisposable {
 public:
     virtual void TryReleaseChallengeMissions() = 0;
     virtual void UpdateEvents() = 0;
+
+    // The island the running event takes place on; none without a running event.
+    virtual std::string GetActiveEventIslandName() const { return {}; }
 };
 
 // The two faces of the settings screen.

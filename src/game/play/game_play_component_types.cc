@@ -3,6 +3,9 @@
 #include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_action_scheduler.h"
+#include "hud/button_with_badge_extended.h"
+#include "hud/notification_badge.h"
+#include "hud/season_pass_button.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/loom_button.h"
 
@@ -13,6 +16,10 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<GameSessionActionScheduler>();
     Engine::ComponentTypes::Register<ElementsActionScheduler>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    // The pass buttons' views.
+    Engine::ComponentTypes::Register<SeasonPassButton>();
+    Engine::ComponentTypes::Register<ButtonWithBadgeExtended>();
+    Engine::ComponentTypes::Register<NotificationBadge>();
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
 #include "game/play/game_session_screen_actions.h"
 #include "platform/engine/prefab.h"
@@ -40,6 +41,13 @@ ButtonCanvas(const Engine::Ref<Loomwork::UI::LoomButton>& button,
     return cached;
 }
 
+// The island of the running live event; none without the live-events controller.
+std::string ActiveEventIslandName() {
+    const auto manager = GameManager::Instance();
+    const auto controller = manager ? manager->GameEventsController() : nullptr;
+    return controller ? controller->GetActiveEventIslandName() : std::string();
+}
+
 void HideAtOnce(const Engine::Ref<Engine::UI::CanvasGroup>& group) {
     if (group) {
         group->SetAlpha(0);
@@ -64,10 +72,20 @@ void GameSession::Awake() {
     if (_heroButton) {
         _heroButton->OnClick.Add([] { GameSessionServices::Current().ShowHero(); });
     }
+    if (_seasonPassButton) {
+        _seasonPassButton->OnClick.Add([this] { OnSeasonPassButtonClicked(); });
+    }
+    if (_farmPassButton) {
+        _farmPassButton->OnClick.Add([this] { OnFarmPassButtonClicked(); });
+    }
     HideAtOnce(InventoryButtonCanvas());
     HideAtOnce(HeroButtonCanvas());
+    HideAtOnce(SeasonPassButtonCanvas());
+    HideAtOnce(FarmPassButtonCanvas());
     Deactivate(_inventoryButton);
     Deactivate(_heroButton);
+    Deactivate(_seasonPassButton);
+    Deactivate(_farmPassButton);
 }
 
 Engine::Ref<Engine::UI::CanvasGroup> GameSession::InventoryButtonCanvas() {
@@ -76,6 +94,14 @@ Engine::Ref<Engine::UI::CanvasGroup> GameSession::InventoryButtonCanvas() {
 
 Engine::Ref<Engine::UI::CanvasGroup> GameSession::HeroButtonCanvas() {
     return ButtonCanvas(_heroButton, _heroButtonCanvas);
+}
+
+Engine::Ref<Engine::UI::CanvasGroup> GameSession::SeasonPassButtonCanvas() {
+    return ButtonCanvas(_seasonPassButton, _seasonPassButtonCanvas);
+}
+
+Engine::Ref<Engine::UI::CanvasGroup> GameSession::FarmPassButtonCanvas() {
+    return ButtonCanvas(_farmPassButton, _farmPassButtonCanvas);
 }
 
 void GameSession::OnEnable() {
@@ -127,6 +153,12 @@ void GameSession::OnLevelLoaded(const Parameters& parameters) {
     }
     RecalculateEnemyLevelIndex();
     AddAction(std::make_shared<ShowGameUpdateInfoScreenAction>());
+    // The pass screens open by themselves on arrival, except on the live event's own island.
+    if (GameSaveServices::Current().IsIslandLevelLoaded()
+        && (!save || save->CurrentLocation() != ActiveEventIslandName())) {
+        ShowFarmPass(true, nullptr, std::nullopt);
+        ShowSeasonPass(true, nullptr);
+    }
     _levelLoaded = true;
     auto callbacks = std::move(_levelLoadedCallbacks);
     _levelLoadedCallbacks.clear();
@@ -186,6 +218,8 @@ void GameSession::ShowUI() {
     if (!Settings().HideHeroButton()) {
         static_cast<void>(UpdateHeroButton(kRevealSeconds));
     }
+    static_cast<void>(UpdateSeasonPassButton(kRevealSeconds));
+    static_cast<void>(UpdateFarmPassButton(kRevealSeconds));
     if (_elementsActionScheduler) {
         _elementsActionScheduler->SetIsExecuteActionsEnabled();
     }

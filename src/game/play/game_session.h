@@ -7,10 +7,11 @@
 //
 // It hides the HUD when it is created and reveals it whenever play starts (unless the location's
 // canvas settings keep it hidden); the HUD's buttons then appear one after another through the
-// HUD element queue. The island action queue (GameSessionActionScheduler) sits on the same
-// object: the session tells it when the level has loaded and when the game starts. The screens
-// of queued actions, the joystick and the level-up rewards it asks for go through
-// GameSessionServices (the areas that own them).
+// HUD element queue (the pass buttons once the save has answered the running seasons). The
+// island action queue (GameSessionActionScheduler) sits on the same object: the session tells it
+// when the level has loaded and when the game starts. The screens of queued actions, the
+// joystick and the level-up rewards it asks for go through GameSessionServices (the areas that
+// own them).
 
 #include <array>
 #include <cstdint>
@@ -26,7 +27,10 @@
 #include "game/play/game_session_action_scheduler.h"
 #include "game/play/game_session_services.h"
 #include "game/play/resource_change_cache.h"
+#include "game/play/season_pass_button_showing_action.h"
 #include "host/framework/singleton.h"
+#include "hud/button_with_badge_extended.h"
+#include "hud/season_pass_button.h"
 #include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -37,6 +41,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/currency.h"
+#include "save/pass_seasons.h"
 #include "settings/level_settings.h"
 #include "ui/widgets/loom_button.h"
 
@@ -74,8 +79,9 @@ public:
     bool IsLevelLoaded() const { return _levelLoaded; }
 
     // In order: stores the parameters, enables the joystick (and on the intro island reports
-    // its touches), recomputes the enemy level, queues the new-version notice, runs the waiting
-    // level-loaded callbacks once each and lets the action queue start.
+    // its touches), recomputes the enemy level, queues the new-version notice and, on an island
+    // other than the running live event's, the pass screens that open by themselves, runs the
+    // waiting level-loaded callbacks once each and lets the action queue start.
     void OnLevelLoaded(const Parameters& parameters);
     // Runs at once when the level has loaded, else once it has.
     void SubscribeLevelLoaded(std::function<void(const Parameters&)> callback);
@@ -107,6 +113,41 @@ public:
     // (queued on the HUD element queue when it was hidden), and the hero button tutorial runs
     // for the first item and once more for the first sword. True when it was hidden.
     bool UpdateHeroButton(float actionDuration);
+
+    // The passes (the season pass and the farm pass). ShowSeasonPass and ShowFarmPass ask the
+    // save for the running season and queue its screen: with `useTimeout` (openings by
+    // themselves) at most once per the settings' interval, otherwise at once; `callback` runs
+    // when the screen has closed or could not open, also when no season runs (the button is then
+    // hidden). `itemId` is the farm pass reward the screen scrolls to.
+    void ShowSeasonPass(bool useTimeout, std::function<void()> callback);
+    void ShowFarmPass(bool useTimeout, std::function<void()> callback,
+                      std::optional<std::string> itemId);
+    void ShowSeasonPassScreen(const GameSettings::BattlePassSet* set, BattlePassSeason* season,
+                              bool useTimeout, std::function<void()> callback);
+    void ShowFarmPassScreen(const FarmPassSet* set, FarmPassSeason* season, bool useTimeout,
+                            std::function<void()> callback, std::optional<std::string> itemId);
+    // The taps on the pass buttons: the screens without the timeout.
+    void OnSeasonPassButtonClicked();
+    void OnFarmPassButtonClicked();
+    // Start the next season when one is due; a season started so opens its screen.
+    void UpdateBattlePasses();
+    void UpdateFarmPasses();
+    // While the island runs, unless the button shows or the canvas settings hide it: queues the
+    // button's reveal on the HUD element queue (reusing one still pending), which shows the
+    // button once the save has answered the running season; then starts a due season. True when
+    // it got that far.
+    bool UpdateSeasonPassButton(float actionDuration);
+    bool UpdateFarmPassButton(float actionDuration);
+    // Nothing without a season; otherwise the badge and the view follow the season, and the
+    // button is activated and faded in.
+    void ShowSeasonPassButton(const std::shared_ptr<BattlePassSeason>& season,
+                              const GameSettings::BattlePassSet* set);
+    void ShowFarmPassButton(const std::shared_ptr<FarmPassSeason>& season, const FarmPassSet* set);
+    void HideSeasonPassButton();
+    void HideFarmPassButton();
+    void UpdateSeasonPassButtonView(const BattlePassSeason* season);
+    Engine::Ref<Engine::UI::CanvasGroup> SeasonPassButtonCanvas();
+    Engine::Ref<Engine::UI::CanvasGroup> FarmPassButtonCanvas();
 
     // The whole HUD's groups towards `value`, over `time` seconds or at once; interactable
     // exactly when `value` is above 0.
@@ -155,6 +196,10 @@ public:
         return std::tuple{Field("_canvasGroups", &Self::_canvasGroups),
                           Field("_inventoryButton", &Self::_inventoryButton),
                           Field("_heroButton", &Self::_heroButton),
+                          Field("_seasonPassButton", &Self::_seasonPassButton),
+                          Field("_farmPassButton", &Self::_farmPassButton),
+                          Field("_seasonPassButtonView", &Self::_seasonPassButtonView),
+                          Field("_farmPassButtonView", &Self::_farmPassButtonView),
                           Field("_gameSessionActionScheduler", &Self::_gameSessionActionScheduler),
                           Field("_elementsActionScheduler", &Self::_elementsActionScheduler)};
     }
@@ -195,6 +240,15 @@ private:
     Engine::Ref<Loomwork::UI::LoomButton> _heroButton;
     Engine::Ref<Engine::UI::CanvasGroup> _inventoryButtonCanvas;
     Engine::Ref<Engine::UI::CanvasGroup> _heroButtonCanvas;
+    Engine::Ref<Loomwork::UI::LoomButton> _seasonPassButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _farmPassButton;
+    Engine::Ref<SeasonPassButton> _seasonPassButtonView;
+    Engine::Ref<ButtonWithBadgeExtended> _farmPassButtonView;
+    Engine::Ref<Engine::UI::CanvasGroup> _seasonPassButtonCanvas;
+    Engine::Ref<Engine::UI::CanvasGroup> _farmPassButtonCanvas;
+    std::shared_ptr<SeasonPassButtonShowingAction<BattlePassSeason, GameSettings::BattlePassSet>>
+        _battlePassAction;
+    std::shared_ptr<SeasonPassButtonShowingAction<FarmPassSeason, FarmPassSet>> _farmPassAction;
     Engine::Ref<GameSessionActionScheduler> _gameSessionActionScheduler;
     Engine::Ref<ElementsActionScheduler> _elementsActionScheduler;
 

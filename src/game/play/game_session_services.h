@@ -1,11 +1,11 @@
 #pragma once
 
 // What the island session asks of the screens and features around it: the offer and store
-// screens, the fast-travel tutorial and the new-version notice, the joystick, the content
-// downloads and the level-up rewards. Each area registers its part when it is built. For a
-// screen, every answer of this base means "that screen is not there": nothing opens and the
-// close callback runs at once, so the island action that asked completes and the queue moves
-// on; content downloads go through the game's content helper.
+// screens, the fast-travel tutorial, the pass screens and the new-version notice, the joystick,
+// the content downloads and the level-up rewards. Each area registers its part when it is built.
+// For a screen, every answer of this base means "that screen is not there": nothing opens and
+// the close callback runs at once, so the island action that asked completes and the queue
+// moves on; content downloads go through the game's content helper.
 
 #include <functional>
 #include <memory>
@@ -19,6 +19,7 @@
 #include "resources/resource_type.h"
 #include "save/currency.h"
 #include "save/game_save_services.h"
+#include "save/pass_seasons.h"
 #include "settings/travel_and_social_settings.h"
 
 namespace Loomwork::UI {
@@ -70,6 +71,23 @@ public:
     virtual void ShowFastTravelTutorialScreen(
         const GameSettings::FastTravelSettings::TutorialSettings& /*tutorialSettings*/,
         Closed closed) {
+        closed();
+    }
+
+    // The pass screens: whether one is open, and one opened for a running season (the farm
+    // pass's scrolled to the reward `focusRewardId`).
+    virtual bool IsSeasonPassScreenOpen() const { return false; }
+
+    virtual void ShowSeasonPassScreen(const GameSettings::BattlePassSet& /*set*/,
+                                      BattlePassSeason& /*season*/, Closed closed) {
+        closed();
+    }
+
+    virtual bool IsFarmPassScreenOpen() const { return false; }
+
+    virtual void ShowFarmPassScreen(const FarmPassSet& /*set*/, FarmPassSeason& /*season*/,
+                                    const std::optional<std::string>& /*focusRewardId*/,
+                                    Closed closed) {
         closed();
     }
 

@@ -1,8 +1,13 @@
 #include "game/play/gameplay_save_services.h"
 
+#include <utility>
+
 #include "game/clock/time_manager.h"
+#include "game/clock/time_utils.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_session.h"
+#include "host/framework/loom_game_settings.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 
@@ -25,6 +30,30 @@ void GameplaySaveServices::ShowStoreTicketsScreen(const std::string& actionSourc
     if (const auto session = GameSession::Instance()) {
         session->ShowStoreTicketsScreen(actionSource, actionInitiator, delay);
     }
+}
+
+void GameplaySaveServices::UpdateSeasonPassButtonView(const std::string& seasonId) {
+    const auto session = GameSession::Instance();
+    const auto save = GameSaveData::Instance();
+    if (!session || !save) {
+        return;
+    }
+    const auto& seasons = save->BattlePassSeasons();
+    const auto season = seasons.find(seasonId);
+    session->UpdateSeasonPassButtonView(season != seasons.end() ? season->second.get() : nullptr);
+}
+
+bool GameplaySaveServices::ShouldUseLocalTime() const {
+    return TimeManager::ShouldUseLocalTime();
+}
+
+void GameplaySaveServices::TryGetServerTime(
+    std::function<void(std::optional<Runtime::DateTime>)> answer) {
+    TimeUtils::TryGetServerTime(std::move(answer));
+}
+
+bool GameplaySaveServices::IsDevelopmentBuild() const {
+    return Loomwork::LoomGameSettings<>::Instance()->IsDevelopmentBuild();
 }
 
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,6 +107,22 @@ public:
              std::move(closed));
     }
 
+    bool IsSeasonPassScreenOpen() const override { return seasonPassScreenOpen; }
+
+    void ShowSeasonPassScreen(const GameSettings::BattlePassSet& set, BattlePassSeason&,
+                              Closed closed) override {
+        Open("season pass " + set.PassID(), std::move(closed));
+    }
+
+    bool IsFarmPassScreenOpen() const override { return farmPassScreenOpen; }
+
+    void ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason&,
+                            const std::optional<std::string>& focusRewardId,
+                            Closed closed) override {
+        Open("farm pass " + set.PassID() + (focusRewardId ? " at " + *focusRewardId : ""),
+             std::move(closed));
+    }
+
     void ShowGameUpdateInfoScreen(Closed closed) override {
         Open("update info", std::move(closed));
     }
@@ -123,6 +140,8 @@ public:
     std::size_t OpenCount() const { return _open.size(); }
 
     std::vector<std::string> shown;
+    bool seasonPassScreenOpen = false;
+    bool farmPassScreenOpen = false;
 
 private:
     template <class T>

@@ -1,0 +1,26 @@
+#include "hud/button_with_badge_extended.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kShowDelaySeconds = 0.2f;
+
+}  // namespace
+
+void ButtonWithBadgeExtended::SetBadgeActive(bool active, bool animated) {
+    if (!_badge) {
+        return;
+    }
+    if (active && animated) {
+        _badge->Show(kShowDelaySeconds, true);
+    } else if (active) {
+        _badge->ShowImmediate(true);
+    } else if (animated) {
+        _badge->Hide(nullptr);
+    } else {
+        _badge->HideImmediate();
+    }
+}
+
+}  // namespace Game
