@@ -1,8 +1,11 @@
 #include "hud/splash_transition.h"
 
+#include <type_traits>
 #include <utility>
 
+#include "content/game/addressable_helper.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
@@ -15,6 +18,38 @@ namespace Game {
 namespace {
 
 constexpr float kPartSeconds = SplashTransition::DefaultDuration;
+constexpr float kHintSeconds = 3;
+
+// A part's fade on unscaled time, tagged with what it fades.
+template <class Target>
+Engine::Tween FadePart(Target& target, float value, Engine::Ease ease) {
+    return Engine::UI::UiTweens::Fade(target, value, kPartSeconds)
+        .SetEase(ease)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(&target);
+}
+
+// Fades a part out and deactivates it at the end, or both at once.
+template <class Target>
+void HidePart(const Engine::Ref<Target>& target, bool animated) {
+    Engine::Tweens::Kill(target.Get());
+    if (!animated) {
+        target->SceneObject()->SetActive(false);
+        if constexpr (std::is_same_v<Target, Engine::UI::CanvasGroup>) {
+            target->SetAlpha(0);
+        } else {
+            Engine::Color color = target->Color();
+            color.a = 0;
+            target->SetColor(color);
+        }
+        return;
+    }
+    FadePart(*target, 0, Engine::Ease::InSine).OnComplete([target] {
+        if (target) {
+            target->SceneObject()->SetActive(false);
+        }
+    });
+}
 
 }  // namespace
 
@@ -23,16 +58,51 @@ void SplashTransition::Awake() {
     if (_rootCanvasGroup) {
         _rootCanvasGroup->SetEnabled(false);
     }
-    _progressVisible = true;
-    HideProgressBar(false);
+    HideParts();
     ResetProgress();
 }
 
 void SplashTransition::OnDestroy() {
     _sequence.Kill();
-    if (_progressCanvasGroup) {
-        Engine::Tweens::Kill(_progressCanvasGroup.Get());
+    for (const Engine::TweenId& id :
+         {Engine::TweenId(_progressCanvasGroup.Get()), Engine::TweenId(_loadingIcon.Get()),
+          Engine::TweenId(_errorCanvasGroup.Get()), Engine::TweenId(_randomText.Get())}) {
+        Engine::Tweens::Kill(id);
     }
+}
+
+void SplashTransition::HideParts() {
+    _progressVisible = true;
+    HideProgressBar(false);
+    _loadingIndicatorVisible = true;
+    HideLoadingIndicator(false);
+    _errorVisible = true;
+    HideError(false);
+}
+
+void SplashTransition::SetLoadingIcon(Engine::Ref<Engine::UI::Image> icon) {
+    _loadingIcon = std::move(icon);
+    _loadingIndicatorVisible = true;
+    HideLoadingIndicator(false);
+}
+
+void SplashTransition::SetErrorPart(
+    Engine::Ref<Engine::UI::CanvasGroup> group, Engine::Ref<Engine::UI::UIText> error,
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> localizedError) {
+    _errorCanvasGroup = std::move(group);
+    _error = std::move(error);
+    _localizedError = std::move(localizedError);
+    _errorVisible = true;
+    HideError(false);
+}
+
+void SplashTransition::SetHintPart(
+    Engine::Ref<Engine::UI::UIText> text,
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> localizedText,
+    std::vector<std::string> keys) {
+    _randomText = std::move(text);
+    _localizedRandomText = std::move(localizedText);
+    _randomTextKeys = std::move(keys);
 }
 
 void SplashTransition::SetProgressPart(Engine::Ref<Engine::UI::CanvasGroup> group,
@@ -55,6 +125,15 @@ void SplashTransition::SetStage(OperationStage value) {
         ShowProgressBar();
     } else {
         HideProgressBar(true);
+        HideLoadingIndicator(true);
+    }
+}
+
+void SplashTransition::SetException(std::exception_ptr value) {
+    if (value == nullptr) {
+        HideError(true);
+    } else {
+        ShowError(value);
     }
 }
 
@@ -91,11 +170,10 @@ void SplashTransition::ShowProgressBar() {
         return;
     }
     Engine::Tweens::Kill(_progressCanvasGroup.Get());
+    HideLoadingIndicator(true);
+    StartRandomText();
     _progressCanvasGroup->SceneObject()->SetActive(true);
-    Engine::UI::UiTweens::Fade(*_progressCanvasGroup, 1, kPartSeconds)
-        .SetEase(Engine::Ease::OutSine)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(_progressCanvasGroup.Get());
+    FadePart(*_progressCanvasGroup, 1, Engine::Ease::OutSine);
 }
 
 void SplashTransition::HideProgressBar(bool animated) {
@@ -103,24 +181,91 @@ void SplashTransition::HideProgressBar(bool animated) {
         return;
     }
     _progressVisible = false;
-    if (!_progressCanvasGroup) {
+    StopRandomText();
+    if (_progressCanvasGroup) {
+        HidePart(_progressCanvasGroup, animated);
+    }
+}
+
+void SplashTransition::HideLoadingIndicator(bool animated) {
+    if (!_loadingIndicatorVisible) {
         return;
     }
-    Engine::Tweens::Kill(_progressCanvasGroup.Get());
-    if (!animated) {
-        _progressCanvasGroup->SceneObject()->SetActive(false);
-        _progressCanvasGroup->SetAlpha(0);
+    _loadingIndicatorVisible = false;
+    if (_loadingIcon) {
+        HidePart(_loadingIcon, animated);
+    }
+}
+
+void SplashTransition::ShowError(const std::exception_ptr& error) {
+    const AddressableHelper::LocalizedMessage message =
+        AddressableHelper::GetLocalizedExceptionMessage(error);
+    if (_errorVisible) {
+        HideError(false);
+    }
+    _errorVisible = true;
+    if (!_errorCanvasGroup) {
         return;
     }
-    Engine::UI::UiTweens::Fade(*_progressCanvasGroup, 0, kPartSeconds)
-        .SetEase(Engine::Ease::InSine)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(_progressCanvasGroup.Get())
-        .OnComplete([group = _progressCanvasGroup] {
-            if (group) {
-                group->SceneObject()->SetActive(false);
-            }
-        });
+    _errorCanvasGroup->SceneObject()->SetActive(true);
+    if (_localizedError && !message.key) {
+        _localizedError->SetCustomText(message.message);
+    } else if (_localizedError) {
+        _localizedError->RemoveCustomText();
+        _localizedError->SetKey(*message.key, message.message, false);
+    } else if (_error) {
+        _error->SetText(message.message);
+    }
+    FadePart(*_errorCanvasGroup, 1, Engine::Ease::OutSine);
+}
+
+void SplashTransition::HideError(bool animated) {
+    if (!_errorVisible) {
+        return;
+    }
+    _errorVisible = false;
+    if (_errorCanvasGroup) {
+        HidePart(_errorCanvasGroup, animated);
+    }
+}
+
+void SplashTransition::StartRandomText() {
+    if (_randomTextRoutine.IsRunning() || !_randomText || _randomTextKeys.empty()) {
+        return;
+    }
+    Engine::Tweens::Kill(_randomText.Get());
+    _randomText->SceneObject()->SetActive(true);
+    _randomTextRoutine = StartRoutine(RandomTexts());
+}
+
+void SplashTransition::StopRandomText() {
+    if (!_randomTextRoutine.IsRunning()) {
+        return;
+    }
+    StopRoutine(_randomTextRoutine);
+    _randomTextRoutine = {};
+    HidePart(_randomText, true);
+}
+
+Engine::Routine SplashTransition::RandomTexts() {
+    std::size_t index = static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(_randomTextKeys.size())));
+    for (;;) {
+        if (_localizedRandomText) {
+            _localizedRandomText->SetKey(_randomTextKeys[index]);
+        }
+        if (_randomText) {
+            FadePart(*_randomText, 1, Engine::Ease::OutSine);
+        }
+        co_yield Engine::WaitForSecondsRealtime{kPartSeconds};
+        co_yield Engine::WaitForSeconds{kHintSeconds};
+        if (_randomText) {
+            FadePart(*_randomText, 0, Engine::Ease::InSine);
+        }
+        co_yield Engine::WaitForSecondsRealtime{kPartSeconds};
+        co_yield Engine::WaitForSeconds{kPartSeconds};
+        index = (index + 1) % _randomTextKeys.size();
+    }
 }
 
 void SplashTransition::SetFade(float value) {
@@ -144,7 +289,7 @@ void SplashTransition::Show(ViewStyle style, std::function<void()> callback, flo
         return;
     }
     _visible = true;
-    HideProgressBar(false);
+    HideParts();
     ResetProgress();
     if (style != ViewStyle::Default && style != ViewStyle::Raid && style != ViewStyle::Clans) {
         Runtime::Console::LogWarning(
@@ -182,6 +327,8 @@ void SplashTransition::Hide(std::function<void()> callback, float preDelay, floa
     }
     _visible = false;
     HideProgressBar(true);
+    HideLoadingIndicator(true);
+    HideError(true);
     Engine::Tween fadeOut =
         Engine::Tweens::To([this] { return Fade(); }, [this](float value) { SetFade(value); }, 0.0f,
                            _fadeDuration)

@@ -4,15 +4,19 @@
 // styles, and fades out again, on unscaled time, so it works while the game is paused. Showing
 // while visible and hiding while hidden complete at once. While visible it is the progress sink
 // of content operations: a download shows its progress bar with the percentage; another stage
-// hides it. The loading indicator, the error line and the hint texts are still to come.
+// hides it, and a failure shows its localized message in the error line. While the progress bar
+// shows, hint texts fade in and out one after another.
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "content/service/operation_types.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -20,6 +24,7 @@
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
+#include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
 
@@ -69,6 +74,19 @@ public:
                          Engine::Ref<Engine::UI::Image> bar,
                          Engine::Ref<Engine::UI::UIText> percent);
 
+    // Scene configuration: the loading indicator's icon.
+    void SetLoadingIcon(Engine::Ref<Engine::UI::Image> icon);
+
+    // Scene configuration: the error part (its group, the text and its localization).
+    void SetErrorPart(Engine::Ref<Engine::UI::CanvasGroup> group,
+                      Engine::Ref<Engine::UI::UIText> error,
+                      Engine::Ref<Loomwork::Localization::LocalizedTextModule> localizedError);
+
+    // Scene configuration: the hint text, its localization and the keys it goes through.
+    void SetHintPart(Engine::Ref<Engine::UI::UIText> text,
+                     Engine::Ref<Loomwork::Localization::LocalizedTextModule> localizedText,
+                     std::vector<std::string> keys);
+
     // The progress sink. A stage is taken only while visible and when it changes: Downloading
     // shows the progress bar, any other hides it. The stage is kept across showing and hiding.
     OperationStage Stage() const override { return _stage; }
@@ -79,10 +97,11 @@ public:
 
     void SetStatus(OperationStatus value) override { _status = value; }
 
-    // Always none: a failure is shown, not kept.
+    // Always none: a failure is shown, not kept. None hides the error line; a failure shows
+    // its localized message there (replacing one shown without a fade-out).
     std::exception_ptr Exception() const override { return nullptr; }
 
-    void SetException(std::exception_ptr /*value*/) override {}
+    void SetException(std::exception_ptr value) override;
 
     // Clamped to 0..1; the bar's fill and the whole percentage follow unless the value is about
     // the current one. -1 after a reset.
@@ -101,6 +120,10 @@ public:
 
     bool ProgressVisible() const { return _progressVisible; }
 
+    bool LoadingIndicatorVisible() const { return _loadingIndicatorVisible; }
+
+    bool ErrorVisible() const { return _errorVisible; }
+
 protected:
     // Starts hidden.
     void Awake() override;
@@ -116,6 +139,16 @@ private:
 
     void ShowProgressBar();
     void HideProgressBar(bool animated);
+    void HideLoadingIndicator(bool animated);
+    void ShowError(const std::exception_ptr& error);
+    void HideError(bool animated);
+    // Every part hidden at once.
+    void HideParts();
+    void StartRandomText();
+    void StopRandomText();
+    // From a random key on: each hint fades in, stays 3 s of game time, fades out, and 0.2 s
+    // later the next follows, without end.
+    Engine::Routine RandomTexts();
     // The bar empty and the text "0%" (as written, not in the percentage format).
     void ResetProgress();
 
@@ -129,6 +162,16 @@ private:
     Engine::Ref<Engine::UI::Image> _progressBar;
     Engine::Ref<Engine::UI::UIText> _progressPercent;
     bool _progressVisible = false;
+    Engine::Ref<Engine::UI::Image> _loadingIcon;
+    bool _loadingIndicatorVisible = false;
+    Engine::Ref<Engine::UI::CanvasGroup> _errorCanvasGroup;
+    Engine::Ref<Engine::UI::UIText> _error;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _localizedError;
+    bool _errorVisible = false;
+    Engine::Ref<Engine::UI::UIText> _randomText;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _localizedRandomText;
+    std::vector<std::string> _randomTextKeys;
+    Engine::RoutineHandle _randomTextRoutine;
     OperationStage _stage = OperationStage::None;
     OperationStatus _status = OperationStatus::None;
     float _progressValue = -1;

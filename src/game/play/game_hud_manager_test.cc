@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "game/play/gameplay_save_services.h"
+#include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/ui_int_text_value.h"
 
 namespace Game {
@@ -195,6 +198,68 @@ TEST_F(GameHudManagerTest, TheSplashShowsADownloadsProgressWhileVisible) {
     StepFrames(3, 0.1f);
     EXPECT_FALSE(part->ActiveSelf());
     EXPECT_FALSE(_splash->ProgressVisible());
+}
+
+TEST_F(GameHudManagerTest, TheSplashTurnsHintTextsWhileTheProgressBarShows) {
+    using Stage = SplashTransition::OperationStage;
+    auto progress = Engine::SceneObject::Create("Progress", _splash->Transform());
+    _splash->SetProgressPart(progress->AddComponent<Engine::UI::CanvasGroup>(), {}, {});
+    auto hint = Engine::SceneObject::Create("Hint", _splash->Transform());
+    const auto text = hint->AddComponent<Engine::UI::UIText>();
+    const auto localized = hint->AddComponent<Loomwork::Localization::LocalizedTextModule>();
+    _splash->SetHintPart(text, localized, {"hint_a", "hint_b", "hint_c"});
+    Engine::Testing::ScriptedRandom::Install()->Ints({1});
+
+    _hud->ShowTransitionSplash(ViewStyle::Default, nullptr);
+    _splash->SetStage(Stage::Downloading);
+    EXPECT_TRUE(hint->ActiveSelf());
+    EXPECT_EQ(localized->Key(), "hint_b");
+    StepFrames(2, 0.1f);
+    EXPECT_FLOAT_EQ(text->Color().a, 1);
+    // 0.2 s in, 3 s shown, 0.2 s out and 0.2 s between hints; the keys wrap around.
+    StepFrames(28, 0.1f);
+    EXPECT_EQ(localized->Key(), "hint_b");
+    StepFrames(15, 0.1f);
+    EXPECT_EQ(localized->Key(), "hint_c");
+    StepFrames(36, 0.1f);
+    EXPECT_EQ(localized->Key(), "hint_a");
+
+    _splash->SetStage(Stage::Loading);
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(hint->ActiveSelf());
+    StepFrames(40, 0.1f);
+    EXPECT_EQ(localized->Key(), "hint_a");  // stopped
+}
+
+TEST_F(GameHudManagerTest, TheSplashShowsAFailureInItsErrorLineUntilItIsCleared) {
+    auto error = Engine::SceneObject::Create("Error", _splash->Transform());
+    const auto group = error->AddComponent<Engine::UI::CanvasGroup>();
+    const auto text = error->AddComponent<Engine::UI::UIText>();
+    const auto localized = error->AddComponent<Loomwork::Localization::LocalizedTextModule>();
+    _splash->SetErrorPart(group, text, localized);
+    auto icon = Engine::SceneObject::Create("Loading", _splash->Transform());
+    _splash->SetLoadingIcon(icon->AddComponent<Engine::UI::Image>());
+    EXPECT_FALSE(error->ActiveSelf());
+    EXPECT_FALSE(icon->ActiveSelf());
+
+    _splash->SetException(std::make_exception_ptr(Runtime::TimeoutException()));
+    EXPECT_TRUE(error->ActiveSelf());
+    EXPECT_EQ(localized->Key(), "something_wrong_key");
+    EXPECT_FALSE(localized->HasCustomText());
+    StepFrames(3, 0.1f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+
+    // A second failure replaces the first without fading it out.
+    _splash->SetException(std::make_exception_ptr(Runtime::TimeoutException()));
+    EXPECT_EQ(group->Alpha(), 0);
+    StepFrames(3, 0.1f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1);
+
+    _splash->SetException(nullptr);
+    EXPECT_FALSE(_splash->ErrorVisible());
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(error->ActiveSelf());
+    EXPECT_EQ(_splash->Exception(), nullptr);
 }
 
 TEST(GameHudManagerInstanceTest, ThereIsNoGameHudWithoutOneOrBesideAnotherHud) {
