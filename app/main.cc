@@ -1,7 +1,8 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
-// closes a screen, then quits through the application's quit path (which saves). The exit code is
-// 0 after a successful start-up and screen, and 1 otherwise.
+// closes a screen, plays a scripted upgrade on the island, then quits through the application's
+// quit path (which saves). The exit code is 0 after a successful start-up and screen, and 1
+// otherwise.
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "buildings/buildings_component_types.h"
+#include "buildings/skip_time_parameters.h"
+#include "buildings/upgrade_controller.h"
 #include "game/bootstrap/bootstrap.h"
 #include "game/bootstrap/island_location_services.h"
 #include "game/clock/time_utils.h"
@@ -34,8 +38,10 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_component_types.h"
+#include "publisher/quill_kit.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
@@ -128,6 +134,56 @@ bool OpenAndCloseStartupScreen() {
     return true;
 }
 
+// The scripted upgrade on the island: buys axe levels until one waits for its timer, ends that
+// timer through its skip request (as the skip-time screen's complete button does) and lets the
+// island's upgrade controller apply the level in a later frame. Each applied level is logged
+// with the player's XP. False (logged) when no level got applied.
+bool PlayScriptedUpgrade() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
+    if (!save || !level.IsLoaded()) {
+        Runtime::Console::LogError("The scripted upgrade found no island.");
+        return false;
+    }
+    // The level scene's controller, which the island's own start-up does not place yet.
+    Engine::Ref<UpgradeController> controller = UpgradeController::Instance();
+    if (!controller) {
+        controller = Engine::SceneObject::Create("UpgradeController", level)
+                         ->AddComponent<UpgradeController>();
+    }
+    controller->Initialize();
+    int applied = 0;
+    const Runtime::EventSubscription subscription = controller->UpgradeApplied.Add(
+        [&applied, &save](UpgradeType type, const std::string& owner) {
+            ++applied;
+            const int level = save->GetUpgradeLevelContainer(owner, type).LevelIndex() + 1;
+            Runtime::Console::Log("Scripted upgrade: upgrade applied, " + Runtime::EnumName(type)
+                                  + " level " + std::to_string(level) + ", XP "
+                                  + std::to_string(save->XP()) + ".");
+        });
+    constexpr int kMaxPurchases = 3;
+    for (int purchase = 0; purchase < kMaxPurchases; ++purchase) {
+        if (!controller->AddLevel("", UpgradeType::Axe)) {
+            break;
+        }
+    }
+    if (TimeContainer* timer = controller->TryGetUpgradeTimeContainer("", UpgradeType::Axe)) {
+        const int before = applied;
+        Runtime::Console::Log("Scripted upgrade: Axe waits "
+                              + std::to_string(static_cast<int>(timer->Interval()))
+                              + " s; skipping its time.");
+        TimeContainerSkipTimeParameters(*timer, "scripted_session", {}).Complete();
+        Engine::FrameLoop::RunUntil([&] { return applied > before; }, kMaxStartupFrames,
+                                    kFrameSeconds);
+    }
+    controller->UpgradeApplied.Remove(subscription);
+    if (applied == 0) {
+        Runtime::Console::LogError("The scripted upgrade applied no level.");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace Game
 
 int main(int argc, char** argv) {
@@ -163,6 +219,7 @@ int main(int argc, char** argv) {
     Game::RegisterPlayerComponentTypes();
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
+    Game::RegisterBuildingsComponentTypes();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 
@@ -185,6 +242,12 @@ int main(int argc, char** argv) {
     }
 
     Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
+    // The publisher's remote configuration stands in with its defaults, which switch delayed
+    // upgrades off; the runner's answers switch them on, so that the scripted session plays a
+    // timed upgrade.
+    QuillKitInternal::QuillKitGameConfig remoteConfig;
+    remoteConfig.DelayedUpgradesEnabled = 1;
+    QuillKitInternal::QuillKit::SetGameConfig(std::move(remoteConfig));
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions({.failStartup = options.failStartup});
     Game::Bootstrap::RegisterMainScene();
@@ -211,6 +274,9 @@ int main(int argc, char** argv) {
         Runtime::Console::Log("Loaded scenes: " + scenes + ".");
     }
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
+    if (run.IsCompletedSuccessfully()) {
+        (void)Game::PlayScriptedUpgrade();
+    }
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.

@@ -69,6 +69,17 @@ GameRunner.OpensAndClosesAScreen)
     run_game --data "$data"
     expect_log "The screen 'StartupScreen' opened and closed."
     ;;
+GameRunner.PlaysAScriptedUpgrade)
+    # The axe's first level applies at once; the next waits for its timer, which the script
+    # skips; the quit path saves the raised level with no running upgrade left.
+    run_game --data "$data"
+    expect_log "Scripted upgrade: upgrade applied, Axe level 2"
+    expect_log "Scripted upgrade: Axe waits 60 s; skipping its time."
+    expect_log "Scripted upgrade: upgrade applied, Axe level 3"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_levelIndex": 2'
+    expect_log '"_delayedUpgrades": {}'
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -1,15 +1,21 @@
 #pragma once
 
 // What buildings and upgrades ask of areas that are not built yet or sit above them: the
-// analytics reports of upgrades and skipped time, and the farm pass, whose upgrade missions a
-// finished timed upgrade completes. The base answers mean "not there": nothing is reported and no
-// mission is completed. Those areas (or a test) register an implementation.
+// analytics reports of upgrades and skipped time, the farm pass, whose upgrade missions a
+// finished timed upgrade completes, and the skip-time screen's neighbours (the not-enough flow,
+// the store's skip-time section, the tutorial overlays). The base answers mean "not there":
+// nothing is reported, no mission is completed, no other screen opens and no overlay shows.
+// Those areas (or a test) register an implementation.
 
 #include <memory>
 #include <string>
 
 #include "resources/resource_type.h"
 #include "settings/upgrade_type.h"
+
+namespace Engine::UI {
+class RectTransform;
+}
 
 namespace Game {
 
@@ -51,6 +57,30 @@ public:
         (void)timeLeft;
         (void)target;
     }
+
+    // "skip_time_screen": the skip-time screen opened on a timer with `timeLeft` whole minutes
+    // left, for the owner `target`.
+    virtual void TrackSkipTimeScreen(int timeLeft, const std::string& target) {
+        (void)timeLeft;
+        (void)target;
+    }
+
+    // The not-enough flow for `missing` more of `type`, from `placement`.
+    virtual void NotEnoughSomething(ResourceType type, int missing, const std::string& placement) {
+        (void)type;
+        (void)missing;
+        (void)placement;
+    }
+
+    // Opens the store at its skip-time items ("skip_time" in the special section), from
+    // `placement`, as the player asked.
+    virtual void ShowSkipTimeStore(const std::string& placement) { (void)placement; }
+
+    // Hides every tutorial overlay.
+    virtual void HideTutorial() {}
+
+    // The tutorial shade and a click hint over `target`, the shade hidden when clicked.
+    virtual void ShowClickTutorial(Engine::UI::RectTransform& target) { (void)target; }
 
     // Completes the first active farm-pass mission that asks for an upgrade of `type`.
     virtual void ForceCompletePassMission(UpgradeType type) { (void)type; }

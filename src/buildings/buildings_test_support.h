@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_services.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -43,9 +45,30 @@ public:
                + actionType + " " + std::to_string(timeLeft) + " " + target);
     }
 
+    void TrackSkipTimeScreen(int timeLeft, const std::string& target) override {
+        Record("skip_time_screen " + std::to_string(timeLeft) + " " + target);
+    }
+
+    void NotEnoughSomething(ResourceType type, int missing, const std::string& placement) override {
+        Record("not enough " + Runtime::EnumName(type) + " " + std::to_string(missing) + " "
+               + placement);
+    }
+
+    void ShowSkipTimeStore(const std::string& placement) override {
+        Record("store skip_time " + placement);
+    }
+
+    void HideTutorial() override { ++tutorialHides; }
+
+    void ShowClickTutorial(Engine::UI::RectTransform& target) override {
+        Record("tutorial hint " + target.SceneObject()->Name());
+    }
+
     void ForceCompletePassMission(UpgradeType type) override {
         Record("pass mission " + Runtime::EnumName(type));
     }
+
+    int tutorialHides = 0;
 
 private:
     void Record(std::string line) { _trace->push_back(std::move(line)); }
@@ -73,7 +96,8 @@ protected:
         services = std::move(next);
         GameSaveServices::SetCurrent(services);
         trace = std::make_shared<std::vector<std::string>>();
-        BuildingsServices::SetCurrent(std::make_shared<RecordingBuildingsServices>(trace));
+        buildings = std::make_shared<RecordingBuildingsServices>(trace);
+        BuildingsServices::SetCurrent(buildings);
         auto provider = std::make_shared<RecordingProvider>();
         if (saved) {
             provider->SetData(std::move(saved));
@@ -91,6 +115,7 @@ protected:
 
     std::shared_ptr<RecordingServices> services;
     std::shared_ptr<std::vector<std::string>> trace;
+    std::shared_ptr<RecordingBuildingsServices> buildings;
     std::shared_ptr<GameSaveData> save;
 };
 

@@ -24,10 +24,6 @@ GameSaveData& Save() {
     return *save;
 }
 
-// The development log's kind of entry for a global upgrade's level. The save's list of kinds
-// names only those the save logs itself.
-constexpr auto kUpgradeGameEvent = static_cast<GameEventType>(4);
-
 template <std::size_t N>
 bool Contains(const std::array<UpgradeType, N>& types, UpgradeType type) {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -182,7 +178,8 @@ void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType
         if (index == -1) {
             UpgradeUnlocked.Raise(type);
         }
-        GameSaveServices::Current().LogGameEvent(kUpgradeGameEvent, Runtime::EnumName(type), "");
+        GameSaveServices::Current().LogGameEvent(GameEventType::Upgrade, Runtime::EnumName(type),
+                                                 "");
         const int xp = GameSettings::Get().GetXPForToolLevel(level);
         if (type == save.TutorialUpgradeType()) {
             save.SetTutorialXP(Runtime::SafePlus(save.TutorialXP(), xp));

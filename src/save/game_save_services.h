@@ -32,6 +32,7 @@ enum class ActionInitiator {
 enum class GameEventType {
     MissionStart = 0,
     MissionComplete = 1,
+    Upgrade = 4,
     HomeProductPurchase = 5,
     HomeProductPlace = 6,
     AnimalPurchase = 7,

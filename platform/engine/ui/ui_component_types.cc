@@ -2,10 +2,12 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_text.h"
 
 namespace Engine::UI {
@@ -15,6 +17,8 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<CanvasGroup>();
     ComponentTypes::Register<Image>();
     ComponentTypes::Register<UIText>();
+    ComponentTypes::Register<Button>();
+    ComponentTypes::Register<Slider>();
     ComponentTypes::Register<LayoutGroup>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "buildings/buildings_save_services.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
@@ -11,7 +12,6 @@
 #include "game/clock/time_manager.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_hud_manager.h"
-#include "game/play/gameplay_save_services.h"
 #include "game/play/local_notifications_helper.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_async_extensions.h"
@@ -232,7 +232,7 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
 }
 
 void Bootstrap::Awake() {
-    GameSaveServices::SetCurrent(std::make_shared<GameplaySaveServices>());
+    GameSaveServices::SetCurrent(std::make_shared<BuildingsSaveServices>());
     if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
         logger->AddExtension(std::make_shared<QuillKitInternal::QuillKitBootstrapLoggerExtension>(
             QuillKitInternal::ServicesTimeReportFlags::LogToAnalytics));

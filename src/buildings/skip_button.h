@@ -1,0 +1,145 @@
+#pragma once
+
+// The skip road of a running timer in the world. While an admitted collector stands in the
+// timer's zone, a SkipButton floats over the timer's owner; tapping it opens the skip-time
+// screen for that timer. SkipButtonHandler owns the timer: its owner calls Initialize(timer)
+// while the timer runs and Deinitialize() when it stops, and may react to the screen through
+// OnShowSkipScreen and OnCloseSkipScreen. A full skip plays the time-skipped effect at the
+// handler's effect root.
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "content/factories/base_factory_product.h"
+#include "content/factories/factory.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_collector_trigger.h"
+#include "save/time_container.h"
+
+namespace Game {
+
+class SkipButton final : public FactoryProduct {
+public:
+    // The duration of every show and hide step.
+    static constexpr float ShowTime = 0.15f;
+
+    Runtime::Event<> Clicked;
+
+    // A button from the scene's factory following `anchor`, shown; none without a factory.
+    static Engine::Ref<SkipButton> Create(Engine::Ref<Engine::SceneObject> anchor);
+
+    void Initialize(Engine::Ref<Engine::SceneObject> anchor);
+
+    // From nothing: a wait of ShowTime, then grows and fades in (ease-out-back) on game time.
+    void Show();
+
+    // Shrinks and fades out (ease-in-back) on unscaled time, then `callback`.
+    void Hide(std::function<void()> callback = {});
+
+    // Hide, then back to the factory.
+    void HideAndDestroy();
+
+    void SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
+                  Engine::Ref<Engine::UI::Button> button) {
+        _canvasGroup = std::move(canvasGroup);
+        _button = std::move(button);
+    }
+
+    const Engine::Ref<Engine::UI::CanvasGroup>& VisualRoot() const { return _canvasGroup; }
+
+    template <class Self = SkipButton>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_button", &Self::_button)};
+    }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void Place();
+
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::UI::Button> _button;
+    Engine::Ref<Engine::SceneObject> _anchor;
+};
+
+class SkipButtonFactory final : public Factory<SkipButtonFactory, SkipButton> {};
+
+class SkipButtonHandler : public ResourceCollectorTrigger {
+public:
+    // After the skip-time screen was opened from this handler.
+    std::function<void()> OnShowSkipScreen;
+    // When that screen closes, with true when the timer was fully skipped.
+    std::function<void(bool)> OnCloseSkipScreen;
+
+    const std::string& Placement() const { return _placement; }
+
+    void SetPlacement(std::string placement) { _placement = std::move(placement); }
+
+    // Where the button floats: the anchor when set, else the handler itself.
+    Engine::Transform& Anchor();
+
+    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
+
+    void SetVfxRoot(Engine::Ref<Engine::SceneObject> root) { _vfxRoot = std::move(root); }
+
+    // Takes the timer, which must outlive the handler's use of it, and shows the button at once
+    // when a collector already stands inside. Again with another timer: the shown button stays
+    // and the next click uses the new timer.
+    void Initialize(TimeContainer& container);
+
+    // Hides the button; the zone is ignored until the next Initialize.
+    void Deinitialize();
+
+    bool IsInitialized() const { return _isInitialized; }
+
+    const Engine::Ref<SkipButton>& Button() const { return _skipButton; }
+
+    // One live button at most.
+    virtual void ShowButton();
+
+    void HideButton();
+
+    template <class Self = SkipButtonHandler>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+                              std::tuple{Field("_placement", &Self::_placement),
+                                         Field("_anchor", &Self::_anchor),
+                                         Field("_vfxRoot", &Self::_vfxRoot)});
+    }
+
+protected:
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    // One leaving collector hides the button, even while another stays inside.
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void OnButtonClicked();
+    void OnScreenClosed(bool fullySkipped);
+
+    std::string _placement;
+    Engine::Ref<Engine::SceneObject> _anchor;
+    Engine::Ref<Engine::SceneObject> _vfxRoot;
+    Engine::Ref<SkipButton> _skipButton;
+    Runtime::EventSubscription _clicked;
+    TimeContainer* _container = nullptr;
+    bool _isInitialized = false;
+};
+
+RUNTIME_TYPE_NAME(SkipButton, "Game.SkipButton");
+RUNTIME_TYPE_NAME(SkipButtonFactory, "Game.SkipButtonFactory");
+RUNTIME_TYPE_NAME(SkipButtonHandler, "Game.SkipButtonHandler");
+
+}  // namespace Game

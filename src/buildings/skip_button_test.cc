@@ -1,0 +1,140 @@
+#include "buildings/skip_button.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "buildings/skip_time_test_support.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "production/resource_collector.h"
+#include "save/time_container.h"
+
+namespace Game {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+class SkipButtonTest : public Testing::SkipScreensTest {
+protected:
+    SkipButtonTest() {
+        StartScreens();
+        save->SetSkipTimeTutorialCompleted();
+        Engine::Physics::RegisterComponentTypes();
+        AddButtonFactory();
+        auto zone = Engine::SceneObject::Create("Farm");
+        zone->Transform().SetPosition({10, 0, 0});
+        auto sphere = zone->AddComponent<Engine::SphereCollider>();
+        sphere->SetIsTrigger(true);
+        sphere->SetRadius(2);
+        handler = zone->AddComponent<SkipButtonHandler>();
+        handler->SetPlacement("farm_skip");
+        handler->OnShowSkipScreen = [this] {
+            calls.push_back("shown");
+        };
+        handler->OnCloseSkipScreen = [this](bool full) {
+            calls.push_back(full ? "closed full" : "closed");
+        };
+        auto hero = Engine::SceneObject::Create("Hero");
+        hero->Transform().SetPosition({-10, 0, 0});
+        hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        collector = hero->AddComponent<ResourceCollector>();
+        collector->SetId("Player");
+        timer = TimeContainer(600, services->now.AddSeconds(-60));
+        StepFrame();
+    }
+
+    void AddButtonFactory() {
+        auto templates = Engine::SceneObject::Create("Templates");
+        templates->SetActive(false);
+        auto object = Engine::SceneObject::Create("SkipButton", templates->Transform());
+        object->AddComponent<Engine::UI::RectTransform>();
+        auto root = Engine::SceneObject::Create("Root", object->Transform());
+        root->AddComponent<Engine::UI::RectTransform>();
+        auto button = object->AddComponent<SkipButton>();
+        button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
+                         object->AddComponent<Engine::UI::Button>());
+        auto factory = Engine::SceneObject::Create("Buttons")->AddComponent<SkipButtonFactory>();
+        factory->SetTemplate(button);
+    }
+
+    void Walk(float x) {
+        collector->Transform().SetPosition({x, 0, 0});
+        StepFrames(2);
+    }
+
+    Engine::Ref<SkipButtonHandler> handler;
+    Engine::Ref<ResourceCollector> collector;
+    TimeContainer timer;
+    std::vector<std::string> calls;
+};
+
+TEST_F(SkipButtonTest, TheButtonShowsWhileTheHeroStandsInAnInitialisedZone) {
+    Walk(10);
+    ASSERT_EQ(handler->Targets().size(), 1u);
+    EXPECT_FALSE(handler->Button());  // not initialised: the zone is ignored
+
+    handler->Initialize(timer);
+    ASSERT_TRUE(handler->Button());  // at once, the hero being inside
+    StepFrames(2);
+    const Engine::UI::CanvasGroup& root = *handler->Button()->VisualRoot();
+    EXPECT_FLOAT_EQ(root.Alpha(), 1);
+    EXPECT_EQ(root.Transform().LocalPosition(), (Engine::Vector3{10, 0, 0}));  // over the zone
+
+    Walk(-10);
+    EXPECT_FALSE(handler->Button());
+    Walk(10);
+    EXPECT_TRUE(handler->Button());
+    handler->Deinitialize();
+    EXPECT_FALSE(handler->Button());
+    Walk(-10);
+    Walk(10);
+    EXPECT_FALSE(handler->Button());
+}
+
+TEST_F(SkipButtonTest, AHideDuringThePopInStopsIt) {
+    handler->Initialize(timer);
+    Walk(10);
+    Engine::Ref<SkipButton> button = handler->Button();
+    ASSERT_TRUE(button);
+    handler->HideButton();
+    StepFrames(4);
+    EXPECT_FLOAT_EQ(button->VisualRoot()->Transform().LocalScale().x, 0);
+    EXPECT_FALSE(button->SceneObject()->ActiveSelf());  // back in its pool
+}
+
+TEST_F(SkipButtonTest, AClickOpensTheScreenAndAFullSkipPlaysTheEffectAtTheRoot) {
+    auto root = Engine::SceneObject::Create("Effects");
+    root->Transform().SetPosition({12, 0, 0});
+    handler->SetVfxRoot(root);
+    handler->Initialize(timer);
+    Walk(10);
+    handler->Button()->Clicked.Raise();
+    StepFrames(3);
+    EXPECT_THAT(calls, ElementsAre("shown"));
+    EXPECT_THAT(*trace, Contains("skip_time_screen 9 farm_skip"));
+    ASSERT_TRUE(Open<SkipTimeScreen>());
+    EXPECT_TRUE(handler->Button());  // stays shown
+
+    views.closeButton->OnClick.Raise();
+    StepFrames(3);
+    EXPECT_THAT(calls, ElementsAre("shown", "closed"));
+    EXPECT_THAT(*trace, Not(Contains("vfx 74 at 12")));
+
+    handler->Button()->Clicked.Raise();
+    StepFrames(3);
+    services->now = services->now.AddSeconds(600);  // the timer ends while the screen is open
+    StepFrames(3);
+    EXPECT_THAT(calls, ElementsAre("shown", "closed", "shown", "closed full"));
+    EXPECT_THAT(*trace, Contains("vfx 74 at 12"));
+}
+
+}  // namespace
+}  // namespace Game
