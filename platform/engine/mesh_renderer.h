@@ -2,10 +2,13 @@
 
 // The mesh filter holds the mesh an object shows; the mesh renderer draws it with its materials.
 
+#include <tuple>
+
 #include "platform/engine/component.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/renderer.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -16,13 +19,23 @@ public:
 
     void SetSharedMesh(Ref<Mesh> mesh) { _sharedMesh = std::move(mesh); }
 
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("sharedMesh", &MeshFilter::_sharedMesh)};
+    }
+
 private:
     Ref<Mesh> _sharedMesh;
 };
 
 RUNTIME_TYPE_NAME(MeshFilter, "Engine.MeshFilter")
 
-class MeshRenderer final : public Renderer {};
+class MeshRenderer final : public Renderer {
+public:
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Property("sharedMaterials", &Renderer::SharedMaterials,
+                                            &Renderer::SetSharedMaterials)};
+    }
+};
 
 RUNTIME_TYPE_NAME(MeshRenderer, "Engine.MeshRenderer")
 

@@ -17,6 +17,8 @@ class PlaceholderStorehouse : public Engine::Behaviour {
 public:
     const Engine::Ref<Engine::UI::UIText>& Text() const { return _text; }
 
+    void SetText(Engine::Ref<Engine::UI::UIText> text) { _text = std::move(text); }
+
     template <class Self = PlaceholderStorehouse>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_text", &Self::_text)};

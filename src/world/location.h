@@ -164,6 +164,9 @@ public:
 
     void SetDisableOfflineMining(bool value) { _disableOfflineMining = value; }
 
+    // The storage upgrade that sets the island's common storage capacity.
+    UpgradeType CommonStorageUpgradeType() const { return _commonStorageUpgradeType; }
+
     void SetCommonStorage(std::string name, UpgradeType upgradeType) {
         _commonStorageName = std::move(name);
         _commonStorageUpgradeType = upgradeType;

@@ -24,6 +24,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 
@@ -124,5 +125,7 @@ private:
     bool _enabled = true;
     bool _isTrigger = false;
 };
+
+RUNTIME_TYPE_NAME(Collider, "Engine.Collider")
 
 }  // namespace Engine

@@ -9,6 +9,8 @@
 //     ...
 //     emoji->DestroyWithDelay(2, false);
 
+#include <type_traits>
+
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -26,16 +28,19 @@ public:
     virtual Engine::Ref<Engine::SceneObject> sceneObject() const = 0;
 };
 
-// `T` is the product class itself.
-template <class T>
-class BaseFactoryProduct : public Engine::Behaviour, public IBaseFactoryProduct {
+// `T` is the product class itself. `TBehaviour` is the behaviour class it derives from, for
+// products that are also a kind of behaviour of their own (a pickup that zones track).
+template <class T, class TBehaviour = Engine::Behaviour>
+class BaseFactoryProduct : public TBehaviour, public IBaseFactoryProduct {
+    static_assert(std::is_base_of_v<Engine::Behaviour, TBehaviour>);
+
 public:
     // Raised by Destroy with the product; the factory that made the product subscribes while the
     // product is in use. Handlers subscribed by owner and function, as factories do, compare as
     // delegates do.
     Runtime::Event<T&> ReturnedToFactory;
 
-    Engine::Ref<Engine::SceneObject> sceneObject() const override { return SceneObject(); }
+    Engine::Ref<Engine::SceneObject> sceneObject() const override { return this->SceneObject(); }
 
     // Kills, without completing, the tweens whose target or id is this product, then raises
     // ReturnedToFactory when anyone listens; a product nobody listens to stays as it is.
@@ -52,8 +57,8 @@ public:
     // deactivated or destroyed first, so a product its factory took back early and pooled is
     // not returned again by an old delayed return.
     void DestroyWithDelay(float delay, bool realtime) {
-        if (SceneObject()->ActiveInHierarchy()) {
-            StartRoutine(DestroyWithDelayRoutine(delay, realtime));
+        if (this->SceneObject()->ActiveInHierarchy()) {
+            this->StartRoutine(DestroyWithDelayRoutine(delay, realtime));
         } else {
             Destroy();
         }

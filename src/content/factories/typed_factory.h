@@ -29,9 +29,14 @@
 #include "platform/runtime/type_info.h"
 
 // A product tagged with its key; a product class may compute its key by overriding Type.
-template <class TType>
-class TypedFactoryProduct : public BaseFactoryProduct<TypedFactoryProduct<TType>> {
+template <class TType, class TBehaviour = Engine::Behaviour>
+class TypedFactoryProduct
+    : public BaseFactoryProduct<TypedFactoryProduct<TType, TBehaviour>, TBehaviour> {
 public:
+    // The keyed base that typed factories subscribe to.
+    using KeyedProduct = TypedFactoryProduct;
+    using KeyType = TType;
+
     template <class Self = TypedFactoryProduct>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_type", &Self::_type)};
@@ -47,7 +52,9 @@ private:
 
 template <class TFactory, class TProduct, class TType>
 class BaseTypedFactory : public FactoryBase<TFactory, TProduct> {
-    static_assert(std::is_base_of_v<TypedFactoryProduct<TType>, TProduct>);
+    using KeyedProduct = typename TProduct::KeyedProduct;
+    static_assert(std::is_same_v<typename KeyedProduct::KeyType, TType>);
+    static_assert(std::is_base_of_v<KeyedProduct, TProduct>);
 
 public:
     // The number of templates, duplicates included.
@@ -155,7 +162,7 @@ private:
         }
     }
 
-    void OnReturnedToFactory(TypedFactoryProduct<TType>& returned) {
+    void OnReturnedToFactory(KeyedProduct& returned) {
         this->TakeBack(static_cast<TProduct&>(returned), _pool);
     }
 

@@ -1,0 +1,42 @@
+#include "world/objects/tool_resource.h"
+
+#include "buildings/upgrade_controller.h"
+#include "platform/runtime/console.h"
+#include "player/player_services.h"
+
+namespace Game {
+
+Engine::Ref<ToolResource> ToolResource::Create(UpgradeType upgradeType,
+                                               const Engine::Vector3& position) {
+    const Engine::Ref<ToolResourceFactory>& factory = ToolResourceFactory::Instance();
+    if (!factory) {
+        Runtime::Console::LogError("No ToolResourceFactory in the scene for the "
+                                   + Runtime::EnumName(upgradeType) + " tool.");
+        return {};
+    }
+    Engine::Ref<ToolResource> tool = factory->Create(upgradeType);
+    if (tool) {
+        tool->Initialize(position, ResourceBehaviourType::DontDestroy, kPlacement);
+    }
+    return tool;
+}
+
+void ToolResource::Collect(ResourceCollector& collector) {
+    BaseResource::Collect(collector);
+    if (const Engine::Ref<UpgradeController>& upgrades = UpgradeController::Instance()) {
+        upgrades->UnlockUpgrade(Type());
+        for (const UpgradeType additional : _additionalUpgrades) {
+            upgrades->UnlockUpgrade(additional);
+        }
+    }
+    if (_vfxGlow) {
+        _vfxGlow->Stop();
+    }
+}
+
+void ToolResource::OnCollected(Engine::Transform& target) {
+    PlayerServices::Current().CreateVfx(CustomVfxType::FxStars, target.Position(),
+                                        Engine::Quaternion::Identity());
+}
+
+}  // namespace Game
