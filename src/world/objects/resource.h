@@ -17,7 +17,6 @@
 #include <tuple>
 #include <vector>
 
-#include "content/factories/typed_factory.h"
 #include "platform/engine/color.h"
 #include "platform/engine/material_property_block.h"
 #include "platform/engine/physics/collider.h"
@@ -26,6 +25,7 @@
 #include "platform/runtime/event.h"
 #include "production/resource_holder.h"
 #include "world/objects/base_resource.h"
+#include "world/objects/pickup_factory.h"
 #include "world/objects/resource_material.h"
 
 namespace Game {
@@ -170,8 +170,12 @@ private:
     int _flashMaterialIndex = -1;
 };
 
-// The pooled resource pickups of the level, one template per resource type.
-class ResourceFactory final : public TypedFactory<ResourceFactory, Resource, ResourceType> {};
+// The pooled resource pickups of the level, one template per resource type
+// (assets/prefabs/Pickups/ResourceFactory.json holds the built-in ones).
+class ResourceFactory final : public PickupFactory<ResourceFactory, Resource, ResourceType> {
+public:
+    static constexpr const char* kPrefab = "Pickups/ResourceFactory";
+};
 
 RUNTIME_TYPE_NAME(Resource, "Game.Resource");
 RUNTIME_TYPE_NAME(ResourceFactory, "Game.ResourceFactory");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/navigation/nav_mesh_surface.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/random_test_support.h"
 #include "world/objects/world_objects_test_support.h"
 
@@ -342,6 +343,24 @@ TEST_F(ResourceTest, WithoutRoomTheHerosPickupHopsOnceAndStays) {
     EXPECT_EQ(model.LocalPosition(), Engine::Vector3::Zero());
     EXPECT_FALSE(pickup->WasCollected());
     EXPECT_EQ(save->GetResource("Bag", ResourceType::Wood), 1);
+}
+
+TEST_F(ResourceTest, TheBuiltInTemplatesLandAndAreCredited) {
+    Engine::Object::Destroy(factory->SceneObject().Get());
+    StepFrame();
+    auto builtIn = Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
+    ASSERT_TRUE(ResourceFactory::Instance());
+    auto collector = NewCollector("Player", "PlayerStorage");
+    for (const ResourceType type : {ResourceType::Wood, ResourceType::Stone, ResourceType::Money}) {
+        SCOPED_TRACE(Runtime::EnumName(type));
+        const int before = save->GetResourceForPlayer(type);
+        auto pickup =
+            Resource::CreateDrop(type, {0.5f, 1, 0}, 2, ResourceBehaviourType::Golden, "demo");
+        ASSERT_TRUE(pickup);
+        EXPECT_NE(pickup->FlashMaterialIndex(), -1);
+        StepFrames(8, 0.1f);
+        EXPECT_EQ(save->GetResourceForPlayer(type), before + 10);
+    }
 }
 
 TEST_F(ResourceTest, ATypeWithoutTemplateGivesNoPickup) {

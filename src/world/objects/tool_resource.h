@@ -10,6 +10,7 @@
 #include "extensions/components/vfx.h"
 #include "settings/upgrade_type.h"
 #include "world/objects/base_resource.h"
+#include "world/objects/pickup_factory.h"
 
 namespace Game {
 
@@ -46,7 +47,7 @@ private:
 };
 
 class ToolResourceFactory final
-    : public TypedFactory<ToolResourceFactory, ToolResource, UpgradeType> {};
+    : public PickupFactory<ToolResourceFactory, ToolResource, UpgradeType> {};
 
 RUNTIME_TYPE_NAME(ToolResource, "Game.ToolResource");
 RUNTIME_TYPE_NAME(ToolResourceFactory, "Game.ToolResourceFactory");

@@ -5,6 +5,7 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/resources.h"
 #include "world/objects/curved_drop_resource_behaviour.h"
+#include "world/objects/fake_resource.h"
 #include "world/objects/fish_resource_behaviour.h"
 #include "world/objects/resource.h"
 #include "world/objects/resource_behaviour.h"
@@ -26,14 +27,18 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<CurvedDropResourceBehaviour>();
     ComponentTypes::Register<FishResourceBehaviour>();
     ComponentTypes::Register<ToolResource>();
+    ComponentTypes::Register<FakeResourceFactory>();
+    ComponentTypes::Register<XPResource>();
     ComponentTypes::Register<ToolResourceFactory>();
     ComponentTypes::Register<ResourceStorehouse>();
     ComponentTypes::Register<WorldResourceCounter>();
     ComponentTypes::Register<Sand>();
-    if (!Engine::Resources::IsRegistered(ResourceMaterial::kGoldMaterial)) {
-        Engine::Resources::Register(ResourceMaterial::kGoldMaterial, [] {
-            return Engine::Material::Create(ResourceMaterial::kGoldMaterial).Shared();
-        });
+    // The built-in materials of the pickup templates.
+    for (const char* name : {ResourceMaterial::kGoldMaterial, "Object_Stroke", "PickupMaterial"}) {
+        if (!Engine::Resources::IsRegistered(name)) {
+            Engine::Resources::Register(name,
+                                        [name] { return Engine::Material::Create(name).Shared(); });
+        }
     }
 }
 

@@ -112,6 +112,11 @@ protected:
     Engine::Ref<Engine::SceneObject> StartLevelWithHero(const Engine::Vector3& position) {
         auto hero = Engine::SceneObject::Create("Hero");
         hero->Transform().SetPosition(position);
+        return StartLevelWithHero(hero);
+    }
+
+    // A level whose start made `hero` its hero.
+    Engine::Ref<Engine::SceneObject> StartLevelWithHero(Engine::Ref<Engine::SceneObject> hero) {
         LocationServices::SetCurrent(
             std::make_shared<HeroLocationServices>(hero->AddComponent<PlainBehaviour>()));
         NewLevel([](Location&) {});

@@ -1,0 +1,62 @@
+#include "world/objects/fake_resource.h"
+
+#include "platform/runtime/console.h"
+#include "player/player_services.h"
+#include "save/game_save_data.h"
+#include "world/location.h"
+
+namespace Game {
+
+Engine::Ref<FakeResource> FakeResource::Create(FakeResourceType type,
+                                               const Engine::Vector3& position,
+                                               ResourceBehaviourType behaviourType) {
+    const Engine::Ref<FakeResourceFactory>& factory = FakeResourceFactory::Instance();
+    if (!factory) {
+        Runtime::Console::LogError("No FakeResourceFactory in the scene for a "
+                                   + Runtime::EnumName(type) + " pickup.");
+        return {};
+    }
+    Engine::Ref<FakeResource> resource = factory->Create(type);
+    if (resource) {
+        resource->Initialize(position, behaviourType, {});
+    }
+    return resource;
+}
+
+void FakeResource::Collect(ResourceCollector& collector) {
+    BaseResource::Collect(collector);
+    if (_vfxGlow) {
+        _vfxGlow->Stop();
+    }
+}
+
+void FakeResource::OnCollected(Engine::Transform& target) {
+    PlayerServices::Current().CreateVfx(CustomVfxType::FxStars, target.Position(),
+                                        Engine::Quaternion::Identity());
+}
+
+Engine::Ref<XPResource> XPResource::Create(int value, const Engine::Vector3& position) {
+    auto resource =
+        FakeResource::Create(FakeResourceType::XP, position, kBehaviour).As<XPResource>();
+    if (!resource) {
+        return {};
+    }
+    resource->Initialize(value);
+    if (Location::WasPlayerSpawned()) {
+        const auto& hero = Location::Instance()->PlayerCharacter();
+        const auto collectors = hero->SceneObject()->GetComponentsInChildren<ResourceCollector>();
+        if (!collectors.empty()) {
+            collectors.front()->ForceCollectResource(*resource, true);
+        }
+    }
+    return resource;
+}
+
+void XPResource::OnCollected(Engine::Transform& target) {
+    FakeResource::OnCollected(target);
+    if (const auto save = GameSaveData::Instance()) {
+        save->AddPlayerXP(_value);
+    }
+}
+
+}  // namespace Game
