@@ -19,8 +19,9 @@ public:
 
     void SetSharedMesh(Ref<Mesh> mesh) { _sharedMesh = std::move(mesh); }
 
+    template <class Self = MeshFilter>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("sharedMesh", &MeshFilter::_sharedMesh)};
+        return std::tuple{Runtime::Field("sharedMesh", &Self::_sharedMesh)};
     }
 
 private:
@@ -31,9 +32,10 @@ RUNTIME_TYPE_NAME(MeshFilter, "Engine.MeshFilter")
 
 class MeshRenderer final : public Renderer {
 public:
+    template <class Self = MeshRenderer>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Property("sharedMaterials", &Renderer::SharedMaterials,
-                                            &Renderer::SetSharedMaterials)};
+        return std::tuple{Runtime::Property("sharedMaterials", &Self::SharedMaterials,
+                                            &Self::SetSharedMaterials)};
     }
 };
 

@@ -141,9 +141,9 @@ public:
     // does not stop it.
     void HideAndDestroy(float delay) { this->StartRoutine(HideAndDestroyRoutine(delay)); }
 
+    template <class Self = BaseResource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using Self = BaseResource;
         return std::tuple_cat(
             TypedFactoryProduct<T, TInterface>::Fields(),
             std::tuple{Field("_resourceBehaviour", &Self::_resourceBehaviour),

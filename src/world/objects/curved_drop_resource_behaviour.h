@@ -48,16 +48,16 @@ public:
 
     void SetFallDistance(float value) { _fallDistance = value; }
 
+    template <class Self = CurvedDropSettings>
     static constexpr auto Fields() {
         using Runtime::Field;
         using Runtime::Property;
-        using T = CurvedDropSettings;
-        return std::tuple{Field("_time", &T::_time),
-                          Field("_topHeight", &T::_topHeight),
-                          Field("_targetHeight", &T::_targetHeight),
-                          Property("_distanceCurve", &T::DistanceKeys, &T::SetDistanceKeys),
-                          Property("_heightCurve", &T::HeightKeys, &T::SetHeightKeys),
-                          Field("_fallDistance", &T::_fallDistance)};
+        return std::tuple{Field("_time", &Self::_time),
+                          Field("_topHeight", &Self::_topHeight),
+                          Field("_targetHeight", &Self::_targetHeight),
+                          Property("_distanceCurve", &Self::DistanceKeys, &Self::SetDistanceKeys),
+                          Property("_heightCurve", &Self::HeightKeys, &Self::SetHeightKeys),
+                          Field("_fallDistance", &Self::_fallDistance)};
     }
 
 private:
@@ -103,14 +103,15 @@ public:
 
     float TopTargetHeight() const { return _topTargetHeight; }
 
+    template <class Self = CurvedDropResourceBehaviour>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = CurvedDropResourceBehaviour;
         return std::tuple_cat(ResourceBehaviour::Fields(),
-                              std::tuple{Field("_settings", &T::_settings), Field("_vfx", &T::_vfx),
-                                         Field("_collectDelay", &T::_collectDelay),
-                                         Field("_fallOneZDirection", &T::_fallOneZDirection),
-                                         Field("_randomizeRotation", &T::_randomizeRotation)});
+                              std::tuple{Field("_settings", &Self::_settings),
+                                         Field("_vfx", &Self::_vfx),
+                                         Field("_collectDelay", &Self::_collectDelay),
+                                         Field("_fallOneZDirection", &Self::_fallOneZDirection),
+                                         Field("_randomizeRotation", &Self::_randomizeRotation)});
     }
 
 protected:

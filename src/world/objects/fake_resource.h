@@ -36,9 +36,10 @@ public:
 
     void Collect(ResourceCollector& collector) override;
 
+    template <class Self = FakeResource>
     static constexpr auto Fields() {
         return std::tuple_cat(BaseResource::Fields(),
-                              std::tuple{Runtime::Field("_vfxGlow", &FakeResource::_vfxGlow)});
+                              std::tuple{Runtime::Field("_vfxGlow", &Self::_vfxGlow)});
     }
 
 protected:
@@ -67,9 +68,10 @@ public:
 
     using FakeResource::Initialize;
 
+    template <class Self = XPResource>
     static constexpr auto Fields() {
         return std::tuple_cat(FakeResource::Fields(),
-                              std::tuple{Runtime::Field("_value", &XPResource::_value)});
+                              std::tuple{Runtime::Field("_value", &Self::_value)});
     }
 
 protected:

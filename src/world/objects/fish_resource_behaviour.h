@@ -63,18 +63,18 @@ public:
     // The stored collector's character plays the action.
     void DoCharacterAction(CharacterAction action);
 
+    template <class Self = FishResourceBehaviour>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = FishResourceBehaviour;
         return std::tuple_cat(
             ResourceBehaviour::Fields(),
-            std::tuple{Field("_area", &T::_area), Field("_resource", &T::_resource),
-                       Field("_fishType", &T::_fishType),
-                       Field("_underHuntColor", &T::_underHuntColor),
-                       Field("_useSilhouette", &T::_useSilhouette), Field("_height", &T::_height),
-                       Field("_areaFactor", &T::_areaFactor),
-                       Field("_useFishingPlaceSettings", &T::_useFishingPlaceSettings),
-                       Field("_isStationary", &T::_isStationary)});
+            std::tuple{Field("_area", &Self::_area), Field("_resource", &Self::_resource),
+                       Field("_fishType", &Self::_fishType),
+                       Field("_underHuntColor", &Self::_underHuntColor),
+                       Field("_useSilhouette", &Self::_useSilhouette),
+                       Field("_height", &Self::_height), Field("_areaFactor", &Self::_areaFactor),
+                       Field("_useFishingPlaceSettings", &Self::_useFishingPlaceSettings),
+                       Field("_isStationary", &Self::_isStationary)});
     }
 
 protected:

@@ -14,9 +14,10 @@ namespace Game {
 template <class TFactory, class TProduct, class TType>
 class PickupFactory : public TypedFactory<TFactory, TProduct, TType> {
 public:
+    template <class Self = PickupFactory>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Property("_templates", &PickupFactory::TemplateList,
-                                            &PickupFactory::SetTemplateList)};
+        return std::tuple{
+            Runtime::Property("_templates", &Self::TemplateList, &Self::SetTemplateList)};
     }
 
 private:

@@ -130,16 +130,17 @@ public:
         _meshRenderer = std::move(renderer);
     }
 
+    template <class Self = Resource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = Resource;
         return std::tuple_cat(
             BaseResource::Fields(),
-            std::tuple{Field("_collider", &T::_collider), Field("_meshRenderer", &T::_meshRenderer),
-                       Field("_mainMaterialIndex", &T::_mainMaterialIndex),
-                       Field("_strokeColor", &T::_strokeColor), Field("_amount", &T::_amount),
-                       Field("_dontWasteAvailablePlace", &T::_dontWasteAvailablePlace),
-                       Field("_ignoreAvailablePlace", &T::_ignoreAvailablePlace)});
+            std::tuple{Field("_collider", &Self::_collider),
+                       Field("_meshRenderer", &Self::_meshRenderer),
+                       Field("_mainMaterialIndex", &Self::_mainMaterialIndex),
+                       Field("_strokeColor", &Self::_strokeColor), Field("_amount", &Self::_amount),
+                       Field("_dontWasteAvailablePlace", &Self::_dontWasteAvailablePlace),
+                       Field("_ignoreAvailablePlace", &Self::_ignoreAvailablePlace)});
     }
 
 protected:

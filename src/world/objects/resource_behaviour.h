@@ -49,12 +49,12 @@ public:
         _meshRotationAngle = angle;
     }
 
+    template <class Self = ResourceBehaviour>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceBehaviour;
-        return std::tuple{Field("_mesh", &T::_mesh),
-                          Field("_meshRotationAxis", &T::_meshRotationAxis),
-                          Field("_meshRotationAngle", &T::_meshRotationAngle)};
+        return std::tuple{Field("_mesh", &Self::_mesh),
+                          Field("_meshRotationAxis", &Self::_meshRotationAxis),
+                          Field("_meshRotationAngle", &Self::_meshRotationAngle)};
     }
 
 protected:

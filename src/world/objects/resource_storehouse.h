@@ -50,16 +50,16 @@ public:
 
     void SetShouldUsePlaceholderAsCounter(bool value) { _shouldUsePlaceholderAsCounter = value; }
 
+    template <class Self = ResourceStorehouse>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ResourceStorehouse;
         return std::tuple{
-            Field("_resourceStorage", &T::_resourceStorage),
-            Field("_placeholder", &T::_placeholder),
-            Field("_resourceCounterTemplate", &T::_resourceCounterTemplate),
-            Field("_content", &T::_content),
-            Field("_commonStorageUpgradeType", &T::_commonStorageUpgradeType),
-            Field("_shouldUsePlaceholderAsCounter", &T::_shouldUsePlaceholderAsCounter)};
+            Field("_resourceStorage", &Self::_resourceStorage),
+            Field("_placeholder", &Self::_placeholder),
+            Field("_resourceCounterTemplate", &Self::_resourceCounterTemplate),
+            Field("_content", &Self::_content),
+            Field("_commonStorageUpgradeType", &Self::_commonStorageUpgradeType),
+            Field("_shouldUsePlaceholderAsCounter", &Self::_shouldUsePlaceholderAsCounter)};
     }
 
 protected:

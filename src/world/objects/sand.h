@@ -20,8 +20,9 @@ public:
 
     void SetCollider(Engine::Ref<Engine::BoxCollider> collider) { _collider = std::move(collider); }
 
+    template <class Self = Sand>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_collider", &Sand::_collider)};
+        return std::tuple{Runtime::Field("_collider", &Self::_collider)};
     }
 
 private:

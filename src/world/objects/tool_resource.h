@@ -30,12 +30,12 @@ public:
 
     void Collect(ResourceCollector& collector) override;
 
+    template <class Self = ToolResource>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = ToolResource;
         return std::tuple_cat(BaseResource::Fields(),
-                              std::tuple{Field("_vfxGlow", &T::_vfxGlow),
-                                         Field("_additionalUpgrades", &T::_additionalUpgrades)});
+                              std::tuple{Field("_vfxGlow", &Self::_vfxGlow),
+                                         Field("_additionalUpgrades", &Self::_additionalUpgrades)});
     }
 
 protected:
