@@ -1,8 +1,9 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
-// closes a screen, plays a scripted upgrade on the island, then quits through the application's
-// quit path (which saves). The exit code is 0 after a successful start-up and screen, and 1
-// otherwise.
+// closes a screen, prints where the island's level made the hero, plays a scripted upgrade on the
+// island, then quits through the application's quit path (which saves). The exit code is 0 after
+// a successful start-up and screen, and 1 otherwise.
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_component_types.h"
+#include "production/production_component_types.h"
 #include "publisher/quill_kit.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
@@ -84,6 +86,17 @@ public:
     explicit RunnerLocationServices(std::optional<double> awaySeconds)
         : _awaySeconds(awaySeconds) {}
 
+    // The hero as the level made it, with the place it stands on.
+    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType type) override {
+        Engine::Ref<Engine::Behaviour> hero = IslandLocationServices::CreatePlayerCharacter(type);
+        if (hero) {
+            const Engine::Vector3 at = hero->Transform().Position();
+            Runtime::Console::Log("The hero stands at (" + FormatCoordinate(at.x) + ", "
+                                  + FormatCoordinate(at.y) + ", " + FormatCoordinate(at.z) + ").");
+        }
+        return hero;
+    }
+
     void AddDefaultOfflineWorker(Engine::SceneObject& root) override {
         if (_awaySeconds) {
             GameSaveData::Instance()->DateBackIslandOnlineTime(root.Scene().Name(), *_awaySeconds);
@@ -95,6 +108,13 @@ public:
     }
 
 private:
+    // Tenths, enough to see where the hero stands.
+    static std::string FormatCoordinate(float value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+        return text;
+    }
+
     std::optional<double> _awaySeconds;
 };
 
@@ -217,6 +237,7 @@ int main(int argc, char** argv) {
     Game::RegisterMissionComponentTypes();
     Game::RegisterWorldComponentTypes();
     Game::RegisterPlayerComponentTypes();
+    Game::RegisterProductionComponentTypes();
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::RegisterBuildingsComponentTypes();

@@ -65,6 +65,12 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a duration without its unit was taken"
     ;;
+GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
+    # The hero template of "Level" is made by the level's start and stands on the navigation
+    # mesh at the spawn point.
+    run_game --data "$data"
+    expect_log "The hero stands at (0.0, 0.1, -10.0)."
+    ;;
 GameRunner.OpensAndClosesAScreen)
     run_game --data "$data"
     expect_log "The screen 'StartupScreen' opened and closed."

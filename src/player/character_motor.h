@@ -26,8 +26,9 @@ public:
     // The body looks along `direction` with the world's up as up; a zero direction keeps it.
     void Rotate(const Engine::Vector3& direction);
 
+    template <class Self = CharacterMotor>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_rigidbody", &CharacterMotor::_rigidbody)};
+        return std::tuple{Runtime::Field("_rigidbody", &Self::_rigidbody)};
     }
 
 private:

@@ -19,10 +19,11 @@ struct FishSetElement {
     ResourceType _resourceType = ResourceType::None;
     Engine::Ref<Engine::SceneObject> _gameObject;
 
+    template <class Self = FishSetElement>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resourceType", &FishSetElement::_resourceType),
-                          Field("_gameObject", &FishSetElement::_gameObject)};
+        return std::tuple{Field("_resourceType", &Self::_resourceType),
+                          Field("_gameObject", &Self::_gameObject)};
     }
 };
 
@@ -33,8 +34,9 @@ public:
     // Every element's object is active exactly when its type is `type`.
     void Select(ResourceType type);
 
+    template <class Self = FishSet>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("_elements", &FishSet::_elements)};
+        return std::tuple{Runtime::Field("_elements", &Self::_elements)};
     }
 
 private:

@@ -33,12 +33,12 @@ public:
 
     void SetAnimator(Engine::Ref<Engine::Animator> animator) { _animator = std::move(animator); }
 
+    template <class Self = PlayerContainer>
     static constexpr auto Fields() {
         using Runtime::Field;
-        using T = PlayerContainer;
         return std::tuple_cat(ResourceCollectorTrigger::Fields(),
-                              std::tuple{Field("_resourceStorage", &T::_resourceStorage),
-                                         Field("_animator", &T::_animator)});
+                              std::tuple{Field("_resourceStorage", &Self::_resourceStorage),
+                                         Field("_animator", &Self::_animator)});
     }
 
 protected:

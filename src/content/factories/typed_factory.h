@@ -179,6 +179,12 @@ public:
         _templates = std::move(templates);
     }
 
+    // The templates are authored with the factory (a level's factories hold their products).
+    template <class Self = TypedFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_templates", &Self::_templates)};
+    }
+
 protected:
     const std::vector<Engine::Ref<TProduct>>& TemplatesList() const override { return _templates; }
 

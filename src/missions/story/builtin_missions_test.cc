@@ -5,9 +5,12 @@
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
+#include "player/player_component_types.h"
+#include "production/production_component_types.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
 #include "world/world_component_types.h"
@@ -20,10 +23,14 @@ protected:
     BuiltInMissionsTest() {
         Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
         GameSettingsLoader::RegisterBuiltInAsset();
-        // The shipped island also holds its level root and the ground it is built on.
+        // The shipped island also holds its level root, the ground it is built on and the hero's
+        // template.
         Engine::Physics::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();
         RegisterWorldComponentTypes();
+        RegisterPlayerComponentTypes();
+        RegisterProductionComponentTypes();
+        Engine::Layers::Load(Engine::Layers::ProjectFile());
     }
 
     ~BuiltInMissionsTest() override { Engine::ApplicationPaths::Reset(); }
