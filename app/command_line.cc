@@ -85,6 +85,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
         ->check([](const std::string& text) {
             return ParseDuration(text) ? std::string() : "a number followed by d, h, m or s";
         });
+    app.add_option("--travel", options.travelTarget,
+                   "After the start-up, a stand-in hero walks into the island's gate to this level "
+                   "(the shipped island has one to Hub), and the trip loads it")
+        ->type_name("LEVEL");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

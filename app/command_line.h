@@ -20,6 +20,8 @@ struct GameOptions {
     std::optional<std::string> playerName;
     // Set: the island's stored online time is dated back this many seconds before it starts.
     std::optional<double> awaySeconds;
+    // Set: after the start-up a stand-in hero walks into the island's gate to this level.
+    std::optional<std::string> travelTarget;
 };
 
 struct SaveDumpOptions {

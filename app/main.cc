@@ -1,8 +1,9 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
 // closes a screen, prints where the island's level made the hero, plays a scripted upgrade on the
-// island, then quits through the application's quit path (which saves). The exit code is 0 after
-// a successful start-up and screen, and 1 otherwise.
+// island (with --travel, a scripted trip through one of its gates), then quits through the
+// application's quit path (which saves). The exit code is 0 after a successful start-up and
+// screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -29,6 +30,8 @@
 #include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -50,7 +53,11 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/material_driven_images.h"
+#include "world/location.h"
 #include "world/offline_location_behaviour.h"
+#include "world/player_triggers.h"
+#include "world/travel/base_gate.h"
+#include "world/travel/travel_component_types.h"
 #include "world/world_component_types.h"
 
 namespace Game {
@@ -204,6 +211,71 @@ bool PlayScriptedUpgrade() {
     return true;
 }
 
+// The hero of the scripted trip, as the gates' trigger zones see it: the island's hero is not
+// steered headless.
+class StandInHero final : public PlayerCharacterTarget {};
+
+RUNTIME_TYPE_NAME(StandInHero, "Game.StandInHero")
+
+// The scripted trip: a stand-in hero appears 10 units before the trigger zone of the island's
+// gate to `target` and walks into it, half a unit a frame; the gate stores the new level and
+// restarts, and the runner waits for the new level's root to start. False (logged) when the
+// island has no such gate or the level did not start.
+bool PlayScriptedTrip(const std::string& target) {
+    BaseGate* gate = nullptr;
+    for (BaseGate* each : BaseGate::Instances()) {
+        if (each->TargetLevel() == target && each->Trigger()) {
+            gate = each;
+            break;
+        }
+    }
+    if (gate == nullptr) {
+        Runtime::Console::LogError("The island has no gate to '" + target + "'.");
+        return false;
+    }
+    const Engine::Vector3 zone = gate->Trigger()->Transform().Position();
+    auto hero =
+        Engine::SceneObject::Create("StandInHero", gate->GateBehaviour().SceneObject()->Scene());
+    hero->Transform().SetPosition(zone - Engine::Vector3(10, 0, 0));
+    hero->AddComponent<Engine::SphereCollider>();
+    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    hero->AddComponent<StandInHero>();
+    Runtime::Console::Log("Scripted trip: the hero walks into the gate to " + target + ".");
+    const Engine::Ref<Engine::SceneObject> walker = hero;
+    Engine::FrameLoop::RunUntil(
+        [&] {
+            if (walker) {
+                Engine::Transform& transform = walker->Transform();
+                transform.SetPosition(
+                    Engine::Vector3::MoveTowards(transform.Position(), zone, 0.5f));
+            }
+            return GameSaveData::Instance()->CurrentLocation() == target;
+        },
+        kMaxStartupFrames, kFrameSeconds);
+    bool started = false;
+    Runtime::EventSubscription loaded;
+    Engine::Ref<Location> root;
+    Engine::FrameLoop::RunUntil(
+        [&] {
+            const Engine::Ref<Location> current = Location::Instance();
+            if (current && current != root && current->LevelName() == target) {
+                root = current;
+                loaded = root->WasLoaded.Add([&started] { started = true; });
+            }
+            return started;
+        },
+        kMaxStartupFrames, kFrameSeconds);
+    if (root) {
+        root->WasLoaded.Remove(loaded);
+    }
+    if (!started) {
+        Runtime::Console::LogError("The trip to '" + target + "' did not start that level.");
+        return false;
+    }
+    Runtime::Console::Log("Scripted trip: " + target + " started.");
+    return true;
+}
+
 }  // namespace Game
 
 int main(int argc, char** argv) {
@@ -241,6 +313,7 @@ int main(int argc, char** argv) {
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::RegisterBuildingsComponentTypes();
+    Game::RegisterTravelComponentTypes();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 
@@ -298,6 +371,8 @@ int main(int argc, char** argv) {
     if (run.IsCompletedSuccessfully()) {
         (void)Game::PlayScriptedUpgrade();
     }
+    const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
+                           || Game::PlayScriptedTrip(*options.travelTarget);
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -308,7 +383,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened ? 0 : 1;
+        exitCode = screenOpened && travelled ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

@@ -86,6 +86,19 @@ GameRunner.PlaysAScriptedUpgrade)
     expect_log '"_levelIndex": 2'
     expect_log '"_delayedUpgrades": {}'
     ;;
+GameRunner.TravelsThroughTheIslandsGate)
+    # The stand-in hero walks into the island's gate to Hub: the travel line, then Hub's own
+    # start; the next run starts in Hub, where the save now is, and a gate there leads back.
+    run_game --data "$data" --travel Hub
+    expect_log "<color=green>Start Hub</color>"
+    expect_log "Scripted trip: Hub started."
+    run_game --data "$data" --travel Level
+    expect_log "Offline time credited to Hub"
+    expect_log "<color=green>Start Level</color>"
+    expect_log "Scripted trip: Level started."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_currentLocation": "Level"'
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -14,6 +14,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/disposable.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 
 namespace Game {
@@ -29,6 +30,16 @@ public:
 
     // The island the running event takes place on; none without a running event.
     virtual std::string GetActiveEventIslandName() const { return {}; }
+
+    // An event runs (its content is there), and the id of the last started one (empty for none).
+    virtual bool IsEventActive() const { return false; }
+
+    virtual std::string ActiveEventId() const { return {}; }
+
+    // Raised with the controller and the event's id.
+    Runtime::Event<IGameEventsController&, const std::string&> EventStarted;
+    Runtime::Event<IGameEventsController&, const std::string&> EventCompleted;
+    Runtime::Event<IGameEventsController&, const std::string&> BeforeEventStarted;
 };
 
 // The two faces of the settings screen.

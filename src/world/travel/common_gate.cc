@@ -1,0 +1,61 @@
+#include "world/travel/common_gate.h"
+
+#include <utility>
+
+#include "game/play/game_manager.h"
+#include "platform/engine/transform.h"
+#include "save/game_save_data.h"
+#include "world/player_triggers.h"
+#include "world/travel/level_reload_trigger.h"
+#include "world/travel/travel_services.h"
+
+namespace Game {
+
+void CommonGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
+                             std::function<void()> entered) {
+    BeginEnterToGate(player, position);
+    BaseGate::EnterToGate(player, position, std::move(entered));
+}
+
+void CommonEventGate::OnEnable() {
+    CommonGate::OnEnable();
+    const auto manager = GameManager::Instance();
+    _gameEventsController = manager ? manager->GameEventsController() : nullptr;
+}
+
+void CommonEventGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
+                                  std::function<void()> entered) {
+    if (_vfx) {
+        _vfx->Transform().SetPosition(player.Transform().Position());
+        _vfx->Play();
+        TravelServices::Current().PlayEventUsePortal();
+    }
+    const auto save = GameSaveData::Instance();
+    save->TrackTraveledToTheIsland(TargetLevel());
+    if (!save->WasIslandOpenedOnMap(TargetLevel())) {
+        save->IslandWasOpenedOnMap(TargetLevel());
+    }
+    TravelServices::Current().TrackUseEventPortal(
+        GameManager::CurrentLevelName(), TargetLevel(),
+        _gameEventsController ? _gameEventsController->ActiveEventId() : std::string());
+    BeginEnterToGate(player, position);
+    BaseGate::EnterToGate(player, position, std::move(entered));
+}
+
+void PrincessCaveCompleteGate::Awake() {
+    if (_trigger) {
+        _entered = _trigger->Entered.Add([] {
+            if (const auto save = GameSaveData::Instance()) {
+                save->SetPrincessCaveCompleted(true);
+            }
+        });
+    }
+}
+
+void PrincessCaveCompleteGate::OnDestroy() {
+    if (_trigger) {
+        _trigger->Entered.Remove(_entered);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,66 @@
+#include "world/travel/level_reload_trigger.h"
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "save/game_save_data.h"
+#include "world/travel/base_gate.h"
+#include "world/travel/travel_services.h"
+
+namespace Game {
+
+BaseGate* LevelReloadTrigger::Gate() const {
+    return dynamic_cast<BaseGate*>(_caveGate.Get());
+}
+
+Engine::Vector3 LevelReloadTrigger::ReturnPosition() const {
+    return _returnPose ? _returnPose->Transform().Position() : Transform().Position();
+}
+
+void LevelReloadTrigger::OnBeginInteraction(PlayerCharacterTarget& player) {
+    BehaviourTrigger::OnBeginInteraction(player);
+    BaseGate* gate = _caveGate ? Gate() : nullptr;
+    if (_wasEntered || gate == nullptr) {
+        return;
+    }
+    if (!gate->AutoDownload()) {
+        Enter(player);
+        return;
+    }
+    _wasEntered = true;
+    // The zone or the hero may be gone by the time the download ends (a level change).
+    TravelServices::Current().WaitForDownloadComplete(
+        gate->TargetLevel(), [self = Engine::Ref<LevelReloadTrigger>::From(this),
+                              hero = Engine::Ref<PlayerCharacterTarget>::From(&player)](bool done) {
+            if (!self) {
+                return;
+            }
+            self->_wasEntered = false;
+            if (done && hero) {
+                self->Enter(*hero);
+            }
+        });
+}
+
+void LevelReloadTrigger::OnEndInteraction(PlayerCharacterTarget& player) {
+    BehaviourTrigger::OnEndInteraction(player);
+    if (BaseGate* gate = _caveGate ? Gate() : nullptr) {
+        gate->LeaveGate(player);
+    }
+}
+
+void LevelReloadTrigger::Enter(PlayerCharacterTarget& player) {
+    BaseGate* gate = _caveGate ? Gate() : nullptr;
+    if (gate == nullptr) {
+        return;
+    }
+    GameSaveData::Instance()->TrackTraveledToTheIsland(gate->TargetLevel());
+    gate->EnterToGate(player, ReturnPosition(),
+                      [self = Engine::Ref<LevelReloadTrigger>::From(this)] {
+                          if (self) {
+                              self->_wasEntered = true;
+                          }
+                      });
+    Entered.Raise();
+}
+
+}  // namespace Game

@@ -1,0 +1,40 @@
+#include "world/travel/travel_services.h"
+
+#include <utility>
+
+#include "content/game/downloading_screen.h"
+#include "game/play/game_manager.h"
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<TravelServices>& Registered() {
+    static std::shared_ptr<TravelServices> registered;
+    return registered;
+}
+
+}  // namespace
+
+void TravelServices::WaitForDownloadComplete(const std::string& key,
+                                             std::function<void(bool)> callback) {
+    DownloadingScreen::WaitForDownloadComplete(key, std::move(callback));
+}
+
+void TravelServices::RestartLevel(const GameSession::Parameters& parameters) {
+    if (const auto manager = GameManager::Instance()) {
+        manager->RestartLevel(parameters);
+    }
+}
+
+TravelServices& TravelServices::Current() {
+    static TravelServices none;
+    const auto& registered = Registered();
+    return registered ? *registered : none;
+}
+
+void TravelServices::SetCurrent(std::shared_ptr<TravelServices> services) {
+    Registered() = std::move(services);
+}
+
+}  // namespace Game
