@@ -13,6 +13,7 @@
 #include "production/production_component_types.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
+#include "world/travel/travel_component_types.h"
 #include "world/world_component_types.h"
 
 namespace Game::Testing {
@@ -23,13 +24,14 @@ protected:
     BuiltInMissionsTest() {
         Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
         GameSettingsLoader::RegisterBuiltInAsset();
-        // The shipped island also holds its level root, the ground it is built on and the hero's
-        // template.
+        // The shipped island also holds its level root, the ground it is built on, the hero's
+        // template and its gates.
         Engine::Physics::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();
         RegisterWorldComponentTypes();
         RegisterPlayerComponentTypes();
         RegisterProductionComponentTypes();
+        RegisterTravelComponentTypes();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
     }
 
