@@ -8,6 +8,7 @@
 
 #include "buildings/skip_button.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/time_span.h"
 #include "ui/widgets/text_timer_view.h"
@@ -40,6 +41,8 @@ public:
 
     bool SkipTimerEnable() const override { return true; }
 };
+
+RUNTIME_TYPE_NAME(CooldownGate, "Game.CooldownGate")
 
 class CommonGateTest : public Testing::TravelTest {
 protected:
@@ -195,6 +198,7 @@ protected:
     // skip-button zone.
     Engine::Ref<CooldownGate> Entrance(double left) {
         Start();
+        Engine::ComponentTypes::Register<CooldownGate>();
         TimeContainer& container = save->ShipGateContainer();
         container = TimeContainer(3600, services->now);
         container.UpdateLastIterationTime(3600 - left);

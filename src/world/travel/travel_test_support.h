@@ -29,6 +29,7 @@
 #include "world/location_services.h"
 #include "world/player_triggers.h"
 #include "world/travel/level_reload_trigger.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game::Testing {
@@ -150,6 +151,9 @@ protected:
     // `location`, and the game manager.
     void Start(const std::string& settingsJson = "{}", const std::string& location = "Level") {
         Restart();
+        // Registered types let go of their handles when the process is taken apart, so a gate
+        // and its trigger, which point at each other, are freed.
+        RegisterTravelComponentTypes();
         InstallSettings(settingsJson);
         services = std::make_shared<RecordingServices>();
         GameSaveServices::SetCurrent(services);
