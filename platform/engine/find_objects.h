@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -41,6 +42,21 @@ Ref<T> FindAnyObjectByType(FindObjectsInactive inactive) {
 template <class T>
 Ref<T> FindAnyObjectByType() {
     return FindAnyObjectByType<T>(FindObjectsInactive::Exclude);
+}
+
+// Every live component that is a `T` on an active object (or on any object with Include).
+template <class T>
+std::vector<Ref<T>> FindObjectsByType(FindObjectsInactive inactive = FindObjectsInactive::Exclude) {
+    std::vector<Ref<T>> found;
+    Detail::FindComponent(
+        [&found](const Component& component) {
+            if (!component.IsDestroyed() && dynamic_cast<const T*>(&component) != nullptr) {
+                found.push_back(Ref<T>::From(const_cast<T*>(dynamic_cast<const T*>(&component))));
+            }
+            return false;
+        },
+        inactive);
+    return found;
 }
 
 }  // namespace Engine

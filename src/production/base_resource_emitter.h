@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "platform/runtime/event.h"
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_type.h"
 #include "settings/player_character_types.h"
@@ -15,6 +16,9 @@ namespace Game {
 
 class BaseResourceEmitter : public ResourceCollectorTrigger {
 public:
+    // Raised once a blow used the emitter up, with the collector that struck it.
+    Runtime::Event<BaseResourceEmitter&, ResourceCollector&> Collected;
+
     // Not locked, health left and not reviving.
     virtual bool IsReady() const = 0;
 

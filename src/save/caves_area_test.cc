@@ -34,10 +34,11 @@ TEST_F(CavesAreaTest, ZoneElementsRefreshAfterTheirPeriod) {
     EXPECT_TRUE(holes.IsReadyToUpdate(60));  // never refreshed
     EXPECT_EQ(holes.TimeToUpdate(60), 0);
     holes.UpdateTime();
-    _services->now = _services->now.AddSeconds(20);
+    _services->deviceNow = _services->deviceNow.AddSeconds(20);
     EXPECT_FALSE(holes.IsReadyToUpdate(60));
     EXPECT_DOUBLE_EQ(holes.TimeToUpdate(60), 40);
-    _services->now = _services->now.AddSeconds(-100);  // a clock set back beyond a period
+    _services->deviceNow =
+        _services->deviceNow.AddSeconds(-100);  // a clock set back beyond a period
     EXPECT_TRUE(holes.IsReadyToUpdate(60));
 
     holes.SetActiveElement("zone_1", "hole_3");

@@ -9,7 +9,7 @@
 namespace Game {
 
 double IslandZoneUpdateContainer::SecondsSinceUpdate() const {
-    return (GameSaveServices::Current().UtcNow() - _lastUpdateTime).TotalSeconds();
+    return (GameSaveServices::Current().DeviceUtcNow() - _lastUpdateTime).TotalSeconds();
 }
 
 double IslandZoneUpdateContainer::TimeToUpdate(float period) const {
@@ -21,7 +21,7 @@ bool IslandZoneUpdateContainer::IsReadyToUpdate(float period) const {
 }
 
 void IslandZoneUpdateContainer::UpdateTime() {
-    _lastUpdateTime = GameSaveServices::Current().UtcNow().ToUniversalTime();
+    _lastUpdateTime = GameSaveServices::Current().DeviceUtcNow().ToUniversalTime();
 }
 
 std::optional<std::string>

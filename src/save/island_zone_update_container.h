@@ -25,7 +25,7 @@ public:
     // a period counts too.
     bool IsReadyToUpdate(float period) const;
 
-    // The kind was refreshed now (game clock).
+    // The kind was refreshed now. Zone refreshes run on the device clock, not the game clock.
     void UpdateTime();
 
     // The zone's active element, or none.

@@ -54,6 +54,16 @@ public:
 
     void SetHouseLinks(const HouseLinks& links) { _houseLinks = links; }
 
+    // The worker or special mine the house employs; null without a link.
+    const ResourceCollectorContainer* GetHouseLink(const std::string& houseId) const {
+        auto found = _houseLinks.find(houseId);
+        return found == _houseLinks.end() ? nullptr : &found->second;
+    }
+
+    void SetHouseLink(const std::string& houseId, ResourceCollectorContainer link) {
+        _houseLinks.insert_or_assign(houseId, std::move(link));
+    }
+
     template <class Self = SettlementWorkerContainer>
     static constexpr auto Fields() {
         using Runtime::Field;

@@ -26,6 +26,8 @@ public:
 
     float Interval() const { return _interval; }
 
+    void SetInterval(float interval) { _interval = interval; }
+
     // The seconds from the last iteration time to the game clock's now, never below 0. Kept in
     // double, so that a year away still counts whole seconds exactly.
     double Timer() const;

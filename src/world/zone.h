@@ -64,6 +64,12 @@ public:
 
     virtual void SetActive(bool value) { _active = value; }
 
+    template <class Self = ZoneElement>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_enityId", &Self::_enityId), Field("_useFirst", &Self::_useFirst)};
+    }
+
 protected:
     // From the second enable on.
     virtual void OnEnableAgain() {}
