@@ -1,9 +1,9 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
-// closes a screen, prints where the island's level made the hero, plays a scripted upgrade on the
-// island (with --travel, a scripted trip through one of its gates), then quits through the
-// application's quit path (which saves). The exit code is 0 after a successful start-up and
-// screen, and 1 otherwise.
+// closes a screen, prints where the island's level made the hero, plays a scripted upgrade and the
+// island's zones (with --travel, a scripted trip through one of its gates), then quits through
+// the application's quit path (which saves). The exit code is 0 after a successful start-up
+// and screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/scripted_island_zones.h"
 #include "buildings/buildings_component_types.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
@@ -314,6 +315,7 @@ int main(int argc, char** argv) {
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();
+    Game::InstallScriptedIslandZones();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 
@@ -370,6 +372,7 @@ int main(int argc, char** argv) {
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     if (run.IsCompletedSuccessfully()) {
         (void)Game::PlayScriptedUpgrade();
+        (void)Game::PlayScriptedIslandZones();
     }
     const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
                            || Game::PlayScriptedTrip(*options.travelTarget);

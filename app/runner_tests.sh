@@ -99,6 +99,17 @@ GameRunner.TravelsThroughTheIslandsGate)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Level"'
     ;;
+GameRunner.GrowsShellsAndEmploysASettlementWorker)
+    # A first visit fills the beach and the hero takes its shell, which keeps the beach empty on
+    # the next run until its period has passed; the house gets its saved worker back.
+    run_game --data "$data"
+    expect_log "Island zones: a Shell lies on the beach at 'Shell_"
+    expect_log "Island zones: the hero takes it; the beach stays empty for 600 s."
+    expect_log "Settlement: the house 'House_1' employs a WoodCollector, worker 'SettlementWorker_1'."
+    run_game --data "$data"
+    expect_log "Island zones: the beach is empty; its shells come back in 5"
+    expect_log "Settlement: the house 'House_1' employs a WoodCollector, worker 'SettlementWorker_1'."
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"
