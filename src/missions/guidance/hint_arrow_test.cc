@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/guidance/hint_arrow_test_support.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/time.h"
 
@@ -10,24 +11,7 @@ namespace {
 
 class HintArrowTest : public MissionsTest {
 protected:
-    HintArrowTest() { AddFactory(); }
-
-    static void AddFactory() {
-        auto holder = Engine::SceneObject::Create("Templates");
-        holder->SetActive(false);
-        std::vector<Engine::Ref<HintArrow>> templates;
-        for (HintArrowType type :
-             {HintArrowType::Default, HintArrowType::Purple, HintArrowType::Alert}) {
-            auto arrow = Engine::SceneObject::Create(Runtime::EnumName(type), holder->Transform())
-                             ->AddComponent<HintArrow>();
-            arrow->SetType(type);
-            templates.push_back(arrow);
-        }
-        auto object = Engine::SceneObject::Create("HintArrowFactory");
-        object->SetActive(false);
-        object->AddComponent<HintArrowFactory>()->SetTemplates(std::move(templates));
-        object->SetActive(true);
-    }
+    HintArrowTest() { AddHintArrowFactory(); }
 
     static Engine::Transform& Target(const std::string& name, const Engine::Vector3& position) {
         auto object = Engine::SceneObject::Create(name);
@@ -80,7 +64,7 @@ TEST_F(HintArrowTest, DefaultArrowIsNotMadeNextToAnotherKindsSharedArrow) {
         StepFrame();  // the arrow moves over its target
         EXPECT_EQ(static_cast<bool>(HintArrow::Create(near, {}, c.requested)), c.made);
         Restart();
-        AddFactory();
+        AddHintArrowFactory();
     }
 }
 
@@ -135,7 +119,7 @@ TEST_F(HintArrowTest, ArrowsExpireOnScaledTime) {
         EXPECT_EQ(HintArrowFactory::Instance()->LocalPool().contains(HintArrowType::Default),
                   c.alive);
         Restart();
-        AddFactory();
+        AddHintArrowFactory();
     }
 }
 

@@ -4,6 +4,10 @@
 
 #include "content/game/downloading_screen.h"
 #include "game/play/game_manager.h"
+#include "platform/engine/quaternion.h"
+#include "player/player_services.h"
+#include "world/player_triggers.h"
+#include "world/travel/teleport.h"
 
 namespace Game {
 
@@ -24,6 +28,19 @@ void TravelServices::WaitForDownloadComplete(const std::string& key,
 void TravelServices::RestartLevel(const GameSession::Parameters& parameters) {
     if (const auto manager = GameManager::Instance()) {
         manager->RestartLevel(parameters);
+    }
+}
+
+void TravelServices::TeleportPlayer(PlayerCharacterTarget& hero, const std::string& teleportId) {
+    if (teleportId == "SpawnPointTeleport") {
+        PlayerServices::Current().CreateVfx(CustomVfxType::FxTeleportOut,
+                                            hero.Transform().Position(),
+                                            Engine::Quaternion::Identity());
+        return;
+    }
+    if (Teleport* pad = Teleport::FindTeleportWithId(teleportId)) {
+        pad->OnBeforeArrive();
+        MoveWithAgent(hero, pad->Transform().Position());
     }
 }
 

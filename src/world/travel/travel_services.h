@@ -25,6 +25,8 @@ class Transform;
 
 namespace Game {
 
+class PlayerCharacterTarget;
+
 class TravelServices {
 public:
     virtual ~TravelServices() = default;
@@ -85,6 +87,10 @@ public:
             finished();
         }
     }
+
+    // The teleport manager puts the hero on the enabled pad with that id (which then waits for
+    // the hero to step off); "SpawnPointTeleport" only plays the teleport effect at the hero.
+    virtual void TeleportPlayer(PlayerCharacterTarget& hero, const std::string& teleportId);
 
     // The current story mission asks the player to leave the island.
     virtual bool CurrentMissionLeavesIsland() { return false; }

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "game/play/game_manager.h"
+#include "missions/guidance/hint_arrow_test_support.h"
+#include "missions/story/mission_component_types.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
@@ -24,6 +26,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/runtime/enum_traits.h"
+#include "production/limited_resource_receiver_base.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "world/location_services.h"
@@ -136,6 +139,54 @@ private:
     std::shared_ptr<std::vector<std::string>> _trace;
 };
 
+// A live-events controller whose running event a test sets and whose events it raises.
+class FakeEventsController final : public IGameEventsController {
+public:
+    void TryReleaseChallengeMissions() override {}
+
+    void UpdateEvents() override {}
+
+    void Dispose() override {}
+
+    std::string GetActiveEventIslandName() const override { return active ? island : ""; }
+
+    bool IsEventActive() const override { return active; }
+
+    std::string ActiveEventId() const override { return eventId; }
+
+    // The event `id` on `island` runs, and EventStarted is raised.
+    void StartEvent(const std::string& id, const std::string& onIsland = "EventIsland") {
+        eventId = id;
+        island = onIsland;
+        active = true;
+        BeforeEventStarted.Raise(*this, id);
+        EventStarted.Raise(*this, id);
+    }
+
+    void CompleteEvent() {
+        active = false;
+        EventCompleted.Raise(*this, eventId);
+    }
+
+    std::string eventId;
+    std::string island;
+    bool active = false;
+};
+
+// A receiver whose fullness a test sets.
+class TestReceiver final : public LimitedResourceReceiverBase {
+public:
+    Engine::Ref<ResourceStorage> GetResourceStorage() const override { return {}; }
+
+    int GetCount(ResourceType) const override { return 0; }
+
+    bool IsFull() const override { return full; }
+
+    ResourceIndicatorType CounterType() const override { return {}; }
+
+    bool full = false;
+};
+
 // The hero as the zones see it.
 class TestHero final : public PlayerCharacterTarget {};
 
@@ -186,6 +237,12 @@ protected:
         object->AddComponent<Engine::SphereCollider>();
         object->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
         return object->AddComponent<TestHero>();
+    }
+
+    // The scene's hint-arrow factory, whose templates are copied.
+    static void AddHintArrowFactory() {
+        RegisterMissionComponentTypes();
+        Testing::AddHintArrowFactory();
     }
 
     static void MoveTo(const Engine::Component& mover, float x) {
