@@ -59,7 +59,10 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     expect_log "<< Build NavMesh"
     expect_log "Offline time credited to Level: 0 s."
     run_game --data "$data" --away 365d
-    expect_log "Offline time credited to Level: 31536000 s."
+    # The year, plus the real time between the first run's last store and this run's start,
+    # which a slow run (the sanitizer build) can take past a second.
+    grep -qE -- "Offline time credited to Level: 3153600[0-9] s\." "$log" \
+        || fail "the output lacks a year's credit"
     (($(grep -c "Offline time credited" "$log") == 1)) || fail "more than one credit"
     status=0
     "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
