@@ -529,4 +529,11 @@ void PlayerCharacter::FixedUpdate() {
     _canAttack = !(moving || _rollAction || _frozen) && !_isMovementBlocked;
 }
 
+void PlayerCharacter::RestoreHealthAndHideHealthBar() {
+    if (_characterHealth) {
+        _characterHealth->FullHeal();
+        _characterHealth->HideHealthBar();
+    }
+}
+
 }  // namespace Game

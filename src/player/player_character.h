@@ -94,6 +94,9 @@ public:
 
     const Engine::Ref<CharacterHealth>& Health() const { return _characterHealth; }
 
+    // Full health again and no health bar: a cleared enemy zone ends the fight.
+    void RestoreHealthAndHideHealthBar();
+
     // The hero lies in its arrival pose until the first stick push starts its rise.
     bool NeedRiseUp() const { return _needRiseUp; }
 

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "platform/runtime/event.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_type.h"
 #include "settings/player_character_types.h"
@@ -28,6 +30,10 @@ public:
     // Takes a blow of `collector`; the action it played, Empty while busy.
     virtual CharacterAction Collect(ResourceCollector& collector) = 0;
 
+    // Shown in the island now (not harvested away); an emitter whose look hides while it
+    // grows back answers for itself.
+    virtual bool IsVisible() const { return SceneObject()->ActiveInHierarchy(); }
+
     // The resource it gives; none for emitters that give no single resource.
     virtual std::optional<ResourceType> EmittedResourceType() const { return std::nullopt; }
 
@@ -42,5 +48,7 @@ public:
     // A collector standing among several such emitters works only the one it faces most.
     virtual bool OneActive() const = 0;
 };
+
+RUNTIME_TYPE_NAME(BaseResourceEmitter, "Game.BaseResourceEmitter")
 
 }  // namespace Game

@@ -96,10 +96,13 @@ public:
     bool ignoreInterval = false;
     float intervalMultiplier = 1;
     bool oneActive = false;
+    bool visible = true;
     // "<object name>@<seconds since start>" per blow, shared by the emitters of a test.
     std::shared_ptr<std::vector<std::string>> hits = std::make_shared<std::vector<std::string>>();
 
     bool IsReady() const override { return true; }
+
+    bool IsVisible() const override { return visible; }
 
     bool IsAvailable(const ResourceCollector&) override { return available; }
 

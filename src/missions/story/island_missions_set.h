@@ -47,6 +47,16 @@ public:
 
     const ShipGateList& ShipGates() const { return _shipGates; }
 
+    // The objects of the island's harvestable emitters, held by their objects because the
+    // production area that defines the emitters sits above this one.
+    const std::vector<Engine::Ref<Engine::SceneObject>>& ResourceEmitters() const {
+        return _resourceEmitters;
+    }
+
+    void SetResourceEmitters(std::vector<Engine::Ref<Engine::SceneObject>> emitters) {
+        _resourceEmitters = std::move(emitters);
+    }
+
     const GateList& Gates() const { return _gates; }
 
     // The first gate leading to `targetLevel`, or none.
@@ -110,7 +120,8 @@ public:
                           Field("_shipGates", &Self::_shipGates),
                           Field("_gates", &Self::_gates),
                           Field("_missionLevelOverride", &Self::_missionLevelOverride),
-                          Field("_missionLinks", &Self::_missionLinks)};
+                          Field("_missionLinks", &Self::_missionLinks),
+                          Field("resourceEmitters", &Self::_resourceEmitters)};
     }
 
 private:
@@ -125,6 +136,7 @@ private:
     GateList _gates;
     std::string _missionLevelOverride;
     std::vector<Engine::Ref<IslandMissionLink>> _missionLinks;
+    std::vector<Engine::Ref<Engine::SceneObject>> _resourceEmitters;
     std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>
         _missionLinksCache;
 };

@@ -1,17 +1,29 @@
 #include "world/objects/world_object_component_types.h"
 
+#include "hud/resource_revive_timer.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/resources.h"
+#include "world/objects/crystal_portal.h"
 #include "world/objects/curved_drop_resource_behaviour.h"
 #include "world/objects/fake_resource.h"
 #include "world/objects/fish_resource_behaviour.h"
+#include "world/objects/island_battle_room_trigger.h"
+#include "world/objects/island_calculator.h"
+#include "world/objects/island_enemy_set.h"
+#include "world/objects/island_objects_set.h"
+#include "world/objects/level_lock_indicator.h"
+#include "world/objects/location_focus_points.h"
+#include "world/objects/location_markers_controller.h"
+#include "world/objects/object_view.h"
 #include "world/objects/resource.h"
 #include "world/objects/resource_behaviour.h"
 #include "world/objects/resource_storehouse.h"
 #include "world/objects/sand.h"
+#include "world/objects/surface_enemy_set.h"
 #include "world/objects/tool_resource.h"
+#include "world/objects/trade_port.h"
 #include "world/objects/world_resource_counter.h"
 
 namespace Game {
@@ -33,6 +45,31 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<ResourceStorehouse>();
     ComponentTypes::Register<WorldResourceCounter>();
     ComponentTypes::Register<Sand>();
+    ComponentTypes::Register<IslandEnemySet>();
+    ComponentTypes::Register<SurfaceEnemySet>();
+    ComponentTypes::Register<IslandBattleRoomTrigger>();
+    ComponentTypes::Register<IslandObjectsSet>();
+    ComponentTypes::Register<LocationMarkersController>();
+    ComponentTypes::Register<LocationFocusPoint>();
+    ComponentTypes::Register<ResourceFactoryFocusPoint>();
+    ComponentTypes::Register<TradeShipFocusPoint>();
+    ComponentTypes::Register<LevelLockIndicator>();
+    ComponentTypes::Register<LevelLockIndicatorFactory>();
+    ComponentTypes::Register<IslandPart>();
+    ComponentTypes::Register<LocationTool>();
+    ComponentTypes::Register<IslandCalculator>();
+    ComponentTypes::Register<TradePort>();
+    ComponentTypes::Register<TradePortOrderContainer>();
+    ComponentTypes::Register<TradePortShip>();
+    ComponentTypes::Register<ResourceReviveTimer>();
+    ComponentTypes::Register<CrystalPortal>();
+    ComponentTypes::Register<ObjectView>();
+    ComponentTypes::Register<ObjectViewSkin>();
+    ComponentTypes::Register<DynamicObjectViewSkin>();
+    ComponentTypes::Register<ObjectAnimatedInteraction>();
+    ComponentTypes::Register<ObjectInteractionTrigger>();
+    ComponentTypes::Register<ObjectViewSkinTransformModifier>();
+    ComponentTypes::Register<ObjectViewTransfromModifier>();
     // The built-in materials of the pickup templates.
     for (const char* name : {ResourceMaterial::kGoldMaterial, "Object_Stroke", "PickupMaterial"}) {
         if (!Engine::Resources::IsRegistered(name)) {

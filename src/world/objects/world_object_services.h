@@ -1,16 +1,50 @@
 #pragma once
 
-// What the world's pickups and harvestable objects ask of areas that are above them or not built
-// yet: the HUD inventory button, the feedback library, achievements and ads. The base answers
-// mean "not there" (nothing shaken, played, counted or shown); those areas register an
-// implementation, tests a recorder.
+// What the world's pickups and objects ask of areas that are above them or not built yet: the
+// HUD inventory button, the feedback library, achievements, ads, enemy creation, the game
+// camera's focus, the island's queued camera actions, the markers, ship and trade-port screens,
+// the ship buttons, analytics, live events and building skins. The base answers mean "not
+// there" (nothing shaken, played, counted, created or shown; a camera focus arrives and ends at
+// once); those areas register an implementation, tests a recorder.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/vector3.h"
 #include "resources/resource_type.h"
+#include "save/tolerant_enum_collections.h"
+#include "settings/ai_enemy_type.h"
+
+namespace Engine {
+class Transform;
+}
 
 namespace Game {
+
+class IBuildingSkinsSource;
+class IEventPropsSource;
+class TradePortOrderContainer;
+class TradePortShipContainer;
+
+// A world control button standing at a world object (the trade berths' ship buttons).
+class WorldControlButton {
+public:
+    virtual ~WorldControlButton() = default;
+
+    virtual void HideAndDestroy() = 0;
+};
+
+enum class ShipButton : int {
+    // Shown while the ship is away: opens the waiting screen.
+    Waiting,
+    // Shown while a reward waits: opens the reward screen.
+    Reward,
+};
 
 class WorldObjectServices {
 public:
@@ -38,6 +72,95 @@ public:
 
     // Asks the ads service for an interstitial with the placement.
     virtual void ShowInterstitial(const std::string& placement) { (void)placement; }
+
+    // An enemy of `type` from its pool at the pose, with or without its drops.
+    virtual void CreateEnemy(AIEnemyType type, const Engine::Vector3& position,
+                             const Engine::Quaternion& rotation, bool disableDrop) {
+        (void)type;
+        (void)position;
+        (void)rotation;
+        (void)disableDrop;
+    }
+
+    // Flies the game camera to `target` after `delay` seconds and holds it there for
+    // `focusTime`; `arrived` runs when it is there, `finished` when the focus ends (both at once
+    // while the camera is busy with another focus). Either may be empty.
+    virtual void FocusCamera(Engine::Transform& target, float delay, float focusTime,
+                             std::function<void()> arrived, std::function<void()> finished) {
+        (void)target;
+        (void)delay;
+        (void)focusTime;
+        if (arrived) {
+            arrived();
+        }
+        if (finished) {
+            finished();
+        }
+    }
+
+    // Queues a camera focus on `target` as an island action, after the screens before it.
+    virtual void QueueCameraFocus(Engine::Transform& target, float delay, float focusTime) {
+        (void)target;
+        (void)delay;
+        (void)focusTime;
+    }
+
+    // Opens the markers screen over the game camera and the hero, drawing a marker for each of
+    // the shared `targets`, with `owner` as its id; `shown` gets the screen's close once open.
+    virtual void
+    OpenMarkersScreen(std::shared_ptr<std::vector<Engine::Ref<Engine::SceneObject>>> targets,
+                      const void* owner, std::function<void(std::function<void()> close)> shown) {
+        (void)targets;
+        (void)owner;
+        (void)shown;
+    }
+
+    // A ship button of `kind` at the berth's anchor, whose click calls the berth back; none when
+    // the buttons are not there.
+    virtual std::shared_ptr<WorldControlButton> CreateShipButton(ShipButton kind,
+                                                                 TradePortOrderContainer& berth) {
+        (void)kind;
+        (void)berth;
+        return nullptr;
+    }
+
+    // The ship waiting screen of the berth; `closed` hears whether the whole delivery time was
+    // skipped.
+    virtual void OpenShipWaitingScreen(TradePortShipContainer& container, const std::string& owner,
+                                       std::function<void(bool)> closed) {
+        (void)container;
+        (void)owner;
+        (void)closed;
+    }
+
+    // The ship reward screen; `closed` hears whether the player took the reward.
+    virtual void OpenShipRewardScreen(TradePortShipContainer& container,
+                                      std::function<void(bool)> closed) {
+        (void)container;
+        (void)closed;
+    }
+
+    // The trade port's information screen; `closed` runs when it closes.
+    virtual void OpenTradePortInfoScreen(std::function<void()> closed) { (void)closed; }
+
+    // Analytics of a completed trade with what the berth's receiver holds.
+    virtual void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& resources) {
+        (void)resources;
+    }
+
+    // The running live event's currencies that trade ships bring.
+    virtual std::vector<ResourceType> PortTradeEventResources() { return {}; }
+
+    // The resource belongs to a live event other than the most recent one.
+    virtual bool IsPastEventResource(ResourceType type) {
+        (void)type;
+        return false;
+    }
+
+    // The building-skins feature and the live events' props, or none.
+    virtual IBuildingSkinsSource* BuildingSkins() { return nullptr; }
+
+    virtual IEventPropsSource* EventProps() { return nullptr; }
 };
 
 }  // namespace Game

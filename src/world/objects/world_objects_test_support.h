@@ -6,6 +6,8 @@
 // body and a sphere collider, a model child whose renderer has a main and an outline material,
 // and the landing motion a test asks for.
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +45,132 @@ public:
     void ShowInterstitial(const std::string& placement) override {
         log.push_back("ad " + placement);
     }
+
+    // "enemy Orc"
+    void CreateEnemy(AIEnemyType type, const Engine::Vector3&, const Engine::Quaternion&,
+                     bool disableDrop) override {
+        log.push_back("enemy " + Runtime::EnumName(type) + (disableDrop ? " no drop" : ""));
+    }
+
+    struct Focus {
+        Engine::Transform* target;
+        float delay;
+        float time;
+        std::function<void()> arrived;
+        std::function<void()> finished;
+    };
+
+    // Focuses wait for the test to run their callbacks, unless the camera is busy.
+    std::vector<Focus> focuses;
+    bool cameraBusy = false;
+
+    void FocusCamera(Engine::Transform& target, float delay, float focusTime,
+                     std::function<void()> arrived, std::function<void()> finished) override {
+        if (cameraBusy) {
+            WorldObjectServices::FocusCamera(target, delay, focusTime, std::move(arrived),
+                                             std::move(finished));
+            return;
+        }
+        focuses.push_back({&target, delay, focusTime, std::move(arrived), std::move(finished)});
+    }
+
+    // Runs the last focus's arrival and then its end.
+    void CompleteFocus() {
+        Focus focus = focuses.back();
+        if (focus.arrived) {
+            focus.arrived();
+        }
+        if (focus.finished) {
+            focus.finished();
+        }
+    }
+
+    struct QueuedFocus {
+        Engine::Transform* target;
+        float delay;
+        float time;
+    };
+
+    std::vector<QueuedFocus> queuedFocuses;
+
+    void QueueCameraFocus(Engine::Transform& target, float delay, float focusTime) override {
+        queuedFocuses.push_back({&target, delay, focusTime});
+    }
+
+    // The markers screen opens when the test calls `markersShown`; "markers closed" once closed.
+    std::function<void(std::function<void()>)> markersShown;
+    int markersOpened = 0;
+
+    void OpenMarkersScreen(std::shared_ptr<std::vector<Engine::Ref<Engine::SceneObject>>> targets,
+                           const void*, std::function<void(std::function<void()>)> shown) override {
+        ++markersOpened;
+        markerTargets = std::move(targets);
+        markersShown = std::move(shown);
+    }
+
+    std::shared_ptr<std::vector<Engine::Ref<Engine::SceneObject>>> markerTargets;
+
+    // "show waiting button" / "hide reward button"
+    class Button final : public WorldControlButton {
+    public:
+        Button(RecordingWorldObjectServices& owner, std::string name)
+            : _owner(owner)
+            , _name(std::move(name)) {}
+
+        void HideAndDestroy() override { _owner.log.push_back("hide " + _name + " button"); }
+
+    private:
+        RecordingWorldObjectServices& _owner;
+        std::string _name;
+    };
+
+    std::shared_ptr<WorldControlButton> CreateShipButton(ShipButton kind,
+                                                         TradePortOrderContainer&) override {
+        const std::string name = kind == ShipButton::Waiting ? "waiting" : "reward";
+        log.push_back("show " + name + " button");
+        return std::make_shared<Button>(*this, name);
+    }
+
+    std::function<void(bool)> waitingClosed;
+    std::function<void(bool)> rewardClosed;
+    std::function<void()> infoClosed;
+
+    void OpenShipWaitingScreen(TradePortShipContainer&, const std::string& owner,
+                               std::function<void(bool)> closed) override {
+        log.push_back("waiting screen " + owner);
+        waitingClosed = std::move(closed);
+    }
+
+    void OpenShipRewardScreen(TradePortShipContainer&, std::function<void(bool)> closed) override {
+        log.push_back("reward screen");
+        rewardClosed = std::move(closed);
+    }
+
+    void OpenTradePortInfoScreen(std::function<void()> closed) override {
+        log.push_back("info screen");
+        infoClosed = std::move(closed);
+    }
+
+    void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>&) override {
+        log.emplace_back("trade complete");
+    }
+
+    std::vector<ResourceType> eventResources;
+    std::vector<ResourceType> pastEventResources;
+
+    std::vector<ResourceType> PortTradeEventResources() override { return eventResources; }
+
+    bool IsPastEventResource(ResourceType type) override {
+        return std::find(pastEventResources.begin(), pastEventResources.end(), type)
+               != pastEventResources.end();
+    }
+
+    IBuildingSkinsSource* buildingSkins = nullptr;
+    IEventPropsSource* eventProps = nullptr;
+
+    IBuildingSkinsSource* BuildingSkins() override { return buildingSkins; }
+
+    IEventPropsSource* EventProps() override { return eventProps; }
 };
 
 // A behaviour of no kind: the hero stand-in, or the object a test runs routines on.

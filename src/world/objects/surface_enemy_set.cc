@@ -1,0 +1,32 @@
+#include "world/objects/surface_enemy_set.h"
+
+#include "platform/engine/random.h"
+#include "save/game_save_data.h"
+#include "world/objects/world_object_services.h"
+
+namespace Game {
+
+void SurfaceEnemySet::SetActive(bool value) {
+    if (value == Active()) {
+        return;
+    }
+    ZoneElement<SurfaceEnemySet>::SetActive(value);
+    if (value && !_enemyTypes.empty()) {
+        StartRoutine(SpawnEnemies());
+    }
+}
+
+Engine::Routine SurfaceEnemySet::SpawnEnemies() {
+    for (std::int32_t count = _enemyCount; count > 0; --count) {
+        const auto pick = Engine::Random::Range(0, static_cast<int>(_enemyTypes.size()));
+        WorldObjectServices::Current().CreateEnemy(_enemyTypes[static_cast<std::size_t>(pick)],
+                                                   Transform().Position(), Transform().Rotation(),
+                                                   false);
+        co_yield Engine::WaitForSeconds{0.25f};
+    }
+    if (auto zone = Zone()) {
+        GameSaveData::Instance()->SurfaceEnemyUpdate().ClearActiveElement(zone->Id(), Id());
+    }
+}
+
+}  // namespace Game
