@@ -45,6 +45,28 @@ std::optional<double> ParseDuration(const std::string& text) {
     return value * unit;
 }
 
+// "1080x2340": two positive whole numbers.
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
+    const auto separator = text.find('x');
+    if (separator == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto number = [](const std::string& part) -> std::optional<int> {
+        if (part.empty() || part.size() > 5
+            || part.find_first_not_of("0123456789") != std::string::npos) {
+            return std::nullopt;
+        }
+        const int value = std::stoi(part);
+        return value > 0 ? std::optional<int>(value) : std::nullopt;
+    };
+    const auto width = number(text.substr(0, separator));
+    const auto height = number(text.substr(separator + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
+}
+
 std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
     try {
         app.parse(argc, argv);
@@ -89,6 +111,15 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "After the start-up, a stand-in hero walks into the island's gate to this level "
                    "(the shipped island has one to Hub), and the trip loads it")
         ->type_name("LEVEL");
+    app.add_option_function<std::string>(
+           "--screen",
+           [&options](const std::string& text) { options.screenSize = ParseScreenSize(text); },
+           "The screen's size in pixels (default 1080x1920), to see how the game camera fits its "
+           "view to the screen's shape")
+        ->type_name("WIDTHxHEIGHT")
+        ->check([](const std::string& text) {
+            return ParseScreenSize(text) ? std::string() : "two positive numbers as 1080x2340";
+        });
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

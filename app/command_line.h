@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Game {
 
@@ -22,6 +23,8 @@ struct GameOptions {
     std::optional<double> awaySeconds;
     // Set: after the start-up a stand-in hero walks into the island's gate to this level.
     std::optional<std::string> travelTarget;
+    // Set: the screen's width and height in pixels (1080 x 1920 otherwise).
+    std::optional<std::pair<int, int>> screenSize;
 };
 
 struct SaveDumpOptions {

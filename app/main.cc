@@ -1,9 +1,9 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
-// closes a screen, prints where the island's level made the hero, plays a scripted upgrade and the
-// island's zones (with --travel, a scripted trip through one of its gates), then quits through
-// the application's quit path (which saves). The exit code is 0 after a successful start-up
-// and screen, and 1 otherwise.
+// closes a screen, prints the game camera's fitted view and where the island's level made the
+// hero, plays a scripted upgrade and the island's zones (with --travel, a scripted trip through one
+// of its gates), then quits through the application's quit path (which saves). The exit code is 0
+// after a successful start-up and screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
 #include "game/bootstrap/bootstrap.h"
+#include "game/bootstrap/island_game_manager_services.h"
 #include "game/bootstrap/island_location_services.h"
 #include "game/clock/time_utils.h"
 #include "game/play/game_play_component_types.h"
@@ -36,6 +37,7 @@
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
@@ -59,6 +61,8 @@
 #include "world/player_triggers.h"
 #include "world/travel/base_gate.h"
 #include "world/travel/travel_component_types.h"
+#include "world/view/gameplay_camera.h"
+#include "world/view/world_view_component_types.h"
 #include "world/world_component_types.h"
 
 namespace Game {
@@ -277,6 +281,22 @@ bool PlayScriptedTrip(const std::string& target) {
     return true;
 }
 
+// The game camera of the first scene as it fitted itself to the screen.
+void PrintGameCamera() {
+    const auto camera = GameplayCamera::Instance();
+    if (!camera || !camera->Camera()) {
+        Runtime::Console::LogError("The first scene has no game camera.");
+        return;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "The game camera on a %d x %d screen: a field of view of %.2f degrees, an "
+                  "orthographic size of %.0f.",
+                  Engine::Screen::Width(), Engine::Screen::Height(),
+                  camera->Camera()->FieldOfView(), camera->Camera()->OrthographicSize());
+    Runtime::Console::Log(text);
+}
+
 }  // namespace Game
 
 int main(int argc, char** argv) {
@@ -293,6 +313,9 @@ int main(int argc, char** argv) {
             std::filesystem::absolute(options.dataFolder).string());
     }
 
+    if (options.screenSize) {
+        Engine::Screen::SetSize(options.screenSize->first, options.screenSize->second);
+    }
     Engine::SceneLoop::Install();
     Engine::Tweens::Install();
     Engine::UI::CanvasUpdateRegistry::Install();
@@ -309,10 +332,12 @@ int main(int argc, char** argv) {
     Game::RegisterGamePlayComponentTypes();
     Game::RegisterMissionComponentTypes();
     Game::RegisterWorldComponentTypes();
+    Game::RegisterWorldViewComponentTypes();
     Game::RegisterPlayerComponentTypes();
     Game::RegisterProductionComponentTypes();
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
+    Game::GameManagerServices::SetCurrent(std::make_shared<Game::IslandGameManagerServices>());
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();
     Game::InstallScriptedIslandZones();
@@ -368,6 +393,7 @@ int main(int argc, char** argv) {
             scenes += (i == 0 ? "" : ", ") + Engine::SceneManager::GetSceneAt(i).Name();
         }
         Runtime::Console::Log("Loaded scenes: " + scenes + ".");
+        Game::PrintGameCamera();
     }
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     if (run.IsCompletedSuccessfully()) {

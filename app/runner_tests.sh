@@ -74,6 +74,18 @@ GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     run_game --data "$data"
     expect_log "The hero stands at (0.0, 0.1, -10.0)."
     ;;
+GameRunner.TheGameCameraFitsItsViewToTheScreen)
+    # The persistent scene's camera keeps the horizontal view on screens narrower than 9:16.
+    run_game --data "$data"
+    expect_log "The game camera on a 1080 x 1920 screen: a field of view of 60.00 degrees, an orthographic size of 960."
+    run_game --data "$data" --screen 1080x2340
+    expect_log "a field of view of 70.26 degrees, an orthographic size of 960."
+    run_game --data "$data" --screen 1536x2048
+    expect_log "a field of view of 60.00 degrees, an orthographic size of 720."
+    status=0
+    "$game" --data "$data" --screen 1080 >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a screen size without its height was taken"
+    ;;
 GameRunner.OpensAndClosesAScreen)
     run_game --data "$data"
     expect_log "The screen 'StartupScreen' opened and closed."

@@ -31,7 +31,7 @@ void Camera::Render() {
     Ref<Engine::SceneObject> object = SceneObject();
     SendToComponents<CameraRenderHooks>(*object,
                                         [](CameraRenderHooks& hooks) { hooks.OnPreRender(); });
-    _lastFrame = RenderedFrame{RenderSettings::Fog()};
+    _lastFrame = RenderedFrame{RenderSettings::Fog(), _targetTexture};
     SendToComponents<CameraRenderHooks>(*object,
                                         [](CameraRenderHooks& hooks) { hooks.OnPostRender(); });
 }

@@ -9,6 +9,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
+#include "platform/engine/render_texture.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -42,6 +43,8 @@ public:
     // What the last frame was drawn with.
     struct RenderedFrame {
         bool fog = false;
+        // The texture drawn into; none for the screen.
+        Ref<RenderTexture> target;
     };
 
     CameraClearFlags ClearFlags() const { return _clearFlags; }
@@ -78,6 +81,11 @@ public:
 
     void SetCullingMask(std::int32_t mask) { _cullingMask = mask; }
 
+    // Where the camera draws: a texture, or the screen when none.
+    const Ref<RenderTexture>& TargetTexture() const { return _targetTexture; }
+
+    void SetTargetTexture(Ref<RenderTexture> texture) { _targetTexture = std::move(texture); }
+
     // Draws one frame: the pre-render hooks of the running behaviours on the camera's object in
     // component order, the frame itself, then their post-render hooks. A disabled camera draws
     // nothing. A failing hook is logged and the others still run.
@@ -94,6 +102,7 @@ private:
     bool _orthographic = false;
     float _orthographicSize = 5;
     std::int32_t _cullingMask = -1;
+    Ref<RenderTexture> _targetTexture;
     std::optional<RenderedFrame> _lastFrame;
 };
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/bounds.h"
 #include "platform/engine/component.h"
 #include "platform/engine/material.h"
 #include "platform/engine/material_property_block.h"
@@ -21,6 +22,10 @@ public:
     bool Enabled() const { return _enabled; }
 
     void SetEnabled(bool enabled) { _enabled = enabled; }
+
+    // The world box of what it draws: the mesh of the object's mesh filter through the object's
+    // transform, or a box of no size at the object's position without a mesh.
+    Engine::Bounds Bounds() const;
 
     // Whether a camera sees it: set by the front end (or a test); seen until told otherwise.
     bool IsVisible() const { return _isVisible; }

@@ -11,6 +11,7 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
@@ -332,6 +333,7 @@ void SceneManager::AdvanceLoads() {
         int handle = state.AddScene(load.name, load.handle);
         if (load.mode == LoadSceneMode::Single) {
             state.activeScene = handle;
+            Time::MarkLevelLoaded();
         }
         // A copy: the content may register scenes itself.
         auto content = load.content ? load.content : state.application.at(load.name).content;

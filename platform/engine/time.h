@@ -30,6 +30,13 @@ public:
 
     static double UnscaledTime() { return State().unscaledTime; }
 
+    // Scaled seconds since the last scene load that replaced the loaded scenes (additive loads
+    // do not count), or since the first frame before any.
+    static double TimeSinceLevelLoad() { return TimeSinceStart() - State().levelLoadTime; }
+
+    // The scene manager marks a load that replaced the loaded scenes.
+    static void MarkLevelLoaded() { State().levelLoadTime = State().time; }
+
     static float TimeScale() { return State().timeScale; }
 
     static void SetTimeScale(float scale);
@@ -73,6 +80,7 @@ private:
         float fixedDeltaTime = 0.02f;
         float maximumDeltaTime = 1.0f / 3.0f;
         double fixedTime = 0;
+        double levelLoadTime = 0;
         long long fixedStepCount = 0;
         bool inFixedStep = false;
     };

@@ -35,6 +35,7 @@
 #include "player/character_animator.h"
 #include "player/character_health.h"
 #include "settings/player_character_settings.h"
+#include "world/camera_target.h"
 #include "world/joystick.h"
 #include "world/player_character_type.h"
 #include "world/trigger_target.h"
@@ -51,7 +52,9 @@ enum class PlayerWalkingState : std::int32_t {
 RUNTIME_TYPE_NAME(PlayerWalkingState, "Game.PlayerWalkingState");
 RUNTIME_ENUM_MEMBERS(PlayerWalkingState, Default, Fisher, Diver)
 
-class PlayerCharacter : public TypedFactoryProduct<PlayerCharacterType>, public ITriggerTarget {
+class PlayerCharacter : public TypedFactoryProduct<PlayerCharacterType>,
+                        public ITriggerTarget,
+                        public ICameraTarget {
 public:
     // Raised with the hero's health whenever that component raises Attacked: for blows that land
     // and for blows an immune kind or a god mode refused, never for dodged ones.
@@ -71,9 +74,9 @@ public:
 
     // What the game camera follows: distance and angles of the level's camera for the walking
     // state (24 and (45, 0) without a level), and the position plus the camera offset.
-    float Distance() const;
-    Engine::Vector2 Angle() const;
-    Engine::Vector3 Position() const;
+    float Distance() const override;
+    Engine::Vector2 Angle() const override;
+    Engine::Vector3 Position() const override;
 
     PlayerWalkingState WalkingState() const { return _walkingState; }
 

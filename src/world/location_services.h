@@ -38,6 +38,10 @@ public:
 
     virtual void StopFocusRoutine() {}
 
+    // The cave's boss: whether its fight has begun (its spawn point was triggered); false for a
+    // level without one.
+    virtual bool IsBossFightStarted() { return false; }
+
     // The HUD's level progress bar and header, hidden or shown for a new island.
     virtual void NewIslandWasLoaded(bool /*hideProgressBar*/, bool /*hideHeader*/) {}
 

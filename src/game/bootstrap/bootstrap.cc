@@ -42,6 +42,7 @@
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "ui/widgets/localization/quill_kit_csv_localization_provider.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -263,6 +264,7 @@ void Bootstrap::RegisterMainScene() {
         auto rewards = Engine::SceneObject::Create("DailyRewardHandlers", scene);
         rewards->AddComponent<VipDailyRewardHandler>();
         rewards->AddComponent<MinerDailyRewardHandler>();
+        GameplayCamera::CreateRig(scene);
         // Configured while inactive, so that it composes once its references are set.
         auto object = Engine::SceneObject::Create("Bootstrap", scene);
         object->SetActive(false);

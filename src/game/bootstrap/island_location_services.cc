@@ -2,8 +2,45 @@
 
 #include "buildings/upgrade_controller.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/behaviour.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
+
+void IslandLocationServices::StopSeaRollen() {
+    if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
+        camera->StopSeaRollen();
+    }
+}
+
+void IslandLocationServices::MoveCameraToPosition(const Engine::Vector3& position) {
+    if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
+        camera->MoveToPosition(position);
+    }
+}
+
+void IslandLocationServices::SetCameraBackgroundColor(const Engine::Color& color) {
+    GameplayCamera* camera = GameplayCamera::Instance().Get();
+    if (camera != nullptr && camera->Camera()) {
+        camera->Camera()->SetBackgroundColor(color);
+    }
+}
+
+void IslandLocationServices::StopFocusRoutine() {
+    if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
+        camera->StopFocusRoutine();
+    }
+}
+
+Engine::Ref<Engine::Behaviour>
+IslandLocationServices::CreatePlayerCharacter(PlayerCharacterType type) {
+    Engine::Ref<Engine::Behaviour> hero = PlayerLocationServices::CreatePlayerCharacter(type);
+    GameplayCamera* camera = GameplayCamera::Instance().Get();
+    if (camera != nullptr && hero) {
+        camera->SetTarget(dynamic_cast<ICameraTarget*>(hero.Get()));
+    }
+    return hero;
+}
 
 void IslandLocationServices::UnlockUpgrade(UpgradeType type) {
     if (UpgradeController* upgrades = UpgradeController::Instance().Get()) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// The level root's services of the island game: the hero's, the axe unlock through the level's
-// upgrade controller and the story missions through the main scene's missions manager. Each
-// part does nothing while its scene singleton is absent (a level without upgrades, a run
-// without the story).
+// The level root's services of the island game: the hero's (followed by the game camera once it
+// is made), the game camera's sea roll, position, clear colour and focus, the axe unlock through
+// the level's upgrade controller and the story missions through the main scene's missions
+// manager. Each part does nothing while its scene singleton is absent (a run without the camera,
+// a level without upgrades, a run without the story).
 
 #include "player/player_location_services.h"
 
@@ -11,6 +12,11 @@ namespace Game {
 
 class IslandLocationServices : public PlayerLocationServices {
 public:
+    void StopSeaRollen() override;
+    void MoveCameraToPosition(const Engine::Vector3& position) override;
+    void SetCameraBackgroundColor(const Engine::Color& color) override;
+    void StopFocusRoutine() override;
+    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType type) override;
     void UnlockUpgrade(UpgradeType type) override;
     void LoadMissionsForCurrentLevel(bool useCameraFallback) override;
     void LinkExistedMissionsToTheCurrentLevel() override;

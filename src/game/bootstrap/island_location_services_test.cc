@@ -8,12 +8,15 @@
 
 #include "buildings/buildings_test_support.h"
 #include "buildings/upgrade_controller.h"
+#include "game/bootstrap/island_game_manager_services.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/location_services.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -98,6 +101,38 @@ TEST_F(IslandLocationServicesTest, ALevelWithoutUpgradesOrStoryStartsAsWell) {
     StartLevel(true, false, false);
     EXPECT_THAT(*trace, IsEmpty());
     EXPECT_TRUE(Location::Instance());
+}
+
+TEST_F(IslandLocationServicesTest, TheLevelRootAndTheGameManagerDriveTheGameCamera) {
+    IslandLocationServices services;
+    services.StopFocusRoutine();  // no camera: nothing
+    auto camera = GameplayCamera::CreateRig(Engine::SceneManager::GetActiveScene());
+    camera->StartSeaRollen(1);
+    services.StopSeaRollen();
+    services.MoveCameraToPosition({5, 0, 7});
+    EXPECT_EQ(camera->Transform().Position(), camera->CalculatePosition({5, 0, 7}));
+    services.SetCameraBackgroundColor(Engine::Color{0.25f, 0.5f, 0.75f, 1});
+    EXPECT_EQ(camera->Camera()->BackgroundColor(), (Engine::Color{0.25f, 0.5f, 0.75f, 1}));
+
+    // A focus still running when a level starts ends as finished.
+    bool finished = false;
+    camera->SetTarget(Testing::NewCameraTarget({0, 0, 0}).Get());
+    camera->FocusTarget(
+        Engine::SceneObject::Create("Point"), 0, 5, nullptr, [&finished] { finished = true; },
+        nullptr, false);
+    StepFrames(3);
+    ASSERT_TRUE(camera->FocusActionActive());
+    services.StopFocusRoutine();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(camera->FocusActionActive());
+
+    // The game manager's teardown lets go of the target; its start enables the camera.
+    IslandGameManagerServices manager;
+    camera->Camera()->SetEnabled(false);
+    manager.Initialize("GameplayCamera");
+    EXPECT_TRUE(camera->Camera()->Enabled());
+    manager.Deinitialize("GameplayCamera");
+    EXPECT_FALSE(camera->HasTarget());
 }
 
 }  // namespace

@@ -1,0 +1,188 @@
+#include "platform/engine/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <unordered_map>
+
+#include "platform/engine/shader.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Engine::Graphics {
+namespace {
+
+struct Globals {
+    std::unordered_map<int, int> ints;
+    std::unordered_map<int, std::vector<Vector4>> vectorArrays;
+};
+
+Globals& GetGlobals() {
+    static Globals globals;
+    return globals;
+}
+
+RUNTIME_PROCESS_RESET(Engine, [] { GetGlobals() = Globals{}; });
+
+std::size_t Index(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width)
+           + static_cast<std::size_t>(x);
+}
+
+// The nearest source pixel of a destination pixel when the pictures have different sizes.
+int Nearest(int destination, int destinationSize, int sourceSize) {
+    const int scaled = static_cast<int>((static_cast<long long>(destination) * 2 + 1) * sourceSize
+                                        / (static_cast<long long>(destinationSize) * 2));
+    return std::clamp(scaled, 0, sourceSize - 1);
+}
+
+// The source picture scaled to width x height by the nearest pixel; empty when either side has
+// no pixels.
+std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& source, int sourceWidth,
+                                 int sourceHeight, int width, int height) {
+    if (source.empty() || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) {
+        return {};
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width)
+                                     * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const int sy = Nearest(y, height, sourceHeight);
+        for (int x = 0; x < width; ++x) {
+            pixels[Index(x, y, width)] =
+                source[Index(Nearest(x, width, sourceWidth), sy, sourceWidth)];
+        }
+    }
+    return pixels;
+}
+
+void ScaledCopy(const std::vector<std::uint8_t>& source, int sourceWidth, int sourceHeight,
+                RenderTexture& destination) {
+    if (destination.Pixels().empty()) {
+        return;
+    }
+    std::vector<std::uint8_t> pixels =
+        Scaled(source, sourceWidth, sourceHeight, destination.Width(), destination.Height());
+    if (!pixels.empty()) {
+        destination.Pixels() = std::move(pixels);
+    }
+}
+
+}  // namespace
+
+void Blit(const RenderTexture& source, RenderTexture& destination) {
+    ScaledCopy(source.Pixels(), source.Width(), source.Height(), destination);
+}
+
+void Blit(const Texture2D& source, RenderTexture& destination) {
+    ScaledCopy(source.Pixels(), source.Width(), source.Height(), destination);
+}
+
+void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
+          int pass) {
+    static const int blurSizeId = Shader::PropertyToID("_BlurSize");
+    const int width = destination.Width();
+    const int height = destination.Height();
+    if (destination.Pixels().empty()) {
+        return;
+    }
+    const std::vector<std::uint8_t> copy =
+        Scaled(source.Pixels(), source.Width(), source.Height(), width, height);
+    if (copy.empty()) {
+        return;
+    }
+    const int radius = std::max(0, static_cast<int>(std::lround(material.GetFloat(blurSizeId))));
+    const bool alongX = pass == 0;
+    std::vector<std::uint8_t>& pixels = destination.Pixels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sum = 0;
+            int count = 0;
+            for (int offset = -radius; offset <= radius; ++offset) {
+                const int sx = alongX ? x + offset : x;
+                const int sy = alongX ? y : y + offset;
+                if (sx < 0 || sy < 0 || sx >= width || sy >= height) {
+                    continue;
+                }
+                sum += copy[Index(sx, sy, width)];
+                ++count;
+            }
+            pixels[Index(x, y, width)] = static_cast<std::uint8_t>(sum / count);
+        }
+    }
+}
+
+void DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& rect,
+                 const Texture2D& picture) {
+    const int width = target.Width();
+    const int height = target.Height();
+    std::vector<std::uint8_t>& pixels = target.Pixels();
+    const float spanX = matrix.right - matrix.left;
+    const float spanY = matrix.top - matrix.bottom;
+    if (pixels.empty() || spanX == 0 || spanY == 0 || rect.width == 0 || rect.height == 0) {
+        return;
+    }
+    // The rectangle's corners in pixels; a backwards matrix swaps them.
+    const float x0 = (rect.XMin() - matrix.left) / spanX * static_cast<float>(width);
+    const float x1 = (rect.XMax() - matrix.left) / spanX * static_cast<float>(width);
+    const float y0 = (rect.YMin() - matrix.bottom) / spanY * static_cast<float>(height);
+    const float y1 = (rect.YMax() - matrix.bottom) / spanY * static_cast<float>(height);
+    const float minX = std::min(x0, x1);
+    const float maxX = std::max(x0, x1);
+    const float minY = std::min(y0, y1);
+    const float maxY = std::max(y0, y1);
+    const int fromX = std::max(0, static_cast<int>(std::floor(minX)));
+    const int toX = std::min(width, static_cast<int>(std::ceil(maxX)));
+    const int fromY = std::max(0, static_cast<int>(std::floor(minY)));
+    const int toY = std::min(height, static_cast<int>(std::ceil(maxY)));
+    const std::vector<std::uint8_t>& source = picture.Pixels();
+    for (int y = fromY; y < toY; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f - minY) / (maxY - minY);
+        for (int x = fromX; x < toX; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f - minX) / (maxX - minX);
+            std::uint8_t value;
+            if (!source.empty()) {
+                const int sx = std::clamp(static_cast<int>(u * static_cast<float>(picture.Width())),
+                                          0, picture.Width() - 1);
+                const int sy =
+                    std::clamp(static_cast<int>(v * static_cast<float>(picture.Height())), 0,
+                               picture.Height() - 1);
+                value = source[Index(sx, sy, picture.Width())];
+            } else {
+                const float distance = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+                value = static_cast<std::uint8_t>(
+                    std::lround(std::clamp(distance, 0.0f, 1.0f) * 255.0f));
+            }
+            std::uint8_t& pixel = pixels[Index(x, y, width)];
+            pixel = std::min(pixel, value);
+        }
+    }
+}
+
+Ref<Texture2D> ReadPixels(const RenderTexture& source) {
+    Ref<Texture2D> texture =
+        Texture2D::Create(source.Name(), source.Width(), source.Height(), TextureFormat::R8);
+    if (!source.Pixels().empty()) {
+        texture->Pixels() = source.Pixels();
+    }
+    return texture;
+}
+
+void SetGlobalInt(int id, int value) {
+    GetGlobals().ints[id] = value;
+}
+
+int GetGlobalInt(int id) {
+    const auto found = GetGlobals().ints.find(id);
+    return found != GetGlobals().ints.end() ? found->second : 0;
+}
+
+void SetGlobalVectorArray(int id, std::span<const Vector4> values) {
+    GetGlobals().vectorArrays[id].assign(values.begin(), values.end());
+}
+
+const std::vector<Vector4>& GetGlobalVectorArray(int id) {
+    static const std::vector<Vector4> kEmpty;
+    const auto found = GetGlobals().vectorArrays.find(id);
+    return found != GetGlobals().vectorArrays.end() ? found->second : kEmpty;
+}
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,51 @@
+#pragma once
+
+// Drawing between textures. The stand-in works on the pixels of single-channel (R8) textures on
+// the CPU, so what a mask would show can be read back in tests:
+// - Blit copies a picture onto a texture of any size, scaling by the nearest pixel;
+// - a blit through a material runs the stand-in's one material pass: a box blur along x (pass 0)
+//   or y (pass 1) over the material's "_BlurSize" pixels of the destination;
+// - DrawTexture draws a picture into a rectangle given in the units of a pixel matrix that maps
+//   (left..right, bottom..top) onto the target, keeping the darker value of each pixel; a
+//   picture without pixels draws a radial falloff (black at the centre, white at the edge);
+// - the shaders' global values are kept for tests to read.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/material.h"
+#include "platform/engine/rect.h"
+#include "platform/engine/render_texture.h"
+#include "platform/engine/texture.h"
+#include "platform/engine/vector4.h"
+
+namespace Engine::Graphics {
+
+void Blit(const RenderTexture& source, RenderTexture& destination);
+void Blit(const Texture2D& source, RenderTexture& destination);
+void Blit(const RenderTexture& source, RenderTexture& destination, const Material& material,
+          int pass);
+
+// The world-to-pixel mapping of GL's pixel matrix: x from left to right, y from bottom to top
+// span the target (either may run backwards).
+struct PixelMatrix {
+    float left = 0;
+    float right = 1;
+    float bottom = 0;
+    float top = 1;
+};
+
+void DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& rect,
+                 const Texture2D& picture);
+
+// A new R8 texture with the render texture's pixels.
+Ref<Texture2D> ReadPixels(const RenderTexture& source);
+
+void SetGlobalInt(int id, int value);
+int GetGlobalInt(int id);
+void SetGlobalVectorArray(int id, std::span<const Vector4> values);
+// Empty until set.
+const std::vector<Vector4>& GetGlobalVectorArray(int id);
+
+}  // namespace Engine::Graphics

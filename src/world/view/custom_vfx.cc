@@ -1,0 +1,47 @@
+#include "world/view/custom_vfx.h"
+
+#include <set>
+#include <string>
+
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Game {
+namespace {
+
+// Kinds asked for without a factory in the scene, reported once each.
+std::set<CustomVfxType> g_reportedWithoutFactory;
+
+RUNTIME_PROCESS_RESET(Game, [] { g_reportedWithoutFactory.clear(); });
+
+}  // namespace
+
+Engine::Ref<CustomVfx> CustomVfx::Create(CustomVfxType type, const Engine::Vector3& position,
+                                         const Engine::Quaternion& rotation,
+                                         Engine::Transform* parent) {
+    CustomVfxFactory* factory = CustomVfxFactory::Instance().Get();
+    if (factory == nullptr) {
+        if (g_reportedWithoutFactory.insert(type).second) {
+            Runtime::Console::LogError("No CustomVfxFactory in the scene for the effect "
+                                       + std::string(Runtime::EnumName(type)));
+        }
+        return {};
+    }
+    // The factory reports a kind without a template.
+    Engine::Ref<CustomVfx> effect = factory->Create(type, parent);
+    if (effect) {
+        effect->Initialize(position, rotation);
+    }
+    return effect;
+}
+
+void CustomVfx::Initialize(const Engine::Vector3& position, const Engine::Quaternion& rotation) {
+    Transform().SetPositionAndRotation(position, rotation);
+    if (_lifeTime > 0) {
+        DestroyWithDelay(_lifeTime, false);
+    }
+    OnAfterInitialize();
+}
+
+}  // namespace Game
