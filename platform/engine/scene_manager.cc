@@ -344,9 +344,17 @@ void SceneManager::AdvanceLoads() {
                 Runtime::Console::LogException(std::current_exception());
             }
         }
+        SceneManager::SceneLoaded().Raise(Scene(handle), load.mode);
         load.operation->Complete();
     }
 }
+
+Runtime::Event<Scene, LoadSceneMode>& SceneManager::SceneLoaded() {
+    static Runtime::Event<Scene, LoadSceneMode> sceneLoaded;
+    return sceneLoaded;
+}
+
+RUNTIME_PROCESS_RESET(Engine, [] { SceneManager::SceneLoaded().Clear(); });
 
 void SceneManager::DropAllObjects() {
     for (const auto& [handle, scene] : GetState().scenes) {

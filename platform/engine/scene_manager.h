@@ -19,6 +19,7 @@
 
 #include "platform/engine/async_operation.h"
 #include "platform/engine/scene.h"
+#include "platform/runtime/event.h"
 
 namespace Engine {
 
@@ -85,6 +86,10 @@ public:
     // loaded until its load is done.
     static int OpenSceneCount();
     static Scene GetOpenSceneAt(int index);
+
+    // Raised when a load has filled its scene (its objects awake and enabled), before the load's
+    // operation completes.
+    static Runtime::Event<Scene, LoadSceneMode>& SceneLoaded();
 
     // Removes a loaded scene at once and destroys its objects at the end of the frame (each
     // object tree is disabled before it is destroyed). Refused (false) for a scene that is not

@@ -49,6 +49,23 @@ TEST_F(SceneManagerTest, AnAdditiveLoadCompletesOverItsFrames) {
     EXPECT_EQ(island.GetRootSceneObjects()[0]->Name(), "Island root");
 }
 
+TEST_F(SceneManagerTest, TheLoadedNoticeComesWithTheFilledSceneBeforeTheOperationEnds) {
+    AddScene("Island");
+    std::vector<std::string> heard;
+    std::shared_ptr<AsyncOperation> operation;
+    SceneManager::SceneLoaded().Add([&](Scene scene, LoadSceneMode mode) {
+        heard.push_back(scene.Name() + (mode == LoadSceneMode::Additive ? " additive" : " single")
+                        + " roots " + std::to_string(scene.RootCount())
+                        + (operation->IsDone() ? " done" : " pending"));
+    });
+    operation = SceneManager::LoadSceneAsync("Island", LoadSceneMode::Additive);
+    StepFrame();
+    operation = SceneManager::LoadSceneAsync("Island", LoadSceneMode::Single);
+    StepFrame();
+    EXPECT_THAT(heard,
+                ElementsAre("Island additive roots 1 pending", "Island single roots 1 pending"));
+}
+
 TEST_F(SceneManagerTest, ASingleLoadReplacesTheLoadedScenesButNotTheKeptObjects) {
     AddScene("Menu");
     auto kept = SceneObject::Create("Kept");

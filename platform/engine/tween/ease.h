@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+
 namespace Engine {
 
 enum class Ease : std::uint8_t {
@@ -52,6 +55,14 @@ enum class Ease : std::uint8_t {
     InternalZero = 36,
     InternalCustom = 37,
 };
+
+RUNTIME_TYPE_NAME(Ease, "Engine.Ease")
+RUNTIME_ENUM_MEMBERS(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
+                     InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint,
+                     OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc,
+                     InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+                     OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash, InternalZero,
+                     InternalCustom)
 
 // A custom curve: maps normalised time in [0, 1] to progress (0 at the start, 1 at the end;
 // values outside overshoot).
