@@ -77,4 +77,12 @@ AppReviewServiceModuleExtensions::AddAppReviewServiceFallback(Halden::IAppHostBu
                              Halden::AddModuleOptions::None);
 }
 
+Halden::IAppHostBuilder&
+AppReviewServiceModuleExtensions::AddAppReviewService(Halden::IAppHostBuilder& builder,
+                                                      AppReviewServiceModule::ConfigAction action) {
+    return builder.AddModule(
+        std::make_shared<AppReviewServiceModule>(nullptr, std::move(action), false),
+        Halden::AddModuleOptions::None);
+}
+
 }  // namespace Loomwork

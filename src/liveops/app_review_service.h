@@ -109,6 +109,10 @@ public:
 
     // A fallback module without configuration, added with the option None.
     static Halden::IAppHostBuilder& AddAppReviewServiceFallback(Halden::IAppHostBuilder& builder);
+    // The game's module with its configure callback.
+    static Halden::IAppHostBuilder&
+    AddAppReviewService(Halden::IAppHostBuilder& builder,
+                        AppReviewServiceModule::ConfigAction action);
 };
 
 }  // namespace Loomwork

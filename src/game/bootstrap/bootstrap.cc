@@ -9,10 +9,12 @@
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
+#include "game/bootstrap/island_session_services.h"
 #include "game/clock/time_manager.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/local_notifications_helper.h"
+#include "game/play/service_configuration_helpers.h"
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_async_extensions.h"
 #include "host/app_host/app_host_action_extensions.h"
@@ -23,6 +25,8 @@
 #include "host/framework/module/loomwork_module_extensions.h"
 #include "host/framework/splash/loom_app_splash_extensions.h"
 #include "host/storage/storage_service_extensions.h"
+#include "liveops/app_review_service.h"
+#include "liveops/date_time_service.h"
 #include "liveops/remote_config_extensions.h"
 #include "platform/engine/application.h"
 #include "platform/engine/quality_settings.h"
@@ -185,6 +189,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::TargetFrameRateExtensions::SetTargetFrameRate(
         builder, std::function<Loomwork::TargetFrameRateMode()>(
                      [] { return GameSettings::Get().TargetFrameRateMode(); }));
+    Loomwork::DateTimeServiceModuleExtensions::AddDateTimeService(
+        builder, &DateTimeServiceHelper::Configure);
     // Until the publisher SDK's provider exists, the texts come from the shipped strings table.
     Loomwork::Localization::LocalizationServiceModuleExtensions::AddLocalizationService(
         builder, Loomwork::Localization::LocalizationServiceConfigAsset::LoadBuiltIn(),
@@ -195,6 +201,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::LocalNotifications::LocalNotificationsModuleExtensions::AddLocalNotifications(
         builder, &LocalNotificationsHelper::Configure);
     Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
+    Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
+        builder, &AppReviewServiceHelper::Configure);
     if (State().options.failStartup) {
         AppHostActionExtensions::AddRunAction(
             builder, AppHostLayer::Application, "Failing Service",
@@ -234,6 +242,7 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
 
 void Bootstrap::Awake() {
     GameSaveServices::SetCurrent(std::make_shared<BuildingsSaveServices>());
+    GameSessionServices::SetCurrent(std::make_shared<IslandSessionServices>());
     if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
         logger->AddExtension(std::make_shared<QuillKitInternal::QuillKitBootstrapLoggerExtension>(
             QuillKitInternal::ServicesTimeReportFlags::LogToAnalytics));

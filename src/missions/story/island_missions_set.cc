@@ -9,6 +9,7 @@
 #include "platform/runtime/console.h"
 #include "save/game_save_data.h"
 #include "settings/mission_settings.h"
+#include "settings/products_settings.h"
 #include "world/location.h"
 
 namespace Game {
@@ -150,6 +151,31 @@ IslandMissionsSet::Requirements IslandMissionsSet::CalculateMissionResourceRequi
             Merge(requirements, cost.Type(), cost.Count());
         }
     }
+    return requirements;
+}
+
+IslandMissionsSet::Requirements IslandMissionsSet::CalculateGemRequirements() const {
+    Requirements requirements;
+    auto save = GameSaveData::Instance();
+    if (save == nullptr) {
+        return requirements;
+    }
+    const auto addGems = [&requirements](const std::vector<ResourceSet>& sets) {
+        for (const ResourceSet& set : sets) {
+            const ResourceType type = set.Type();
+            if (type == ResourceType::Sapphire || type == ResourceType::Emerald
+                || type == ResourceType::Ruby || type == ResourceType::Crystal) {
+                Merge(requirements, type, set.Count());
+            }
+        }
+    };
+    const GameSettings& settings = GameSettings::Get();
+    if (const std::optional<std::string>& product = save->LockXPProduct()) {
+        if (const auto* price = settings.ProductsSettings().GetProductPrice(*product, true)) {
+            addGems(*price);
+        }
+    }
+    addGems(settings.GetMissionResourceRequirements(save->CurrentMission()));
     return requirements;
 }
 

@@ -91,6 +91,11 @@ public:
     // sets, the largest per type.
     Requirements CalculateMissionResourceRequirements() const;
 
+    // The gems (Sapphire, Emerald, Ruby, Crystal) still to get: the price of the product that
+    // locks the experience, while one does, and the settings' requirements of the current
+    // mission, the largest per type.
+    Requirements CalculateGemRequirements() const;
+
     // The resources a mission of `level` asks for, by its template's condition kind, then the
     // settings' requirements of the mission; empty (with a warning) without a template.
     static std::vector<ResourceSet> CalculateMissionCost(const std::string& level,

@@ -176,5 +176,25 @@ TEST_F(IslandMissionsSetTest, MissionRequirementsJoinTheTemplatesCostAndTheSetti
     EXPECT_EQ(console.Messages(), std::vector<std::string>{"Can't find mission Level:Missing"});
 }
 
+TEST_F(IslandMissionsSetTest, GemRequirementsJoinTheExperienceLockAndTheMissionsGems) {
+    InstallSettings(R"({"_shopSettings": {"_missionResourceRequirements": [
+        {"_missionId": "Live", "_requirements": [{"_type": "Wood", "_count": 50},
+            {"_type": "Ruby", "_count": 5}, {"_type": "Sapphire", "_count": 3}]}]},
+        "_productsSettings": {"_priceDescriptorsOverrides": [{"_id": "XPLock",
+            "_price": [{"_type": "Ruby", "_count": 8}, {"_type": "Crystal", "_count": 2},
+                       {"_type": "Money", "_count": 100}]}]}})");
+    save->SetCurrentMission("Live");
+    auto set = AddIsland("Level", {});
+    auto requirements = set->CalculateGemRequirements();
+    EXPECT_THAT(std::vector(requirements.begin(), requirements.end()),
+                ElementsAre(Pair(ResourceType::Ruby, 5), Pair(ResourceType::Sapphire, 3)));
+
+    save->SetLockXPProduct("XPLock");
+    requirements = set->CalculateGemRequirements();
+    EXPECT_THAT(std::vector(requirements.begin(), requirements.end()),
+                ElementsAre(Pair(ResourceType::Ruby, 8), Pair(ResourceType::Crystal, 2),
+                            Pair(ResourceType::Sapphire, 3)));
+}
+
 }  // namespace
 }  // namespace Game::Testing

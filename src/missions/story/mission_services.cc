@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/play/game_session.h"
+
 namespace Game {
 
 namespace {
@@ -12,6 +14,12 @@ std::shared_ptr<MissionServices>& Registered() {
 }
 
 }  // namespace
+
+void MissionServices::OnTutorialStarted(const std::string& missionId) {
+    if (const auto session = GameSession::Instance()) {
+        session->OnTutorialStarted(missionId);
+    }
+}
 
 MissionServices& MissionServices::Current() {
     static MissionServices absent;

@@ -108,7 +108,7 @@ public:
         (void)initiator;
     }
 
-    virtual void OnTutorialStarted(const std::string& missionId) { (void)missionId; }
+    virtual void OnTutorialStarted(const std::string& missionId);
 
     virtual void SyncOffersForCurrentMission() {}
 

@@ -1,0 +1,17 @@
+#pragma once
+
+// The island session's services of the island game: what the island still needs, from the
+// level's missions catalogue (none while the level has none).
+
+#include <optional>
+
+#include "game/play/game_session_services.h"
+
+namespace Game {
+
+class IslandSessionServices : public GameSessionServices {
+public:
+    std::optional<IslandResourceRequirements> GetIslandResourceRequirements() override;
+};
+
+}  // namespace Game
