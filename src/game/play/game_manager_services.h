@@ -138,6 +138,12 @@ public:
 
     virtual void RemoveOpenScreens() {}
 
+    // The tutorial overlays: whether one shows (shade, tap pointer or slide), and the overlays'
+    // root switched on or off.
+    virtual bool AnyTutorialActive() const { return false; }
+
+    virtual void SetTutorialsVisible(bool /*visible*/) {}
+
     // Going to the background: the local notifications are scheduled (LocalNotificationsHelper).
     virtual void OnEnterBackground();
 

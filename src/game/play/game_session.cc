@@ -11,6 +11,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/exception.h"
 #include "save/game_save_data.h"
+#include "settings/iap_settings.h"
 #include "settings/travel_and_social_settings.h"
 
 namespace Game {
@@ -67,10 +68,10 @@ void GameSession::Awake() {
     _skipTimeResources = GameSettings::Get().GetSkipTimeResources();
     SetCanvasGroupsAlpha(0, 0);
     if (_inventoryButton) {
-        _inventoryButton->OnClick.Add([] { GameSessionServices::Current().ShowInventory(); });
+        _inventoryButton->OnClick.Add([this] { ShowInventory(); });
     }
     if (_heroButton) {
-        _heroButton->OnClick.Add([] { GameSessionServices::Current().ShowHero(); });
+        _heroButton->OnClick.Add([this] { ShowHero(); });
     }
     if (_seasonPassButton) {
         _seasonPassButton->OnClick.Add([this] { OnSeasonPassButtonClicked(); });
@@ -126,8 +127,12 @@ void GameSession::OnDisable() {
     }
 }
 
-void GameSession::OnTutorialCompleted(const std::string& /*missionId*/) {
+void GameSession::OnTutorialCompleted(const std::string& missionId) {
     DownloadContentIfRequired();
+    const auto* bundle = GameSettings::Get().GetBundleOfferConfigForMission(missionId);
+    if (bundle != nullptr && bundle->BundleType() != IAPStoreBundleType::None) {
+        ShowBundleOffer(bundle->BundleType(), "mission_manager", ActionInitiator::Game);
+    }
 }
 
 void GameSession::DownloadContentIfRequired() {
@@ -328,11 +333,6 @@ void GameSession::LogActions() const {
     if (_gameSessionActionScheduler) {
         _gameSessionActionScheduler->LogActions();
     }
-}
-
-void GameSession::ShowStoreTicketsScreen(const std::string& actionSource,
-                                         ActionInitiator actionInitiator, float delay) {
-    AddAction(std::make_shared<ShowStoreTicketsScreenAction>(actionSource, actionInitiator, delay));
 }
 
 }  // namespace Game

@@ -42,7 +42,9 @@
 #include "resources/resource_type.h"
 #include "save/currency.h"
 #include "save/pass_seasons.h"
+#include "settings/iap_store_bundle_type.h"
 #include "settings/level_settings.h"
+#include "settings/travel_and_social_settings.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -160,9 +162,108 @@ public:
     bool HasGameSessionActions() const;
     void LogActions() const;
 
-    // Queues the tickets store (the save asks for it when the tickets run out).
+    // The store: the store button's form, and the form of hints and offers. Closes an open
+    // store first with `forceHide`, hides the tutorial overlays, refreshes the rewarded daily
+    // product when due; once the store shows it pauses the game unless the time scale was 0
+    // already, and at its close sets the time scale back to 1 when it paused it.
+    void ShowStore();
+    void ShowStore(const std::string& source, ActionInitiator actionInitiator,
+                   std::optional<std::string> snapTo, bool forceHide,
+                   std::function<void()> onCloseCallback);
+    // Close the open store (with whether the player bought) or chest offer; nothing when none.
+    static void ForceHideStoreScreen(bool purchased);
+    static void ForceHideChestOfferScreen();
+
+    // The button taps. Each switches the button's gamepad binding off while its screen shows;
+    // a hint asked for in the backpack flies the camera from the hero to its target, and the
+    // hero screen's close clears the newly collected items before `callback`.
+    void ShowInventory();
+    void ShowHero();
+    void ShowHeroAction(std::function<void()> callback);
+    void ShowLeaderboard();
+
+    // The mine after its interstitial, whatever the ad's result (at once without ads).
+    void ShowMineMiniGameScreen(std::function<void()> callback);
+    // The VIP stores with the settings' products; `callback` hears whether the player bought.
+    static void ShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                              std::function<void(bool)> callback);
+    static void ShowMinerVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                                   std::function<void(bool)> callback);
+
+    // Queues the tickets store (the save asks for it when the tickets run out); the queued
+    // action's form calls back at once while the tickets store is open, otherwise opens it after
+    // `delay` seconds of unscaled time and calls back when it closes.
     void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                                 float delay);
+    void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
+                                float delay, std::function<void()> callback);
+
+    // An offer-wall reward above 0 queues its screen; the screen's close logs the reward, drops
+    // it at the hero and completes the action.
+    void Handle_OfferWallsRewards(ResourceType resourceType, int amount);
+    void ShowOfferWallScreen(ResourceType resourceType, int amount,
+                             std::function<void()> setCompleted);
+
+    // The social subscription pop-up: queued, and the queued action's form, whose close
+    // refreshes the social button before `callback`. A completed mission opens it by itself
+    // when the social settings list it for that (not the widget's own mission) and a social
+    // reward is still to take.
+    void ShowSubscripionPopupScreen(bool isAutoShow, const std::string& source);
+    void ShowSocialSubscriptionPopup(bool isAutoShow, std::function<void()> callback);
+    void TryAutoShowSocialPopupScreen(const std::string& mission);
+
+    // The fast-travel tutorial: portal tokens for a player who holds none, the tutorial marked
+    // completed, the fast-travel button's state, then `onClicked`.
+    void ShowFastTravelTutorialScreen(
+        const GameSettings::FastTravelSettings::TutorialSettings& tutorialSettings,
+        std::function<void()> callback);
+    void ShowFastTravelMapTutorial(
+        const GameSettings::FastTravelSettings::TutorialSettings& tutorialSettings,
+        std::function<void()> onClicked);
+
+    // The quests list: at a mission's start once per save on the base island "Level" when it
+    // gives priority to the princess and has her quest trigger; otherwise (the island runs)
+    // when no mission is open and no quest is current. Nothing while quests are off.
+    void TryShowFirstQuestTutorial(bool shouldShowOnExit, bool onMissionStart);
+
+    // Offers driven by the story missions. A mission that starts may open its no-ads sale, its
+    // timed offer and the pass screens, and refreshes the store's daily products and the no-ads
+    // button; a completed mission may open its bundle.
+    void OnTutorialStarted(const std::string& missionId);
+
+    // Queue the offer's action; the action's form (with `callback`) opens the screen unless one
+    // of its kind is open, and calls back when it closes or at once.
+    void ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
+                         ActionInitiator actionInitiator);
+    void ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
+                         ActionInitiator actionInitiator, std::function<void()> callback);
+    void ShowIapOffer(const std::string& offerId, const std::string& source,
+                      ActionInitiator actionInitiator);
+    void ShowIapOffer(const std::string& offerId, const std::string& source,
+                      ActionInitiator actionInitiator, std::function<void()> callback);
+    // The timed offer's HUD button: the saved offer, when there is one.
+    void OnIapOfferButtonClick();
+
+    // The no-ads pack (the newer screen when the settings say so), unless it is open already.
+    static void ShowStoreNoAdsPackScreen(const std::string& noAdsId,
+                                         const std::string& actionSource,
+                                         ActionInitiator actionInitiator);
+    // After a completed interstitial: once per save, when the settings force the no-ads sale
+    // after that many interstitials, it opens after the settings' delay of real time.
+    void ShowNoAdsScreen(int impressionsCount);
+    void UpdateNoAdsButtonController();
+
+    // The free-and-paid offers: the HUD button (no network: the notice), the queued screen,
+    // the screens of the regular and the live event's offer (calling back at once when a
+    // notice or an offer screen is open or no active offer is there), and the state refresh,
+    // which opens an active offer that may open by itself.
+    void OnFreePaidOfferClicked();
+    void ShowFreePaidOfferScreen(bool isAutoShow, bool isGameEventOffer, const std::string& source);
+    void ShowCurrentFreePaidOffer(bool isAutoShow, const std::string& source,
+                                  std::function<void()> callback);
+    void ShowGameEventFreePaidOffer(bool isAutoShow, const std::string& source,
+                                    std::function<void()> callback);
+    void UpdatePaidFreeOfferState();
 
     // Resource reactions and analytics. Every change of the player's storages and of the
     // system currencies is cached per resource and placement while the session is enabled, and
@@ -218,6 +319,11 @@ private:
     // Starts in the background the download of each content key whose mission is completed.
     void DownloadContentIfRequired();
     void OnTutorialCompleted(const std::string& missionId);
+    void ShowNoAdsOfferByGameProgress(const std::string& missionId);
+    void ShowNoAdsOfferByPrediction(const std::string& missionId);
+    void ShowTimedOffer(const std::string& missionId);
+    void ShowFreePaidOffer(bool isGameEvent, bool isAutoShow, const std::string& source,
+                           std::function<void()> callback);
     // The level-up rewards a closed game left behind, given again at the hero's position; the
     // backup is cleared only once the rewards exist.
     void RestoreLevelUpRewards();

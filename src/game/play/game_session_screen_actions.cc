@@ -9,14 +9,16 @@ namespace Game {
 
 namespace {
 
-// Opens the screen while an island session exists, or completes the action at once.
+// Opens the screen through the island session while one exists, or completes the action at
+// once.
 template <class Open>
 void WithSession(GameSessionAction& action, Open open) {
-    if (!GameSession::IsReady()) {
+    const auto session = GameSession::Instance();
+    if (!session) {
         action.SetCompleted();
         return;
     }
-    open(GameSessionServices::Current());
+    open(*session);
 }
 
 }  // namespace
@@ -30,8 +32,8 @@ ShowBundleOfferAction::ShowBundleOfferAction(IAPStoreBundleType bundleType,
     , _actionInitiator(actionInitiator) {}
 
 void ShowBundleOfferAction::Execute() {
-    WithSession(*this, [this](GameSessionServices& screens) {
-        screens.ShowBundleOffer(_bundleType, _actionSource, _actionInitiator, CompletionCallback());
+    WithSession(*this, [this](GameSession& session) {
+        session.ShowBundleOffer(_bundleType, _actionSource, _actionInitiator, CompletionCallback());
     });
 }
 
@@ -43,8 +45,8 @@ ShowIapOfferAction::ShowIapOfferAction(std::string offerId, std::string actionSo
     , _actionInitiator(actionInitiator) {}
 
 void ShowIapOfferAction::Execute() {
-    WithSession(*this, [this](GameSessionServices& screens) {
-        screens.ShowIapOffer(_offerId, _actionSource, _actionInitiator, CompletionCallback());
+    WithSession(*this, [this](GameSession& session) {
+        session.ShowIapOffer(_offerId, _actionSource, _actionInitiator, CompletionCallback());
     });
 }
 
@@ -56,11 +58,11 @@ ShowFreePaidScreenAction::ShowFreePaidScreenAction(bool isAutoShow, bool isGameE
     , _source(std::move(source)) {}
 
 void ShowFreePaidScreenAction::Execute() {
-    WithSession(*this, [this](GameSessionServices& screens) {
+    WithSession(*this, [this](GameSession& session) {
         if (_isGameEventOffer) {
-            screens.ShowGameEventFreePaidOffer(_isAutoShow, _source, CompletionCallback());
+            session.ShowGameEventFreePaidOffer(_isAutoShow, _source, CompletionCallback());
         } else {
-            screens.ShowCurrentFreePaidOffer(_isAutoShow, _source, CompletionCallback());
+            session.ShowCurrentFreePaidOffer(_isAutoShow, _source, CompletionCallback());
         }
     });
 }
@@ -74,8 +76,8 @@ ShowStoreTicketsScreenAction::ShowStoreTicketsScreenAction(std::string actionSou
     , _delay(delay) {}
 
 void ShowStoreTicketsScreenAction::Execute() {
-    WithSession(*this, [this](GameSessionServices& screens) {
-        screens.ShowStoreTicketsScreen(_actionSource, _actionInitiator, _delay,
+    WithSession(*this, [this](GameSession& session) {
+        session.ShowStoreTicketsScreen(_actionSource, _actionInitiator, _delay,
                                        CompletionCallback());
     });
 }
@@ -86,8 +88,8 @@ ShowOfferWallScreenAction::ShowOfferWallScreenAction(ResourceType resourceType, 
     , _amount(amount) {}
 
 void ShowOfferWallScreenAction::Execute() {
-    WithSession(*this, [this](GameSessionServices& screens) {
-        screens.ShowOfferWallScreen(_resourceType, _amount, CompletionCallback());
+    WithSession(*this, [this](GameSession& session) {
+        session.ShowOfferWallScreen(_resourceType, _amount, CompletionCallback());
     });
 }
 
@@ -99,8 +101,8 @@ ShowFastTravelTutorialAction::ShowFastTravelTutorialAction(
     , _callback(std::move(callback)) {}
 
 void ShowFastTravelTutorialAction::Execute() {
-    WithSession(*this, [this](GameSessionServices& screens) {
-        screens.ShowFastTravelTutorialScreen(_tutorialSettings, CompletionCallback());
+    WithSession(*this, [this](GameSession& session) {
+        session.ShowFastTravelTutorialScreen(_tutorialSettings, CompletionCallback());
     });
 }
 
@@ -112,12 +114,23 @@ void ShowFastTravelTutorialAction::SetCompleted() {
     }
 }
 
+SocialSubscriptionPopupAction::SocialSubscriptionPopupAction(bool isAutoShow, std::string source)
+    : GameSessionAction(GameSessionActionType::ShowSocialSocialPopupAction)
+    , _isAutoShow(isAutoShow)
+    , _source(std::move(source)) {}
+
+void SocialSubscriptionPopupAction::Execute() {
+    WithSession(*this, [this](GameSession& session) {
+        session.ShowSocialSubscriptionPopup(_isAutoShow, CompletionCallback());
+    });
+}
+
 ShowGameUpdateInfoScreenAction::ShowGameUpdateInfoScreenAction()
     : GameSessionAction(GameSessionActionType::ShowGameUpdateInfoScreen) {}
 
 void ShowGameUpdateInfoScreenAction::Execute() {
-    WithSession(*this, [this](GameSessionServices& screens) {
-        screens.ShowGameUpdateInfoScreen(CompletionCallback());
+    WithSession(*this, [this](GameSession&) {
+        GameSessionServices::Current().ShowGameUpdateInfoScreen(CompletionCallback());
     });
 }
 

@@ -94,6 +94,18 @@ private:
     std::function<void()> _callback;
 };
 
+// The social subscription pop-up, opened by itself or from the social button.
+class SocialSubscriptionPopupAction final : public GameSessionAction {
+public:
+    SocialSubscriptionPopupAction(bool isAutoShow, std::string source);
+
+    void Execute() override;
+
+private:
+    bool _isAutoShow;
+    std::string _source;
+};
+
 // The notice about a new version of the game, queued at every level load.
 class ShowGameUpdateInfoScreenAction final : public GameSessionAction {
 public:

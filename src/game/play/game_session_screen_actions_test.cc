@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,7 +24,12 @@ protected:
         Restart();  // the data folders reset the process once more
         Testing::AddLevelCanvasTemplate(_folders);
         _settings.Install();
+        Engine::Tweens::Install();  // the tickets store's delay
         GameSessionServices::SetCurrent(_screens);
+        _screens->bundleProducts = {{"FactoryPack", "pack_factory"},
+                                    {"StarterPack", "pack_start"},
+                                    {"FoodPack", "pack_food"}};
+        _screens->resourceOffers = {"offer_7"};
     }
 
     ~GameSessionScreenActionsTest() override { GameSessionServices::SetCurrent(nullptr); }
@@ -48,7 +54,7 @@ protected:
             [this] { ++_fastTravelCallbacks; });
     }
 
-    // Each member but the any-screen one with the screen it asks for.
+    // The actions that open a screen, with the screen each asks for.
     struct Case {
         std::shared_ptr<GameSessionAction> action;
         const char* screen;
@@ -62,17 +68,19 @@ protected:
              "bundle FactoryPack mission game"},
             {std::make_shared<ShowIapOfferAction>("offer_7", "hud", Initiator::User),
              "offer offer_7 hud user"},
-            {std::make_shared<ShowFreePaidScreenAction>(true, true, "event"),
-             "event free-paid auto event"},
-            {std::make_shared<ShowFreePaidScreenAction>(false, false, "button"),
-             "free-paid tap button"},
             {std::make_shared<ShowStoreTicketsScreenAction>("not_enough", Initiator::Game, 0.5f),
-             "tickets not_enough game 500 ms"},
+             "tickets not_enough game"},
             {std::make_shared<ShowOfferWallScreenAction>(ResourceType::Ticket, 12),
              "offer wall Ticket 12"},
-            {FastTravel(), "fast travel 3"},
             {std::make_shared<ShowGameUpdateInfoScreenAction>(), "update info"},
         };
+    }
+
+    // The actions that complete without a screen in a fresh save: no active free-and-paid
+    // offer, and the fast-travel tutorial, which has no screen of its own.
+    std::vector<std::shared_ptr<GameSessionAction>> WithoutAScreen() {
+        return {std::make_shared<ShowFreePaidScreenAction>(true, true, "event"),
+                std::make_shared<ShowFreePaidScreenAction>(false, false, "button"), FastTravel()};
     }
 
     Engine::ScopedTestFolders _folders;
@@ -88,6 +96,11 @@ TEST_F(GameSessionScreenActionsTest, WithoutASessionTheScreenActionsCompleteAtOn
         c.action->Execute();
         EXPECT_TRUE(c.action->IsCompleted()) << c.screen;
     }
+    for (const auto& action : WithoutAScreen()) {
+        action->Execute();
+        EXPECT_TRUE(action->IsCompleted());
+    }
+    StepFrames(3);
     EXPECT_TRUE(_screens->shown.empty());
     EXPECT_EQ(_fastTravelCallbacks, 1);
 
@@ -105,22 +118,43 @@ TEST_F(GameSessionScreenActionsTest, EachActionOpensItsScreenAndCompletesWhenItC
     const auto session = RunningSession();
     for (const Case& c : Cases()) {
         c.action->Execute();
+        StepFrames(3);  // past the tickets store's delay
         ASSERT_FALSE(_screens->shown.empty());
         EXPECT_EQ(_screens->shown.back(), c.screen);
         EXPECT_FALSE(c.action->IsCompleted()) << c.screen;
         _screens->CloseOldest();
         EXPECT_TRUE(c.action->IsCompleted()) << c.screen;
     }
+    for (const auto& action : WithoutAScreen()) {
+        action->Execute();
+        EXPECT_TRUE(action->IsCompleted());
+    }
+    EXPECT_EQ(_screens->OpenCount(), 0u);
     EXPECT_EQ(_fastTravelCallbacks, 1);
+}
+
+TEST_F(GameSessionScreenActionsTest, AnOfferWhoseScreenIsOpenCompletesAtOnce) {
+    const auto session = RunningSession();
+    _screens->openScreens = {SessionScreen::StoreBundle, SessionScreen::ResourceOffer,
+                             SessionScreen::StoreTickets};
+    for (const Case& c : Cases()) {
+        if (std::string_view(c.screen).starts_with("offer wall")
+            || std::string_view(c.screen).starts_with("update")) {
+            continue;  // no check of their own
+        }
+        c.action->Execute();
+        EXPECT_TRUE(c.action->IsCompleted()) << c.screen;
+    }
+    StepFrames(3);
+    EXPECT_TRUE(_screens->shown.empty());
 }
 
 TEST_F(GameSessionScreenActionsTest, TheFastTravelCallbackRunsOnceHoweverTheActionEnds) {
     const auto session = RunningSession();
     const auto action = FastTravel();
     action->Execute();
-    EXPECT_EQ(_fastTravelCallbacks, 0);  // the tutorial step still runs
+    EXPECT_TRUE(action->IsCompleted());
     action->ForseSetCompleted();
-    _screens->CloseOldest();
     EXPECT_EQ(_fastTravelCallbacks, 1);
 }
 
@@ -161,7 +195,9 @@ TEST_F(GameSessionScreenActionsTest, TheSavesTicketsRequestIsQueuedOnTheSession)
     EXPECT_TRUE(save.HasGameSession());
     save.ShowStoreTicketsScreen("not_enough", ActionInitiator::Game, 1);
     StepFrames(3);
-    EXPECT_EQ(_screens->shown, Lines{"tickets not_enough game 1000 ms"});
+    EXPECT_TRUE(_screens->shown.empty());  // 1 s of unscaled time first
+    StepFrames(2);
+    EXPECT_EQ(_screens->shown, Lines{"tickets not_enough game"});
 }
 
 TEST_F(GameSessionScreenActionsTest, AnAnyScreenActionWithoutAFunctionIsRefused) {

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
+#include "save/free_paid_session_data.h"
 #include "save/game_save_data.h"
 #include "settings/iap_store_bundle_type.h"
 
@@ -67,44 +70,55 @@ inline void InstallSessionRun(const Engine::ScopedTestFolders& folders,
 // Writes each screen asked for as one line and keeps its close callback for the test to call.
 class RecordingSessionScreens : public GameSessionServices {
 public:
-    void ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
-                         ActionInitiator actionInitiator, Closed closed) override {
-        Open("bundle " + Name(bundleType) + " " + actionSource + " " + Initiator(actionInitiator),
-             std::move(closed));
+    bool IsScreenOpen(SessionScreen screen) const override { return openScreens.contains(screen); }
+
+    std::optional<std::string> FindBundleProductId(IAPStoreBundleType bundleType) const override {
+        return FindBundleProductId(Name(bundleType));
     }
 
-    void ShowIapOffer(const std::string& offerId, const std::string& actionSource,
-                      ActionInitiator actionInitiator, Closed closed) override {
+    std::optional<std::string> FindBundleProductId(const std::string& bundleId) const override {
+        const auto bundle = bundleProducts.find(bundleId);
+        return bundle == bundleProducts.end() ? std::nullopt
+                                              : std::optional<std::string>(bundle->second);
+    }
+
+    bool HasOfferResourcesSettings(const std::string& offerId) const override {
+        return resourceOffers.contains(offerId);
+    }
+
+    void ShowStoreBundleScreen(IAPStoreBundleType bundleType, const std::string& actionSource,
+                               ActionInitiator actionInitiator,
+                               std::function<void(int)> closed) override {
+        ShowStoreBundleScreen(Name(bundleType), actionSource, actionInitiator, std::move(closed));
+    }
+
+    void ShowStoreBundleScreen(const std::string& bundleId, const std::string& actionSource,
+                               ActionInitiator actionInitiator,
+                               std::function<void(int)> closed) override {
+        Open("bundle " + bundleId + " " + actionSource + " " + Initiator(actionInitiator),
+             [this, closed = std::move(closed)] { closed(screenResult); });
+    }
+
+    void ShowResourceOfferScreen(const std::string& offerId, const std::string& actionSource,
+                                 ActionInitiator actionInitiator,
+                                 std::function<void(bool)> closed) override {
         Open("offer " + offerId + " " + actionSource + " " + Initiator(actionInitiator),
+             [this, closed = std::move(closed)] { closed(screenResult == 1); });
+    }
+
+    void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& offer, bool isAutoShow,
+                                 const std::string& source, Closed closed) override {
+        Open("free-paid " + offer->OfferId() + " " + Flag(isAutoShow) + " " + source,
              std::move(closed));
-    }
-
-    void ShowGameEventFreePaidOffer(bool isAutoShow, const std::string& source,
-                                    Closed closed) override {
-        Open("event free-paid " + Flag(isAutoShow) + " " + source, std::move(closed));
-    }
-
-    void ShowCurrentFreePaidOffer(bool isAutoShow, const std::string& source,
-                                  Closed closed) override {
-        Open("free-paid " + Flag(isAutoShow) + " " + source, std::move(closed));
     }
 
     void ShowStoreTicketsScreen(const std::string& actionSource, ActionInitiator actionInitiator,
-                                float delay, Closed closed) override {
-        Open("tickets " + actionSource + " " + Initiator(actionInitiator) + " "
-                 + std::to_string(static_cast<int>(delay * 1000)) + " ms",
-             std::move(closed));
+                                Closed closed) override {
+        Open("tickets " + actionSource + " " + Initiator(actionInitiator), std::move(closed));
     }
 
     void ShowOfferWallScreen(ResourceType resourceType, int amount, Closed closed) override {
         Open("offer wall " + Name(resourceType) + " " + std::to_string(amount), std::move(closed));
-    }
-
-    void ShowFastTravelTutorialScreen(
-        const GameSettings::FastTravelSettings::TutorialSettings& tutorialSettings,
-        Closed closed) override {
-        Open("fast travel " + std::to_string(tutorialSettings.TutorialResourceAmount()),
-             std::move(closed));
     }
 
     bool IsSeasonPassScreenOpen() const override { return seasonPassScreenOpen; }
@@ -140,8 +154,21 @@ public:
     std::size_t OpenCount() const { return _open.size(); }
 
     std::vector<std::string> shown;
+    // What the store's catalogue holds: bundle kind names or ids with their products, and the
+    // offers with resource-offer settings; the result the offer screens close with (1: bought).
+    std::map<std::string, std::string> bundleProducts;
+    std::set<std::string> resourceOffers;
+    int screenResult = 0;
+    std::set<SessionScreen> openScreens;
     bool seasonPassScreenOpen = false;
     bool farmPassScreenOpen = false;
+
+protected:
+    // Records the screen and keeps its close callback.
+    void Open(std::string line, Closed closed) {
+        shown.push_back(std::move(line));
+        _open.push_back(std::move(closed));
+    }
 
 private:
     template <class T>
@@ -154,11 +181,6 @@ private:
     }
 
     static std::string Flag(bool value) { return value ? "auto" : "tap"; }
-
-    void Open(std::string line, Closed closed) {
-        shown.push_back(std::move(line));
-        _open.push_back(std::move(closed));
-    }
 
     std::vector<Closed> _open;
 };

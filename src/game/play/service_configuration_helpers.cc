@@ -58,6 +58,10 @@ bool AppReviewServiceHelper::ReviewRequestsFilter() {
     return save && save->CompletedMissionsCount() >= GameSettings::Get().ShowRateAppAfterLevel();
 }
 
+void AppReviewServiceHelper::Configure(Loomwork::AppReviewServiceConfig& config) {
+    config.ReviewRequestsFilter = &AppReviewServiceHelper::ReviewRequestsFilter;
+}
+
 void AppReviewServiceHelper::TryRequestReview() {
     if (Loomwork::AppReviewService::Instance()->TryRequestReview()) {
         GameManagerServices::Current().ShowAdsBanner();
@@ -75,6 +79,10 @@ void AppReviewServiceHelper::ValidateReviewStatus() {
     } else if (!save->HasReviewRequests() && service->HasReviewRequests()) {
         save->SetHasReviewRequests(true);
     }
+}
+
+void DateTimeServiceHelper::Configure(Loomwork::DateTimeServiceConfig& config) {
+    config.Enabled = true;
 }
 
 void GameSocialServiceHelper::Configure(Loomwork::GameSocialServiceConfig& config) {

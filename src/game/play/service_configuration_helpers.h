@@ -9,6 +9,8 @@
 #include <string>
 
 #include "host/framework/game_social_service_config.h"
+#include "liveops/app_review_service.h"
+#include "liveops/date_time_service.h"
 #include "platform/runtime/culture_info.h"
 
 namespace Game {
@@ -24,10 +26,20 @@ public:
     // The filter of the service's configuration: enough missions completed (the settings' rate
     // threshold, 7 by default).
     static bool ReviewRequestsFilter();
+    // The start-up configuration of the review service: the filter above.
+    static void Configure(Loomwork::AppReviewServiceConfig& config);
     // Asks for the prompt; after a prompt the ads banner shows again.
     static void TryRequestReview();
     // The save's flag and the service's record brought in step: whichever has the review wins.
     static void ValidateReviewStatus();
+};
+
+class DateTimeServiceHelper {
+public:
+    DateTimeServiceHelper() = delete;
+
+    // The service on.
+    static void Configure(Loomwork::DateTimeServiceConfig& config);
 };
 
 class GameSocialServiceHelper {

@@ -1,0 +1,388 @@
+// The island session's offers driven by the story missions: the no-ads sales, the timed offer,
+// the bundles and the free-and-paid offers.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "game/play/game_hud_manager.h"
+#include "game/play/game_session.h"
+#include "game/play/game_session_screen_actions.h"
+#include "platform/engine/internet_reachability.h"
+#include "platform/engine/routine.h"
+#include "platform/runtime/string_utils.h"
+#include "save/free_paid_session_data.h"
+#include "save/game_save_data.h"
+#include "settings/iap_settings.h"
+#include "settings/no_ads_settings.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kMissionManager = "mission_manager";
+
+const Sunmeadow::NoAdsSettings& NoAds() {
+    return GameSettings::Get().NoAdsSettings();
+}
+
+Runtime::DateTime DeviceNow() {
+    return GameSaveServices::Current().DeviceUtcNow();
+}
+
+// The no-ads offer shown when no sale chose one: the player's payer tier's offer while payer
+// prediction runs, else the settings' default; its lifetime likewise.
+std::string DefaultNoAdsOfferId() {
+    const GameSessionServices& services = GameSessionServices::Current();
+    if (services.IsPayerPredictionEnabled()) {
+        if (auto offerId = services.PredictedNoAdsOfferId()) {
+            return *offerId;
+        }
+    }
+    return NoAds().DefaultNoAdsOfferId();
+}
+
+Runtime::TimeSpan DefaultNoAdsOfferDuration() {
+    const GameSessionServices& services = GameSessionServices::Current();
+    if (services.IsPayerPredictionEnabled()) {
+        if (auto lifetime = services.PredictedNoAdsOfferLifetime()) {
+            return *lifetime;
+        }
+    }
+    return Runtime::TimeSpan::FromSeconds(NoAds().NoAdsBundleLifetime());
+}
+
+std::optional<std::string> ActiveNoAdsOffer(GameSaveData& save) {
+    std::optional<std::string> offerId;
+    std::optional<Runtime::DateTime> timeLimit;
+    return save.GetActiveNoAdsOffer(offerId, timeLimit) ? offerId : std::nullopt;
+}
+
+void SetActiveNoAdsOffer(GameSaveData& save, const std::string& offerId) {
+    save.NoAdsOffer().SetActiveOffer(offerId, DeviceNow() + DefaultNoAdsOfferDuration());
+}
+
+// The forced no-ads sale after the rate-app prompt, on the HUD's object so that it outlives the
+// island. The flag is checked again after the wait: two interstitials within the wait must not
+// open the sale twice.
+Engine::Routine ShowNoAdsAfterRateApp(float delay) {
+    co_yield Engine::WaitForSecondsRealtime{delay};
+    const auto save = GameSaveData::Instance();
+    if (!save || save->NoAdsForceAfterRateAppWasShown()) {
+        co_return;
+    }
+    save->SetNoAdsForceAfterRateAppWasShown(true);
+    const std::optional<std::string> active = ActiveNoAdsOffer(*save);
+    GameSession::ShowStoreNoAdsPackScreen(active ? *active : DefaultNoAdsOfferId(),
+                                          "after_rate_app", ActionInitiator::Game);
+}
+
+}  // namespace
+
+void GameSession::OnTutorialStarted(const std::string& missionId) {
+    TryShowFirstQuestTutorial(true, true);
+    const GameSessionServices& services = GameSessionServices::Current();
+    if (services.IsPayerPredictionEnabled() && !services.IsPayerPredictionDryRun()) {
+        ShowNoAdsOfferByPrediction(missionId);
+    } else {
+        ShowNoAdsOfferByGameProgress(missionId);
+    }
+    ShowTimedOffer(missionId);
+    UpdateStoreScreenDailyProducts(missionId);
+    UpdateBattlePasses();
+    UpdateFarmPasses();
+    UpdateNoAdsButtonController();
+}
+
+void GameSession::ShowTimedOffer(const std::string& missionId) {
+    const auto save = GameSaveData::Instance();
+    const IapOfferConfig* config = GameSettings::Get().GetIapOfferConfigForMission(missionId);
+    if (!save || config == nullptr) {
+        return;
+    }
+    const std::string& offerId = config->OfferId();
+    if (offerId.empty() || save->HasSuccessfulIAPs(config->BlockingPurchases())) {
+        return;
+    }
+    const bool timerRunning = save->IapMissionId() == missionId && save->IapOfferId() == offerId
+                              && save->IapOfferTime() > DeviceNow();
+    const auto forceShow = [&] {
+        GameSessionServices::Current().TrackIAPOfferEvent(
+            "iap_offer_forceshown", offerId, config->ProductId(), "iap_timer_offer_button");
+        ShowIapOffer(offerId, kMissionManager, ActionInitiator::Game);
+    };
+    if (!timerRunning) {
+        if (config->OfferTimeMinutes() > 0) {
+            save->SetIapOffer(offerId, config->ProductId(), missionId,
+                              DeviceNow().AddMinutes(config->OfferTimeMinutes()));
+        }
+        if (config->ShowOffer()) {
+            forceShow();
+        }
+        return;
+    }
+    const auto& shown = save->TimeOffersWereShown();
+    if (config->ShowForceOffer() && std::ranges::find(shown, offerId) == shown.end()) {
+        forceShow();
+        save->TimeOfferWasShown(offerId);
+    }
+}
+
+void GameSession::ShowNoAdsOfferByGameProgress(const std::string& missionId) {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    NoAdsOfferData& noAds = save->NoAdsOffer();
+    if (NoAds().IsNoAdsSaleMissionByLevelEnabled()
+        && !noAds.ContainsSaleMissionByLevel(missionId)) {
+        const std::string offer = NoAds().GetNoAdsBundleByMissionID(missionId);
+        if (!Runtime::IsNullOrWhiteSpace(offer)) {
+            SetActiveNoAdsOffer(*save, offer);
+            noAds.AddSaleMissionByLevel(missionId);
+            ShowStoreNoAdsPackScreen(offer, "mission_sale_by_level", ActionInitiator::Game);
+        }
+    }
+    if (NoAds().IsNoAdsSaleMissionByImpressionsEnabled()
+        && !noAds.ContainsSaleMissionByImpressionNumber(missionId)) {
+        const std::string offer = NoAds().GetNoAdsBundleByMissionIDAndShowTime(
+            missionId, noAds.SaleMissionsByImpressions);
+        if (!Runtime::IsNullOrWhiteSpace(offer)) {
+            SetActiveNoAdsOffer(*save, offer);
+            noAds.AddSaleMissionByImpressionNumber(missionId);
+            ++noAds.SaleMissionsByImpressions;
+            ShowStoreNoAdsPackScreen(offer, "mission_sale_by_imp_number", ActionInitiator::Game);
+        }
+    }
+}
+
+void GameSession::ShowNoAdsOfferByPrediction(const std::string& missionId) {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    const GameSessionServices& services = GameSessionServices::Current();
+    NoAdsOfferData& noAds = save->NoAdsOffer();
+    std::optional<std::string> offer;
+    std::string source;
+    const std::optional<std::string> active = ActiveNoAdsOffer(*save);
+    if (active && services.ShowNoAdsOfferAfterPrediction() && noAds.ShowAfterPrediction) {
+        offer = active;
+        source = "ml_noads_predict";
+    }
+    noAds.ShowAfterPrediction = false;
+    if (services.ShouldShowNoAdsOfferOnMission(missionId)
+        && !noAds.ContainsSaleMissionByLevel(missionId)) {
+        noAds.AddSaleMissionByLevel(missionId);
+        if (!offer) {
+            offer = active ? *active : DefaultNoAdsOfferId();
+            SetActiveNoAdsOffer(*save, *offer);
+            source = "ml_noads_mission";
+        }
+    }
+    if (offer) {
+        ShowStoreNoAdsPackScreen(*offer, source, ActionInitiator::Game);
+    }
+}
+
+void GameSession::ShowStoreNoAdsPackScreen(const std::string& noAdsId,
+                                           const std::string& actionSource,
+                                           ActionInitiator actionInitiator) {
+    GameSessionServices& services = GameSessionServices::Current();
+    const bool newScreen = NoAds().UseNewNoAdsScreen();
+    if (!services.IsScreenOpen(newScreen ? SessionScreen::StoreNoAdsPackNew
+                                         : SessionScreen::StoreNoAdsPack)) {
+        services.ShowStoreNoAdsPackScreen(newScreen, noAdsId, actionSource, actionInitiator);
+    }
+}
+
+void GameSession::ShowNoAdsScreen(int impressionsCount) {
+    const auto save = GameSaveData::Instance();
+    if (!save || save->NoAdsForceAfterRateAppWasShown() || !NoAds().IsNoAdsForceAfterRateApp()
+        || impressionsCount < NoAds().NoAdsForceAfterInterstitialNumber()) {
+        return;
+    }
+    if (const auto hud = GameHudManager::Instance()) {
+        hud->StartRoutine(ShowNoAdsAfterRateApp(NoAds().IsNoAdsForceAfterRateAppDelay()));
+    }
+}
+
+void GameSession::UpdateNoAdsButtonController() {
+    GameSessionServices::Current().UpdateNoAdsButton();
+}
+
+void GameSession::ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
+                                  ActionInitiator actionInitiator) {
+    AddAction(std::make_shared<ShowBundleOfferAction>(bundleType, actionSource, actionInitiator));
+}
+
+void GameSession::ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
+                                  ActionInitiator actionInitiator, std::function<void()> callback) {
+    if (const auto save = GameSaveData::Instance()) {
+        save->StoreBundleBecomeAvailable(bundleType);
+    }
+    GameSessionServices& services = GameSessionServices::Current();
+    if (!services.FindBundleProductId(bundleType)
+        || services.IsScreenOpen(SessionScreen::StoreBundle)) {
+        callback();
+        return;
+    }
+    services.ShowStoreBundleScreen(bundleType, actionSource, actionInitiator,
+                                   [callback = std::move(callback)](int) { callback(); });
+}
+
+void GameSession::ShowIapOffer(const std::string& offerId, const std::string& source,
+                               ActionInitiator actionInitiator) {
+    AddAction(std::make_shared<ShowIapOfferAction>(offerId, source, actionInitiator));
+}
+
+namespace {
+
+// After the timed offer's screen: a bought offer is cleared, one still running shows its HUD
+// button again. Nothing for any other offer.
+void OnTimedOfferClosed(const std::string& offerId, bool bought) {
+    const auto save = GameSaveData::Instance();
+    if (!save || save->IapOfferId() != offerId) {
+        return;
+    }
+    if (bought) {
+        save->ResetIapOffer();
+    } else if (save->IapOfferTime() > DeviceNow()) {
+        GameSessionServices::Current().ShowTimedOfferButton();
+    }
+}
+
+}  // namespace
+
+void GameSession::ShowIapOffer(const std::string& offerId, const std::string& source,
+                               ActionInitiator actionInitiator, std::function<void()> callback) {
+    const auto save = GameSaveData::Instance();
+    if (save && source == kMissionManager) {
+        save->TimeOfferWasShown(offerId);
+    }
+    GameSessionServices& services = GameSessionServices::Current();
+    if (services.HasOfferResourcesSettings(offerId)) {
+        if (save && !GameSettings::Get().IAPSettings().IsOfferDisabledInScreen(offerId)) {
+            save->SpecialOfferWasShown(offerId);
+        }
+        if (services.IsScreenOpen(SessionScreen::ResourceOffer)) {
+            callback();
+            return;
+        }
+        services.ShowResourceOfferScreen(offerId, source, actionInitiator,
+                                         [offerId, callback = std::move(callback)](bool purchased) {
+                                             OnTimedOfferClosed(offerId, purchased);
+                                             callback();
+                                         });
+        return;
+    }
+    if (const std::optional<std::string> productId = services.FindBundleProductId(offerId)) {
+        services.TrackIAPOfferEvent("iap_offer_pressed", offerId, *productId, "offer_traider");
+        services.ShowStoreBundleScreen(offerId, source, ActionInitiator::User,
+                                       [offerId, callback = std::move(callback)](int result) {
+                                           OnTimedOfferClosed(offerId, result == 1);
+                                           callback();
+                                       });
+        return;
+    }
+    callback();
+}
+
+void GameSession::OnIapOfferButtonClick() {
+    const auto save = GameSaveData::Instance();
+    if (!save || save->IapOfferId().value_or("").empty()
+        || save->IapOfferProductId().value_or("").empty()) {
+        return;
+    }
+    const std::string offerId = *save->IapOfferId();
+    GameSessionServices::Current().TrackIAPOfferEvent(
+        "iap_offer_pressed", offerId, *save->IapOfferProductId(), "iap_timer_offer_button");
+    ShowIapOffer(offerId, "iap_offer_button", ActionInitiator::User);
+}
+
+void GameSession::OnFreePaidOfferClicked() {
+    if (Engine::InternetReachability::Current() == Engine::NetworkReachability::NotReachable) {
+        GameSessionServices::Current().ShowNoInternetConnectionScreen();
+        return;
+    }
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    const bool answered = save->TryGetGameEventFreePaidOffer(
+        [this](const MineAndFreePaidOffersArea::SessionPtr& offer) {
+            if (offer && offer->IsActive()) {
+                ShowGameEventFreePaidOffer(false, "hud_widget_click", nullptr);
+            }
+        },
+        false);
+    if (!answered) {
+        ShowCurrentFreePaidOffer(false, "hud_widget_click", nullptr);
+    }
+}
+
+void GameSession::ShowFreePaidOfferScreen(bool isAutoShow, bool isGameEventOffer,
+                                          const std::string& source) {
+    AddAction(std::make_shared<ShowFreePaidScreenAction>(isAutoShow, isGameEventOffer, source));
+}
+
+void GameSession::ShowCurrentFreePaidOffer(bool isAutoShow, const std::string& source,
+                                           std::function<void()> callback) {
+    ShowFreePaidOffer(false, isAutoShow, source, std::move(callback));
+}
+
+void GameSession::ShowGameEventFreePaidOffer(bool isAutoShow, const std::string& source,
+                                             std::function<void()> callback) {
+    ShowFreePaidOffer(true, isAutoShow, source, std::move(callback));
+}
+
+void GameSession::ShowFreePaidOffer(bool isGameEvent, bool isAutoShow, const std::string& source,
+                                    std::function<void()> callback) {
+    if (!callback) {
+        callback = [] {
+        };
+    }
+    GameSessionServices& services = GameSessionServices::Current();
+    const auto save = GameSaveData::Instance();
+    if (!save || services.IsScreenOpen(SessionScreen::GameUpdateInfo)
+        || services.IsScreenOpen(SessionScreen::FreePaidOffer)) {
+        callback();
+        return;
+    }
+    MineAndFreePaidOffersArea::SessionPtr offer;
+    const auto answer = [&offer](const MineAndFreePaidOffersArea::SessionPtr& found) {
+        offer = found;
+    };
+    static_cast<void>(isGameEvent ? save->TryGetGameEventFreePaidOffer(answer, false)
+                                  : save->TryGetFreePaidOffer(answer, false));
+    if (!offer || !offer->IsActive()) {
+        callback();
+        return;
+    }
+    services.ShowFreePaidOfferScreen(offer, isAutoShow, source, std::move(callback));
+}
+
+void GameSession::UpdatePaidFreeOfferState() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    const std::string eventId = GameSaveServices::Current().ActiveGameEventId();
+    const bool isEvent =
+        save->IsLocationIsValidForGameEventFreePaidOffer(eventId, save->CurrentLocation());
+    const auto update = [this, isEvent](const MineAndFreePaidOffersArea::SessionPtr& offer) {
+        if (offer && offer->IsActive()
+            && GameSessionServices::Current().IsFreePaidOfferCanAutoShow(*offer)) {
+            ShowFreePaidOfferScreen(true, isEvent, "auto_open_timer");
+        }
+    };
+    if (isEvent) {
+        save->UpdateGameEventFreePaidOfferState(update);
+    } else {
+        save->UpdateFreePaidOfferState(update);
+    }
+}
+
+}  // namespace Game
