@@ -144,8 +144,10 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     printf '%s\n' Game.SettingsModule.Configure Halden.Storage.StorageServiceModule.Run \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
         Loomwork.Addressable.AddressableServiceModule.Configure \
+        Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.ConfigureFallback \
         Loomwork.AudioServiceModule.ConfigureFallback \
@@ -153,9 +155,11 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.UserInputServiceModule.Configure Loomwork.LoomworkModule.PreRun \
         Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
+        Loomwork.DateTimeServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
+        Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
         Loomwork.UserInputServiceModule.Run Loomwork.LoomworkModule.PostRun \
         Game.Bootstrap.OnAppInitializeAsync >"$scratch/expected"
