@@ -14,7 +14,9 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/enum_traits.h"
 #include "player/player_test_support.h"
 #include "production/base_resource.h"
 #include "production/base_resource_emitter.h"
@@ -125,6 +127,28 @@ class RecordingProductionServices final : public ProductionServices {
 public:
     std::vector<UpgradeType> toolBoosts;
     bool bear = false;
+    std::vector<std::string> interstitials;
+    // "<type> <sender object> > <receiver object>" per flight.
+    std::vector<std::string> transfers;
+    // "show <key or upgrade>" and "hide" per bubble call.
+    std::vector<std::string> bubbles;
+
+    void ShowInterstitial(const std::string& placement) override {
+        interstitials.push_back(placement);
+    }
+
+    void CreateTransfer(ResourceType type, IResourceHolder& sender,
+                        IResourceHolder& receiver) override;
+
+    void ShowInfoBubble(const Engine::Component&, std::string_view descriptionKey,
+                        UpgradeType requiredUpgrade) override {
+        bubbles.push_back("show "
+                          + (requiredUpgrade != UpgradeType::None
+                                 ? std::string(Runtime::EnumName(requiredUpgrade))
+                                 : std::string(descriptionKey)));
+    }
+
+    void HideInfoBubble(const Engine::Component&) override { bubbles.push_back("hide"); }
 
     bool IsToolBoostActive(UpgradeType type) override {
         return std::find(toolBoosts.begin(), toolBoosts.end(), type) != toolBoosts.end();
@@ -241,6 +265,13 @@ private:
         ProductionServices::SetCurrent(productionServices);
     }
 };
+
+inline void RecordingProductionServices::CreateTransfer(ResourceType type, IResourceHolder& sender,
+                                                        IResourceHolder& receiver) {
+    transfers.push_back(std::string(Runtime::EnumName(type)) + " "
+                        + sender.GetPose(type).SceneObject()->Name() + " > "
+                        + receiver.GetPose(type).SceneObject()->Name());
+}
 
 inline CharacterAction TestEmitter::Collect(ResourceCollector&) {
     const double seconds = Engine::Time::TimeSinceStart();

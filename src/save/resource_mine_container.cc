@@ -12,7 +12,9 @@ void ResourceMineContainer::ProcessMineResources(const std::string& storage,
                                                  ResourceType resourceType,
                                                  const std::string& placement) {
     auto save = GameSaveData::Instance();
-    if (save == nullptr || Interval() <= 0 || _multiplier <= 0
+    // Saved or configured values may be non-finite: such a timer produces nothing.
+    if (save == nullptr || !std::isfinite(Interval()) || !std::isfinite(_multiplier)
+        || Interval() <= 0 || _multiplier <= 0
         || save->GetAvailablePlace(resourceType, storage) <= 0) {
         return;
     }

@@ -41,10 +41,31 @@ public:
 
     const std::vector<ResourceSet>& Queue() const { return _queue; }
 
+    bool HasResources() const { return !_queue.empty(); }
+
     void SetQueue(std::vector<ResourceSet> queue) {
         _queue = std::move(queue);
         QueueChanged.Raise();
     }
+
+    // Appends the order at the end (orders of one type are not merged).
+    void AddResources(ResourceType type, int count);
+
+    // The units of every order, saturated to the largest int.
+    int GetIterations() const;
+
+    // The units ordered by type, in the order the types first appear.
+    Runtime::OrderedMap<ResourceType, int> GetResources() const;
+
+    // The type of the oldest order; Money when there is none.
+    ResourceType PeekNextResource() const;
+
+    // Takes up to `count` units from the front, in queue order: an order with more units than
+    // still wanted gives that many and keeps the rest, any other leaves whole. QueueChanged is
+    // raised once when anything was taken.
+    std::vector<ResourceSet> DropNext(int count);
+
+    void InvokeQueueChanged() { QueueChanged.Raise(); }
 
     template <class Self = ResourceConvertingFactoryContainer>
     static constexpr auto Fields() {

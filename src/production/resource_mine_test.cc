@@ -1,0 +1,208 @@
+#include "production/resource_mine.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/animator.h"
+#include "production/factory_test_support.h"
+#include "production/special_resource_mine.h"
+
+namespace Game::Testing {
+namespace {
+
+constexpr double kYear = 365.0 * 24 * 3600;
+
+// Counts the changes of a storage.
+struct Credits {
+    int count = 0;
+    std::vector<int> changes;
+
+    void On(ResourceType, int current, int previous, const std::string&) {
+        ++count;
+        changes.push_back(current - previous);
+    }
+};
+
+class ResourceMineTest : public FactoryTest {
+protected:
+    ResourceMineTest() { Begin(3); }
+
+    // A fresh run: stone at `perMinute` a minute, its storage capacity following
+    // StoneMineCapacity, and the gameplay values.
+    void Begin(double perMinute) {
+        Restart();
+        SetProductionSettings(R"({"_resourceMineSettings": [)" + MineEntry("Stone", perMinute)
+                              + R"(], "_capacityUpgradeDescriptors": [{"_resourceType": "Stone",
+                                   "_upgradeType": "StoneMineCapacity", "_statType": "None"}]})");
+        data = AddGameplayData();
+    }
+
+    void SetCapacity(float value) { data->GetCapacityValue(ResourceType::Stone)->SetValue(value); }
+
+    // A stone mine "Quarry" over "QuarryStore" with a trigger of radius 1 at the origin.
+    static Engine::Ref<ResourceMine> NewMine(bool active = true) {
+        auto object = NewZoneObject("Quarry");
+        auto mine = object->AddComponent<ResourceMine>();
+        mine->SetResourceType(ResourceType::Stone);
+        mine->SetStorage(NewStorage("QuarryStore", &object->Transform()));
+        object->SetActive(active);
+        return mine;
+    }
+
+    Engine::Ref<GameplayData> data;
+};
+
+TEST_F(ResourceMineTest, TimeAwayIsCreditedInWholeCyclesCappedByRoom) {
+    struct Case {
+        const char* name;
+        double away;
+        float capacity;
+        int units;
+        double kept;
+    };
+
+    // 3 a minute: a 20 s cycle.
+    const Case cases[] = {
+        {"95 s with room for 10", 95, 10, 4, 15},
+        {"an hour", 3600, 1000, 180, 0},
+        // Full: the time it was full is lost.
+        {"five cycles with room for 2", 110, 2, 2, 0},
+        {"a year", kYear, 10, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Begin(3);
+        SetCapacity(c.capacity);
+        Timer("QuarryStore") = ResourceMineContainer(TimeContainer(20, clock->now));
+        Timer("QuarryStore").UpdateLastIterationTime(c.away);
+        Credits credits;
+        save->SubscribeResourceUpdatedEvent("QuarryStore", &credits, &Credits::On);
+        auto mine = NewMine();
+        StepFrame(0.01f);
+
+        EXPECT_FLOAT_EQ(Timer("QuarryStore").Interval(), 20);
+        EXPECT_EQ(mine->Storage()->GetResource(ResourceType::Stone), c.units);
+        EXPECT_DOUBLE_EQ(Timer("QuarryStore").Timer(), c.kept);
+        EXPECT_EQ(credits.count, 1);
+        save->UnsubscribeResourceUpdatedEvent("QuarryStore", &credits, &Credits::On);
+    }
+}
+
+TEST_F(ResourceMineTest, TheMinerWorksOnceAndIdlesOnceWhenTheStorageFills) {
+    Begin(60);
+    SetCapacity(2);
+    auto mine = NewMine(false);
+    auto npc = Engine::SceneObject::Create("Miner")->AddComponent<ResourceMineNPC>();
+    auto animator = npc->SceneObject()->AddComponent<Engine::Animator>();
+    npc->SetAnimator(animator);
+    mine->SetParts({.npc = npc});
+    mine->SceneObject()->SetActive(true);
+
+    Run(3.5, 0.1f);
+
+    EXPECT_EQ(mine->Storage()->GetResource(ResourceType::Stone), 2);
+    EXPECT_EQ(animator->FiredTriggers(),
+              (std::vector<int>{Engine::Animator::StringToHash("Working"),
+                                Engine::Animator::StringToHash("Idle")}));
+}
+
+TEST_F(ResourceMineTest, TheSenderHandsOutInGrowingStepsAndAsksForAnAdvertAfterTakingSomething) {
+    SetCapacity(100);
+    auto mine = NewMine();
+    auto hero = NewHero();
+    static_cast<void>(mine->Storage()->AddResource(ResourceType::Stone, 25));
+    Run(0.1);
+    mine->Storage()->SetResourceLimit(100);
+
+    Credits steps;
+    save->SubscribeResourceUpdatedEvent("PlayerStorage", &steps, &Credits::On);
+    MoveTo(*hero, 0);
+    Run(2, 0.1f);
+    save->UnsubscribeResourceUpdatedEvent("PlayerStorage", &steps, &Credits::On);
+
+    // Ten steps of 1, then 10, then the 5 left.
+    EXPECT_EQ(steps.changes, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10, 5}));
+    EXPECT_EQ(mine->Storage()->GetResource(ResourceType::Stone), 0);
+    EXPECT_EQ(productionServices->transfers.size(), 12u);
+
+    MoveTo(*hero, 50);
+    EXPECT_EQ(productionServices->interstitials,
+              (std::vector<std::string>{"ad_interstitial_get_resources"}));
+
+    // A visit that takes nothing asks for nothing.
+    MoveTo(*hero, 0);
+    Run(0.5, 0.1f);
+    MoveTo(*hero, 50);
+    EXPECT_EQ(productionServices->interstitials.size(), 1u);
+}
+
+TEST_F(ResourceMineTest, ARequiredUpgradeShowsItsBubbleAndHandsOutNothing) {
+    SetCapacity(100);
+    auto mine = NewMine(false);
+    mine->SetRequiredUpgrade(UpgradeType::Pickaxe);
+    save->GetUpgradeLevelContainer("", UpgradeType::Pickaxe).SetLevelIndex(-1);
+    mine->SceneObject()->SetActive(true);
+    auto hero = NewHero();
+    static_cast<void>(mine->Storage()->AddResource(ResourceType::Stone, 5));
+
+    MoveTo(*hero, 0);
+    Run(0.5, 0.1f);
+    MoveTo(*hero, 50);
+
+    EXPECT_EQ(hero->GetResourceStorage()->GetResource(ResourceType::Stone), 0);
+    ASSERT_FALSE(productionServices->bubbles.empty());
+    EXPECT_EQ(productionServices->bubbles.front(), "show Pickaxe");
+    EXPECT_EQ(productionServices->bubbles.back(), "hide");
+    EXPECT_TRUE(productionServices->interstitials.empty());
+}
+
+TEST_F(ResourceMineTest, BadRatesProduceNothing) {
+    for (double perMinute : {0.0, -3.0}) {
+        SCOPED_TRACE(perMinute);
+        Begin(perMinute);
+        SetCapacity(10);
+        auto mine = NewMine();
+        Run(5, 0.25f);
+        EXPECT_EQ(mine->Storage()->GetResource(ResourceType::Stone), 0);
+    }
+}
+
+class SpecialResourceMineTest : public FactoryTest {};
+
+TEST_F(SpecialResourceMineTest, GivingMovesWhatIsAskedAndHeldAndSwitchingOffStopsTheClock) {
+    auto object = Engine::SceneObject::Create("GemMine");
+    object->SetActive(false);
+    auto mine = object->AddComponent<ResourceMine>();
+    mine->SetResourceType(ResourceType::Ruby);
+    mine->SetStorage(NewStorage("GemStore", &object->Transform()));
+    auto root = Engine::SceneObject::Create("Active", object->Transform());
+    auto id = object->AddComponent<EntityId>();
+    id->SetId("RubyMine");
+    auto special = object->AddComponent<SpecialResourceMine>();
+    special->SetParts({.activeRoot = root, .entityId = id, .resourceMine = mine});
+    object->SetActive(true);
+    mine->Storage()->SetResourceLimit(100);
+    static_cast<void>(mine->Storage()->AddResource(ResourceType::Ruby, 8));
+
+    EXPECT_EQ(special->GiveResource(5, "gems_mine"), 5);
+    EXPECT_EQ(special->ResourceAmount(), 3);
+    EXPECT_EQ(special->GiveResource(10, "gems_mine"), 3);
+    EXPECT_EQ(special->ResourceAmount(), 0);
+    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 8);
+
+    EXPECT_FALSE(root->ActiveSelf());
+    special->SwitchActivity();
+    EXPECT_TRUE(root->ActiveSelf());
+    EXPECT_TRUE(save->IsSpecialResourceMineActive("RubyMine"));
+    Away(100);
+    EXPECT_DOUBLE_EQ(Timer("GemStore").Timer(), 100);
+    special->SwitchActivity();
+    EXPECT_FALSE(root->ActiveSelf());
+    Away(1000);
+    EXPECT_DOUBLE_EQ(Timer("GemStore").Timer(), 0);
+}
+
+}  // namespace
+}  // namespace Game::Testing

@@ -1,0 +1,109 @@
+#include "production/special_resource_mine.h"
+
+#include <algorithm>
+
+#include "production/resource_icons.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
+
+namespace Game {
+
+void SpecialResourceMine::SetParts(Parts parts) {
+    _activeRoot = std::move(parts.activeRoot);
+    _entityId = std::move(parts.entityId);
+    _resourceMine = std::move(parts.resourceMine);
+    _resourceIcon = std::move(parts.resourceIcon);
+    _unlocker = std::move(parts.unlocker);
+}
+
+const std::string& SpecialResourceMine::Id() const {
+    static const std::string none;
+    return _entityId ? _entityId->Id() : none;
+}
+
+ResourceType SpecialResourceMine::GetResourceType() const {
+    return _resourceMine ? _resourceMine->GetResourceType() : ResourceType::Money;
+}
+
+int SpecialResourceMine::TotalResources() const {
+    return _resourceMine && _resourceMine->Storage() ? _resourceMine->Storage()->GetResourcesTotal()
+                                                     : 0;
+}
+
+int SpecialResourceMine::ResourceAmount() const {
+    return _resourceMine && _resourceMine->Storage()
+               ? _resourceMine->Storage()->GetResource(GetResourceType())
+               : 0;
+}
+
+void SpecialResourceMine::OnEnable() {
+    auto save = GameSaveData::Instance();
+    if (save != nullptr) {
+        _save = save;
+        _stateSubscription = save->SpecialResourceMineStateChanged.Add(
+            [this](const std::string& id, bool active) { OnStateChanged(id, active); });
+        SetActive(save->IsSpecialResourceMineActive(Id()));
+    }
+    if (_resourceIcon) {
+        SetResourceIcon(*_resourceIcon, GetResourceType());
+    }
+}
+
+void SpecialResourceMine::OnDisable() {
+    if (auto save = _save.lock()) {
+        save->SpecialResourceMineStateChanged.Remove(_stateSubscription);
+    }
+    _save.reset();
+}
+
+void SpecialResourceMine::SetActive(bool value) {
+    if (_activeRoot) {
+        _activeRoot->SetActive(value);
+    }
+}
+
+void SpecialResourceMine::SwitchActivity() {
+    auto save = GameSaveData::Instance();
+    if (save != nullptr && _activeRoot) {
+        save->SetSpecialResourceMineActive(Id(), !_activeRoot->ActiveSelf());
+    }
+}
+
+void SpecialResourceMine::OnStateChanged(const std::string& id, bool active) {
+    if (id != Id()) {
+        return;
+    }
+    if (ResourceMineContainer* container = _resourceMine ? _resourceMine->Container() : nullptr) {
+        if (active) {
+            container->UpdateLastIterationTime(0);
+        } else {
+            ResourceMineContainer waiting(
+                TimeContainer(container->Interval(), Runtime::DateTime::MaxValue()));
+            waiting.SetMultiplier(container->Multiplier());
+            *container = waiting;
+        }
+    }
+    SetActive(active);
+}
+
+int SpecialResourceMine::GiveResource(int amount, const std::string& placement) {
+    auto save = GameSaveData::Instance();
+    int given = std::min(amount, ResourceAmount());
+    if (save == nullptr || given <= 0) {
+        return 0;
+    }
+    static_cast<void>(save->AddResource(std::string(PlayerStorage::kPlayerStorageId),
+                                        GetResourceType(), given, placement, true));
+    _resourceMine->Storage()->RemoveResource(GetResourceType(), given);
+    return given;
+}
+
+void SpecialResourceMine::ForceUpdateProduction() {
+    if (_resourceMine) {
+        _resourceMine->ForceUpdateCapacity();
+        _resourceMine->ValidatePerformance();
+        _resourceMine->ValidateCapacity();
+    }
+}
+
+}  // namespace Game
