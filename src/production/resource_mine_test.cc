@@ -169,20 +169,61 @@ TEST_F(ResourceMineTest, BadRatesProduceNothing) {
     }
 }
 
-class SpecialResourceMineTest : public FactoryTest {};
+class SpecialResourceMineTest : public FactoryTest {
+protected:
+    // Ruby tracks: production 1 then 3 a cycle, speed 2 then 1 hours, capacity 5.5 then 20.
+    SpecialResourceMineTest() {
+        SetProductionSettings(R"({"_specialMineSettingsPresets": [{"_maxVersion": 1, "_settings": [
+            {"_resourceType": "Ruby",
+             "_productionLevels": [{"_value": 1}, {"_value": 3}],
+             "_speedLevels": [{"_value": 2}, {"_value": 1}],
+             "_capacityLevels": [{"_value": 5.5}, {"_value": 20}]}]}]})");
+    }
+
+    // The ruby mine "GemMine" over "GemStore", with its switch under the id "RubyMine".
+    Engine::Ref<SpecialResourceMine> NewGemMine() {
+        auto object = Engine::SceneObject::Create("GemMine");
+        object->SetActive(false);
+        auto mine = object->AddComponent<ResourceMine>();
+        mine->SetResourceType(ResourceType::Ruby);
+        mine->SetStorage(NewStorage("GemStore", &object->Transform()));
+        root = Engine::SceneObject::Create("Active", object->Transform());
+        auto id = object->AddComponent<EntityId>();
+        id->SetId("RubyMine");
+        auto special = object->AddComponent<SpecialResourceMine>();
+        special->SetParts({.activeRoot = root, .entityId = id, .resourceMine = mine});
+        object->SetActive(true);
+        return special;
+    }
+
+    Engine::Ref<Engine::SceneObject> root;
+};
+
+TEST_F(SpecialResourceMineTest, GemMinesFollowTheirTracksAndCreditAtTheOldRateFirst) {
+    auto special = NewGemMine();
+    StepFrame(0.01f);
+    const auto& mine = special->Mine();
+    EXPECT_FLOAT_EQ(Timer("GemStore").Interval(), 7200);
+    EXPECT_FLOAT_EQ(Timer("GemStore").Multiplier(), 1);
+    EXPECT_EQ(mine->Storage()->GetResourceLimit(), 5);
+
+    save->SpecialMineCapacity().SetLevelIndex(ResourceType::Ruby, 1);
+    EXPECT_EQ(mine->Storage()->GetResourceLimit(), 20);
+    // Two cycles at the old speed are credited before the new one applies.
+    Away(2 * 7200 + 100);
+    save->SpecialMineSpeed().SetLevelIndex(ResourceType::Ruby, 1);
+    EXPECT_EQ(special->ResourceAmount(), 2);
+    EXPECT_FLOAT_EQ(Timer("GemStore").Interval(), 3600);
+    EXPECT_DOUBLE_EQ(Timer("GemStore").Timer(), 100);
+    save->SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 1);
+    Away(3600);
+    special->ForceUpdateProduction();
+    EXPECT_EQ(special->ResourceAmount(), 5);
+}
 
 TEST_F(SpecialResourceMineTest, GivingMovesWhatIsAskedAndHeldAndSwitchingOffStopsTheClock) {
-    auto object = Engine::SceneObject::Create("GemMine");
-    object->SetActive(false);
-    auto mine = object->AddComponent<ResourceMine>();
-    mine->SetResourceType(ResourceType::Ruby);
-    mine->SetStorage(NewStorage("GemStore", &object->Transform()));
-    auto root = Engine::SceneObject::Create("Active", object->Transform());
-    auto id = object->AddComponent<EntityId>();
-    id->SetId("RubyMine");
-    auto special = object->AddComponent<SpecialResourceMine>();
-    special->SetParts({.activeRoot = root, .entityId = id, .resourceMine = mine});
-    object->SetActive(true);
+    auto special = NewGemMine();
+    const auto& mine = special->Mine();
     mine->Storage()->SetResourceLimit(100);
     static_cast<void>(mine->Storage()->AddResource(ResourceType::Ruby, 8));
 
