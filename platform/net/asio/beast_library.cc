@@ -1,0 +1,2 @@
+// Beast's non-template code, compiled once for the program.
+#include <boost/beast/src.hpp>
