@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
-#include "settings/game_settings_sections.h"
 
 namespace Game {
 namespace {

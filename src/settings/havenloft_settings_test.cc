@@ -11,7 +11,7 @@
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/clans_settings.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {

@@ -5,8 +5,8 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
-#include "settings/game_settings_sections.h"
 
 namespace Game {
 namespace {

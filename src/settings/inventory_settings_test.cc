@@ -11,7 +11,7 @@
 #include "platform/engine/resources.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"

@@ -9,8 +9,9 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
+#include "settings/wild_island_settings.h"
 
 namespace Game {
 namespace {

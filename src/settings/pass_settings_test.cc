@@ -5,7 +5,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {

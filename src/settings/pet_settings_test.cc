@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
-#include "settings/game_settings_sections.h"
 
 namespace Game {
 namespace {

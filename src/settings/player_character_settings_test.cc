@@ -7,7 +7,7 @@
 
 #include "platform/engine/random_test_support.h"
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 #include "settings/save_queries.h"
 
 namespace Game {

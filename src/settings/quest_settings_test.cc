@@ -11,7 +11,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

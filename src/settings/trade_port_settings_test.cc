@@ -9,7 +9,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 #include "settings/random_source_test_support.h"
 
 namespace Game {

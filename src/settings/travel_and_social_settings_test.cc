@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
-#include "settings/game_settings_sections.h"
+#include "settings/vip_chest_settings.h"
 
 namespace Game {
 namespace {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/json_codec.h"
+#include "settings/game_resource_seller_settings.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_remote_config.h"
-#include "settings/game_settings_sections.h"
+#include "settings/settlement_settings.h"
 
 namespace Game {
 namespace {

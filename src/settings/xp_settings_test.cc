@@ -5,7 +5,7 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
-#include "settings/game_settings_sections.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {
