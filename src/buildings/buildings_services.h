@@ -2,25 +2,51 @@
 
 // What buildings and upgrades ask of areas that are not built yet or sit above them: the
 // analytics reports of upgrades and skipped time, the farm pass, whose upgrade missions a
-// finished timed upgrade completes, and the skip-time screen's neighbours (the not-enough flow,
-// the store's skip-time section, the tutorial overlays). The base answers mean "not there":
-// nothing is reported, no mission is completed, no other screen opens and no overlay shows.
-// Those areas (or a test) register an implementation.
+// finished timed upgrade completes, the screens' neighbours (the not-enough flow, the store's
+// skip-time section, the upgrade slot screen, the tutorial overlays), the interstitial adverts,
+// the missions' targets and camera focus, and the feedbacks. The base answers mean "not there":
+// nothing is reported, no mission is completed, no other screen opens, no overlay shows and
+// every continuation runs at once. Those areas (or a test) register an implementation.
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/engine/vector3.h"
 #include "resources/resource_type.h"
 #include "settings/upgrade_type.h"
 
-namespace Engine::UI {
+namespace Engine {
+class Transform;
+namespace UI {
 class RectTransform;
 }
+}  // namespace Engine
 
 namespace Game {
 
+// The current story mission as the upgrade rows see it.
+struct MissionUpgradeCondition {
+    enum class Kind {
+        NoMission,
+        // A mission without a condition, or with a condition of another kind.
+        Other,
+        DedicatedUpgrade,
+        DedicatedWorkerUpgrade,
+    };
+
+    Kind kind = Kind::NoMission;
+    bool performed = false;
+    UpgradeType upgradeType = UpgradeType::None;
+    std::string id;
+};
+
 class BuildingsServices {
 public:
+    // Told true when a flow that leads the player away starts and ends, false when nothing was
+    // shown.
+    using NotEnoughCallback = std::function<void(bool)>;
+
     virtual ~BuildingsServices() = default;
 
     // The registered services, or the base answers when none is.
@@ -65,11 +91,73 @@ public:
         (void)target;
     }
 
-    // The not-enough flow for `missing` more of `type`, from `placement`.
-    virtual void NotEnoughSomething(ResourceType type, int missing, const std::string& placement) {
+    // The not-enough flow for `missing` more of `type`, from `placement`: `shown` when it starts,
+    // `hidden` when it ends (both false, at once, when it shows nothing).
+    virtual void NotEnoughSomething(ResourceType type, int missing, const std::string& placement,
+                                    const NotEnoughCallback& shown,
+                                    const NotEnoughCallback& hidden) {
         (void)type;
         (void)missing;
         (void)placement;
+        if (shown) {
+            shown(false);
+        }
+        if (hidden) {
+            hidden(false);
+        }
+    }
+
+    // The interstitial advert of `placement`; `finished` runs exactly once when the advert's
+    // flow ends, whether one was shown or not, and at once when there is no ads service.
+    virtual void ShowInterstitial(const std::string& placement, std::function<void()> finished) {
+        (void)placement;
+        finished();
+    }
+
+    // The nearest upgrade control handler of (type, owner id) on the island; none without.
+    virtual Engine::Transform* NearestUpgradeControlHandler(UpgradeType type,
+                                                            const std::string& id) {
+        (void)type;
+        (void)id;
+        return nullptr;
+    }
+
+    // The missions' default camera target of the current level; none without.
+    virtual Engine::Transform* FallBackCameraTarget() { return nullptr; }
+
+    // An exclusive camera focus on `target` for `focusTime` seconds, queued on the island's
+    // action queue; `finished` when the camera is back (at once without a queue).
+    virtual void QueueCameraFocus(Engine::Transform& target, float focusTime,
+                                  std::function<void()> finished) {
+        (void)target;
+        (void)focusTime;
+        finished();
+    }
+
+    // The current story mission and its condition.
+    virtual MissionUpgradeCondition CurrentMissionUpgradeCondition() { return {}; }
+
+    // The upgrade slot purchase screen.
+    virtual void ShowPurchaseUpgradeSlotScreen() {}
+
+    // The feedback of spent money and of a completed upgrade.
+    virtual void PlayMoneySpendFeedback() {}
+    virtual void PlayUpgradeCompletedFeedback() {}
+
+    // A flying `text` at a world position, when the flying counters' factory exists.
+    virtual void ShowFlyingCounter(const std::string& text, const Engine::Vector3& position) {
+        (void)text;
+        (void)position;
+    }
+
+    // The tutorial's click pointer, under `parent` (the pointer's own layer when none), bound
+    // to `target` at `offset` after `delay` seconds.
+    virtual void ShowClickPointer(Engine::UI::RectTransform& target, Engine::Transform* parent,
+                                  const Engine::Vector3& offset, float delay) {
+        (void)target;
+        (void)parent;
+        (void)offset;
+        (void)delay;
     }
 
     // Opens the store at its skip-time items ("skip_time" in the special section), from

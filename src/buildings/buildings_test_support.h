@@ -5,6 +5,7 @@
 // moves), settings authored as JSON, and buildings services that write every report into one
 // trace.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 
 #include "buildings/buildings_services.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/enum_traits.h"
@@ -49,9 +51,54 @@ public:
         Record("skip_time_screen " + std::to_string(timeLeft) + " " + target);
     }
 
-    void NotEnoughSomething(ResourceType type, int missing, const std::string& placement) override {
+    void NotEnoughSomething(ResourceType type, int missing, const std::string& placement,
+                            const NotEnoughCallback& shown, const NotEnoughCallback& hidden) override {
         Record("not enough " + Runtime::EnumName(type) + " " + std::to_string(missing) + " "
                + placement);
+        notEnoughShown = shown;
+        notEnoughHidden = hidden;
+    }
+
+    void ShowInterstitial(const std::string& placement, std::function<void()> finished) override {
+        Record("interstitial " + placement);
+        if (holdInterstitials) {
+            pendingInterstitials.push_back(std::move(finished));
+        } else {
+            finished();
+        }
+    }
+
+    Engine::Transform* NearestUpgradeControlHandler(UpgradeType type,
+                                                    const std::string& id) override {
+        Record("nearest handler " + Runtime::EnumName(type) + " " + id);
+        return nearestHandler;
+    }
+
+    Engine::Transform* FallBackCameraTarget() override { return fallBackTarget; }
+
+    void QueueCameraFocus(Engine::Transform& target, float focusTime,
+                          std::function<void()> finished) override {
+        Record("focus " + target.SceneObject()->Name() + " " + std::to_string(focusTime));
+        focusFinished = std::move(finished);
+    }
+
+    MissionUpgradeCondition CurrentMissionUpgradeCondition() override { return mission; }
+
+    void ShowPurchaseUpgradeSlotScreen() override { Record("slot screen"); }
+
+    void PlayMoneySpendFeedback() override { Record("money spend feedback"); }
+
+    void PlayUpgradeCompletedFeedback() override { Record("upgrade completed feedback"); }
+
+    void ShowFlyingCounter(const std::string& text, const Engine::Vector3&) override {
+        Record("flying counter " + text);
+    }
+
+    void ShowClickPointer(Engine::UI::RectTransform& target, Engine::Transform* parent,
+                          const Engine::Vector3& offset, float delay) override {
+        Record("click pointer " + target.SceneObject()->Name() + " under "
+               + (parent != nullptr ? parent->SceneObject()->Name() : std::string("none")) + " "
+               + std::to_string(static_cast<int>(offset.y)) + " " + std::to_string(delay));
     }
 
     void ShowSkipTimeStore(const std::string& placement) override {
@@ -69,6 +116,15 @@ public:
     }
 
     int tutorialHides = 0;
+    // Interstitials wait in `pendingInterstitials` while set.
+    bool holdInterstitials = false;
+    std::vector<std::function<void()>> pendingInterstitials;
+    NotEnoughCallback notEnoughShown;
+    NotEnoughCallback notEnoughHidden;
+    Engine::Transform* nearestHandler = nullptr;
+    Engine::Transform* fallBackTarget = nullptr;
+    std::function<void()> focusFinished;
+    MissionUpgradeCondition mission;
 
 private:
     void Record(std::string line) { _trace->push_back(std::move(line)); }

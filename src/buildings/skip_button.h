@@ -11,13 +11,11 @@
 #include <string>
 #include <tuple>
 
-#include "content/factories/base_factory_product.h"
+#include "buildings/world_control_button.h"
 #include "content/factories/factory.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "platform/engine/ui/button.h"
-#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -26,52 +24,15 @@
 
 namespace Game {
 
-class SkipButton final : public FactoryProduct {
+class SkipButton final : public WorldControlButton {
 public:
-    // The duration of every show and hide step.
-    static constexpr float ShowTime = 0.15f;
-
-    Runtime::Event<> Clicked;
-
     // A button from the scene's factory following `anchor`, shown; none without a factory.
     static Engine::Ref<SkipButton> Create(Engine::Ref<Engine::SceneObject> anchor);
 
-    void Initialize(Engine::Ref<Engine::SceneObject> anchor);
-
-    // From nothing: a wait of ShowTime, then grows and fades in (ease-out-back) on game time.
-    void Show();
-
-    // Shrinks and fades out (ease-in-back) on unscaled time, then `callback`.
-    void Hide(std::function<void()> callback = {});
-
-    // Hide, then back to the factory.
-    void HideAndDestroy();
-
-    void SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
-                  Engine::Ref<Engine::UI::Button> button) {
-        _canvasGroup = std::move(canvasGroup);
-        _button = std::move(button);
-    }
-
-    const Engine::Ref<Engine::UI::CanvasGroup>& VisualRoot() const { return _canvasGroup; }
-
     template <class Self = SkipButton>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
-                          Field("_button", &Self::_button)};
+        return WorldControlButton::Fields<Self>();
     }
-
-protected:
-    void Awake() override;
-    void LateUpdate() override;
-
-private:
-    void Place();
-
-    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
-    Engine::Ref<Engine::UI::Button> _button;
-    Engine::Ref<Engine::SceneObject> _anchor;
 };
 
 class SkipButtonFactory final : public Factory<SkipButtonFactory, SkipButton> {};

@@ -116,7 +116,7 @@ TEST_F(SkipButtonTest, AClickOpensTheScreenAndAFullSkipPlaysTheEffectAtTheRoot) 
     handler->SetVfxRoot(root);
     handler->Initialize(timer);
     Walk(10);
-    handler->Button()->Clicked.Raise();
+    handler->Button()->Processed.Raise();
     StepFrames(3);
     EXPECT_THAT(calls, ElementsAre("shown"));
     EXPECT_THAT(*trace, Contains("skip_time_screen 9 farm_skip"));
@@ -128,7 +128,7 @@ TEST_F(SkipButtonTest, AClickOpensTheScreenAndAFullSkipPlaysTheEffectAtTheRoot) 
     EXPECT_THAT(calls, ElementsAre("shown", "closed"));
     EXPECT_THAT(*trace, Not(Contains("vfx 74 at 12")));
 
-    handler->Button()->Clicked.Raise();
+    handler->Button()->Processed.Raise();
     StepFrames(3);
     services->now = services->now.AddSeconds(600);  // the timer ends while the screen is open
     StepFrames(3);

@@ -412,7 +412,7 @@ void SkipTimeScreen::OnCompletePurchased() {
 void SkipTimeScreen::OnCompleteNotEnough(ResourceType type, int missing) {
     BuildingsServices& services = BuildingsServices::Current();
     services.NotEnoughSomething(type, missing,
-                                _parameters ? _parameters->GetPlacement() : std::string());
+                                _parameters ? _parameters->GetPlacement() : std::string(), {}, {});
     services.HideTutorial();
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+
+// The one-tap buttons that float over a point of the world while the player stands next to it
+// (skip, upgrade, worker, boat, ship and offer buttons). Each is a pooled product on the HUD
+// canvas under its factory; it follows its anchor every late frame, pops in between 0.15 s and
+// 0.3 s after Show on game time (so it waits while the game is paused) and shrinks away in
+// 0.15 s of unscaled time. The pop-in is tagged with the button like the hide, so a hide or a
+// new show stops it and a pooled button is never driven by a stale pop. The click listener is
+// attached once, when the button object is made; a click raises Processed.
+
+#include <functional>
+#include <tuple>
+
+#include "content/factories/base_factory_product.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+
+namespace Game {
+
+// Places `root` at the HUD point over `position` as the game camera sees it; where the point
+// cannot be projected the root keeps its last position.
+void PlaceOverWorldPoint(Engine::UI::CanvasGroup& root, const Engine::Vector3& position);
+
+class WorldControlButton : public FactoryProduct {
+public:
+    // The length of each step of the show and hide animations.
+    static constexpr float ShowTime = 0.15f;
+
+    // A click, on buttons whose owner listens.
+    Runtime::Event<> Processed;
+
+    // Follows `anchor` and shows.
+    void Initialize(Engine::Ref<Engine::SceneObject> anchor);
+
+    // Placed over the anchor, then from nothing: a wait of ShowTime, then grows and fades in
+    // (ease-out-back) over ShowTime on game time.
+    void Show();
+
+    // Shrinks and fades out (ease-in-back) over ShowTime on unscaled time, then `callback`.
+    void Hide(std::function<void()> callback = {});
+
+    // Hide, then back to the factory.
+    void HideAndDestroy();
+
+    void SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
+                  Engine::Ref<Engine::UI::Button> button) {
+        _canvasGroup = std::move(canvasGroup);
+        _button = std::move(button);
+    }
+
+    const Engine::Ref<Engine::UI::CanvasGroup>& VisualRoot() const { return _canvasGroup; }
+
+    const Engine::Ref<Engine::UI::Button>& ClickButton() const { return _button; }
+
+    template <class Self = WorldControlButton>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_button", &Self::_button)};
+    }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+    // What a click does; raises Processed unless a button calls its owner directly.
+    virtual void OnClicked() { Processed.Raise(); }
+
+    // The world point followed; the anchor's position unless a button aims elsewhere.
+    virtual bool TryGetAnchorPosition(Engine::Vector3& position) const;
+
+private:
+    void Place();
+
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::UI::Button> _button;
+    Engine::Ref<Engine::SceneObject> _anchor;
+};
+
+}  // namespace Game
