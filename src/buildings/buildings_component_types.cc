@@ -2,7 +2,14 @@
 
 #include "buildings/skip_button.h"
 #include "buildings/skip_time_widgets.h"
+#include "buildings/upgrade_button.h"
 #include "buildings/upgrade_controller.h"
+#include "buildings/upgrade_element.h"
+#include "buildings/upgrade_popup_tabs.h"
+#include "buildings/upgrade_popup_worker_name.h"
+#include "buildings/upgrade_requirement_info.h"
+#include "buildings/upgrade_screen.h"
+#include "buildings/upgrade_time_progress_bar.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -17,6 +24,16 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<SkipButtonFactory>();
     ComponentTypes::Register<SkipButtonHandler>();
     ComponentTypes::Register<UpgradeController>();
+    ComponentTypes::Register<ResourceUpgradeRequirementElement>();
+    ComponentTypes::Register<LevelUpgradeRequirementElement>();
+    ComponentTypes::Register<UpgradeRequirementInfo>();
+    ComponentTypes::Register<UpgradeButton>();
+    ComponentTypes::Register<UpgradeTimeProgressBar>();
+    ComponentTypes::Register<UpgradeElement>();
+    ComponentTypes::Register<UpgradePopupTabButton>();
+    ComponentTypes::Register<UpgradePopupTabController>();
+    ComponentTypes::Register<UpgradePopupWorkerName>();
+    ComponentTypes::Register<UpgradeScreenHeader>();
 }
 
 }  // namespace Game

@@ -18,6 +18,7 @@
 
 namespace Engine {
 class Transform;
+
 namespace UI {
 class RectTransform;
 }
@@ -142,6 +143,7 @@ public:
 
     // The feedback of spent money and of a completed upgrade.
     virtual void PlayMoneySpendFeedback() {}
+
     virtual void PlayUpgradeCompletedFeedback() {}
 
     // A flying `text` at a world position, when the flying counters' factory exists.

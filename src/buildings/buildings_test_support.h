@@ -13,13 +13,18 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_services.h"
+#include "host/app_host/app_host.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/transform.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "ui/widgets/localization/in_memory_localization_provider.h"
+#include "ui/widgets/localization/localization_service_config.h"
+#include "ui/widgets/localization/localization_service_module_extensions.h"
 
 namespace Game::Testing {
 
@@ -52,7 +57,8 @@ public:
     }
 
     void NotEnoughSomething(ResourceType type, int missing, const std::string& placement,
-                            const NotEnoughCallback& shown, const NotEnoughCallback& hidden) override {
+                            const NotEnoughCallback& shown,
+                            const NotEnoughCallback& hidden) override {
         Record("not enough " + Runtime::EnumName(type) + " " + std::to_string(missing) + " "
                + placement);
         notEnoughShown = shown;
@@ -137,6 +143,32 @@ protected:
     ~BuildingsTest() override {
         BuildingsServices::SetCurrent(nullptr);
         GameSaveServices::SetCurrent(nullptr);
+        Runtime::CultureInfo::SetEnvironmentCulture(nullptr);
+    }
+
+    // A localization service answering `strings` in English, on a host of its own that lives
+    // until the next call or the end of the test.
+    void StartEnglishTexts(Loomwork::Localization::InMemoryLocalizationProvider::Strings strings) {
+        namespace Localization = Loomwork::Localization;
+        _textsHost.reset();
+        Runtime::CultureInfo::SetEnvironmentCulture(Runtime::CultureInfo::GetCulture("en-US"));
+        auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
+        provider->SetLocalizedStrings("en-US", std::move(strings));
+        auto config = std::make_shared<Localization::LocalizationServiceConfig>();
+        config->SetLocalizationProvider(provider);
+        auto builder = Halden::AppHost::CreateDefault();
+        Localization::LocalizationServiceModuleExtensions::AddLocalizationService(*builder, config);
+        _textsHost = builder->Build();
+        Runtime::Task<> run = _textsHost->RunAsync({});
+        ASSERT_TRUE(run.IsCompletedSuccessfully());
+    }
+
+    // A UI object under `parent`.
+    static Engine::Ref<Engine::SceneObject> Element(const std::string& name,
+                                                    Engine::Transform& parent) {
+        auto object = Engine::SceneObject::Create(name, parent);
+        object->AddComponent<Engine::UI::RectTransform>();
+        return object;
     }
 
     // A fresh process with `settingsJson` as the settings and `save` (a new one when null) as the
@@ -173,6 +205,9 @@ protected:
     std::shared_ptr<std::vector<std::string>> trace;
     std::shared_ptr<RecordingBuildingsServices> buildings;
     std::shared_ptr<GameSaveData> save;
+
+private:
+    std::shared_ptr<Halden::IAppHost> _textsHost;
 };
 
 }  // namespace Game::Testing

@@ -14,7 +14,6 @@
 #include "buildings/skip_time_quick_screen.h"
 #include "buildings/skip_time_screen.h"
 #include "buildings/skip_time_widgets.h"
-#include "host/app_host/app_host.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
@@ -25,9 +24,6 @@
 #include "save/player_storage.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "ui/widgets/localization/in_memory_localization_provider.h"
-#include "ui/widgets/localization/localization_service_config.h"
-#include "ui/widgets/localization/localization_service_module_extensions.h"
 
 namespace Game::Testing {
 
@@ -69,7 +65,6 @@ protected:
     // A fresh process with the skip settings, the localization service, both screens' scenes
     // and the screen manager.
     void StartScreens(std::shared_ptr<GameSaveData> saved = nullptr) {
-        _host.reset();
         Start(kSkipSettings, std::move(saved));
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
@@ -77,17 +72,16 @@ protected:
         PlayerServices::SetCurrent(std::make_shared<RecordingPlayerServices>(trace));
         Loomwork::UI::UIScreenLayout::SetScreenManager(
             std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        StartLocalization();
+        StartEnglishTexts({{"timer_hours_many_key", "{0} hours"},
+                           {"timer_hours_one_key", "{0} hour"},
+                           {"timer_min_key", "{0} min"}});
         Engine::SceneManager::AddSceneToApplication(
             "SkipTimeScreen", [this](Engine::Scene scene) { BuildSkipTimeScreen(scene); });
         Engine::SceneManager::AddSceneToApplication(
             "SkipTimeQuickScreen", [this](Engine::Scene scene) { BuildQuickScreen(scene); });
     }
 
-    ~SkipScreensTest() override {
-        PlayerServices::SetCurrent(nullptr);
-        Runtime::CultureInfo::SetEnvironmentCulture(nullptr);
-    }
+    ~SkipScreensTest() override { PlayerServices::SetCurrent(nullptr); }
 
     void Give(ResourceType type, int count) {
         (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test",
@@ -113,32 +107,6 @@ protected:
     SkipTimeQuickScreen::Views quickViews;
 
 private:
-    // The item duration texts, in English.
-    void StartLocalization() {
-        namespace Localization = Loomwork::Localization;
-        Runtime::CultureInfo::SetEnvironmentCulture(Runtime::CultureInfo::GetCulture("en-US"));
-        auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
-        provider->SetLocalizedStrings("en-US", {{"timer_hours_many_key", "{0} hours"},
-                                                {"timer_hours_one_key", "{0} hour"},
-                                                {"timer_min_key", "{0} min"}});
-        auto config = std::make_shared<Localization::LocalizationServiceConfig>();
-        config->SetLocalizationProvider(provider);
-        auto builder = Halden::AppHost::CreateDefault();
-        Localization::LocalizationServiceModuleExtensions::AddLocalizationService(*builder, config);
-        _host = builder->Build();
-        Runtime::Task<> run = _host->RunAsync({});
-        ASSERT_TRUE(run.IsCompletedSuccessfully());
-    }
-
-    std::shared_ptr<Halden::IAppHost> _host;
-
-    static Engine::Ref<Engine::SceneObject> Element(const std::string& name,
-                                                    Engine::Transform& parent) {
-        auto object = Engine::SceneObject::Create(name, parent);
-        object->AddComponent<Engine::UI::RectTransform>();
-        return object;
-    }
-
     static Engine::Ref<Engine::SceneObject> ScreenRoot(const std::string& name,
                                                        Engine::Scene scene) {
         auto root = Engine::SceneObject::Create(name, scene);

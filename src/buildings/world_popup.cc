@@ -1,5 +1,4 @@
 #include "buildings/base_popup.h"
-
 #include "buildings/world_control_button.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"

@@ -150,6 +150,7 @@ TEST_F(WorldPopupsTest, AControlButtonPopsInFromAFifteenthToThreeTenthsOfASecond
         bool waiting;
         bool shown;
     };
+
     const std::vector<Case> cases = {
         {"still waiting", 1, 0.1f, true, false},
         {"popping", 1, 0.2f, false, false},

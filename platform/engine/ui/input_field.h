@@ -2,7 +2,7 @@
 
 // A text input field: the text the player typed, how Enter behaves, and where the text and its
 // placeholder sit. The headless stand-in draws nothing and takes no keys; a front end (or a
-// test) sets the text.
+// test) sets the text and ends the editing.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "platform/engine/ui/selectable.h"
 #include "platform/engine/ui/text_anchor.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -23,7 +24,16 @@ public:
         MultiLineNewline = 2,
     };
 
+    // When the player ends editing, with the text typed.
+    Runtime::Event<const std::string&> OnEndEdit;
+
     const std::string& Text() const { return _text; }
+
+    // The player finished typing `text`.
+    void EndEdit(std::string text) {
+        _text = std::move(text);
+        OnEndEdit.Raise(_text);
+    }
 
     void SetText(std::string text) { _text = std::move(text); }
 

@@ -5,8 +5,10 @@
 // size. There is no layout pass: the stand-in keeps what was set, for the code that drives it.
 
 #include <cstdint>
+#include <tuple>
 
 #include "platform/engine/behaviour.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -20,6 +22,12 @@ public:
     float PreferredHeight() const { return _preferredHeight; }
 
     void SetPreferredHeight(float height) { _preferredHeight = height; }
+
+    template <class Self = LayoutElement>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("preferredWidth", &Self::_preferredWidth),
+                          Runtime::Field("preferredHeight", &Self::_preferredHeight)};
+    }
 
 private:
     float _preferredWidth = -1;

@@ -5,6 +5,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
@@ -20,6 +21,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<LayoutGroup>();
+    ComponentTypes::Register<LayoutElement>();
 }
 
 }  // namespace Engine::UI
