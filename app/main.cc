@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/scripted_island_zones.h"
+#include "app/scripted_upgrade_screen.h"
 #include "buildings/buildings_component_types.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
@@ -398,6 +399,7 @@ int main(int argc, char** argv) {
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     if (run.IsCompletedSuccessfully()) {
         (void)Game::PlayScriptedUpgrade();
+        (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
     }
     const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget

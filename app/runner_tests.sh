@@ -101,6 +101,15 @@ GameRunner.PlaysAScriptedUpgrade)
     expect_log '"_levelIndex": 2'
     expect_log '"_delayedUpgrades": {}'
     ;;
+GameRunner.BuysALevelOnTheUpgradeScreen)
+    # The town hall's screen opens, its element pays the next level's price from the player's
+    # storage and the level, which waits for its timer, is applied once the timer is skipped.
+    run_game --data "$data"
+    expect_log "Scripted upgrade screen: TownHall level 1 on the upgrade screen."
+    expect_log "Scripted upgrade screen: paid 60 WoodenPlank for the upgrade."
+    expect_log "Scripted upgrade screen: paid 40 IronOre for the upgrade."
+    expect_log "Scripted upgrade screen: TownHall reached level 2."
+    ;;
 GameRunner.TravelsThroughTheIslandsGate)
     # The stand-in hero walks into the island's gate to Hub: the travel line, then Hub's own
     # start; the next run starts in Hub, where the save now is, and a gate there leads back.

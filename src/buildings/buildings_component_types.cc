@@ -2,6 +2,7 @@
 
 #include "buildings/skip_button.h"
 #include "buildings/skip_time_widgets.h"
+#include "buildings/upgrade_arrow_animation.h"
 #include "buildings/upgrade_button.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_element.h"
@@ -34,6 +35,7 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<UpgradePopupTabController>();
     ComponentTypes::Register<UpgradePopupWorkerName>();
     ComponentTypes::Register<UpgradeScreenHeader>();
+    ComponentTypes::Register<UpgradeArrowAnimation>();
 }
 
 }  // namespace Game
