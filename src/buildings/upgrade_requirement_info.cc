@@ -54,7 +54,7 @@ void UpgradeRequirementElement::Initialize(std::string placement,
                                            NotEnoughHandler notEnoughShown,
                                            NotEnoughHandler notEnoughHid) {
     _placement = std::move(placement);
-    _upgradeScreen = std::move(upgradeScreen);
+    _upgradeScreen = upgradeScreen.Shared();
     _notEnoughShown = std::move(notEnoughShown);
     _notEnoughHid = std::move(notEnoughHid);
 }
@@ -223,7 +223,7 @@ void LevelUpgradeRequirementElement::ShowRequiredObject() {
 void UpgradeRequirementInfo::SetParts(Parts parts) {
     _levelElementTemplate = std::move(parts.levelElementTemplate);
     _resourceElementTemplate = std::move(parts.resourceElementTemplate);
-    _upgradeScreen = std::move(parts.upgradeScreen);
+    _upgradeScreen = parts.upgradeScreen.Shared();
     _layoutGroup = std::move(parts.layoutGroup);
     _rect = std::move(parts.rect);
     _spacing = parts.spacing;
@@ -238,7 +238,8 @@ Engine::Ref<TElement> UpgradeRequirementInfo::AddElement(const Engine::Ref<TElem
     Engine::Ref<TElement> element = Tarn::Extensions::EngineClassesExtensions::Instantiate(
         *original, &_layoutGroup->Transform());
     element->SceneObject()->SetActive(true);
-    element->Initialize(_placement, _upgradeScreen, _notEnoughShown, _notEnoughHid);
+    element->Initialize(_placement, Engine::Ref(_upgradeScreen.lock()), _notEnoughShown,
+                        _notEnoughHid);
     _elements.push_back(element);
     if (static_cast<int>(_elements.size()) <= MaxHeightInElements) {
         if (auto rect =

@@ -102,7 +102,7 @@ protected:
     // No camera target: the screen is told false, shown then hidden.
     void ReportNoCameraTarget();
 
-    const Engine::Ref<UpgradeScreen>& OwningScreen() const { return _upgradeScreen; }
+    Engine::Ref<UpgradeScreen> OwningScreen() const { return Engine::Ref(_upgradeScreen.lock()); }
 
     const Engine::Ref<Engine::UI::Image>& Icon() const { return _icon; }
 
@@ -117,7 +117,8 @@ private:
     Engine::Ref<Engine::Sprite> _achievedIcon;
     Engine::Ref<Engine::Sprite> _notAchievedIcon;
     Engine::Ref<Engine::UI::Button> _button;
-    Engine::Ref<UpgradeScreen> _upgradeScreen;
+    // Weak: the screen holds its elements and their rows, which must not keep it alive.
+    std::weak_ptr<UpgradeScreen> _upgradeScreen;
     NotEnoughHandler _notEnoughShown;
     NotEnoughHandler _notEnoughHid;
     std::string _placement;
@@ -234,7 +235,9 @@ public:
 
     void SetParts(Parts parts);
 
-    void SetUpgradeScreen(Engine::Ref<UpgradeScreen> screen) { _upgradeScreen = std::move(screen); }
+    void SetUpgradeScreen(const Engine::Ref<UpgradeScreen>& screen) {
+        _upgradeScreen = screen.Shared();
+    }
 
     template <class Self = UpgradeRequirementInfo>
     static constexpr auto Fields() {
@@ -254,7 +257,8 @@ private:
 
     Engine::Ref<LevelUpgradeRequirementElement> _levelElementTemplate;
     Engine::Ref<ResourceUpgradeRequirementElement> _resourceElementTemplate;
-    Engine::Ref<UpgradeScreen> _upgradeScreen;
+    // Weak, as in the rows: the screen owns this list through its element.
+    std::weak_ptr<UpgradeScreen> _upgradeScreen;
     Engine::Ref<Engine::UI::RectTransform> _layoutGroup;
     Engine::Ref<Engine::UI::LayoutElement> _rect;
     float _spacing = 0;

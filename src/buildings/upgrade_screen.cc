@@ -174,16 +174,18 @@ void UpgradeScreen::InitializeElement(const Engine::Ref<UpgradeElement>& element
     }
     auto self = Engine::Ref<UpgradeScreen>::From(this);
     element->SetOwningScreen(self);
+    // The element keeps these, so they hold the screen weakly.
+    const std::weak_ptr<UpgradeScreen> weak = self.Shared();
     element->Initialize(
         id, type,
-        [self](bool shown) {
-            if (self) {
-                self->OnNotEnoughShown(shown);
+        [weak](bool shown) {
+            if (Engine::Ref screen{weak.lock()}) {
+                screen->OnNotEnoughShown(shown);
             }
         },
-        [self](bool hid) {
-            if (self) {
-                self->OnNotEnoughHid(hid);
+        [weak](bool hid) {
+            if (Engine::Ref screen{weak.lock()}) {
+                screen->OnNotEnoughHid(hid);
             }
         },
         std::move(viewport));

@@ -1,5 +1,6 @@
 #include "buildings/upgrade_screen.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -122,6 +123,19 @@ TEST_F(UpgradeScreenTest, TheCaptionFollowsTheMainUpgradesLevel) {
     Show(parameters);
     EXPECT_EQ(views.headers[1]->TitleText()->Text(), "TOWN HALL LV. 1");
     EXPECT_FALSE(views.headers[0]->SceneObject()->ActiveSelf());
+}
+
+// The screen's elements and their rows point back at it; closing must still free it.
+TEST_F(UpgradeScreenTest, AClosedScreenIsFreedWithItsElements) {
+    UpgradeScreen::Parameters parameters;
+    parameters.UpgradeType = UpgradeType::Axe;
+    parameters.AdditionalUpgradeTypes = {UpgradeType::Shovel, UpgradeType::Shovel};
+    const std::weak_ptr<UpgradeScreen> screen = Show(parameters).Shared();
+    ASSERT_FALSE(screen.expired());
+    views = {};
+    OpenScreen()->Close();
+    StepFrames(3, 0.2f);
+    EXPECT_TRUE(screen.expired());
 }
 
 TEST_F(UpgradeScreenTest, AnyUpgradeStartedOrAppliedRefreshesEveryElement) {
