@@ -439,6 +439,8 @@ void UpgradeElement::PlayLevelUpEffect() {
         SetShown(_flash, false);
         SetShown(_levelBadgeFlash, false);
     });
+    // Its callbacks reach into the element: the effect dies with it.
+    sequence.SetLink(Engine::Ref<Engine::Object>::From(this));
     sequence.SetId(this);
     services.PlayUpgradeCompletedFeedback();
 }
