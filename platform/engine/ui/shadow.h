@@ -8,7 +8,7 @@
 
 namespace Engine::UI {
 
-class Shadow final : public Behaviour {
+class Shadow : public Behaviour {
 public:
     const Color& EffectColor() const { return _effectColor; }
 

@@ -7,8 +7,10 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
+#include "platform/engine/ui/outline.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/ui_particle.h"
 #include "platform/engine/ui/ui_text.h"
 
 namespace Engine::UI {
@@ -22,6 +24,8 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<LayoutGroup>();
     ComponentTypes::Register<LayoutElement>();
+    ComponentTypes::Register<Outline>();
+    ComponentTypes::Register<UIParticle>();
 }
 
 }  // namespace Engine::UI

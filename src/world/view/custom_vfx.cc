@@ -44,4 +44,15 @@ void CustomVfx::Initialize(const Engine::Vector3& position, const Engine::Quater
     OnAfterInitialize();
 }
 
+void UiCustomVfx::OnAfterInitialize() {
+    CustomVfx::OnAfterInitialize();
+    if (!_uiParticle) {
+        _uiParticle = SceneObject()->GetComponent<Engine::UI::UIParticle>();
+    }
+    if (_uiParticle) {
+        _uiParticle->RefreshParticles();
+        _uiParticle->Play();
+    }
+}
+
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/ui_particle.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -52,9 +53,28 @@ private:
     float _lifeTime = 3;
 };
 
+// An effect drawn inside a canvas: once placed, its UI particles take the particle systems under
+// it again and play them.
+class UiCustomVfx final : public CustomVfx {
+public:
+    template <class Self = UiCustomVfx>
+    static constexpr auto Fields() {
+        return std::tuple_cat(CustomVfx::Fields(),
+                              std::tuple{Runtime::Field("_uiParticle", &Self::_uiParticle)});
+    }
+
+protected:
+    void OnAfterInitialize() override;
+
+private:
+    // The UI particles of this object; found on first use when the scene names none.
+    Engine::Ref<Engine::UI::UIParticle> _uiParticle;
+};
+
 class CustomVfxFactory final : public TypedFactory<CustomVfxFactory, CustomVfx, CustomVfxType> {};
 
 RUNTIME_TYPE_NAME(CustomVfx, "Game.CustomVfx");
+RUNTIME_TYPE_NAME(UiCustomVfx, "Game.UiCustomVfx");
 RUNTIME_TYPE_NAME(CustomVfxFactory, "Game.CustomVfxFactory");
 
 }  // namespace Game

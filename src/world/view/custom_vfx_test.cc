@@ -9,8 +9,10 @@
 #include "content/factories/factory_test_support.h"
 #include "platform/engine/particle_system.h"
 #include "platform/engine/time.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "world/view/vfx_player.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 namespace {
@@ -65,6 +67,25 @@ TEST_F(CustomVfxTest, AKindWithoutATemplateOrAFactoryGivesNoEffect) {
     EXPECT_THAT(console.Messages(),
                 ::testing::ElementsAre(::testing::HasSubstr("FxStars"),
                                        "No CustomVfxFactory in the scene for the effect FxStars"));
+}
+
+TEST_F(CustomVfxTest, AUiEffectPlaysTheParticlesUnderItOnceItIsPlaced) {
+    RegisterWorldViewComponentTypes();
+    Engine::UI::RegisterComponentTypes();
+    auto stars = Template<UiCustomVfx>("UiStars");
+    stars->SetType(CustomVfxType::FxUiStars);
+    stars->SceneObject()->AddComponent<Engine::UI::UIParticle>();
+    Engine::SceneObject::Create("Sparks", stars->Transform())
+        ->AddComponent<Engine::ParticleSystem>();
+    factory->SetTemplates({stars});
+
+    auto effect = CustomVfx::Create(CustomVfxType::FxUiStars, {});
+    ASSERT_TRUE(effect);
+    const auto particles = effect->SceneObject()->GetComponentsInChildren<Engine::ParticleSystem>();
+    ASSERT_EQ(particles.size(), 1U);
+    EXPECT_TRUE(particles[0]->IsPlaying());
+    EXPECT_EQ(effect->SceneObject()->GetComponent<Engine::UI::UIParticle>()->Particles().size(),
+              1U);
 }
 
 TEST_F(CustomVfxTest, AVfxPlayerStopsItsListWhenEnabledAndPlaysOnlyIndicesInRange) {
