@@ -11,14 +11,18 @@ namespace {
 
 constexpr float kShowSeconds = 0.2f;
 
-// Completes `action` after `seconds`; the routine holds the action, so it completes even when
-// its element is gone.
-Engine::Routine CompleteAfter(std::shared_ptr<ElementActionBase> action, float seconds) {
+Engine::Routine CompleteAfterRoutine(std::shared_ptr<ElementActionBase> action, float seconds) {
     co_yield Engine::WaitForSeconds{seconds};
     action->SetCompleted();
 }
 
 }  // namespace
+
+void ElementActionBase::CompleteAfter(float seconds) {
+    if (const auto scheduler = ActionScheduler()) {
+        scheduler->StartRoutine(CompleteAfterRoutine(shared_from_this(), seconds));
+    }
+}
 
 void ElementActionBase::SetCompleted() {
     if (_completed) {
@@ -39,9 +43,20 @@ void CanvasElementShowingAction::Execute() {
     if (_element) {
         UIAnimationExtensions::ShowCanvasGroup(*_element, _delay, kShowSeconds, true, false);
     }
-    if (const auto scheduler = ActionScheduler()) {
-        scheduler->StartRoutine(CompleteAfter(shared_from_this(), _delay + _duration));
+    CompleteAfter(_delay + _duration);
+}
+
+OfferWallsHUDButtonShowingAction::OfferWallsHUDButtonShowingAction(
+    int order, std::function<void()> showingCallback, float duration)
+    : ElementActionBase(order)
+    , _showingCallback(std::move(showingCallback))
+    , _duration(duration) {}
+
+void OfferWallsHUDButtonShowingAction::Execute() {
+    if (_showingCallback) {
+        _showingCallback();
     }
+    CompleteAfter(_duration);
 }
 
 bool CanvasElementShowingAction::Equals(const ElementActionBase& other) const {

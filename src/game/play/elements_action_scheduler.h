@@ -4,6 +4,7 @@
 // orders in arrival order), each once the one before has completed, and nothing runs until the
 // scheduler is enabled. An action equal to one still queued is not queued again.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,11 @@ public:
     // Whether `other` stands for the same element; by default only the action itself does.
     virtual bool Equals(const ElementActionBase& other) const { return this == &other; }
 
+protected:
+    // Completes this action `seconds` of game time from now, on a routine of its scheduler that
+    // holds it (so it completes even when its element is gone); never without a scheduler.
+    void CompleteAfter(float seconds);
+
 private:
     int _order;
     std::weak_ptr<ElementsActionScheduler> _actionScheduler;
@@ -66,6 +72,20 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _element;
     float _duration;
     float _delay;
+};
+
+// Shows the offer-wall button through its callback and completes `duration` seconds later, so
+// that the next element waits for the button's appearance.
+class OfferWallsHUDButtonShowingAction final : public ElementActionBase {
+public:
+    OfferWallsHUDButtonShowingAction(int order, std::function<void()> showingCallback,
+                                     float duration);
+
+    void Execute() override;
+
+private:
+    std::function<void()> _showingCallback;
+    float _duration;
 };
 
 class ElementsActionScheduler : public Engine::Behaviour {

@@ -102,5 +102,22 @@ TEST_F(ElementsActionSchedulerTest, ElementsShowAtIntervalsOfDelayPlusDuration) 
     EXPECT_EQ(second->Alpha(), 1);
 }
 
+TEST_F(ElementsActionSchedulerTest, TheOfferWallButtonShowsAtOnceAndHoldsTheQueueForItsDuration) {
+    int shown = 0;
+    _scheduler->SetIsExecuteActionsEnabled();
+    auto button = std::make_shared<OfferWallsHUDButtonShowingAction>(
+        9, [&shown] { ++shown; }, 0.15f);
+    _scheduler->AddAction(button);
+    Add("next", 10);
+    EXPECT_EQ(shown, 1);
+    StepFrames(1, 0.1f);
+    EXPECT_FALSE(button->IsCompleted());
+    EXPECT_TRUE(_log->empty());
+    StepFrames(2, 0.1f);
+    EXPECT_TRUE(button->IsCompleted());
+    EXPECT_EQ(*_log, std::vector<std::string>{"next"});
+    EXPECT_EQ(shown, 1);
+}
+
 }  // namespace
 }  // namespace Game
