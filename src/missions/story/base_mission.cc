@@ -1,5 +1,6 @@
 #include "missions/story/base_mission.h"
 
+#include "missions/actions/focus_camera_mission_action.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
@@ -27,7 +28,7 @@ Engine::Transform* BaseMission::GetCameraFocus(Engine::Transform* defaultTarget)
 
 // A condition performed during its own start already told the mission, so the show does not
 // tell it again; one performed before this show is told once here.
-void BaseMission::ShowAction(bool showTarget, bool /*useCameraFallback*/) {
+void BaseMission::ShowAction(bool showTarget, bool useCameraFallback) {
     ResetTaskCardTimeContainer();
     MissionCondition* condition = Condition();
     const bool performedBefore = condition != nullptr && condition->WasPerformed();
@@ -38,11 +39,67 @@ void BaseMission::ShowAction(bool showTarget, bool /*useCameraFallback*/) {
         if (performedBefore) {
             OnConditionPerformed();
         }
+    } else if (FocusCameraMissionAction* show = ShowActionComponent()) {
+        TrySaveRequiredResource();
+        const std::weak_ptr<BaseMission> weak =
+            std::static_pointer_cast<BaseMission>(shared_from_this());
+        IslandMissionLink* link = Link();
+        show->SetTarget(
+            link != nullptr ? link->CameraFocus() : nullptr,
+            [weak](Engine::Transform* defaultTarget) {
+                const auto self = weak.lock();
+                return self && !self->IsDestroyed() ? self->GetCameraFocus(defaultTarget)
+                                                    : defaultTarget;
+            },
+            GetCameraFocusUI());
+        const bool inHomeRoom = MissionServices::Current().HomeRoomSetExitPoint() != nullptr;
+        if (showTarget && (!inHomeRoom || _missionInHome)) {
+            // The show step waits for the camera to reach the target.
+            auto live = [weak](void (BaseMission::*step)()) {
+                return [weak, step] {
+                    if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
+                        (self.get()->*step)();
+                    }
+                };
+            };
+            show->Execute(live(&BaseMission::ShowStep), live(&BaseMission::FinishShowAction),
+                          useCameraFallback);
+        } else {
+            ShowStep();
+            FinishShowAction();
+        }
     } else {
         ShowStep();
         FinishShowAction();
     }
     MissionServices::Current().AddTaskCardData(TaskCardData(), showTarget);
+}
+
+void BaseMission::OnEnable() {
+    if (!_showAction) {
+        _showAction = SceneObject()->GetComponent<FocusCameraMissionAction>();
+    }
+}
+
+FocusCameraMissionAction* BaseMission::ShowActionComponent() const {
+    return _showAction ? _showAction.Get() : nullptr;
+}
+
+FocusCameraMissionAction* BaseMission::CompleteActionComponent() const {
+    return _completeAction ? _completeAction.Get() : nullptr;
+}
+
+void BaseMission::OnShouldUpdateHintArrow() {
+    if (FocusCameraMissionAction* show = ShowActionComponent()) {
+        show->RemoveHints();
+        show->TryShowHints();
+    }
+}
+
+void BaseMission::OnShouldHideHintArrow() {
+    if (FocusCameraMissionAction* show = ShowActionComponent()) {
+        show->RemoveHints();
+    }
 }
 
 void BaseMission::ShowStep() {
@@ -155,6 +212,12 @@ void BaseMission::OnConditionPerformed() {
         link->SetPreviewObjectsVisibility(false);
     }
     TaskCardData()->SetState(0.4f, TaskCardStateType::Performed);
+    if (FocusCameraMissionAction* show = ShowActionComponent()) {
+        show->RemoveHints();
+    }
+    if (FocusCameraMissionAction* complete = CompleteActionComponent()) {
+        complete->Execute();
+    }
 }
 
 void BaseMission::ForceComplete() {
@@ -181,7 +244,9 @@ void BaseMission::OnTipAction(Callback callback) {
     if (location && location->IsHome() && Id().find("UpgradeHome") != std::string::npos) {
         MissionServices::Current().OpenHomeUpgradeScreen();
     }
-    if (callback) {
+    if (FocusCameraMissionAction* show = ShowActionComponent(); show && !show->IsActive()) {
+        show->Execute(std::move(callback));
+    } else if (callback) {
         callback();
     }
 }

@@ -24,6 +24,8 @@
 
 namespace Game {
 
+class FocusCameraMissionAction;
+
 class BaseMission : public Engine::Behaviour {
 public:
     using Callback = std::function<void()>;
@@ -109,10 +111,14 @@ public:
     // Called by the condition once it is performed.
     void OnConditionPerformed();
 
-    // The show action's hints shown again, or removed (the mission's camera actions).
-    void OnShouldUpdateHintArrow() {}
+    // The show action's hints shown again, or removed.
+    void OnShouldUpdateHintArrow();
+    void OnShouldHideHintArrow();
 
-    void OnShouldHideHintArrow() {}
+    // The camera focus run when the mission is shown, and the one run once its condition is
+    // performed; none when the template has none.
+    FocusCameraMissionAction* ShowActionComponent() const;
+    FocusCameraMissionAction* CompleteActionComponent() const;
 
     void ForceComplete();
 
@@ -146,11 +152,16 @@ public:
             Field("_missionInHome", &Self::_missionInHome),
             Field("_upgradeMission", &Self::_upgradeMission),
             Field("_shouldForceAutoFocusOnLevelStart", &Self::_shouldForceAutoFocusOnLevelStart),
+            Field("_showAction", &Self::_showAction),
             Field("_additionalShowActions", &Self::_additionalShowActions),
+            Field("_completeAction", &Self::_completeAction),
         };
     }
 
 protected:
+    // Without a show action set, the camera focus on the same object is taken.
+    void OnEnable() override;
+
     void OnDisable() override { DeInitialize(); }
 
     static void ExecuteAll(const std::vector<Engine::Ref<IslandAdditionalMissionAction>>& actions);
@@ -168,7 +179,9 @@ private:
     bool _missionInHome = false;
     bool _upgradeMission = false;
     bool _shouldForceAutoFocusOnLevelStart = false;
+    Engine::Ref<FocusCameraMissionAction> _showAction;
     std::vector<Engine::Ref<IslandAdditionalMissionAction>> _additionalShowActions;
+    Engine::Ref<FocusCameraMissionAction> _completeAction;
 
     // Not owned: the link belongs to the island's scene, the condition lives and goes with the
     // mission.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/play/game_session.h"
+#include "missions/actions/focus_camera_mission_action.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/mission_templates.h"
@@ -188,7 +189,13 @@ void Mission::OnGetRewardAction(Callback callback) {
     const auto self = Engine::Ref<Mission>::From(this);
     auto proceed = [self, callback = std::move(callback)] {
         if (self) {
-            ExecuteAll(self->_additionalHideActions);
+            // The hide focus may end after the mission is gone: its actions go with it.
+            if (self->_hideAction) {
+                self->_hideAction->Execute(
+                    [actions = self->_additionalHideActions] { ExecuteAll(actions); });
+            } else {
+                ExecuteAll(self->_additionalHideActions);
+            }
             self->Complete();
             self->DeInitialize();
             if (auto save = GameSaveData::Instance()) {

@@ -85,6 +85,7 @@ public:
             BaseMission::Fields(),
             std::tuple{Field("_isAutoGetReward", &Self::_isAutoGetReward),
                        Field("_npcTargetIcon", &Self::_npcTargetIcon),
+                       Field("_hideAction", &Self::_hideAction),
                        Field("_additionalHideActions", &Self::_additionalHideActions)});
     }
 
@@ -94,6 +95,8 @@ private:
 
     bool _isAutoGetReward = false;
     bool _npcTargetIcon = false;
+    // The camera focus run when the reward is claimed, before the additional hide actions.
+    Engine::Ref<FocusCameraMissionAction> _hideAction;
     std::vector<Engine::Ref<IslandAdditionalMissionAction>> _additionalHideActions;
     int _levelNumber = 0;
     std::string _levelName;

@@ -1,5 +1,8 @@
 #include "missions/story/mission_component_types.h"
 
+#include "missions/actions/focus_camera_info_action.h"
+#include "missions/actions/focus_camera_mission_action.h"
+#include "missions/actions/spawn_offer_resource_mission_action.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 #include "missions/guidance/hint_arrow.h"
@@ -12,6 +15,9 @@ namespace Game {
 void RegisterMissionComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<Mission>();
+    ComponentTypes::Register<FocusCameraMissionAction>();
+    ComponentTypes::Register<FocusCameraInfoAction>();
+    ComponentTypes::Register<SpawnOfferResourceMissionAction>();
     ComponentTypes::Register<CollectResourceMissionCondition>();
     ComponentTypes::Register<CollectResourceSetMissionCondition>();
     ComponentTypes::Register<IslandMissionLink>();

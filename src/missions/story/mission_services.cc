@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/play/game_session.h"
+#include "missions/actions/mission_session_actions.h"
 
 namespace Game {
 
@@ -19,6 +20,24 @@ void MissionServices::OnTutorialStarted(const std::string& missionId) {
     if (const auto session = GameSession::Instance()) {
         session->OnTutorialStarted(missionId);
     }
+}
+
+void MissionServices::QueueVipScreenAction(const std::string& actionSource,
+                                           ActionInitiator initiator) {
+    AddGameSessionAction(std::make_shared<TryShowVipScreenAction>(actionSource, initiator));
+}
+
+void MissionServices::AddGameSessionAction(std::shared_ptr<GameSessionAction> action) {
+    if (const auto session = GameSession::Instance()) {
+        session->AddAction(std::move(action));
+    } else {
+        action->Execute();
+    }
+}
+
+bool MissionServices::CanAddGameSessionAction(const GameSessionAction& action) {
+    const auto session = GameSession::Instance();
+    return !session || session->CanAddAction(action);
 }
 
 MissionServices& MissionServices::Current() {

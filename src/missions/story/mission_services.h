@@ -7,12 +7,15 @@
 // the interstitial is skipped (the claim goes on at once), no screen opens, the camera and the
 // queue are idle. Those areas (or a test) register an implementation.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "missions/story/task_card_data.h"
+#include "platform/engine/vector3.h"
 #include "save/game_save_services.h"
 #include "settings/upgrade_type.h"
 
@@ -21,6 +24,9 @@ class Transform;
 }
 
 namespace Game {
+
+class GameSessionAction;
+enum class OfferResourceType : std::int32_t;
 
 class MissionServices {
 public:
@@ -100,13 +106,14 @@ public:
     // The exit point of the home's room set while the player is inside the home (none outside).
     virtual Engine::Transform* HomeRoomSetExitPoint() { return nullptr; }
 
+    // Where the live event's visit-island tutorial points while it should run and runs (none
+    // otherwise); a mission's arrow next to it leaves the camera to that tutorial.
+    virtual std::optional<Engine::Vector3> VisitEventIslandTutorialTarget() { return std::nullopt; }
+
     // The island session's flows: the VIP screen offer queued as an island action, the session
     // told that a story mission started, the offers synchronised for the current mission after
     // the offers' own delay.
-    virtual void QueueVipScreenAction(const std::string& actionSource, ActionInitiator initiator) {
-        (void)actionSource;
-        (void)initiator;
-    }
+    virtual void QueueVipScreenAction(const std::string& actionSource, ActionInitiator initiator);
 
     virtual void OnTutorialStarted(const std::string& missionId);
 
@@ -114,6 +121,24 @@ public:
 
     // The store screen's reward step, worked out again after a completion.
     virtual void RecalculateStoreRewardStep() {}
+
+    // The world offers: an upgrade offer made at `position` (with the placement of its
+    // analytics).
+    virtual void CreateUpgradeOffer(OfferResourceType type, UpgradeType upgradeType,
+                                    const Engine::Vector3& position, const std::string& placement) {
+        (void)type;
+        (void)upgradeType;
+        (void)position;
+        (void)placement;
+    }
+
+    // The HUD locked for a tutorial (nothing but the tutorial's own elements answers), or freed.
+    virtual void LockUIByTutorial(bool locked) { (void)locked; }
+
+    // The island session's action queue; without a session an action runs as it is added and
+    // every action is accepted.
+    virtual void AddGameSessionAction(std::shared_ptr<GameSessionAction> action);
+    virtual bool CanAddGameSessionAction(const GameSessionAction& action);
 
     // The game camera runs a focus action; the island session has queued actions.
     virtual bool IsCameraFocusActive() { return false; }

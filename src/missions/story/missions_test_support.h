@@ -8,11 +8,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "game/play/game_session_action_scheduler.h"
 #include "host/framework/loom_game_save_data.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_component_types.h"
@@ -73,6 +75,12 @@ public:
     bool gameSessionActions = false;
     bool rescuePrincessActive = false;
     bool reviewAllowed = false;
+    // The island queue the missions' actions go to; none: they run as they are added.
+    Engine::Ref<GameSessionActionScheduler> scheduler;
+    Engine::Ref<Engine::SceneObject> homeExit;
+    std::optional<Engine::Vector3> visitIslandTutorialTarget;
+    int offersSyncs = 0;
+    bool uiLockedByTutorial = false;
     // An interstitial waits here until the test lets it end; none while ads are not deferred.
     bool deferInterstitials = false;
     std::function<void()> pendingInterstitial;
@@ -121,6 +129,31 @@ public:
             done();
         }
     }
+
+    void AddGameSessionAction(std::shared_ptr<GameSessionAction> action) override {
+        if (scheduler) {
+            scheduler->AddAction(std::move(action));
+        } else {
+            action->Execute();
+        }
+    }
+
+    bool CanAddGameSessionAction(const GameSessionAction& action) override {
+        return !scheduler || scheduler->CanAddAction(action);
+    }
+
+    void LockUIByTutorial(bool locked) override { uiLockedByTutorial = locked; }
+
+    Engine::Transform* HomeRoomSetExitPoint() override {
+        return homeExit ? &homeExit->Transform() : nullptr;
+    }
+
+    std::optional<Engine::Vector3> VisitEventIslandTutorialTarget() override {
+        return visitIslandTutorialTarget;
+    }
+
+    // Counts the shows that finished (the last step of a mission's show).
+    void SyncOffersForCurrentMission() override { ++offersSyncs; }
 
     bool IsCameraFocusActive() override { return cameraFocusActive; }
 
