@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
 
@@ -27,6 +28,23 @@ public:
 
     // The resources it asks for, whole.
     virtual std::vector<ResourceSet> Price() const = 0;
+
+    // Locked by a parent object that is not bought yet (as of the last update).
+    virtual bool IsLocked() const { return false; }
+
+    virtual void UpdateLockedByParentState() {}
+
+    // Raised by the receiver when everything was delivered.
+    Runtime::Event<> Full;
+
+    // While set, the experience of buying this receiver goes to the running mission's tutorial
+    // experience instead of the player's.
+    bool IsLockedByTutorial() const { return _isLockedByTutorial; }
+
+    void SetIsLockedByTutorial(bool value) { _isLockedByTutorial = value; }
+
+private:
+    bool _isLockedByTutorial = false;
 };
 
 RUNTIME_TYPE_NAME(IslandReceiver, "Game.IslandReceiver")

@@ -3,6 +3,7 @@
 #include "missions/actions/focus_camera_info_action.h"
 #include "missions/actions/focus_camera_mission_action.h"
 #include "missions/actions/spawn_offer_resource_mission_action.h"
+#include "missions/conditions/any_purchase_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 #include "missions/guidance/hint_arrow.h"
@@ -18,6 +19,7 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<FocusCameraMissionAction>();
     ComponentTypes::Register<FocusCameraInfoAction>();
     ComponentTypes::Register<SpawnOfferResourceMissionAction>();
+    ComponentTypes::Register<AnyPurchaseMissionCondition>();
     ComponentTypes::Register<CollectResourceMissionCondition>();
     ComponentTypes::Register<CollectResourceSetMissionCondition>();
     ComponentTypes::Register<IslandMissionLink>();

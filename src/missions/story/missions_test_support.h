@@ -57,9 +57,12 @@ public:
 
     std::vector<ResourceSet> Price() const override { return price; }
 
+    bool IsLocked() const override { return locked; }
+
     std::string id;
     std::string productId;
     bool full = false;
+    bool locked = false;
     std::vector<ResourceSet> price;
 };
 
