@@ -74,6 +74,16 @@ GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     run_game --data "$data"
     expect_log "The hero stands at (0.0, 0.1, -10.0)."
     ;;
+GameRunner.TheIslandsFogIsKeptBetweenRuns)
+    # The island's fog plane clears around the hero and leaves its mask in the persistent folder;
+    # the next run reads it back and leaves it there again.
+    run_game --data "$data"
+    [ -f "$data/Level.png" ] || fail "no fog mask after the first run"
+    [ "$(head -c 4 "$data/Level.png" | tail -c 3)" = PNG ] || fail "the fog mask is no PNG picture"
+    run_game --data "$data"
+    [ -f "$data/Level.png" ] || fail "no fog mask after the second run"
+    if grep -q "Level.png" "$log"; then fail "the second run set the saved mask aside"; fi
+    ;;
 GameRunner.TheGameCameraFitsItsViewToTheScreen)
     # The persistent scene's camera keeps the horizontal view on screens narrower than 9:16.
     run_game --data "$data"
