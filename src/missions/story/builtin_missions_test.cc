@@ -5,7 +5,9 @@
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
@@ -14,6 +16,7 @@
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
 #include "world/travel/travel_component_types.h"
+#include "world/view/world_view_component_types.h"
 #include "world/world_component_types.h"
 
 namespace Game::Testing {
@@ -25,13 +28,16 @@ protected:
         Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
         GameSettingsLoader::RegisterBuiltInAsset();
         // The shipped island also holds its level root, the ground it is built on, the hero's
-        // template and its gates.
+        // template, its gates and its fog plane.
         Engine::Physics::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();
         RegisterWorldComponentTypes();
         RegisterPlayerComponentTypes();
         RegisterProductionComponentTypes();
         RegisterTravelComponentTypes();
+        RegisterWorldViewComponentTypes();
+        Engine::ComponentTypes::Register<Engine::MeshFilter>();
+        Engine::ComponentTypes::Register<Engine::MeshRenderer>();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
     }
 
