@@ -151,6 +151,8 @@ void QuarryWithTransporterTutorialSessionAction::End(const Engine::RoutineHandle
         return;
     }
     _ended = true;
+    // Stopping the other routine may drop the last hold on this action.
+    const auto keepAlive = shared_from_this();
     StopCameraRoutine();
     if (const auto action = _action.lock(); action && !action->IsDestroyed()) {
         if (other != nullptr) {

@@ -6,6 +6,7 @@
 #include "missions/conditions/any_purchase_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
+#include "missions/conditions/save_record_mission_conditions.h"
 #include "missions/guidance/hint_arrow.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
@@ -22,6 +23,14 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<AnyPurchaseMissionCondition>();
     ComponentTypes::Register<CollectResourceMissionCondition>();
     ComponentTypes::Register<CollectResourceSetMissionCondition>();
+    ComponentTypes::Register<ActionMissionCondition>();
+    ComponentTypes::Register<DefeatKrackenMissionCondition>();
+    ComponentTypes::Register<DrivePetMissionCondition>();
+    ComponentTypes::Register<ExploreIslandMissionCondition>();
+    ComponentTypes::Register<FindPortalStoneMissionCondition>();
+    ComponentTypes::Register<BathyscapheDepthLevelMissionCondition>();
+    ComponentTypes::Register<CollectBlueprintMissionCondition>();
+    ComponentTypes::Register<CompleteIslandMissionCondition>();
     ComponentTypes::Register<IslandMissionLink>();
     ComponentTypes::Register<IslandMissionsSet>();
     ComponentTypes::Register<MissionsManager>();

@@ -1,6 +1,8 @@
 #include "missions/story/mission_condition.h"
 
 #include "missions/story/base_mission.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/island_receiver.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/exception.h"
 
@@ -86,6 +88,18 @@ void MissionCondition::HideHintArrow() {
     if (BaseMission* mission = Mission()) {
         mission->OnShouldHideHintArrow();
     }
+}
+
+Engine::Transform* MissionCondition::GetCameraFocusByName(std::string_view name) {
+    const auto set = IslandMissionsSet::Instance();
+    IslandReceiver* receiver = set ? set->GetResourceReceiverByName(name) : nullptr;
+    return receiver != nullptr ? &receiver->Transform() : nullptr;
+}
+
+Engine::Transform* MissionCondition::GetCameraFocusByMask(std::string_view mask) {
+    const auto set = IslandMissionsSet::Instance();
+    IslandReceiver* receiver = set ? set->GetResourceReceiverByMask(mask) : nullptr;
+    return receiver != nullptr ? &receiver->Transform() : nullptr;
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/engine/behaviour.h"
@@ -88,6 +89,11 @@ public:
     bool UseCachedState();
     // The mission's flag: count only what happens after the start. A mission is required.
     bool IgnorePreviousReachedTarget();
+
+    // The first receiver of the island set whose product id equals `name` (or contains `mask`);
+    // none without an island set.
+    static Engine::Transform* GetCameraFocusByName(std::string_view name);
+    static Engine::Transform* GetCameraFocusByMask(std::string_view mask);
 
     // Forwarded to the mission: its hints are shown again, or removed.
     void UpdateHintArrow();
