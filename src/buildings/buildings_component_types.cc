@@ -4,12 +4,15 @@
 #include "buildings/skip_time_widgets.h"
 #include "buildings/upgrade_arrow_animation.h"
 #include "buildings/upgrade_button.h"
+#include "buildings/upgrade_control_button.h"
+#include "buildings/upgrade_control_handler.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_element.h"
 #include "buildings/upgrade_popup_tabs.h"
 #include "buildings/upgrade_popup_worker_name.h"
 #include "buildings/upgrade_requirement_info.h"
 #include "buildings/upgrade_screen.h"
+#include "buildings/upgrade_screen_trigger.h"
 #include "buildings/upgrade_time_progress_bar.h"
 #include "platform/engine/component_types.h"
 
@@ -36,6 +39,12 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<UpgradePopupWorkerName>();
     ComponentTypes::Register<UpgradeScreenHeader>();
     ComponentTypes::Register<UpgradeArrowAnimation>();
+    ComponentTypes::Register<UpgradeControlButton>();
+    ComponentTypes::Register<UpgradeControlButtonFactory>();
+    ComponentTypes::Register<BuildingUpgradeView>();
+    ComponentTypes::Register<BuildingUpgradeViewFactory>();
+    ComponentTypes::Register<UpgradeControlHandler>();
+    ComponentTypes::Register<UpgradeScreenTrigger>();
 }
 
 }  // namespace Game

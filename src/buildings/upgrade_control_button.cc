@@ -1,0 +1,54 @@
+#include "buildings/upgrade_control_button.h"
+
+#include "buildings/upgrade_controller.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/tween/tweens.h"
+
+namespace Game {
+
+Engine::Ref<UpgradeControlButton>
+UpgradeControlButton::Create(Engine::Ref<Engine::SceneObject> anchor, const std::string& ownerId,
+                             UpgradeType type) {
+    const Engine::Ref<UpgradeControlButtonFactory>& factory =
+        UpgradeControlButtonFactory::Instance();
+    if (!factory) {
+        return {};
+    }
+    Engine::Ref<UpgradeControlButton> button = factory->Create();
+    if (button->_upgradingIcon) {
+        const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
+        button->_upgradingIcon->SetActive(controller
+                                          && controller->IsUpgradeInProgress(ownerId, type));
+    }
+    button->Initialize(std::move(anchor));
+    return button;
+}
+
+void HideOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
+                     const Engine::TweenId& owner) {
+    button.Processed.Remove(processed);
+    Engine::Tweens::Kill(owner);
+    Engine::Tweens::Kill(&button);
+    button.HideAndDestroy();
+}
+
+Engine::Ref<BuildingUpgradeView> BuildingUpgradeView::Create(BuildingUpgradeViewType type,
+                                                             const Engine::Vector3& localPosition,
+                                                             const Engine::Vector3& forwardOffset,
+                                                             Engine::Transform& parent) {
+    const Engine::Ref<BuildingUpgradeViewFactory>& factory = BuildingUpgradeViewFactory::Instance();
+    if (!factory || !factory->GetTemplate(type)) {
+        return {};
+    }
+    Engine::Ref<BuildingUpgradeView> view = factory->Create(type, &parent);
+    Engine::Transform& placed = view->Transform();
+    placed.SetLocalPosition(localPosition);
+    placed.SetLocalRotation(Engine::Quaternion::Identity());
+    placed.SetLocalScale(Engine::Vector3::One());
+    if (view->_forward) {
+        view->_forward->Transform().SetLocalPosition(forwardOffset);
+    }
+    return view;
+}
+
+}  // namespace Game

@@ -1,0 +1,102 @@
+#pragma once
+
+// The upgrade road of an upgradable object in the world:
+// - UpgradeControlButton: the floating button that opens the object's upgrade screen, with an
+//   upgrading icon while a timed upgrade of the object runs;
+// - BuildingUpgradeView: the construction dressing placed on a building while its timed upgrade
+//   runs, one template per look.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "buildings/world_control_button.h"
+#include "content/factories/factory.h"
+#include "content/factories/typed_factory.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tween_id.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "settings/upgrade_type.h"
+
+namespace Game {
+
+class UpgradeControlButton final : public WorldControlButton {
+public:
+    // A shown button from the scene's factory following `anchor`, its upgrading icon on exactly
+    // while an upgrade of (ownerId, type) runs; none without a factory.
+    static Engine::Ref<UpgradeControlButton> Create(Engine::Ref<Engine::SceneObject> anchor,
+                                                    const std::string& ownerId, UpgradeType type);
+
+    void SetUpgradingIcon(Engine::Ref<Engine::SceneObject> icon) {
+        _upgradingIcon = std::move(icon);
+    }
+
+    const Engine::Ref<Engine::SceneObject>& UpgradingIcon() const { return _upgradingIcon; }
+
+    template <class Self = UpgradeControlButton>
+    static constexpr auto Fields() {
+        return std::tuple_cat(WorldControlButton::Fields<Self>(),
+                              std::tuple{Runtime::Field("_upgradingIcon", &Self::_upgradingIcon)});
+    }
+
+private:
+    Engine::Ref<Engine::SceneObject> _upgradingIcon;
+};
+
+// Takes a button from the zone that showed it: the zone's listener goes, the tweens tagged with
+// the zone and with the button stop, and the button hides back into its pool.
+void HideOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
+                     const Engine::TweenId& owner);
+
+class UpgradeControlButtonFactory final
+    : public Factory<UpgradeControlButtonFactory, UpgradeControlButton> {};
+
+enum class BuildingUpgradeViewType : std::int32_t {
+    None = -1,
+    Factory1 = 0,
+    Factory2 = 1,
+    Factory3 = 2,
+};
+
+RUNTIME_ENUM_MEMBERS(BuildingUpgradeViewType, None, Factory1, Factory2, Factory3)
+RUNTIME_TYPE_NAME(BuildingUpgradeViewType, "Game.BuildingUpgradeViewType");
+
+class BuildingUpgradeView final : public TypedFactoryProduct<BuildingUpgradeViewType> {
+public:
+    // The view of `type` under `parent` at `localPosition`, unrotated and at unit scale, its
+    // forward mark at `forwardOffset`; none without a factory or a template of the type.
+    static Engine::Ref<BuildingUpgradeView> Create(BuildingUpgradeViewType type,
+                                                   const Engine::Vector3& localPosition,
+                                                   const Engine::Vector3& forwardOffset,
+                                                   Engine::Transform& parent);
+
+    void SetForward(Engine::Ref<Engine::SceneObject> forward) { _forward = std::move(forward); }
+
+    const Engine::Ref<Engine::SceneObject>& Forward() const { return _forward; }
+
+    template <class Self = BuildingUpgradeView>
+    static constexpr auto Fields() {
+        return std::tuple_cat(TypedFactoryProduct<BuildingUpgradeViewType>::Fields(),
+                              std::tuple{Runtime::Field("_forward", &Self::_forward)});
+    }
+
+private:
+    Engine::Ref<Engine::SceneObject> _forward;
+};
+
+class BuildingUpgradeViewFactory final
+    : public TypedFactory<BuildingUpgradeViewFactory, BuildingUpgradeView,
+                          BuildingUpgradeViewType> {};
+
+RUNTIME_TYPE_NAME(UpgradeControlButton, "Game.UpgradeControlButton");
+RUNTIME_TYPE_NAME(UpgradeControlButtonFactory, "Game.UpgradeControlButtonFactory");
+RUNTIME_TYPE_NAME(BuildingUpgradeView, "Game.BuildingUpgradeView");
+RUNTIME_TYPE_NAME(BuildingUpgradeViewFactory, "Game.BuildingUpgradeViewFactory");
+
+}  // namespace Game

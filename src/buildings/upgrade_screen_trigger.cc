@@ -1,0 +1,129 @@
+#include "buildings/upgrade_screen_trigger.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/upgrade_settings.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+bool UpgradeScreenTrigger::HasUpgrade(UpgradeType type) const {
+    return std::find(_upgradeTypes.begin(), _upgradeTypes.end(), type) != _upgradeTypes.end();
+}
+
+void UpgradeScreenTrigger::OnEnable() {
+    ResourceCollectorTrigger::OnEnable();
+    _upgradeTypes.clear();
+    const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto islandTypes = [&] {
+        return settings.GetUpgradeTypes(save ? save->LastIslandLocation() : std::string());
+    };
+    _parameters.TabIndex = 1;
+    switch (_type) {
+    case UpgradeScreenTriggerType::TownHall:
+        if (settings.TownHallUpgradeEnabled()) {
+            _parameters.UpgradeType = UpgradeType::TownHall;
+            _parameters.TabIndex = 0;
+        } else {
+            _parameters.UpgradeType = UpgradeType::None;
+        }
+        _upgradeTypes = islandTypes();
+        break;
+    case UpgradeScreenTriggerType::Blacksmith:
+        _upgradeTypes = settings.BlacksmithUpgradeTypes();
+        break;
+    case UpgradeScreenTriggerType::Bathyscaphe:
+        _upgradeTypes = settings.BathyscapheUpgradeTypes();
+        break;
+    case UpgradeScreenTriggerType::BathyscaphePlayer:
+        _upgradeTypes = settings.BathyscaphePlayerUpgradeTypes();
+        break;
+    default:
+        _upgradeTypes = islandTypes();
+        break;
+    }
+    _parameters.ScreenType = _type;
+    if (_parameters.UpgradeType == UpgradeType::None && _upgradeTypes.empty()) {
+        SceneObject()->SetActive(false);
+    }
+}
+
+void UpgradeScreenTrigger::OnDisable() {
+    ResourceCollectorTrigger::OnDisable();
+    _isInteracted = false;
+    HideButton();
+}
+
+void UpgradeScreenTrigger::OnBeginInteraction(ResourceCollector&) {
+    _isInteracted = true;
+    if (_useButton) {
+        ShowButton();
+    } else if (!Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>()) {
+        ShowScreen();
+    }
+}
+
+void UpgradeScreenTrigger::OnEndInteraction(ResourceCollector&) {
+    _isInteracted = false;
+    HideScreen();
+    HideButton();
+}
+
+void UpgradeScreenTrigger::ShowScreen() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::vector<UpgradeType> sorted = _upgradeTypes;
+    std::stable_partition(sorted.begin(), sorted.end(),
+                          [&](UpgradeType type) { return save && save->IsUpgradeUnlocked(type); });
+    if (save
+        && std::find(sorted.begin(), sorted.end(), save->TutorialUpgradeType()) != sorted.end()) {
+        _parameters.TabIndex = 1;
+    }
+    _parameters.AdditionalUpgradeTypes = std::move(sorted);
+    UpgradeScreen::Show(_parameters, [self = Engine::Ref<UpgradeScreenTrigger>::From(this)](
+                                         const Loomwork::UI::UntypedScreenValue&) {
+        if (self) {
+            self->OnScreenClosed();
+        }
+    });
+}
+
+void UpgradeScreenTrigger::HideScreen() {
+    if (Engine::Ref<UpgradeScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>()) {
+        screen->Close();
+    }
+}
+
+void UpgradeScreenTrigger::OnScreenClosed() {
+    if (_useButton && _isInteracted) {
+        ShowButton();
+    }
+}
+
+void UpgradeScreenTrigger::ShowButton() {
+    if (_button) {
+        return;
+    }
+    _button =
+        UpgradeControlButton::Create(_anchor ? _anchor : SceneObject(), {}, UpgradeType::None);
+    if (_button) {
+        _processed = _button->Processed.Add([this] {
+            HideButton();
+            ShowScreen();
+        });
+    }
+}
+
+void UpgradeScreenTrigger::HideButton() {
+    if (!_button) {
+        return;
+    }
+    HideOwnedButton(*_button, _processed, this);
+    _button = {};
+}
+
+}  // namespace Game
