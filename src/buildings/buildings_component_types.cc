@@ -1,5 +1,6 @@
 #include "buildings/buildings_component_types.h"
 
+#include "buildings/shop_element.h"
 #include "buildings/skip_button.h"
 #include "buildings/skip_time_widgets.h"
 #include "buildings/upgrade_arrow_animation.h"
@@ -45,6 +46,8 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<BuildingUpgradeViewFactory>();
     ComponentTypes::Register<UpgradeControlHandler>();
     ComponentTypes::Register<UpgradeScreenTrigger>();
+    ComponentTypes::Register<ShopElement>();
+    ComponentTypes::Register<ShopElementFactory>();
 }
 
 }  // namespace Game

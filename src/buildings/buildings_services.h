@@ -42,6 +42,11 @@ struct MissionUpgradeCondition {
     std::string id;
 };
 
+// What an exchange confirmation asks the player to confirm.
+enum class ConfirmExchangeType {
+    MarketSell = 0,
+};
+
 class BuildingsServices {
 public:
     // Told true when a flow that leads the player away starts and ends, false when nothing was
@@ -145,6 +150,18 @@ public:
     virtual void PlayMoneySpendFeedback() {}
 
     virtual void PlayUpgradeCompletedFeedback() {}
+
+    // The feedback of a resource spent, and of a plain button press.
+    virtual void PlayResourceSpendFeedback(ResourceType type) { (void)type; }
+
+    virtual void PlayButtonClickFeedback() {}
+
+    // The exchange confirmation of `type`; `confirmed` runs when the player confirms, at once
+    // when the player switched the confirmation off or there is none.
+    virtual void ConfirmExchange(ConfirmExchangeType type, std::function<void()> confirmed) {
+        (void)type;
+        confirmed();
+    }
 
     // A flying `text` at a world position, when the flying counters' factory exists.
     virtual void ShowFlyingCounter(const std::string& text, const Engine::Vector3& position) {

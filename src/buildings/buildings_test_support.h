@@ -21,6 +21,7 @@
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
+#include "save/player_storage.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
@@ -96,6 +97,22 @@ public:
 
     void PlayUpgradeCompletedFeedback() override { Record("upgrade completed feedback"); }
 
+    void PlayResourceSpendFeedback(ResourceType type) override {
+        Record("spend feedback " + Runtime::EnumName(type));
+    }
+
+    void PlayButtonClickFeedback() override { Record("click feedback"); }
+
+    // Held in `pendingConfirmation` unless `dontShowConfirmation`.
+    void ConfirmExchange(ConfirmExchangeType, std::function<void()> confirmed) override {
+        if (dontShowConfirmation) {
+            confirmed();
+            return;
+        }
+        Record("confirm exchange");
+        pendingConfirmation = std::move(confirmed);
+    }
+
     void ShowFlyingCounter(const std::string& text, const Engine::Vector3&) override {
         Record("flying counter " + text);
     }
@@ -122,6 +139,8 @@ public:
     }
 
     int tutorialHides = 0;
+    bool dontShowConfirmation = false;
+    std::function<void()> pendingConfirmation;
     // Interstitials wait in `pendingInterstitials` while set.
     bool holdInterstitials = false;
     std::vector<std::function<void()>> pendingInterstitials;
@@ -194,6 +213,16 @@ protected:
         }
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
         save = provider->Data();
+    }
+
+    // Adds to the player's storage without a limit.
+    void Give(ResourceType type, int count) {
+        (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test",
+                                true);
+    }
+
+    int Held(ResourceType type) {
+        return save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
     }
 
     // The save written and read back, as the next run of the game finds it.

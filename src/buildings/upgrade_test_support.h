@@ -89,15 +89,6 @@ protected:
             "UpgradeScreen", [this](Engine::Scene scene) { BuildUpgradeScreen(scene); });
     }
 
-    void Give(ResourceType type, int count) {
-        (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test",
-                                true);
-    }
-
-    int Held(ResourceType type) {
-        return save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
-    }
-
     int LevelIndex(UpgradeType type, const std::string& owner = {}) {
         return save->GetUpgradeLevelContainer(owner, type).LevelIndex();
     }

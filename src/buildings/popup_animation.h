@@ -1,0 +1,27 @@
+#pragma once
+
+// The pop of the buildings' plain screens: a shade fading behind a panel that fades and scales
+// together, on unscaled time.
+
+#include <functional>
+
+#include "platform/engine/ref.h"
+#include "platform/engine/tween/ease.h"
+#include "platform/engine/tween/tween_id.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+
+namespace Game {
+
+// The shade to `shadeAlpha` and the panel to `alpha` and scale `alpha` over `seconds`, tagged
+// with `screen`; `then` when the panel's scale ends (at once without a panel).
+void AnimatePopup(const Engine::Ref<Engine::UI::Image>& shade,
+                  const Engine::Ref<Engine::UI::CanvasGroup>& panel, const Engine::TweenId& screen,
+                  float shadeAlpha, float alpha, float seconds, Engine::Ease fadeEase,
+                  Engine::Ease scaleEase, std::function<void()> then);
+
+// The shade and the panel transparent, the panel at scale zero: where the pop in starts.
+void HidePopup(const Engine::Ref<Engine::UI::Image>& shade,
+               const Engine::Ref<Engine::UI::CanvasGroup>& panel);
+
+}  // namespace Game

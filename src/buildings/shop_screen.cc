@@ -1,0 +1,205 @@
+#include "buildings/shop_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "buildings/buildings_services.h"
+#include "buildings/popup_animation.h"
+#include "platform/engine/tween/tweens.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
+#include "settings/game_settings.h"
+#include "settings/shop_settings.h"
+#include "settings/small_catalogues.h"
+#include "ui/screens/back_button_handler.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kAnimationSeconds = 0.3f;
+constexpr float kCloseDelaySeconds = 0.5f;
+
+}  // namespace
+
+void ShopScreen::Awake() {
+    SetUnloadUnusedAssetsAfterClose(false);
+    if (_views.closeButton) {
+        _views.closeButton->OnClick.Add([this] { Close(); });
+    }
+    if (_views.sellAll) {
+        _views.sellAll->OnClick.Add([this] {
+            BuildingsServices::Current().ConfirmExchange(
+                ConfirmExchangeType::MarketSell, [self = Engine::Ref<ShopScreen>::From(this)] {
+                    if (self) {
+                        self->SellAll();
+                    }
+                });
+        });
+    }
+    if (_views.touchBlocker) {
+        _views.touchBlocker->OnClick.Add([this] {
+            _views.touchBlocker->SetInteractable(false);
+            Close();
+        });
+    }
+}
+
+void ShopScreen::OnLoaded(const Parameters& parameters) {
+    UIScreen::OnLoaded(parameters);
+    if (_views.captureText) {
+        if (const Engine::Ref<LocalizationDynamicKeys>& keys =
+                LocalizationDynamicKeys::Instance()) {
+            _views.captureText->SetKey(parameters.IsBlackMarket ? keys->BlackMarketKey()
+                                                                : keys->SellItemsKey());
+        }
+    }
+    if (_views.whiteMarketInfo) {
+        _views.whiteMarketInfo->SetActive(!parameters.IsBlackMarket);
+    }
+    if (_views.blackMarketInfo) {
+        _views.blackMarketInfo->SetActive(parameters.IsBlackMarket);
+    }
+
+    const GameSettings& settings = GameSettings::Get();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::string storage(PlayerStorage::kPlayerStorageId);
+    for (const ResourceExchangeRate& rate : settings.GetResourceExchangeRates()) {
+        float price = static_cast<float>(rate.Price());
+        if (parameters.IsBlackMarket) {
+            price /= settings.BlackMarketFactor();
+        }
+        const int held = save ? save->GetResource(storage, rate.Type()) : 0;
+        const int offered = rate.Count() > 0 ? held / rate.Count() * rate.Count() : 0;
+        if (offered < 1) {
+            continue;
+        }
+        Engine::Ref<ShopElement> element = ShopElement::Create(
+            ShopElementType::ResourceShop, rate.Type(), offered, ResourceType::Money,
+            price * (1.0f / static_cast<float>(rate.Count())), nullptr, false);
+        if (!element) {
+            continue;
+        }
+        _soldSubscriptions.push_back(
+            element->ResourceWasSold.Add([this](ShopElement&) { CheckAllSold(); }));
+        _shopElements.push_back(std::move(element));
+    }
+    if (_views.sellAll) {
+        _views.sellAll->SceneObject()->SetActive(!_shopElements.empty());
+    }
+
+    SetInteractable(false);
+    HidePopup(_views.shade, _views.canvasGroup);
+    AnimatePopup(_views.shade, _views.canvasGroup, this, ShadeAlpha, 1, kAnimationSeconds,
+                 Engine::Ease::OutBack, Engine::Ease::OutBack,
+                 [self = Engine::Ref<ShopScreen>::From(this)] {
+                     if (self && !self->_closing) {
+                         if (self->_views.canvasGroup) {
+                             self->_views.canvasGroup->SetInteractable(true);
+                         }
+                         self->SetInteractable(true);
+                     }
+                 });
+}
+
+void ShopScreen::SellAll() {
+    int sum = 0;
+    for (const Engine::Ref<ShopElement>& element : _shopElements) {
+        if (element) {
+            sum += element->ValueToSell();
+            element->Sell(true);
+        }
+    }
+    BuildingsServices& services = BuildingsServices::Current();
+    if (sum < 1) {
+        services.PlayButtonClickFeedback();
+    } else {
+        services.PlayResourceSpendFeedback(ResourceType::Money);
+    }
+    CheckAllSold();
+}
+
+void ShopScreen::CheckAllSold() {
+    const bool allSold = std::all_of(
+        _shopElements.begin(), _shopElements.end(),
+        [](const Engine::Ref<ShopElement>& element) { return element && element->IsSold(); });
+    if (_views.sellAll) {
+        _views.sellAll->SceneObject()->SetActive(!_shopElements.empty() && !allSold);
+    }
+    if (!allSold) {
+        return;
+    }
+    Engine::Tweens::Kill(CloseButtonId);
+    Engine::Tweens::Sequence()
+        .AppendInterval(kCloseDelaySeconds)
+        .AppendCallback([self = Engine::Ref<ShopScreen>::From(this)] {
+            if (self) {
+                self->Close();
+            }
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(CloseButtonId);
+}
+
+void ShopScreen::Close() {
+    if (_closeWasCalled) {
+        return;
+    }
+    _closeWasCalled = true;
+    Engine::Tweens::Kill(this);
+    Unsubscribe();
+    BuildingsServices::Current().ShowInterstitial(InterstitialPlacement,
+                                                  [self = Engine::Ref<ShopScreen>::From(this)] {
+                                                      if (self) {
+                                                          self->Close(nullptr);
+                                                      }
+                                                  });
+}
+
+void ShopScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
+    if (_closing || State() != Loomwork::UI::ScreenState::Active) {
+        return;
+    }
+    _closing = true;
+    _closeWasCalled = true;
+    Unsubscribe();
+    Engine::Tweens::Kill(this);
+    Engine::Tweens::Kill(CloseButtonId);
+    if (_views.canvasGroup) {
+        _views.canvasGroup->SetInteractable(false);
+    }
+    ClosingStarted();
+    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kAnimationSeconds,
+                 Engine::Ease::OutExpo, Engine::Ease::OutQuad,
+                 [self = Engine::Ref<ShopScreen>::From(this), result] {
+                     if (self) {
+                         self->UIScreen::Close(result);
+                     }
+                 });
+}
+
+void ShopScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
+    if (!_views.canvasGroup || _views.canvasGroup->Interactable()) {
+        Close();
+    } else {
+        Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
+    }
+}
+
+void ShopScreen::Unsubscribe() {
+    for (std::size_t i = 0; i < _shopElements.size() && i < _soldSubscriptions.size(); ++i) {
+        if (_shopElements[i]) {
+            _shopElements[i]->ResourceWasSold.Remove(_soldSubscriptions[i]);
+        }
+    }
+    _soldSubscriptions.clear();
+}
+
+void ShopScreen::OnDestroy() {
+    Unsubscribe();
+    Engine::Tweens::Kill(this);
+    Engine::Tweens::Kill(CloseButtonId);
+    UIScreen::OnDestroy();
+}
+
+}  // namespace Game

@@ -1,0 +1,83 @@
+#pragma once
+
+// The market: one row per sellable resource the player holds whole batches of, at the
+// settings' exchange rates (the black market pays the rate divided by its factor), and a
+// sell-all button. When every row is sold the market closes itself half a second later; any
+// close shows the way-out interstitial first and then plays the closing animation.
+//
+//     ShopScreen::Show(ShopScreen::Parameters{.IsBlackMarket = false});
+
+#include <vector>
+
+#include "buildings/shop_element.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "ui/screens/ui_screen.h"
+#include "ui/widgets/localization/localized_text_module.h"
+
+namespace Game {
+
+struct ShopScreenParameters {
+    bool IsBlackMarket = false;
+};
+
+class ShopScreen final : public Loomwork::UI::UIScreen<ShopScreen, ShopScreenParameters> {
+public:
+    using Parameters = ShopScreenParameters;
+
+    // The tag of the delayed close after the last sale.
+    static constexpr const char* CloseButtonId = "ShopScreen.CloseButtonId";
+    static constexpr const char* InterstitialPlacement = "ad_interstitial_shop_screen_out";
+    static constexpr float ShadeAlpha = 0.6f;
+
+    // The views of the screen's scene; each may be missing.
+    struct Views {
+        Engine::Ref<Engine::UI::Image> shade;
+        Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
+        Engine::Ref<Engine::UI::Button> closeButton;
+        Engine::Ref<Engine::UI::Button> sellAll;
+        Engine::Ref<Engine::UI::Button> touchBlocker;
+        Engine::Ref<Loomwork::Localization::LocalizedTextModule> captureText;
+        Engine::Ref<Engine::SceneObject> whiteMarketInfo;
+        Engine::Ref<Engine::SceneObject> blackMarketInfo;
+    };
+
+    void SetViews(Views views) { _views = std::move(views); }
+
+    const std::vector<Engine::Ref<ShopElement>>& Elements() const { return _shopElements; }
+
+    // The player's close (the buttons, the back button, leaving the market, the last sale):
+    // once, through the way-out interstitial, then the animated close.
+    void Close();
+
+    // Stops the delayed close, then the closing animation, then the screen closes.
+    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
+
+    // Closes while the panel is interactable; otherwise the press ends here.
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+protected:
+    void Awake() override;
+    void OnLoaded(const Parameters& parameters) override;
+    void OnDestroy() override;
+
+private:
+    void SellAll();
+    void CheckAllSold();
+    void Unsubscribe();
+
+    Views _views;
+    std::vector<Engine::Ref<ShopElement>> _shopElements;
+    std::vector<Runtime::EventSubscription> _soldSubscriptions;
+    bool _closeWasCalled = false;
+    bool _closing = false;
+};
+
+RUNTIME_TYPE_NAME(ShopScreen, "Game.ShopScreen");
+
+}  // namespace Game
