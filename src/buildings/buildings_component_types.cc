@@ -1,5 +1,6 @@
 #include "buildings/buildings_component_types.h"
 
+#include "buildings/resource_seller.h"
 #include "buildings/shop_element.h"
 #include "buildings/skip_button.h"
 #include "buildings/skip_time_widgets.h"
@@ -47,6 +48,10 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<UpgradeControlHandler>();
     ComponentTypes::Register<UpgradeScreenTrigger>();
     ComponentTypes::Register<ShopElement>();
+    ComponentTypes::Register<GameResourceSellerTrigger>();
+    ComponentTypes::Register<ResourceSellerButton>();
+    ComponentTypes::Register<ResourceSellerButtonFactory>();
+    ComponentTypes::Register<ResourceSellerButtonHandler>();
     ComponentTypes::Register<ShopElementFactory>();
 }
 

@@ -11,9 +11,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/vector3.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
+#include "settings/iap_store_bundle_type.h"
 #include "settings/upgrade_type.h"
 
 namespace Engine {
@@ -47,8 +50,27 @@ enum class ConfirmExchangeType {
     MarketSell = 0,
 };
 
+// What a resource seller opens the not-enough screen with; the screen reads the seller's
+// exchange offers from the seller's settings record by `sellerId`.
+struct SellerNotEnoughRequest {
+    std::string sellerId;
+    std::string placement;
+    ResourceType resource = ResourceType::None;
+    IAPStoreBundleType bundleType{};
+    std::string sourceName;
+    std::string rewardedAdPlacement;
+    std::string ticketPlacement;
+    std::string headerKey;
+    std::string descriptionKey;
+    bool differentSaveIdForEachExchange = false;
+};
+
 class BuildingsServices {
 public:
+    // What the player got on a not-enough screen (already credited), and where from.
+    using NotEnoughClosedCallback =
+        std::function<void(const std::vector<ResourceSet>& bought, const std::string& placement)>;
+
     // Told true when a flow that leads the player away starts and ends, false when nothing was
     // shown.
     using NotEnoughCallback = std::function<void(bool)>;
@@ -111,6 +133,27 @@ public:
         if (hidden) {
             hidden(false);
         }
+    }
+
+    // Whether a not-enough screen is open.
+    virtual bool IsNotEnoughScreenOpen() { return false; }
+
+    // The not-enough screen of a resource seller; `closed` hears what the player bought.
+    virtual void ShowSellerNotEnoughScreen(const SellerNotEnoughRequest& request,
+                                           NotEnoughClosedCallback closed) {
+        (void)request;
+        (void)closed;
+    }
+
+    // The live event's seller screen of the seller `sellerId`.
+    virtual void ShowGameEventSellerScreen(const std::string& sellerId) { (void)sellerId; }
+
+    // Pickups of `count` `type` at the hero that only fly to it: the save already holds them.
+    virtual void FlyCreditedPickupsToHero(ResourceType type, int count,
+                                          const std::string& placement) {
+        (void)type;
+        (void)count;
+        (void)placement;
     }
 
     // The interstitial advert of `placement`; `finished` runs exactly once when the advert's

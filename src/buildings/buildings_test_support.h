@@ -103,6 +103,27 @@ public:
 
     void PlayButtonClickFeedback() override { Record("click feedback"); }
 
+    bool IsNotEnoughScreenOpen() override { return notEnoughScreenOpen; }
+
+    void ShowSellerNotEnoughScreen(const SellerNotEnoughRequest& request,
+                                   NotEnoughClosedCallback closed) override {
+        Record("seller not enough " + request.sellerId + " " + request.placement + " "
+               + Runtime::EnumName(request.resource) + " " + request.sourceName + " "
+               + request.rewardedAdPlacement + " " + request.ticketPlacement + " "
+               + request.headerKey + " " + request.descriptionKey);
+        sellerNotEnoughClosed = std::move(closed);
+    }
+
+    void ShowGameEventSellerScreen(const std::string& sellerId) override {
+        Record("seller screen " + sellerId);
+    }
+
+    void FlyCreditedPickupsToHero(ResourceType type, int count,
+                                  const std::string& placement) override {
+        Record("credited pickups " + Runtime::EnumName(type) + " " + std::to_string(count) + " "
+               + placement);
+    }
+
     // Held in `pendingConfirmation` unless `dontShowConfirmation`.
     void ConfirmExchange(ConfirmExchangeType, std::function<void()> confirmed) override {
         if (dontShowConfirmation) {
@@ -140,6 +161,8 @@ public:
 
     int tutorialHides = 0;
     bool dontShowConfirmation = false;
+    bool notEnoughScreenOpen = false;
+    NotEnoughClosedCallback sellerNotEnoughClosed;
     std::function<void()> pendingConfirmation;
     // Interstitials wait in `pendingInterstitials` while set.
     bool holdInterstitials = false;

@@ -24,12 +24,27 @@ UpgradeControlButton::Create(Engine::Ref<Engine::SceneObject> anchor, const std:
     return button;
 }
 
-void HideOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
-                     const Engine::TweenId& owner) {
+namespace {
+
+void ReleaseOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
+                        const Engine::TweenId& owner) {
     button.Processed.Remove(processed);
     Engine::Tweens::Kill(owner);
     Engine::Tweens::Kill(&button);
+}
+
+}  // namespace
+
+void HideOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
+                     const Engine::TweenId& owner) {
+    ReleaseOwnedButton(button, processed, owner);
     button.HideAndDestroy();
+}
+
+void DestroyOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
+                        const Engine::TweenId& owner) {
+    ReleaseOwnedButton(button, processed, owner);
+    button.Destroy();
 }
 
 Engine::Ref<BuildingUpgradeView> BuildingUpgradeView::Create(BuildingUpgradeViewType type,

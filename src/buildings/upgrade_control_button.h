@@ -54,6 +54,10 @@ private:
 void HideOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
                      const Engine::TweenId& owner);
 
+// The same without the hide: the button goes back to its pool at once (a zone being disabled).
+void DestroyOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
+                        const Engine::TweenId& owner);
+
 class UpgradeControlButtonFactory final
     : public Factory<UpgradeControlButtonFactory, UpgradeControlButton> {};
 

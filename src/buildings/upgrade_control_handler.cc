@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "buildings/upgrade_controller.h"
-#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
@@ -85,10 +84,7 @@ void UpgradeControlHandler::OnDisable() {
     ResourceCollectorTrigger::OnDisable();
     _isInteracted = false;
     if (_button) {
-        Engine::Tweens::Kill(this);
-        Engine::Tweens::Kill(_button.Get());
-        _button->Processed.Remove(_processed);
-        _button->Destroy();
+        DestroyOwnedButton(*_button, _processed, this);
         _button = {};
     }
     if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {

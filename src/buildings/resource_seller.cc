@@ -1,0 +1,136 @@
+#include "buildings/resource_seller.h"
+
+#include "buildings/buildings_services.h"
+#include "buildings/upgrade_control_button.h"
+#include "platform/runtime/console.h"
+#include "production/resource_icons.h"
+#include "settings/game_resource_seller_settings.h"
+#include "settings/not_enough_screen_settings.h"
+
+namespace Game {
+
+const std::string& GameResourceSellerTrigger::Id() const {
+    static const std::string kNoId;
+    return _resourceSellerEntity ? _resourceSellerEntity->Id() : kNoId;
+}
+
+ResourceType GameResourceSellerTrigger::ResourceNeeded() const {
+    return _settings != nullptr ? _settings->ResourceNeeded() : ResourceType::None;
+}
+
+void GameResourceSellerTrigger::Awake() {
+    _resourceSellerEntity = SceneObject()->GetComponent<EntityId>();
+    _settings = GameSettings::Get().ResourceSellers().GetSellerSettings(Id());
+    if (_settings == nullptr) {
+        Runtime::Console::LogError("Resource seller '" + Id() + "' has no seller settings.");
+    }
+    if (_buttonHandler) {
+        _buttonHandler->SetSeller(Engine::Ref<GameResourceSellerTrigger>::From(this));
+    }
+}
+
+void GameResourceSellerTrigger::OnInteract() {
+    if (_settings == nullptr) {
+        return;
+    }
+    BuildingsServices& services = BuildingsServices::Current();
+    if (!_settings->UseNotEnoughScreen()) {
+        services.ShowGameEventSellerScreen(Id());
+        return;
+    }
+    if (services.IsNotEnoughScreenOpen()) {
+        return;
+    }
+    SellerNotEnoughRequest request;
+    request.sellerId = Id();
+    request.placement = PLACEMENT;
+    request.resource = _settings->ResourceNeeded();
+    request.bundleType = _settings->BundleType();
+    request.sourceName = "Seller_NotEnoughScreen";
+    request.rewardedAdPlacement = "ad_rewarded_resource_seller";
+    request.ticketPlacement = "resource_seller";
+    request.headerKey = _settings->BaseNotEnoughScreenSettings().HeaderKey();
+    request.descriptionKey = _settings->BaseNotEnoughScreenSettings().DescriptionKey();
+    request.differentSaveIdForEachExchange = _settings->ShouldUseDifferentSaveIdForEachExchange();
+    services.ShowSellerNotEnoughScreen(
+        request, [self = Engine::Ref<GameResourceSellerTrigger>::From(this)](
+                     const std::vector<ResourceSet>& bought, const std::string& placement) {
+            if (self) {
+                self->GrantReward(bought, placement);
+            }
+        });
+}
+
+void GameResourceSellerTrigger::GrantReward(const std::vector<ResourceSet>& bought,
+                                            const std::string& placement) {
+    BuildingsServices& services = BuildingsServices::Current();
+    for (const ResourceSet& set : bought) {
+        services.FlyCreditedPickupsToHero(set.Type(), set.Count(), placement);
+    }
+}
+
+Engine::Ref<ResourceSellerButton>
+ResourceSellerButton::Create(Engine::Ref<Engine::SceneObject> anchor,
+                             GameResourceSellerTrigger& seller) {
+    const Engine::Ref<ResourceSellerButtonFactory>& factory =
+        ResourceSellerButtonFactory::Instance();
+    if (!factory) {
+        return {};
+    }
+    Engine::Ref<ResourceSellerButton> button = factory->Create();
+    if (button->_offerIcon) {
+        SetResourceIcon(*button->_offerIcon, seller.ResourceNeeded());
+    }
+    button->Initialize(std::move(anchor));
+    return button;
+}
+
+Engine::Transform& ResourceSellerButtonHandler::Anchor() {
+    return _anchor ? _anchor->Transform() : Transform();
+}
+
+bool ResourceSellerButtonHandler::IsAvailable() const {
+    return _seller && _seller->Settings() != nullptr && _seller->SceneObject()->ActiveInHierarchy();
+}
+
+void ResourceSellerButtonHandler::OnBeginInteraction(ResourceCollector&) {
+    if (!IsAvailable() || _button) {
+        return;
+    }
+    _button = ResourceSellerButton::Create(_anchor ? _anchor : SceneObject(), *_seller);
+    if (_button) {
+        _processed = _button->Processed.Add([this] { OnButtonProcessed(); });
+    }
+}
+
+void ResourceSellerButtonHandler::OnEndInteraction(ResourceCollector&) {
+    HideButton();
+}
+
+void ResourceSellerButtonHandler::HideButton() {
+    if (!_button) {
+        return;
+    }
+    HideOwnedButton(*_button, _processed, this);
+    _button = {};
+}
+
+void ResourceSellerButtonHandler::OnButtonProcessed() {
+    if (_doHideOnClicked) {
+        HideButton();
+    }
+    if (_seller) {
+        _seller->OnInteract();
+    }
+}
+
+void ResourceSellerButtonHandler::OnDisable() {
+    ResourceCollectorTrigger::OnDisable();
+    if (!_button) {
+        return;
+    }
+    DestroyOwnedButton(*_button, _processed, this);
+    _button = {};
+}
+
+}  // namespace Game

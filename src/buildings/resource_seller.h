@@ -1,0 +1,174 @@
+#pragma once
+
+// A resource seller on an island:
+// - GameResourceSellerTrigger: the seller, named by its EntityId, whose settings record says
+//   whether a tap opens the live event's seller screen or the not-enough screen with the
+//   seller's pack and exchange offers; what the player buys there (already credited) flies to
+//   the hero as pickups. A seller without a record reports it once and does nothing.
+// - ResourceSellerButton: the floating button showing the resource the seller deals in.
+// - ResourceSellerButtonHandler: the zone that shows the button while the player stands in it
+//   and passes a tap to the seller.
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "buildings/world_control_button.h"
+#include "content/factories/factory.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_collector_trigger.h"
+#include "resources/resource_set.h"
+#include "resources/resource_type.h"
+#include "settings/game_settings.h"
+#include "world/entity_id.h"
+#include "world/player_triggers.h"
+
+namespace Game {
+
+// The seasonal looks of the seller's button.
+enum class ResourceSellerButtonStyle : std::int32_t {
+    Default = 0,
+    XMas = 1,
+    Lunar = 2,
+    Valentine = 3,
+    Halloween = 4,
+    Easter = 5,
+    Sakura = 6,
+    July4 = 7,
+    HW24 = 8,
+    Xmas24 = 9,
+};
+
+RUNTIME_ENUM_MEMBERS(ResourceSellerButtonStyle, Default, XMas, Lunar, Valentine, Halloween, Easter,
+                     Sakura, July4, HW24, Xmas24)
+RUNTIME_TYPE_NAME(ResourceSellerButtonStyle, "Game.ResourceSellerButtonStyle");
+
+class ResourceSellerButtonHandler;
+
+class GameResourceSellerTrigger : public PlayerTrigger {
+public:
+    static constexpr const char* PLACEMENT = "resource_seller";
+
+    // The seller's entity id; empty without one.
+    const std::string& Id() const;
+
+    ResourceSellerButtonStyle Type() const { return _buttonHandlerStyle; }
+
+    // The seller's settings record; none when the settings have none for the id.
+    const GameSettings::ResourceSeller* Settings() const { return _settings; }
+
+    // The resource the seller deals in; None without a record.
+    ResourceType ResourceNeeded() const;
+
+    // The seller screen, or by the record the not-enough screen (not while one is open).
+    void OnInteract();
+
+    // Sends what the player bought, already credited, to the hero as pickups.
+    void GrantReward(const std::vector<ResourceSet>& bought, const std::string& placement);
+
+    Engine::Vector3 GetCounterPosition(ResourceType type) const {
+        (void)type;
+        return {};
+    }
+
+    void SetButtonHandler(Engine::Ref<ResourceSellerButtonHandler> handler) {
+        _buttonHandler = std::move(handler);
+    }
+
+    void SetButtonHandlerStyle(ResourceSellerButtonStyle style) { _buttonHandlerStyle = style; }
+
+    template <class Self = GameResourceSellerTrigger>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_buttonHandlerStyle", &Self::_buttonHandlerStyle),
+                          Field("_buttonHandler", &Self::_buttonHandler)};
+    }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Ref<EntityId> _resourceSellerEntity;
+    ResourceSellerButtonStyle _buttonHandlerStyle = ResourceSellerButtonStyle::Default;
+    Engine::Ref<ResourceSellerButtonHandler> _buttonHandler;
+    const GameSettings::ResourceSeller* _settings = nullptr;
+};
+
+class ResourceSellerButton final : public WorldControlButton {
+public:
+    // A shown button from the scene's factory following `anchor`, with the icon of what
+    // `seller` deals in; none without a factory.
+    static Engine::Ref<ResourceSellerButton> Create(Engine::Ref<Engine::SceneObject> anchor,
+                                                    GameResourceSellerTrigger& seller);
+
+    void SetOfferIcon(Engine::Ref<Engine::UI::Image> icon) { _offerIcon = std::move(icon); }
+
+    template <class Self = ResourceSellerButton>
+    static constexpr auto Fields() {
+        return std::tuple_cat(WorldControlButton::Fields<Self>(),
+                              std::tuple{Runtime::Field("_offerIcon", &Self::_offerIcon)});
+    }
+
+private:
+    Engine::Ref<Engine::UI::Image> _offerIcon;
+};
+
+class ResourceSellerButtonFactory final
+    : public Factory<ResourceSellerButtonFactory, ResourceSellerButton> {};
+
+class ResourceSellerButtonHandler : public ResourceCollectorTrigger {
+public:
+    // Where the button floats: the anchor when set, else the handler itself.
+    Engine::Transform& Anchor();
+
+    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
+
+    void SetDoHideOnClicked(bool value) { _doHideOnClicked = value; }
+
+    // Set by the seller when it is created.
+    void SetSeller(Engine::Ref<GameResourceSellerTrigger> seller) { _seller = std::move(seller); }
+
+    // A seller with a record whose object is active.
+    bool IsAvailable() const;
+
+    const Engine::Ref<ResourceSellerButton>& Button() const { return _button; }
+
+    template <class Self = ResourceSellerButtonHandler>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+                              std::tuple{Field("_anchor", &Self::_anchor),
+                                         Field("_doHideOnClicked", &Self::_doHideOnClicked)});
+    }
+
+protected:
+    void OnDisable() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void HideButton();
+    void OnButtonProcessed();
+
+    Engine::Ref<Engine::SceneObject> _anchor;
+    bool _doHideOnClicked = false;
+    Engine::Ref<GameResourceSellerTrigger> _seller;
+    Engine::Ref<ResourceSellerButton> _button;
+    Runtime::EventSubscription _processed;
+};
+
+RUNTIME_TYPE_NAME(GameResourceSellerTrigger, "Game.GameResourceSellerTrigger");
+RUNTIME_TYPE_NAME(ResourceSellerButton, "Game.ResourceSellerButton");
+RUNTIME_TYPE_NAME(ResourceSellerButtonFactory, "Game.ResourceSellerButtonFactory");
+RUNTIME_TYPE_NAME(ResourceSellerButtonHandler, "Game.ResourceSellerButtonHandler");
+
+}  // namespace Game

@@ -1,0 +1,149 @@
+#include "buildings/resource_seller.h"
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "buildings/upgrade_zone_test_support.h"
+#include "platform/runtime/console.h"
+
+namespace Game {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// "pack" sells wood through the not-enough screen, "stall" stone through its own screen.
+std::string SellerSettings() {
+    std::string settings = Testing::kUpgradeSettings;
+    settings.insert(settings.find('{') + 1, R"(
+    "_resourceSellers": {"_sellers": [
+        {"_id": "pack", "_useNotEnoughScreen": true, "_resourceNeeded": "Wood",
+         "_notEnoughSettings": {"_headerKey": "seller_header", "_descriptionKey": "seller_text"}},
+        {"_id": "stall", "_resourceNeeded": "Stone"}]},)");
+    return settings;
+}
+
+class ResourceSellerTest : public Testing::UpgradeZonesTest {
+protected:
+    ResourceSellerTest() { StartZones(SellerSettings()); }
+
+    // A seller named `id` with its button zone.
+    void NewSeller(const std::string& id) {
+        handler = NewZone<ResourceSellerButtonHandler>("SellerZone");
+        auto object = Engine::SceneObject::Create("Seller");
+        object->SetActive(false);
+        object->AddComponent<EntityId>()->SetId(id);
+        seller = object->AddComponent<GameResourceSellerTrigger>();
+        seller->SetButtonHandler(handler);
+        object->SetActive(true);
+        handler->SceneObject()->SetActive(true);
+        StepFrame();
+    }
+
+    void AddButtonFactory() {
+        auto templates = Engine::SceneObject::Create("SellerTemplates");
+        templates->SetActive(false);
+        auto object = Element("SellerButton", templates->Transform());
+        auto root = Element("Root", object->Transform());
+        auto button = object->AddComponent<ResourceSellerButton>();
+        button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
+                         object->AddComponent<Engine::UI::Button>());
+        Engine::SceneObject::Create("SellerButtons")
+            ->AddComponent<ResourceSellerButtonFactory>()
+            ->SetTemplate(button);
+    }
+
+    Engine::Ref<ResourceSellerButtonHandler> handler;
+    Engine::Ref<GameResourceSellerTrigger> seller;
+};
+
+TEST_F(ResourceSellerTest, TheRecordChoosesTheSellersScreen) {
+    struct Case {
+        const char* name;
+        std::string id;
+        bool notEnoughOpen;
+        std::vector<std::string> shown;
+    };
+
+    const std::vector<Case> cases = {
+        {"the live event's seller screen", "stall", false, {"seller screen stall"}},
+        {"the not-enough screen",
+         "pack",
+         false,
+         {"seller not enough pack resource_seller Wood Seller_NotEnoughScreen "
+          "ad_rewarded_resource_seller resource_seller seller_header seller_text"}},
+        {"not while a not-enough screen is open", "pack", true, {}},
+        {"a seller without a record", "nobody", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartZones(SellerSettings());
+        Runtime::ConsoleCapture console;
+        NewSeller(c.id);
+        buildings->notEnoughScreenOpen = c.notEnoughOpen;
+        seller->OnInteract();
+        EXPECT_EQ(*trace, c.shown);
+        EXPECT_EQ(seller->Settings() == nullptr, c.id == "nobody");
+        const std::vector<std::string> errors = console.Messages();
+        if (c.id == "nobody") {
+            EXPECT_THAT(errors, ElementsAre("Resource seller 'nobody' has no seller settings."));
+        }
+    }
+}
+
+TEST_F(ResourceSellerTest, BoughtPickupsOnlyFlyToTheHero) {
+    NewSeller("pack");
+    seller->OnInteract();
+    ASSERT_TRUE(buildings->sellerNotEnoughClosed);
+    trace->clear();
+    buildings->sellerNotEnoughClosed({}, "resource_seller");
+    EXPECT_THAT(*trace, IsEmpty());
+    buildings->sellerNotEnoughClosed(
+        {ResourceSet::Create(ResourceType::Wood, 3), ResourceSet::Create(ResourceType::Stone, 2)},
+        "resource_seller_pack");
+    EXPECT_THAT(*trace, ElementsAre("credited pickups Wood 3 resource_seller_pack",
+                                    "credited pickups Stone 2 resource_seller_pack"));
+    EXPECT_EQ(Held(ResourceType::Wood), 0);  // the screen credited them, not the seller
+}
+
+TEST_F(ResourceSellerTest, TheZonesButtonPassesATapToAnActiveSellerWithARecord) {
+    struct Case {
+        const char* name;
+        std::string id;
+        bool sellerActive;
+        bool hideOnClicked;
+        bool button;
+    };
+
+    const std::vector<Case> cases = {
+        {"a seller", "stall", true, false, true},
+        {"a seller whose button hides on a tap", "stall", true, true, true},
+        {"an inactive seller", "stall", false, false, false},
+        {"a seller without a record", "nobody", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartZones(SellerSettings());
+        AddButtonFactory();
+        NewSeller(c.id);
+        handler->SetDoHideOnClicked(c.hideOnClicked);
+        seller->SceneObject()->SetActive(c.sellerActive);
+        Walk(10);
+        ASSERT_EQ(static_cast<bool>(handler->Button()), c.button);
+        if (!c.button) {
+            continue;
+        }
+        handler->Button()->Processed.Raise();
+        EXPECT_THAT(*trace, Contains("seller screen stall"));
+        EXPECT_EQ(static_cast<bool>(handler->Button()), !c.hideOnClicked);
+        Walk(-10);
+        EXPECT_FALSE(handler->Button());
+    }
+}
+
+}  // namespace
+}  // namespace Game
