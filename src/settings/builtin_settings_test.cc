@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/console.h"
+#include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 #include "settings/reward_chests_settings.h"
+#include "settings/shop_settings.h"
 
 namespace Game {
 namespace {
@@ -53,6 +55,18 @@ TEST_F(BuiltInSettingsTest, TheFirstIslandPlaysOnItsOwnData) {
         }
     }
     EXPECT_GT(settings->GetXPForProduct("Level_Bridge_1"), 0);
+}
+
+TEST_F(BuiltInSettingsTest, TheMarketAndTheSellerHaveTheirData) {
+    EXPECT_GT(settings->BlackMarketFactor(), 0);
+    EXPECT_FALSE(settings->GetResourceExchangeRates().empty());
+    for (const ResourceExchangeRate& rate : settings->GetResourceExchangeRates()) {
+        EXPECT_GT(rate.Count(), 0);
+    }
+    const GameSettings::ResourceSeller* seller =
+        settings->ResourceSellers().GetSellerSettings("wood_seller");
+    ASSERT_NE(seller, nullptr);
+    EXPECT_FALSE(seller->ExchangeRates().empty());
 }
 
 TEST_F(BuiltInSettingsTest, UpgradesNameOnlyDescribedTypes) {
