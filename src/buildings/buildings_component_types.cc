@@ -1,5 +1,6 @@
 #include "buildings/buildings_component_types.h"
 
+#include "buildings/exchange_elements.h"
 #include "buildings/resource_seller.h"
 #include "buildings/shop_element.h"
 #include "buildings/skip_button.h"
@@ -49,6 +50,9 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<UpgradeScreenTrigger>();
     ComponentTypes::Register<ShopElement>();
     ComponentTypes::Register<GameResourceSellerTrigger>();
+    ComponentTypes::Register<ExchangeElement>();
+    ComponentTypes::Register<ExchangeShellElement>();
+    ComponentTypes::Register<CurrencyButtonView>();
     ComponentTypes::Register<ResourceSellerButton>();
     ComponentTypes::Register<ResourceSellerButtonFactory>();
     ComponentTypes::Register<ResourceSellerButtonHandler>();

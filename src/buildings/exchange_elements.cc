@@ -1,0 +1,88 @@
+#include "buildings/exchange_elements.h"
+
+#include <memory>
+
+#include "buildings/buildings_services.h"
+#include "production/resource_icons.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "save/player_storage.h"
+
+namespace Game {
+
+void PricedExchangeElement::InitializeRate(const ResourceKindExchangeRate& rate) {
+    _resourceTypeFrom = rate.TypeFrom();
+    _resourceTypeTo = rate.TypeTo();
+    _price = rate.Price();
+    if (_icon) {
+        SetResourceIcon(*_icon, _resourceTypeTo);
+    }
+    if (!_resourceButton) {
+        return;
+    }
+    _resourceButton->SuccessPurchase.Remove(_paid);
+    _resourceButton->NotEnough.Remove(_notEnough);
+    _paid = _resourceButton->SuccessPurchase.Add([this] { OnPaid(); });
+    _notEnough = _resourceButton->NotEnough.Add([this](ResourceType, int) { OnNotEnough(); });
+    _resourceButton->Initialize(_resourceTypeFrom, _price, _placement);
+}
+
+void PricedExchangeElement::OnPaid() {
+    BuildingsServices::Current().PlayResourceSpendFeedback(_resourceTypeFrom);
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), _resourceTypeTo, 1,
+                                _placement, true);
+    }
+}
+
+void PricedExchangeElement::OnNotEnough() {
+    GameSaveServices::Current().ShowAlert(NotEnoughAlertKey, 0.8f);
+    BuildingsServices::Current().PlayButtonClickFeedback();
+}
+
+void CurrencyButtonView::Init(int currencyType, int cost) {
+    _currencyType = currencyType;
+    _cost = cost;
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    SetIsActive(save && save->GetCurrency(currencyType) >= cost);
+}
+
+void CurrencyButtonView::SetIsActive(bool value) {
+    if (value == _isActive) {
+        return;
+    }
+    _isActive = value;
+    Recolour();
+}
+
+void CurrencyButtonView::OnEnable() {
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->CurrencyChanged.Add(this, &CurrencyButtonView::OnCurrencyChanged);
+    }
+}
+
+void CurrencyButtonView::OnDisable() {
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->CurrencyChanged.Remove(this, &CurrencyButtonView::OnCurrencyChanged);
+    }
+}
+
+void CurrencyButtonView::OnCurrencyChanged(int type, int total, int, const std::string&) {
+    if (type == _currencyType) {
+        SetIsActive(total >= _cost);
+    }
+}
+
+void CurrencyButtonView::Recolour() {
+    const auto paint = [](const Engine::Ref<Engine::UI::Graphic>& layer,
+                          const Engine::Color& color) {
+        if (layer) {
+            layer->SetColor(color);
+        }
+    };
+    paint(_look.view, _isActive ? _look.activeFrontColor : _look.inactiveFrontColor);
+    paint(_look.back, _isActive ? _look.activeBackColor : _look.inactiveBackColor);
+    paint(_look.back2, _isActive ? _look.activeBack2Color : _look.inactiveBack2Color);
+}
+
+}  // namespace Game
