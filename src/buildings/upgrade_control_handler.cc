@@ -109,6 +109,10 @@ void UpgradeControlHandler::StartUpgrading(const TimeContainer& timer) {
 }
 
 void UpgradeControlHandler::StopUpgrading() {
+    // The save frees a completed upgrade's timer: the bar must not read it again.
+    if (_upgradeTimeProgressBar) {
+        _upgradeTimeProgressBar->Initialize(nullptr);
+    }
     if (_view) {
         _view->Destroy();
         _view = {};

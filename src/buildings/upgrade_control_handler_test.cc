@@ -187,6 +187,8 @@ TEST_F(UpgradeControlHandlerTest, WorkerUpgradesJoinOnTheirTabOnceTheFirstIsUnlo
         if (!c.listed.empty()) {
             EXPECT_EQ(views.tabController->SelectedTabIndex(), c.tab);
         }
+        views.closeButton->OnClick.Raise();
+        StepFrames(3, 0.2f);
     }
 }
 
