@@ -14,6 +14,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scriptable_object.h"
 #include "platform/engine/texture.h"
+#include "platform/engine/vector2.h"
 #include "platform/engine/vector4.h"
 #include "platform/runtime/type_info.h"
 
@@ -82,6 +83,11 @@ public:
 
     std::vector<float> GetFloatArray(int id) const { return Get(id).floats; }
 
+    // Where the texture of property `id` starts, in texture units (scrolls a rope's pattern).
+    Vector2 GetTextureOffset(int id) const { return Get(id).textureOffset; }
+
+    void SetTextureOffset(int id, const Vector2& offset) { _properties[id].textureOffset = offset; }
+
     void SetFloatArray(int id, std::vector<float> values) {
         _properties[id].floats = std::move(values);
     }
@@ -95,6 +101,7 @@ private:
         Ref<Texture2D> texture;
         std::vector<Color> colors;
         std::vector<float> floats;
+        Vector2 textureOffset;
     };
 
     const Property& Get(int id) const {

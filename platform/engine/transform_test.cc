@@ -1,5 +1,6 @@
 #include "platform/engine/transform.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,29 @@ TEST_F(TransformTest, FindsChildrenByPath) {
     EXPECT_EQ(Parent().Find("Child"), &Child());
     EXPECT_EQ(Parent().Find("Hand"), nullptr);
     EXPECT_EQ(Parent().Find("Child/Foot"), nullptr);
+}
+
+TEST_F(TransformTest, EveryWorldPoseWriteIsAChangeTheChildrenSeeToo) {
+    struct Case {
+        const char* name;
+        void (*write)(Transform&);
+    };
+
+    // Readers that cache poses (the physics world) compare these stamps.
+    for (const Case& c :
+         {Case{"position", [](Transform& t) { t.SetPosition({1, 2, 3}); }},
+          Case{"rotation", [](Transform& t) { t.SetRotation(Quaternion::Euler(0, 30, 0)); }},
+          Case{"forward", [](Transform& t) { t.SetForward({1, 0, 0}); }},
+          Case{"both", [](Transform& t) {
+                   t.SetPositionAndRotation({0, 1, 0}, Quaternion::Euler(10, 0, 0));
+               }}}) {
+        SCOPED_TRACE(c.name);
+        const std::uint64_t parent = Parent().WorldChangeStamp();
+        const std::uint64_t child = Child().WorldChangeStamp();
+        c.write(Parent());
+        EXPECT_GT(Parent().WorldChangeStamp(), parent);
+        EXPECT_GT(Child().WorldChangeStamp(), child);
+    }
 }
 
 TEST_F(TransformTest, MovesAndTurnsInTheirFrames) {

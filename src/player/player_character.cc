@@ -13,6 +13,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/process_resets.h"
+#include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
 #include "player/player_services.h"
 #include "save/game_save_data.h"
@@ -91,6 +92,9 @@ void PlayerCharacter::Awake() {
         _characterHealth->Attacked.Add(this, &PlayerCharacter::OnHealthAttacked);
     }
     _descriptor = GameSettings::Get().GetPlayerCharacterDescriptor();
+    if (_attack) {
+        _attack->CriticalValue = _descriptor.CriticalValue();
+    }
 }
 
 void PlayerCharacter::OnHealthAttacked(const CharacterHealth::AttackerRef&, DamageSourceType,
@@ -115,6 +119,11 @@ void PlayerCharacter::OnEnable() {
                 _characterHealthRestore->SetValue(value);
             }
         });
+        if (_attack) {
+            bind(values->AttackPower(), [this](float value) { _attack->SetHeroDamage(value); });
+            bind(values->AttackCriticalChance(),
+                 [this](float value) { _attack->CriticalChance = value; });
+        }
         bind(values->DodgeChance(),
              [this](float value) { _characterHealth->SetDodgeChance(value); });
         bind(values->VampirismChance(),
@@ -421,6 +430,9 @@ Engine::Routine PlayerCharacter::RollRoutine() {
         _immunityBeforeRoll = _characterHealth->DamageImmune();
     }
     _characterHealth->SetDamageImmune(DamageSourceType::All);
+    if (_attack) {
+        _attack->StopAttack();
+    }
     co_yield nullptr;
     _roll = true;
     _rollAction = true;
@@ -429,6 +441,9 @@ Engine::Routine PlayerCharacter::RollRoutine() {
     _roll = false;
     co_yield Engine::WaitForSeconds{_descriptor.AttackDelaAfterRoll()};
     EndRoll();
+    if (_attack) {
+        _attack->TryStartAttack();
+    }
 }
 
 void PlayerCharacter::EndRoll() {
@@ -527,6 +542,9 @@ void PlayerCharacter::FixedUpdate() {
                                 : speed * _moveDirection.Magnitude() / agentSpeed);
     }
     _canAttack = !(moving || _rollAction || _frozen) && !_isMovementBlocked;
+    if (_attack) {
+        _attack->CanAttack = _canAttack;
+    }
 }
 
 void PlayerCharacter::RestoreHealthAndHideHealthBar() {

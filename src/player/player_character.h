@@ -43,6 +43,7 @@
 namespace Game {
 
 class BaseValueContainer;
+class PlayerCharacterAttack;
 
 enum class PlayerWalkingState : std::int32_t {
     Default = 0,  // on foot
@@ -147,6 +148,11 @@ public:
                   Engine::Ref<CharacterAnimator> animator, Engine::Ref<CharacterHealth> health,
                   Engine::Ref<CharacterHealthRestore> healthRestore);
 
+    // The attack the hero's state, values and roll drive (none on heroes that do not fight).
+    void SetAttack(Engine::Ref<PlayerCharacterAttack> attack) { _attack = std::move(attack); }
+
+    const Engine::Ref<PlayerCharacterAttack>& Attack() const { return _attack; }
+
     void SetEffects(Engine::Ref<Engine::SceneObject> walkVfx,
                     Engine::Ref<Engine::SceneObject> swimVfx,
                     Engine::Ref<Engine::SceneObject> fishingTrigger);
@@ -161,6 +167,7 @@ public:
                        Field("_animator", &Self::_animator),
                        Field("_characterHealth", &Self::_characterHealth),
                        Field("_characterHealthRestore", &Self::_characterHealthRestore),
+                       Field("_attack", &Self::_attack),
                        Field("_characterColliderRadius", &Self::_characterColliderRadius),
                        Field("_characterColliderHeight", &Self::_characterColliderHeight),
                        Field("_walkVfx", &Self::_walkVfx), Field("_swimVfx", &Self::_swimVfx),
@@ -196,6 +203,7 @@ private:
     Engine::Ref<CharacterAnimator> _animator;
     Engine::Ref<CharacterHealth> _characterHealth;
     Engine::Ref<CharacterHealthRestore> _characterHealthRestore;
+    Engine::Ref<PlayerCharacterAttack> _attack;
     float _characterColliderRadius = 0.5f;
     float _characterColliderHeight = 2;
     Engine::Ref<Engine::SceneObject> _walkVfx;

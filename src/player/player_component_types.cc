@@ -2,6 +2,12 @@
 
 #include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/line_renderer.h"
+#include "platform/engine/material.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/trail_renderer.h"
+#include "player/aim_shapes.h"
 #include "player/attack_feedbacks.h"
 #include "player/character_animator.h"
 #include "player/character_audio_emitter.h"
@@ -9,11 +15,17 @@
 #include "player/character_health.h"
 #include "player/character_health_trigger.h"
 #include "player/character_motor.h"
+#include "player/character_tool.h"
+#include "player/character_weapon.h"
+#include "player/damage_zones.h"
 #include "player/emoji.h"
 #include "player/fish_set.h"
+#include "player/grenades.h"
 #include "player/health_bar.h"
 #include "player/player_character.h"
+#include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
+#include "player/projectiles.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 
@@ -48,8 +60,48 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<BossAttackFeedback>();
     ComponentTypes::Register<CthulhuAttackFeedback>();
     ComponentTypes::Register<StoneGolemAttackFeedback>();
+    ComponentTypes::Register<Engine::TrailRenderer>();
+    ComponentTypes::Register<Engine::LineRenderer>();
+    ComponentTypes::Register<Engine::SpriteRenderer>();
+    ComponentTypes::Register<CharacterTool>();
+    ComponentTypes::Register<CharacterToolController>();
+    ComponentTypes::Register<CharacterWeapon>();
+    ComponentTypes::Register<CharacterWeaponView>();
+    ComponentTypes::Register<CharacterWeaponViewFactory>();
+    ComponentTypes::Register<PlayerCharacterAttack>();
+    ComponentTypes::Register<PlayerAttackTrigger>();
+    ComponentTypes::Register<TriggerBound>();
+    ComponentTypes::Register<SimpleCharacterHealthTrigger>();
+    ComponentTypes::Register<DamageZone>();
+    ComponentTypes::Register<HitDamageZone>();
+    ComponentTypes::Register<BaseAimLine>();
+    ComponentTypes::Register<BaseAimMultyLine>();
+    ComponentTypes::Register<EnemyAimCircle>();
+    ComponentTypes::Register<EnemyAimLine>();
+    ComponentTypes::Register<EnemyAttackLine>();
+    ComponentTypes::Register<ProjectilesFactory>();
+    ComponentTypes::Register<Projectile>();
+    ComponentTypes::Register<MultyTargetProjectile>();
+    ComponentTypes::Register<RaycastProjectile>();
+    ComponentTypes::Register<FanProjectileSet>();
+    ComponentTypes::Register<DamageZoneProjectile>();
+    ComponentTypes::Register<HookProjectile>();
+    ComponentTypes::Register<Grenade>();
+    ComponentTypes::Register<ProjectileGrenade>();
+    ComponentTypes::Register<DropProjectile>();
+    ComponentTypes::Register<StaticGrenadeSet>();
+    ComponentTypes::Register<BallisticGrenadeView>();
+    ComponentTypes::Register<JumpGrenadeView>();
+    ComponentTypes::Register<MeteoriteGrenadeView>();
     ComponentTypes::Register<Loomwork::UI::RoundedRectFillImage>();
     ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
+    // The built-in materials of boosted tools and hidden outlines.
+    for (const char* path : {CharacterTool::GoldMaterialPath, "TransparentMaterial"}) {
+        if (!Engine::Resources::IsRegistered(path)) {
+            Engine::Resources::Register(path,
+                                        [path] { return Engine::Material::Create(path).Shared(); });
+        }
+    }
 }
 
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/runtime/process_resets.h"
+
 namespace Game {
 
 namespace {
@@ -11,7 +13,18 @@ std::shared_ptr<PlayerServices>& Registered() {
     return services;
 }
 
+Runtime::Event<>& EnemyCountChangedEvent() {
+    static Runtime::Event<> event;
+    return event;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { EnemyCountChangedEvent().Clear(); });
+
 }  // namespace
+
+Runtime::Event<>& PlayerServices::EnemyCountChanged() {
+    return EnemyCountChangedEvent();
+}
 
 PlayerServices& PlayerServices::Current() {
     static PlayerServices absent;

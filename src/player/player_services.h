@@ -2,7 +2,8 @@
 
 // What the hero's and the fighters' components ask of areas that are not built yet or sit above
 // this one: the world's pooled effects and the game camera's shake, the floating damage counters,
-// the HUD task cards, the feedback library's sounds and the enemy type of an AI character. The
+// the HUD task cards, the feedback library's sounds and hits, the enemy type of an AI character,
+// whether any enemy is active, and the tool boost offers. The
 // base answers mean "not there": nothing is shown or played and no object is an enemy. The later
 // areas (or a test) register an implementation.
 
@@ -17,8 +18,11 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/event.h"
 #include "player/step_feedback.h"
+#include "settings/bullet_type.h"
 #include "settings/player_character_types.h"
+#include "settings/upgrade_type.h"
 #include "world/custom_vfx_type.h"
 #include "world/shake_type.h"
 
@@ -32,6 +36,19 @@ class RectTransform;
 }  // namespace Engine
 
 namespace Game {
+
+// The timed tool boosts that turn a tool gold while one of its upgrade type runs.
+class IToolBoostOffers {
+public:
+    // (type, seconds left)
+    Runtime::Event<UpgradeType, float> OfferCreated;
+    Runtime::Event<UpgradeType> OfferExpired;
+
+    virtual bool HasActive(UpgradeType type) const = 0;
+
+protected:
+    ~IToolBoostOffers() = default;
+};
 
 class PlayerServices {
 public:
@@ -103,6 +120,30 @@ public:
     // Shows the story start screen when it is due, and calls back when it closed (at once when
     // it is not shown).
     virtual void TryShowStartReverie(std::function<void()> closed) { closed(); }
+
+    // The feedback of a character stepping on a trap or standing in a damage zone.
+    virtual void PlayTrapHit() {}
+
+    // An arrow's impact at a world position (a pooled audio point there plays it).
+    virtual void PlayArrowHit(const Engine::Vector3& position) { (void)position; }
+
+    // The hero's melee swing with a sword, axe or hammer.
+    virtual void PlayHitAttack() {}
+
+    // The launch sound of a projectile of `type`, heard at the attacker.
+    virtual void PlayCreateProjectile(BulletType type, const Engine::Vector3& position) {
+        (void)type;
+        (void)position;
+    }
+
+    // Whether any enemy is active on the level; EnemyCountChanged tells when that may change.
+    virtual bool AnyActiveEnemy() { return false; }
+
+    // Raised by the enemies' area when an enemy becomes active or goes.
+    static Runtime::Event<>& EnemyCountChanged();
+
+    // The running tool boosts; none without them.
+    virtual IToolBoostOffers* ToolBoostOffers() { return nullptr; }
 
     // The enemy type's name of the AI enemy on `object`; none when it carries none.
     virtual std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) {

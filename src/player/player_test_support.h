@@ -68,6 +68,26 @@ public:
     int runLevels = 0;
     // Enemy type names by object name.
     std::map<std::string, std::string> enemyTypes;
+    int trapHits = 0;
+    int hitAttacks = 0;
+    std::vector<Engine::Vector3> arrowHits;
+    std::vector<BulletType> launches;
+    bool anyActiveEnemy = false;
+    IToolBoostOffers* toolBoosts = nullptr;
+
+    void PlayTrapHit() override { ++trapHits; }
+
+    void PlayHitAttack() override { ++hitAttacks; }
+
+    void PlayArrowHit(const Engine::Vector3& position) override { arrowHits.push_back(position); }
+
+    void PlayCreateProjectile(BulletType type, const Engine::Vector3&) override {
+        launches.push_back(type);
+    }
+
+    bool AnyActiveEnemy() override { return anyActiveEnemy; }
+
+    IToolBoostOffers* ToolBoostOffers() override { return toolBoosts; }
 
     void CreateVfx(CustomVfxType type, const Engine::Vector3& position,
                    const Engine::Quaternion&) override {

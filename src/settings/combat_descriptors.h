@@ -21,6 +21,23 @@ public:
 
     float LifeTime() const { return _lifeTime; }
 
+    // The same shot of another kind.
+    [[nodiscard]] ProjectileDescriptor CopyWith(BulletType type) const {
+        ProjectileDescriptor copy = *this;
+        copy._type = type;
+        return copy;
+    }
+
+    static ProjectileDescriptor Create(BulletType type, float speed, float aimSpeed,
+                                       float lifeTime) {
+        ProjectileDescriptor descriptor;
+        descriptor._type = type;
+        descriptor._speed = speed;
+        descriptor._aimSpeed = aimSpeed;
+        descriptor._lifeTime = lifeTime;
+        return descriptor;
+    }
+
     template <class Self = ProjectileDescriptor>
     static constexpr auto Fields() {
         using Runtime::Field;

@@ -69,6 +69,11 @@ EnemySettings::GrenadeDescriptor EnemySettings::GetGrenadeDescriptor(BulletType 
     return grenade == nullptr ? GrenadeDescriptor::Create(type) : *grenade;
 }
 
+const EnemySettings::GrenadeDescriptor*
+EnemySettings::FindGrenadeDescriptor(BulletType type) const {
+    return FirstOfType(_grenades, type);
+}
+
 const EnemySettings::DungeonTrapDescriptor*
 EnemySettings::GetDangeonTrapDescriptor(DungeonTrapType type) const {
     return FirstOfType(_traps, type);

@@ -329,6 +329,9 @@ public:
     // The entry of the type, else a new one with the defaults (never null).
     GrenadeDescriptor GetGrenadeDescriptor(BulletType type) const;
 
+    // The entry of the type, or null when the settings have none.
+    const GrenadeDescriptor* FindGrenadeDescriptor(BulletType type) const;
+
     const DungeonTrapDescriptor* GetDangeonTrapDescriptor(DungeonTrapType type) const;
 
     const SpriteReference* GetEnemyIcon(AIEnemyType type) const;

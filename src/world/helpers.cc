@@ -1,13 +1,16 @@
 #include "world/helpers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "world/object_layer.h"
 
@@ -140,6 +143,28 @@ std::vector<Engine::Vector3> DistributeAsFan(int count, float radius, float angl
                          * radius);
     }
     return points;
+}
+
+void ReplaceRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer,
+                            const Engine::Ref<Engine::Material>& material) {
+    if (!renderer) {
+        return;
+    }
+    std::vector<Engine::Ref<Engine::Material>> materials = renderer->SharedMaterials();
+    for (Engine::Ref<Engine::Material>& slot : materials) {
+        if (!slot) {
+            continue;
+        }
+        std::string name = slot->Name();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name.find_first_not_of(" \t\n\r") != std::string::npos
+            && name.find("stroke") != std::string::npos) {
+            slot = material;
+            renderer->SetSharedMaterials(std::move(materials));
+            return;
+        }
+    }
 }
 
 }  // namespace Game::Helpers

@@ -17,10 +17,16 @@
 #include "extensions/core/array_extensions.h"
 #include "platform/engine/bounds.h"
 #include "platform/engine/component.h"
+#include "platform/engine/material.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector2.h"
 #include "platform/engine/vector3.h"
 #include "settings/random_by_weight.h"
+
+namespace Engine {
+class Renderer;
+}
 
 namespace Game::Helpers {
 
@@ -202,5 +208,10 @@ std::vector<Engine::Vector3> DistributeInCircle(int count, float radius, bool ad
 // count of 0 or less or a negative angle; `count` points at -angle/2 for an angle of 0.
 std::vector<Engine::Vector3> DistributeAsFan(int count, float radius, float angle,
                                              const Engine::Vector3& forward);
+
+// Puts `material` in place of the first outline material of a live renderer (the first present
+// one whose lower-cased, non-blank name contains "stroke"); a renderer without one is left alone.
+void ReplaceRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer,
+                            const Engine::Ref<Engine::Material>& material);
 
 }  // namespace Game::Helpers

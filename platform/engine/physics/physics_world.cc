@@ -108,6 +108,8 @@ struct World::Impl {
         bool dirty = true;
         // Set while the collider is a child of a moving body's compound shape.
         Body* owner = nullptr;
+        // Set while the collider is a trigger that a moving body carries.
+        Body* carrier = nullptr;
         btTransform childPose;
         // Set while the collider is an object of its own in the world.
         std::unique_ptr<btCollisionObject> object;
@@ -122,6 +124,9 @@ struct World::Impl {
         std::unique_ptr<btCompoundShape> compound;
         std::unique_ptr<btRigidBody> rigid;
         std::vector<Entry*> children;
+        // Its trigger colliders: objects of their own that follow it. A body that carries only
+        // triggers still moves (a flying projectile), with no shape of its own.
+        std::vector<Entry*> triggers;
         // The transform's stamp after the last write-back; another stamp means it was moved.
         std::uint64_t writtenStamp = 0;
         int layer = 0;
@@ -355,6 +360,10 @@ struct World::Impl {
             DropBodyObject(*entry.owner);
             entry.owner = nullptr;
         }
+        if (entry.carrier != nullptr) {
+            std::erase(entry.carrier->triggers, &entry);
+            entry.carrier = nullptr;
+        }
     }
 
     // Takes a moving body out of Bullet; it is rebuilt from its children at the next sync.
@@ -406,6 +415,10 @@ struct World::Impl {
         for (Entry* child : std::vector(body->children)) {
             Detach(*child);
         }
+        for (Entry* trigger : body->triggers) {
+            trigger->carrier = nullptr;
+            trigger->dirty = true;
+        }
         DropBodyObject(*body);
         bodyOf.erase(it);
         std::erase_if(bodies, [body](const auto& each) { return each.get() == body; });
@@ -454,6 +467,12 @@ struct World::Impl {
             body.children.push_back(&entry);
             entry.owner = &body;
             return;
+        }
+        if (entry.kind == BodyKind::Dynamic && entry.trigger) {
+            Body& carrier = BodyFor(*entry.body);
+            carrier.triggers.push_back(&entry);
+            entry.carrier = &carrier;
+            structureDirty = true;
         }
         entry.object = std::make_unique<btCollisionObject>();
         entry.object->setCollisionShape(entry.shape.get());
@@ -679,7 +698,7 @@ struct World::Impl {
     }
 
     void SyncBody(Body& body) {
-        if (body.children.empty()) {
+        if (body.children.empty() && body.triggers.empty()) {
             if (body.rigid != nullptr) {
                 DropBodyObject(body);
             }

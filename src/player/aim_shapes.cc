@@ -1,0 +1,133 @@
+#include "player/aim_shapes.h"
+
+#include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+#include "player/character_health_trigger.h"
+#include "settings/enemy_settings.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+namespace {
+
+// The next step of a wind-up of `time` seconds; one of 0 or less is over at once.
+float Advance(float t, float time) {
+    return time > 0 ? t + Engine::Time::DeltaTime() / time : 1.0f;
+}
+
+}  // namespace
+
+void BaseAimLine::OnEnable() {
+    _available = GameSettings::IsReady() && GameSettings::Get().GetEnemySettings().EnemyVoidZones();
+    Enable(false);
+}
+
+void BaseAimLine::Enable(bool value) {
+    for (const auto& sprite : {_foreground, _background}) {
+        if (sprite) {
+            sprite->SetEnabled(value && _available);
+        }
+    }
+    UpdateFill(0);
+}
+
+void BaseAimLine::UpdateFill(float fill) {
+    if (!_available || !_foreground || !_background) {
+        return;
+    }
+    const float height = _background->Size().y;
+    _foreground->SetSize({_foreground->Size().x, height * fill});
+    Engine::Transform& transform = _foreground->Transform();
+    Engine::Vector3 position = transform.LocalPosition();
+    position.y = (fill - 1) * 0.5f * height;
+    transform.SetLocalPosition(position);
+}
+
+void BaseAimLine::UpdateAim(float distance) {
+    if (!_available || !_background) {
+        return;
+    }
+    _background->SetSize({_background->Size().x, _scale * distance});
+    Engine::Transform& transform = _background->Transform();
+    Engine::Vector3 position = transform.LocalPosition();
+    position.z = distance * 0.5f;
+    transform.SetLocalPosition(position);
+}
+
+void BaseAimLine::UpdateAim(const Engine::Vector3& point) {
+    if (_available) {
+        UpdateAim(Engine::Vector3::Distance(Transform().Position(), point));
+    }
+}
+
+Engine::Routine BaseAimMultyLine::BeginAttack(float time) {
+    ForEachAimLine([](BaseAimLine& line) { line.Enable(true); });
+    float t = 0;
+    while (t < 1) {
+        t = Advance(t, time);
+        ForEachAimLine([t](BaseAimLine& line) { line.UpdateFill(t); });
+        co_yield nullptr;
+    }
+    ForEachAimLine([](BaseAimLine& line) { line.Enable(false); });
+}
+
+void EnemyAimCircle::SetParts(Engine::Ref<Engine::SceneObject> indicator,
+                              Engine::Ref<Engine::SceneObject> dot,
+                              Engine::Ref<CharacterHealthTrigger> attackTrigger) {
+    _explosionIndicator = std::move(indicator);
+    _explosionIndicatorDot = std::move(dot);
+    _attackTrigger = std::move(attackTrigger);
+}
+
+void EnemyAimCircle::Enable(bool value) {
+    if (value) {
+        Transform().SetLocalScale(Engine::Vector3::One()
+                                  * (_attackTrigger ? _attackTrigger->Radius() : 1.0f));
+    }
+    if (_explosionIndicator) {
+        _explosionIndicator->SetActive(value);
+    }
+}
+
+Engine::Routine EnemyAimCircle::BeginAttack(float time) {
+    Enable(true);
+    float t = 0;
+    while (t < 1) {
+        t = Advance(t, time);
+        if (_explosionIndicatorDot) {
+            _explosionIndicatorDot->Transform().SetLocalScale(Engine::Vector3::One() * t);
+        }
+        co_yield nullptr;
+    }
+    Enable(false);
+}
+
+void EnemyAimLine::Enable(bool value) {
+    if (_aimLine) {
+        _aimLine->Enable(value);
+    }
+}
+
+void EnemyAimLine::UpdateAim(float distance) {
+    if (_aimLine) {
+        _aimLine->UpdateAim(distance);
+    }
+}
+
+Engine::Routine EnemyAimLine::BeginAttack(float time) {
+    Enable(true);
+    float t = 0;
+    while (t < 1) {
+        t = Advance(t, time);
+        if (_aimLine) {
+            if (_trigger && !_trigger->Targets().empty() && _trigger->Targets().front()) {
+                _aimLine->UpdateAim(_trigger->Targets().front()->Transform().Position());
+            }
+            _aimLine->UpdateFill(t);
+        }
+        co_yield nullptr;
+    }
+    Enable(false);
+}
+
+}  // namespace Game
