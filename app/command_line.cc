@@ -120,6 +120,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
         ->check([](const std::string& text) {
             return ParseScreenSize(text) ? std::string() : "two positive numbers as 1080x2340";
         });
+    app.add_flag("--fight", options.fight,
+                 "After the start-up, the hero fights a training dummy, then a grenade thrower");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

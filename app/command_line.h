@@ -25,6 +25,8 @@ struct GameOptions {
     std::optional<std::string> travelTarget;
     // Set: the screen's width and height in pixels (1080 x 1920 otherwise).
     std::optional<std::pair<int, int>> screenSize;
+    // After the start-up the hero fights a training dummy and a grenade thrower.
+    bool fight = false;
 };
 
 struct SaveDumpOptions {

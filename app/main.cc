@@ -2,7 +2,8 @@
 // host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
 // closes a screen, prints the game camera's fitted view and where the island's level made the
 // hero, plays a scripted upgrade and the island's zones (with --travel, a scripted trip through one
-// of its gates), then quits through the application's quit path (which saves). The exit code is 0
+// of its gates; with --fight, the hero's fight against a training dummy and a grenade thrower),
+// then quits through the application's quit path (which saves). The exit code is 0
 // after a successful start-up and screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/scripted_fight.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_upgrade_screen.h"
 #include "buildings/buildings_component_types.h"
@@ -342,6 +344,9 @@ int main(int argc, char** argv) {
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();
     Game::InstallScriptedIslandZones();
+    if (options.fight) {
+        Game::InstallScriptedFight();
+    }
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 
@@ -402,6 +407,8 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
     }
+    const bool fought =
+        !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
     const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
                            || Game::PlayScriptedTrip(*options.travelTarget);
 
@@ -414,7 +421,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && travelled ? 0 : 1;
+        exitCode = screenOpened && fought && travelled ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

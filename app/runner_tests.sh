@@ -133,6 +133,20 @@ GameRunner.TravelsThroughTheIslandsGate)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_currentLocation": "Level"'
     ;;
+GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
+    # The armed hero breaks the training dummy in its reach, with critical hits among its
+    # blows; the grenade thrower's blasts reach the hero.
+    run_game --data "$data" --fight
+    expect_log "Fight: the hero takes up wooden_sword_new."
+    expect_log "Fight: a training dummy stands at (0.0, -8.8), in the hero's reach."
+    expect_log "Fight: the hero swings."
+    expect_log "a critical hit."
+    expect_log "Fight: the training dummy breaks."
+    expect_log "Fight: the grenade dummy throws at the hero."
+    expect_log "Fight: a grenade explodes at (0.0, -10.0)."
+    expect_log "Fight: the blast hits the hero."
+    expect_log "Fight: the hero tries to roll out of the blast circle."
+    ;;
 GameRunner.GrowsShellsAndEmploysASettlementWorker)
     # A first visit fills the beach and the hero takes its shell, which keeps the beach empty on
     # the next run until its period has passed; the house gets its saved worker back.

@@ -10,9 +10,9 @@ namespace Game {
 
 namespace {
 
-// The next step of a wind-up of `time` seconds; one of 0 or less is over at once.
+// The next step of a wind-up of `time` seconds.
 float Advance(float t, float time) {
-    return time > 0 ? t + Engine::Time::DeltaTime() / time : 1.0f;
+    return t + Engine::Time::DeltaTime() / time;
 }
 
 }  // namespace
@@ -62,7 +62,9 @@ void BaseAimLine::UpdateAim(const Engine::Vector3& point) {
 
 Engine::Routine BaseAimMultyLine::BeginAttack(float time) {
     ForEachAimLine([](BaseAimLine& line) { line.Enable(true); });
-    float t = 0;
+    // A wind-up of 0 or less is over at once, full.
+    float t = time > 0 ? 0.0f : 1.0f;
+    ForEachAimLine([t](BaseAimLine& line) { line.UpdateFill(t); });
     while (t < 1) {
         t = Advance(t, time);
         ForEachAimLine([t](BaseAimLine& line) { line.UpdateFill(t); });
@@ -91,7 +93,11 @@ void EnemyAimCircle::Enable(bool value) {
 
 Engine::Routine EnemyAimCircle::BeginAttack(float time) {
     Enable(true);
-    float t = 0;
+    // A wind-up of 0 or less is over at once, full.
+    float t = time > 0 ? 0.0f : 1.0f;
+    if (_explosionIndicatorDot) {
+        _explosionIndicatorDot->Transform().SetLocalScale(Engine::Vector3::One() * t);
+    }
     while (t < 1) {
         t = Advance(t, time);
         if (_explosionIndicatorDot) {
@@ -116,7 +122,11 @@ void EnemyAimLine::UpdateAim(float distance) {
 
 Engine::Routine EnemyAimLine::BeginAttack(float time) {
     Enable(true);
-    float t = 0;
+    // A wind-up of 0 or less is over at once, full.
+    float t = time > 0 ? 0.0f : 1.0f;
+    if (_aimLine) {
+        _aimLine->UpdateFill(t);
+    }
     while (t < 1) {
         t = Advance(t, time);
         if (_aimLine) {

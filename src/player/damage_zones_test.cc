@@ -11,6 +11,7 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/runtime/console.h"
 #include "player/aim_shapes.h"
+#include "player/character_health_trigger.h"
 #include "player/player_test_support.h"
 
 namespace Game {
@@ -188,6 +189,37 @@ TEST_F(DamageZonesTest, AnAimLineFillsFromOneEndAndDrawsNothingWithoutVoidZones)
     EXPECT_EQ(foreground->Size().y, 4);
     EXPECT_EQ(foreground->Transform().LocalPosition().y, -2);
     EXPECT_TRUE(foreground->Enabled());
+}
+
+TEST_F(DamageZonesTest, AnAimCircleShowsForExactlyItsTimeAndAZeroTimeEndsAtOnceFull) {
+    auto object = Engine::SceneObject::Create("Aim");
+    auto indicator = Engine::SceneObject::Create("Circle", object->Transform());
+    auto dot = Engine::SceneObject::Create("Dot", indicator->Transform());
+    auto zone = Engine::SceneObject::Create("Reach");
+    auto capsule = zone->AddComponent<Engine::CapsuleCollider>();
+    auto reach = zone->AddComponent<CharacterHealthTrigger>();
+    reach->SetTrigger(capsule);
+    reach->SetRadius(3);
+    auto circle = object->AddComponent<EnemyAimCircle>();
+    circle->SetParts(indicator, dot, reach);
+    circle->Enable(false);
+    StepFrame(0.1f);
+    circle->StartRoutine(circle->BeginAttack(0.5f));
+    EXPECT_TRUE(indicator->ActiveSelf());
+    EXPECT_EQ(object->Transform().LocalScale().x, 3);
+    std::vector<bool> shown;
+    for (int i = 0; i < 6; ++i) {
+        StepFrame(0.1f);
+        shown.push_back(indicator->ActiveSelf());
+    }
+    // The start's own step counts the frame before it (0.1 s of the 0.5 s); the circle goes at
+    // the first frame after the one that completed the time.
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, true, true, false, false}));
+    EXPECT_GE(dot->Transform().LocalScale().x, 1);
+
+    circle->StartRoutine(circle->BeginAttack(0));
+    EXPECT_FALSE(indicator->ActiveSelf());
+    EXPECT_EQ(dot->Transform().LocalScale().x, 1);
 }
 
 }  // namespace

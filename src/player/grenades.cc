@@ -75,8 +75,8 @@ std::optional<Engine::Vector3> Grenade::CalculateDirection(const Engine::Vector3
 }
 
 void Grenade::SetParts(Engine::Ref<SimpleCharacterHealthTrigger> trigger,
-                       Engine::Ref<Engine::SceneObject> indicator, Engine::Ref<Engine::SceneObject> dot,
-                       Engine::Ref<StaticGrenadeView> view) {
+                       Engine::Ref<Engine::SceneObject> indicator,
+                       Engine::Ref<Engine::SceneObject> dot, Engine::Ref<StaticGrenadeView> view) {
     _trigger = std::move(trigger);
     _explosionIndicator = std::move(indicator);
     _explosionIndicatorDot = std::move(dot);
@@ -128,7 +128,8 @@ Engine::Routine Grenade::LifeTimeRoutine() {
 void Grenade::Update() {
     if (_explosionIndicator) {
         _explosionIndicator->Transform().SetRotation(
-            Engine::Quaternion::FromToRotation(_explosionIndicator->Transform().Up(), Engine::Vector3::Up())
+            Engine::Quaternion::FromToRotation(_explosionIndicator->Transform().Up(),
+                                               Engine::Vector3::Up())
             * _explosionIndicator->Transform().Rotation());
     }
 }
@@ -202,7 +203,8 @@ void ProjectileGrenade::Update() {
         }
     }
     if (_bulletRotationMesh) {
-        _bulletRotationMesh->Transform().Rotate(Engine::Vector3::Forward(), 360 * Engine::Time::DeltaTime());
+        _bulletRotationMesh->Transform().Rotate(Engine::Vector3::Forward(),
+                                                360 * Engine::Time::DeltaTime());
     }
 }
 

@@ -61,7 +61,8 @@ public:
     bool IsCountingDown() const { return _routine.IsRunning(); }
 
     void SetParts(Engine::Ref<SimpleCharacterHealthTrigger> trigger,
-                  Engine::Ref<Engine::SceneObject> indicator, Engine::Ref<Engine::SceneObject> dot = {},
+                  Engine::Ref<Engine::SceneObject> indicator,
+                  Engine::Ref<Engine::SceneObject> dot = {},
                   Engine::Ref<StaticGrenadeView> view = {});
 
     void SetExplosion(float radius, float time, float speedPower, float angle,

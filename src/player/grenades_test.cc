@@ -115,8 +115,7 @@ protected:
         }
         auto indicator = Engine::SceneObject::Create("Indicator", grenade->Transform());
         auto dot = Engine::SceneObject::Create("Dot", indicator->Transform());
-        grenade->SetParts(Area<SimpleCharacterHealthTrigger>(grenade->Transform()),
-                          indicator, dot);
+        grenade->SetParts(Area<SimpleCharacterHealthTrigger>(grenade->Transform()), indicator, dot);
         return grenade;
     }
 

@@ -205,7 +205,8 @@ void PlayerCharacterAttack::AttackEnemy(CharacterHealth& enemy) {
         const Engine::Ref<Engine::Collider> collider =
             enemy.SceneObject()->GetComponent<Engine::Collider>();
         aim.y = collider ? collider->Bounds().center.y : aim.y + 1;
-        const Engine::Vector3 origin = BulletAnchor ? BulletAnchor->Transform().Position() : hero.Position();
+        const Engine::Vector3 origin =
+            BulletAnchor ? BulletAnchor->Transform().Position() : hero.Position();
         BaseProjectile::Create(*ProjectileDescriptor, _attacker,
                                Engine::Ref<CharacterHealth>::From(&enemy), origin,
                                (aim - origin).Normalized(), damage, critical);

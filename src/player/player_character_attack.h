@@ -139,8 +139,10 @@ public:
 
     template <class Self = PlayerAttackTrigger>
     static constexpr auto Fields() {
-        return std::tuple_cat(CharacterHealthTrigger::Fields(),
-                              std::tuple{Runtime::Field("_triggerBound", &Self::_triggerBound)});
+        return std::tuple_cat(
+            CharacterHealthTrigger::Fields(),
+            std::tuple{Runtime::Property("_target", &Self::Target, &Self::SetTarget),
+                       Runtime::Field("_triggerBound", &Self::_triggerBound)});
     }
 
 protected:

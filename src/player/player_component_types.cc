@@ -25,6 +25,7 @@
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
+#include "player/projectile_modules.h"
 #include "player/projectiles.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
@@ -82,7 +83,12 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<ProjectilesFactory>();
     ComponentTypes::Register<Projectile>();
     ComponentTypes::Register<MultyTargetProjectile>();
+    ComponentTypes::Register<ParticleProjectile>();
+    ComponentTypes::Register<VfxProjectile>();
     ComponentTypes::Register<RaycastProjectile>();
+    ComponentTypes::Register<ProjectileScaleMobule>();
+    ComponentTypes::Register<TaurenProjectileRandomScaler>();
+    ComponentTypes::Register<LocalRotation>();
     ComponentTypes::Register<FanProjectileSet>();
     ComponentTypes::Register<DamageZoneProjectile>();
     ComponentTypes::Register<HookProjectile>();

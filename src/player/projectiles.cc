@@ -93,11 +93,10 @@ BaseProjectile::Create(const ProjectileDescriptor& descriptor, const AttackerRef
                   std::move(bulletParent));
 }
 
-Engine::Ref<BaseProjectile>
-BaseProjectile::Create(const ProjectileDescriptor& descriptor, const AttackerRef& attacker,
-                       const TargetRef& target, const Engine::Vector3& position,
-                       const Engine::Vector3& direction, float damage, bool critical,
-                       const DebufDescriptor* debuf, Engine::Ref<Engine::SceneObject> bulletParent) {
+Engine::Ref<BaseProjectile> BaseProjectile::Create(
+    const ProjectileDescriptor& descriptor, const AttackerRef& attacker, const TargetRef& target,
+    const Engine::Vector3& position, const Engine::Vector3& direction, float damage, bool critical,
+    const DebufDescriptor* debuf, Engine::Ref<Engine::SceneObject> bulletParent) {
     return Create({descriptor, attacker, target, target ? target->Id() : std::string(),
                    target ? target->Transform().Position() : position, position, direction, damage,
                    critical, debuf},
@@ -251,6 +250,36 @@ void MultyTargetProjectile::HitAndDestroy(CharacterHealth* target, bool force) {
     _targets = remaining;
 }
 
+void ParticleProjectile::Destroy() {
+    // Already on its way back.
+    if (_destroyRoutine.IsRunning()) {
+        return;
+    }
+    if (!_particleSystem || !SceneObject()->ActiveInHierarchy()) {
+        Projectile::Destroy();
+        return;
+    }
+    _particleSystem->Stop();
+    _destroyRoutine = StartRoutine(DestroyRoutine());
+}
+
+Engine::Routine ParticleProjectile::DestroyRoutine() {
+    while (_particleSystem && _particleSystem->IsAlive()) {
+        co_yield nullptr;
+    }
+    _destroyRoutine = {};
+    Projectile::Destroy();
+}
+
+void VfxProjectile::Initialize(const ProjectileLaunch& launch) {
+    Projectile::Initialize(launch);
+    for (const auto& vfx : _vfxs) {
+        if (vfx) {
+            vfx->Play();
+        }
+    }
+}
+
 void RaycastProjectile::Initialize(const ProjectileLaunch& launch) {
     BaseProjectile::Initialize(launch);
     const Engine::Vector3 along = launch.direction.Normalized();
@@ -351,8 +380,9 @@ void HookProjectile::Initialize(const ProjectileLaunch& launch) {
     }
     _target = launch.target;
     _initialPosition = launch.position;
-    _localInitialPosition =
-        BulletAnchor() ? BulletAnchor()->Transform().InverseTransformPoint(launch.position) : launch.position;
+    _localInitialPosition = BulletAnchor()
+                                ? BulletAnchor()->Transform().InverseTransformPoint(launch.position)
+                                : launch.position;
     _characterHealth = {};
     _hookTarget = nullptr;
     _isReverse = false;
@@ -400,8 +430,8 @@ void HookProjectile::Update() {
             material->SetTextureOffset(MainTexId(), _textureOffset);
         }
         _lineRenderer->SetPosition(
-            0, BulletAnchor()->Transform().TransformPoint(_localInitialPosition
-                                              + Engine::Vector3{0, 0, _rendererStartPointOffset}));
+            0, BulletAnchor()->Transform().TransformPoint(
+                   _localInitialPosition + Engine::Vector3{0, 0, _rendererStartPointOffset}));
         _lineRenderer->SetPosition(1, position);
     }
     if (!_isReverse) {

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "content/factories/typed_factory.h"
+#include "extensions/components/vfx.h"
 #include "platform/engine/line_renderer.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/physics/physics_messages.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/ref.h"
@@ -257,6 +259,50 @@ private:
 };
 
 RUNTIME_TYPE_NAME(MultyTargetProjectile, "Game.MultyTargetProjectile");
+
+// Lets its particles die out before it goes back.
+class ParticleProjectile : public Projectile {
+public:
+    void Destroy() override;
+
+    void SetParticleSystem(Engine::Ref<Engine::ParticleSystem> system) {
+        _particleSystem = std::move(system);
+    }
+
+    template <class Self = ParticleProjectile>
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            Projectile::Fields(),
+            std::tuple{Runtime::Field("_particleSystem", &Self::_particleSystem)});
+    }
+
+private:
+    Engine::Routine DestroyRoutine();
+
+    Engine::Ref<Engine::ParticleSystem> _particleSystem;
+    Engine::RoutineHandle _destroyRoutine;
+};
+
+RUNTIME_TYPE_NAME(ParticleProjectile, "Game.ParticleProjectile");
+
+// Plays its effects as it starts.
+class VfxProjectile : public Projectile {
+public:
+    void Initialize(const ProjectileLaunch& launch) override;
+
+    void SetVfxs(std::vector<Engine::Ref<Loomwork::Vfx>> vfxs) { _vfxs = std::move(vfxs); }
+
+    template <class Self = VfxProjectile>
+    static constexpr auto Fields() {
+        return std::tuple_cat(Projectile::Fields(),
+                              std::tuple{Runtime::Field("vfxs", &Self::_vfxs)});
+    }
+
+private:
+    std::vector<Engine::Ref<Loomwork::Vfx>> _vfxs;
+};
+
+RUNTIME_TYPE_NAME(VfxProjectile, "Game.VfxProjectile");
 
 // Hits at once along one ray, never its own attacker's id.
 class RaycastProjectile : public BaseProjectile {

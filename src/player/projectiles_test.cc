@@ -17,6 +17,7 @@
 #include "player/aim_shapes.h"
 #include "player/damage_zones.h"
 #include "player/player_test_support.h"
+#include "player/projectile_modules.h"
 
 namespace Game {
 namespace {
@@ -305,9 +306,7 @@ protected:
                                       bool withAnchor = true) {
         auto hook = BaseProjectile::Create(
                         Shot(kHook), attacker, target, anchor->Transform().Position(), {0, 0, 1}, 5,
-                        false, nullptr,
-                        withAnchor ? anchor
-                                   : Engine::Ref<Engine::SceneObject>())
+                        false, nullptr, withAnchor ? anchor : Engine::Ref<Engine::SceneObject>())
                         .As<HookProjectile>();
         hook->SetOnProjectileEnd([this](HookProjectile&, bool hooked) { ends.push_back(hooked); });
         return hook;
@@ -367,6 +366,26 @@ TEST_F(HookTest, AHookWhoseTargetOrAnchorGoesEndsAndFreesWhatItHolds) {
     EXPECT_FALSE(InUse(hook));
     StepFrames(40, 0.05f);
     EXPECT_THAT(target->log, ElementsAre("Lock", "Unlock"));
+}
+
+TEST_F(ProjectilesTest, TemplateModulesGrowAndSpinTheirObjects) {
+    auto object = Engine::SceneObject::Create("Shot");
+    object->SetActive(false);
+    auto grow = object->AddComponent<ProjectileScaleMobule>();
+    grow->SetScales({0, 0, 0}, {2, 2, 2}, 1);
+    auto spin = object->AddComponent<LocalRotation>();
+    spin->SetSpin({0, 1, 0}, 90);
+    object->SetActive(true);
+    // No frame ran before the enabling, so its first step counts no time.
+    StepFrames(5, 0.1f);
+    EXPECT_NEAR(object->Transform().LocalScale().x, 1, 1e-4f);
+    StepFrames(10, 0.1f);
+    EXPECT_EQ(object->Transform().LocalScale(), (Engine::Vector3{2, 2, 2}));
+    EXPECT_NEAR(object->Transform().LocalEulerAngles().y, 135, 0.01f);
+    // Enabled again: the growth starts over.
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_LT(object->Transform().LocalScale().x, 2);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "player/projectile_modules.h"
+
+#include <algorithm>
+
+#include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/random.h"
+#include "platform/engine/time.h"
+
+namespace Game {
+
+void ProjectileScaleMobule::OnEnable() {
+    Tarn::Extensions::EngineClassesExtensions::TryKillRoutine(this, _onEnableRoutine);
+    _onEnableRoutine = StartRoutine(ScaleRoutine());
+}
+
+Engine::Routine ProjectileScaleMobule::ScaleRoutine() {
+    float t = 0;
+    while (true) {
+        t = _scaleTime > 0 ? t + Engine::Time::DeltaTime() / _scaleTime : 1.0f;
+        Transform().SetLocalScale(_startScale
+                                  + (_finalScale - _startScale) * std::clamp(t, 0.0f, 1.0f));
+        if (t >= 1) {
+            break;
+        }
+        co_yield nullptr;
+    }
+    _onEnableRoutine = {};
+}
+
+void TaurenProjectileRandomScaler::OnEnable() {
+    const float scale = Engine::Random::Range(_minScale, _maxScale);
+    if (_collider) {
+        _collider->SetRadius(scale * _initialRadius);
+    }
+    if (_view) {
+        _view->Transform().SetLocalScale(Engine::Vector3::One() * (_initialScale * scale));
+    }
+}
+
+void LocalRotation::Update() {
+    _angle += _speed * Engine::Time::DeltaTime();
+    Transform().SetLocalRotation(Engine::Quaternion::AngleAxis(_angle, _axis));
+}
+
+}  // namespace Game
