@@ -68,6 +68,17 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a duration without its unit was taken"
     ;;
+GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
+    # The island's sawmill turns delivered wood into planks over frames; a run an hour later
+    # credits the batches its leftover wood makes and the stone the mine made meanwhile.
+    run_game --data "$data"
+    expect_log "Production: the time away credited 0 WoodenPlank to the sawmill and 0 Stone to the mine."
+    expect_log "Production: the hero delivers 8 Wood to the sawmill."
+    expect_log "Production: the sawmill's output holds 2 WoodenPlank."
+    run_game --data "$data" --away 60m
+    expect_log "Production: the time away credited 2 WoodenPlank to the sawmill and 10 Stone to the mine."
+    expect_log "Production: the sawmill's output holds 6 WoodenPlank."
+    ;;
 GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
     # mesh at the spawn point.

@@ -1,5 +1,6 @@
 #include "production/base_processing_factory.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "settings/game_settings.h"
@@ -25,6 +26,13 @@ int BaseProcessingFactory::GetFactoryProduceBonus(ResourceType type) {
 float ProduceTimeMultiplier(ResourceType type) {
     auto data = GameplayData::Instance();
     return data ? data->GetResourceProduceTimeDeduceMultyplier(type) : 1;
+}
+
+int CapacityLimit(float value) {
+    if (!(value > 0)) {
+        return 0;
+    }
+    return static_cast<int>(std::min(std::trunc(static_cast<double>(value)), 2147483647.0));
 }
 
 float ConversionInterval(ResourceType to) {

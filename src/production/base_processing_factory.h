@@ -64,6 +64,10 @@ struct ProcessingStorages {
 // them. Factories and mines scale their intervals by it.
 float ProduceTimeMultiplier(ResourceType type);
 
+// A capacity value as a storage limit: truncated and kept within [0, the largest int]; 0 for a
+// value that is not a number.
+int CapacityLimit(float value);
+
 // The seconds of one conversion at the production settings' rate of `to` (60 / resources per
 // minute); 0, meaning no production, when the entry is missing or its rate is not a positive
 // finite number.

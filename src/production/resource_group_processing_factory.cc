@@ -60,7 +60,7 @@ std::string ResourceGroupProcessingFactory::TargetStorageId() const {
 void ResourceGroupProcessingFactory::SubscribeToStorageCapacityChanged() {
     SubscribeUpgradeEvents(
         [this](float value) {
-            SetLimits(Runtime::SaturateToInt32(static_cast<long long>(value)));
+            SetLimits(CapacityLimit(value));
             SetupResourceIndicators();
         },
         [this] { SetLimits(DefaultStorageLimit); });

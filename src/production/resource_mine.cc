@@ -77,9 +77,8 @@ int ResourceMine::AddResources(int count, const std::string& placement) {
 }
 
 void ResourceMine::SetLimit(float value) {
-    if (Storage() && std::isfinite(value)) {
-        Storage()->SetResourceLimit(static_cast<int>(
-            std::clamp(std::trunc(static_cast<double>(value)), 0.0, 2147483647.0)));
+    if (Storage()) {
+        Storage()->SetResourceLimit(CapacityLimit(value));
     }
 }
 

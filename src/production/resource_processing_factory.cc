@@ -61,7 +61,7 @@ void ResourceProcessingFactory::UnsubscribeToStorageCapacityChanged() {
 }
 
 void ResourceProcessingFactory::OnStorageCapacityChanged(float value) {
-    int limit = Runtime::SaturateToInt32(static_cast<long long>(value));
+    int limit = CapacityLimit(value);
     if (_fromStorage) {
         _fromStorage->SetResourceLimit(limit);
     }

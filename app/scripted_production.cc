@@ -1,0 +1,111 @@
+#include "app/scripted_production.h"
+
+#include <string>
+
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
+#include "production/resource_mine.h"
+#include "production/resource_processing_factory.h"
+#include "save/game_save_data.h"
+#include "world/entity_id.h"
+#include "world/gameplay_data.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMaxFrames = 60 * 30;
+constexpr int kDeliveredWood = 8;
+constexpr int kPlanksToMake = 2;
+const char* const kSawmillOutput = "Level_SawmillOutput";
+const char* const kStoneMine = "Level_StoneMine";
+
+Engine::Ref<ResourceStorage> NewStorage(const std::string& id, Engine::SceneObject& parent) {
+    auto object = Engine::SceneObject::Create(id, parent.Transform());
+    auto entity = object->AddComponent<EntityId>();
+    entity->SetId(id);
+    auto storage = object->AddComponent<ResourceStorage>();
+    storage->SetEntityId(entity);
+    return storage;
+}
+
+// Moves a timer that has run before `seconds` further back, as if the player had been away.
+void DateBack(GameSaveData& save, const std::string& id, double seconds) {
+    ResourceMineContainer& timer = save.GetResourceMineContainer(id);
+    if (timer.Interval() > 0) {
+        timer.UpdateLastIterationTime(timer.Timer() + seconds);
+    }
+}
+
+}  // namespace
+
+bool PlayScriptedProduction(std::optional<double> awaySeconds) {
+    const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
+    if (!level.IsLoaded()) {
+        return false;
+    }
+    auto save = GameSaveData::Instance();
+    if (!save) {
+        Runtime::Console::LogError("The island's production found no save.");
+        return false;
+    }
+    // The buildings' capacities are gameplay values; the runner's game manager does not make
+    // the table yet, so the run makes it.
+    if (!GameplayData::Instance()) {
+        Engine::SceneObject::Create("GameplayData", level)
+            ->AddComponent<GameplayData>()
+            ->Initialize();
+    }
+    if (awaySeconds) {
+        DateBack(*save, kSawmillOutput, *awaySeconds);
+        DateBack(*save, kStoneMine, *awaySeconds);
+    }
+
+    auto sawmillObject = Engine::SceneObject::Create("Sawmill", level);
+    sawmillObject->SetActive(false);
+    auto sawmill = sawmillObject->AddComponent<ResourceProcessingFactory>();
+    auto input = NewStorage("Level_SawmillInput", *sawmillObject);
+    auto output = NewStorage(kSawmillOutput, *sawmillObject);
+    sawmill->SetStorages({input, output, NewStorage("Level_SawmillBuffer", *sawmillObject)});
+    sawmill->SetResources(ResourceType::Wood, ResourceType::WoodenPlank);
+    auto mineObject = Engine::SceneObject::Create("StoneMine", level);
+    mineObject->SetActive(false);
+    auto mine = mineObject->AddComponent<ResourceMine>();
+    mine->SetResourceType(ResourceType::Stone);
+    mine->SetStorage(NewStorage(kStoneMine, *mineObject));
+
+    const int planks = output->GetResource(ResourceType::WoodenPlank);
+    const int stone = mine->Storage()->GetResource(ResourceType::Stone);
+    int batches = 0;
+    sawmill->OnFinishedProcess.Add([&batches] { ++batches; });
+    sawmillObject->SetActive(true);
+    mineObject->SetActive(true);
+    Engine::FrameLoop::RunUntil([] { return false; }, 2, kFrameSeconds);
+    Runtime::Console::Log(
+        "Production: the time away credited "
+        + std::to_string(output->GetResource(ResourceType::WoodenPlank) - planks)
+        + " WoodenPlank to the sawmill and "
+        + std::to_string(mine->Storage()->GetResource(ResourceType::Stone) - stone)
+        + " Stone to the mine.");
+
+    static_cast<void>(input->AddResource(ResourceType::Wood, kDeliveredWood));
+    const int before = output->GetResource(ResourceType::WoodenPlank);
+    Runtime::Console::Log("Production: the hero delivers " + std::to_string(kDeliveredWood)
+                          + " Wood to the sawmill.");
+    Engine::FrameLoop::RunUntil(
+        [&] { return output->GetResource(ResourceType::WoodenPlank) >= before + kPlanksToMake; },
+        kMaxFrames, kFrameSeconds);
+    const int made = output->GetResource(ResourceType::WoodenPlank);
+    Runtime::Console::Log("Production: the sawmill's output holds " + std::to_string(made)
+                          + " WoodenPlank.");
+    if (made < before + kPlanksToMake) {
+        Runtime::Console::LogError("The sawmill made no planks within its frames.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Game
