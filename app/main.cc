@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/scripted_building_site.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_production.h"
@@ -348,6 +349,7 @@ int main(int argc, char** argv) {
     if (options.fight) {
         Game::InstallScriptedFight();
     }
+    Game::InstallScriptedBuildingSite();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 
@@ -408,6 +410,7 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
+        (void)Game::PlayScriptedBuildingSite();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();

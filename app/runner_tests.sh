@@ -169,6 +169,17 @@ GameRunner.GrowsShellsAndEmploysASettlementWorker)
     expect_log "Island zones: the beach is empty; its shells come back in 5"
     expect_log "Settlement: the house 'House_1' employs a WoodCollector, worker 'SettlementWorker_1'."
     ;;
+GameRunner.BuysTheBuildingSiteOnce)
+    # The hero pays the house's site and the purchase is reported; the next run finds the house
+    # bought, the delivered wood kept in the site's storage.
+    run_game --data "$data"
+    expect_log "Analytics: build {Id: Level_House_1}"
+    expect_log "Building site: the hero delivers 40 Wood; 'Level_House_1' is bought, XP"
+    run_game --data "$data"
+    expect_log "Building site: 'Level_House_1' is bought already; the site holds 40 resources."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"Level_House_1_Site"'
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

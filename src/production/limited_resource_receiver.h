@@ -1,34 +1,100 @@
 #pragma once
 
-// A receiver that sells one purchase (a seed, a watering, a house): once paid in full it raises
-// Full and the purchase is kept in the save; undone, its storage empties, it shows again and
-// raises Empty. Receivers that can be paid again and again (EndlessResourceReceiver) reset
-// themselves after each sale.
+// The receivers of products priced in the product settings:
+// - LimitedResourceReceiver sells one purchase (a building, a cell, a seed): full once the save
+//   lists it as purchased or the storage holds the whole price (with its blueprint used); undone
+//   by UnPurchase unless the purchase was made irrevocable.
+// - EndlessResourceReceiver sells a product again and again, each time at the price of the
+//   save's purchase count; its owner resets it after each sale.
 
-#include "platform/runtime/event.h"
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
+#include "save/resource_receiver.h"
 
 namespace Game {
 
-class LimitedResourceReceiver : public LimitedResourceReceiverBase {
+class LimitedResourceReceiver : public LimitedResourceReceiverBase, public IResourceReceiver {
 public:
-    Runtime::Event<> Full;
-    Runtime::Event<> Empty;
+    const std::vector<ResourceSet>& ResourceSets() const override;
+    const std::vector<std::string>& LockedProducts() const override;
+    const std::vector<std::string>& ParentProducts() const override;
+    bool IsBlueprintRequired() const override;
 
-    // Reverts the purchase in the save, clears the storage, shows the receiver, raises Empty.
-    virtual void UnPurchase() = 0;
+    // In order: the first-enable purchase (once per save), the save's purchase, the whole price
+    // delivered (with the blueprint used), the pre-purchased trees. The first and the last record
+    // the purchase as they answer.
+    bool IsFull() const override;
 
-    // Fills the receiver as paid, which raises Full.
-    virtual void ForcePurchase() = 0;
+    // Records the purchase, revocably.
+    void MarkPurchased() override { MarkPurchased(false); }
 
-    // Records the purchase as done in the save.
-    virtual void MarkPurchased() = 0;
+    void MarkPurchased(bool irrevocable);
+
+    // Fills the receiver as paid: the blueprint bought, the missing price added
+    // ("force_purchase"), Purchase and MarkPurchased.
+    virtual void ForcePurchase() { ForcePurchase(false); }
+
+    void ForcePurchase(bool irrevocable) override;
+
+    void UnPurchase() override { LimitedResourceReceiverBase::UnPurchase(); }
+
+    // Some price set of one of `resources` is not covered yet.
+    bool HasResourcesToSpend(const std::vector<ResourceType>& resources) const;
+
+    void SetPurchasedOnFirstEnable(bool value) { _purchasedOnFirstEnable = value; }
+
+    const std::string& Id() const override { return LimitedResourceReceiverBase::Id(); }
+
+    const std::string& ProductId() const override {
+        return LimitedResourceReceiverBase::ProductId();
+    }
+
+    bool IsPriceVisible() const override { return LimitedResourceReceiverBase::IsPriceVisible(); }
+
+    template <class Self = LimitedResourceReceiver>
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            LimitedResourceReceiverBase::Fields(),
+            std::tuple{Runtime::Field("_purchasedOnFirstEnable", &Self::_purchasedOnFirstEnable)});
+    }
+
+private:
+    bool _purchasedOnFirstEnable = false;
+    mutable std::optional<std::vector<ResourceSet>> _resourceSets;
 };
+
+RUNTIME_TYPE_NAME(LimitedResourceReceiver, "Game.LimitedResourceReceiver")
 
 class EndlessResourceReceiver : public LimitedResourceReceiver {
 public:
-    // Clears the storage and the counters so that the price can be paid again.
-    virtual void ResetState() = 0;
+    // The endless price at the save's purchase count of the receiver; cached until ResetState.
+    const std::vector<ResourceSet>& ResourceSets() const override;
+    const std::vector<std::string>& LockedProducts() const override;
+    const std::vector<std::string>& ParentProducts() const override;
+    bool IsBlueprintRequired() const override;
+    bool IsFull() const override;
+
+    // Counts one more purchase in the save.
+    void MarkPurchased() override;
+
+    // Clears the storage, the counters and the cached price so that the price can be paid again.
+    virtual void ResetState();
+
+    template <class Self = EndlessResourceReceiver>
+    static constexpr auto Fields() {
+        return LimitedResourceReceiver::Fields<Self>();
+    }
+
+private:
+    mutable std::optional<std::vector<ResourceSet>> _endlessResourceSets;
 };
+
+RUNTIME_TYPE_NAME(EndlessResourceReceiver, "Game.EndlessResourceReceiver")
 
 }  // namespace Game

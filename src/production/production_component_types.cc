@@ -1,11 +1,18 @@
 #include "production/production_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "production/blueprint_views.h"
 #include "production/character_liquid_tank.h"
 #include "production/collect_resource_indicator.h"
+#include "production/header_resource_counters_controller.h"
+#include "production/limited_resource_receiver.h"
+#include "production/multy_stage_building_actions.h"
+#include "production/multy_stage_resource_receiver.h"
+#include "production/multy_stage_unlockable_by_resource.h"
 #include "production/pipeline_processing_factory.h"
 #include "production/placeholder_storehouse.h"
 #include "production/player_container.h"
+#include "production/product_unlock_progress.h"
 #include "production/resource_collector.h"
 #include "production/resource_collector_boost.h"
 #include "production/resource_collector_trigger.h"
@@ -15,11 +22,15 @@
 #include "production/resource_indicator.h"
 #include "production/resource_mine.h"
 #include "production/resource_processing_factory.h"
+#include "production/resource_receiver.h"
 #include "production/resource_sender.h"
+#include "production/resource_sets_receiver.h"
 #include "production/resource_simultanious_processing_factory.h"
 #include "production/resource_storage.h"
+#include "production/search_button_handlers.h"
 #include "production/simple_counter.h"
 #include "production/special_resource_mine.h"
+#include "production/storage_fill_views.h"
 #include "ui/widgets/ui_int_text_value.h"
 #include "world/entity_id.h"
 
@@ -61,6 +72,43 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<ResourceMineNPC>();
     ComponentTypes::Register<SpecialResourceMine>();
     ComponentTypes::Register<ResourceConverter>();
+    ComponentTypes::Register<LimitedResourceReceiver>();
+    ComponentTypes::Register<EndlessResourceReceiver>();
+    ComponentTypes::Register<MultipurposeResourceReceiver>();
+    ComponentTypes::Register<MultyStageResourceReceiver>();
+    ComponentTypes::Register<ResourceReceiver>();
+    ComponentTypes::Register<BlueprintLockIndicator>();
+    ComponentTypes::Register<BlueprintLockIndicatorFactory>();
+    ComponentTypes::Register<BlueprintResourceView>();
+    ComponentTypes::Register<BlueprintResourceViewFactory>();
+    ComponentTypes::Register<ProductUnlockProgress>();
+    ComponentTypes::Register<ProductUnlockProgressFactory>();
+    ComponentTypes::Register<BuildingUnlockProgressPart>();
+    ComponentTypes::Register<BuildingUnlockProgress>();
+    ComponentTypes::Register<CellUnlockVfx>();
+    ComponentTypes::Register<ProductUnlockSpawnChest>();
+    ComponentTypes::Register<ProductPrice>();
+    ComponentTypes::Register<MultyStageUnlockableByResource>();
+    ComponentTypes::Register<MultyStageProductPart>();
+    ComponentTypes::Register<MultyStageProductConstructionPart>();
+    ComponentTypes::Register<MultyStageWorkerSet>();
+    ComponentTypes::Register<MultiStageOnPartEnableBounceAction>();
+    ComponentTypes::Register<MultiStageBounceRootAction>();
+    ComponentTypes::Register<MultiStageParticleEffectAction>();
+    ComponentTypes::Register<MultyStageVfxAction>();
+    ComponentTypes::Register<MultiStageRewardFromSettingsAction>();
+    ComponentTypes::Register<MultiStageUnlimitedRewardAction>();
+    ComponentTypes::Register<MultyStageBuildingResourceRewardAction>();
+    ComponentTypes::Register<MultyStageUpgradeEventAction>();
+    ComponentTypes::Register<BigMonumentAnalyticsHandler>();
+    ComponentTypes::Register<MultiStageUnlockableEventPassBridge>();
+    ComponentTypes::Register<HeaderResourceCountersController>();
+    ComponentTypes::Register<PercentFillStorageView>();
+    ComponentTypes::Register<ResourceStorageDiscreteFillView>();
+    ComponentTypes::Register<ResourceStorageFillView>();
+    ComponentTypes::Register<ResourceStorageScaleFillView>();
+    ComponentTypes::Register<SearchResourceButtonHandler>();
+    ComponentTypes::Register<SearchQuestButtonHandler>();
 }
 
 }  // namespace Game

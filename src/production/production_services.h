@@ -1,29 +1,54 @@
 #pragma once
 
 // What resource production asks of areas that are not built yet or sit above it: the hero's
-// timed tool boosts and animal forms (the offer controllers), interstitial adverts, the flying
-// pickups of the world's objects and the info bubbles. The base answers mean "not there": no
-// boost and no form is active, no advert, flight or bubble is shown. Those areas (or a test)
-// register an implementation.
+// timed tool boosts and animal forms (the offer controllers), the ads, analytics, feedbacks,
+// achievements and live events, the island's receivers (the missions set), the world's pickups
+// and resource flights, the info bubbles and the development log. The base answers mean "not
+// there": no boost and no form is active, an interstitial closes at once (a purchase never waits
+// for an ads service that is missing), a flight arrives at once, nothing is reported, played or
+// dropped. Those areas (or a test) register an implementation.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/vector3.h"
+#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/upgrade_type.h"
 
 namespace Engine {
 class Component;
-}
+class Transform;
+}  // namespace Engine
 
 namespace Game {
 
 class IResourceHolder;
+class LimitedResourceReceiverBase;
+
+enum class SearchButtonType : int {
+    Resource = 0,
+    Quest = 1,
+};
+
+// A search button shown over a receiver's price canvas.
+class ISearchButton {
+public:
+    virtual ~ISearchButton() = default;
+
+    virtual void HideAndDestroy() = 0;
+};
 
 class ProductionServices {
 public:
+    using AnalyticsParameters = std::vector<std::pair<std::string, std::string>>;
+
     virtual ~ProductionServices() = default;
 
     // The registered services, or the base answers when none is.
@@ -64,6 +89,107 @@ public:
     }
 
     virtual void HideInfoBubble(const Engine::Component& owner) { (void)owner; }
+
+    // Shows the interstitial of `placement`; `closed` runs once it closed or was skipped.
+    virtual void ShowInterstitial(const std::string& placement, std::function<void()> closed) {
+        (void)placement;
+        closed();
+    }
+
+    virtual void ReportAnalytics(const std::string& eventName,
+                                 const AnalyticsParameters& parameters) {
+        (void)eventName;
+        (void)parameters;
+    }
+
+    // The feedback of a bought building.
+    virtual void PlayBuildBuildingFeedback() {}
+
+    // The feedback of a resource of `type` arriving at a receiver.
+    virtual void PlayResourceFeedback(ResourceType type) { (void)type; }
+
+    // The feedback of an animal put into a pen.
+    virtual void PlayPutAnimalFeedback() {}
+
+    // A resource of `type` flying from `sender` to `receiver`; `arrived` runs when it lands
+    // (never when a holder is gone first).
+    virtual void CreateResourceTransfer(ResourceType type, IResourceHolder& sender,
+                                        IResourceHolder& receiver,
+                                        std::function<void(ResourceType)> arrived) {
+        (void)sender;
+        (void)receiver;
+        arrived(type);
+    }
+
+    // Pickups of the set dropped at `position`, staying until collected.
+    virtual void DropResourceSet(const ResourceSet& set, const Engine::Vector3& position,
+                                 const std::string& placement) {
+        (void)set;
+        (void)position;
+        (void)placement;
+    }
+
+    // A chest offer pickup at `position`.
+    virtual void DropChestOffer(const Engine::Vector3& position, const std::string& placement) {
+        (void)position;
+        (void)placement;
+    }
+
+    // The chance in percent that a bought product drops a chest offer.
+    virtual int ChestOfferDropChance() { return 0; }
+
+    // The hero's position; none without a hero.
+    virtual std::optional<Engine::Vector3> PlayerPosition() { return std::nullopt; }
+
+    // The island's receivers of `productId` (the missions set's list), inactive ones included.
+    virtual std::vector<LimitedResourceReceiverBase*> IslandReceivers(std::string_view productId) {
+        (void)productId;
+        return {};
+    }
+
+    // The achievements count a multi-stage building completed.
+    virtual void MultyStageBuildingCompleted(const std::string& productId) { (void)productId; }
+
+    // The running live event's id; none without one.
+    virtual std::optional<std::string> ActiveGameEventId() { return std::nullopt; }
+
+    // The running event's island, when it has one.
+    virtual std::optional<std::string> ActiveGameEventIsland() { return std::nullopt; }
+
+    virtual void AddGameEventPassPoints(int points) { (void)points; }
+
+    virtual void InvokeGameEventPassLevelChanged() {}
+
+    // Whether the story mission `missionId` was completed.
+    virtual bool IsMissionCompleted(const std::string& missionId) {
+        (void)missionId;
+        return false;
+    }
+
+    // The loaded island's id.
+    virtual std::string CurrentLevel() { return {}; }
+
+    // Whether the current story mission's link points at the receiver of `receiverId`.
+    virtual bool IsCurrentMissionReceiver(const std::string& receiverId) {
+        (void)receiverId;
+        return false;
+    }
+
+    // A search button of `type` on `canvas`, moved by `offset`; none when it cannot be shown.
+    virtual std::shared_ptr<ISearchButton> CreateSearchButton(SearchButtonType type,
+                                                              Engine::Transform& canvas,
+                                                              const Engine::Vector3& offset) {
+        (void)type;
+        (void)canvas;
+        (void)offset;
+        return nullptr;
+    }
+
+    // A product-purchase entry of the development game-event log.
+    virtual void LogProductPurchase(const std::string& productId, std::string_view receiverType) {
+        (void)productId;
+        (void)receiverType;
+    }
 };
 
 }  // namespace Game

@@ -5,6 +5,8 @@
 // types, a save in memory, storages over entity ids, and a pickup and an emitter that stand for
 // the world's and record what collectors asked of them.
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "production/base_resource.h"
 #include "production/base_resource_emitter.h"
 #include "production/collect_resource_indicator.h"
+#include "production/limited_resource_receiver_base.h"
 #include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "production/resource_behaviour_type.h"
@@ -150,6 +153,69 @@ public:
 
     void HideInfoBubble(const Engine::Component&) override { bubbles.push_back("hide"); }
 
+    // Analytics events ("name k=v k=v"), in order.
+    std::vector<std::string> analytics;
+    // With `holdAds`, interstitials stay open until the test closes them (CloseAds).
+    bool holdAds = false;
+    std::vector<std::function<void()>> openAds;
+    std::vector<LimitedResourceReceiverBase*> islandReceivers;
+    std::optional<Engine::Vector3> playerPosition;
+    // "type count placement" per dropped set.
+    std::vector<std::string> drops;
+    std::vector<std::string> completedMissions;
+    std::optional<std::string> activeEvent;
+    int passPoints = 0;
+    std::vector<std::string> completedBuildings;
+
+    void MultyStageBuildingCompleted(const std::string& productId) override {
+        completedBuildings.push_back(productId);
+    }
+
+    void ShowInterstitial(const std::string& placement, std::function<void()> closed) override {
+        interstitials.push_back(placement);
+        if (holdAds) {
+            openAds.push_back(std::move(closed));
+        } else {
+            closed();
+        }
+    }
+
+    void CloseAds() {
+        auto open = std::move(openAds);
+        openAds.clear();
+        for (auto& closed : open) {
+            closed();
+        }
+    }
+
+    void ReportAnalytics(const std::string& eventName,
+                         const AnalyticsParameters& parameters) override {
+        std::string line = eventName;
+        for (const auto& [key, value] : parameters) {
+            line += " " + key + "=" + value;
+        }
+        analytics.push_back(line);
+    }
+
+    std::vector<LimitedResourceReceiverBase*> IslandReceivers(std::string_view productId) override;
+
+    std::optional<Engine::Vector3> PlayerPosition() override { return playerPosition; }
+
+    void DropResourceSet(const ResourceSet& set, const Engine::Vector3&,
+                         const std::string& placement) override {
+        drops.push_back(Runtime::EnumName(set.Type()) + " " + std::to_string(set.Count()) + " "
+                        + placement);
+    }
+
+    bool IsMissionCompleted(const std::string& missionId) override {
+        return std::find(completedMissions.begin(), completedMissions.end(), missionId)
+               != completedMissions.end();
+    }
+
+    std::optional<std::string> ActiveGameEventId() override { return activeEvent; }
+
+    void AddGameEventPassPoints(int points) override { passPoints += points; }
+
     bool IsToolBoostActive(UpgradeType type) override {
         return std::find(toolBoosts.begin(), toolBoosts.end(), type) != toolBoosts.end();
     }
@@ -271,12 +337,22 @@ inline void RecordingProductionServices::CreateTransfer(ResourceType type, IReso
     transfers.push_back(std::string(Runtime::EnumName(type)) + " "
                         + sender.GetPose(type).SceneObject()->Name() + " > "
                         + receiver.GetPose(type).SceneObject()->Name());
-}
+    inline std::vector<LimitedResourceReceiverBase*> RecordingProductionServices::IslandReceivers(
+        std::string_view productId) {
+        std::vector<LimitedResourceReceiverBase*> found;
+        for (LimitedResourceReceiverBase* receiver : islandReceivers) {
+            if (receiver->ProductId() == productId) {
+                found.push_back(receiver);
+            }
+        }
+        return found;
+    }
 
-inline CharacterAction TestEmitter::Collect(ResourceCollector&) {
-    const double seconds = Engine::Time::TimeSinceStart();
-    hits->push_back(SceneObject()->Name() + "@" + std::to_string(static_cast<int>(seconds * 100)));
-    return action;
-}
+    inline CharacterAction TestEmitter::Collect(ResourceCollector&) {
+        const double seconds = Engine::Time::TimeSinceStart();
+        hits->push_back(SceneObject()->Name() + "@"
+                        + std::to_string(static_cast<int>(seconds * 100)));
+        return action;
+    }
 
 }  // namespace Game::Testing

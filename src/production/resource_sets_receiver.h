@@ -1,8 +1,12 @@
 #pragma once
 
-// A receiver whose price is a list of resource sets handed to it at run time (the trade port's
-// orders) rather than a product's fixed price.
+// Receivers whose price is handed to them at run time rather than read from a product's fixed
+// price:
+// - ResourceSetsReceiver: what the callers (the trade port's berths, quest deliveries) see.
+// - MultipurposeResourceReceiver: the receiver itself; it buys nothing (MarkPurchased does
+//   nothing) and is full once its storage holds the sum of the sets.
 
+#include <tuple>
 #include <vector>
 
 #include "platform/runtime/type_info.h"
@@ -13,9 +17,6 @@ namespace Game {
 
 class ResourceSetsReceiver : public LimitedResourceReceiverBase {
 public:
-    // The sets it asks for now.
-    virtual const std::vector<ResourceSet>& ResourceSets() const = 0;
-
     virtual void AddResourceSets(const std::vector<ResourceSet>& sets) = 0;
 
     // Forgets the sets and everything received, so a new order can start.
@@ -23,5 +24,45 @@ public:
 };
 
 RUNTIME_TYPE_NAME(ResourceSetsReceiver, "Game.ResourceSetsReceiver")
+
+class MultipurposeResourceReceiver final : public ResourceSetsReceiver {
+public:
+    const std::vector<ResourceSet>& ResourceSets() const override { return _resourceSets; }
+
+    bool IsFull() const override { return GetResourcesTotal() >= ResourcesRequired(); }
+
+    // Changing the sets forgets the required total, so it always sums the sets asked for.
+    void AddResourceSet(const ResourceSet& set) {
+        _resourceSets.push_back(set);
+        ForgetResourcesRequired();
+    }
+
+    void AddResourceSets(const std::vector<ResourceSet>& sets) override {
+        _resourceSets.insert(_resourceSets.end(), sets.begin(), sets.end());
+        ForgetResourcesRequired();
+    }
+
+    void ClearResourceSet() {
+        _resourceSets.clear();
+        ForgetResourcesRequired();
+    }
+
+    // Empties the sets, then the shared reset (the required total, the storage, the unlock
+    // icon, the counters and the flags).
+    void ResetState() override {
+        _resourceSets.clear();
+        ResetReceiverState();
+    }
+
+    template <class Self = MultipurposeResourceReceiver>
+    static constexpr auto Fields() {
+        return LimitedResourceReceiverBase::Fields<Self>();
+    }
+
+private:
+    std::vector<ResourceSet> _resourceSets;
+};
+
+RUNTIME_TYPE_NAME(MultipurposeResourceReceiver, "Game.MultipurposeResourceReceiver")
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "production/widget_helpers.h"
 
+#include "host/framework/tweening/tweening_extensions.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/player_services.h"
@@ -18,6 +20,11 @@ void SetAlpha(Engine::UI::Graphic& graphic, float alpha) {
     Engine::Color color = graphic.Color();
     color.a = alpha;
     graphic.SetColor(color);
+}
+
+void Bounce(Engine::Transform& transform, float minScale, float time) {
+    Engine::Tweens::Kill(&transform);
+    Loomwork::TweeningExtensions::DOBounce(transform, minScale, 1.2f, time, 0.4f, 0);
 }
 
 }  // namespace Game

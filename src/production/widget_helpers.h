@@ -1,12 +1,13 @@
 #pragma once
 
-// What the resource widgets share: placing a screen widget over a world point and setting a
-// graphic's alpha.
+// What the resource widgets share: placing a screen widget over a world point, setting a
+// graphic's alpha and bouncing a transform.
 
 #include "platform/engine/vector3.h"
 
 namespace Engine {
 class SceneObject;
+class Transform;
 
 namespace UI {
 class Graphic;
@@ -20,5 +21,9 @@ namespace Game {
 void PlaceOverWorldPoint(Engine::SceneObject& widget, const Engine::Vector3& point);
 
 void SetAlpha(Engine::UI::Graphic& graphic, float alpha);
+
+// The world objects' bounce: the transform's tweens stop, it shrinks to `minScale` at once,
+// swells to 1.2 times its scale and settles back over `time`.
+void Bounce(Engine::Transform& transform, float minScale, float time);
 
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/resources.h"
+#include "world/objects/blueprint_resource.h"
 #include "world/objects/crystal_portal.h"
 #include "world/objects/curved_drop_resource_behaviour.h"
 #include "world/objects/fake_resource.h"
@@ -34,6 +35,8 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<Engine::MeshRenderer>();
     ComponentTypes::Register<Resource>();
     ComponentTypes::Register<ResourceFactory>();
+    ComponentTypes::Register<BlueprintResource>();
+    ComponentTypes::Register<BlueprintResourceFactory>();
     ComponentTypes::Register<BounceResourceBehaviour>();
     ComponentTypes::Register<DropDownResourceBehaviour>();
     ComponentTypes::Register<CurvedDropResourceBehaviour>();

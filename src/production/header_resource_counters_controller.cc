@@ -1,0 +1,109 @@
+#include "production/header_resource_counters_controller.h"
+
+#include "save/currency.h"
+#include "save/player_storage.h"
+
+namespace Game {
+
+void HeaderResourceCountersController::Init() {
+    if (_inited) {
+        return;
+    }
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    for (const Engine::Ref<ResourceIndicator>* counter :
+         {&_ticketsCounter, &_scrollsCounter, &_gemsCounter, &_moneyCounter}) {
+        InitializeCounter(*counter);
+    }
+    save->SubscribePlayerResourceUpdatedEvent(this,
+                                              &HeaderResourceCountersController::OnResourceUpdated);
+    _currencySubscription =
+        save->CurrencyChanged.Add(this, &HeaderResourceCountersController::CurrencyChanged);
+    _save = save;
+    _inited = true;
+}
+
+void HeaderResourceCountersController::Deinit() {
+    if (!_inited) {
+        return;
+    }
+    if (std::shared_ptr<GameSaveData> save = _save.lock()) {
+        save->UnsubscribePlayerResourceUpdatedEvent(
+            this, &HeaderResourceCountersController::OnResourceUpdated);
+        save->CurrencyChanged.Remove(_currencySubscription);
+    }
+    _save.reset();
+    _inited = false;
+}
+
+void HeaderResourceCountersController::InitializeCounter(
+    const Engine::Ref<ResourceIndicator>& counter) {
+    if (!counter) {
+        return;
+    }
+    const ResourceType type = counter->GetResourceType();
+    const int count =
+        GameSaveData::Instance()->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+    counter->Init(type, count);
+    UpdateCounter(type, count);
+}
+
+void HeaderResourceCountersController::OnResourceUpdated(ResourceType type, int count, int,
+                                                         const std::string&) {
+    UpdateCounter(type, count);
+}
+
+void HeaderResourceCountersController::CurrencyChanged(int currency, int count, int,
+                                                       const std::string&) {
+    const ResourceType type = ToResource(currency);
+    if (type != ResourceType::None) {
+        UpdateCounter(type, count);
+    }
+}
+
+void HeaderResourceCountersController::ShowOnceOwned(ResourceIndicator& counter, int count,
+                                                     bool& visible, bool enabledInSave,
+                                                     void (GameSaveData::*setFlag)(bool)) {
+    counter.SetCount(count);
+    if (visible) {
+        return;
+    }
+    visible = count > 0 || enabledInSave;
+    (GameSaveData::Instance().get()->*setFlag)(visible);
+    counter.SceneObject()->SetActive(visible);
+}
+
+void HeaderResourceCountersController::UpdateCounter(ResourceType type, int count) {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    switch (type) {
+    case ResourceType::Money:
+        if (_moneyCounter) {
+            _moneyCounter->SetCount(count);
+        }
+        break;
+    case ResourceType::Gold:
+        if (_gemsCounter) {
+            ShowOnceOwned(*_gemsCounter, count, _isGemsCounterVisible, save->GemsCounterEnabled(),
+                          &GameSaveData::SetGemsCounterEnabled);
+        }
+        break;
+    case ResourceType::Ticket:
+        if (_ticketsCounter) {
+            _ticketsCounter->SetCount(count);
+            _ticketsCounter->SceneObject()->SetActive(count > 0);
+        }
+        break;
+    case ResourceType::Scroll:
+        if (_scrollsCounter) {
+            ShowOnceOwned(*_scrollsCounter, count, _isScrollsCounterVisible,
+                          save->ScrollsCounterEnabled(), &GameSaveData::SetScrollsCounterEnabled);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,75 @@
+#pragma once
+
+// The currency counters of the HUD header (tickets, scrolls, gems, money) and when they show:
+// money always; tickets while the player holds some; gems and scrolls from the first time the
+// player owns any, for good (the save keeps that they were shown), also at 0.
+
+#include <string>
+#include <tuple>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_indicator.h"
+#include "resources/resource_type.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+class HeaderResourceCountersController final : public Engine::Behaviour {
+public:
+    void SetCounters(Engine::Ref<ResourceIndicator> tickets, Engine::Ref<ResourceIndicator> scrolls,
+                     Engine::Ref<ResourceIndicator> gems, Engine::Ref<ResourceIndicator> money) {
+        _ticketsCounter = std::move(tickets);
+        _scrollsCounter = std::move(scrolls);
+        _gemsCounter = std::move(gems);
+        _moneyCounter = std::move(money);
+    }
+
+    // Once until Deinit: every counter shows the player's count and the save's changes are
+    // followed.
+    void Init();
+
+    void Deinit();
+
+    void OnResourceUpdated(ResourceType type, int count, int previous,
+                           const std::string& placement);
+
+    void CurrencyChanged(int currency, int count, int difference, const std::string& placement);
+
+    template <class Self = HeaderResourceCountersController>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_ticketsCounter", &Self::_ticketsCounter),
+                          Field("_scrollsCounter", &Self::_scrollsCounter),
+                          Field("_gemsCounter", &Self::_gemsCounter),
+                          Field("_moneyCounter", &Self::_moneyCounter)};
+    }
+
+protected:
+    void OnEnable() override { Init(); }
+
+    void OnDisable() override { Deinit(); }
+
+private:
+    void InitializeCounter(const Engine::Ref<ResourceIndicator>& counter);
+    void UpdateCounter(ResourceType type, int count);
+    // Shown from the first count above 0 or the save's flag on; never hidden after.
+    void ShowOnceOwned(ResourceIndicator& counter, int count, bool& visible, bool enabledInSave,
+                       void (GameSaveData::*setFlag)(bool));
+
+    Engine::Ref<ResourceIndicator> _ticketsCounter;
+    Engine::Ref<ResourceIndicator> _scrollsCounter;
+    Engine::Ref<ResourceIndicator> _gemsCounter;
+    Engine::Ref<ResourceIndicator> _moneyCounter;
+    bool _inited = false;
+    bool _isScrollsCounterVisible = false;
+    bool _isGemsCounterVisible = false;
+    std::weak_ptr<GameSaveData> _save;
+    Runtime::EventSubscription _currencySubscription;
+};
+
+RUNTIME_TYPE_NAME(HeaderResourceCountersController, "Game.HeaderResourceCountersController")
+
+}  // namespace Game

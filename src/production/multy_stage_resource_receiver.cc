@@ -1,0 +1,48 @@
+#include "production/multy_stage_resource_receiver.h"
+
+#include <algorithm>
+
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/products_settings.h"
+
+namespace Game {
+
+const GameSettings::MultyStageProductEconomyDescriptor*
+MultyStageResourceReceiver::Descriptor() const {
+    if (!_descriptor) {
+        _descriptor =
+            GameSettings::Get().ProductsSettings().GetMultyStageProductPriceDescriptor(ProductId());
+    }
+    return *_descriptor;
+}
+
+int MultyStageResourceReceiver::TotalStages() const {
+    const GameSettings::MultyStageProductEconomyDescriptor* descriptor = Descriptor();
+    return descriptor != nullptr ? descriptor->StageCount() : 0;
+}
+
+int MultyStageResourceReceiver::PurchasedStages() const {
+    return GameSaveData::Instance()->GetMultyStageProductPurchasesCount(Id());
+}
+
+const std::vector<ResourceSet>& MultyStageResourceReceiver::ResourceSets() const {
+    if (!_resourceSets) {
+        const GameSettings::MultyStageProductEconomyDescriptor* descriptor = Descriptor();
+        const std::vector<ResourceSet>* price =
+            descriptor != nullptr ? descriptor->GetPrice(std::max(0, PurchasedStages())) : nullptr;
+        _resourceSets = price != nullptr ? *price : std::vector<ResourceSet>{};
+    }
+    return *_resourceSets;
+}
+
+void MultyStageResourceReceiver::MarkPurchased() {
+    GameSaveData::Instance()->PurchaseMultyStageProduct(Id());
+}
+
+void MultyStageResourceReceiver::ResetState() {
+    _resourceSets.reset();
+    ResetReceiverState();
+}
+
+}  // namespace Game

@@ -1,0 +1,405 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/random_test_support.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "production/header_resource_counters_controller.h"
+#include "production/limited_resource_receiver.h"
+#include "production/multy_stage_resource_receiver.h"
+#include "production/product_unlock_progress.h"
+#include "production/production_test_support.h"
+#include "production/resource_indicator.h"
+#include "production/search_button_handlers.h"
+#include "production/storage_fill_views.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+namespace {
+
+using Testing::InstallSettings;
+using Testing::ProductionTest;
+
+// A page of the built-in island prices: "Level_House_1" asks for 40 wood.
+constexpr const char* kHouse = "Level_House_1";
+
+class ReceiverViewsTest : public ProductionTest {
+protected:
+    template <class T>
+    static Engine::Ref<T> NewIndicator(const std::string& name, ResourceType type,
+                                       Engine::Transform* parent = nullptr) {
+        auto object = parent != nullptr ? Engine::SceneObject::Create(name, *parent)
+                                        : Engine::SceneObject::Create(name);
+        object->SetActive(false);
+        object->AddComponent<Engine::UI::RectTransform>();
+        auto icon = Engine::SceneObject::Create("Icon", object->Transform())
+                        ->AddComponent<Engine::UI::Image>();
+        auto text = Engine::SceneObject::Create("Count", object->Transform())
+                        ->AddComponent<Engine::UI::UIText>();
+        auto indicator = object->AddComponent<T>();
+        indicator->SetParts(icon, text);
+        indicator->SetResourceType(type);
+        object->SetActive(true);
+        return indicator;
+    }
+
+    // The receiver counters' factory with a Simple template, so receivers show their price.
+    static void AddCounterTemplates() {
+        auto templates = Engine::SceneObject::Create("CounterTemplates");
+        templates->SetActive(false);
+        auto counter = NewIndicator<ResourceReceiverCounter>("Counter", ResourceType::None,
+                                                             &templates->Transform());
+        counter->SetType(ResourceIndicatorType::Simple);
+        Engine::SceneObject::Create("Factories")
+            ->AddComponent<ResourceReceiverCounterFactory>()
+            ->SetTemplates({counter});
+    }
+
+    // An enabled receiver of `product` with a price canvas.
+    static Engine::Ref<LimitedResourceReceiver> NewReceiver(const std::string& id,
+                                                            const std::string& product) {
+        auto storage = NewStorage(id);
+        storage->SceneObject()->SetActive(false);
+        auto canvas = Engine::SceneObject::Create("Canvas", storage->Transform())
+                          ->AddComponent<Engine::UI::Canvas>();
+        auto receiver = storage->SceneObject()->AddComponent<LimitedResourceReceiver>();
+        receiver->SetProductId(product);
+        receiver->SetResourceStorage(storage);
+        receiver->SetCanvases(canvas, nullptr);
+        storage->SceneObject()->SetActive(true);
+        return receiver;
+    }
+
+    static std::vector<Engine::Ref<Engine::SceneObject>> NewViews(int count) {
+        std::vector<Engine::Ref<Engine::SceneObject>> views;
+        for (int i = 0; i < count; ++i) {
+            views.push_back(Engine::SceneObject::Create("View" + std::to_string(i)));
+        }
+        return views;
+    }
+
+    // A resource search handler of the receiver, on an object of its own.
+    static Engine::Ref<SearchResourceButtonHandler>
+    NewSearchHandler(const Engine::Ref<LimitedResourceReceiver>& receiver) {
+        auto object = Engine::SceneObject::Create("SearchButtons");
+        object->SetActive(false);
+        auto handler = object->AddComponent<SearchResourceButtonHandler>();
+        handler->SetReceiver(receiver);
+        object->SetActive(true);
+        return handler;
+    }
+
+    static int Shown(const std::vector<Engine::Ref<Engine::SceneObject>>& views) {
+        int shown = 0;
+        for (const auto& view : views) {
+            shown += view->ActiveSelf() ? 1 : 0;
+        }
+        return shown;
+    }
+};
+
+TEST_F(ReceiverViewsTest, TheBuiltInIslandSellsACellAHouseAndAThreeStageMonument) {
+    auto cell = NewReceiver("Level_Cell_1", "Level_Cell_1");
+    auto house = NewReceiver("House", kHouse);
+    auto monumentStorage = NewStorage("BigMonument");
+    monumentStorage->SceneObject()->SetActive(false);
+    auto monument = monumentStorage->SceneObject()->AddComponent<MultyStageResourceReceiver>();
+    monument->SetProductId("Level_BigMonument_1");
+    monument->SetResourceStorage(monumentStorage);
+    monumentStorage->SceneObject()->SetActive(true);
+    EXPECT_EQ(cell->ResourcesRequired(), 40);
+    EXPECT_EQ(house->GetCount(ResourceType::Wood), 40);
+    EXPECT_EQ(monument->TotalStages(), 3);
+    EXPECT_EQ(monument->ResourcesRequired(), 10);
+    const GameSettings& settings = GameSettings::Get();
+    EXPECT_EQ(settings.GetXPForProduct(kHouse), 15);
+    EXPECT_LT(settings.SmallCellXP(), settings.BigCellXP());
+    EXPECT_GT(settings.MonumentXP(), 0);
+}
+
+TEST_F(ReceiverViewsTest, BuildingPiecesShowInTheirRangeOfProgress) {
+    auto building = Engine::SceneObject::Create("Building")->AddComponent<BuildingUnlockProgress>();
+    std::vector<Engine::Ref<BuildingUnlockProgressPart>> parts;
+    const float limits[][2] = {{0, 0.3f}, {0.3f, 0.6f}, {0.6f, 1}};
+    for (const auto& range : limits) {
+        auto part = Engine::SceneObject::Create("Part", building->Transform())
+                        ->AddComponent<BuildingUnlockProgressPart>();
+        part->SetLimits(range[0], range[1]);
+        part->SceneObject()->SetActive(false);
+        parts.push_back(part);
+    }
+    building->SetParts(parts);
+    const auto shown = [&] {
+        std::string pattern;
+        for (const auto& part : parts) {
+            pattern += part->SceneObject()->ActiveSelf() ? "x" : "-";
+        }
+        return pattern;
+    };
+    building->SetValue(0.5f);
+    EXPECT_EQ(shown(), "-x-");
+    building->SetValue(1);
+    EXPECT_EQ(shown(), "--x");
+    StepFrames(4);
+    EXPECT_FLOAT_EQ(parts[2]->Transform().LocalScale().x, 1) << "grown in 0.5 s";
+}
+
+TEST_F(ReceiverViewsTest, TheIconShadeCoversWhatIsMissing) {
+    auto object = Engine::SceneObject::Create("Progress");
+    auto icon =
+        Engine::SceneObject::Create("Icon", object->Transform())->AddComponent<Engine::UI::Image>();
+    auto shade = Engine::SceneObject::Create("Shade", object->Transform())
+                     ->AddComponent<Engine::UI::Image>();
+    auto progress = object->AddComponent<ProductUnlockProgress>();
+    progress->SetParts(icon, shade, nullptr);
+    for (auto [value, expected] : {std::pair{0.25f, 0.75f}, {1.2f, 0.0f}, {-0.5f, 1.0f}}) {
+        progress->SetValue(value);
+        EXPECT_FLOAT_EQ(shade->FillAmount(), expected) << value;
+    }
+}
+
+TEST_F(ReceiverViewsTest, AChestChanceOf100AlwaysDropsAChest) {
+    auto receiver = NewReceiver("Site", kHouse);
+    auto spawner = Engine::SceneObject::Create("Chest")->AddComponent<ProductUnlockSpawnChest>();
+    int drops = 0;
+
+    struct Services final : ProductionServices {
+        int* drops;
+
+        int ChestOfferDropChance() override { return 100; }
+
+        void DropChestOffer(const Engine::Vector3&, const std::string& placement) override {
+            EXPECT_EQ(placement, "product_unlock_spawn_chest");
+            ++*drops;
+        }
+    };
+
+    auto services = std::make_shared<Services>();
+    services->drops = &drops;
+    ProductionServices::SetCurrent(services);
+    spawner->SetReceiver(receiver);
+    Engine::Testing::ScriptedRandom::Install()->Floats({1.0f});
+    receiver->InvokeFull();
+    StepFrames(3, 0.25f);
+    EXPECT_EQ(drops, 0) << "a second later";
+    StepFrames(2, 0.25f);
+    EXPECT_EQ(drops, 1);
+    Engine::Random::SetGenerator(nullptr);
+}
+
+TEST_F(ReceiverViewsTest, HeaderCountersShowTicketsWhileHeldAndGemsOnceOwned) {
+    auto tickets = NewIndicator<ResourceIndicator>("Tickets", ResourceType::Ticket);
+    auto scrolls = NewIndicator<ResourceIndicator>("Scrolls", ResourceType::Scroll);
+    auto gems = NewIndicator<ResourceIndicator>("Gems", ResourceType::Gold);
+    auto money = NewIndicator<ResourceIndicator>("Money", ResourceType::Money);
+    auto header = Engine::SceneObject::Create("Header");
+    header->SetActive(false);
+    header->AddComponent<HeaderResourceCountersController>()->SetCounters(tickets, scrolls, gems,
+                                                                          money);
+    header->SetActive(true);
+    const auto shown = [&] {
+        return std::string(tickets->SceneObject()->ActiveSelf() ? "T" : "")
+               + (scrolls->SceneObject()->ActiveSelf() ? "S" : "")
+               + (gems->SceneObject()->ActiveSelf() ? "G" : "")
+               + (money->SceneObject()->ActiveSelf() ? "M" : "");
+    };
+    EXPECT_EQ(shown(), "M");
+    const std::string player = "PlayerStorage";
+    (void)save->AddResource(player, ResourceType::Ticket, 1, "test");
+    (void)save->AddResource(player, ResourceType::Gold, 2, "test");
+    EXPECT_EQ(shown(), "TGM");
+    save->RemoveResource(player, ResourceType::Ticket, 1, "test");
+    save->RemoveResource(player, ResourceType::Gold, 2, "test");
+    EXPECT_EQ(shown(), "GM") << "gems stay once owned";
+    EXPECT_TRUE(save->GemsCounterEnabled());
+
+    // A later session shows the gems at 0 too.
+    header->SetActive(false);
+    gems->SceneObject()->SetActive(false);
+    auto next = Engine::SceneObject::Create("NextHeader");
+    next->SetActive(false);
+    next->AddComponent<HeaderResourceCountersController>()->SetCounters(tickets, scrolls, gems,
+                                                                        money);
+    next->SetActive(true);
+    EXPECT_EQ(shown(), "GM");
+}
+
+TEST_F(ReceiverViewsTest, APercentFillShowsStepsInProportionToThePrice) {
+    struct Case {
+        int wood;
+        int expectedShown;
+    };
+
+    // Four steps over a price of 40 wood.
+    const std::vector<Case> cases{{0, 0}, {4, 1}, {10, 1}, {15, 1}, {20, 2}, {25, 3}, {40, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wood);
+        Restart();
+        auto receiver = NewReceiver("Pen", kHouse);
+        (void)receiver->GetResourceStorage()->AddResource(ResourceType::Wood, c.wood);
+        auto views = NewViews(4);
+        auto view = Engine::SceneObject::Create("Fill")->AddComponent<PercentFillStorageView>();
+        view->Set(receiver, receiver->GetResourceStorage(), ResourceType::Wood);
+        view->SetViews(views);
+        view->UpdateFilling(false);
+        EXPECT_EQ(Shown(views), c.expectedShown);
+    }
+}
+
+TEST_F(ReceiverViewsTest, APercentFillWithoutAFullAmountShowsNothingUntilTheReceiverIsFull) {
+    auto receiver = NewReceiver("Pen", kHouse);
+    (void)receiver->GetResourceStorage()->AddResource(ResourceType::Stone, 30);
+    auto views = NewViews(3);
+    auto object = Engine::SceneObject::Create("Fill");
+    object->SetActive(false);
+    auto view = object->AddComponent<PercentFillStorageView>();
+    view->Set(receiver, receiver->GetResourceStorage(), ResourceType::Stone);
+    view->SetViews(views);
+    object->SetActive(true);
+    EXPECT_EQ(Shown(views), 0);
+    save->PurchaseProduct("Pen", false);
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(Shown(views), 3);
+}
+
+TEST_F(ReceiverViewsTest, ADiscreteFillShowsOneViewPerUnit) {
+    auto storage = NewStorage("Pile");
+    auto views = NewViews(5);
+    auto object = Engine::SceneObject::Create("Fill");
+    object->SetActive(false);
+    auto view = object->AddComponent<ResourceStorageDiscreteFillView>();
+    view->Set(nullptr, storage, ResourceType::Wood);
+    view->SetViews(views);
+    object->SetActive(true);
+    EXPECT_EQ(Shown(views), 0);
+    (void)storage->AddResource(ResourceType::Wood, 8);
+    EXPECT_EQ(Shown(views), 5);
+    storage->RemoveResource(ResourceType::Wood, 6);
+    EXPECT_EQ(Shown(views), 2);
+}
+
+TEST_F(ReceiverViewsTest, TheFillLevelStaysBelowOneAndTheBackpackFollowsTheLimit) {
+    auto storage = NewStorage("Backpack");
+    storage->SetResourceLimit(20);
+    auto object = Engine::SceneObject::Create("Fill");
+    object->SetActive(false);
+    auto animator = object->AddComponent<Engine::Animator>();
+    auto hero = Engine::SceneObject::Create("Hero")->AddComponent<CharacterAnimator>();
+    auto heroAnimator = hero->SceneObject()->AddComponent<Engine::Animator>();
+    hero->ReplaceAnimator(heroAnimator);
+    auto view = object->AddComponent<ResourceStorageFillView>();
+    view->SetResourceStorage(storage);
+    view->SetAnimators(animator, hero);
+    object->SetActive(true);
+    const int value = Engine::Animator::StringToHash("Value");
+    const int backpack = Engine::Animator::StringToHash("FullBackpack");
+    (void)storage->AddResource(ResourceType::Wood, 20);
+    EXPECT_FLOAT_EQ(animator->GetFloat(value), 0.999f);
+    EXPECT_FLOAT_EQ(heroAnimator->GetFloat(backpack), 1);
+    storage->RemoveResource(ResourceType::Wood, 1);
+    EXPECT_FLOAT_EQ(animator->GetFloat(value), 0.95f);
+    EXPECT_FLOAT_EQ(heroAnimator->GetFloat(backpack), 0);
+
+    auto root = Engine::SceneObject::Create("Root");
+    auto scaled = Engine::SceneObject::Create("Scaled");
+    scaled->SetActive(false);
+    auto scale = scaled->AddComponent<ResourceStorageScaleFillView>();
+    auto half = NewStorage("Half");
+    half->SetResourceLimit(10);
+    (void)half->AddResource(ResourceType::Wood, 5);
+    scale->SetResourceStorage(half);
+    scale->SetRoot(root);
+    scaled->SetActive(true);
+    EXPECT_FLOAT_EQ(root->Transform().LocalScale().x, 1.15f);
+}
+
+class RecordingSearchServices final : public ProductionServices {
+public:
+    class Button final : public ISearchButton {
+    public:
+        explicit Button(std::vector<std::string>* log) : _log(log) {}
+
+        void HideAndDestroy() override { _log->push_back("hidden"); }
+
+    private:
+        std::vector<std::string>* _log;
+    };
+
+    std::vector<std::string> log;
+
+    bool IsMissionCompleted(const std::string&) override { return true; }
+
+    std::shared_ptr<ISearchButton> CreateSearchButton(SearchButtonType type, Engine::Transform&,
+                                                      const Engine::Vector3&) override {
+        log.push_back(type == SearchButtonType::Resource ? "resource" : "quest");
+        return std::make_shared<Button>(&log);
+    }
+};
+
+TEST_F(ReceiverViewsTest, TheResourceSearchButtonShowsWhileSomethingUnignoredIsShort) {
+    struct Case {
+        const char* name;
+        const char* ignoreList;
+        bool expectedShown;
+    };
+
+    const std::vector<Case> cases{
+        {"wood is short", "[]", true},
+        {"only wood asked, and ignored", R"(["Wood"])", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        InstallSettings(std::string(R"({"_resourceHintSettings": {"_searchResourceIgnoreList": )")
+                        + c.ignoreList + R"(, "_searchButtonSettings": [{"_type": "Building",
+                             "_isShowSearchResourcesButtonEnabled": true}]},
+                           "_productsSettings": {"_priceDescriptorsOverrides": [
+                             {"_id": "Hut", "_price": [{"_type": "Wood", "_count": 5}]}]}})");
+        auto services = std::make_shared<RecordingSearchServices>();
+        ProductionServices::SetCurrent(services);
+        AddCounterTemplates();
+        auto receiver = NewReceiver("Site", "Hut");
+        ASSERT_EQ(receiver->Counters().size(), 1u);
+        auto handler = NewSearchHandler(receiver);
+        handler->SetIsPlayerInView(true);
+        EXPECT_EQ(handler->IsButtonShown(), c.expectedShown);
+        if (!c.expectedShown) {
+            continue;
+        }
+        (void)save->AddResource("PlayerStorage", ResourceType::Wood, 5, "test");
+        EXPECT_FALSE(handler->IsButtonShown()) << "gaining the wood removes it";
+        save->RemoveResource("PlayerStorage", ResourceType::Wood, 5, "test");
+        EXPECT_TRUE(handler->IsButtonShown());
+        handler->SetIsPlayerInView(false);
+        EXPECT_FALSE(handler->IsButtonShown()) << "leaving the zone removes it";
+        EXPECT_EQ(services->log,
+                  (std::vector<std::string>{"resource", "hidden", "resource", "hidden"}));
+    }
+}
+
+TEST_F(ReceiverViewsTest, TheResourceSearchButtonWaitsForTheBlueprint) {
+    InstallSettings(R"({"_resourceHintSettings": {"_searchButtonSettings": [{"_type": "Building",
+                          "_isShowSearchResourcesButtonEnabled": true}]},
+                        "_productsSettings": {"_priceDescriptorsOverrides": [
+                          {"_id": "Shed", "_price": [{"_type": "Wood", "_count": 5}],
+                           "_blueprintRequired": true}]}})");
+    ProductionServices::SetCurrent(std::make_shared<RecordingSearchServices>());
+    AddCounterTemplates();
+    save->PurchaseBlueprintProduct("Shed");
+    auto receiver = NewReceiver("Site", "Shed");
+    auto handler = NewSearchHandler(receiver);
+    handler->SetIsPlayerInView(true);
+    EXPECT_FALSE(handler->IsButtonShown());
+    save->UseBlueprintProduct("Shed");
+    receiver->BlueprintUsed.Raise();
+    EXPECT_TRUE(handler->IsButtonShown());
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,60 @@
+#include "production/resource_receiver.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "production/production_services.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+bool ResourceReceiverTransfer::TryReceive(ResourceStorage& own, IResourceHolder& ownHolder,
+                                          ResourceStorage& giver, IResourceHolder& giverHolder,
+                                          const std::vector<ResourceType>& types, int count) {
+    const bool devMode = GameSaveData::Instance()->IsResourceReceiversDevMode();
+    bool moved = false;
+    for (ResourceType type : types) {
+        const int available = devMode ? std::numeric_limits<int>::max() : giver.GetResource(type);
+        const int amount = std::min({count, available, own.GetAvailablePlace(type)});
+        if (amount < 1) {
+            continue;
+        }
+        const int added = own.AddResource(type, amount);
+        if (added < 1) {
+            continue;
+        }
+        giver.RemoveResource(type, added, own.PlacementId());
+        ProductionServices::Current().CreateResourceTransfer(type, giverHolder, ownHolder,
+                                                             [](ResourceType) {});
+        moved = true;
+    }
+    return moved;
+}
+
+bool ResourceReceiver::IsValid(ResourceCollector& collector) {
+    std::string_view mask = _allowCollectorMask;
+    while (true) {
+        const std::size_t space = mask.find(' ');
+        if (mask.substr(0, space) == collector.Id()) {
+            return true;
+        }
+        if (space == std::string_view::npos) {
+            return false;
+        }
+        mask.remove_prefix(space + 1);
+    }
+}
+
+void ResourceReceiver::OnBeginInteraction(ResourceCollector& collector) {
+    if (collector.GetResourceStorage()) {
+        BeginInteraction(*collector.GetResourceStorage());
+    }
+}
+
+void ResourceReceiver::OnEndInteraction(ResourceCollector& collector) {
+    if (collector.GetResourceStorage()) {
+        EndInteraction(*collector.GetResourceStorage());
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,181 @@
+#include "production/search_button_handlers.h"
+
+#include <algorithm>
+
+#include "platform/runtime/process_resets.h"
+#include "production/limited_resource_receiver_base.h"
+#include "production/resource_indicator.h"
+#include "save/player_storage.h"
+#include "settings/game_settings.h"
+#include "settings/quest_settings.h"
+
+namespace Game {
+
+namespace {
+
+Runtime::Event<>& MissionCompletedEvent() {
+    static Runtime::Event<> event;
+    return event;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { MissionCompletedEvent().Clear(); });
+
+}  // namespace
+
+Runtime::Event<>& SearchButtonHandlerBase::MissionCompleted() {
+    return MissionCompletedEvent();
+}
+
+void SearchButtonHandlerBase::ShowButton(bool wanted, SearchButtonType type) {
+    if (!wanted) {
+        HideButton();
+        return;
+    }
+    if (_searchButton || !_resourceReceiver || !_resourceReceiver->Canvas()) {
+        return;
+    }
+    _searchButton = ProductionServices::Current().CreateSearchButton(
+        type, _resourceReceiver->Canvas()->Transform(), _offset);
+}
+
+void SearchButtonHandlerBase::HideButton() {
+    if (_searchButton) {
+        std::shared_ptr<ISearchButton> button = std::move(_searchButton);
+        _searchButton = nullptr;
+        button->HideAndDestroy();
+    }
+}
+
+void SearchResourceButtonHandler::OnEnable() {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    save->SubscribePlayerResourceUpdatedEvent(this,
+                                              &SearchResourceButtonHandler::OnResourceUpdated);
+    _save = save;
+    if (_resourceReceiver) {
+        _resourceReceiver->BlueprintUsed.Add(this,
+                                             &SearchResourceButtonHandler::HandleSearchButton);
+        _listened = _resourceReceiver;
+    }
+}
+
+void SearchResourceButtonHandler::OnDisable() {
+    HideButton();
+    if (std::shared_ptr<GameSaveData> save = _save.lock()) {
+        save->UnsubscribePlayerResourceUpdatedEvent(
+            this, &SearchResourceButtonHandler::OnResourceUpdated);
+    }
+    _save.reset();
+    if (_listened) {
+        _listened->BlueprintUsed.Remove(this, &SearchResourceButtonHandler::HandleSearchButton);
+    }
+    _listened = nullptr;
+    _isPlayerInView = false;
+}
+
+void SearchResourceButtonHandler::OnResourceUpdated(ResourceType type, int, int,
+                                                    const std::string&) {
+    if (!_resourceReceiver) {
+        return;
+    }
+    const auto& counters = _resourceReceiver->Counters();
+    if (std::any_of(counters.begin(), counters.end(), [type](const auto& counter) {
+            return counter && counter->GetResourceType() == type;
+        })) {
+        HandleSearchButton();
+    }
+}
+
+bool SearchResourceButtonHandler::IsWanted() const {
+    if (!_isPlayerInView || !_resourceReceiver) {
+        return false;
+    }
+    ProductionServices& services = ProductionServices::Current();
+    const auto& hints = GameSettings::Get().ResourceHintSettingsData();
+    bool missionLock = !_shouldIgnoreMissionLock;
+    if (std::optional<std::string> island = services.ActiveGameEventIsland();
+        island && !island->empty() && *island == services.CurrentLevel()) {
+        missionLock = false;
+    }
+    const auto& all = hints.GetSearchButtonSettings();
+    const auto settings = std::find_if(all.begin(), all.end(),
+                                       [this](const auto& each) { return each.Type() == _type; });
+    if (settings == all.end() || !settings->IsShowSearchResourcesButtonEnabled()
+        || (missionLock
+            && !services.IsMissionCompleted(
+                settings->RequiredMissionToShowSearchResourcesButton()))) {
+        return false;
+    }
+    if (_resourceReceiver->IsBlueprintRequired() && !_resourceReceiver->WasBlueprintUsed()) {
+        return false;
+    }
+    const std::vector<ResourceType>& ignored = hints.SearchResourceIgnoreList();
+    const auto isIgnored = [&ignored](ResourceType type) {
+        return std::find(ignored.begin(), ignored.end(), type) != ignored.end();
+    };
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    bool short_ = false;
+    bool allIgnored = true;
+    for (const auto& counter : _resourceReceiver->Counters()) {
+        if (!counter) {
+            continue;
+        }
+        const ResourceType type = counter->GetResourceType();
+        allIgnored = allIgnored && isIgnored(type);
+        short_ = short_
+                 || save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type)
+                        < _resourceReceiver->GetCount(type);
+    }
+    return short_ && !allIgnored;
+}
+
+void SearchResourceButtonHandler::HandleSearchButton() {
+    ShowButton(IsWanted(), SearchButtonType::Resource);
+}
+
+void SearchQuestButtonHandler::OnEnable() {
+    _quest.reset();
+    if (_resourceReceiver) {
+        GameSettings::QuestMissionDescriptor descriptor;
+        const GameSettings::QuestSettings& quests = GameSettings::Get().GetQuestSettings();
+        if (quests.TryGetQuestWithBlueprint(_resourceReceiver->ProductId(), descriptor)) {
+            const GameSettings::QuestSequenceDescriptor* sequence =
+                quests.GetQuestSequenceOfQuest(descriptor.Id());
+            _quest = Quest{descriptor.Id(),
+                           sequence != nullptr ? sequence->StartAfterMission() : std::string()};
+        }
+        _resourceReceiver->BlueprintUsed.Add(this, &SearchQuestButtonHandler::HandleSearchButton);
+        _listened = _resourceReceiver;
+    }
+    MissionCompleted().Add(this, &SearchQuestButtonHandler::HandleSearchButton);
+}
+
+void SearchQuestButtonHandler::OnDisable() {
+    HideButton();
+    MissionCompleted().Remove(this, &SearchQuestButtonHandler::HandleSearchButton);
+    if (_listened) {
+        _listened->BlueprintUsed.Remove(this, &SearchQuestButtonHandler::HandleSearchButton);
+    }
+    _listened = nullptr;
+    _isPlayerInView = false;
+}
+
+bool SearchQuestButtonHandler::IsWanted() const {
+    if (!_quest || !_resourceReceiver || !_isPlayerInView
+        || !_resourceReceiver->IsLockedByBlueprint()) {
+        return false;
+    }
+    ProductionServices& services = ProductionServices::Current();
+    const GameSettings::QuestSettings& quests = GameSettings::Get().GetQuestSettings();
+    return services.IsCurrentMissionReceiver(_resourceReceiver->Id())
+           && services.IsMissionCompleted(quests.QuestStartAfterMission())
+           && (_quest->startAfterMission.empty()
+               || services.IsMissionCompleted(_quest->startAfterMission));
+}
+
+void SearchQuestButtonHandler::HandleSearchButton() {
+    if (_quest) {
+        ShowButton(IsWanted(), SearchButtonType::Quest);
+    }
+}
+
+}  // namespace Game

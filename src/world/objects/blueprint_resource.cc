@@ -1,0 +1,48 @@
+#include "world/objects/blueprint_resource.h"
+
+#include "platform/runtime/console.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+std::string BlueprintResource::TemplateName(const std::string& id, ResourceType look) {
+    switch (look) {
+    case ResourceType::Quest:
+        return Quest;
+    case ResourceType::Event:
+        return Event;
+    case ResourceType::MineMiniGame:
+        return MineMiniGame;
+    case ResourceType::Default:
+        break;
+    }
+    const Engine::Ref<BlueprintResourceFactory>& factory = BlueprintResourceFactory::Instance();
+    return factory && factory->GetTemplate(id) ? id : Default;
+}
+
+Engine::Ref<BlueprintResource> BlueprintResource::Create(const std::string& id,
+                                                         const Engine::Vector3& position,
+                                                         ResourceType look) {
+    const Engine::Ref<BlueprintResourceFactory>& factory = BlueprintResourceFactory::Instance();
+    if (!factory) {
+        Runtime::Console::LogError("No BlueprintResourceFactory in the scene for the blueprint of "
+                                   + id + ".");
+        return {};
+    }
+    Engine::Ref<BlueprintResource> resource = factory->Create(TemplateName(id, look));
+    if (resource) {
+        resource->Initialize(id, position);
+    }
+    return resource;
+}
+
+void BlueprintResource::Initialize(const std::string& id, const Engine::Vector3& position) {
+    Initialize(position, kBehaviour, {});
+    _id = id;
+}
+
+void BlueprintResource::OnCollected(Engine::Transform&) {
+    GameSaveData::Instance()->PurchaseBlueprintProduct(_id);
+}
+
+}  // namespace Game
