@@ -60,9 +60,18 @@ bool PlayScriptedBuildingSite() {
         location && location->PlayerCharacter()
             ? location->PlayerCharacter()->SceneObject()->GetComponent<ResourceCollector>()
             : nullptr;
-    if (!hero || !hero->GetResourceStorage()) {
+    if (!hero) {
         Runtime::Console::LogError("The building site found no hero.");
         return false;
+    }
+    if (!hero->GetResourceStorage()) {
+        // The island's hero template carries no bag yet: the hero carries into the player's
+        // storage, as the hero's bag does.
+        auto bagId = hero->SceneObject()->AddComponent<EntityId>();
+        bagId->SetId(std::string(ResourceStorage::PlayerStorageName));
+        auto bag = hero->SceneObject()->AddComponent<ResourceStorage>();
+        bag->SetEntityId(bagId);
+        hero->SetResourceStorage(bag);
     }
     auto site = Engine::SceneObject::Create("HouseSite", level);
     site->SetActive(false);
