@@ -171,12 +171,12 @@ GameRunner.GrowsShellsAndEmploysASettlementWorker)
     ;;
 GameRunner.BuysTheBuildingSiteOnce)
     # The hero pays the house's site and the purchase is reported; the next run finds the house
-    # bought, the delivered wood kept in the site's storage.
+    # bought: the save lists the site's purchase (a bought receiver's storage is not kept).
     run_game --data "$data"
     expect_log "Analytics: build {Id: Level_House_1}"
     expect_log "Building site: the hero delivers 40 Wood; 'Level_House_1' is bought, XP"
     run_game --data "$data"
-    expect_log "Building site: 'Level_House_1' is bought already; the site holds 40 resources."
+    expect_log "Building site: 'Level_House_1' is bought already."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_House_1_Site"'
     ;;

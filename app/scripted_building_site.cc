@@ -87,9 +87,7 @@ bool PlayScriptedBuildingSite() {
 
     std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     if (receiver->IsFull()) {
-        Runtime::Console::Log("Building site: '" + std::string(kProduct)
-                              + "' is bought already; the site holds "
-                              + std::to_string(storage->GetResourcesTotal()) + " resources.");
+        Runtime::Console::Log("Building site: '" + std::string(kProduct) + "' is bought already.");
         return true;
     }
     const int price = receiver->ResourcesRequired();

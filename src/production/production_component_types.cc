@@ -6,6 +6,7 @@
 #include "production/collect_resource_indicator.h"
 #include "production/header_resource_counters_controller.h"
 #include "production/limited_resource_receiver.h"
+#include "production/loot_resource_indicator.h"
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/multy_stage_unlockable_by_resource.h"
@@ -109,6 +110,7 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<ResourceStorageScaleFillView>();
     ComponentTypes::Register<SearchResourceButtonHandler>();
     ComponentTypes::Register<SearchQuestButtonHandler>();
+    ComponentTypes::Register<LootResourceIndicator>();
 }
 
 }  // namespace Game

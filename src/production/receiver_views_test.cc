@@ -11,6 +11,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "production/header_resource_counters_controller.h"
 #include "production/limited_resource_receiver.h"
+#include "production/loot_resource_indicator.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/product_unlock_progress.h"
 #include "production/production_test_support.h"
@@ -317,6 +318,21 @@ TEST_F(ReceiverViewsTest, TheFillLevelStaysBelowOneAndTheBackpackFollowsTheLimit
     scale->SetRoot(root);
     scaled->SetActive(true);
     EXPECT_FLOAT_EQ(root->Transform().LocalScale().x, 1.15f);
+}
+
+TEST_F(ReceiverViewsTest, ALuckyLootIndicatorTakesTheLuckyColours) {
+    auto indicator = NewIndicator<LootResourceIndicator>("Loot", ResourceType::Wood);
+    auto outline = Engine::SceneObject::Create("Outline")->AddComponent<Engine::UI::Image>();
+    auto back = Engine::SceneObject::Create("Back")->AddComponent<Engine::UI::Image>();
+    auto lucky = Engine::SceneObject::Create("Lucky");
+    lucky->SetActive(false);
+    const Engine::Color gold{1, 0.8f, 0, 1};
+    const Engine::Color red{1, 0, 0, 1};
+    indicator->SetLuckyParts(outline, back, lucky, Tarn::ColorScheme({gold, red}));
+    indicator->SetUpLuckySkin();
+    EXPECT_EQ(back->Color(), gold);
+    EXPECT_EQ(outline->Color(), red);
+    EXPECT_TRUE(lucky->ActiveSelf());
 }
 
 class RecordingSearchServices final : public ProductionServices {
