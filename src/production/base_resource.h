@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/runtime/event.h"
 #include "resources/resource_type.h"
 #include "world/behaviour_trigger.h"
 
@@ -15,6 +16,9 @@ class ResourceCollector;
 
 class IBaseResource : public TrackableBehaviour {
 public:
+    // Raised when a collector takes it; each pooled life starts without listeners.
+    Runtime::Event<IBaseResource&, ResourceCollector&> Collected;
+
     virtual bool WasCollected() const = 0;
 
     virtual bool IsReadyToCollect() const = 0;

@@ -1,9 +1,16 @@
 #include "production/production_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/material.h"
+#include "platform/engine/resources.h"
 #include "production/blueprint_views.h"
+#include "production/cave_resource_emitter.h"
 #include "production/character_liquid_tank.h"
 #include "production/collect_resource_indicator.h"
+#include "production/construction_resource_emitter.h"
+#include "production/dismantlable_resource_emitter_group.h"
+#include "production/farm_resource_randomizer.h"
+#include "production/grass_resource_emitter.h"
 #include "production/header_resource_counters_controller.h"
 #include "production/limited_resource_receiver.h"
 #include "production/loot_resource_indicator.h"
@@ -19,6 +26,7 @@
 #include "production/resource_collector_trigger.h"
 #include "production/resource_converter.h"
 #include "production/resource_converting_factory.h"
+#include "production/resource_emitter.h"
 #include "production/resource_group_processing_factory.h"
 #include "production/resource_indicator.h"
 #include "production/resource_mine.h"
@@ -111,6 +119,19 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<SearchResourceButtonHandler>();
     ComponentTypes::Register<SearchQuestButtonHandler>();
     ComponentTypes::Register<LootResourceIndicator>();
+    ComponentTypes::Register<ResourceEmitter>();
+    ComponentTypes::Register<GrassResourceEmitter>();
+    ComponentTypes::Register<ConstructionResourceEmitter>();
+    ComponentTypes::Register<CaveResourceEmitter>();
+    ComponentTypes::Register<DismantlableResourceEmitterGroup>();
+    ComponentTypes::Register<FarmResourceRandomizerColorPicker>();
+    ComponentTypes::Register<FarmResourceViewRandomizer>();
+    // The golden look of emitters.
+    if (!Engine::Resources::IsRegistered(ResourceMaterialSet::kGoldMaterial)) {
+        Engine::Resources::Register(ResourceMaterialSet::kGoldMaterial, [] {
+            return Engine::Material::Create(ResourceMaterialSet::kGoldMaterial).Shared();
+        });
+    }
 }
 
 }  // namespace Game

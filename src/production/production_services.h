@@ -2,11 +2,12 @@
 
 // What resource production asks of areas that are not built yet or sit above it: the hero's
 // timed tool boosts and animal forms (the offer controllers), the ads, analytics, feedbacks,
-// achievements and live events, the island's receivers (the missions set), the world's pickups
-// and resource flights, the info bubbles and the development log. The base answers mean "not
-// there": no boost and no form is active, an interstitial closes at once (a purchase never waits
-// for an ads service that is missing), a flight arrives at once, nothing is reported, played or
-// dropped. Those areas (or a test) register an implementation.
+// achievements and live events, the island's receivers (the missions set), the world's pickups,
+// pooled effects, offer pickups and resource flights, the constructions' destruction mode, the
+// info bubbles and the development log. The base answers mean "not there": no boost and no form
+// is active, an interstitial closes at once (a purchase never waits for an ads service that is
+// missing), a flight arrives at once, no effect, offer or event drop is made, nothing is
+// reported, counted, played or dropped. Those areas (or a test) register an implementation.
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "resources/resource_type.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/upgrade_type.h"
+#include "world/custom_vfx_type.h"
 
 namespace Engine {
 class Component;
@@ -31,6 +33,7 @@ namespace Game {
 
 class IResourceHolder;
 class LimitedResourceReceiverBase;
+class ResourceCollector;
 
 enum class SearchButtonType : int {
     Resource = 0,
@@ -189,6 +192,39 @@ public:
     virtual void LogProductPurchase(const std::string& productId, std::string_view receiverType) {
         (void)productId;
         (void)receiverType;
+    }
+
+    // A pooled effect of `type` at `position`.
+    virtual void CreateVfx(CustomVfxType type, const Engine::Vector3& position) {
+        (void)type, (void)position;
+    }
+
+    // A tool offer for `type` (else the bear form's offer) dropped at `position`, when one may
+    // be made now.
+    virtual void TryDropEmitterOffer(UpgradeType type, const Engine::Vector3& position,
+                                     const std::string& placement) {
+        (void)type, (void)position, (void)placement;
+    }
+
+    // The live events' resources that drop now from emitters of `linkedType`, one entry per
+    // pickup; none outside an event.
+    virtual std::vector<ResourceType> GetEmitterEventResources(ResourceType linkedType) {
+        (void)linkedType;
+        return {};
+    }
+
+    // The hero used up an emitter of `type` (the achievements count it).
+    virtual void OnResourceExhausted(ResourceType type) { (void)type; }
+
+    // The constructions' destruction mode is on (their emitters can be hit only then).
+    virtual bool IsDeconstructionMode() { return false; }
+
+    // Removes the placed construction `id`.
+    virtual void UninstallConstruction(const std::string& id) { (void)id; }
+
+    // The harvest feedback (sound and haptics) of `type` for `collector`.
+    virtual void PlayResourceFarmFeedback(ResourceType type, ResourceCollector& collector) {
+        (void)type, (void)collector;
     }
 };
 

@@ -223,6 +223,36 @@ public:
     bool IsAnimalFormActive(PlayerAnimalFormType type) override {
         return bear && type == PlayerAnimalFormType::Bear;
     }
+
+    // "<effect> at <height>" per effect made.
+    std::vector<std::string> effects;
+    std::vector<ResourceType> exhausted;
+    // "<tool> <placement>" per offer asked for.
+    std::vector<std::string> offers;
+    // What the live events drop from emitters now.
+    std::vector<ResourceType> eventResources;
+
+    void CreateVfx(CustomVfxType type, const Engine::Vector3& position) override {
+        effects.push_back(Runtime::EnumName(type) + " at " + std::to_string(position.y));
+    }
+
+    void TryDropEmitterOffer(UpgradeType type, const Engine::Vector3&,
+                             const std::string& placement) override {
+        offers.push_back(Runtime::EnumName(type) + " " + placement);
+    }
+
+    std::vector<ResourceType> GetEmitterEventResources(ResourceType) override {
+        return eventResources;
+    }
+
+    void OnResourceExhausted(ResourceType type) override { exhausted.push_back(type); }
+
+    bool deconstructionMode = false;
+    std::vector<std::string> uninstalled;
+
+    bool IsDeconstructionMode() override { return deconstructionMode; }
+
+    void UninstallConstruction(const std::string& id) override { uninstalled.push_back(id); }
 };
 
 class ProductionTest : public PlayerTest {
@@ -316,13 +346,15 @@ protected:
     }
 
     std::shared_ptr<GameSaveData> save;
+    std::shared_ptr<RecordingServices> saveServices;
     std::shared_ptr<RecordingProductionServices> productionServices;
 
 private:
     void Begin() {
         Engine::Physics::RegisterComponentTypes();
         RegisterProductionComponentTypes();
-        GameSaveServices::SetCurrent(std::make_shared<RecordingServices>());
+        saveServices = std::make_shared<RecordingServices>();
+        GameSaveServices::SetCurrent(saveServices);
         auto provider = std::make_shared<RecordingProvider>();
         provider->LoadOrCreate();
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);

@@ -267,7 +267,7 @@ bool ResourceStorageArea::TryGetTimeLeftOfResourceEmitter(const std::string& id,
         seconds = -1;
         return false;
     }
-    Runtime::DateTime now = GameSaveServices::Current().UtcNow();
+    Runtime::DateTime now = GameSaveServices::Current().DeviceUtcNow();
     Runtime::DateTime& revive = found->second;
     // Compared as a span first: a far revive time plus a large interval may not be a date.
     if (rewindTimeFix && (revive - now).TotalSeconds() > reviveTime) {
@@ -283,7 +283,7 @@ void ResourceStorageArea::TrySkipResourceEmitterReviveTime(const std::string& id
     if (found == _emittersToReviveTimeLeftMap2.end()) {
         return;
     }
-    Runtime::DateTime now = GameSaveServices::Current().UtcNow();
+    Runtime::DateTime now = GameSaveServices::Current().DeviceUtcNow();
     Runtime::DateTime& revive = found->second;
     revive = (revive - now).TotalSeconds() <= seconds ? now.ToUniversalTime()
                                                       : revive.AddSeconds(-seconds);

@@ -241,7 +241,7 @@ TEST_F(ResourceStorageAreaTest, CurrencyHelpersUseTheCurrencyListDirectly) {
 }
 
 TEST_F(ResourceStorageAreaTest, EmitterReviveTimesAndTheRewindFix) {
-    Runtime::DateTime now = _services->now;
+    Runtime::DateTime now = _services->deviceNow;
     float seconds = 0;
     EXPECT_FALSE(_save.TryGetTimeLeftOfResourceEmitter("Level_tree_1", 60, true, seconds));
     EXPECT_EQ(seconds, -1);

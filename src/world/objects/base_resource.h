@@ -46,7 +46,6 @@ public:
     // Raised at the end of each Initialize; a component of the pickup subscribes to Collected
     // again there for the new life.
     Runtime::Event<IBaseResource&> Initialized;
-    Runtime::Event<IBaseResource&, ResourceCollector&> Collected;
 
     bool WasCollected() const override { return _wasCollected; }
 

@@ -26,6 +26,7 @@
 #include "world/objects/tool_resource.h"
 #include "world/objects/trade_port.h"
 #include "world/objects/world_resource_counter.h"
+#include "world/objects/world_resource_pickups.h"
 
 namespace Game {
 
@@ -73,6 +74,8 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<ObjectInteractionTrigger>();
     ComponentTypes::Register<ObjectViewSkinTransformModifier>();
     ComponentTypes::Register<ObjectViewTransfromModifier>();
+    // Production's emitters drop the pickups of these templates.
+    ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
     // The built-in materials of the pickup templates.
     for (const char* name : {ResourceMaterial::kGoldMaterial, "Object_Stroke", "PickupMaterial"}) {
         if (!Engine::Resources::IsRegistered(name)) {

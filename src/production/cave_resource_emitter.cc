@@ -1,0 +1,54 @@
+#include "production/cave_resource_emitter.h"
+
+#include <memory>
+#include <vector>
+
+#include "save/game_save_data.h"
+#include "save/island_cave_state_container.h"
+#include "world/location.h"
+
+namespace Game {
+
+std::string CaveResourceEmitter::CaveName() const {
+    const Engine::Ref<Location>& location = Location::Instance();
+    return location ? location->LevelName() : SceneObject()->Scene().Name();
+}
+
+void CaveResourceEmitter::StoreState() {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save || !_resourceEmitter || !_entityId) {
+        return;
+    }
+    save->GetIslandCaveStateContainer(CaveName())
+        .SetEntityHealthCondition(Id(), _resourceEmitter->Health());
+}
+
+void CaveResourceEmitter::RestoreState() {
+    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save || !_resourceEmitter || !_entityId) {
+        return;
+    }
+    IslandCaveStateContainer& state = save->GetIslandCaveStateContainer(CaveName());
+    float health = 0;
+    if (state.GetEntityHealthCondition(Id(), health)) {
+        _resourceEmitter->SetHeathAndUpdateView(health);
+        state.ClearEntityHealthCondition(Id());
+    }
+}
+
+void CaveResourceEmitter::StoreStateAll() {
+    // A copy: storing touches no registration, but a listener of the save might.
+    const std::vector<CaveResourceEmitter*> emitters = GetInstances();
+    for (CaveResourceEmitter* emitter : emitters) {
+        emitter->StoreState();
+    }
+}
+
+void CaveResourceEmitter::RestoreStateAll() {
+    const std::vector<CaveResourceEmitter*> emitters = GetInstances();
+    for (CaveResourceEmitter* emitter : emitters) {
+        emitter->RestoreState();
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,51 @@
+#include "production/construction_resource_emitter.h"
+
+#include <cmath>
+
+#include "production/production_services.h"
+#include "production/resource_pickups.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+const GameSettings::ResourceEmitterSettings&
+ConstructionResourceEmitter::ResourceEmitterSettings() const {
+    static const GameSettings::ResourceEmitterSettings settings =
+        GameSettings::ResourceEmitterSettings::Create(ResourceType::None, 10, 45, true);
+    return settings;
+}
+
+bool ConstructionResourceEmitter::Locked() const {
+    return (_construction && _construction->IsFixed())
+           || !ProductionServices::Current().IsDeconstructionMode();
+}
+
+void ConstructionResourceEmitter::ForceDropDropContents(const Engine::Vector3& position) {
+    // Rounded to the nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4).
+    const int count =
+        PartHealth() > 0 ? static_cast<int>(std::nearbyint(Health() / PartHealth())) : 0;
+    PlayVfx(DestroyVfx(), position);
+    DropContents(position, count, Placement());
+}
+
+BaseResourceEmitter::Drops ConstructionResourceEmitter::DropContents(
+    const Engine::Vector3& position, int count, const std::string& placement) {
+    Drops drops;
+    if (Engine::Ref<IResource> pickup =
+            ResourcePickups::Current().CreateDrop(_type, position, count, _behaviourType,
+                                                  placement)) {
+        drops.push_back(pickup);
+    }
+    return drops;
+}
+
+void ConstructionResourceEmitter::OnCollected() {
+    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->RemoveEmitterHealth(StaticObjectId());
+    }
+    if (_construction) {
+        ProductionServices::Current().UninstallConstruction(_construction->ConstructionId());
+    }
+}
+
+}  // namespace Game

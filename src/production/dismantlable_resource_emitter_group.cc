@@ -1,0 +1,82 @@
+#include "production/dismantlable_resource_emitter_group.h"
+
+#include "settings/game_settings.h"
+#include "settings/world_mechanics_settings.h"
+
+namespace Game {
+
+namespace {
+
+const GameSettings::DismantlableResourceSettings& Settings() {
+    return GameSettings::Get().GetDismantlableResourceSettings();
+}
+
+}  // namespace
+
+bool DismantlableResourceEmitterGroup::IsDisabled() const {
+    if (!Settings().Enabled()) {
+        return true;
+    }
+    return _receiver && _receiver->IsFull();
+}
+
+void DismantlableResourceEmitterGroup::OnEnable() {
+    if (IsDisabled()) {
+        SceneObject()->SetActive(false);
+        return;
+    }
+    _collected = 0;
+    for (const Engine::Ref<BaseResourceEmitter>& emitter : _emitters) {
+        if (!emitter) {
+            continue;
+        }
+        if (emitter->HasDontReviveStatus()) {
+            ++_collected;
+        } else if (emitter->DontRevive()) {
+            emitter->DontReviveStatisActivated.Add(this,
+                                                  &DismantlableResourceEmitterGroup::OnStayBroken);
+            emitter->SetDropResourceEveryPart(Settings().DropResourceEveryPart());
+        }
+    }
+    CheckCompletion();
+}
+
+void DismantlableResourceEmitterGroup::OnDisable() {
+    for (const Engine::Ref<BaseResourceEmitter>& emitter : _emitters) {
+        if (emitter) {
+            emitter->DontReviveStatisActivated.Remove(
+                this, &DismantlableResourceEmitterGroup::OnStayBroken);
+        }
+    }
+}
+
+void DismantlableResourceEmitterGroup::OnStayBroken(BaseResourceEmitter& emitter) {
+    emitter.DontReviveStatisActivated.Remove(this,
+                                             &DismantlableResourceEmitterGroup::OnStayBroken);
+    ++_collected;
+    CheckCompletion();
+}
+
+void DismantlableResourceEmitterGroup::CheckCompletion() {
+    const bool done = _collected == static_cast<int>(_emitters.size());
+    if (_isCompleted == done) {
+        return;
+    }
+    _isCompleted = done;
+    for (const Engine::Ref<Engine::SceneObject>& object : _objectsToEnable) {
+        if (object) {
+            object->SetActive(done);
+        }
+    }
+    for (const Engine::Ref<Engine::SceneObject>& object : _objectsToDisable) {
+        if (object) {
+            object->SetActive(!done);
+        }
+    }
+    if (done) {
+        Completed.Raise(*this);
+        SceneObject()->SetActive(false);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,176 @@
+#pragma once
+
+// What the emitters' tests share: a pickup maker that records every drop and hands out test
+// pickups, gameplay values with chosen boosts, and the fixture that builds emitters whose parts
+// stand one unit above each other (a part drops at its own height, so a drop tells which part
+// broke) and moves the device clock.
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "production/production_test_support.h"
+#include "production/resource_emitter.h"
+#include "production/resource_pickups.h"
+#include "world/gameplay_data.h"
+#include "world/gameplay_data_services.h"
+
+namespace Game::Testing {
+
+// Every set asked for, with test pickups that carry the flags and the collect mask.
+class RecordingPickups final : public ResourcePickups {
+public:
+    struct Drop {
+        ResourceType type;
+        int amount;
+        ResourceBehaviourType flags;
+        std::string placement;
+        // The part that dropped it: the drop's height.
+        int part;
+    };
+
+    std::vector<Drop> drops;
+    std::vector<Engine::Ref<TestPickup>> pickups;
+
+    std::vector<Engine::Ref<IResource>> CreateSet(ResourceType type,
+                                                  const Engine::Vector3& position, int amount,
+                                                  ResourceBehaviourType behaviourType,
+                                                  const std::string& placement) override {
+        drops.push_back({type, amount, behaviourType, placement,
+                         static_cast<int>(std::lround(position.y))});
+        return {NewPickup(type, amount, behaviourType, placement)};
+    }
+
+    Engine::Ref<IResource> CreateDrop(ResourceType type, const Engine::Vector3& position,
+                                      int amount, ResourceBehaviourType behaviourType,
+                                      const std::string& placement) override {
+        drops.push_back({type, amount, behaviourType, placement,
+                         static_cast<int>(std::lround(position.y))});
+        return NewPickup(type, amount, behaviourType, placement);
+    }
+
+    void SetCollectMask(IResource& pickup, std::vector<std::string> ids) override {
+        std::string& mask = static_cast<TestPickup&>(pickup).collectMask;
+        mask.clear();
+        for (const std::string& id : ids) {
+            mask += (mask.empty() ? "" : " ") + id;
+        }
+    }
+
+    // The parts that dropped, in order.
+    std::vector<int> Parts() const {
+        std::vector<int> parts;
+        for (const Drop& drop : drops) {
+            parts.push_back(drop.part);
+        }
+        return parts;
+    }
+
+private:
+    Engine::Ref<TestPickup> NewPickup(ResourceType type, int amount, ResourceBehaviourType flags,
+                                      const std::string& placement) {
+        auto pickup = Engine::SceneObject::Create("Drop")->AddComponent<TestPickup>();
+        pickup->type = type;
+        pickup->baseAmount = amount;
+        pickup->behaviour = flags;
+        pickup->placement = placement;
+        pickups.push_back(pickup);
+        return pickup;
+    }
+};
+
+// Boosts of the gameplay values by stat: value + bonus.
+class BoostServices final : public GameplayDataServices {
+public:
+    std::map<StatType, float> bonus;
+
+    float ApplyBoostStats(StatType stat, float value, float decrement) override {
+        return value + bonus[stat] - decrement;
+    }
+};
+
+class EmitterTest : public ProductionTest {
+protected:
+    EmitterTest() { ResourcePickups::SetCurrent(pickups); }
+
+    ~EmitterTest() override {
+        ResourcePickups::SetCurrent(nullptr);
+        GameplayDataServices::SetCurrent(nullptr);
+    }
+
+    // Emitter settings of our own: wood and stone revive in 60 s, cotton in 100 s, plus the
+    // members given in `more` (JSON members of the emitter parameters, each followed by ",").
+    static void InstallEmitterSettings(const std::string& more = "") {
+        InstallSettings(R"({"_resourceEmitterParameters": {)" + more
+                        + R"("_resourceEmitterSettings": [
+            {"_resourceType": "Wood", "_reviveTime": 60, "_maxCollectorAngle": 45},
+            {"_resourceType": "Stone", "_reviveTime": 60, "_maxCollectorAngle": 45},
+            {"_resourceType": "Cotton", "_reviveTime": 100, "_maxCollectorAngle": 45}]}})");
+    }
+
+    // The gameplay values with `bonus` added to the stats.
+    void InstallGameplayValues(std::map<StatType, float> bonus) {
+        auto services = std::make_shared<BoostServices>();
+        services->bonus = std::move(bonus);
+        GameplayDataServices::SetCurrent(services);
+        Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>()->Initialize();
+    }
+
+    // An emitter of `T` whose `parts` parts stand at heights 0, 1, ...; enabled by `enable`.
+    template <class T = ResourceEmitter>
+    Engine::Ref<T> NewEmitter(BaseResourceEmitter::Setup setup, int parts = 4,
+                              ResourceType type = ResourceType::Wood, bool enable = true) {
+        auto object = Engine::SceneObject::Create("Tree");
+        object->SetActive(false);
+        auto emitter = object->AddComponent<T>();
+        for (int i = 0; i < parts; ++i) {
+            auto part = Engine::SceneObject::Create("Part" + std::to_string(i), object->Transform());
+            part->Transform().SetLocalPosition({0, static_cast<float>(i), 0});
+            BaseResourceEmitter::Part piece;
+            piece.SetObject(part);
+            piece.SetUsePartSpawnPosition(true);
+            setup.parts.push_back(piece);
+        }
+        if (setup.guid.empty()) {
+            setup.guid = "tree";
+        }
+        emitter->Configure(std::move(setup));
+        if constexpr (std::is_base_of_v<ResourceEmitter, T>) {
+            emitter->SetResourceType(type);
+        }
+        object->SetActive(enable);
+        return emitter;
+    }
+
+    // The hero's collector with an axe and a pickaxe of power `power` (damage 25 each).
+    Engine::Ref<ResourceCollector> NewHero(int power = 1) {
+        auto hero = NewCollector(std::string(ResourceStorage::PlayerMask), "PlayerStorage");
+        hero->SetPower(UpgradeType::Axe, power);
+        hero->SetPower(UpgradeType::Pickaxe, power);
+        return hero;
+    }
+
+    // Moves the device clock and steps frames of `step` seconds over the same time.
+    void Advance(float seconds, float step = 0.1f) {
+        saveServices->deviceNow = saveServices->deviceNow.AddSeconds(seconds);
+        const int frames = static_cast<int>(std::lround(seconds / step));
+        StepFrames(frames, step);
+    }
+
+    // Moves only the device clock (time that passed while the game was closed).
+    void AdvanceClock(float seconds) {
+        saveServices->deviceNow = saveServices->deviceNow.AddSeconds(seconds);
+    }
+
+    float SavedTimeLeft(const BaseResourceEmitter& emitter) {
+        float seconds = -1;
+        save->TryGetTimeLeftOfResourceEmitter(emitter.StaticObjectId(), 1e9f, false, seconds);
+        return seconds;
+    }
+
+    std::shared_ptr<RecordingPickups> pickups = std::make_shared<RecordingPickups>();
+};
+
+}  // namespace Game::Testing
