@@ -52,8 +52,6 @@ public:
     // The units one broken part drops: its share with settings, else `count`.
     int DropCount(int count) const { return _settings ? _resCountPerPart : count; }
 
-    virtual int GetPartsCount() const = 0;
-
     template <class Self = FarmTreeResourceEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
