@@ -1,19 +1,18 @@
 #pragma once
 
 // Values that a renderer draws over its materials' own for one material slot, without making
-// copies of the materials: colours, vectors and floats by property id (Shader::PropertyToID),
-// each reading as unset (a transparent black, zero, 0) until written.
+// copies of the materials: colours and floats by property id (Shader::PropertyToID), each
+// reading as unset (a transparent black, 0) until written.
 
 #include <unordered_map>
 
 #include "platform/engine/color.h"
-#include "platform/engine/vector4.h"
 
 namespace Engine {
 
 class MaterialPropertyBlock {
 public:
-    bool IsEmpty() const { return _colors.empty() && _floats.empty() && _vectors.empty(); }
+    bool IsEmpty() const { return _colors.empty() && _floats.empty(); }
 
     Color GetColor(int id) const {
         const auto found = _colors.find(id);
@@ -29,23 +28,14 @@ public:
 
     void SetFloat(int id, float value) { _floats[id] = value; }
 
-    Vector4 GetVector(int id) const {
-        const auto found = _vectors.find(id);
-        return found != _vectors.end() ? found->second : Vector4{};
-    }
-
-    void SetVector(int id, const Vector4& value) { _vectors[id] = value; }
-
     void Clear() {
         _colors.clear();
         _floats.clear();
-        _vectors.clear();
     }
 
 private:
     std::unordered_map<int, Color> _colors;
     std::unordered_map<int, float> _floats;
-    std::unordered_map<int, Vector4> _vectors;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "buildings/buildings_component_types.h"
 
 #include "buildings/exchange_elements.h"
+#include "buildings/resource_emitter_time_skip_handler.h"
 #include "buildings/resource_seller.h"
 #include "buildings/shop_element.h"
 #include "buildings/skip_button.h"
@@ -30,6 +31,7 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<SkipButton>();
     ComponentTypes::Register<SkipButtonFactory>();
     ComponentTypes::Register<SkipButtonHandler>();
+    ComponentTypes::Register<ResourceEmitterTimeSkipHandler>();
     ComponentTypes::Register<UpgradeController>();
     ComponentTypes::Register<ResourceUpgradeRequirementElement>();
     ComponentTypes::Register<LevelUpgradeRequirementElement>();

@@ -401,27 +401,34 @@ bool BaseResourceEmitter::TryGetTimeLeft(float& seconds) {
                                                     seconds);
 }
 
+std::optional<float> BaseResourceEmitter::RevivalTimeLeft() {
+    float left = 0;
+    // The save answers false with -1 when it keeps no revival for the emitter, and false with
+    // the (negative) seconds since its end once that passed.
+    if (!TryGetTimeLeft(left) && left == -1) {
+        return std::nullopt;
+    }
+    return left;
+}
+
 float BaseResourceEmitter::GetProgress() {
-    std::shared_ptr<GameSaveData> save = Save();
-    if (!save || !save->HasEmitterReviveTime(StaticObjectId())) {
+    const std::optional<float> pending = RevivalTimeLeft();
+    if (!pending) {
         return 0;
     }
-    float left = 0;
-    TryGetTimeLeft(left);
+    const float left = *pending;
     const float reviveTime = ReviveTime();
     const float ratio = reviveTime > 0 ? left / reviveTime : 0;
     return ratio < 0 ? 1 : 1 - std::min(ratio, 1.0f);
 }
 
 float BaseResourceEmitter::GetTimeLeft() {
-    std::shared_ptr<GameSaveData> save = Save();
-    if (!save || !save->HasEmitterReviveTime(StaticObjectId())) {
+    const std::optional<float> pending = RevivalTimeLeft();
+    const float reviveTime = ReviveTime();
+    if (!pending || reviveTime <= 0) {
         return 0;
     }
-    float left = 0;
-    TryGetTimeLeft(left);
-    const float reviveTime = ReviveTime();
-    return reviveTime > 0 ? reviveTime * std::clamp(left / reviveTime, 0.0f, 1.0f) : 0;
+    return reviveTime * std::clamp(*pending / reviveTime, 0.0f, 1.0f);
 }
 
 void BaseResourceEmitter::TrySkipReviveTime(float seconds) {

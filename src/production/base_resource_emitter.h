@@ -409,6 +409,8 @@ private:
     void StartRevive(ResourceCollector* collector);
     Engine::Routine ReviveRoutine(Engine::Ref<ResourceCollector> collector);
     bool TryGetTimeLeft(float& seconds);
+    // Seconds until the saved revival ends (negative once it passed); none without one.
+    std::optional<float> RevivalTimeLeft();
     void StoreReviveEnd(float seconds);
     void StopReviveRoutine();
     void SetObstacleActive(bool active);

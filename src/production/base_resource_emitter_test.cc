@@ -172,7 +172,7 @@ TEST_F(BaseResourceEmitterTest, RevivalSurvivesRestartsOnTheDeviceClock) {
     EXPECT_EQ(emitter->Health(), 100);
     Advance(1.6f);  // grown back
     EXPECT_TRUE(emitter->IsReady());
-    EXPECT_FALSE(save->HasEmitterReviveTime(emitter->StaticObjectId()));
+    EXPECT_EQ(SavedTimeLeft(*emitter), -1);  // no revival kept
     EXPECT_EQ(emitter->GetProgress(), 0);
 
     // Used up again; the next run starts after the revive time: it stands at once.
@@ -240,7 +240,7 @@ TEST_F(BaseResourceEmitterTest, ABattleZoneEmitterStaysBroken) {
     EXPECT_EQ(listed, 1);
     EXPECT_TRUE(emitter->HasDontReviveStatus());
     EXPECT_FALSE(emitter->IsReviving());
-    EXPECT_FALSE(save->HasEmitterReviveTime(emitter->StaticObjectId()));
+    EXPECT_EQ(SavedTimeLeft(*emitter), -1);  // no revival kept
     AdvanceClock(3600);
     emitter = Rebuild(emitter);
     EXPECT_EQ(emitter->Health(), 0);

@@ -38,11 +38,14 @@ void GrassResourceEmitter::SetHeight(float value) {
 }
 
 Engine::Vector4 GrassResourceEmitter::GrainAgentDirection() const {
-    return _propertyBlock.GetVector(GrainAgentDirectionId());
+    const Engine::Color value = _propertyBlock.GetColor(GrainAgentDirectionId());
+    return {value.r, value.g, value.b, value.a};
 }
 
 void GrassResourceEmitter::SetBend(const Engine::Vector4& direction) {
-    _propertyBlock.SetVector(GrainAgentDirectionId(), direction);
+    // The block keeps four-component values as colours.
+    _propertyBlock.SetColor(GrainAgentDirectionId(),
+                            {direction.x, direction.y, direction.z, direction.w});
     if (_meshRenderer) {
         _meshRenderer->SetPropertyBlock(_propertyBlock, 0);
     }

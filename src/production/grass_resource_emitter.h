@@ -13,6 +13,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/tween/tween.h"
+#include "platform/engine/vector4.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_emitter.h"

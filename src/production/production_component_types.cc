@@ -14,6 +14,7 @@
 #include "production/header_resource_counters_controller.h"
 #include "production/limited_resource_receiver.h"
 #include "production/loot_resource_indicator.h"
+#include "production/multy_emitter_resource_bonus_handler.h"
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/multy_stage_unlockable_by_resource.h"
@@ -27,6 +28,9 @@
 #include "production/resource_converter.h"
 #include "production/resource_converting_factory.h"
 #include "production/resource_emitter.h"
+#include "production/resource_emitter_action.h"
+#include "production/resource_emitter_cover.h"
+#include "production/resource_emitter_revive_stages_view.h"
 #include "production/resource_group_processing_factory.h"
 #include "production/resource_indicator.h"
 #include "production/resource_mine.h"
@@ -39,6 +43,7 @@
 #include "production/search_button_handlers.h"
 #include "production/simple_counter.h"
 #include "production/special_resource_mine.h"
+#include "production/static_resource_emitter.h"
 #include "production/storage_fill_views.h"
 #include "ui/widgets/ui_int_text_value.h"
 #include "world/entity_id.h"
@@ -126,6 +131,12 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<DismantlableResourceEmitterGroup>();
     ComponentTypes::Register<FarmResourceRandomizerColorPicker>();
     ComponentTypes::Register<FarmResourceViewRandomizer>();
+    ComponentTypes::Register<ResourceEmitterCover>();
+    ComponentTypes::Register<StaticResourceEmitter>();
+    ComponentTypes::Register<ResourceEmitterAction>();
+    ComponentTypes::Register<ResetRandomizerEmitterAction>();
+    ComponentTypes::Register<ResourceEmitterReviveStagesView>();
+    ComponentTypes::Register<MultyEmitterResourceBonusHandler>();
     // The golden look of emitters.
     if (!Engine::Resources::IsRegistered(ResourceMaterialSet::kGoldMaterial)) {
         Engine::Resources::Register(ResourceMaterialSet::kGoldMaterial, [] {

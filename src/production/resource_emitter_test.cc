@@ -8,6 +8,7 @@
 
 #include "extensions/core/global_event_manager.h"
 #include "platform/engine/random_test_support.h"
+#include "platform/engine/resources.h"
 #include "production/emitters_test_support.h"
 #include "production/resource_events.h"
 
@@ -152,6 +153,18 @@ TEST_F(ResourceEmitterTest, ATypeWithoutSettingsWorksWithTheDefaultsAndSaysSo) {
     EXPECT_EQ(emitter->ReviveTime(), 10);
     EXPECT_EQ(emitter->ReviveTime(), 10);
     EXPECT_EQ(console.Entries().size(), 1u);
+}
+
+TEST_F(ResourceEmitterTest, TheBuiltInDataHasTheDemoResourcesAndTheGoldenMaterial) {
+    Restart();  // the built-in settings
+    for (auto [type, seconds] : {std::pair{ResourceType::Wood, 60.0f}, {ResourceType::Stone, 120.0f},
+                                 {ResourceType::Corn, 30.0f}}) {
+        const auto* settings = GameSettings::Get().GetResourceEmitterSettings(type);
+        ASSERT_NE(settings, nullptr) << Runtime::EnumName(type);
+        EXPECT_EQ(settings->ReviveTime(), seconds);
+    }
+    EXPECT_TRUE(GameSettings::Get().RewindTimeFix());
+    EXPECT_TRUE(Engine::Resources::Load<Engine::Material>(ResourceMaterialSet::kGoldMaterial));
 }
 
 }  // namespace

@@ -175,9 +175,6 @@ public:
     void ClearEmitterReviveTimes() { _emittersToReviveTimeLeftMap2.clear(); }
 
     void RemoveEmitterTimingTrack(const std::string& id);
-    bool HasEmitterReviveTime(const std::string& id) const {
-        return _emittersToReviveTimeLeftMap2.contains(id);
-    }
     // The seconds until the emitter revives (-1 and false without an entry); true while that is
     // above zero. With `rewindTimeFix`, a revive time beyond now + `reviveTime` seconds (a clock
     // that was set back) is first lowered to that and stored.

@@ -1,0 +1,55 @@
+#include "production/multy_emitter_resource_bonus_handler.h"
+
+#include "production/resource_collector.h"
+#include "production/resource_pickups.h"
+#include "world/gameplay_data.h"
+
+namespace Game {
+
+void MultyEmitterResourceBonusHandler::OnEnable() {
+    for (const Engine::Ref<ResourceEmitter>& emitter : _resourceEmitters) {
+        if (emitter) {
+            emitter->Collected.Add(this, &MultyEmitterResourceBonusHandler::OnEmitterCollected);
+        }
+    }
+}
+
+void MultyEmitterResourceBonusHandler::OnDisable() {
+    for (const Engine::Ref<ResourceEmitter>& emitter : _resourceEmitters) {
+        if (emitter) {
+            emitter->Collected.Remove(this, &MultyEmitterResourceBonusHandler::OnEmitterCollected);
+        }
+    }
+}
+
+void MultyEmitterResourceBonusHandler::OnEmitterCollected(BaseResourceEmitter& emitter,
+                                                          ResourceCollector& collector) {
+    auto* resourceEmitter = dynamic_cast<ResourceEmitter*>(&emitter);
+    if (resourceEmitter == nullptr) {
+        return;
+    }
+    if (_counter == 0) {
+        DropBonusResources(*resourceEmitter, collector);
+    }
+    if (++_counter >= static_cast<int>(_resourceEmitters.size())) {
+        _counter = 0;
+    }
+}
+
+void MultyEmitterResourceBonusHandler::DropBonusResources(ResourceEmitter& emitter,
+                                                          ResourceCollector& collector) {
+    int amount = 0;
+    if (collector.IsPlayer()) {
+        if (GameplayData* values = GameplayData::Instance().Get()) {
+            amount = values->GetBedResourceCollectBonus(emitter.GetResourceType());
+        }
+    }
+    if (amount > 0) {
+        ResourcePickups::Current().CreateSet(emitter.GetResourceType(),
+                                             emitter.Transform().Position(), amount,
+                                             emitter.BehaviourType(),
+                                             BaseResourceEmitter::kDefaultPlacement);
+    }
+}
+
+}  // namespace Game
