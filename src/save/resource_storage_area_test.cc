@@ -29,6 +29,8 @@ public:
 
     Runtime::DateTime UtcNow() const override { return now; }
 
+    Runtime::DateTime DeviceUtcNow() const override { return deviceNow; }
+
     bool AutoShowTicketsStore() const override { return autoShow; }
 
     float AutoShowTicketsStoreDelay() const override { return 2.5f; }
@@ -51,6 +53,8 @@ public:
     bool battleZone = false;
     bool session = false;
     Runtime::DateTime now{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
+    // Emitter revivals are timed on the device's clock.
+    Runtime::DateTime deviceNow{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
     std::vector<std::string> storeRequests;
 };
 
