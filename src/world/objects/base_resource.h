@@ -88,7 +88,7 @@ public:
                             std::string placement) {
         using Runtime::HasFlag;
         _placement = std::move(placement);
-        Collected.Clear();
+        this->Collected.Clear();
         _allowCollectMask.clear();
         _readyToCollect = false;
         auto& transform = this->Transform();
@@ -131,7 +131,7 @@ public:
 
     void Collect(ResourceCollector& collector) override {
         _wasCollected = true;
-        Collected.Raise(*this, collector);
+        this->Collected.Raise(*this, collector);
         StopLanding();
         this->StartRoutine(CollectRoutine(Engine::Ref<ResourceCollector>::From(&collector)));
     }
