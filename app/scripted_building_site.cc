@@ -35,10 +35,9 @@ public:
         Runtime::Console::Log("Analytics: " + eventName + " {" + fields + "}");
     }
 
-    void CreateResourceTransfer(ResourceType type, IResourceHolder& sender,
-                                IResourceHolder& receiver,
-                                std::function<void(ResourceType)> arrived) override {
-        if (!Resource::CreateTransfer(type, sender, receiver, arrived)) {
+    void CreateTransfer(ResourceType type, IResourceHolder& sender, IResourceHolder& receiver,
+                        std::function<void(ResourceType)> arrived) override {
+        if (!Resource::CreateTransfer(type, sender, receiver, arrived) && arrived) {
             arrived(type);
         }
     }

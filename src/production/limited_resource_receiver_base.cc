@@ -407,7 +407,7 @@ bool LimitedResourceReceiverBase::TryReceive(ResourceCollector& collector, int c
         moved = true;
         Engine::Ref<LimitedResourceReceiverBase> self =
             Engine::Ref<LimitedResourceReceiverBase>::From(this);
-        ProductionServices::Current().CreateResourceTransfer(
+        ProductionServices::Current().CreateTransfer(
             type, collector, *this, [self](ResourceType arrived) {
                 if (self) {
                     ProductionServices::Current().PlayResourceFeedback(arrived);

@@ -6,6 +6,7 @@
 #include "player/player_services.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/production_services.h"
+#include "production/resource_pickups.h"
 #include "production/widget_helpers.h"
 #include "settings/big_monument_reward_settings.h"
 #include "settings/game_settings.h"
@@ -15,9 +16,9 @@ namespace Game {
 namespace {
 
 void DropAtHero(const ResourceSet& set, const std::string& placement) {
-    ProductionServices& services = ProductionServices::Current();
-    if (std::optional<Engine::Vector3> hero = services.PlayerPosition()) {
-        services.DropResourceSet(set, *hero, placement);
+    if (std::optional<Engine::Vector3> hero = ProductionServices::Current().PlayerPosition()) {
+        ResourcePickups::Current().CreateSet(set.Type(), *hero, set.Count(),
+                                             ResourceBehaviourType::Default, placement);
     }
 }
 

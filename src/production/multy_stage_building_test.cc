@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "production/emitters_test_support.h"
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/production_test_support.h"
@@ -28,6 +29,8 @@ constexpr const char* kSettings = R"({
 class MultyStageBuildingTest : public ProductionTest {
 protected:
     MultyStageBuildingTest() { InstallSettings(kSettings); }
+
+    ~MultyStageBuildingTest() override { ResourcePickups::SetCurrent(nullptr); }
 
     // The tower's building, its receiver on a child, with `parts` and `actions` made by the test.
     Engine::Ref<MultyStageUnlockableByResource> NewTower() {
@@ -178,14 +181,20 @@ TEST_F(MultyStageBuildingTest, StageActionsReportTheMonumentAndDropEveryRewardOf
                                         "big_moonument_stage_built part=1 iteration=2"}));
 
     productionServices->playerPosition = Engine::Vector3{1, 0, 1};
+    auto pickups = std::make_shared<Testing::RecordingPickups>();
+    ResourcePickups::SetCurrent(pickups);
     auto rewards = object->AddComponent<MultiStageUnlimitedRewardAction>();
     rewards->SetRewards({{ResourceSet::Create(ResourceType::Wood, 3), 2},
                          {ResourceSet::Create(ResourceType::Stone, 1), 2},
                          {ResourceSet::Create(ResourceType::Money, 9), 3}});
     rewards->StageCompleted(2);
-    EXPECT_EQ(productionServices->drops,
-              (std::vector<std::string>{"Wood 3 multy_stage_build_reward",
-                                        "Stone 1 multy_stage_build_reward"}));
+    std::vector<std::string> drops;
+    for (const Testing::RecordingPickups::Drop& drop : pickups->drops) {
+        drops.push_back(Runtime::EnumName(drop.type) + " " + std::to_string(drop.amount) + " "
+                        + drop.placement);
+    }
+    EXPECT_EQ(drops, (std::vector<std::string>{"Wood 3 multy_stage_build_reward",
+                                               "Stone 1 multy_stage_build_reward"}));
 }
 
 TEST_F(MultyStageBuildingTest, DeliveriesBecomePassPointsOfItsEventOnly) {

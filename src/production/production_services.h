@@ -2,8 +2,8 @@
 
 // What resource production asks of areas that are not built yet or sit above it: the hero's
 // timed tool boosts and animal forms (the offer controllers), the ads, analytics, feedbacks,
-// achievements and live events, the island's receivers (the missions set), the world's pickups,
-// pooled effects, offer pickups and resource flights, the constructions' destruction mode, the
+// achievements and live events, the island's receivers (the missions set), the world's pooled
+// effects, offer pickups and resource flights, the constructions' destruction mode, the
 // info bubbles and the development log. The base answers mean "not there": no boost and no form
 // is active, an interstitial closes at once (a purchase never waits for an ads service that is
 // missing), a flight arrives at once, no effect, offer or event drop is made, nothing is
@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "platform/engine/vector3.h"
-#include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/upgrade_type.h"
@@ -71,17 +70,6 @@ public:
         return false;
     }
 
-    // Asks the ads service for an interstitial with the placement; the result is not awaited.
-    virtual void ShowInterstitial(const std::string& placement) { (void)placement; }
-
-    // A pickup of `type` flies from `sender` to `receiver` as a look only (counts already moved).
-    virtual void CreateTransfer(ResourceType type, IResourceHolder& sender,
-                                IResourceHolder& receiver) {
-        (void)type;
-        (void)sender;
-        (void)receiver;
-    }
-
     // The info bubble of `owner` shows the text of `descriptionKey` (or of the upgrade that must
     // be unlocked first, when `requiredUpgrade` is set) until HideInfoBubble.
     virtual void ShowInfoBubble(const Engine::Component& owner, std::string_view descriptionKey,
@@ -93,10 +81,13 @@ public:
 
     virtual void HideInfoBubble(const Engine::Component& owner) { (void)owner; }
 
-    // Shows the interstitial of `placement`; `closed` runs once it closed or was skipped.
+    // Shows the interstitial of `placement`; `closed` (may be empty) runs once it closed or was
+    // skipped.
     virtual void ShowInterstitial(const std::string& placement, std::function<void()> closed) {
         (void)placement;
-        closed();
+        if (closed) {
+            closed();
+        }
     }
 
     virtual void ReportAnalytics(const std::string& eventName,
@@ -114,22 +105,16 @@ public:
     // The feedback of an animal put into a pen.
     virtual void PlayPutAnimalFeedback() {}
 
-    // A resource of `type` flying from `sender` to `receiver`; `arrived` runs when it lands
-    // (never when a holder is gone first).
-    virtual void CreateResourceTransfer(ResourceType type, IResourceHolder& sender,
-                                        IResourceHolder& receiver,
-                                        std::function<void(ResourceType)> arrived) {
+    // A pickup of `type` flying from `sender` to `receiver` as a look only (the counts moved
+    // already); `arrived` (may be empty) runs when it lands, never when a holder is gone first.
+    virtual void CreateTransfer(ResourceType type, IResourceHolder& sender,
+                                IResourceHolder& receiver,
+                                std::function<void(ResourceType)> arrived) {
         (void)sender;
         (void)receiver;
-        arrived(type);
-    }
-
-    // Pickups of the set dropped at `position`, staying until collected.
-    virtual void DropResourceSet(const ResourceSet& set, const Engine::Vector3& position,
-                                 const std::string& placement) {
-        (void)set;
-        (void)position;
-        (void)placement;
+        if (arrived) {
+            arrived(type);
+        }
     }
 
     // A chest offer pickup at `position`.

@@ -136,12 +136,8 @@ public:
     // "show <key or upgrade>" and "hide" per bubble call.
     std::vector<std::string> bubbles;
 
-    void ShowInterstitial(const std::string& placement) override {
-        interstitials.push_back(placement);
-    }
-
-    void CreateTransfer(ResourceType type, IResourceHolder& sender,
-                        IResourceHolder& receiver) override;
+    void CreateTransfer(ResourceType type, IResourceHolder& sender, IResourceHolder& receiver,
+                        std::function<void(ResourceType)> arrived) override;
 
     void ShowInfoBubble(const Engine::Component&, std::string_view descriptionKey,
                         UpgradeType requiredUpgrade) override {
@@ -160,8 +156,6 @@ public:
     std::vector<std::function<void()>> openAds;
     std::vector<LimitedResourceReceiverBase*> islandReceivers;
     std::optional<Engine::Vector3> playerPosition;
-    // "type count placement" per dropped set.
-    std::vector<std::string> drops;
     std::vector<std::string> completedMissions;
     std::optional<std::string> activeEvent;
     int passPoints = 0;
@@ -173,6 +167,9 @@ public:
 
     void ShowInterstitial(const std::string& placement, std::function<void()> closed) override {
         interstitials.push_back(placement);
+        if (!closed) {
+            return;
+        }
         if (holdAds) {
             openAds.push_back(std::move(closed));
         } else {
@@ -200,12 +197,6 @@ public:
     std::vector<LimitedResourceReceiverBase*> IslandReceivers(std::string_view productId) override;
 
     std::optional<Engine::Vector3> PlayerPosition() override { return playerPosition; }
-
-    void DropResourceSet(const ResourceSet& set, const Engine::Vector3&,
-                         const std::string& placement) override {
-        drops.push_back(Runtime::EnumName(set.Type()) + " " + std::to_string(set.Count()) + " "
-                        + placement);
-    }
 
     bool IsMissionCompleted(const std::string& missionId) override {
         return std::find(completedMissions.begin(), completedMissions.end(), missionId)
@@ -365,26 +356,31 @@ private:
 };
 
 inline void RecordingProductionServices::CreateTransfer(ResourceType type, IResourceHolder& sender,
-                                                        IResourceHolder& receiver) {
+                                                        IResourceHolder& receiver,
+                                                        std::function<void(ResourceType)> arrived) {
     transfers.push_back(std::string(Runtime::EnumName(type)) + " "
                         + sender.GetPose(type).SceneObject()->Name() + " > "
                         + receiver.GetPose(type).SceneObject()->Name());
-    inline std::vector<LimitedResourceReceiverBase*> RecordingProductionServices::IslandReceivers(
-        std::string_view productId) {
-        std::vector<LimitedResourceReceiverBase*> found;
-        for (LimitedResourceReceiverBase* receiver : islandReceivers) {
-            if (receiver->ProductId() == productId) {
-                found.push_back(receiver);
-            }
-        }
-        return found;
+    if (arrived) {
+        arrived(type);
     }
+}
 
-    inline CharacterAction TestEmitter::Collect(ResourceCollector&) {
-        const double seconds = Engine::Time::TimeSinceStart();
-        hits->push_back(SceneObject()->Name() + "@"
-                        + std::to_string(static_cast<int>(seconds * 100)));
-        return action;
+inline std::vector<LimitedResourceReceiverBase*>
+RecordingProductionServices::IslandReceivers(std::string_view productId) {
+    std::vector<LimitedResourceReceiverBase*> found;
+    for (LimitedResourceReceiverBase* receiver : islandReceivers) {
+        if (receiver->ProductId() == productId) {
+            found.push_back(receiver);
+        }
     }
+    return found;
+}
+
+inline CharacterAction TestEmitter::Collect(ResourceCollector&) {
+    const double seconds = Engine::Time::TimeSinceStart();
+    hits->push_back(SceneObject()->Name() + "@" + std::to_string(static_cast<int>(seconds * 100)));
+    return action;
+}
 
 }  // namespace Game::Testing

@@ -126,8 +126,8 @@ bool ResourceConverter::Exchange(ResourceCollector& collector, int exchanges) {
     int taken = Runtime::SaturateToInt32(n * _fromCount);
     storage->RemoveResource(_from, taken, Placement);
     static_cast<void>(storage->AddResource(_to, Runtime::SaturateToInt32(n * _toCount), Placement));
-    ProductionServices::Current().CreateTransfer(_to, *this, collector);
-    ProductionServices::Current().CreateTransfer(_from, collector, *this);
+    ProductionServices::Current().CreateTransfer(_to, *this, collector, {});
+    ProductionServices::Current().CreateTransfer(_from, collector, *this, {});
     ResourceSold.Raise(_from, taken);
     return true;
 }

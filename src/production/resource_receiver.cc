@@ -24,8 +24,7 @@ bool ResourceReceiverTransfer::TryReceive(ResourceStorage& own, IResourceHolder&
             continue;
         }
         giver.RemoveResource(type, added, own.PlacementId());
-        ProductionServices::Current().CreateResourceTransfer(type, giverHolder, ownHolder,
-                                                             [](ResourceType) {});
+        ProductionServices::Current().CreateTransfer(type, giverHolder, ownHolder, {});
         moved = true;
     }
     return moved;

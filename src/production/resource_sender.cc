@@ -41,7 +41,7 @@ bool ResourceSender::TrySend(ResourceCollector& collector, const std::vector<Res
             continue;
         }
         _resourceStorage->RemoveResource(type, added);
-        ProductionServices::Current().CreateTransfer(type, *this, collector);
+        ProductionServices::Current().CreateTransfer(type, *this, collector, {});
         _sent = Runtime::SafePlus(_sent, added);
         moved = true;
     }
@@ -68,7 +68,7 @@ void ResourceSender::OnEndInteraction(ResourceCollector& collector) {
     if (_sent >= 1) {
         EndSendInteraction.Raise();
         _sent = 0;
-        ProductionServices::Current().ShowInterstitial(std::string(GetResourcesInterstitial));
+        ProductionServices::Current().ShowInterstitial(std::string(GetResourcesInterstitial), {});
     }
 }
 

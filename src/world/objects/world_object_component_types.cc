@@ -74,7 +74,7 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<ObjectInteractionTrigger>();
     ComponentTypes::Register<ObjectViewSkinTransformModifier>();
     ComponentTypes::Register<ObjectViewTransfromModifier>();
-    // Production's emitters drop the pickups of these templates.
+    // Production (emitters, building stage rewards) drops the pickups of these templates.
     ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
     // The built-in materials of the pickup templates.
     for (const char* name : {ResourceMaterial::kGoldMaterial, "Object_Stroke", "PickupMaterial"}) {
