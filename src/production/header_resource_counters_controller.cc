@@ -63,16 +63,15 @@ void HeaderResourceCountersController::CurrencyChanged(int currency, int count, 
     }
 }
 
-void HeaderResourceCountersController::ShowOnceOwned(ResourceIndicator& counter, int count,
-                                                     bool& visible, bool enabledInSave,
-                                                     void (GameSaveData::*setFlag)(bool)) {
+bool HeaderResourceCountersController::ShowOnceOwned(ResourceIndicator& counter, int count,
+                                                     bool& visible, bool enabledInSave) {
     counter.SetCount(count);
     if (visible) {
-        return;
+        return false;
     }
     visible = count > 0 || enabledInSave;
-    (GameSaveData::Instance().get()->*setFlag)(visible);
     counter.SceneObject()->SetActive(visible);
+    return true;
 }
 
 void HeaderResourceCountersController::UpdateCounter(ResourceType type, int count) {
@@ -85,8 +84,10 @@ void HeaderResourceCountersController::UpdateCounter(ResourceType type, int coun
         break;
     case ResourceType::Gold:
         if (_gemsCounter) {
-            ShowOnceOwned(*_gemsCounter, count, _isGemsCounterVisible, save->GemsCounterEnabled(),
-                          &GameSaveData::SetGemsCounterEnabled);
+            if (ShowOnceOwned(*_gemsCounter, count, _isGemsCounterVisible,
+                              save->GemsCounterEnabled())) {
+                save->SetGemsCounterEnabled(_isGemsCounterVisible);
+            }
         }
         break;
     case ResourceType::Ticket:
@@ -97,8 +98,10 @@ void HeaderResourceCountersController::UpdateCounter(ResourceType type, int coun
         break;
     case ResourceType::Scroll:
         if (_scrollsCounter) {
-            ShowOnceOwned(*_scrollsCounter, count, _isScrollsCounterVisible,
-                          save->ScrollsCounterEnabled(), &GameSaveData::SetScrollsCounterEnabled);
+            if (ShowOnceOwned(*_scrollsCounter, count, _isScrollsCounterVisible,
+                              save->ScrollsCounterEnabled())) {
+                save->SetScrollsCounterEnabled(_isScrollsCounterVisible);
+            }
         }
         break;
     default:

@@ -55,9 +55,10 @@ protected:
 private:
     void InitializeCounter(const Engine::Ref<ResourceIndicator>& counter);
     void UpdateCounter(ResourceType type, int count);
-    // Shown from the first count above 0 or the save's flag on; never hidden after.
-    void ShowOnceOwned(ResourceIndicator& counter, int count, bool& visible, bool enabledInSave,
-                       void (GameSaveData::*setFlag)(bool));
+    // Shown from the first count above 0 or the save's flag on; never hidden after. True when
+    // the visibility was decided now (the caller stores it in the save's flag).
+    [[nodiscard]] static bool ShowOnceOwned(ResourceIndicator& counter, int count, bool& visible,
+                                            bool enabledInSave);
 
     Engine::Ref<ResourceIndicator> _ticketsCounter;
     Engine::Ref<ResourceIndicator> _scrollsCounter;

@@ -157,6 +157,13 @@ void LimitedResourceReceiverBase::OnDisable() {
     ClearReceivingRoutines();
 }
 
+void LimitedResourceReceiverBase::OnDestroy() {
+    _counters.clear();
+    _parents.clear();
+    _unlockProgress = nullptr;
+    _blueprintLockIndicator = nullptr;
+}
+
 void LimitedResourceReceiverBase::SubscribeParents() {
     UnsubscribeParents();
     _isLockedByParent = false;

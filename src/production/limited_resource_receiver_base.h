@@ -222,6 +222,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Lets go of the counters, views and parents it holds (they hold it back).
+    void OnDestroy() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
 

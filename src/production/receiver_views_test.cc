@@ -6,6 +6,7 @@
 
 #include "platform/engine/animator.h"
 #include "platform/engine/random_test_support.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
@@ -31,6 +32,15 @@ constexpr const char* kHouse = "Level_House_1";
 
 class ReceiverViewsTest : public ProductionTest {
 protected:
+    // Receivers, their counters and the collectors they hold point at each other: the scene is
+    // destroyed (with its callbacks) before the process reset drops what is left.
+    ~ReceiverViewsTest() override {
+        for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
+            Engine::Object::Destroy(root.Get());
+        }
+        StepFrame(0);
+    }
+
     template <class T>
     static Engine::Ref<T> NewIndicator(const std::string& name, ResourceType type,
                                        Engine::Transform* parent = nullptr) {

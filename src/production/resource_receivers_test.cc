@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/scene_manager.h"
 #include "production/blueprint_views.h"
 #include "production/limited_resource_receiver.h"
 #include "production/multy_stage_resource_receiver.h"
@@ -43,6 +44,15 @@ constexpr const char* kSettings = R"({
 
 class ResourceReceiversTest : public ProductionTest {
 protected:
+    // Receivers, their counters and the collectors they hold point at each other: the scene is
+    // destroyed (with its callbacks) before the process reset drops what is left.
+    ~ResourceReceiversTest() override {
+        for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
+            Engine::Object::Destroy(root.Get());
+        }
+        StepFrame(0);
+    }
+
     ResourceReceiversTest() { Begin(); }
 
     void Restart() {
