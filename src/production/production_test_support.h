@@ -15,6 +15,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -258,6 +259,16 @@ protected:
     void Restart() {
         PlayerTest::Restart();
         Begin();
+    }
+
+    // Destroys the active scene's objects with their callbacks. Receivers, their counters and the
+    // collectors they hold point at each other and let go only when destroyed, which the process
+    // reset does not do.
+    void DestroyActiveScene() {
+        for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
+            Engine::Object::Destroy(root.Get());
+        }
+        StepFrame(0);
     }
 
     // A storage over the entity id `id` on a new object.

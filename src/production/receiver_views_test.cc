@@ -32,13 +32,11 @@ constexpr const char* kHouse = "Level_House_1";
 
 class ReceiverViewsTest : public ProductionTest {
 protected:
-    // Receivers, their counters and the collectors they hold point at each other: the scene is
-    // destroyed (with its callbacks) before the process reset drops what is left.
-    ~ReceiverViewsTest() override {
-        for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
-            Engine::Object::Destroy(root.Get());
-        }
-        StepFrame(0);
+    ~ReceiverViewsTest() override { DestroyActiveScene(); }
+
+    void Restart() {
+        DestroyActiveScene();
+        ProductionTest::Restart();
     }
 
     template <class T>

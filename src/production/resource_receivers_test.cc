@@ -44,18 +44,12 @@ constexpr const char* kSettings = R"({
 
 class ResourceReceiversTest : public ProductionTest {
 protected:
-    // Receivers, their counters and the collectors they hold point at each other: the scene is
-    // destroyed (with its callbacks) before the process reset drops what is left.
-    ~ResourceReceiversTest() override {
-        for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
-            Engine::Object::Destroy(root.Get());
-        }
-        StepFrame(0);
-    }
+    ~ResourceReceiversTest() override { DestroyActiveScene(); }
 
     ResourceReceiversTest() { Begin(); }
 
     void Restart() {
+        DestroyActiveScene();
         ProductionTest::Restart();
         Begin();
     }
