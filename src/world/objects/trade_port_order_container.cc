@@ -96,7 +96,12 @@ void TradePortOrderContainer::UpdateOrder() {
         _receiver->ResetState();
         container.SetCurrentOrderSet(Save().GetNextPortOrder(Owner()));
     }
-    _receiver->AddResourceSets(container.CurrentOrderSet());
+    // A berth shown again (its unlock hides and shows it) finds its receiver holding the order
+    // already: adding the sets again would double the total it waits for, while it takes each
+    // type only up to one set's count, so the order could never complete.
+    if (_receiver->ResourceSets().empty()) {
+        _receiver->AddResourceSets(container.CurrentOrderSet());
+    }
     if (!_receiver->IsFull()) {
         SetReceiverVisible(true);
     }

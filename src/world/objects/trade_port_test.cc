@@ -243,6 +243,8 @@ TEST_F(TradePortTest, BerthsUnlockOneByOneWithAFocusOnTheArrivingShipAndTheInfoS
     save->PortProduction().SetLevelIndex(2);
     worldServices->CompleteFocus();
     EXPECT_TRUE(second->SceneObject()->ActiveSelf());
+    // Shown again by its unlock, the berth still asks for its order once.
+    EXPECT_EQ(receiver->sets.size(), Record("Berth2").CurrentOrderSet().size());
     EXPECT_FALSE(Logged("info screen"));
 }
 
