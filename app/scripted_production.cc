@@ -79,8 +79,6 @@ bool PlayScriptedProduction(std::optional<double> awaySeconds) {
 
     const int planks = output->GetResource(ResourceType::WoodenPlank);
     const int stone = mine->Storage()->GetResource(ResourceType::Stone);
-    int batches = 0;
-    sawmill->OnFinishedProcess.Add([&batches] { ++batches; });
     sawmillObject->SetActive(true);
     mineObject->SetActive(true);
     Engine::FrameLoop::RunUntil([] { return false; }, 2, kFrameSeconds);
