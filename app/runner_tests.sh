@@ -180,6 +180,25 @@ GameRunner.BuysTheBuildingSiteOnce)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_House_1_Site"'
     ;;
+GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
+    # The first visit opens the port's berth, whose ship sails in with an order; the hero delivers
+    # it and the ship sails for its delivery time (10 minutes at the first delivery level). The
+    # next run finds it still away; a run 15 minutes later finds it back at its berth with the
+    # first reward, which waits for the hero.
+    berth="Trade port: berth 'Level_TradeShip_1':"
+    run_game --data "$data"
+    expect_log "Trade port: the port reaches production level 1; berth 'Level_TradeShip_1' opens."
+    expect_log "$berth its ship waits for an order of "
+    expect_log "Trade port: the hero delivers the order."
+    expect_log "$berth its ship is away with 1 Gold, back in 5"
+    run_game --data "$data"
+    expect_log "$berth its ship is away with 1 Gold, back in 5"
+    expect_log "; the ship is out of sight."
+    ! grep -qF "the port reaches production level" "$log" || fail "the berth opened again"
+    run_game --data "$data" --away 15m
+    expect_log "$berth its ship is back with 1 Gold; the reward waits for the hero; the ship shows at (-30.0, 0.0, 20.0)."
+    ! grep -qF "Trade port: the hero delivers" "$log" || fail "an order was delivered with the reward on board"
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

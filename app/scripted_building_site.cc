@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -12,7 +13,6 @@
 #include "production/resource_collector.h"
 #include "save/game_save_data.h"
 #include "world/entity_id.h"
-#include "world/location.h"
 #include "world/objects/resource.h"
 
 namespace Game {
@@ -54,23 +54,10 @@ bool PlayScriptedBuildingSite() {
     if (!level.IsLoaded()) {
         return false;
     }
-    const Engine::Ref<Location>& location = Location::Instance();
-    Engine::Ref<ResourceCollector> hero =
-        location && location->PlayerCharacter()
-            ? location->PlayerCharacter()->SceneObject()->GetComponent<ResourceCollector>()
-            : nullptr;
+    Engine::Ref<ResourceCollector> hero = ScriptedHeroCollector();
     if (!hero) {
         Runtime::Console::LogError("The building site found no hero.");
         return false;
-    }
-    if (!hero->GetResourceStorage()) {
-        // The island's hero template carries no bag yet: the hero carries into the player's
-        // storage, as the hero's bag does.
-        auto bagId = hero->SceneObject()->AddComponent<EntityId>();
-        bagId->SetId(std::string(ResourceStorage::PlayerStorageName));
-        auto bag = hero->SceneObject()->AddComponent<ResourceStorage>();
-        bag->SetEntityId(bagId);
-        hero->SetResourceStorage(bag);
     }
     auto site = Engine::SceneObject::Create("HouseSite", level);
     site->SetActive(false);
