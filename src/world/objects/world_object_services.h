@@ -3,9 +3,10 @@
 // What the world's pickups and objects ask of areas that are above them or not built yet: the
 // HUD inventory button, the feedback library, achievements, ads, enemy creation, the game
 // camera's focus, the island's queued camera actions, the markers, ship and trade-port screens,
-// the ship buttons, analytics, live events and building skins. The base answers mean "not
-// there" (nothing shaken, played, counted, created or shown; a camera focus arrives and ends at
-// once); those areas register an implementation, tests a recorder.
+// the ship buttons, analytics, live events, building skins and the dig holes' drop controller.
+// The base answers mean "not there" (nothing shaken, played, counted, created, dropped or
+// shown; a camera focus arrives and ends at once); those areas register an implementation,
+// tests a recorder.
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/vector3.h"
+#include "production/base_resource.h"
 #include "resources/resource_type.h"
 #include "save/tolerant_enum_collections.h"
 #include "settings/ai_enemy_type.h"
@@ -72,6 +74,15 @@ public:
 
     // Asks the ads service for an interstitial with the placement.
     virtual void ShowInterstitial(const std::string& placement) { (void)placement; }
+
+    // What the hole drop controller turns up from a dug-out hole at `position`, the pickups
+    // carrying `placement`; none without the controller.
+    virtual std::vector<Engine::Ref<IBaseResource>>
+    DropHoleContents(const Engine::Vector3& position, const std::string& placement) {
+        (void)position;
+        (void)placement;
+        return {};
+    }
 
     // An enemy of `type` from its pool at the pose, with or without its drops.
     virtual void CreateEnemy(AIEnemyType type, const Engine::Vector3& position,

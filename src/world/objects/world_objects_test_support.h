@@ -14,6 +14,7 @@
 
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
+#include "production/emitters_test_support.h"
 #include "production/production_test_support.h"
 #include "world/location_services.h"
 #include "world/objects/curved_drop_resource_behaviour.h"
@@ -44,6 +45,15 @@ public:
 
     void ShowInterstitial(const std::string& placement) override {
         log.push_back("ad " + placement);
+    }
+
+    // What every dug-out hole turns up; "hole drop <placement>" per drop.
+    std::vector<Engine::Ref<IBaseResource>> holeDrops;
+
+    std::vector<Engine::Ref<IBaseResource>>
+    DropHoleContents(const Engine::Vector3&, const std::string& placement) override {
+        log.push_back("hole drop " + placement);
+        return holeDrops;
     }
 
     // "enemy Orc"
@@ -307,6 +317,18 @@ private:
     }
 
     Engine::Ref<Engine::SceneObject> _templates;
+};
+
+// The emitters' fixture (a recording pickup maker, emitters with parts one unit apart, the device
+// clock moved by hand) with recording world-object services, for the world's own emitters.
+class WorldEmitterTest : public EmitterTest {
+protected:
+    WorldEmitterTest() { WorldObjectServices::SetCurrent(worldServices); }
+
+    ~WorldEmitterTest() override { WorldObjectServices::SetCurrent(nullptr); }
+
+    std::shared_ptr<RecordingWorldObjectServices> worldServices =
+        std::make_shared<RecordingWorldObjectServices>();
 };
 
 }  // namespace Game::Testing

@@ -1,0 +1,43 @@
+#include "world/objects/resource_hole_emitter.h"
+
+#include <memory>
+
+#include "platform/runtime/saturating_math.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "world/objects/world_object_services.h"
+
+namespace Game {
+
+const GameSettings::ResourceEmitterSettings& ResourceHoleEmitter::ResourceEmitterSettings() const {
+    if (!_resourceEmitterSettings) {
+        _resourceEmitterSettings = GameSettings::ResourceEmitterSettings::Create(
+            ResourceType::None, GameSettings::Get().HoleRespawnTime(), 180, true);
+    }
+    return *_resourceEmitterSettings;
+}
+
+void ResourceHoleEmitter::Drop() {
+    for (int i = 0; i < kTestDropCount; ++i) {
+        (void)DropContents(Transform().Position(), 1, kDefaultPlacement);
+    }
+}
+
+BaseResourceEmitter::Drops ResourceHoleEmitter::DropContents(const Engine::Vector3& position,
+                                                             int /*count*/,
+                                                             const std::string& placement) {
+    WorldObjectServices& services = WorldObjectServices::Current();
+    services.ShowInterstitial(kInterstitialPlacement);
+    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->SetCollectedHoleCount(Runtime::SafePlus(save->CollectedHoleCount(), 1));
+    }
+    PlayFeedbacks(nullptr);
+    return services.DropHoleContents(position, placement);
+}
+
+void ResourceHoleEmitter::OnEmitterExhaustedByPlayer() {
+    BaseResourceEmitter::OnEmitterExhaustedByPlayer();
+    WorldObjectServices::Current().OnStatisticUpdated(kTreasureDugStatistic, 1);
+}
+
+}  // namespace Game
