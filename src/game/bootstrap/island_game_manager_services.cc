@@ -1,5 +1,6 @@
 #include "game/bootstrap/island_game_manager_services.h"
 
+#include "world/objects/level_factory_set.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -20,6 +21,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         }
     }
     GameManagerServices::Deinitialize(manager);
+}
+
+Engine::Ref<Engine::SceneObject> IslandGameManagerServices::CreateLevelFactorySet() {
+    return LevelFactorySet::Create()->SceneObject();
 }
 
 }  // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
 // The game manager's services of the island game: its start and stop of the game camera of the
-// first scene, then the base's managers.
+// first scene, then the base's managers; the level's factory set from its built-in template.
 
 #include <string_view>
 
@@ -13,6 +13,7 @@ class IslandGameManagerServices : public GameManagerServices {
 public:
     void Initialize(std::string_view manager) override;
     void Deinitialize(std::string_view manager) override;
+    Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() override;
 };
 
 }  // namespace Game

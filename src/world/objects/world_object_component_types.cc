@@ -10,21 +10,26 @@
 #include "world/objects/curved_drop_resource_behaviour.h"
 #include "world/objects/fake_resource.h"
 #include "world/objects/fish_resource_behaviour.h"
+#include "world/objects/grow_emitters.h"
 #include "world/objects/island_battle_room_trigger.h"
 #include "world/objects/island_calculator.h"
 #include "world/objects/island_enemy_set.h"
 #include "world/objects/island_objects_set.h"
+#include "world/objects/island_step_data_recorders.h"
+#include "world/objects/level_factory_set.h"
 #include "world/objects/level_lock_indicator.h"
 #include "world/objects/location_focus_points.h"
 #include "world/objects/location_markers_controller.h"
 #include "world/objects/object_view.h"
 #include "world/objects/resource.h"
 #include "world/objects/resource_behaviour.h"
+#include "world/objects/resource_hole_emitter.h"
 #include "world/objects/resource_storehouse.h"
 #include "world/objects/sand.h"
 #include "world/objects/surface_enemy_set.h"
 #include "world/objects/tool_resource.h"
 #include "world/objects/trade_port.h"
+#include "world/objects/trash_resource_emitter.h"
 #include "world/objects/world_resource_counter.h"
 #include "world/objects/world_resource_pickups.h"
 
@@ -74,6 +79,14 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<ObjectInteractionTrigger>();
     ComponentTypes::Register<ObjectViewSkinTransformModifier>();
     ComponentTypes::Register<ObjectViewTransfromModifier>();
+    ComponentTypes::Register<ResourceHoleEmitter>();
+    ComponentTypes::Register<TrashResourceEmitter>();
+    ComponentTypes::Register<GrowEmitter>();
+    ComponentTypes::Register<MultiUnlockableGrowEmitter>();
+    ComponentTypes::Register<LevelFactorySet>();
+    ComponentTypes::Register<IslandInfoDataRecorder>();
+    ComponentTypes::Register<IslandQuestStepDataRecorder>();
+    ComponentTypes::Register<IslandStepDataRecorder>();
     // Production (emitters, building stage rewards) drops the pickups of these templates.
     ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
     // The built-in materials of the pickup templates.

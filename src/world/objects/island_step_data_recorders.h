@@ -1,0 +1,44 @@
+#pragma once
+
+// The island's statistics recorders: each fills one island step record of the current save while
+// it lives (currency gained and spent, caves, kills, paid purchases, ads, runs of the game).
+// - IslandInfoDataRecorder: "_islandInfoData".
+// - IslandQuestStepDataRecorder: "_islandQuestStepData".
+// - IslandStepDataRecorder: "_islandStepData".
+// They are placed in levels that run with a save, which they read at each count.
+
+#include "platform/runtime/type_info.h"
+#include "save/base_island_step_data_recorder.h"
+#include "save/game_save_data.h"
+#include "save/island_step_data.h"
+
+namespace Game {
+
+class IslandInfoDataRecorder final : public BaseIslandStepDataRecorder<IslandQuestStepData> {
+protected:
+    IslandQuestStepData& GetIslandStepData() override {
+        return GameSaveData::Instance()->GetIslandInfoData();
+    }
+};
+
+RUNTIME_TYPE_NAME(IslandInfoDataRecorder, "Game.IslandInfoDataRecorder")
+
+class IslandQuestStepDataRecorder final : public BaseIslandStepDataRecorder<IslandQuestStepData> {
+protected:
+    IslandQuestStepData& GetIslandStepData() override {
+        return GameSaveData::Instance()->GetIslandQuestStepData();
+    }
+};
+
+RUNTIME_TYPE_NAME(IslandQuestStepDataRecorder, "Game.IslandQuestStepDataRecorder")
+
+class IslandStepDataRecorder final : public BaseIslandStepDataRecorder<IslandStepData> {
+protected:
+    IslandStepData& GetIslandStepData() override {
+        return GameSaveData::Instance()->GetIslandStepData();
+    }
+};
+
+RUNTIME_TYPE_NAME(IslandStepDataRecorder, "Game.IslandStepDataRecorder")
+
+}  // namespace Game
