@@ -1,10 +1,11 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
 // closes a screen, prints the game camera's fitted view and where the island's level made the
-// hero, plays a scripted upgrade and the island's zones, its trade port and its sawmill and mine
-// (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
-// a training dummy and a grenade thrower), then quits through the application's quit path (which
-// saves). The exit code is 0 after a successful start-up and screen, and 1 otherwise.
+// hero, plays a scripted upgrade and the island's zones, its trade port and its sawmill and mine,
+// drops a set of pickups for the hero to collect (with --travel, a scripted trip through one of
+// its gates; with --fight, the hero's fight against a training dummy and a grenade thrower), then
+// quits through the application's quit path (which saves). The exit code is 0 after a successful
+// start-up and screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "app/scripted_building_site.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_island_zones.h"
+#include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
 #include "app/scripted_trade_port.h"
 #include "app/scripted_upgrade_screen.h"
@@ -413,6 +415,7 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedTradePort(options.awaySeconds);
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
+        (void)Game::PlayScriptedPickups();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();

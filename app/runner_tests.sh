@@ -199,6 +199,16 @@ GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
     expect_log "$berth its ship is back with 1 Gold; the reward waits for the hero; the ship shows at (-30.0, 0.0, 20.0)."
     ! grep -qF "Trade port: the hero delivers" "$log" || fail "an order was delivered with the reward on board"
     ;;
+GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
+    # Seven wood fall beside the hero as five pickups (2, 2, 1, 1, 1); the hero's pick-up zone
+    # takes them all into the player's storage, on every run.
+    run_game --data "$data"
+    expect_log "Pickups: the island drops 7 Wood beside the hero in 5 pickups."
+    expect_log "Pickups: the hero collects them; the player's Wood goes from "
+    expect_log " (+7)."
+    run_game --data "$data"
+    expect_log " (+7)."
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -1,0 +1,89 @@
+#include "app/scripted_pickups.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scripted_hero.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/object.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/resource_collector.h"
+#include "production/resource_collector_trigger.h"
+#include "production/resource_storage.h"
+#include "world/objects/resource.h"
+
+namespace Game {
+
+namespace {
+
+constexpr ResourceType kType = ResourceType::Wood;
+constexpr int kAmount = 7;
+constexpr float kZoneRadius = 1.5f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMaxFrames = 60 * 10;
+
+// The island's hero template has no pick-up zone yet: the run gives its collector one for the
+// step, on the layer of the resource triggers.
+Engine::Ref<Engine::SceneObject> AddPickUpZone(ResourceCollector& hero) {
+    auto zone = Engine::SceneObject::Create("PickUpZone", hero.Transform());
+    zone->SetLayer(Engine::Layers::NameToLayer("ResourceTrigger"));
+    auto sphere = zone->AddComponent<Engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(kZoneRadius);
+    zone->AddComponent<ResourceTrigger>()->SetTarget(Engine::Ref<ResourceCollector>::From(&hero));
+    return zone;
+}
+
+}  // namespace
+
+bool PlayScriptedPickups() {
+    const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
+    if (!level.IsLoaded()) {
+        return false;
+    }
+    Engine::Ref<ResourceCollector> hero = ScriptedHeroCollector();
+    if (!hero) {
+        Runtime::Console::LogError("The pickups found no hero.");
+        return false;
+    }
+    if (!ResourceFactory::Instance()) {
+        Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
+    }
+    const Engine::Ref<ResourceStorage> storage = hero->GetResourceStorage();
+    const int before = storage->GetResource(kType);
+    auto zone = AddPickUpZone(*hero);
+    const std::vector<Engine::Ref<Resource>> set =
+        Resource::CreateSet(kType, hero->Transform().Position() + Engine::Vector3{0.5f, 0, 0.5f},
+                            kAmount, ResourceBehaviourType::Default, "scripted_session");
+    Runtime::Console::Log("Pickups: the island drops " + std::to_string(kAmount) + " "
+                          + Runtime::EnumName(kType) + " beside the hero in "
+                          + std::to_string(set.size()) + " pickups.");
+    Engine::FrameLoop::RunUntil([&] { return storage->GetResource(kType) >= before + kAmount; },
+                                kMaxFrames, kFrameSeconds);
+    Engine::Object::Destroy(zone.Get());
+    const int after = storage->GetResource(kType);
+    const bool taken = std::all_of(set.begin(), set.end(), [](const Engine::Ref<Resource>& pickup) {
+        return pickup && pickup->WasCollected();
+    });
+    if (!taken || after != before + kAmount) {
+        Runtime::Console::LogError("The hero did not collect the dropped set: "
+                                   + Runtime::EnumName(kType) + " " + std::to_string(before)
+                                   + " -> " + std::to_string(after) + ".");
+        return false;
+    }
+    Runtime::Console::Log("Pickups: the hero collects them; the player's "
+                          + Runtime::EnumName(kType) + " goes from " + std::to_string(before)
+                          + " to " + std::to_string(after) + " (+" + std::to_string(after - before)
+                          + ").");
+    return true;
+}
+
+}  // namespace Game
