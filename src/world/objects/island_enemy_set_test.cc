@@ -1,11 +1,14 @@
 #include "world/objects/island_enemy_set.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/engine/random_test_support.h"
+#include "player/character_health.h"
+#include "player/player_character.h"
 #include "save/island_enemy_set_container.h"
 #include "save/island_zone_update_container.h"
 #include "world/objects/island_battle_room_trigger.h"
@@ -164,6 +167,26 @@ TEST_F(IslandEnemySetTest, AZoneClearedBeforeShowsItsObjectsAtOnceOnTheNextVisit
     EXPECT_TRUE(unlocks->ActiveSelf());
     EXPECT_FALSE(locks->ActiveSelf());
     EXPECT_TRUE(services->vfx.empty());
+}
+
+TEST_F(IslandEnemySetTest, KillingTheLastLivingEnemyRestoresTheHerosHealth) {
+    auto hero = NewInactiveHero();
+    hero->SceneObject()->SetActive(true);
+    LocationServices::SetCurrent(std::make_shared<HeroLocationServices>(hero));
+    NewLevel([](Location&) {});
+    StepFrames(3, 0.05f);
+    const Engine::Ref<CharacterHealth>& health = hero->Health();
+    health->SetParameters(100);
+    const float full = health->InitialValue();
+    ASSERT_GT(full, 0);
+    auto set = NewSet(2, 0, false);
+    set->SceneObject()->SetActive(true);
+    health->SetValue(full / 2);
+
+    Point(0)->created->Kill();
+    EXPECT_EQ(health->Value(), full / 2);
+    Point(1)->created->Kill();
+    EXPECT_EQ(health->Value(), full);
 }
 
 TEST_F(IslandEnemySetTest, CompleteUnlocksAndCountsEveryEnemyAsKilled) {
