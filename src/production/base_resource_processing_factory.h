@@ -131,6 +131,9 @@ public:
     }
 
 protected:
+    // The processing graph credits a factory's batches for the time away through its hooks.
+    friend class FactoryProcessingGraphElement;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -142,7 +142,13 @@ double ProductionArea::GetIslandOnlineTime(const std::string& level) const {
 }
 
 void ProductionArea::UpdateLastIslandOnlineTime(const std::string& level) {
-    _localionOnlineTimes[level] = GameSaveServices::Current().DeviceUtcNow().ToUniversalTime();
+    // Never earlier than the stored time: a device clock set back and then right again would
+    // otherwise count the same hours away twice.
+    const Runtime::DateTime now = GameSaveServices::Current().DeviceUtcNow().ToUniversalTime();
+    auto [entry, added] = _localionOnlineTimes.try_emplace(level, now);
+    if (!added && entry->second < now) {
+        entry->second = now;
+    }
 }
 
 void ProductionArea::DateBackIslandOnlineTime(const std::string& level, double seconds) {

@@ -81,10 +81,8 @@ protected:
 
     // The island was last online `seconds` before the device clock's now.
     void LastOnline(double seconds) {
-        Runtime::DateTime now = services->deviceNow;
-        services->deviceNow = now.AddSeconds(-seconds);
         save->UpdateLastIslandOnlineTime("Level");
-        services->deviceNow = now;
+        save->DateBackIslandOnlineTime("Level", seconds);
     }
 
     std::shared_ptr<Testing::RecordingServices> services =
@@ -130,6 +128,20 @@ TEST_F(LocationTest, AFirstVisitCreditsNothingAndAReturnFromTheBackgroundCredits
     services->deviceNow = services->deviceNow.AddSeconds(90);
     Engine::ApplicationMessages::SendPause(false);
     EXPECT_THAT(*log, ElementsAre("Mine 90 Level/LevelStorage", "Farm 90 Level/LevelStorage"));
+}
+
+TEST_F(LocationTest, ADeviceClockSetBackAndRightAgainCreditsNoExtraTime) {
+    LoadLevel(true);
+    log->clear();
+    const Runtime::DateTime right = services->deviceNow;
+    services->deviceNow = right.AddSeconds(-3600);
+    Engine::ApplicationMessages::SendPause(true);
+    Engine::ApplicationMessages::SendPause(false);
+    services->deviceNow = right.AddSeconds(10);
+    Engine::ApplicationMessages::SendPause(true);
+    Engine::ApplicationMessages::SendPause(false);
+    EXPECT_THAT(*log, ElementsAre("Mine 0 Level/LevelStorage", "Farm 0 Level/LevelStorage",
+                                  "Mine 10 Level/LevelStorage", "Farm 10 Level/LevelStorage"));
 }
 
 TEST_F(LocationTest, SwitchedOffMiningCreditsNothingAndLeavesTheStoredTime) {

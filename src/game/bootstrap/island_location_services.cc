@@ -3,6 +3,8 @@
 #include "buildings/upgrade_controller.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/scene_object.h"
+#include "production/workers/offline_location_behaviours.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -57,6 +59,12 @@ void IslandLocationServices::LoadMissionsForCurrentLevel(bool useCameraFallback)
 void IslandLocationServices::LinkExistedMissionsToTheCurrentLevel() {
     if (MissionsManager* missions = MissionsManager::Instance().Get()) {
         missions->LinkExistedMissionsToTheCurrentLevel();
+    }
+}
+
+void IslandLocationServices::AddDefaultOfflineWorker(Engine::SceneObject& root) {
+    if (!root.GetComponent<DefaultOfflineLocationBehaviour>()) {
+        root.AddComponent<DefaultOfflineLocationBehaviour>();
     }
 }
 

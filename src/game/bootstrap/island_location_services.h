@@ -4,7 +4,8 @@
 // is made), the game camera's sea roll, position, clear colour and focus, the axe unlock through
 // the level's upgrade controller and the story missions through the main scene's missions
 // manager. Each part does nothing while its scene singleton is absent (a run without the camera,
-// a level without upgrades, a run without the story).
+// a level without upgrades, a run without the story). The level's default offline worker is the
+// workers' own (settlement and water workers).
 
 #include "player/player_location_services.h"
 
@@ -20,6 +21,7 @@ public:
     void UnlockUpgrade(UpgradeType type) override;
     void LoadMissionsForCurrentLevel(bool useCameraFallback) override;
     void LinkExistedMissionsToTheCurrentLevel() override;
+    void AddDefaultOfflineWorker(Engine::SceneObject& root) override;
 };
 
 }  // namespace Game

@@ -1,0 +1,35 @@
+#include "production/workers/workers_component_types.h"
+
+#include "platform/engine/component_types.h"
+#include "production/workers/ai_collector_targets.h"
+#include "production/workers/ai_resource_collector.h"
+#include "production/workers/ai_resource_quarry_handler.h"
+#include "production/workers/offline_location_behaviours.h"
+#include "production/workers/resource_processing_graph.h"
+
+namespace Game {
+
+void RegisterWorkersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AIResourceCollector>();
+    ComponentTypes::Register<AIResourceCollectorFactory>();
+    ComponentTypes::Register<AIResourceCollectorSpawnPoint>();
+    ComponentTypes::Register<AIStorage>();
+    ComponentTypes::Register<AIResourceMine>();
+    ComponentTypes::Register<AIResourceSource>();
+    ComponentTypes::Register<AIResourcePoint>();
+    ComponentTypes::Register<AIResourceTarget>();
+    ComponentTypes::Register<AiResourceQuarryHandler>();
+    ComponentTypes::Register<DefaultOfflineLocationBehaviour>();
+    ComponentTypes::Register<MoveResourcesOfflineLocationBehaviour>();
+    ComponentTypes::Register<QuarryOfflineLocationBehaviour>();
+    ComponentTypes::Register<MineProcessingGraphElement>();
+    ComponentTypes::Register<WorkerProcessingGraphElement>();
+    ComponentTypes::Register<WorkerHouseProcessingGraphElement>();
+    ComponentTypes::Register<ConveyorProcessingGraphElement>();
+    ComponentTypes::Register<StorageProcessingGraphElement>();
+    ComponentTypes::Register<FactoryProcessingGraphElement>();
+    ComponentTypes::Register<ResourceProcessingGraph>();
+}
+
+}  // namespace Game
