@@ -127,6 +127,12 @@ public:
 
     const std::vector<int>& FiredTriggers() const { return _firedTriggers; }
 
+    // The playback speed, 1 by default (0 stops the animation); the stand-in's clips hold still,
+    // so it is kept for what reads it.
+    float Speed() const { return _speed; }
+
+    void SetSpeed(float speed) { _speed = speed; }
+
     // Jumps to the state (entering it as EnterState does); CurrentState reads it back, 0 for a
     // layer in no state.
     void Play(std::string_view stateName, int layerIndex = 0) { EnterState(stateName, layerIndex); }
@@ -200,6 +206,7 @@ private:
 
     std::unordered_map<int, std::variant<float, int, bool, Trigger>> _parameters;
     std::vector<int> _firedTriggers;
+    float _speed = 1;
     std::unordered_map<int, State> _states;
     // The current state's hash of each layer that is in one.
     std::unordered_map<int, int> _currentStates;

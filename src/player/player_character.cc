@@ -88,9 +88,7 @@ void PlayerCharacter::SetEffects(Engine::Ref<Engine::SceneObject> walkVfx,
 }
 
 void PlayerCharacter::Awake() {
-    if (_characterHealth) {
-        _characterHealth->Attacked.Add(this, &PlayerCharacter::OnHealthAttacked);
-    }
+    SubscribeHealth();
     _descriptor = GameSettings::Get().GetPlayerCharacterDescriptor();
     if (_attack) {
         _attack->CriticalValue = _descriptor.CriticalValue();
@@ -99,6 +97,7 @@ void PlayerCharacter::Awake() {
 
 void PlayerCharacter::OnHealthAttacked(const CharacterHealth::AttackerRef&, DamageSourceType,
                                        bool) {
+    _characterHealth->ShowHealthBar();
     AttackedEvent().Raise(*_characterHealth);
 }
 
@@ -222,9 +221,15 @@ void PlayerCharacter::InitializeHealth() {
 }
 
 void PlayerCharacter::Initialize() {
-    _fakeDeath = false;
-    _dead = false;
-    _frozen = false;
+    // A hero reused after a death or a fake one stands up thawed with every part switched on; a
+    // standing hero keeps its parts as they are.
+    StopDeathRoutines();
+    Freze(false);
+    if (_fakeDeath || _dead) {
+        _dead = false;
+        _fakeDeath = true;
+        FakeRevive();
+    }
     _isMovementBlocked = false;
     if (_rollRoutine.IsRunning()) {
         StopRoutine(_rollRoutine);

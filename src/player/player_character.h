@@ -11,6 +11,12 @@
 // multiplier) moves the agent along the surface; on foot the hero faces the move at once, in the
 // water it turns by at most the agent's angular speed. The animator's "Direct" is the share of
 // full speed.
+//
+// Death and lying down (player_character_death.cc): a kill lies the hero down and, 1.5 s later,
+// either revives it (the revive screen's offer taken) or raises Killed and, 2 s after that,
+// restarts the level. A fake death is the same lying-down state without dying (knock-downs,
+// scripted falls, stuns, movement locks). While a real death is handled only the revive stands the
+// hero up again; FakeRevive, FakeDeathAndAlive and the knock-down's rise leave a dead hero lying.
 
 #include <cstdint>
 #include <optional>
@@ -62,6 +68,10 @@ public:
     static Runtime::Event<CharacterHealth&>& Attacked();
 
     Runtime::Event<PlayerWalkingState> WalkingStateChanged;
+    // The hero died and the level is about to be restarted.
+    Runtime::Event<> Killed;
+    // The hero was revived where it died or at the nearest respawn point.
+    Runtime::Event<> Revived;
 
     Runtime::Event<ITriggerTarget&>& Disabled() override { return _disabled; }
 
@@ -157,6 +167,39 @@ public:
                     Engine::Ref<Engine::SceneObject> swimVfx,
                     Engine::Ref<Engine::SceneObject> fishingTrigger);
 
+    // The attack zone's object and the ice shown while frozen; either may be absent.
+    void SetDeathParts(Engine::Ref<Engine::SceneObject> attackTrigger,
+                       Engine::Ref<Engine::SceneObject> frozenVfx);
+
+    // A real death is being handled (from the kill until the revive or the restart).
+    bool IsDead() const { return _dead; }
+
+    bool IsFakeDeath() const { return _fakeDeath; }
+
+    bool IsMovementBlocked() const { return _isMovementBlocked; }
+
+    bool IsFrozen() const { return _frozen; }
+
+    // Lies down playing `action`: the agent stays on only with `holdAgent`, the collider and the
+    // health component only with `holdHealth` (a switched-off health component drops its bar and
+    // leaves every zone, so enemies stop targeting the hero); no move, attack or collecting.
+    // With `feedbackLoop` the death feedback repeats every 0.25 s until the hero stands. Nothing
+    // while already lying.
+    void FakeDeath(bool holdHealth, bool holdAgent, bool feedbackLoop, CharacterAction action);
+    // Stands up from a fake death with everything switched back on. Nothing while standing or
+    // while a real death is handled.
+    void FakeRevive();
+    // Lies down for 1 s (health kept), then rises for 2 s. Nothing for a dead hero.
+    void FakeDeathAndAlive();
+    // Locks the hero in place without the lying-down look, or lets it go; a dead hero only loses
+    // the lock.
+    void BlockMovement(bool isBlock);
+    // Switches the hero off for a sinking boat: agent, collider, health and attack, for good.
+    void BoatDeath();
+    // Freezes (animator stopped, no walking or attack, the ice effect and a flash every frame)
+    // or thaws.
+    void Freze(bool value);
+
     template <class Self = PlayerCharacter>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -172,7 +215,9 @@ public:
                        Field("_characterColliderHeight", &Self::_characterColliderHeight),
                        Field("_walkVfx", &Self::_walkVfx), Field("_swimVfx", &Self::_swimVfx),
                        Field("_fishingTrigger", &Self::_fishingTrigger),
-                       Field("_cameraOffset", &Self::_cameraOffset)});
+                       Field("_cameraOffset", &Self::_cameraOffset),
+                       Field("_attackTrigger", &Self::_attackTrigger),
+                       Field("_frozenVfx", &Self::_frozenVfx)});
     }
 
 protected:
@@ -196,6 +241,20 @@ private:
     Engine::Routine GoRoutine(float distance);
     Engine::Routine RiseUpRoutine();
     void PlaceForLevel();
+    void SubscribeHealth();
+    void OnKilled(const CharacterHealth::AttackerRef& attacker, bool respawnAtNearestPoint);
+    void OnDebufStarted(const CharacterHealth::AttackerRef& source, DamageType type);
+    void OnDebufCompleted(DamageType type);
+    void SetStandingParts(bool enabled, bool holdHealth, bool holdAgent);
+    void StopDeathRoutines();
+    Engine::Routine DeathRoutine(CharacterHealth::AttackerRef attacker, bool respawnAtNearestPoint);
+    void Revive(bool respawnAtNearestPoint);
+    Engine::Routine DieRoutine(CharacterHealth::AttackerRef attacker);
+    Engine::Routine FakeAliveRoutine(CharacterAction action, float time, bool endsDeath);
+    Engine::Routine FakeDeathAndAliveRoutine();
+    Engine::Routine KnockBackRoutine(Engine::Vector3 source, DamageType type);
+    Engine::Routine DeathFeedbackRoutine();
+    Engine::Routine FreezeRoutine();
 
     Engine::Ref<Engine::NavMeshAgent> _agent;
     Engine::Ref<Engine::Rigidbody> _rigidbody;
@@ -210,6 +269,8 @@ private:
     Engine::Ref<Engine::SceneObject> _swimVfx;
     Engine::Ref<Engine::SceneObject> _fishingTrigger;
     Engine::Vector3 _cameraOffset{0, 2, 0};
+    Engine::Ref<Engine::SceneObject> _attackTrigger;
+    Engine::Ref<Engine::SceneObject> _frozenVfx;
 
     PlayerCharacterDescriptor _descriptor;
     float _healthValue = 0;
@@ -237,6 +298,11 @@ private:
     bool _followStick = true;
     Engine::RoutineHandle _rollRoutine;
     Engine::RoutineHandle _goRoutine;
+    Engine::RoutineHandle _deathRoutine;
+    Engine::RoutineHandle _fakeAliveRoutine;
+    Engine::RoutineHandle _knockBackRoutine;
+    Engine::RoutineHandle _deathFeedbackRoutine;
+    Engine::RoutineHandle _freezeRoutine;
     std::vector<std::pair<BaseValueContainer*, Runtime::EventSubscription>> _valueSubscriptions;
     Engine::Ref<Joystick> _joystick;
     Runtime::EventSubscription _stickMoved;

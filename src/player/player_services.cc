@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/play/game_manager.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Game {
@@ -30,6 +31,19 @@ PlayerServices& PlayerServices::Current() {
     static PlayerServices absent;
     const std::shared_ptr<PlayerServices>& services = Registered();
     return services != nullptr ? *services : absent;
+}
+
+void PlayerServices::RestartLevel(bool raidTransition) {
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    if (!manager) {
+        return;
+    }
+    GameSession::Parameters parameters;
+    parameters.EnemyLevelMode = EnemyLevelMode::Default;
+    parameters.TransitionStyle = raidTransition ? SplashTransition::ViewStyle::Raid
+                                                : SplashTransition::ViewStyle::Default;
+    parameters.GoToLevelIfNotDownloaded = false;
+    manager->RestartLevel(parameters);
 }
 
 void PlayerServices::SetCurrent(std::shared_ptr<PlayerServices> services) {

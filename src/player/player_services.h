@@ -3,14 +3,17 @@
 // What the hero's and the fighters' components ask of areas that are not built yet or sit above
 // this one: the world's pooled effects and the game camera's shake, the floating damage counters,
 // the HUD task cards, the feedback library's sounds and hits, the enemy type of an AI character,
-// whether any enemy is active, and the tool boost offers. The
-// base answers mean "not there": nothing is shown or played and no object is an enemy. The later
-// areas (or a test) register an implementation.
+// whether any enemy is active, the tool boost offers, and what the hero's death asks of others
+// (analytics, the revive screen, the cave's stores, the collector, the level restart). The base
+// answers mean "not there": nothing is shown or played, no object is an enemy, no revive screen
+// opens (the offer counts as declined); only the restart reaches the game manager when there is
+// one. The later areas (or a test) register an implementation.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "extensions/sound/sound_tarnger.h"
 #include "platform/engine/audio_clip.h"
@@ -23,6 +26,7 @@
 #include "settings/bullet_type.h"
 #include "settings/player_character_types.h"
 #include "settings/upgrade_type.h"
+#include "world/camera_target.h"
 #include "world/custom_vfx_type.h"
 #include "world/shake_type.h"
 
@@ -49,6 +53,8 @@ public:
 protected:
     ~IToolBoostOffers() = default;
 };
+
+class PlayerCharacter;
 
 class PlayerServices {
 public:
@@ -144,6 +150,84 @@ public:
 
     // The running tool boosts; none without them.
     virtual IToolBoostOffers* ToolBoostOffers() { return nullptr; }
+
+    // The hero's kill, reported with its killer's attacker id ("unknown_killer" when it is gone).
+    virtual void TrackPlayerKill(std::string_view attackerId) { (void)attackerId; }
+
+    // The arena's reports with the level's raid context: a revive, a failure, and a failure
+    // against a boss (named by its attacker id).
+    virtual void TrackRaidRevive() {}
+
+    virtual void TrackRaidFailed() {}
+
+    virtual void TrackBossFailed(std::string_view attackerId) { (void)attackerId; }
+
+    // Whether the object carries a boss enemy.
+    virtual bool IsBoss(const Engine::SceneObject& object) {
+        (void)object;
+        return false;
+    }
+
+    // Opens the revive screen of the battle area; `closed` hears whether the offer was taken. A
+    // screen that cannot be opened answers false at once, as the base does.
+    virtual void ShowRevivePlayerScreen(BattleAreaType area, std::function<void(bool)> closed) {
+        (void)area;
+        closed(false);
+    }
+
+    // Before a restart after a death: the cave's enemy set (when there is one) stores its enemies'
+    // health and drops the settings' share of the hero's carried resources at `deathPlace`
+    // ("save_after_kill"); then every cave resource emitter stores its state.
+    virtual void StoreCaveEnemySet(PlayerCharacter& hero, const Engine::Vector3& deathPlace) {
+        (void)hero;
+        (void)deathPlace;
+    }
+
+    virtual void StoreCaveResourceEmitters() {}
+
+    // The hero's collector may collect, or stops.
+    virtual void SetReadyToCollect(PlayerCharacter& hero, bool ready) {
+        (void)hero;
+        (void)ready;
+    }
+
+    // The feedback library's death sound of the hero, and one beat of its death loop.
+    virtual void PlayDeathSound() {}
+
+    virtual void PlayDeathLoop() {}
+
+    // The game manager reloads the current location: the default enemy level mode, the raid's
+    // transition style or the default one, no switch of level for missing content. Nothing
+    // without a game manager.
+    virtual void RestartLevel(bool raidTransition);
+
+    // A pooled effect of `type` at a world position, parented to `parent`; none when it cannot be
+    // made. ReturnVfx gives it back to its pool.
+    virtual Engine::Ref<Engine::SceneObject> CreateAttachedVfx(CustomVfxType type,
+                                                               const Engine::Vector3& position,
+                                                               Engine::Transform& parent) {
+        (void)type;
+        (void)position;
+        (void)parent;
+        return {};
+    }
+
+    virtual void ReturnVfx(const Engine::Ref<Engine::SceneObject>& vfx) { (void)vfx; }
+
+    // The haptic service's continuous feedback, started and stopped.
+    virtual void StartContinuousHaptic(float amplitude, float frequency, float duration) {
+        (void)amplitude;
+        (void)frequency;
+        (void)duration;
+    }
+
+    virtual void StopContinuousHaptic() {}
+
+    // The game camera follows `target` (a live component).
+    virtual void SetCameraTarget(ICameraTarget& target) { (void)target; }
+
+    // Shows or hides the island session's fast-travel map.
+    virtual void ToggleFastTravelMap(bool show) { (void)show; }
 
     // The enemy type's name of the AI enemy on `object`; none when it carries none.
     virtual std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) {

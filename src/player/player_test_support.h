@@ -5,10 +5,15 @@
 // templates (the application data folder is the source tree's assets), and player services that
 // record what the components asked of the areas above them.
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,10 +28,14 @@
 #include "platform/engine/tween/tween_test_support.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/enum_traits.h"
 #include "player/player_character.h"
 #include "player/player_component_types.h"
 #include "player/player_services.h"
+#include "publisher/quill_kit_game_config.h"
+#include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
+#include "settings/game_settings_remote_config.h"
 
 namespace Game::Testing {
 
@@ -74,6 +83,90 @@ public:
     std::vector<BulletType> launches;
     bool anyActiveEnemy = false;
     IToolBoostOffers* toolBoosts = nullptr;
+    // What the hero's death asked, in order ("kill unknown_killer", "revive screen", "cave
+    // enemies", "cave emitters", "restart raid", "raid revive", ...).
+    std::vector<std::string> deathLog;
+    // The revive screen's answer; none keeps the screen open (its callback in `reviveClosed`).
+    std::optional<bool> reviveAnswer = false;
+    std::function<void(bool)> reviveClosed;
+    std::vector<std::string> bosses;
+    std::vector<bool> readyToCollect;
+    int deathSounds = 0;
+    int deathLoops = 0;
+    std::vector<Engine::Ref<Engine::SceneObject>> attachedVfx;
+    int returnedVfx = 0;
+
+    void TrackPlayerKill(std::string_view attackerId) override {
+        deathLog.push_back("kill " + std::string(attackerId));
+    }
+
+    void TrackRaidRevive() override { deathLog.emplace_back("raid revive"); }
+
+    void TrackRaidFailed() override { deathLog.emplace_back("raid failed"); }
+
+    void TrackBossFailed(std::string_view attackerId) override {
+        deathLog.push_back("boss failed " + std::string(attackerId));
+    }
+
+    bool IsBoss(const Engine::SceneObject& object) override {
+        return std::find(bosses.begin(), bosses.end(), object.Name()) != bosses.end();
+    }
+
+    void ShowRevivePlayerScreen(BattleAreaType area, std::function<void(bool)> closed) override {
+        deathLog.push_back("revive screen " + Runtime::EnumName(area));
+        if (reviveAnswer) {
+            closed(*reviveAnswer);
+        } else {
+            reviveClosed = std::move(closed);
+        }
+    }
+
+    void StoreCaveEnemySet(PlayerCharacter&, const Engine::Vector3&) override {
+        deathLog.emplace_back("cave enemies");
+    }
+
+    void StoreCaveResourceEmitters() override { deathLog.emplace_back("cave emitters"); }
+
+    void SetReadyToCollect(PlayerCharacter&, bool ready) override {
+        readyToCollect.push_back(ready);
+    }
+
+    void PlayDeathSound() override { ++deathSounds; }
+
+    void PlayDeathLoop() override { ++deathLoops; }
+
+    void RestartLevel(bool raidTransition) override {
+        deathLog.emplace_back(raidTransition ? "restart raid" : "restart default");
+    }
+
+    Engine::Ref<Engine::SceneObject> CreateAttachedVfx(CustomVfxType type,
+                                                       const Engine::Vector3& position,
+                                                       Engine::Transform& parent) override {
+        auto effect = Engine::SceneObject::Create(Runtime::EnumName(type), parent);
+        effect->Transform().SetPosition(position);
+        attachedVfx.push_back(effect);
+        return effect;
+    }
+
+    void ReturnVfx(const Engine::Ref<Engine::SceneObject>&) override { ++returnedVfx; }
+
+    // "start 0.03 0 60" and "stop" per call.
+    std::vector<std::string> haptics;
+    std::vector<ICameraTarget*> cameraTargets;
+    std::vector<bool> fastTravelMap;
+
+    void StartContinuousHaptic(float amplitude, float frequency, float duration) override {
+        char text[64];
+        std::snprintf(text, sizeof text, "start %g %g %g", static_cast<double>(amplitude),
+                      static_cast<double>(frequency), static_cast<double>(duration));
+        haptics.emplace_back(text);
+    }
+
+    void StopContinuousHaptic() override { haptics.emplace_back("stop"); }
+
+    void SetCameraTarget(ICameraTarget& target) override { cameraTargets.push_back(&target); }
+
+    void ToggleFastTravelMap(bool show) override { fastTravelMap.push_back(show); }
 
     void PlayTrapHit() override { ++trapHits; }
 
@@ -180,6 +273,14 @@ protected:
                        object->AddComponent<Engine::Rigidbody>(),
                        object->AddComponent<Engine::CapsuleCollider>(), animator, health, restore);
         return hero;
+    }
+
+    // Merges `json` (members of the settings asset, as remote configuration sends them) into the
+    // built-in settings.
+    static void ApplySettings(const std::string& json) {
+        QuillKitInternal::QuillKitGameConfig config;
+        config.RemoteConfigJson = json;
+        GameSettingsRemoteConfig::Apply(GameSettings::Get(), config);
     }
 
     // A fresh start for the next case of a table, with new recording services.

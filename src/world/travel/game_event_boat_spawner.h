@@ -17,7 +17,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "player/player_boat.h"
+#include "world/objects/player_boat.h"
 
 namespace Game {
 
