@@ -1,6 +1,7 @@
 #include "buildings/buildings_component_types.h"
 
 #include "buildings/exchange_elements.h"
+#include "buildings/healing_fountain.h"
 #include "buildings/resource_emitter_time_skip_handler.h"
 #include "buildings/resource_seller.h"
 #include "buildings/shop_element.h"
@@ -31,6 +32,10 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<SkipButton>();
     ComponentTypes::Register<SkipButtonFactory>();
     ComponentTypes::Register<SkipButtonHandler>();
+    ComponentTypes::Register<HealingFountain>();
+    ComponentTypes::Register<HealingFountainButton>();
+    ComponentTypes::Register<HealingFountainButtonFactory>();
+    ComponentTypes::Register<TicketRewardedVideoButtonModule>();
     ComponentTypes::Register<ResourceEmitterTimeSkipHandler>();
     ComponentTypes::Register<UpgradeController>();
     ComponentTypes::Register<ResourceUpgradeRequirementElement>();

@@ -60,6 +60,7 @@ void WorldControlButton::Show() {
         .Append(Engine::TransformTweens::Scale(root.Transform(), 1.0f, ShowTime)
                     .SetEase(Engine::Ease::OutBack))
         .Join(Engine::UI::UiTweens::Fade(root, 1, ShowTime).SetEase(Engine::Ease::OutBack))
+        .SetTimeMode(ShowsOnUnscaledTime() ? Engine::TimeMode::Unscaled : Engine::TimeMode::Scaled)
         .SetId(this);
 }
 

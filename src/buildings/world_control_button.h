@@ -74,6 +74,9 @@ protected:
     // The world point followed; the anchor's position unless a button aims elsewhere.
     virtual bool TryGetAnchorPosition(Engine::Vector3& position) const;
 
+    // Whether the pop-in runs on unscaled time, as the hide does, rather than on game time.
+    virtual bool ShowsOnUnscaledTime() const { return false; }
+
 private:
     void Place();
 

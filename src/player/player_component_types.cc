@@ -8,6 +8,7 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/trail_renderer.h"
 #include "player/aim_shapes.h"
+#include "player/base_fishing_target.h"
 #include "player/attack_feedbacks.h"
 #include "player/character_animator.h"
 #include "player/character_audio_emitter.h"
@@ -22,9 +23,12 @@
 #include "player/fish_set.h"
 #include "player/grenades.h"
 #include "player/health_bar.h"
+#include "player/player_boost_controller.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
+#include "player/player_hook_target.h"
+#include "player/player_listener_controller.h"
 #include "player/projectile_modules.h"
 #include "player/projectiles.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -51,6 +55,11 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<PlayerCharacterNamedSpawnPoint>();
     ComponentTypes::Register<PlayerCharacterRespawnPoint>();
     ComponentTypes::Register<PlayerPositionTracker>();
+    ComponentTypes::Register<PlayerHookTarget>();
+    ComponentTypes::Register<BaseFishingTarget>();
+    ComponentTypes::Register<PlayerBoostController>();
+    ComponentTypes::Register<PlayerActiveBoostController>();
+    ComponentTypes::Register<PlayerListenerController>();
     ComponentTypes::Register<CharacterAudioEmitter>();
     ComponentTypes::Register<EmptyCharacterAudioEmitter>();
     ComponentTypes::Register<Emoji>();

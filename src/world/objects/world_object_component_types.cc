@@ -26,6 +26,8 @@
 #include "world/objects/resource_hole_emitter.h"
 #include "world/objects/resource_storehouse.h"
 #include "world/objects/sand.h"
+#include "world/objects/health_resource.h"
+#include "world/objects/player_boat.h"
 #include "world/objects/surface_enemy_set.h"
 #include "world/objects/tool_resource.h"
 #include "world/objects/trade_port.h"
@@ -87,6 +89,8 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<IslandInfoDataRecorder>();
     ComponentTypes::Register<IslandQuestStepDataRecorder>();
     ComponentTypes::Register<IslandStepDataRecorder>();
+    ComponentTypes::Register<HealthResource>();
+    ComponentTypes::Register<BoatFishingTrigger>();
     // Production (emitters, building stage rewards) drops the pickups of these templates.
     ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
     // The built-in materials of the pickup templates.

@@ -1,0 +1,260 @@
+#pragma once
+
+// The timed-offer machinery that pets, backpacks, tool boosts and animal forms plug into. Each
+// family is a scene singleton over three timers of its ids:
+// - BaseOfferController: the running offers (a boost, a pet...) for Time() seconds, each
+//   followed, when it expires, by a cooldown of CooldownTime() seconds; CanCreate() while
+//   neither runs and creation is not locked;
+// - BaseBoostOfferController: the same, locked while the mission that unlocks the family is in
+//   the home island's mission list and not yet completed; at level start it shows a timer icon
+//   for every running offer;
+// - BaseActiveOfferController: offers waiting in the world for OfferTime() seconds, which
+//   ApplyOfferBonus turns into running offers of the offer controller.
+//
+// Each timer keeps its seconds in the save when the settings ask for it (SaveBoostActivityTime,
+// SaveBoostCooldownTime, SaveActiveOfferTime), else in a container kept for the run. Timers lose
+// the frame's game time in the controller's Update; nothing runs while the game is closed.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/framework/singleton.h"
+#include "offers/offer_services.h"
+#include "offers/offer_timer.h"
+#include "offers/timer_icon_type.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/time.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/process_resets.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/mission_settings.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Game {
+
+namespace Detail {
+
+// The container of a timer kept for the run, one per controller type and kind; emptied by the
+// process reset.
+template <class TController, int Kind, class TId>
+OfferTimeContainer<TId>& RunOfferContainer() {
+    static OfferTimeContainer<TId> container;
+    [[maybe_unused]] static const bool registered = Runtime::ProcessResets::Register(
+        Runtime::ResetLayer::Game, [] { container.GetActiveMap().clear(); });
+    return container;
+}
+
+}  // namespace Detail
+
+template <class TController, class TId>
+class BaseOfferController : public Loomwork::Singleton<TController> {
+public:
+    // (id, seconds)
+    Runtime::Event<const TId&, float> OfferCreated;
+    Runtime::Event<const TId&> OfferExpired;
+    Runtime::Event<const TId&, float> CooldownStarted;
+    Runtime::Event<const TId&> CooldownCompleted;
+
+    // The seconds an offer runs, and the cooldown after it.
+    virtual float Time() const = 0;
+    virtual float CooldownTime() const = 0;
+    // The icon of an offer; none for an id without one.
+    virtual Engine::Ref<Engine::Sprite> GetIcon(const TId& id) const = 0;
+
+    virtual TimerIconType GetTimerIconType() const { return TimerIconType::None; }
+
+    virtual bool IsEnabled() const { return true; }
+
+    virtual bool IsCreationLocked() const { return false; }
+
+    bool HasActive() const { return _offers.HasActive(); }
+
+    bool HasActive(const TId& id) const { return _offers.HasActive(id); }
+
+    bool HasActiveCooldown() const { return _cooldowns.HasActive(); }
+
+    bool HasActiveCooldown(const TId& id) const { return _cooldowns.HasActive(id); }
+
+    // No offer and no cooldown runs, and creation is not locked.
+    bool CanCreate() const { return !IsCreationLocked() && !HasActive() && !HasActiveCooldown(); }
+
+    TId GetFirst() const { return _offers.GetFirst(); }
+
+    std::vector<TId> GetAll() const { return _offers.GetAll(); }
+
+    // The cooldown's seconds left, 0 without one.
+    float GetActiveCooldown(const TId& id) const { return _cooldowns.GetTime(id); }
+
+    float GetOfferTime(const TId& id) const { return _offers.GetTime(id); }
+
+    // Starts an offer of `customTime` seconds, or of Time() when that is not above 0, with its
+    // timer icon when the family uses icons and `createIcon` is set.
+    void Create(const TId& id, bool createIcon, float customTime = 0) {
+        _offers.Create(id, customTime > 0 ? customTime : Time());
+        if (createIcon) {
+            CreateTimerIcon(id);
+        }
+    }
+
+    void CreateTimerIcon(const TId& id) {
+        if (GetTimerIconType() != TimerIconType::None) {
+            OfferServices::Current().CreateTimerIcon(GetTimerIconType(), GetIcon(id),
+                                                     _offers.GetTime(id));
+        }
+    }
+
+    // Ends the offer now; its cooldown starts.
+    void Remove(const TId& id) { _offers.Remove(id); }
+
+    // Forgets every offer and cooldown, raising nothing.
+    void RemoveAllOffers() {
+        _offers.Clear();
+        _cooldowns.Clear();
+    }
+
+protected:
+    // The save's containers of the family.
+    virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
+    virtual OfferTimeContainer<TId>& SavedCooldownContainer(GameSaveData& save) = 0;
+
+    void Awake() override {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const GameSettings& settings = GameSettings::Get();
+        _offers.SetContainer(save != nullptr && settings.SaveBoostActivityTime()
+                                 ? SavedContainer(*save)
+                                 : Detail::RunOfferContainer<TController, 0, TId>());
+        _cooldowns.SetContainer(save != nullptr && settings.SaveBoostCooldownTime()
+                                    ? SavedCooldownContainer(*save)
+                                    : Detail::RunOfferContainer<TController, 1, TId>());
+        _offers.Created.Add([this](const TId& id, float time) { OfferCreated.Raise(id, time); });
+        _offers.Expired.Add([this](const TId& id) {
+            _cooldowns.Create(id, CooldownTime());
+            OfferExpired.Raise(id);
+        });
+        _cooldowns.Created.Add(
+            [this](const TId& id, float time) { CooldownStarted.Raise(id, time); });
+        _cooldowns.Expired.Add([this](const TId& id) { CooldownCompleted.Raise(id); });
+    }
+
+    // Cooldowns first: one started by an offer expiring now runs its whole time.
+    void Update() override {
+        const float deltaTime = Engine::Time::DeltaTime();
+        _cooldowns.Update(deltaTime);
+        _offers.Update(deltaTime);
+    }
+
+private:
+    OfferTimer<TId> _offers{Detail::RunOfferContainer<TController, 0, TId>()};
+    OfferTimer<TId> _cooldowns{Detail::RunOfferContainer<TController, 1, TId>()};
+};
+
+template <class TController, class TId>
+class BaseBoostOfferController : public BaseOfferController<TController, TId> {
+public:
+    // The mission whose completion unlocks the family.
+    virtual std::string OffersAfterMission() const = 0;
+
+    bool IsCreationLocked() const override { return _locked; }
+
+    // A level has started: a timer icon for every running offer, when the family is enabled.
+    void OnLevelLoaded() {
+        if (this->IsEnabled()) {
+            for (const TId& id : this->GetAll()) {
+                this->CreateTimerIcon(id);
+            }
+        }
+    }
+
+protected:
+    void Awake() override {
+        BaseOfferController<TController, TId>::Awake();
+        const std::string mission = OffersAfterMission();
+        const GameSettings::MissionsList* home = GameSettings::Get().GetMissionsListFor("Level");
+        const bool listed =
+            home != nullptr && home->Missions()
+            && std::find(home->Missions()->begin(), home->Missions()->end(), mission)
+                   != home->Missions()->end();
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (!listed || save == nullptr || save->IsMissionCompleted(mission)) {
+            return;
+        }
+        _locked = true;
+        _save = save;
+        _missionCompleted = save->MissionCompleted.Add([this, mission](const std::string& id) {
+            if (id == mission) {
+                _locked = false;
+                Unsubscribe();
+            }
+        });
+    }
+
+    void OnDestroy() override {
+        Unsubscribe();
+        BaseOfferController<TController, TId>::OnDestroy();
+    }
+
+private:
+    void Unsubscribe() {
+        if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
+            save->MissionCompleted.Remove(_missionCompleted);
+        }
+        _save.reset();
+    }
+
+    bool _locked = false;
+    // The save whose completion unlocks, held weakly: a replaced save is let go of, not touched.
+    std::weak_ptr<GameSaveData> _save;
+    Runtime::EventSubscription _missionCompleted;
+};
+
+template <class TActiveController, class TController, class TId>
+class BaseActiveOfferController : public Loomwork::Singleton<TActiveController> {
+public:
+    Runtime::Event<const TId&, float> OfferCreated;
+    Runtime::Event<const TId&> OfferExpired;
+
+    // The seconds an offer waits in the world.
+    virtual float OfferTime() const = 0;
+
+    bool HasActive() const { return _offers.HasActive(); }
+
+    bool HasActive(const TId& id) const { return _offers.HasActive(id); }
+
+    void CreateOffer(const TId& id) { _offers.Create(id, OfferTime()); }
+
+    float GetOfferTime(const TId& id) const { return _offers.GetTime(id); }
+
+    // Starts the offer controller's offer of the id (with those values) and removes the waiting
+    // one. Nothing starts without the offer controller.
+    virtual void ApplyOfferBonus(const TId& id, bool createIcon, float customTime) {
+        if (const Engine::Ref<TController> controller = TController::Instance()) {
+            controller->Create(id, createIcon, customTime);
+        }
+        _offers.Remove(id);
+    }
+
+protected:
+    virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
+
+    void Awake() override {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        _offers.SetContainer(save != nullptr && GameSettings::Get().SaveActiveOfferTime()
+                                 ? SavedContainer(*save)
+                                 : Detail::RunOfferContainer<TActiveController, 2, TId>());
+        _offers.Created.Add([this](const TId& id, float time) { OfferCreated.Raise(id, time); });
+        _offers.Expired.Add([this](const TId& id) { OfferExpired.Raise(id); });
+    }
+
+    void Update() override { _offers.Update(Engine::Time::DeltaTime()); }
+
+private:
+    OfferTimer<TId> _offers{Detail::RunOfferContainer<TActiveController, 2, TId>()};
+};
+
+}  // namespace Game

@@ -1,0 +1,20 @@
+#pragma once
+
+// The kinds of HUD timer icons that running timed offers show.
+
+#include <cstdint>
+
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+
+namespace Game {
+
+enum class TimerIconType : std::int32_t {
+    None = -1,
+    PlayerBoost = 0,
+    Backpack = 3,
+};
+RUNTIME_TYPE_NAME(TimerIconType, "Game.TimerIconType");
+RUNTIME_ENUM_MEMBERS(TimerIconType, None, PlayerBoost, Backpack)
+
+}  // namespace Game

@@ -1,0 +1,65 @@
+#pragma once
+
+// The fishing side of what fishing places reach (the hero's boat, later the swimming hero): a
+// seated fisher figure with its animator and tools, the fishing power (the fishing rod's gameplay
+// value) and the begin and end of fishing. Beginning with a power above 0 takes up the rod;
+// ending puts the tools away. Disabling raises Disabled.
+
+#include <tuple>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "player/character_animator.h"
+#include "player/character_tool.h"
+// What the tool controller's stored fields name, for the records that hold this target.
+#include "player/player_character.h"
+#include "player/player_character_attack.h"
+
+namespace Game {
+
+class BaseFishingTarget : public Engine::Behaviour {
+public:
+    Runtime::Event<> Disabled;
+
+    float FishingPower() const { return _fishingPower; }
+
+    void UpdateFishingPower(float value) { _fishingPower = value; }
+
+    bool FishingStarted() const { return _fishingStarted; }
+
+    void BeginFishing();
+    virtual void EndFishing();
+
+    const Engine::Ref<CharacterAnimator>& FisherAnimator() const { return _fisherAnimator; }
+
+    const Engine::Ref<CharacterToolController>& ToolController() const { return _toolController; }
+
+    void SetFisherParts(Engine::Ref<CharacterAnimator> animator,
+                        Engine::Ref<CharacterToolController> tools) {
+        _fisherAnimator = std::move(animator);
+        _toolController = std::move(tools);
+    }
+
+    template <class Self = BaseFishingTarget>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_fisherAnimator", &Self::_fisherAnimator),
+                          Field("_toolController", &Self::_toolController)};
+    }
+
+protected:
+    void OnDisable() override { Disabled.Raise(); }
+
+private:
+    Engine::Ref<CharacterAnimator> _fisherAnimator;
+    Engine::Ref<CharacterToolController> _toolController;
+    float _fishingPower = 0;
+    bool _fishingStarted = false;
+};
+
+RUNTIME_TYPE_NAME(BaseFishingTarget, "Game.BaseFishingTarget");
+
+}  // namespace Game

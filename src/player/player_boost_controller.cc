@@ -1,0 +1,46 @@
+#include "player/player_boost_controller.h"
+
+#include <algorithm>
+
+namespace Game {
+
+float PlayerBoostController::Time() const {
+    return GameSettings::Get().BoostTime();
+}
+
+float PlayerBoostController::CooldownTime() const {
+    return GameSettings::Get().BoostCooldownTime();
+}
+
+Engine::Ref<Engine::Sprite> PlayerBoostController::GetIcon(const UpgradeType& type) const {
+    const auto found =
+        std::find_if(_boostIcons.begin(), _boostIcons.end(),
+                     [&](const BoostIcons& icons) { return icons._upgradeType == type; });
+    return found != _boostIcons.end() ? found->_icon : Engine::Ref<Engine::Sprite>();
+}
+
+bool PlayerBoostController::IsEnabled() const {
+    return GameSettings::Get().ToolBoostEnabled();
+}
+
+std::string PlayerBoostController::OffersAfterMission() const {
+    return GameSettings::Get().OffersAfterMission();
+}
+
+OfferTimeContainer<UpgradeType>& PlayerBoostController::SavedContainer(GameSaveData& save) {
+    return save.PlayerBoostOfferTimeContainer();
+}
+
+OfferTimeContainer<UpgradeType>& PlayerBoostController::SavedCooldownContainer(GameSaveData& save) {
+    return save.PlayerBoostCooldownOfferTimeContainer();
+}
+
+float PlayerActiveBoostController::OfferTime() const {
+    return GameSettings::Get().OfferTime();
+}
+
+OfferTimeContainer<UpgradeType>& PlayerActiveBoostController::SavedContainer(GameSaveData& save) {
+    return save.PlayerActiveBoostOfferTimeContainer();
+}
+
+}  // namespace Game

@@ -1,0 +1,203 @@
+#include "player/player_boost_controller.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/framework/loom_game_save_data.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/bson_codec.h"
+#include "player/player_test_support.h"
+#include "save/save_test_support.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RecordingOfferServices final : public OfferServices {
+public:
+    struct Icon {
+        TimerIconType type;
+        Engine::Ref<Engine::Sprite> icon;
+        float seconds;
+    };
+
+    std::vector<Icon> icons;
+
+    void CreateTimerIcon(TimerIconType type, const Engine::Ref<Engine::Sprite>& icon,
+                         float seconds) override {
+        icons.push_back({type, icon, seconds});
+    }
+};
+
+// Offer settings given per test, a save in memory, the two controllers in the scene.
+class PlayerBoostControllerTest : public Testing::PlayerTest {
+protected:
+    PlayerBoostControllerTest() { Begin(); }
+
+    ~PlayerBoostControllerTest() override { OfferServices::SetCurrent(nullptr); }
+
+    void Begin() {
+        provider = std::make_shared<Testing::RecordingProvider>();
+        provider->LoadOrCreate();
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        offers = std::make_shared<RecordingOfferServices>();
+        OfferServices::SetCurrent(offers);
+    }
+
+    void Restart() {
+        Testing::PlayerTest::Restart();
+        Begin();
+    }
+
+    // The controllers, made after the settings: they choose their containers as they wake.
+    void AddControllers(const std::string& offerSettings) {
+        // The built-in settings lock boosts until a mission of the home island.
+        ApplySettings(R"({"_offerSettings": {"_offersAfterMission": ""}})");
+        ApplySettings(R"({"_offerSettings": )" + offerSettings + "}");
+        auto object = Engine::SceneObject::Create("Offers");
+        boosts = object->AddComponent<PlayerBoostController>();
+        active = object->AddComponent<PlayerActiveBoostController>();
+    }
+
+    static void Run(float seconds) {
+        for (float done = 0; done < seconds - 1e-3f; done += 0.5f) {
+            StepFrame(0.5f);
+        }
+    }
+
+    std::shared_ptr<GameSaveData> Save() const { return provider->Data(); }
+
+    std::shared_ptr<Testing::RecordingProvider> provider;
+    std::shared_ptr<RecordingOfferServices> offers;
+    Engine::Ref<PlayerBoostController> boosts;
+    Engine::Ref<PlayerActiveBoostController> active;
+};
+
+TEST_F(PlayerBoostControllerTest, AnOfferTakenRunsAsABoostThenItsCooldownOnFrameTime) {
+    AddControllers(R"({"_offerTime": 30, "_boostTime": 60, "_boostCooldownTime": 120})");
+    std::vector<std::string> log;
+    boosts->OfferCreated.Add([&](const UpgradeType& type, float time) {
+        log.push_back("boost " + Runtime::EnumName(type) + " " + std::to_string(int(time)));
+    });
+    boosts->OfferExpired.Add(
+        [&](const UpgradeType& type) { log.push_back("expired " + Runtime::EnumName(type)); });
+    boosts->CooldownCompleted.Add(
+        [&](const UpgradeType& type) { log.push_back("cooled " + Runtime::EnumName(type)); });
+
+    // An offer nobody takes goes after OfferTime.
+    active->CreateOffer(UpgradeType::Axe);
+    Run(29.5f);
+    EXPECT_TRUE(active->HasActive(UpgradeType::Axe));
+    Run(0.5f);
+    EXPECT_FALSE(active->HasActive());
+    EXPECT_TRUE(boosts->CanCreate());
+
+    active->CreateOffer(UpgradeType::Axe);
+    active->ApplyOfferBonus(UpgradeType::Axe, true, 0);
+    EXPECT_FALSE(active->HasActive());
+    EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
+    EXPECT_FALSE(boosts->CanCreate());
+    ASSERT_EQ(offers->icons.size(), 1u);
+    EXPECT_EQ(offers->icons[0].type, TimerIconType::PlayerBoost);
+    EXPECT_FLOAT_EQ(offers->icons[0].seconds, 60);
+    Run(59.5f);
+    EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
+    Run(0.5f);
+    EXPECT_FALSE(boosts->HasActive());
+    EXPECT_FLOAT_EQ(boosts->GetActiveCooldown(UpgradeType::Axe), 120);
+    EXPECT_FALSE(boosts->CanCreate());
+    Run(120);
+    EXPECT_TRUE(boosts->CanCreate());
+    // A custom time runs instead of BoostTime.
+    active->ApplyOfferBonus(UpgradeType::Pickaxe, false, 10);
+    EXPECT_FLOAT_EQ(boosts->GetOfferTime(UpgradeType::Pickaxe), 10);
+    EXPECT_THAT(log, ElementsAre("boost Axe 60", "expired Axe", "cooled Axe", "boost Pickaxe 10"));
+    EXPECT_EQ(offers->icons.size(), 1u);
+}
+
+TEST_F(PlayerBoostControllerTest, CreationWaitsForTheUnlockingMissionOnlyWhenTheHomeIslandListsIt) {
+    struct Case {
+        const char* name;
+        const char* mission;
+        bool completedBefore;
+        bool locked;
+    };
+
+    const Case cases[] = {
+        {"a mission of the home island, not done", "Level_Upgrade_Axe", false, true},
+        {"a mission of the home island, done", "Level_Upgrade_Axe", true, false},
+        {"a mission of no home island", "Elsewhere_Mission", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        if (c.completedBefore) {
+            Save()->SetMissionCompleted(c.mission);
+        }
+        AddControllers(std::string(R"({"_offersAfterMission": ")") + c.mission + R"("})");
+        EXPECT_EQ(boosts->CanCreate(), !c.locked);
+        Save()->SetMissionCompleted("Level_Harvest_Wood");
+        EXPECT_EQ(boosts->CanCreate(), !c.locked);
+        Save()->SetMissionCompleted(c.mission);
+        EXPECT_TRUE(boosts->CanCreate());
+    }
+}
+
+TEST_F(PlayerBoostControllerTest, TheLevelStartShowsTimerIconsOnlyWhenBoostsAreEnabled) {
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        Restart();
+        AddControllers(std::string(R"({"_toolBoostEnabled": )") + (enabled ? "true" : "false")
+                       + "}");
+        auto sprite = Engine::Sprite::Create("AxeGold", Engine::Rect{});
+        boosts->SetBoostIcons({{UpgradeType::Axe, sprite}});
+        boosts->Create(UpgradeType::Axe, false);
+        boosts->Create(UpgradeType::Shovel, false, 5);
+        boosts->OnLevelLoaded();
+        if (enabled) {
+            ASSERT_EQ(offers->icons.size(), 2u);
+            EXPECT_EQ(offers->icons[0].icon, sprite);
+            EXPECT_FALSE(offers->icons[1].icon);
+            EXPECT_FLOAT_EQ(offers->icons[1].seconds, 5);
+        } else {
+            EXPECT_TRUE(offers->icons.empty());
+        }
+    }
+}
+
+TEST_F(PlayerBoostControllerTest, TheThreeSavedContainersSurviveASaveRoundTrip) {
+    AddControllers(R"({"_saveActiveOfferTime": true, "_saveBoostActivityTime": true,
+                       "_saveBoostCooldownTime": true, "_boostTime": 60})");
+    boosts->Create(UpgradeType::Axe, false);
+    boosts->Create(UpgradeType::Pickaxe, false, 1);
+    active->CreateOffer(UpgradeType::Shovel);
+    Run(1);
+    const std::shared_ptr<GameSaveData> read = Testing::Read(Runtime::ToBson(Save()->AsRecord()));
+    EXPECT_FLOAT_EQ(
+        read->PlayerBoostOfferTimeContainer().GetActiveMap().find(UpgradeType::Axe)->second, 59);
+    EXPECT_FALSE(
+        read->PlayerBoostOfferTimeContainer().GetActiveMap().contains(UpgradeType::Pickaxe));
+    EXPECT_TRUE(read->PlayerBoostCooldownOfferTimeContainer().GetActiveMap().contains(
+        UpgradeType::Pickaxe));
+    EXPECT_TRUE(
+        read->PlayerActiveBoostOfferTimeContainer().GetActiveMap().contains(UpgradeType::Shovel));
+
+    // Without the switches the timers live for the run only and the save stays empty.
+    Restart();
+    AddControllers(R"({"_saveActiveOfferTime": false, "_saveBoostActivityTime": false,
+                       "_saveBoostCooldownTime": false})");
+    boosts->Create(UpgradeType::Axe, false, 1);
+    active->CreateOffer(UpgradeType::Shovel);
+    Run(1);
+    EXPECT_TRUE(boosts->HasActiveCooldown(UpgradeType::Axe));
+    EXPECT_TRUE(Save()->PlayerBoostCooldownOfferTimeContainer().GetActiveMap().empty());
+    EXPECT_TRUE(Save()->PlayerActiveBoostOfferTimeContainer().GetActiveMap().empty());
+}
+
+}  // namespace
+}  // namespace Game
