@@ -122,6 +122,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
         });
     app.add_flag("--fight", options.fight,
                  "After the start-up, the hero fights a training dummy, then a grenade thrower");
+    app.add_flag("--revive", options.revive,
+                 "After the start-up, the hero dies in a trap, the level restarts, the hero heals at "
+                 "the fountain and sails the boat (not with --fight)")
+        ->excludes("--fight");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

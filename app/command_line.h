@@ -27,6 +27,8 @@ struct GameOptions {
     std::optional<std::pair<int, int>> screenSize;
     // After the start-up the hero fights a training dummy and a grenade thrower.
     bool fight = false;
+    // After the start-up the hero dies in a trap, heals at a fountain and sails the boat.
+    bool revive = false;
 };
 
 struct SaveDumpOptions {

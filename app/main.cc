@@ -3,9 +3,9 @@
 // closes a screen, prints the game camera's fitted view and where the island's level made the
 // hero, plays a scripted upgrade and the island's zones, its trade port and its sawmill and mine,
 // drops a set of pickups for the hero to collect (with --travel, a scripted trip through one of
-// its gates; with --fight, the hero's fight against a training dummy and a grenade thrower), then
-// quits through the application's quit path (which saves). The exit code is 0 after a successful
-// start-up and screen, and 1 otherwise.
+// its gates; with --fight, the hero's fight against a training dummy and a grenade thrower; with
+// --revive, its death, healing and boat trip), then quits through the application's quit path
+// (which saves). The exit code is 0 after a successful start-up and screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include "app/scripted_island_zones.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
+#include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
 #include "app/scripted_upgrade_screen.h"
 #include "buildings/buildings_component_types.h"
@@ -352,6 +353,9 @@ int main(int argc, char** argv) {
     if (options.fight) {
         Game::InstallScriptedFight();
     }
+    if (options.revive) {
+        Game::InstallScriptedRevive();
+    }
     Game::InstallScriptedBuildingSite();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
@@ -421,6 +425,8 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
     const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
                            || Game::PlayScriptedTrip(*options.travelTarget);
+    const bool revived =
+        !run.IsCompletedSuccessfully() || !options.revive || Game::PlayScriptedRevive();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -431,7 +437,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled ? 0 : 1;
+        exitCode = screenOpened && fought && travelled && revived ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

@@ -1,0 +1,219 @@
+#include "app/scripted_revive.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "buildings/healing_fountain.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
+#include "player/damage_zones.h"
+#include "player/player_character.h"
+#include "player/player_services.h"
+#include "production/resource_collector.h"
+#include "world/location.h"
+#include "world/objects/player_boat.h"
+#include "world/objects/sand.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kStepFrames = 60 * 30;
+
+std::string Place(const Engine::Vector3& at) {
+    char text[48];
+    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x),
+                  static_cast<double>(at.z));
+    return text;
+}
+
+void Log(const std::string& text) {
+    Runtime::Console::Log("Revive: " + text);
+}
+
+bool Fail(const std::string& text) {
+    Runtime::Console::LogError("The scripted revive " + text + ".");
+    return false;
+}
+
+bool RunUntil(const std::function<bool()>& done) {
+    return Engine::FrameLoop::RunUntil(done, kStepFrames, kFrameSeconds);
+}
+
+void RunFor(float seconds) {
+    for (float spent = 0; spent < seconds; spent += kFrameSeconds) {
+        Engine::FrameLoop::Step(kFrameSeconds);
+    }
+}
+
+// The level's hero; none before the level created it.
+Engine::Ref<PlayerCharacter> Hero() {
+    const Engine::Ref<Location>& location = Location::Instance();
+    return location && location->PlayerCharacter()
+               ? location->PlayerCharacter().As<PlayerCharacter>()
+               : Engine::Ref<PlayerCharacter>();
+}
+
+// The run computes no gameplay values: a hero without health would count as dead. A hero in its
+// arrival pose rises first (its first move starts the rise).
+bool Ready(PlayerCharacter& hero) {
+    if (hero.Health()->InitialValue() <= 0) {
+        hero.Health()->SetParameters(100);
+    }
+    if (hero.NeedRiseUp()) {
+        hero.Go({0, 0, 1}, 0.1f);
+    }
+    return RunUntil([&hero] { return !hero.NeedRiseUp() && hero.Agent()->Enabled(); });
+}
+
+// Walks the hero in a straight line to `target`, then waits until it has arrived.
+bool WalkTo(PlayerCharacter& hero, const Engine::Vector3& target) {
+    Engine::Vector3 way = target - hero.Transform().Position();
+    way.y = 0;
+    hero.Go(way.Normalized(), way.Magnitude());
+    return RunUntil([&hero, target] {
+        Engine::Vector3 left = target - hero.Transform().Position();
+        left.y = 0;
+        return left.Magnitude() < 0.3f;
+    });
+}
+
+// A poison trap `offset` east of the hero: it hurts everyone standing in it, and poisons.
+void PlacePoisonTrap(const Engine::Vector3& at) {
+    auto object =
+        Engine::SceneObject::Create("PoisonTrap", Location::Instance()->SceneObject()->Transform());
+    object->SetActive(false);
+    object->Transform().SetPosition(at);
+    auto sphere = object->AddComponent<Engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(1);
+    auto trap = object->AddComponent<DamageZone>();
+    trap->SetDamage(40);
+    trap->SetTiming(0.5f, 0, true);
+    trap->SetDebuf(DebufDescriptor::Create(DamageType::Poison, 3, 10));
+    object->SetActive(true);
+    trap->Activate(true);
+}
+
+}  // namespace
+
+// The boat's stick needs a camera; the camera looks along +z, so stick directions are world ones.
+class ReviveServices final : public PlayerServices {
+public:
+    const Engine::Transform* GameCameraTransform() override {
+        if (!_camera) {
+            _camera = Engine::SceneObject::Create("ReviveCamera");
+        }
+        return &_camera->Transform();
+    }
+
+    void TrackPlayerKill(std::string_view attackerId) override {
+        Log("the hero is killed (" + std::string(attackerId) + ").");
+    }
+
+    void RestartLevel(bool raidTransition) override {
+        Log("the level restarts.");
+        PlayerServices::RestartLevel(raidTransition);
+    }
+
+private:
+    Engine::Ref<Engine::SceneObject> _camera;
+};
+
+void InstallScriptedRevive() {
+    PlayerServices::SetCurrent(std::make_shared<ReviveServices>());
+}
+
+bool PlayScriptedRevive() {
+    Engine::Ref<PlayerCharacter> hero = Hero();
+    if (!hero || !Ready(*hero)) {
+        return Fail("found no standing hero on the island");
+    }
+    const Engine::Ref<Location> level = Location::Instance();
+    const Engine::Vector3 trap = hero->Transform().Position() + Engine::Vector3(6, 0, 0);
+    PlacePoisonTrap(trap);
+    bool killed = false;
+    hero->Killed.Add([&killed] { killed = true; });
+    Log("the hero walks into a poison trap at " + Place(trap) + ".");
+    hero->Go({1, 0, 0}, 6);
+    if (!RunUntil([&hero] { return hero->IsDead(); })) {
+        return Fail("saw no death in the trap");
+    }
+    Log("the hero dies; no revive is allowed here.");
+    if (!RunUntil([&killed] { return killed; })) {
+        return Fail("saw no end of the death");
+    }
+    if (!RunUntil(
+            [&level] { return Location::Instance() && Location::Instance() != level && Hero(); })) {
+        return Fail("saw no restarted level");
+    }
+    hero = Hero();
+    Log("the hero stands at " + Place(hero->Transform().Position()) + " in the restarted level.");
+    if (!Ready(*hero)) {
+        return Fail("saw the new hero never stand");
+    }
+
+    const auto fountain = Engine::FindAnyObjectByType<HealingFountain>();
+    if (!fountain) {
+        return Fail("found no healing fountain");
+    }
+    hero->Health()->SetValue(hero->Health()->InitialValue() * 0.3f);
+    Log("the hero, at " + std::to_string(static_cast<int>(hero->Health()->Value()))
+        + " health, walks to the fountain at " + Place(fountain->Transform().Position()) + ".");
+    if (!WalkTo(*hero, fountain->Transform().Position())) {
+        return Fail("never reached the fountain");
+    }
+    if (!RunUntil([&fountain] { return fountain->Used(); })) {
+        return Fail("saw the fountain never heal");
+    }
+    char healed[96];
+    std::snprintf(healed, sizeof healed,
+                  "the fountain's %.1f s charge heals the hero to %d health.",
+                  static_cast<double>(HealingFountain::DelayTime()),
+                  static_cast<int>(hero->Health()->Value()));
+    Log(healed);
+
+    const auto spawnPoint = Engine::FindAnyObjectByType<PlayerBoatSpawnPoint>();
+    const auto beach = Engine::FindAnyObjectByType<Sand>();
+    const Engine::Ref<PlayerBoat> boat =
+        spawnPoint ? spawnPoint->PlayerBoat() : Engine::Ref<PlayerBoat>();
+    const auto collector = hero->SceneObject()->GetComponent<ResourceCollector>();
+    if (!boat || !beach || !collector) {
+        return Fail("found no boat, beach or collector on the shore");
+    }
+    if (!WalkTo(*hero, beach->Transform().Position())) {
+        return Fail("never reached the shore");
+    }
+    bool boarded = false;
+    const Runtime::EventSubscription aboard =
+        boat->PlayerGotOnBoat.Add([&boarded] { boarded = true; });
+    boat->Enter(*collector);
+    boat->PlayerGotOnBoat.Remove(aboard);
+    if (!boarded) {
+        return Fail("could not board the boat");
+    }
+    Log("the hero boards the boat at " + Place(boat->Transform().Position()) + ".");
+    boat->OnDirectionUpdated({1, 0});
+    RunFor(2);
+    Log("the boat sails east, at " + Place(boat->Transform().Position()) + ".");
+    boat->OnDirectionUpdated({-1, 0});
+    boat->Exit(*beach);
+    RunFor(3);
+    Log("the boat sails back, at " + Place(boat->Transform().Position()) + ".");
+    boat->OnDirectionUpdated({0, 0});
+    if (!RunUntil([&hero] { return hero->SceneObject()->ActiveSelf(); })) {
+        return Fail("never landed");
+    }
+    Log("the hero lands on the beach at " + Place(hero->Transform().Position()) + ".");
+    return true;
+}
+
+}  // namespace Game
