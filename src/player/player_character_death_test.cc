@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "extensions/sound/sound_tarnger.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/audio_listener.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -12,6 +14,7 @@
 #include "player/player_character.h"
 #include "player/player_character_spawn_point.h"
 #include "player/player_hook_target.h"
+#include "player/player_listener_controller.h"
 #include "player/player_test_support.h"
 #include "settings/save_queries_test_support.h"
 #include "world/location.h"
@@ -355,6 +358,36 @@ TEST_F(PlayerCharacterDeathTest, TheHookLocksDragsAlongTheGroundAndReleasesTheHe
     hook->UnlockMovement();
     EXPECT_EQ(services->returnedVfx, 1);
     EXPECT_TRUE(Standing());
+}
+
+TEST_F(PlayerCharacterDeathTest, InitializeStandsAHeroThatWasLyingOrFrozenUpAgain) {
+    Debuf(DamageType::Ice, 10);
+    hero->FakeDeath(false, false, true, CharacterAction::Death);
+    hero->Initialize();
+    EXPECT_TRUE(Standing());
+    EXPECT_FALSE(hero->IsFrozen());
+    EXPECT_FALSE(frozen->ActiveSelf());
+    EXPECT_FLOAT_EQ(hero->Animator()->GetAnimator()->Speed(), 1);
+    const int loops = services->deathLoops;
+    Run(1);
+    EXPECT_EQ(services->deathLoops, loops);
+}
+
+TEST_F(PlayerCharacterDeathTest, TheHerosListenerStandsInForTheSoundManagersWhileItIsOn) {
+    auto sound = Engine::SceneObject::Create("SoundTarnger");
+    sound->SetActive(false);
+    auto managerListener = sound->AddComponent<Engine::AudioListener>();
+    sound->AddComponent<Tarn::SoundTarnger::SoundTarnger>()->SetTemplate({}, managerListener, {});
+    sound->SetActive(true);
+    auto ears = Engine::SceneObject::Create("Listener", hero->Transform());
+    ears->AddComponent<PlayerListenerController>();
+    EXPECT_FALSE(managerListener->Enabled());
+    // The hero turns; its ears keep facing the world's forward.
+    hero->Transform().SetForward({1, 0, 0});
+    StepFrame(kStep);
+    EXPECT_EQ(ears->Transform().Forward(), Engine::Vector3(0, 0, 1));
+    hero->SceneObject()->SetActive(false);
+    EXPECT_TRUE(managerListener->Enabled());
 }
 
 }  // namespace

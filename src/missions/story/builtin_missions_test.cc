@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_component_types.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
@@ -16,6 +17,7 @@
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
 #include "world/travel/travel_component_types.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/view/world_view_component_types.h"
 #include "world/world_component_types.h"
 
@@ -28,7 +30,7 @@ protected:
         Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
         GameSettingsLoader::RegisterBuiltInAsset();
         // The shipped island also holds its level root, the ground it is built on, the hero's
-        // template, its gates and its fog plane.
+        // template, its gates, its fog plane, its healing fountain and its shore with the boat.
         Engine::Physics::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();
         RegisterWorldComponentTypes();
@@ -36,6 +38,8 @@ protected:
         RegisterProductionComponentTypes();
         RegisterTravelComponentTypes();
         RegisterWorldViewComponentTypes();
+        RegisterBuildingsComponentTypes();
+        RegisterWorldObjectComponentTypes();
         Engine::ComponentTypes::Register<Engine::MeshFilter>();
         Engine::ComponentTypes::Register<Engine::MeshRenderer>();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
