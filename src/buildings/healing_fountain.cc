@@ -51,6 +51,12 @@ void HealingFountainButton::Awake() {
     }
 }
 
+void HealingFountainButton::OnDisable() {
+    _purchased = nullptr;
+    _anchor = {};
+    WorldControlButton::OnDisable();
+}
+
 void HealingFountainButton::OnDestroy() {
     if (_module) {
         _module->TicketAdUseCompleted.Remove(_useCompleted);
@@ -96,6 +102,11 @@ bool HealingFountain::UseRewarderVideo() {
 
 void HealingFountain::Awake() {
     HideTimer();
+}
+
+void HealingFountain::OnDisable() {
+    HideHealButton();
+    SimpleCharacterHealthTrigger::OnDisable();
 }
 
 void HealingFountain::ShowTimer() {

@@ -54,6 +54,8 @@ public:
 
 protected:
     void Awake() override;
+    // Back in its pool or gone: the purchase, which holds the fountain, is dropped.
+    void OnDisable() override;
     void OnDestroy() override;
     bool TryGetAnchorPosition(Engine::Vector3& position) const override;
 
@@ -110,6 +112,8 @@ public:
 
 protected:
     void Awake() override;
+    // A fountain switched off or unloaded takes its button away.
+    void OnDisable() override;
     void OnBeginInteraction(CharacterHealth& health) override;
     void OnEndInteraction(CharacterHealth& health) override;
 
