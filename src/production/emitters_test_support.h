@@ -38,16 +38,16 @@ public:
                                                   const Engine::Vector3& position, int amount,
                                                   ResourceBehaviourType behaviourType,
                                                   const std::string& placement) override {
-        drops.push_back({type, amount, behaviourType, placement,
-                         static_cast<int>(std::lround(position.y))});
+        drops.push_back(
+            {type, amount, behaviourType, placement, static_cast<int>(std::lround(position.y))});
         return {NewPickup(type, amount, behaviourType, placement)};
     }
 
     Engine::Ref<IResource> CreateDrop(ResourceType type, const Engine::Vector3& position,
                                       int amount, ResourceBehaviourType behaviourType,
                                       const std::string& placement) override {
-        drops.push_back({type, amount, behaviourType, placement,
-                         static_cast<int>(std::lround(position.y))});
+        drops.push_back(
+            {type, amount, behaviourType, placement, static_cast<int>(std::lround(position.y))});
         return NewPickup(type, amount, behaviourType, placement);
     }
 
@@ -57,6 +57,42 @@ public:
         for (const std::string& id : ids) {
             mask += (mask.empty() ? "" : " ") + id;
         }
+    }
+
+    void SetPlacement(IBaseResource& pickup, const std::string& placement) override {
+        static_cast<TestPickup&>(pickup).placement = placement;
+    }
+
+    // Equipment, hearts and blueprints: what was asked for, as "equipment <id> <placement>",
+    // "health" and "blueprint <id>".
+    std::vector<std::string> others;
+
+    Engine::Ref<IBaseResource> CreateEquipment(const std::string& itemId,
+                                               const Engine::Vector3& /*position*/,
+                                               const std::string& placement,
+                                               ResourceBehaviourType behaviourType) override {
+        others.push_back("equipment " + itemId + " " + placement);
+        return NewPickup(ResourceType::None, 1, behaviourType, placement);
+    }
+
+    Engine::Ref<IBaseResource> CreateHealth(const Engine::Vector3& /*position*/) override {
+        others.emplace_back("health");
+        return NewPickup(ResourceType::None, 1, ResourceBehaviourType::Default, "");
+    }
+
+    Engine::Ref<IBaseResource> CreateBlueprint(const std::string& productId, BlueprintLook /*look*/,
+                                               const Engine::Vector3& /*position*/) override {
+        others.push_back("blueprint " + productId);
+        return NewPickup(ResourceType::None, 1, ResourceBehaviourType::Default, "");
+    }
+
+    // A distributed set is recorded whole when it starts, and ends at once.
+    Engine::Routine CreateDistributedSet(ResourceType type, Engine::Vector3 position, int amount,
+                                         ResourceBehaviourType behaviourType, std::string placement,
+                                         float /*period*/, int /*maxAmountToSpawn*/) override {
+        drops.push_back(
+            {type, amount, behaviourType, placement, static_cast<int>(std::lround(position.y))});
+        co_return;
     }
 
     // The parts that dropped, in order.
@@ -126,7 +162,8 @@ protected:
         object->SetActive(false);
         auto emitter = object->AddComponent<T>();
         for (int i = 0; i < parts; ++i) {
-            auto part = Engine::SceneObject::Create("Part" + std::to_string(i), object->Transform());
+            auto part =
+                Engine::SceneObject::Create("Part" + std::to_string(i), object->Transform());
             part->Transform().SetLocalPosition({0, static_cast<float>(i), 0});
             BaseResourceEmitter::Part piece;
             piece.SetObject(part);

@@ -6,12 +6,13 @@
 // empty zone.
 //
 // A run checks whether the period has passed since the record's last refresh (or is asked to
-// fill newly unlocked zones at once). When it has, every zone (skipping zones cleared by the
-// player on an unlock run) re-applies its saved element and, with none active, activates the
-// first `UseFirst` candidate the first time, otherwise a random candidate; the refresh time
-// becomes now. When it has not, the run only re-applies the saved elements. Every run then waits
-// in real seconds for the moment the period will have passed. A locked manager does nothing, not
-// even schedule the next run. Whatever the time away, a return makes one pass.
+// fill newly unlocked zones at once); a refresh dated in the future (a clock set back) counts as
+// made now. When it has, every zone (skipping zones cleared by the player on an unlock run)
+// re-applies its saved element and, with none active, activates the first `UseFirst` candidate
+// the first time, otherwise a random candidate; the refresh time becomes now. When it has not,
+// the run only re-applies the saved elements. Every run then waits in real seconds for the moment
+// the period will have passed. A locked manager does nothing, not even schedule the next run.
+// Whatever the time away, a return makes one pass.
 //
 // Derived managers: class BigTreeManager : public IslandDropManager<BigTreeManager, BigTree>,
 // giving the period, the record, the candidates and optionally the lock and a preparation step.
@@ -46,6 +47,11 @@ public:
             return;
         }
         float period = GetRespawnTime();
+        if (record->TimeToUpdate(period) > period) {
+            // Refreshed in the future: the device clock was set back. That counts as a refresh
+            // now, so a clock set back refreshes nothing and the next refresh is a period away.
+            record->UpdateTime();
+        }
         if (record->IsReadyToUpdate(period) || newZoneUnlock) {
             for (const Engine::Ref<Game::Zone>& zone : _zones) {
                 if (zone && !(newZoneUnlock && record->HasClearedElement(zone->Id()))) {

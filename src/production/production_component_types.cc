@@ -3,15 +3,18 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/resources.h"
+#include "production/arena_drop_controller.h"
 #include "production/blueprint_views.h"
 #include "production/cave_resource_emitter.h"
 #include "production/character_liquid_tank.h"
 #include "production/collect_resource_indicator.h"
 #include "production/construction_resource_emitter.h"
 #include "production/dismantlable_resource_emitter_group.h"
+#include "production/enemy_drop_controllers.h"
 #include "production/farm_resource_randomizer.h"
 #include "production/grass_resource_emitter.h"
 #include "production/header_resource_counters_controller.h"
+#include "production/hole_drop_controllers.h"
 #include "production/limited_resource_receiver.h"
 #include "production/loot_resource_indicator.h"
 #include "production/multy_emitter_resource_bonus_handler.h"
@@ -137,6 +140,13 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<ResetRandomizerEmitterAction>();
     ComponentTypes::Register<ResourceEmitterReviveStagesView>();
     ComponentTypes::Register<MultyEmitterResourceBonusHandler>();
+    // The drop controllers of a level.
+    ComponentTypes::Register<ResourceEnemyDropController>();
+    ComponentTypes::Register<ResourceEnemyEmitterDropController>();
+    ComponentTypes::Register<ResourceHoleDropController>();
+    ComponentTypes::Register<FossilResourceHoleDropController>();
+    ComponentTypes::Register<ArenaDropController>();
+    ComponentTypes::Register<BossEnemyDropController>();
     // The golden look of emitters.
     if (!Engine::Resources::IsRegistered(ResourceMaterialSet::kGoldMaterial)) {
         Engine::Resources::Register(ResourceMaterialSet::kGoldMaterial, [] {

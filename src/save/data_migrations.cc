@@ -25,26 +25,16 @@
 #include "save/player_storage.h"
 #include "save/unlocked_premium_migration.h"
 #include "settings/daily_missions_settings.h"
+#include "settings/engine_random_source.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_types.h"
 #include "settings/pass_settings.h"
-#include "settings/random_source.h"
 
 namespace Game {
 
 namespace {
 
 constexpr std::int32_t kMoneyRepairValue = 2147483647;
-
-// The engine's random source, as the fossil exchange draws from it.
-class EngineRandomSource final : public RandomSource {
-public:
-    double NextDouble() override { return Engine::Random::Value(); }
-
-    int Next(int minValue, int maxValue) override {
-        return Engine::Random::Range(minValue, maxValue);
-    }
-};
 
 // The water-well products that had the shared well capacity before it moved to each well.
 constexpr std::array<std::string_view, 49> kWaterWellProducts = {

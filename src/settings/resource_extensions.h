@@ -20,6 +20,11 @@ inline constexpr std::array<ResourceType, 10> RunesList = {
     ResourceType::RuneWeaponArrow,
 };
 
+// OrbUncommon, OrbRare, OrbEpic and OrbLegend: the spheres items ascend with.
+constexpr bool IsAscensionSphere(ResourceType type) {
+    return type >= ResourceType::OrbUncommon && type <= ResourceType::OrbLegend;
+}
+
 // The rune of a weapon type (Hammer shares the Axe rune, Katana the Sword one); None for others.
 ResourceType ToRuneType(WeaponType type);
 

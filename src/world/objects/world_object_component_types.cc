@@ -8,6 +8,7 @@
 #include "world/objects/blueprint_resource.h"
 #include "world/objects/crystal_portal.h"
 #include "world/objects/curved_drop_resource_behaviour.h"
+#include "world/objects/equipment_resource.h"
 #include "world/objects/fake_resource.h"
 #include "world/objects/fish_resource_behaviour.h"
 #include "world/objects/grow_emitters.h"
@@ -52,6 +53,8 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<ToolResource>();
     ComponentTypes::Register<FakeResourceFactory>();
     ComponentTypes::Register<XPResource>();
+    ComponentTypes::Register<EquipmentResource>();
+    ComponentTypes::Register<EquipmentResourceFactory>();
     ComponentTypes::Register<ToolResourceFactory>();
     ComponentTypes::Register<ResourceStorehouse>();
     ComponentTypes::Register<WorldResourceCounter>();

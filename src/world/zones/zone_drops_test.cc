@@ -177,6 +177,23 @@ TEST_F(ZoneDropsTest, AnHourOrAYearAwayGivesOneActivationPass) {
     }
 }
 
+TEST_F(ZoneDropsTest, AClockSetBackKeepsTheZonesAndWaitsAWholePeriod) {
+    random->Ints({0});
+    auto a = Trees("a", 2);
+    Manager<BigTreeManager>();
+    StepFrame();
+    Exhaust(a[0]);
+    StepFrames(5);
+
+    NextIslandRun();
+    services->deviceNow = services->deviceNow.AddSeconds(-2 * kPeriod);
+    a = Trees("a", 2);
+    Manager<BigTreeManager>();
+    StepFrames(8);  // no refresh: a draw would fail
+    EXPECT_EQ(States(a), "00");
+    EXPECT_EQ(save->BigTreeUpdate().TimeToUpdate(kPeriod), kPeriod);
+}
+
 TEST_F(ZoneDropsTest, HolesStayWhenDugAndAHoleOutsideEveryZoneIsNeverRecorded) {
     random->Ints({0});
     auto zone = MakeZone("zone_h");

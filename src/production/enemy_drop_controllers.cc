@@ -1,0 +1,36 @@
+#include "production/enemy_drop_controllers.h"
+
+#include "platform/engine/random.h"
+#include "production/resource_pickups.h"
+#include "settings/zone_settings.h"
+
+namespace Game {
+
+DroppedPickups ResourceEnemyDropController::DropContents(const Engine::Vector3& position,
+                                                         const std::string& placement) {
+    if (GameSettings::Get().HeahthResourceSpawnChance() >= Engine::Random::Value()) {
+        (void)ResourcePickups::Current().CreateHealth(position);
+    }
+    return ResourceDropController::DropContents(position, placement);
+}
+
+const std::vector<GameSettings::ResourceSpawnChance>& ResourceEnemyDropController::Chances() const {
+    return GameSettings::Get().EnemyResourceSpawnChances();
+}
+
+const std::vector<GameSettings::ResourceSpawnAmount>&
+ResourceEnemyDropController::ResourceSpawnAmounts() const {
+    return GameSettings::Get().EnemyDropSpawnAmounts();
+}
+
+const std::vector<GameSettings::ResourceSpawnChance>&
+ResourceEnemyEmitterDropController::Chances() const {
+    return GameSettings::Get().EnemyResourceEmitterSpawnChances();
+}
+
+const std::vector<GameSettings::ResourceSpawnAmount>&
+ResourceEnemyEmitterDropController::ResourceSpawnAmounts() const {
+    return GameSettings::Get().EnemyDropSpawnAmounts();
+}
+
+}  // namespace Game

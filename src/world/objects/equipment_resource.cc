@@ -1,0 +1,79 @@
+#include "world/objects/equipment_resource.h"
+
+#include "platform/runtime/console.h"
+#include "player/character_weapon.h"
+#include "player/player_services.h"
+#include "save/game_save_data.h"
+#include "settings/inventory_settings.h"
+
+namespace Game {
+
+Engine::Ref<EquipmentResource> EquipmentResource::Create(const std::string& id,
+                                                         const Engine::Vector3& position,
+                                                         const std::string& placement,
+                                                         ResourceBehaviourType additional) {
+    const Engine::Ref<EquipmentResourceFactory>& factory = EquipmentResourceFactory::Instance();
+    if (!factory) {
+        Runtime::Console::LogError("No EquipmentResourceFactory in the scene for '" + id + "'.");
+        return {};
+    }
+    const bool weapon = GameSettings::Get().GetEquipmentType(id) == EquipmentItemType::Weapon;
+    Engine::Ref<EquipmentResource> pickup = factory->Create(weapon ? std::string(Empty) : id);
+    if (!pickup) {
+        return {};
+    }
+    pickup->_id = id;
+    pickup->_item = nullptr;
+    pickup->Initialize(position, additional | ResourceBehaviourType::DontDestroy, placement);
+    if (weapon) {
+        Engine::Transform* root = pickup->MeshRoot();
+        pickup->_view =
+            CharacterWeaponView::Create(id, root != nullptr ? *root : pickup->Transform());
+    }
+    return pickup;
+}
+
+Engine::Ref<EquipmentResource> EquipmentResource::Create(const EquipmentItem& item,
+                                                         const Engine::Vector3& position,
+                                                         const std::string& placement,
+                                                         ResourceBehaviourType additional) {
+    Engine::Ref<EquipmentResource> pickup = Create(item.Id(), position, placement, additional);
+    if (pickup) {
+        pickup->_item = std::make_shared<EquipmentItem>(item);
+    }
+    return pickup;
+}
+
+void EquipmentResource::Collect(ResourceCollector& collector) {
+    BaseResource::Collect(collector);
+    if (_vfxGlow) {
+        _vfxGlow->Stop();
+    }
+    if (const auto save = GameSaveData::Instance()) {
+        save->TrackEquipmentDrop();
+    }
+}
+
+void EquipmentResource::OnCollected(Engine::Transform& target) {
+    if (const auto save = GameSaveData::Instance()) {
+        std::shared_ptr<EquipmentItem> item = _item;
+        if (!item) {
+            const auto* descriptor = GameSettings::Get().GetEquipmentDescriptor(_id);
+            item = std::make_shared<EquipmentItem>(
+                _id, descriptor != nullptr ? descriptor->MinRarity() : ItemRarity::Common, 1);
+        }
+        save->CollectItem(item, Placement(), false);
+    }
+    PlayerServices::Current().CreateVfx(CustomVfxType::FxStars, target.Position(),
+                                        Engine::Quaternion::Identity());
+}
+
+void EquipmentResource::OnDisable() {
+    if (_view) {
+        _view->Destroy();
+    }
+    _view = nullptr;
+    BaseResource::OnDisable();
+}
+
+}  // namespace Game
