@@ -11,7 +11,9 @@
 #include "production/construction_resource_emitter.h"
 #include "production/dismantlable_resource_emitter_group.h"
 #include "production/enemy_drop_controllers.h"
+#include "production/factory_resource_indicator.h"
 #include "production/farm_resource_randomizer.h"
+#include "production/fisher_upgrade.h"
 #include "production/grass_resource_emitter.h"
 #include "production/header_resource_counters_controller.h"
 #include "production/hole_drop_controllers.h"
@@ -140,13 +142,15 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<ResetRandomizerEmitterAction>();
     ComponentTypes::Register<ResourceEmitterReviveStagesView>();
     ComponentTypes::Register<MultyEmitterResourceBonusHandler>();
-    // The drop controllers of a level.
+    // The drop controllers of a level and the fishing upgrades.
     ComponentTypes::Register<ResourceEnemyDropController>();
     ComponentTypes::Register<ResourceEnemyEmitterDropController>();
     ComponentTypes::Register<ResourceHoleDropController>();
     ComponentTypes::Register<FossilResourceHoleDropController>();
     ComponentTypes::Register<ArenaDropController>();
     ComponentTypes::Register<BossEnemyDropController>();
+    ComponentTypes::Register<FactoryResourceIndicator>();
+    ComponentTypes::Register<FisherUpgrade>();
     // The golden look of emitters.
     if (!Engine::Resources::IsRegistered(ResourceMaterialSet::kGoldMaterial)) {
         Engine::Resources::Register(ResourceMaterialSet::kGoldMaterial, [] {

@@ -14,6 +14,7 @@
 #include "production/base_trigger_view.h"
 #include "production/character_liquid_tank.h"
 #include "production/collect_resource_indicator.h"
+#include "production/factory_resource_indicator.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/production_test_support.h"
 #include "production/resource_indicator.h"
@@ -52,6 +53,24 @@ protected:
         return indicator.Transform().LocalScale().x;
     }
 };
+
+TEST_F(ResourceWidgetsTest, AFactoryCounterShowsMoreThanOneOrWhenAlwaysShown) {
+    struct Case {
+        int count;
+        bool always;
+        const char* text;
+    };
+
+    for (const Case& c :
+         {Case{1, false, ""}, Case{1, true, "x1"}, Case{5, false, "x5"}, Case{0, true, "x0"}}) {
+        SCOPED_TRACE(c.count);
+        auto indicator = NewIndicator<FactoryResourceIndicator>(ResourceIndicatorType::Simple,
+                                                                ResourceType::Wood);
+        indicator->SetAlwaysShowCount(c.always);
+        indicator->SetCounterValue(c.count);
+        EXPECT_EQ(indicator->Counter()->Text(), c.text);
+    }
+}
 
 TEST_F(ResourceWidgetsTest, ASecondChangeWhileBouncingSnapsTheScale) {
     auto indicator =

@@ -10,6 +10,7 @@
 #include "world/objects/curved_drop_resource_behaviour.h"
 #include "world/objects/equipment_resource.h"
 #include "world/objects/fake_resource.h"
+#include "world/objects/fish_resource.h"
 #include "world/objects/fish_resource_behaviour.h"
 #include "world/objects/grow_emitters.h"
 #include "world/objects/health_resource.h"
@@ -50,6 +51,10 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<DropDownResourceBehaviour>();
     ComponentTypes::Register<CurvedDropResourceBehaviour>();
     ComponentTypes::Register<FishResourceBehaviour>();
+    ComponentTypes::Register<FishResource>();
+    ComponentTypes::Register<FishResourceFactory>();
+    ComponentTypes::Register<FishingTrigger>();
+    ComponentTypes::Register<FishingInfoTrigger>();
     ComponentTypes::Register<ToolResource>();
     ComponentTypes::Register<FakeResourceFactory>();
     ComponentTypes::Register<XPResource>();

@@ -168,6 +168,14 @@ public:
         return false;
     }
 
+    // The lock marker over a fish above the player's fisher level, showing the fish's `level`;
+    // none when the markers are not there.
+    virtual std::shared_ptr<WorldControlButton> CreateFishLock(Engine::Transform& fish, int level) {
+        (void)fish;
+        (void)level;
+        return nullptr;
+    }
+
     // The building-skins feature and the live events' props, or none.
     virtual IBuildingSkinsSource* BuildingSkins() { return nullptr; }
 

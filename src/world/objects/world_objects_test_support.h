@@ -165,6 +165,12 @@ public:
         log.emplace_back("trade complete");
     }
 
+    // "show lock <level>" / "hide lock button" for the fish locks.
+    std::shared_ptr<WorldControlButton> CreateFishLock(Engine::Transform&, int level) override {
+        log.push_back("show lock " + std::to_string(level));
+        return std::make_shared<Button>(*this, "lock");
+    }
+
     std::vector<ResourceType> eventResources;
     std::vector<ResourceType> pastEventResources;
 

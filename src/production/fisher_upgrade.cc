@@ -1,0 +1,42 @@
+#include "production/fisher_upgrade.h"
+
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+void FisherUpgrade::UnlockFisherLevel() {
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->UnlockFisherLevel(GameSettings::Get().GetFishLevel(_fishResourceType));
+    }
+}
+
+void FisherUpgrade::Start() {
+    if (!_resourceReceiver) {
+        return;
+    }
+    if (_resourceReceiver->IsFull()) {
+        UnlockFisherLevel();
+        return;
+    }
+    _waitingFor = _resourceReceiver;
+    _waitingFor->Full.Add(this, &FisherUpgrade::OnReceiverFull);
+}
+
+void FisherUpgrade::OnReceiverFull() {
+    StopWaiting();
+    UnlockFisherLevel();
+}
+
+void FisherUpgrade::OnDestroy() {
+    StopWaiting();
+}
+
+void FisherUpgrade::StopWaiting() {
+    if (_waitingFor) {
+        _waitingFor->Full.Remove(this, &FisherUpgrade::OnReceiverFull);
+    }
+    _waitingFor = nullptr;
+}
+
+}  // namespace Game
