@@ -15,6 +15,7 @@
 
 #include "app/command_line.h"
 #include "app/scripted_building_site.h"
+#include "app/scripted_drops.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_pickups.h"
@@ -420,6 +421,7 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
+        (void)Game::PlayScriptedDrops();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();

@@ -68,6 +68,21 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a duration without its unit was taken"
     ;;
+GameRunner.DigsTheHoleAndOpensAnArenaChest)
+    # A fresh save's first hole gives the first inventory item, the next one a weighted drop;
+    # the first arena chest also lays out the tutorial weapon. Both only once per save.
+    run_game --data "$data"
+    expect_log "Drops: the hole gives the item 'leaf_cap'."
+    (($(grep -c "Drops: the hole gives [0-9]" "$log") == 1)) || fail "no weighted drop"
+    expect_log "Drops: the inventory holds"
+    expect_log "Drops: the arena chest gives 1 OrbUncommon, 5 OrbsShards, 20 Gold, the item 'steel_sword_new'."
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_isFirstEquippedItemWasSpawned": true'
+    expect_log '"_isAscensionTutorialPrepared": true'
+    run_game --data "$data"
+    (($(grep -c "Drops: the hole gives [0-9]" "$log") == 2)) || fail "not two weighted drops"
+    expect_log "Drops: the arena chest gives 1 OrbUncommon, 5 OrbsShards."
+    ;;
 GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
     # The island's sawmill turns delivered wood into planks over frames; a run an hour later
     # credits the batches its leftover wood makes and the stone the mine made meanwhile.

@@ -1,0 +1,164 @@
+#include "app/scripted_drops.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/scripted_hero.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "player/character_weapon.h"
+#include "production/arena_drop_controller.h"
+#include "production/hole_drop_controllers.h"
+#include "production/resource_collector.h"
+#include "production/resource_storage.h"
+#include "save/game_save_data.h"
+#include "world/objects/equipment_resource.h"
+#include "world/objects/resource.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMaxFrames = 60 * 10;
+constexpr const char* kDigPlacement = "collect_drop";
+const Engine::Vector3 kHolePosition{-6, 0, 6};
+const Engine::Vector3 kChestPosition{-8, 0, 6};
+
+// The pickup templates the run's drops need beside the built-in resource ones: the arena's
+// spheres, shards and the gold of the tutorial weapon's ascension, the first item and the weapon
+// pickup with its model.
+void AddDropTemplates(Engine::Scene level) {
+    if (!ResourceFactory::Instance()) {
+        Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
+    }
+    auto templates = Engine::SceneObject::Create("DropTemplates", level);
+    templates->SetActive(false);
+    auto resources = ResourceFactory::Instance()->Templates();
+    for (ResourceType type :
+         {ResourceType::OrbUncommon, ResourceType::OrbsShards, ResourceType::Gold}) {
+        auto pickup = Engine::SceneObject::Create(Runtime::EnumName(type), templates->Transform())
+                          ->AddComponent<Resource>();
+        pickup->SetType(type);
+        resources.push_back(pickup);
+    }
+    ResourceFactory::Instance()->SetTemplates(resources);
+
+    std::vector<Engine::Ref<EquipmentResource>> equipment;
+    for (const char* key : {EquipmentResource::Empty, "leaf_cap"}) {
+        auto pickup = Engine::SceneObject::Create(key, templates->Transform())
+                          ->AddComponent<EquipmentResource>();
+        pickup->SetType(key);
+        equipment.push_back(pickup);
+    }
+    auto view = Engine::SceneObject::Create("steel_sword_new", templates->Transform())
+                    ->AddComponent<CharacterWeaponView>();
+    view->SetType("steel_sword_new");
+    auto factories = Engine::SceneObject::Create("DropFactories", level);
+    factories->AddComponent<EquipmentResourceFactory>()->SetTemplates(equipment);
+    factories->AddComponent<CharacterWeaponViewFactory>()->SetTemplates({view});
+}
+
+// "4 Wood", "the item 'leaf_cap'": the units of each resource summed over its pickups.
+std::string Describe(const DroppedPickups& pickups) {
+    std::map<ResourceType, int> units;
+    std::string items;
+    for (const Engine::Ref<IBaseResource>& pickup : pickups) {
+        if (const auto* resource = dynamic_cast<const Resource*>(pickup.Get())) {
+            units[resource->Type()] += resource->BaseAmount();
+        } else if (const auto* item = dynamic_cast<const EquipmentResource*>(pickup.Get())) {
+            items += (items.empty() ? "" : ", ") + ("the item '" + item->ItemId() + "'");
+        }
+    }
+    std::string contents;
+    for (const auto& [type, count] : units) {
+        contents +=
+            (contents.empty() ? "" : ", ") + std::to_string(count) + " " + Runtime::EnumName(type);
+    }
+    contents += (contents.empty() || items.empty() ? "" : ", ") + items;
+    return contents.empty() ? "nothing" : contents;
+}
+
+// The hero takes what a drop made, and the frames run until it has arrived.
+void Collect(const DroppedPickups& pickups, ResourceCollector& hero) {
+    for (const Engine::Ref<IBaseResource>& pickup : pickups) {
+        if (pickup) {
+            hero.ForceCollectResource(*pickup, true);
+        }
+    }
+    Engine::FrameLoop::RunUntil(
+        [&] {
+            for (const Engine::Ref<IBaseResource>& pickup : pickups) {
+                if (pickup && pickup->SceneObject()->ActiveSelf()) {
+                    return false;
+                }
+            }
+            return true;
+        },
+        kMaxFrames, kFrameSeconds);
+}
+
+void DigHole(ResourceCollector& hero) {
+    const DroppedPickups pickups = DropHoleContents(kHolePosition, kDigPlacement);
+    Runtime::Console::Log("Drops: the hole gives " + Describe(pickups) + ".");
+    Collect(pickups, hero);
+}
+
+void OpenArenaChest(GameSaveData& save) {
+    const Engine::Ref<ArenaDropController>& arena = ArenaDropController::Instance();
+    (void)save.AddResource(std::string(ResourceStorage::ArenaStorageName),
+                           ResourceType::GlyphCommon, 1, "scripted_session", true);
+    bool paid = false;
+    arena->OnChestContentDropped.Add(
+        [&paid](const std::vector<std::string>& equipment, const DroppedResources& resources) {
+            std::string contents;
+            for (const auto& [type, count] : resources) {
+                contents += (contents.empty() ? "" : ", ") + std::to_string(count) + " "
+                            + Runtime::EnumName(type);
+            }
+            for (const std::string& id : equipment) {
+                contents += (contents.empty() ? "" : ", ") + ("the item '" + id + "'");
+            }
+            Runtime::Console::Log("Drops: the arena chest gives " + contents + ".");
+            paid = true;
+        });
+    arena->DropChestContents(kChestPosition);
+    Engine::FrameLoop::RunUntil([&paid] { return paid; }, kMaxFrames, kFrameSeconds);
+    arena->OnChestContentDropped.Clear();
+}
+
+}  // namespace
+
+bool PlayScriptedDrops() {
+    const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
+    if (!level.IsLoaded()) {
+        return false;
+    }
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    Engine::Ref<ResourceCollector> hero = ScriptedHeroCollector();
+    if (!save || !hero) {
+        Runtime::Console::LogError("The drops found no save or no hero.");
+        return false;
+    }
+    AddDropTemplates(level);
+    auto drops = Engine::SceneObject::Create("Drops", level);
+    drops->AddComponent<ResourceHoleDropController>();
+    drops->AddComponent<ArenaDropController>();
+
+    const bool fresh = !save->IsFirstEquippedItemWasSpawned();
+    DigHole(*hero);
+    DigHole(*hero);
+    if (fresh) {
+        Runtime::Console::Log("Drops: the inventory holds "
+                              + std::to_string(save->GetInventory().size()) + " items.");
+    }
+    OpenArenaChest(*save);
+    return true;
+}
+
+}  // namespace Game
