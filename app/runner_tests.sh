@@ -74,8 +74,8 @@ GameRunner.DigsTheHoleAndOpensAnArenaChest)
     run_game --data "$data"
     expect_log "Drops: the hole gives the item 'leaf_cap'."
     (($(grep -c "Drops: the hole gives [0-9]" "$log") == 1)) || fail "no weighted drop"
-    expect_log "Drops: the inventory holds"
-    expect_log "Drops: the arena chest gives 1 OrbUncommon, 5 OrbsShards, 20 Gold, the item 'steel_sword_new'."
+    expect_log "Drops: the inventory holds 'leaf_cap'."
+    expect_log "Drops: the arena chest gives 20 Gold, 1 OrbUncommon, 5 OrbsShards, the item 'steel_sword_new'."
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isFirstEquippedItemWasSpawned": true'
     expect_log '"_isAscensionTutorialPrepared": true'

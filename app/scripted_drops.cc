@@ -30,25 +30,14 @@ constexpr const char* kDigPlacement = "collect_drop";
 const Engine::Vector3 kHolePosition{-6, 0, 6};
 const Engine::Vector3 kChestPosition{-8, 0, 6};
 
-// The pickup templates the run's drops need beside the built-in resource ones: the arena's
-// spheres, shards and the gold of the tutorial weapon's ascension, the first item and the weapon
-// pickup with its model.
+// The equipment pickups the run's drops need (the first item, and the weapon pickup with the
+// model of the arena's weapon) beside the built-in resource ones.
 void AddDropTemplates(Engine::Scene level) {
     if (!ResourceFactory::Instance()) {
         Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
     }
     auto templates = Engine::SceneObject::Create("DropTemplates", level);
     templates->SetActive(false);
-    auto resources = ResourceFactory::Instance()->Templates();
-    for (ResourceType type :
-         {ResourceType::OrbUncommon, ResourceType::OrbsShards, ResourceType::Gold}) {
-        auto pickup = Engine::SceneObject::Create(Runtime::EnumName(type), templates->Transform())
-                          ->AddComponent<Resource>();
-        pickup->SetType(type);
-        resources.push_back(pickup);
-    }
-    ResourceFactory::Instance()->SetTemplates(resources);
-
     std::vector<Engine::Ref<EquipmentResource>> equipment;
     for (const char* key : {EquipmentResource::Empty, "leaf_cap"}) {
         auto pickup = Engine::SceneObject::Create(key, templates->Transform())
@@ -154,8 +143,11 @@ bool PlayScriptedDrops() {
     DigHole(*hero);
     DigHole(*hero);
     if (fresh) {
-        Runtime::Console::Log("Drops: the inventory holds "
-                              + std::to_string(save->GetInventory().size()) + " items.");
+        std::string items;
+        for (const auto& item : save->GetInventory()) {
+            items += (items.empty() ? "'" : ", '") + item->Id() + "'";
+        }
+        Runtime::Console::Log("Drops: the inventory holds " + items + ".");
     }
     OpenArenaChest(*save);
     return true;

@@ -72,18 +72,18 @@ public:
                                                const std::string& placement,
                                                ResourceBehaviourType behaviourType) override {
         others.push_back("equipment " + itemId + " " + placement);
-        return NewPickup(ResourceType::None, 1, behaviourType, placement);
+        return OtherPickup(behaviourType, placement);
     }
 
     Engine::Ref<IBaseResource> CreateHealth(const Engine::Vector3& /*position*/) override {
         others.emplace_back("health");
-        return NewPickup(ResourceType::None, 1, ResourceBehaviourType::Default, "");
+        return OtherPickup(ResourceBehaviourType::Default, "");
     }
 
     Engine::Ref<IBaseResource> CreateBlueprint(const std::string& productId, BlueprintLook /*look*/,
                                                const Engine::Vector3& /*position*/) override {
         others.push_back("blueprint " + productId);
-        return NewPickup(ResourceType::None, 1, ResourceBehaviourType::Default, "");
+        return OtherPickup(ResourceBehaviourType::Default, "");
     }
 
     // A distributed set is recorded whole when it starts, and ends at once.
@@ -105,6 +105,16 @@ public:
     }
 
 private:
+    // A pickup that stands for an equipment item, a heart or a blueprint, kept out of `pickups`.
+    static Engine::Ref<TestPickup> OtherPickup(ResourceBehaviourType flags,
+                                               const std::string& placement) {
+        auto pickup = Engine::SceneObject::Create("Other")->AddComponent<TestPickup>();
+        pickup->type = ResourceType::None;
+        pickup->behaviour = flags;
+        pickup->placement = placement;
+        return pickup;
+    }
+
     Engine::Ref<TestPickup> NewPickup(ResourceType type, int amount, ResourceBehaviourType flags,
                                       const std::string& placement) {
         auto pickup = Engine::SceneObject::Create("Drop")->AddComponent<TestPickup>();

@@ -254,6 +254,7 @@ TEST_F(FossilHoleTest, TheStartTableLeavesOutWhatThePlayerCannotUseYet) {
         SCOPED_TRACE(std::to_string(c.exchange) + " " + std::to_string(c.u));
         Restart();
         random = Engine::Testing::ScriptedRandom::Install();
+        pickups->drops.clear();
         InstallFossilSettings();
         save->SetIsFirstEquippedItemWasSpawned(true);
         save->UsedFossils() = {ResourceType::FossilArmor1, ResourceType::FossilArmor2};
