@@ -418,10 +418,11 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
         (void)Game::PlayScriptedTradePort(options.awaySeconds);
+        // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
+        (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
-        (void)Game::PlayScriptedDrops();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
