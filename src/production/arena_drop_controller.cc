@@ -78,7 +78,6 @@ Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
         co_return;
     }
     const GameSettings& settings = GameSettings::Get();
-    ResourcePickups& pickups = ResourcePickups::Current();
     const int common = save->GetResource(kArenaStorage, ResourceType::GlyphCommon);
     const int special = save->GetResource(kArenaStorage, ResourceType::GlyphSpecial);
     const GameSettings::ArenaReward reward = settings.GetArenaReward(common, special);
@@ -88,7 +87,8 @@ Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
     for (ResourceType sphere : reward.Spheres()) {
         const ResourceType type =
             ResourceExtensions::IsAscensionSphere(sphere) ? sphere : ResourceType::OrbUncommon;
-        (void)pickups.CreateDrop(type, position, 1, ResourceBehaviourType::DontDestroy, Placement);
+        (void)ResourcePickups::Current().CreateDrop(type, position, 1,
+                                                    ResourceBehaviourType::DontDestroy, Placement);
         resources[type] += 1;
         co_yield Engine::WaitForSeconds{DropInterval};
     }
@@ -96,14 +96,14 @@ Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
         if (count == 0) {
             continue;
         }
-        (void)pickups.CreateDrop(rune, position, count, ResourceBehaviourType::DontDestroy,
-                                 Placement);
+        (void)ResourcePickups::Current().CreateDrop(rune, position, count,
+                                                    ResourceBehaviourType::DontDestroy, Placement);
         resources[rune] += count;
         co_yield Engine::WaitForSeconds{DropInterval};
     }
     auto distributed = [&](ResourceType type, int amount) {
         resources[type] += amount;
-        return pickups.CreateDistributedSet(
+        return ResourcePickups::Current().CreateDistributedSet(
             type, position, amount, ResourceBehaviourType::DontDestroy, Placement, DropInterval, 5);
     };
     if (reward.DustCount() >= 1) {
@@ -111,7 +111,8 @@ Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
     }
     if (!save->IsAscensionTutorialPrepared()) {
         const std::string& id = settings.DefaultArenaWeapon();
-        (void)pickups.CreateEquipment(id, position, Placement, ResourceBehaviourType::Default);
+        (void)ResourcePickups::Current().CreateEquipment(id, position, Placement,
+                                                         ResourceBehaviourType::Default);
         co_yield nullptr;
         equipment.push_back(id);
         std::shared_ptr<EquipmentItem> weapon = TryToGetWeaponForAscensionTutorial();
