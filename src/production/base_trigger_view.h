@@ -63,10 +63,13 @@ protected:
         static const int colorId = Engine::Shader::PropertyToID("_Color");
         const auto& materials = _renderer->Materials();
         if (!materials.empty() && materials.front()) {
-            materials.front()->SetColor(colorId,
-                                        Engine::Color::Lerp(_transparentColor, _color, _timer));
+            materials.front()->SetColor(
+                colorId, Engine::Color::Lerp(_transparentColor, _color, ShownLevel()));
         }
     }
+
+    // How far the marker shows: the fade level, unless a kind keeps it shown.
+    virtual float ShownLevel() const { return _timer; }
 
 private:
     Engine::Ref<Engine::Renderer> _renderer;

@@ -134,10 +134,15 @@ public:
 
     void SetFishSet(Engine::Ref<FishSet> fishSet) { _fishSet = std::move(fishSet); }
 
+    // Keeps the marker fully shown, whoever stands inside.
+    void SetForceShowTrigger(bool value) { _forceShowTrigger = value; }
+
     template <class Self = FishingTrigger>
     static constexpr auto Fields() {
-        return std::tuple_cat(BaseFishingTrigger::Fields(),
-                              std::tuple{Runtime::Field("_fishSet", &Self::_fishSet)});
+        return std::tuple_cat(
+            BaseFishingTrigger::Fields(),
+            std::tuple{Runtime::Field("_fishSet", &Self::_fishSet),
+                       Runtime::Field("_forceShowTrigger", &Self::_forceShowTrigger)});
     }
 
 protected:
@@ -145,10 +150,15 @@ protected:
     void OnBeginInteraction(FishResource& fish) override;
     void OnEndInteraction(FishResource& fish) override;
 
+    float ShownLevel() const override {
+        return _forceShowTrigger ? 1 : BaseFishingTrigger::ShownLevel();
+    }
+
 private:
     Engine::Routine ShowCatch(ResourceType type);
 
     Engine::Ref<FishSet> _fishSet;
+    bool _forceShowTrigger = false;
 };
 
 RUNTIME_TYPE_NAME(FishingTrigger, "Game.FishingTrigger")

@@ -6,7 +6,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/physics/physics_messages.h"
+#include "platform/engine/shader.h"
 #include "world/gameplay_data.h"
 #include "world/objects/resource.h"
 #include "world/objects/world_objects_test_support.h"
@@ -118,6 +121,21 @@ TEST_F(FishResourceTest, TheTriggerTakesOneFishAtATimeWithTheRodAndTheFisherLeve
     Enter(zone, *second);
     ASSERT_EQ(static_cast<FishingTrigger&>(zone).Targets().size(), 1u);
     EXPECT_EQ(static_cast<FishingTrigger&>(zone).Targets().front(), first);
+}
+
+TEST_F(FishResourceTest, AForcedFishingZoneShowsItsMarkerWithNobodyInside) {
+    const int colorId = Engine::Shader::PropertyToID("_Color");
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        auto zone = Engine::SceneObject::Create("FishingZone");
+        auto marker = zone->AddComponent<Engine::MeshRenderer>();
+        marker->SetSharedMaterial(Engine::Material::Create("Marker"));
+        auto trigger = zone->AddComponent<FishingTrigger>();
+        trigger->SetMarker(marker, Engine::Color{1, 0, 0, 1});
+        trigger->SetForceShowTrigger(forced);
+        StepFrame(0.1f);
+        EXPECT_FLOAT_EQ(marker->Materials()[0]->GetColor(colorId).a, forced ? 1.0f : 0.0f);
+    }
 }
 
 TEST_F(FishResourceTest, TheInfoTriggerLocksOnlyFishAboveTheFisherLevel) {
