@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "production/hole_drop_controllers.h"
+
 namespace Game {
 
 namespace {
@@ -20,6 +22,12 @@ WorldObjectServices& WorldObjectServices::Current() {
 
 void WorldObjectServices::SetCurrent(std::shared_ptr<WorldObjectServices> services) {
     Registered() = std::move(services);
+}
+
+std::vector<Engine::Ref<IBaseResource>>
+WorldObjectServices::DropHoleContents(const Engine::Vector3& position,
+                                      const std::string& placement) {
+    return Game::DropHoleContents(position, placement);
 }
 
 }  // namespace Game

@@ -75,14 +75,10 @@ public:
     // Asks the ads service for an interstitial with the placement.
     virtual void ShowInterstitial(const std::string& placement) { (void)placement; }
 
-    // What the hole drop controller turns up from a dug-out hole at `position`, the pickups
-    // carrying `placement`; none without the controller.
+    // What the scene's hole drop controller (the fossil one first) turns up from a dug-out hole
+    // at `position`, the pickups carrying `placement`; none without a controller.
     virtual std::vector<Engine::Ref<IBaseResource>>
-    DropHoleContents(const Engine::Vector3& position, const std::string& placement) {
-        (void)position;
-        (void)placement;
-        return {};
-    }
+    DropHoleContents(const Engine::Vector3& position, const std::string& placement);
 
     // An enemy of `type` from its pool at the pose, with or without its drops.
     virtual void CreateEnemy(AIEnemyType type, const Engine::Vector3& position,
