@@ -23,6 +23,7 @@
 #include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
 #include "app/scripted_upgrade_screen.h"
+#include "app/scripted_workers.h"
 #include "buildings/buildings_component_types.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
@@ -59,6 +60,7 @@
 #include "platform/runtime/process_resets.h"
 #include "player/player_component_types.h"
 #include "production/production_component_types.h"
+#include "production/workers/workers_component_types.h"
 #include "publisher/quill_kit.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
@@ -124,6 +126,8 @@ public:
             GameSaveData::Instance()->DateBackIslandOnlineTime(root.Scene().Name(), *_awaySeconds);
             _awaySeconds.reset();
         }
+        IslandLocationServices::AddDefaultOfflineWorker(root);
+        WatchOfflineMining(root.Scene().Name());
         if (!root.GetComponent<OfflineTimeReport>()) {
             root.AddComponent<OfflineTimeReport>();
         }
@@ -345,6 +349,7 @@ int main(int argc, char** argv) {
     Game::RegisterWorldViewComponentTypes();
     Game::RegisterPlayerComponentTypes();
     Game::RegisterProductionComponentTypes();
+    Game::RegisterWorkersComponentTypes();
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::GameManagerServices::SetCurrent(std::make_shared<Game::IslandGameManagerServices>());
@@ -420,6 +425,7 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedTradePort(options.awaySeconds);
         // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
         (void)Game::PlayScriptedDrops();
+        (void)Game::PlayScriptedWorkers();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();

@@ -94,6 +94,18 @@ GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
     expect_log "Production: the time away credited 2 WoodenPlank to the sawmill and 10 Stone to the mine."
     expect_log "Production: the sawmill's output holds 6 WoodenPlank."
     ;;
+GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
+    # The wood worker of the island's house harvests the trees beside the yard and carries a
+    # full bag to the island's storage; a run an hour later finds what the worker brought
+    # meanwhile: the storage's free room there (100 less the 10 delivered), the rest into its bag.
+    run_game --data "$data"
+    expect_log "Workers: the time away credited 0 Wood (offline_mining) to 'LevelStorage'."
+    expect_log "Workers: the wood worker delivered 10 Wood to 'LevelStorage'."
+    run_game --data "$data" --away 60m
+    expect_log "Workers: the time away credited 90 Wood (offline_mining) to 'LevelStorage'."
+    expect_log "Workers: the time away credited 10 Wood (offline_mining) to 'SettlementWorker_1'."
+    expect_log "Workers: 'LevelStorage' is full; the wood worker 'SettlementWorker_1' keeps its 10 Wood."
+    ;;
 GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
     # mesh at the spawn point.

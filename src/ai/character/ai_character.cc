@@ -67,8 +67,8 @@ Engine::Routine AICharacter::MoveTo(Engine::Vector3 target) {
             co_return;
         }
         if (Engine::Vector3::Distance(_agent->NextPosition(), destination) <= reach) {
+            // Reached; the agent still walks the rest of its path to the point itself.
             _lastMoveReached = true;
-            _agent->ResetPath();
             co_return;
         }
         if (!_agent->HasPath()) {

@@ -9,8 +9,8 @@
 // the running routine and the walk and starts the behaviour anew.
 //
 // MoveTo walks to the point of the mesh nearest to a target (sampled within 10 m) and ends when
-// the agent stands within its radius plus 1 m of it (reached) or when no path leads there or the
-// walk stopped short (missed); LastMoveReached tells which.
+// the agent is within its radius plus 1 m of it (reached; the agent walks on to the point) or
+// when no path leads there or the walk stopped short (missed); LastMoveReached tells which.
 
 #include <tuple>
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine/mathf.h"
+#include "production/workers/water_for_ai_resource_collectors.h"
 #include "production/workers/workers_test_support.h"
 
 namespace Game::Testing {
@@ -142,6 +143,26 @@ TEST_F(WorkerTest, ACapacityChangeTrimsOnlyTheWorkersOwnResourceAboveTheLimit) {
         gameplay->WorkerBagCapacity().SetValue(5);
         StepFrame(0);
     }
+}
+
+TEST_F(WorkerTest, AWorkerSwimsWhileInWater) {
+    auto water = NewZoneObject("Water");
+    water->AddComponent<WaterForAIResourceCollectors>();
+    water->SetActive(true);
+    auto worker = NewInactiveWorker("Worker_1", {20, 0, 20});
+    auto swim = Engine::SceneObject::Create("Swim", worker->Transform());
+    swim->SetActive(false);
+    worker->SetSwimVfx(swim);
+    worker->SetAgent({});
+    worker->SceneObject()->SetActive(true);
+    worker->Transform().SetPosition({0, 0, 0});
+    Run(0.1);
+    EXPECT_TRUE(worker->FisherState());
+    EXPECT_TRUE(swim->ActiveSelf());
+    worker->Transform().SetPosition({20, 0, 20});
+    Run(0.1);
+    EXPECT_FALSE(worker->FisherState());
+    EXPECT_FALSE(swim->ActiveSelf());
 }
 
 TEST_F(WorkerTest, KindsMapToTheirResources) {

@@ -78,6 +78,10 @@ void DefaultOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime
 
 void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save,
                                                               double offlineTime) {
+    if (!GameplayData::Instance()) {
+        // Without the gameplay values the storage's and the bags' capacities are unknown.
+        return;
+    }
     const auto covered = ResourceProcessingGraph::CoveredHouseIds(*SceneObject());
     std::vector<Link> links;
     for (const auto& [houseId, worker] : save.GetSettlementWorkerContainer(LevelName())

@@ -6,6 +6,7 @@
 #include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/offline_location_behaviours.h"
 #include "production/workers/resource_processing_graph.h"
+#include "production/workers/water_for_ai_resource_collectors.h"
 
 namespace Game {
 
@@ -30,6 +31,7 @@ void RegisterWorkersComponentTypes() {
     ComponentTypes::Register<StorageProcessingGraphElement>();
     ComponentTypes::Register<FactoryProcessingGraphElement>();
     ComponentTypes::Register<ResourceProcessingGraph>();
+    ComponentTypes::Register<WaterForAIResourceCollectors>();
 }
 
 }  // namespace Game
