@@ -168,8 +168,11 @@ void WatchOfflineMining(const std::string& level) {
         return;
     }
     // The storage's and the bags' capacities are gameplay values, which the runner's game
-    // manager does not make yet: the run makes the table before the level's credit.
-    if (!GameplayData::Instance()) {
+    // manager does not make yet: the run makes the table before the level's first credit (a
+    // level restarted later in the run goes on without it, as before).
+    static bool tableMade = false;
+    if (!tableMade && !GameplayData::Instance()) {
+        tableMade = true;
         Engine::SceneObject::Create("GameplayData", scene)->AddComponent<GameplayData>()->Initialize();
     }
     Watch().save = save;
