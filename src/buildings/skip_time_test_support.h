@@ -39,9 +39,9 @@ inline const std::string kSkipSettings = R"({"_skipTimeSettings": {
                                             "SkipTimeTier3"]}],
     "_skipTimePrice": {"_resourceType": "Gold", "_multiplier": 1}}})";
 
-class RecordingPlayerServices final : public PlayerServices {
+class SkipScreensPlayerServices final : public PlayerServices {
 public:
-    explicit RecordingPlayerServices(std::shared_ptr<std::vector<std::string>> trace)
+    explicit SkipScreensPlayerServices(std::shared_ptr<std::vector<std::string>> trace)
         : _trace(std::move(trace)) {}
 
     void CreateVfx(CustomVfxType type, const Engine::Vector3& position,
@@ -69,7 +69,7 @@ protected:
         Engine::Tweens::Install();
         Engine::UI::RegisterComponentTypes();
         RegisterBuildingsComponentTypes();
-        PlayerServices::SetCurrent(std::make_shared<RecordingPlayerServices>(trace));
+        PlayerServices::SetCurrent(std::make_shared<SkipScreensPlayerServices>(trace));
         Loomwork::UI::UIScreenLayout::SetScreenManager(
             std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         StartEnglishTexts({{"timer_hours_many_key", "{0} hours"},

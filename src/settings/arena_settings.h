@@ -19,6 +19,7 @@
 #include "resources/resource_price.h"
 #include "resources/resource_set.h"
 #include "settings/cave_enemy_records.h"
+#include "settings/enemy_level_mode.h"
 #include "settings/game_settings.h"
 #include "settings/player_character_types.h"
 #include "settings/random_by_weight.h"
@@ -49,13 +50,6 @@ enum class CaveChunkDirection : std::int32_t {
 };
 RUNTIME_TYPE_NAME(CaveChunkDirection, "Game.CaveChunkDirection");
 RUNTIME_ENUM_MEMBERS(CaveChunkDirection, Up, Down, Left, Right)
-
-enum class EnemyLevelMode : std::int32_t {
-    Default = 0,
-    SpecialRaid = 1,
-};
-RUNTIME_TYPE_NAME(EnemyLevelMode, "Game.EnemyLevelMode");
-RUNTIME_ENUM_MEMBERS(EnemyLevelMode, Default, SpecialRaid)
 
 // What a finished raid gives: one sphere kind per sphere, dust and runes. Made at run time.
 class GameSettings::ArenaReward {

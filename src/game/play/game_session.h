@@ -42,6 +42,7 @@
 #include "resources/resource_type.h"
 #include "save/currency.h"
 #include "save/pass_seasons.h"
+#include "settings/enemy_level_mode.h"
 #include "settings/iap_store_bundle_type.h"
 #include "settings/level_settings.h"
 #include "settings/travel_and_social_settings.h"
@@ -50,11 +51,6 @@
 namespace Game {
 
 class GameSaveData;
-
-enum class EnemyLevelMode : std::int32_t {
-    Default = 0,
-    SpecialRaid = 1,
-};
 
 class GameSession : public Loomwork::Singleton<GameSession> {
 public:

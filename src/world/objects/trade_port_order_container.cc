@@ -264,7 +264,7 @@ Engine::Routine TradePortOrderContainer::ShipArrivingRoutine() {
     SetReceiverVisible(true);
 }
 
-void TradePortOrderContainer::ShowButton(std::shared_ptr<WorldControlButton>& button,
+void TradePortOrderContainer::ShowButton(std::shared_ptr<IWorldControlButton>& button,
                                          ShipButton kind, bool value) {
     if (value && !button) {
         button = WorldObjectServices::Current().CreateShipButton(kind, *this);

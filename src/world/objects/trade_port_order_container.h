@@ -26,7 +26,7 @@ namespace Game {
 
 class GameSaveData;
 class TradePortShipContainer;
-class WorldControlButton;
+class IWorldControlButton;
 enum class ShipButton : int;
 
 class TradePortOrderContainer : public Engine::Behaviour {
@@ -109,7 +109,7 @@ private:
     void StartDelivery(bool fast, bool counted);
     void TakeReward();
     // Creates the button when `value` and there is none; hides and forgets it otherwise.
-    void ShowButton(std::shared_ptr<WorldControlButton>& button, ShipButton kind, bool value);
+    void ShowButton(std::shared_ptr<IWorldControlButton>& button, ShipButton kind, bool value);
     void ShowWaitingButton(bool value);
     void ShowRewardButton(bool value);
     void SetReceiverVisible(bool value);
@@ -127,8 +127,8 @@ private:
     // The save whose record the berth listens to, so that a replaced save is let go safely.
     std::weak_ptr<GameSaveData> _save;
     Runtime::EventSubscription _deliverySubscription{};
-    std::shared_ptr<WorldControlButton> _shipWaitingButton;
-    std::shared_ptr<WorldControlButton> _shipRewardButton;
+    std::shared_ptr<IWorldControlButton> _shipWaitingButton;
+    std::shared_ptr<IWorldControlButton> _shipRewardButton;
     bool _deliveryActive = false;
     bool _playerEntered = false;
     Engine::RoutineHandle _deliveryRoutine;

@@ -33,10 +33,11 @@ class IEventPropsSource;
 class TradePortOrderContainer;
 class TradePortShipContainer;
 
-// A world control button standing at a world object (the trade berths' ship buttons).
-class WorldControlButton {
+// What the world objects hold of a world control button standing at one of them (the trade
+// berths' ship buttons); the buildings layer makes the buttons themselves.
+class IWorldControlButton {
 public:
-    virtual ~WorldControlButton() = default;
+    virtual ~IWorldControlButton() = default;
 
     virtual void HideAndDestroy() = 0;
 };
@@ -124,7 +125,7 @@ public:
 
     // A ship button of `kind` at the berth's anchor, whose click calls the berth back; none when
     // the buttons are not there.
-    virtual std::shared_ptr<WorldControlButton> CreateShipButton(ShipButton kind,
+    virtual std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
                                                                  TradePortOrderContainer& berth) {
         (void)kind;
         (void)berth;

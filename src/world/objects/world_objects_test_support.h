@@ -121,7 +121,7 @@ public:
     std::shared_ptr<std::vector<Engine::Ref<Engine::SceneObject>>> markerTargets;
 
     // "show waiting button" / "hide reward button"
-    class Button final : public WorldControlButton {
+    class Button final : public IWorldControlButton {
     public:
         Button(RecordingWorldObjectServices& owner, std::string name)
             : _owner(owner)
@@ -134,7 +134,7 @@ public:
         std::string _name;
     };
 
-    std::shared_ptr<WorldControlButton> CreateShipButton(ShipButton kind,
+    std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
                                                          TradePortOrderContainer&) override {
         const std::string name = kind == ShipButton::Waiting ? "waiting" : "reward";
         log.push_back("show " + name + " button");
