@@ -7,6 +7,9 @@
 #include "buildings/shop_element.h"
 #include "buildings/skip_button.h"
 #include "buildings/skip_time_widgets.h"
+#include "buildings/unlimited_receiver_animator.h"
+#include "buildings/unlimited_stage_rewards.h"
+#include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "buildings/upgrade_arrow_animation.h"
 #include "buildings/upgrade_button.h"
 #include "buildings/upgrade_control_button.h"
@@ -19,6 +22,7 @@
 #include "buildings/upgrade_screen.h"
 #include "buildings/upgrade_screen_trigger.h"
 #include "buildings/upgrade_time_progress_bar.h"
+#include "buildings/view_triggers.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
@@ -64,6 +68,18 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<ResourceSellerButtonFactory>();
     ComponentTypes::Register<ResourceSellerButtonHandler>();
     ComponentTypes::Register<ShopElementFactory>();
+    ComponentTypes::Register<CanvasViewTrigger>();
+    ComponentTypes::Register<ObjectViewTrigger>();
+    ComponentTypes::Register<ViewTriggerResizer>();
+    ComponentTypes::Register<SearchButtonsTrigger>();
+    ComponentTypes::Register<UnlimitedReceiverAnimator>();
+    ComponentTypes::Register<UnlimitedStagesResourceReceiver>();
+    ComponentTypes::Register<UnlimitedStageUnlockableByResource>();
+    ComponentTypes::Register<UnlimitedNoOrdersEventAction>();
+    ComponentTypes::Register<UnlimitedStageUnlockableEventIntervalOrdersStateChecker>();
+    ComponentTypes::Register<UnlimitedStageUnlockableReward>();
+    ComponentTypes::Register<UnlimiteReceiverAnimationAction>();
+    ComponentTypes::Register<UnlimitedReceiverUnlocker>();
 }
 
 }  // namespace Game

@@ -92,6 +92,7 @@ private:
     Engine::Ref<LimitedResourceReceiverBase> _listened;
 };
 
+RUNTIME_TYPE_NAME(SearchButtonHandlerBase, "Game.SearchButtonHandlerBase")
 RUNTIME_TYPE_NAME(SearchResourceButtonHandler, "Game.SearchResourceButtonHandler")
 
 class SearchQuestButtonHandler final : public SearchButtonHandlerBase {

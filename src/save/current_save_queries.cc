@@ -37,7 +37,8 @@ class CurrentSaveQueries final : public IResourceAmountProvider,
                                  public IBonusLootState,
                                  public IEquipmentShopOfferState,
                                  public IMonumentSaveAccess,
-                                 public IFarmPassSeasonQuery {
+                                 public IFarmPassSeasonQuery,
+                                 public IUnlimitedReceiverOrders {
 public:
     int GetResource(std::string_view storageID, ResourceType type) const override {
         return CurrentSave("Resource amounts were").GetResource(std::string(storageID), type);
@@ -178,6 +179,21 @@ public:
         CurrentSave("Monuments were").IncrementProductBoost(std::string(productId));
     }
 
+    std::optional<std::vector<ResourceSet>>
+    GetOpenOrder(std::string_view receiverId) const override {
+        LiveFeaturesArea::Order order =
+            CurrentSave("Unlimited receivers' orders were")
+                .GetOrderUnlimitedResourceReceiver(std::string(receiverId));
+        return order ? std::optional<std::vector<ResourceSet>>(*order) : std::nullopt;
+    }
+
+    void SetOpenOrder(std::string_view receiverId, std::vector<ResourceSet> order) override {
+        CurrentSave("Unlimited receivers' orders were")
+            .SetNewOrderUnlimitedResourceReceiver(
+                std::string(receiverId),
+                std::make_shared<std::vector<ResourceSet>>(std::move(order)));
+    }
+
 private:
     static MonumentsData& Monuments() { return CurrentSave("Monuments were").Monuments(); }
 };
@@ -200,6 +216,7 @@ void RegisterCurrentSaveQueries() {
     IEquipmentShopOfferState::SetCurrent(&queries);
     IMonumentSaveAccess::SetCurrent(&queries);
     IFarmPassSeasonQuery::SetCurrent(&queries);
+    IUnlimitedReceiverOrders::SetCurrent(&queries);
 }
 
 }  // namespace Game

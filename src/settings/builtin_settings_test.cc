@@ -69,6 +69,30 @@ TEST_F(BuiltInSettingsTest, TheMarketAndTheSellerHaveTheirData) {
     EXPECT_FALSE(seller->ExchangeRates().empty());
 }
 
+TEST_F(BuiltInSettingsTest, TheIslandsOrderStallAsksAndPays) {
+    const UnlimitedStageProductEconomyDescriptor* stall =
+        settings->UnlimitedResourceReceiversSettings().GetUnlitedStageProductPriceDescriptor(
+            "Level_NetMenderStall");
+    ASSERT_NE(stall, nullptr);
+    EXPECT_EQ(stall->RewardProductionTimeSeconds(), 60);
+    EXPECT_EQ(stall->MaxOrdersPerEventInterval(), 3);
+    // The fixed orders (past them a loop price is drawn and kept as the open order).
+    for (int stage = 0; stage < 3; ++stage) {
+        const auto price = stall->GetPrice(stage);
+        ASSERT_TRUE(price && !price->empty()) << stage;
+        for (const ResourceSet& set : *price) {
+            EXPECT_TRUE(set.IsValid()) << stage;
+        }
+    }
+    // Three progression rewards, then the two loop rewards.
+    for (int stage = 0; stage < 5; ++stage) {
+        const Rewards* reward = stall->GetRewardPerStage(stage, stage - 3);
+        ASSERT_NE(reward, nullptr) << stage;
+        EXPECT_FALSE(reward->Resources().empty()) << stage;
+    }
+    EXPECT_TRUE(stall->UseLoop(3));
+}
+
 TEST_F(BuiltInSettingsTest, UpgradesNameOnlyDescribedTypes) {
     const UpgradeSettings& upgrades = settings->GetUpgradeSettings();
     std::set<UpgradeType> named(upgrades.UpgradeScreenTypes().begin(),

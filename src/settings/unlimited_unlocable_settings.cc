@@ -139,9 +139,21 @@ std::optional<std::vector<ResourceSet>> UnlimitedStageProductEconomyDescriptor::
     if (_loopPrices.empty()) {
         return std::nullopt;
     }
-    return Helpers::RandomElementByWeight(_loopPrices, [](const auto& p) { return p.Weight(); })
-        .PriceDescription()
-        .Price();
+    // A drawn loop price is kept as the open order, as a generated one is: what was delivered
+    // towards it still counts after a restart.
+    IUnlimitedReceiverOrders& orders = IUnlimitedReceiverOrders::Current();
+    if (std::optional<std::vector<ResourceSet>> open = orders.GetOpenOrder(Id())) {
+        return open;
+    }
+    std::vector<ResourceSet> price =
+        Helpers::RandomElementByWeight(_loopPrices, [](const auto& p) { return p.Weight(); })
+            .PriceDescription()
+            .Price();
+    orders.SetOpenOrder(Id(), price);
+    if (onNewPriceCreated) {
+        onNewPriceCreated();
+    }
+    return price;
 }
 
 bool UnlimitedStageProductEconomyDescriptor::IsAvailableForLevel(std::string_view levelName) const {

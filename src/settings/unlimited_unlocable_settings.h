@@ -191,7 +191,8 @@ public:
 
     // With the generator: the save's open order of this receiver, else a new order stored as
     // the open order (calling `onNewPriceCreated`). Without it: the stage's authored price, or
-    // past them a loop price drawn by weight on every call. None when there is nothing to ask.
+    // past them the open order, else a loop price drawn by weight and stored as the open order
+    // (calling `onNewPriceCreated`). None when there is nothing to ask.
     std::optional<std::vector<ResourceSet>>
     GetPrice(int stage, const std::function<void()>& onNewPriceCreated = {}) const;
 

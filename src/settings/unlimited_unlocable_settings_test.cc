@@ -107,6 +107,7 @@ TEST_F(UnlimitedReceiversTest, AnOpenOrderStaysThePriceUntilTheSaveDropsIt) {
         {"_id": "well", "_useKnownResourcesPriceGenerator": true,
          "_ordersGeneratorSettings": {"_knownCount": 10, "_whitelistResources": [{"_resource": "Wood"}],
                                       "_orders": [{"_slots": [{"_tier": 1, "_cost": 30}]}]}},
+        {"_id": "loop", "_loopPrices": [{"_weight": 1, "_price": {"_price": [{"_type": "Fish", "_count": 6}]}}]},
         {"_id": "altar", "_prices": [{"_price": [{"_type": "Stone", "_count": 4}]}],
          "_progressionRewards": [{}, {}, {}, {}, {}],
          "_loopRewards": [{"Pets": ["a"]}, {"Pets": ["b"]}, {"Pets": ["c"]}]}]})",
@@ -122,6 +123,13 @@ TEST_F(UnlimitedReceiversTest, AnOpenOrderStaysThePriceUntilTheSaveDropsIt) {
     EXPECT_EQ((*second)[0].Type(), ResourceType::Wood);
     EXPECT_EQ((*second)[0].Count(), 3);
     EXPECT_EQ(orders.orders.count("well"), 1u);
+
+    // A drawn loop price is kept as the open order too.
+    random->Floats({0.5f}).Ints({0});
+    ASSERT_TRUE(receivers.GetUnlimitedStageProductPrice("loop", 3, [&created] { ++created; }));
+    EXPECT_EQ(created, 2);
+    orders.orders["loop"] = {ResourceSet::Create(ResourceType::Fish, 9)};
+    EXPECT_EQ((*receivers.GetUnlimitedStageProductPrice("loop", 4))[0].Count(), 9);
 
     EXPECT_EQ((*receivers.GetUnlimitedStageProductPrice("altar", -1))[0].Count(), 4);
     EXPECT_EQ(receivers.GetUnlimitedStageProductPrice("altar", 1), std::nullopt);

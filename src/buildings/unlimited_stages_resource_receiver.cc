@@ -1,0 +1,201 @@
+#include "buildings/unlimited_stages_resource_receiver.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/saturating_math.h"
+#include "production/production_services.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+namespace {
+
+GameSaveData& Save() {
+    return *GameSaveData::Instance();
+}
+
+}  // namespace
+
+std::string ResourceMapJson(const std::vector<ResourceSet>& sets) {
+    // One entry per type, in order of first appearance.
+    std::vector<std::pair<ResourceType, int>> totals;
+    for (const ResourceSet& set : sets) {
+        auto found = std::find_if(totals.begin(), totals.end(),
+                                  [&](const auto& entry) { return entry.first == set.Type(); });
+        if (found == totals.end()) {
+            totals.emplace_back(set.Type(), set.Count());
+        } else {
+            found->second = Runtime::SafePlus(found->second, set.Count());
+        }
+    }
+    std::string json = "{";
+    for (const auto& [type, count] : totals) {
+        if (json.size() > 1) {
+            json += ",";
+        }
+        json += "\"" + Runtime::EnumName(type) + "\":" + std::to_string(count);
+    }
+    return json + "}";
+}
+
+const UnlimitedStageProductEconomyDescriptor* UnlimitedStagesResourceReceiver::Descriptor() const {
+    return GameSettings::Get()
+        .UnlimitedResourceReceiversSettings()
+        .GetUnlitedStageProductPriceDescriptor(ProductId());
+}
+
+const std::vector<ResourceSet>& UnlimitedStagesResourceReceiver::ResourceSets() const {
+    if (!_resourceSets) {
+        const UnlimitedStageProductEconomyDescriptor* descriptor = Descriptor();
+        std::optional<std::vector<ResourceSet>> price;
+        if (descriptor != nullptr) {
+            price = descriptor->GetPrice(PurchasedStages(), [this] {
+                const_cast<UnlimitedStagesResourceReceiver*>(this)->TrackAnaliticsData();
+            });
+        }
+        _resourceSets = price ? std::move(*price) : std::vector<ResourceSet>{};
+    }
+    return *_resourceSets;
+}
+
+bool UnlimitedStagesResourceReceiver::IsFull() const {
+    const int required = ResourcesRequired();
+    return required > 0 && GetResourcesTotal() >= required;
+}
+
+void UnlimitedStagesResourceReceiver::MarkPurchased() {
+    Save().PurchaseMultyStageProduct(Id());
+}
+
+int UnlimitedStagesResourceReceiver::PurchasedStages() const {
+    return Save().GetMultyStageProductPurchasesCount(Id());
+}
+
+bool UnlimitedStagesResourceReceiver::IsResorcesSearchEnabled() const {
+    const auto* descriptor = Descriptor();
+    return descriptor != nullptr && descriptor->IsResourcesSearchEnabled();
+}
+
+int UnlimitedStagesResourceReceiver::RewardProductionTime() const {
+    const auto* descriptor = Descriptor();
+    return descriptor != nullptr ? descriptor->RewardProductionTimeSeconds() : 0;
+}
+
+int UnlimitedStagesResourceReceiver::StagesWithoutCooldown() const {
+    const auto* descriptor = Descriptor();
+    return descriptor != nullptr ? descriptor->StagesWithoutCooldown() : 0;
+}
+
+bool UnlimitedStagesResourceReceiver::IsPremiumResetsCooldown() const {
+    const auto* descriptor = Descriptor();
+    return descriptor != nullptr && descriptor->IsEventPremiumResetsCooldown();
+}
+
+int UnlimitedStagesResourceReceiver::PremiumResetCooldownLevelRequired() const {
+    const auto* descriptor = Descriptor();
+    return descriptor != nullptr ? descriptor->PremiumResetCooldownLevelRequired() : 0;
+}
+
+bool UnlimitedStagesResourceReceiver::IsOrdersLimited() const {
+    const auto* descriptor = Descriptor();
+    return descriptor != nullptr && descriptor->MaxOrdersPerEventInterval() > 0;
+}
+
+bool UnlimitedStagesResourceReceiver::HasMoreOrders() {
+    if (!IsOrdersLimited()) {
+        return true;
+    }
+    if (!Save().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
+        ResetOrdersState();
+    }
+    return Save().GetUnlimitedReceiverOrdersAmount(Id()) > 0;
+}
+
+void UnlimitedStagesResourceReceiver::UpdateOrdersState() {
+    if (!IsOrdersLimited()) {
+        return;
+    }
+    if (!Save().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
+        ResetOrdersState();
+    }
+    const int left = Save().GetUnlimitedReceiverOrdersAmount(Id());
+    if (left > 0) {
+        Save().SetUnlimitedReceiverOrdersAmount(Id(), left - 1);
+    }
+}
+
+void UnlimitedStagesResourceReceiver::ResetOrdersState() {
+    if (IsOrdersLimited()) {
+        Save().SetUnlimitedReceiverOrdersAmount(Id(), Descriptor()->MaxOrdersPerEventInterval());
+    }
+    ResetTime();
+}
+
+void UnlimitedStagesResourceReceiver::ResetTime() {
+    Save().ResetUnlimitedReceiverNextRefreshTime(Id());
+}
+
+bool UnlimitedStagesResourceReceiver::HasSavedRefreshTimer() const {
+    return Save().UnlimitedReceiverNextRefreshTimeHasSavedRefreshTime(Id());
+}
+
+Runtime::DateTime UnlimitedStagesResourceReceiver::GetRefereshTime() const {
+    return Save().GetUnlimitedReceiverNextRefreshTime(Id());
+}
+
+void UnlimitedStagesResourceReceiver::UpdateRefreshOrderTime(int seconds) {
+    if (seconds < 1) {
+        const auto* descriptor = Descriptor();
+        seconds = descriptor != nullptr ? descriptor->RefreshInterval() : 0;
+    }
+    Save().SetUnlimitedReceiverNextRefreshTime(
+        Id(), GameSaveServices::Current().UtcNow().AddSeconds(seconds));
+}
+
+TimeContainer& UnlimitedStagesResourceReceiver::GetTimeContainer() {
+    return Save().GetUnlimitedResourceReceiverTimerContainer(Id());
+}
+
+const Rewards* UnlimitedStagesResourceReceiver::GetReward() {
+    const UnlimitedStageProductEconomyDescriptor* descriptor = Descriptor();
+    if (descriptor == nullptr) {
+        return nullptr;
+    }
+    const int stage = std::max(PurchasedStages() - 1, 0);
+    const bool useLoop = descriptor->UseLoop(stage);
+    const int loopIndex = Save().GetUnlimitedResourceLoopIndex(Id());
+    const Rewards* reward = descriptor->GetRewardPerStage(stage, loopIndex);
+    if (useLoop) {
+        Save().UpdateUnlimitedResourceReceiverLoopIndex(Id(), descriptor->MaxLoopRewardsIdx());
+    }
+    return reward;
+}
+
+void UnlimitedStagesResourceReceiver::ResetState() {
+    _completedOrder = _resourceSets.value_or(std::vector<ResourceSet>{});
+    _resourceSets.reset();
+    ResetReceiverState();
+    Save().ClearOrderUnlimitedResourceReceiver(ProductId());
+    ResetTime();
+}
+
+void UnlimitedStagesResourceReceiver::TrackOrderAvailable() {
+    LiveFeaturesArea::Order saved = Save().GetOrderUnlimitedResourceReceiver(ProductId());
+    ProductionServices::Current().ReportAnalytics(
+        "event_order_available",
+        {{"order", ResourceMapJson(saved ? *saved : std::vector<ResourceSet>{})}, {"id", Id()}});
+}
+
+void UnlimitedStagesResourceReceiver::TrackAnaliticsData() {
+    LiveFeaturesArea::Order saved = Save().GetOrderUnlimitedResourceReceiver(ProductId());
+    ProductionServices::Current().ReportAnalytics(
+        "event_character_mission_available",
+        {{"order", ResourceMapJson(saved ? *saved : std::vector<ResourceSet>{})},
+         {"character_id", Id()}});
+}
+
+}  // namespace Game
