@@ -18,6 +18,7 @@
 #include "app/scripted_drops.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_island_zones.h"
+#include "app/scripted_order_stall.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
 #include "app/scripted_revive.h"
@@ -426,6 +427,7 @@ int main(int argc, char** argv) {
         // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
         (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
+        (void)Game::PlayScriptedOrderStall();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();

@@ -248,6 +248,21 @@ GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     run_game --data "$data"
     expect_log " (+7)."
     ;;
+GameRunner.AnOrderStallAsksAndTheHeroDelivers)
+    # The island's stall asks for its first order; the hero delivers it, the completion is
+    # reported with the order and its reward, and the stall cools down for a minute, which the
+    # next run still finds.
+    stall="Order stall 'Level_NetMenderStall':"
+    run_game --data "$data"
+    expect_log "$stall asks for 5 Wood (order 1)."
+    expect_log "$stall the hero delivers the order."
+    expect_log 'Analytics: event_character_mission_complete {character_id: Level_NetMenderStall, order: {"Wood":5}, reward: {"Money":20}, premium: -1}'
+    expect_log "$stall order 1 is completed."
+    expect_log "$stall the next order comes in 60 s."
+    run_game --data "$data"
+    expect_log "$stall the next order comes in "
+    ! grep -qF "$stall asks for" "$log" || fail "an order was asked for during the cooldown"
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -2,6 +2,7 @@
 
 #include "buildings/exchange_elements.h"
 #include "buildings/healing_fountain.h"
+#include "buildings/orders_shop.h"
 #include "buildings/resource_emitter_time_skip_handler.h"
 #include "buildings/resource_seller.h"
 #include "buildings/shop_element.h"
@@ -80,6 +81,9 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<UnlimitedStageUnlockableReward>();
     ComponentTypes::Register<UnlimiteReceiverAnimationAction>();
     ComponentTypes::Register<UnlimitedReceiverUnlocker>();
+    ComponentTypes::Register<UnlimitedReceiverShopClient>();
+    ComponentTypes::Register<UnlimitedReceiverShopMutatedAgent>();
+    ComponentTypes::Register<UnlimitedReceiverOrdersShopController>();
 }
 
 }  // namespace Game
