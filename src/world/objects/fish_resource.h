@@ -32,7 +32,7 @@ namespace Game {
 class FishResourceBehaviour;
 class Resource;
 class ResourceCollector;
-class WorldControlButton;
+class IWorldControlButton;
 
 class FishResource final : public TypedFactoryProduct<FishResourceType, TrackableBehaviour> {
 public:
@@ -88,7 +88,7 @@ private:
     Engine::Ref<Resource> _resource;
     Engine::Ref<FishResourceBehaviour> _resourceBehaviour;
     int _level = 1;
-    std::shared_ptr<WorldControlButton> _fishLock;
+    std::shared_ptr<IWorldControlButton> _fishLock;
     const GameSettings::FishResourceSet* _countSettings = nullptr;
     // The resource whose return the fish listens to.
     Engine::Ref<Resource> _watched;

@@ -167,7 +167,7 @@ public:
 
     // The lock marker over a fish above the player's fisher level, showing the fish's `level`;
     // none when the markers are not there.
-    virtual std::shared_ptr<WorldControlButton> CreateFishLock(Engine::Transform& fish, int level) {
+    virtual std::shared_ptr<IWorldControlButton> CreateFishLock(Engine::Transform& fish, int level) {
         (void)fish;
         (void)level;
         return nullptr;

@@ -166,7 +166,7 @@ public:
     }
 
     // "show lock <level>" / "hide lock button" for the fish locks.
-    std::shared_ptr<WorldControlButton> CreateFishLock(Engine::Transform&, int level) override {
+    std::shared_ptr<IWorldControlButton> CreateFishLock(Engine::Transform&, int level) override {
         log.push_back("show lock " + std::to_string(level));
         return std::make_shared<Button>(*this, "lock");
     }
