@@ -1,11 +1,12 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
-// host, runs the start-up over engine frames on the real clock, prints the bootstrap log, opens and
-// closes a screen, prints the game camera's fitted view and where the island's level made the
-// hero, plays a scripted upgrade and the island's zones, its trade port and its sawmill and mine,
-// drops a set of pickups for the hero to collect (with --travel, a scripted trip through one of
-// its gates; with --fight, the hero's fight against a training dummy and a grenade thrower; with
-// --revive, its death, healing and boat trip), then quits through the application's quit path
-// (which saves). The exit code is 0 after a successful start-up and screen, and 1 otherwise.
+// host, runs the start-up over engine frames stepped on the runner's own clock, prints the
+// bootstrap log, opens and closes a screen, prints the game camera's fitted view and where the
+// island's level made the hero, plays a scripted upgrade and the island's zones, its trade port
+// and its sawmill and mine, drops a set of pickups for the hero to collect (with --travel, a
+// scripted trip through one of its gates; with --fight, the hero's fight against a training dummy
+// and a grenade thrower; with --revive, its death, healing and boat trip), then quits through the
+// application's quit path (which saves). The exit code is 0 after a successful start-up and
+// screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/runner_clock.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_drops.h"
 #include "app/scripted_fight.h"
@@ -327,6 +329,7 @@ int main(int argc, char** argv) {
         Engine::ApplicationPaths::SetPersistentDataPath(
             std::filesystem::absolute(options.dataFolder).string());
     }
+    Game::RunnerClock::Start();
 
     if (options.screenSize) {
         Engine::Screen::SetSize(options.screenSize->first, options.screenSize->second);
@@ -445,6 +448,7 @@ int main(int argc, char** argv) {
     Engine::FrameLoop::RunUntil(&Engine::Application::IsQuitRequested, Game::kMaxStartupFrames,
                                 Game::kFrameSeconds);
     Engine::ApplicationMessages::SendQuit();
+    Game::RunnerClock::Keep();
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {

@@ -59,8 +59,8 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     expect_log "<< Build NavMesh"
     expect_log "Offline time credited to Level: 0 s."
     run_game --data "$data" --away 365d
-    # The year, plus the real time between the first run's last store and this run's start,
-    # which a slow run (the sanitizer build) can take past a second.
+    # The year, plus the system's time between the first run's stop and this run's start, which
+    # a slow run (the sanitizer build) can take past a second.
     grep -qE -- "Offline time credited to Level: 3153600[0-9] s\." "$log" \
         || fail "the output lacks a year's credit"
     (($(grep -c "Offline time credited" "$log") == 1)) || fail "more than one credit"
@@ -260,9 +260,9 @@ GameRunner.AnOrderStallAsksAndTheHeroDelivers)
     expect_log "$stall order 1 is completed."
     expect_log "$stall the next order comes in 60 s."
     run_game --data "$data"
-    # The runner paces its frames on the real clock, so on a loaded machine the minute can pass
-    # between the runs; the next run then asks for the second order, but never the first again.
-    expect_log "$stall the next order comes in "
+    # The steps the next run plays before the stall take the rest of the minute on the game clock,
+    # which goes on from the save: the stall asks for its second order, never the first again.
+    expect_log "$stall asks for 5 Wood, 5 Stone (order 2)."
     ! grep -qF "$stall asks for 5 Wood (order 1)." "$log" || fail "the next run asked for the first order again"
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)

@@ -1,0 +1,51 @@
+#include "app/runner_clock.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/engine/application_paths.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
+
+namespace Game::RunnerClock {
+
+namespace {
+
+std::filesystem::path ClockFile() {
+    return std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath()) / "runner-clock.txt";
+}
+
+// Nanoseconds since the epoch where the last run stopped, or 0 without a readable record.
+std::int64_t LastStop() {
+    std::ifstream in(ClockFile());
+    std::int64_t nanoseconds = 0;
+    if (in && !(in >> nanoseconds)) {
+        Runtime::Console::LogWarning("'" + ClockFile().string()
+                                     + "' holds no time; the clock starts at the system's time.");
+        return 0;
+    }
+    return nanoseconds;
+}
+
+}  // namespace
+
+void Start() {
+    Runtime::Clock::UseManualTime(std::max(Runtime::Clock::UnixWallNanoseconds(), LastStop()));
+}
+
+void Keep() {
+    std::error_code error;
+    std::filesystem::create_directories(ClockFile().parent_path(), error);
+    std::ofstream out(ClockFile(), std::ios::trunc);
+    out << Runtime::Clock::UnixWallNanoseconds() << '\n';
+    if (!out.flush()) {
+        Runtime::Console::LogWarning("'" + ClockFile().string()
+                                     + "' could not be written; the next run starts at the "
+                                       "system's time.");
+    }
+}
+
+}  // namespace Game::RunnerClock

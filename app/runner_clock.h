@@ -1,0 +1,20 @@
+#pragma once
+
+// The runner's own clock. Headless, nothing is shown at a frame rate, so every frame is stepped by
+// its fixed length on the manual clock and a run takes only as long as its work; a loaded machine
+// cannot stretch the game's timers either.
+//
+// A run may play minutes of game time in a fraction of a second, so the system's time at the next
+// start can lie before the end of the last run. The clock therefore starts at the later of the
+// system's time and where the last run in the same data folder stopped ("runner-clock.txt"), and
+// the times a run stores never go backwards from one run to the next.
+
+namespace Game::RunnerClock {
+
+// Switches to the manual clock; call once the data folder is known, before anything reads time.
+void Start();
+
+// Records where this run's clock stands, for the next run in the same data folder.
+void Keep();
+
+}  // namespace Game::RunnerClock
