@@ -42,6 +42,9 @@ std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& source, int so
     if (source.empty() || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) {
         return {};
     }
+    if (sourceWidth == width && sourceHeight == height) {
+        return source;
+    }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width)
                                      * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
@@ -90,22 +93,31 @@ void Blit(const RenderTexture& source, RenderTexture& destination, const Materia
         return;
     }
     const int radius = std::max(0, static_cast<int>(std::lround(material.GetFloat(blurSizeId))));
+    // A box filter along one axis: each pixel is the mean of the pixels within the radius on its
+    // line, the window cut at the picture's edges. The window's sum slides along the line, so a
+    // pass costs the same whatever the radius.
     const bool alongX = pass == 0;
+    const int lines = alongX ? height : width;
+    const int length = alongX ? width : height;
+    const std::size_t step = alongX ? 1 : static_cast<std::size_t>(width);
     std::vector<std::uint8_t>& pixels = destination.Pixels();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            int sum = 0;
-            int count = 0;
-            for (int offset = -radius; offset <= radius; ++offset) {
-                const int sx = alongX ? x + offset : x;
-                const int sy = alongX ? y : y + offset;
-                if (sx < 0 || sy < 0 || sx >= width || sy >= height) {
-                    continue;
-                }
-                sum += copy[Index(sx, sy, width)];
-                ++count;
+    for (int line = 0; line < lines; ++line) {
+        const std::size_t first = alongX ? Index(0, line, width) : Index(line, 0, width);
+        const auto at = [&](int i) { return first + static_cast<std::size_t>(i) * step; };
+        int sum = 0;
+        for (int i = 0; i < std::min(radius, length - 1) + 1; ++i) {
+            sum += copy[at(i)];
+        }
+        for (int i = 0; i < length; ++i) {
+            const int low = std::max(0, i - radius);
+            const int high = std::min(length - 1, i + radius);
+            pixels[at(i)] = static_cast<std::uint8_t>(sum / (high - low + 1));
+            if (i + radius + 1 < length) {
+                sum += copy[at(i + radius + 1)];
             }
-            pixels[Index(x, y, width)] = static_cast<std::uint8_t>(sum / count);
+            if (i - radius >= 0) {
+                sum -= copy[at(i - radius)];
+            }
         }
     }
 }
