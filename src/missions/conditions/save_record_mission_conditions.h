@@ -51,6 +51,35 @@ private:
     Runtime::EventSubscription _subscription;
 };
 
+// One handler on an event that lives for the process (a static event of another area), removed
+// on Reset or destruction, so a condition torn down with its scene never hears it again.
+template <class... Args>
+class StaticEventSubscription {
+public:
+    StaticEventSubscription() = default;
+    StaticEventSubscription(const StaticEventSubscription&) = delete;
+    StaticEventSubscription& operator=(const StaticEventSubscription&) = delete;
+
+    ~StaticEventSubscription() { Reset(); }
+
+    void Set(Runtime::Event<Args...>& event, typename Runtime::Event<Args...>::Handler handler) {
+        Reset();
+        _event = &event;
+        _subscription = event.Add(std::move(handler));
+    }
+
+    void Reset() {
+        if (_event != nullptr) {
+            _event->Remove(_subscription);
+        }
+        _event = nullptr;
+    }
+
+private:
+    Runtime::Event<Args...>* _event = nullptr;
+    Runtime::EventSubscription _subscription;
+};
+
 // A mission action id recorded in the save ("EnterToHub", NPC talk ids, ...).
 class ActionMissionCondition final : public MissionCondition {
 public:

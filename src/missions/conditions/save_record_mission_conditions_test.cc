@@ -13,20 +13,10 @@ namespace {
 
 class SaveRecordMissionConditionsTest : public MissionsTest {
 protected:
-    // A mission "Fact" with a condition of `type` and `fields`, started.
     MissionCondition& StartMission(const std::string& type, const std::string& fields) {
-        RegisterTemplateText("Level", "Fact",
-                             R"({"objects": [{"id": 1, "name": "Template", "components": [
-                                 {"id": 2, "type": "Game.Mission", "fields": {}},
-                                 {"id": 3, "type": ")"
-                                 + type + R"(", "fields": )" + fields + "}]}]}");
-        mission = Mission::Create("Level", "Fact", nullptr);
-        EXPECT_TRUE(mission);
-        mission->StartMission(false, false);
-        return *mission->Condition();
+        return StartConditionMission("Fact", type, fields);
     }
 
-    Engine::Ref<Mission> mission;
 };
 
 TEST_F(SaveRecordMissionConditionsTest, EachKindMirrorsItsFactAtTheStartAndOnItsEvent) {
@@ -86,9 +76,7 @@ TEST_F(SaveRecordMissionConditionsTest, EachKindMirrorsItsFactAtTheStartAndOnIts
         c.done(*save);
         EXPECT_EQ(condition.CurrentValue(), c.atEnd);
         EXPECT_TRUE(condition.WasPerformed());
-        condition.DeInitialize();
-        Engine::Object::Destroy(mission->SceneObject().Get());
-        StepFrame();
+        DestroyConditionMission();
         provider = std::make_shared<RecordingProvider>();  // the next case starts a new save
         Restart();
     }

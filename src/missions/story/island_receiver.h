@@ -34,6 +34,9 @@ public:
 
     virtual void UpdateLockedByParentState() {}
 
+    // Bought a moment ago (its purchase still playing out).
+    virtual bool JustPurchased() const { return false; }
+
     // Raised by the receiver when everything was delivered.
     Runtime::Event<> Full;
 

@@ -6,7 +6,13 @@
 #include "missions/conditions/any_purchase_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
+#include "missions/conditions/event_counter_mission_conditions.h"
+#include "missions/conditions/flag_mission_conditions.h"
+#include "missions/conditions/play_lottery_mission_condition.h"
+#include "missions/conditions/receiver_purchase_mission_conditions.h"
 #include "missions/conditions/save_record_mission_conditions.h"
+#include "missions/conditions/spend_resource_mission_conditions.h"
+#include "missions/conditions/state_mirror_mission_conditions.h"
 #include "missions/guidance/hint_arrow.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
@@ -31,6 +37,40 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<BathyscapheDepthLevelMissionCondition>();
     ComponentTypes::Register<CollectBlueprintMissionCondition>();
     ComponentTypes::Register<CompleteIslandMissionCondition>();
+    ComponentTypes::Register<KillEnemiesMissionCondition>();
+    ComponentTypes::Register<KillArenaTypeEnemiesMissionCondition>();
+    ComponentTypes::Register<KillEnemyClassMissionCondition>();
+    ComponentTypes::Register<KillEnemyTypeMissionCondition>();
+    ComponentTypes::Register<KillEnemyTypesMissionCondition>();
+    ComponentTypes::Register<LeaveIslandMissionCondition>();
+    ComponentTypes::Register<MakeTripMissionCondition>();
+    ComponentTypes::Register<TradePortOrderMissionCondition>();
+    ComponentTypes::Register<UseAbilityAttackMissionCondition>();
+    ComponentTypes::Register<UpgradePlayerLevelMissionCondition>();
+    ComponentTypes::Register<SpecialArenaLevelMissionCondition>();
+    ComponentTypes::Register<PurchaseAnimalMissionCondition>();
+    ComponentTypes::Register<UpgradeEquipmentMissionCondition>();
+    ComponentTypes::Register<UpgradeLevelEquipmentMissionCondition>();
+    ComponentTypes::Register<UpgradeLevelEquipmentTypesMissionCondition>();
+    ComponentTypes::Register<UpgradeHomeMissionCondition>();
+    ComponentTypes::Register<UpgradeAnyDedicatedFactoryMissionCondition>();
+    ComponentTypes::Register<UpgradeTradePortProductionMissionCondition>();
+    ComponentTypes::Register<RescuePrincessMissionCondition>();
+    ComponentTypes::Register<IslandNameFlagMissionCondition>();
+    ComponentTypes::Register<PlaceHomeProductMissionCondition>();
+    ComponentTypes::Register<PurchaseHomeProductMissionCondition>();
+    ComponentTypes::Register<PurchaseHomeStorePlaceMissionCondition>();
+    ComponentTypes::Register<SetResourceMinesGradesLevelMissionCondition>();
+    ComponentTypes::Register<MultyPurchaseMissionCondition>();
+    ComponentTypes::Register<PurchaseMissionCondition>();
+    ComponentTypes::Register<PurchaseXPUnlockMissionCondition>();
+    ComponentTypes::Register<UnlockResourceReceiverMissionCondition>();
+    ComponentTypes::Register<SetPortalStoneMissionCondition>();
+    ComponentTypes::Register<SpendAnyResourceMissionCondition>();
+    ComponentTypes::Register<SpendValentineKeyMissionCondition>();
+    ComponentTypes::Register<TravelToLocationMissionCondition>();
+    ComponentTypes::Register<SellResourceSetMissionCondition>();
+    ComponentTypes::Register<PlayLotteryMissionCondition>();
     ComponentTypes::Register<IslandMissionLink>();
     ComponentTypes::Register<IslandMissionsSet>();
     ComponentTypes::Register<MissionsManager>();

@@ -16,17 +16,30 @@
 
 #include "missions/story/task_card_data.h"
 #include "platform/engine/vector3.h"
+#include "resources/resource_type.h"
 #include "save/game_save_services.h"
 #include "settings/upgrade_type.h"
 
 namespace Engine {
 class Transform;
+
+namespace UI {
+class RectTransform;
 }
+}  // namespace Engine
 
 namespace Game {
 
 class GameSessionAction;
 enum class OfferResourceType : std::int32_t;
+
+// The HUD elements of the island session that a mission can point at.
+enum class GameSessionCanvasKind {
+    AbilityAttackButton,
+    GameEventButton,
+    HeroButton,
+    FastTravelButton,
+};
 
 class MissionServices {
 public:
@@ -150,6 +163,19 @@ public:
 
     // The princess rescue is running (its fight staged on the home island).
     virtual bool HasActiveRescuePrincessMission() { return false; }
+
+    // The island session's HUD elements that conditions point the HUD arrow at; none without a
+    // session (or before the fast-travel button's click tutorial was completed).
+    virtual Engine::UI::RectTransform* GameSessionCanvas(GameSessionCanvasKind kind) {
+        (void)kind;
+        return nullptr;
+    }
+
+    // The fast-travel map's tip shown.
+    virtual void ShowFastTravelMapTip() {}
+
+    // The lottery resource of the live event running now; none while no event runs.
+    virtual std::optional<ResourceType> ActiveEventLotteryResource() { return std::nullopt; }
 };
 
 }  // namespace Game

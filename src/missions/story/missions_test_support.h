@@ -87,6 +87,10 @@ public:
     // An interstitial waits here until the test lets it end; none while ads are not deferred.
     bool deferInterstitials = false;
     std::function<void()> pendingInterstitial;
+    // The running live event's lottery resource; none while no event runs.
+    std::optional<ResourceType> lotteryResource;
+
+    std::optional<ResourceType> ActiveEventLotteryResource() override { return lotteryResource; }
 
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override {
         cards.push_back(data);
@@ -219,6 +223,41 @@ protected:
             path, std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(path, text)));
     }
 
+    // A template "Missions/<level>/<id>": a mission with `missionFields` and a condition of
+    // `conditionType` with `conditionFields`.
+    static void RegisterConditionTemplate(const std::string& level, const std::string& id,
+                                          const std::string& conditionType,
+                                          const std::string& conditionFields,
+                                          const std::string& missionFields = "{}") {
+        RegisterTemplateText(level, id,
+                             R"({"objects": [{"id": 1, "name": "Template", "components": [
+                                 {"id": 2, "type": "Game.Mission", "fields": )"
+                                 + missionFields + R"(},
+                                 {"id": 3, "type": ")"
+                                 + conditionType + R"(", "fields": )" + conditionFields
+                                 + "}]}]}");
+    }
+
+    // The mission `id` of level "Level" made from a condition template (as above), bound to its
+    // island link when the scene has an island, and started; kept as `conditionMission`.
+    MissionCondition& StartConditionMission(const std::string& id, const std::string& conditionType,
+                                            const std::string& conditionFields,
+                                            const std::string& missionFields = "{}") {
+        RegisterConditionTemplate("Level", id, conditionType, conditionFields, missionFields);
+        conditionMission = Mission::Create("Level", id, nullptr);
+        EXPECT_TRUE(conditionMission);
+        conditionMission->UpdateLink();
+        conditionMission->StartMission(false, false);
+        return *conditionMission->Condition();
+    }
+
+    // The started condition's mission stopped and destroyed.
+    void DestroyConditionMission() {
+        conditionMission->Condition()->DeInitialize();
+        Engine::Object::Destroy(conditionMission->SceneObject().Get());
+        StepFrame();
+    }
+
     // An island set (for level `level`) with a link per id; each link shows one preview, one
     // interactable, one unlocked and one mission object, named "<id>.<list>".
     Engine::Ref<IslandMissionsSet> AddIsland(const std::string& level,
@@ -294,6 +333,7 @@ protected:
     std::shared_ptr<RecordingServices> saveServices = std::make_shared<RecordingServices>();
     std::shared_ptr<RecordingProvider> provider = std::make_shared<RecordingProvider>();
     std::shared_ptr<GameSaveData> save;
+    Engine::Ref<Mission> conditionMission;
     // The island's link objects by name.
     std::map<std::string, Engine::Ref<Engine::SceneObject>> objects;
 

@@ -1,0 +1,141 @@
+#include "missions/conditions/event_counter_mission_conditions.h"
+
+#include <algorithm>
+
+#include "missions/guidance/island_gate.h"
+#include "missions/guidance/mission_target.h"
+#include "missions/guidance/nearest.h"
+#include "missions/guidance/nearest_selection.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/mission_services.h"
+#include "platform/runtime/saturating_math.h"
+#include "save/game_save_data.h"
+#include "world/location.h"
+
+namespace Game {
+
+void KillEnemiesMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _killed.Set(save, save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass enemyClass) {
+        OnEnemyKilled(type, enemyClass);
+    });
+}
+
+void KillEnemiesMissionCondition::OnEnemyKilled(AIEnemyType, AIEnemyClass) {
+    CountKill();
+}
+
+void KillEnemiesMissionCondition::CountKill() {
+    SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+}
+
+Engine::Transform* KillEnemiesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    if (_raidMission) {
+        return MissionTarget::HubPortalGate(false);
+    }
+    Engine::Transform* cave = Nearest::Cave();
+    return cave != nullptr ? cave : defaultTarget;
+}
+
+void KillArenaTypeEnemiesMissionCondition::OnEnemyKilled(AIEnemyType, AIEnemyClass) {
+    const auto location = Location::Instance();
+    if (location && location->LevelName() == _arenaType) {
+        CountKill();
+    }
+}
+
+void KillEnemyClassMissionCondition::OnEnemyKilled(AIEnemyType, AIEnemyClass enemyClass) {
+    if (enemyClass == _enemyClass) {
+        CountKill();
+    }
+}
+
+void KillEnemyTypeMissionCondition::OnEnemyKilled(AIEnemyType type, AIEnemyClass) {
+    if (type == _enemyType) {
+        CountKill();
+    }
+}
+
+void KillEnemyTypesMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _killed.Set(save, save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass) {
+        if (std::ranges::find(_enemyTypes, type) != _enemyTypes.end()) {
+            SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+        }
+    });
+}
+
+Engine::Transform*
+KillEnemyTypesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    const auto set = IslandMissionsSet::Instance();
+    if (_defaultCameraTarget || !set) {
+        return defaultTarget;
+    }
+    if (Engine::Transform* cave = NearestSelection::NearestToPlayer(
+            set->Caves(), [](const IslandCaveGate& gate) { return gate.IsOpened(); })) {
+        return cave;
+    }
+    return const_cast<Engine::Transform*>(NearestSelection::Player());
+}
+
+void LeaveIslandMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _trip.Set(save, save->TripWasMade, [this] { SetCurrentValue(1); });
+}
+
+void MakeTripMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    save->SetTutorialMakeTripID(MissionId());
+    SetCurrentValue(save->TutorialCompleteTripCounter());
+}
+
+void MakeTripMissionCondition::OnDeInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (save && save->IsMissionCompleted(MissionId())) {
+        save->SetTutorialMakeTripID("");
+    }
+}
+
+void TradePortOrderMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _completed.Set(save, save->TradePortOrderCompleted,
+                   [this] { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
+}
+
+Engine::Transform*
+TradePortOrderMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    Engine::Transform* point = MissionTarget::TryGetLink(OrderPointLink);
+    return point != nullptr ? point : defaultTarget;
+}
+
+Runtime::Event<AbilityAttackType>& AbilityAttackButton::AbilityAttackUsed() {
+    static Runtime::Event<AbilityAttackType> used;
+    return used;
+}
+
+void UseAbilityAttackMissionCondition::OnInitialize() {
+    _used.Set(AbilityAttackButton::AbilityAttackUsed(), [this](AbilityAttackType) {
+        SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+    });
+}
+
+Engine::UI::RectTransform* UseAbilityAttackMissionCondition::GetCameraFocusUI() {
+    return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::AbilityAttackButton);
+}
+
+}  // namespace Game

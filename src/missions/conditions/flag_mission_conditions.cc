@@ -1,0 +1,140 @@
+#include "missions/conditions/flag_mission_conditions.h"
+
+#include <algorithm>
+
+#include "missions/story/island_mission_link.h"
+#include "save/game_save_data.h"
+#include "save/home_containers.h"
+#include "settings/game_settings.h"
+#include "settings/home_settings.h"
+
+namespace Game {
+
+namespace {
+
+// The mission's default focus; without one, the first preview object of the mission's link.
+Engine::Transform* DefaultElsePreview(MissionCondition& condition,
+                                      Engine::Transform* defaultTarget) {
+    if (defaultTarget != nullptr) {
+        return defaultTarget;
+    }
+    IslandMissionLink* link = condition.Link();
+    return link != nullptr ? link->GetPreviewObject() : nullptr;
+}
+
+}  // namespace
+
+void RescuePrincessMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save || WasPerformed()) {
+        return;
+    }
+    Check();
+    _escaped.Set(save, save->PrincessEscaped, [this] { Check(); });
+}
+
+void RescuePrincessMissionCondition::Check() {
+    const auto save = GameSaveData::Instance();
+    if (save && save->PrincessWasEscaped()) {
+        SetCurrentValue(1);
+    }
+}
+
+Engine::Transform* RescuePrincessMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    return DefaultElsePreview(*this, defaultTarget);
+}
+
+void IslandNameFlagMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _shown.Set(save, save->HavenloftScreenWasShown, [this] { ForceComplete(); });
+}
+
+Engine::Transform* IslandNameFlagMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    Engine::Transform* flag = GetCameraFocusByMask("FlagStuff");
+    return flag != nullptr ? flag : defaultTarget;
+}
+
+void PlaceHomeProductMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    Check(true);
+    _placed.Set(save, save->HomeProductWasPlaced, [this](const std::string&) { Check(false); });
+}
+
+void PlaceHomeProductMissionCondition::Check(bool initial) {
+    if (_productId.empty()) {
+        if (!initial) {
+            SetCurrentValue(1);
+        }
+        return;
+    }
+    const auto save = GameSaveData::Instance();
+    bool placed = GameSettings::Get().GetHomePartEconomyDescriptor(_productId) == nullptr;
+    if (!placed && save) {
+        for (const auto& [type, room] : save->HomeRooms()) {
+            if (room != nullptr && room->InteriorObjects().contains(_productId)) {
+                placed = true;
+                break;
+            }
+        }
+    }
+    if (placed) {
+        SetCurrentValue(1);
+    }
+}
+
+void PurchaseHomeProductMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    save->SetHomeProductMissionActive(true);
+    Check(true);
+    _purchased.Set(save, save->HomeProductWasPurchased,
+                   [this](const std::string&) { Check(false); });
+}
+
+void PurchaseHomeProductMissionCondition::OnDeInitialize() {
+    _purchased.Reset();
+    if (const auto save = GameSaveData::Instance()) {
+        save->SetHomeProductMissionActive(false);
+    }
+}
+
+void PurchaseHomeProductMissionCondition::Check(bool initial) {
+    if (_productId.empty()) {
+        if (!initial) {
+            SetCurrentValue(1);
+        }
+        return;
+    }
+    const auto save = GameSaveData::Instance();
+    if (GameSettings::Get().GetHomePartContentDescriptor(_productId) == nullptr
+        || (save && save->WasHomeProductPurchased(_productId))) {
+        SetCurrentValue(1);
+    }
+}
+
+void PurchaseHomeStorePlaceMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (_productIds.empty()
+        || (save && std::ranges::any_of(_productIds, [&](const std::string& id) {
+                return save->IsProductPurchased(id);
+            }))) {
+        SetCurrentValue(1);
+    }
+}
+
+Engine::Transform* SetResourceMinesGradesLevelMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    return DefaultElsePreview(*this, defaultTarget);
+}
+
+}  // namespace Game

@@ -1,0 +1,55 @@
+#include "missions/conditions/play_lottery_mission_condition.h"
+
+#include "missions/story/mission_services.h"
+#include "platform/runtime/saturating_math.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+Runtime::Event<>& LotteryPlays::OnLotteryPlayClicked() {
+    static Runtime::Event<> clicked;
+    return clicked;
+}
+
+void LotteryPlays::RecordPlay(GameSaveData& save) {
+    save.SetCurrentLotteyCounter(save.HasLotteryMissionProgress()
+                                     ? Runtime::SafePlus(save.CurrentLotteyCounter(), 1)
+                                     : 0);
+    OnLotteryPlayClicked().Raise();
+}
+
+void PlayLotteryMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    if (!save->HasLotteryMissionProgress()) {
+        save->SetCurrentLotteyCounter(0);
+        save->SetHasLotteryMissionProgress(true);
+    }
+    if (save->CurrentLotteyCounter() < CurrentValue()) {
+        save->SetCurrentLotteyCounter(CurrentValue());
+    } else {
+        CheckPlays();
+    }
+    _played.Set(LotteryPlays::OnLotteryPlayClicked(), [this] { CheckPlays(); });
+}
+
+void PlayLotteryMissionCondition::CheckPlays() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    SetCurrentValue(save->CurrentLotteyCounter());
+    if (CurrentValue() >= TargetValue()) {
+        save->SetCurrentLotteyCounter(0);
+        save->SetHasLotteryMissionProgress(false);
+        SetCurrentValue(TargetValue());
+    }
+}
+
+Engine::UI::RectTransform* PlayLotteryMissionCondition::GetCameraFocusUI() {
+    return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::GameEventButton);
+}
+
+}  // namespace Game

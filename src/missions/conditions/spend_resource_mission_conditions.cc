@@ -1,0 +1,129 @@
+#include "missions/conditions/spend_resource_mission_conditions.h"
+
+#include "missions/guidance/nearest_selection.h"
+#include "missions/story/mission_services.h"
+#include "platform/runtime/saturating_math.h"
+#include "save/liquid_zone.h"
+#include "save/player_storage.h"
+
+namespace Game {
+
+namespace {
+
+// What a storage change of `type` spent: previous minus new for a decrease, else 0.
+int Spent(int count, int previous) {
+    return previous > count ? previous - count : 0;
+}
+
+}  // namespace
+
+std::string SpendAnyResourceMissionCondition::LiquidStorageId() const {
+    return PlayerStorage::GetLiquidStoreKey(_resourceType);
+}
+
+void SpendAnyResourceMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _updates.Subscribe(save,
+                       LiquidZone::IsLiquid(_resourceType)
+                           ? LiquidStorageId()
+                           : std::string(PlayerStorage::kPlayerStorageId),
+                       this, &SpendAnyResourceMissionCondition::OnResourceUpdated);
+}
+
+void SpendAnyResourceMissionCondition::OnResourceUpdated(ResourceType type, int count,
+                                                         int previous,
+                                                         const std::string& placement) {
+    if (type != _resourceType || (!placement.empty() && placement != _placement)) {
+        return;
+    }
+    if (const int spent = Spent(count, previous); spent > 0) {
+        SetCurrentValue(Runtime::SafePlus(CurrentValue(), spent));
+    }
+}
+
+void BaseSpendResourceMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _updates.Subscribe(save, std::string(PlayerStorage::kPlayerStorageId), this,
+                       &BaseSpendResourceMissionCondition::OnResourceUpdated);
+}
+
+void BaseSpendResourceMissionCondition::OnResourceUpdated(Game::ResourceType type, int count,
+                                                          int previous,
+                                                          const std::string& placement) {
+    const std::optional<Game::ResourceType> watched = ResourceType();
+    if (!watched || type != *watched || placement != Placement()) {
+        return;
+    }
+    if (const int spent = Spent(count, previous); spent > 0) {
+        SetCurrentValue(Runtime::SafePlus(CurrentValue(), spent));
+    }
+}
+
+std::optional<Game::ResourceType> SpendValentineKeyMissionCondition::ResourceType() const {
+    return MissionServices::Current().ActiveEventLotteryResource();
+}
+
+Engine::UI::RectTransform* SpendValentineKeyMissionCondition::GetCameraFocusUI() {
+    return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::GameEventButton);
+}
+
+Engine::Transform* TravelToLocationMissionCondition::GetCameraFocus(Engine::Transform*) {
+    MissionServices::Current().ShowFastTravelMapTip();
+    return const_cast<Engine::Transform*>(NearestSelection::Player());
+}
+
+Engine::UI::RectTransform* TravelToLocationMissionCondition::GetCameraFocusUI() {
+    return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::FastTravelButton);
+}
+
+int SellResourceSetMissionCondition::Total() const {
+    const auto save = GameSaveData::Instance();
+    int total = 0;
+    if (save) {
+        for (Game::ResourceType type : _resourceTypes) {
+            total = Runtime::SafePlus(
+                total, save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type));
+        }
+    }
+    return total;
+}
+
+void SellResourceSetMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save || Mission() == nullptr) {
+        return;
+    }
+    const int stored = save->GetMissionAdditionalStateValue(MissionId());
+    _total = stored >= 1 ? stored : Total();
+    _updates.Subscribe(save, std::string(PlayerStorage::kPlayerStorageId), this,
+                       &SellResourceSetMissionCondition::OnResourceUpdated);
+    Update();
+}
+
+void SellResourceSetMissionCondition::OnResourceUpdated(Game::ResourceType, int, int,
+                                                        const std::string&) {
+    Update();
+}
+
+void SellResourceSetMissionCondition::Update() {
+    const int total = Total();
+    if (IgnorePreviousReachedTarget()) {
+        if (total < _total) {
+            SetCurrentValue(Runtime::SafePlus(CurrentValue(), _total - total));
+        }
+    } else if (!UseCachedState()) {
+        SetCurrentValue(total);
+    }
+    _total = total;
+    if (const auto save = GameSaveData::Instance()) {
+        save->SetMissionAdditionalStateValue(MissionId(), total);
+    }
+}
+
+}  // namespace Game

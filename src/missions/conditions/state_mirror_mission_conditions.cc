@@ -1,0 +1,285 @@
+#include "missions/conditions/state_mirror_mission_conditions.h"
+
+#include <algorithm>
+
+#include "missions/guidance/mission_target.h"
+#include "missions/story/mission_services.h"
+#include "platform/runtime/saturating_math.h"
+#include "resources/equipment_item.h"
+#include "save/game_save_data.h"
+#include "settings/farm_settings.h"
+#include "settings/game_settings.h"
+#include "settings/inventory_settings.h"
+#include "settings/resource_factory_and_mine_settings.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game {
+
+void UpgradePlayerLevelMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    SetCurrentValue(save->PlayerXPLevel());
+    _updated.Set(save, save->PlayerLevelUpdated, [this](int level) { SetCurrentValue(level); });
+}
+
+Engine::Transform* UpgradePlayerLevelMissionCondition::GetCameraFocus(Engine::Transform*) {
+    return MissionTarget::HubPortalGate(false);
+}
+
+void SpecialArenaLevelMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    if (!UseCachedState()) {
+        SetCurrentValue(save->SpecialArenaLevelIndex());
+    }
+    _completed.Set(save, save->SpecialArenaCompleted, [this] {
+        if (UseCachedState()) {
+            SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+        } else if (const auto current = GameSaveData::Instance()) {
+            SetCurrentValue(current->SpecialArenaLevelIndex());
+        }
+    });
+}
+
+void SpecialArenaLevelMissionCondition::ForceComplete() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    save->SetSpecialArenaLevelIndex(
+        UseCachedState() ? Runtime::SafePlus(save->SpecialArenaLevelIndex(), TargetValue())
+                         : TargetValue());
+}
+
+Engine::Transform* SpecialArenaLevelMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    Engine::Transform* gate = MissionTarget::HubPortalGate(true);
+    return gate != nullptr ? gate : defaultTarget;
+}
+
+void PurchaseAnimalMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    if (TargetValue() >= GameSettings::Get().GetFarmSettings().GetMaxAnimalCount(_farmProductId)) {
+        ForceComplete();
+    }
+    SetCurrentValue(save->GetAnimalCount(_farmProductId));
+    _updated.Set(save, save->AnimalCountUpdated,
+                 [this](const std::string& farmId, std::int32_t count) {
+                     if (farmId == _farmProductId) {
+                         SetCurrentValue(count);
+                     }
+                 });
+}
+
+Engine::Transform* PurchaseAnimalMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    if (!_farmLooked) {
+        _farm = GetCameraFocusByName(_farmProductId);
+        _farmLooked = _farm != nullptr;
+    }
+    return _farm != nullptr ? _farm : defaultTarget;
+}
+
+void UpgradeEquipmentMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _upgraded.Set(save, save->EquipmentWasUpgraded,
+                  [this](const std::shared_ptr<EquipmentItem>&) { ForceComplete(); });
+}
+
+Engine::Transform* UpgradeEquipmentMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    Engine::Transform* armory = GetCameraFocusByName("Armory");
+    return armory != nullptr ? armory : defaultTarget;
+}
+
+void UpgradeLevelEquipmentMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    CheckInventoryMaxUpgradeLevel();
+    _upgraded.Set(save, save->EquipmentWasUpgraded,
+                  [this](const std::shared_ptr<EquipmentItem>& item) {
+                      if (item != nullptr) {
+                          OnEquipmentWasUpgraded(*item);
+                      }
+                  });
+}
+
+void UpgradeLevelEquipmentMissionCondition::CheckInventoryMaxUpgradeLevel() {
+    if (const auto save = GameSaveData::Instance()) {
+        SetCurrentValue(std::min(TargetValue(), save->GetInventoryMaxUpgradeLevel()));
+    }
+}
+
+void UpgradeLevelEquipmentMissionCondition::OnEquipmentWasUpgraded(
+    const EquipmentItem& upgradedItem) {
+    TakeItemLevel(upgradedItem);
+}
+
+void UpgradeLevelEquipmentMissionCondition::TakeItemLevel(const EquipmentItem& item) {
+    const int level = GameSettings::Get().InventorySettingsData().GetItemLevel(item);
+    if (level >= CurrentValue()) {
+        SetCurrentValue(std::min(level, TargetValue()));
+    }
+}
+
+Engine::UI::RectTransform* UpgradeLevelEquipmentMissionCondition::GetCameraFocusUI() {
+    return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::HeroButton);
+}
+
+void UpgradeLevelEquipmentTypesMissionCondition::CheckInventoryMaxUpgradeLevel() {
+    if (IgnorePreviousReachedTarget()) {
+        return;
+    }
+    if (const auto save = GameSaveData::Instance()) {
+        SetCurrentValue(std::min(TargetValue(), save->GetInventoryMaxUpgradeLevel(_types)));
+    }
+}
+
+void UpgradeLevelEquipmentTypesMissionCondition::OnEquipmentWasUpgraded(
+    const EquipmentItem& upgradedItem) {
+    if (IgnorePreviousReachedTarget()) {
+        SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+        return;
+    }
+    if (std::ranges::find(_types, GameSettings::Get().GetEquipmentType(upgradedItem.Id()))
+        != _types.end()) {
+        TakeItemLevel(upgradedItem);
+    }
+}
+
+void UpgradeHomeMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    Check();
+    _updated.Set(save, save->HomeXPUpdated, [this](int) { Check(); });
+}
+
+void UpgradeHomeMissionCondition::Check() {
+    const auto save = GameSaveData::Instance();
+    if (save && save->HomeXPLevel() >= _upgradeToLevel) {
+        SetCurrentValue(1);
+    }
+}
+
+Engine::Transform* UpgradeHomeMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    Engine::Transform* home = GetCameraFocusByName("Home");
+    return home != nullptr ? home : defaultTarget;
+}
+
+void UpgradeAnyDedicatedFactoryMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save || _initialized) {
+        return;
+    }
+    _initialized = true;
+    _save = save;
+    int highest = 0;
+    for (const auto& factory : GameSettings::Get().DedicatedFactories()) {
+        if (factory.UpgradeType() != _upgradeType) {
+            continue;
+        }
+        UpgradeLevelContainer& container =
+            save->GetUpgradeLevelContainer(factory.RecieverId(), _upgradeType);
+        highest = std::max(highest, static_cast<int>(container.LevelIndex()));
+        const auto subscription =
+            container.SubscribeLevelChanged([this](std::int32_t, bool changed) {
+                if (changed) {
+                    SetCurrentValue(TargetValue());
+                }
+            });
+        _containers.emplace_back(&container, subscription);
+    }
+    SetCurrentValue(highest);
+}
+
+void UpgradeAnyDedicatedFactoryMissionCondition::OnDeInitialize() {
+    if (!_save.expired()) {
+        for (const auto& [container, subscription] : _containers) {
+            container->UnsubscribeLevelChanged(subscription);
+        }
+    }
+    _containers.clear();
+    _save.reset();
+    _initialized = false;
+}
+
+void UpgradeAnyDedicatedFactoryMissionCondition::ForceComplete() {
+    if (!_containers.empty() && !_save.expired()) {
+        _containers.front().first->SetLevelIndex(TargetValue());
+    }
+}
+
+Engine::Transform* UpgradeAnyDedicatedFactoryMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    Engine::Transform* link = MissionTarget::TryGetLink(UpgradeLink);
+    return link != nullptr ? link : defaultTarget;
+}
+
+void UpgradeTradePortProductionMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _save = save;
+    _levelChanged = save->PortProduction().SubscribeLevelChanged(
+        [this](std::int32_t levelIndex, bool) { OnLevelChanged(levelIndex); });
+    _initialized = true;
+}
+
+void UpgradeTradePortProductionMissionCondition::OnDeInitialize() {
+    if (const auto save = _save.lock()) {
+        save->PortProduction().UnsubscribeLevelChanged(_levelChanged);
+    }
+    _save.reset();
+    _initialized = false;
+}
+
+void UpgradeTradePortProductionMissionCondition::OnLevelChanged(std::int32_t levelIndex) {
+    if (_initialized && levelIndex == TargetValue()) {
+        StartRoutine(CompleteAfterWaits(levelIndex));
+        return;
+    }
+    SetCurrentValue(levelIndex);
+}
+
+Engine::Routine UpgradeTradePortProductionMissionCondition::CompleteAfterWaits(
+    std::int32_t levelIndex) {
+    co_yield Engine::WaitForSeconds{_delay};
+    co_yield Engine::WaitUntil{[] {
+        const auto save = GameSaveData::Instance();
+        return save && save->TradePortInfoWasShown();
+    }};
+    co_yield Engine::WaitUntil{[] {
+        const auto camera = GameplayCamera::Instance();
+        return camera && camera->HasTarget();
+    }};
+    SetCurrentValue(levelIndex);
+}
+
+void UpgradeTradePortProductionMissionCondition::ForceComplete() {
+    if (const auto save = GameSaveData::Instance()) {
+        save->PortProduction().SetLevelIndex(TargetValue());
+    }
+}
+
+Engine::Transform* UpgradeTradePortProductionMissionCondition::GetCameraFocus(
+    Engine::Transform* defaultTarget) {
+    Engine::Transform* link = MissionTarget::TryGetLink(UpgradeLink);
+    return link != nullptr ? link : defaultTarget;
+}
+
+}  // namespace Game

@@ -1,0 +1,240 @@
+#pragma once
+
+// Missions whose value is a quantity the save keeps: the player's level, the special arena's
+// level, a farm's animals, equipment levels, the home's level, dedicated factory and trade-port
+// production levels. Each reads the quantity again at every start and follows the save's event
+// that changes it.
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "missions/conditions/save_record_mission_conditions.h"
+#include "platform/engine/routine.h"
+#include "resources/equipment_types.h"
+#include "settings/upgrade_type.h"
+
+namespace Game {
+
+class EquipmentItem;
+class UpgradeLevelContainer;
+
+class UpgradePlayerLevelMissionCondition final : public MissionCondition {
+public:
+    // The hub's portal gate, whatever the default.
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+protected:
+    void OnInitialize() override;
+
+    void OnDeInitialize() override { _updated.Reset(); }
+
+private:
+    SaveEventSubscription<int> _updated;
+};
+
+RUNTIME_TYPE_NAME(UpgradePlayerLevelMissionCondition, "Game.UpgradePlayerLevelMissionCondition")
+
+// Without a cached state the value is the save's special-arena level index; with one, each
+// completed arena level adds one.
+class SpecialArenaLevelMissionCondition final : public MissionCondition {
+public:
+    // Writes the save's index (which raises its event) instead of the value.
+    void ForceComplete() override;
+
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+protected:
+    void OnInitialize() override;
+
+    void OnDeInitialize() override { _completed.Reset(); }
+
+private:
+    SaveEventSubscription<> _completed;
+};
+
+RUNTIME_TYPE_NAME(SpecialArenaLevelMissionCondition, "Game.SpecialArenaLevelMissionCondition")
+
+// The animals of one farm; a target not below the farm's capacity completes at once.
+class PurchaseAnimalMissionCondition final : public MissionCondition {
+public:
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+    template <class Self = PurchaseAnimalMissionCondition>
+    static constexpr auto Fields() {
+        return std::tuple_cat(MissionCondition::Fields(),
+                              std::tuple{Runtime::Field("_farmProductId", &Self::_farmProductId)});
+    }
+
+protected:
+    void OnInitialize() override;
+
+    void OnDeInitialize() override { _updated.Reset(); }
+
+private:
+    std::string _farmProductId;
+    // Looked up once.
+    Engine::Transform* _farm = nullptr;
+    bool _farmLooked = false;
+    SaveEventSubscription<const std::string&, std::int32_t> _updated;
+};
+
+RUNTIME_TYPE_NAME(PurchaseAnimalMissionCondition, "Game.PurchaseAnimalMissionCondition")
+
+// Any equipment upgrade completes; points at the armory.
+class UpgradeEquipmentMissionCondition final : public MissionCondition {
+public:
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+protected:
+    void OnInitialize() override;
+
+    void OnDeInitialize() override { _upgraded.Reset(); }
+
+private:
+    SaveEventSubscription<const std::shared_ptr<EquipmentItem>&> _upgraded;
+};
+
+RUNTIME_TYPE_NAME(UpgradeEquipmentMissionCondition, "Game.UpgradeEquipmentMissionCondition")
+
+// The highest equipment level (at most the target); the HUD's hero button is pointed at.
+class UpgradeLevelEquipmentMissionCondition : public MissionCondition {
+public:
+    Engine::UI::RectTransform* GetCameraFocusUI() override;
+
+protected:
+    void OnInitialize() override;
+
+    void OnDeInitialize() override { _upgraded.Reset(); }
+
+    virtual void OnEquipmentWasUpgraded(const EquipmentItem& upgradedItem);
+    virtual void CheckInventoryMaxUpgradeLevel();
+
+    // The value follows an item that reached at least the present value, up to the target.
+    void TakeItemLevel(const EquipmentItem& item);
+
+private:
+    SaveEventSubscription<const std::shared_ptr<EquipmentItem>&> _upgraded;
+};
+
+RUNTIME_TYPE_NAME(UpgradeLevelEquipmentMissionCondition,
+                  "Game.UpgradeLevelEquipmentMissionCondition")
+
+// Only the listed equipment kinds; a mission that ignores earlier progress counts every upgrade
+// of any kind instead.
+class UpgradeLevelEquipmentTypesMissionCondition final
+    : public UpgradeLevelEquipmentMissionCondition {
+public:
+    template <class Self = UpgradeLevelEquipmentTypesMissionCondition>
+    static constexpr auto Fields() {
+        return std::tuple_cat(MissionCondition::Fields(),
+                              std::tuple{Runtime::Field("_types", &Self::_types)});
+    }
+
+protected:
+    void OnEquipmentWasUpgraded(const EquipmentItem& upgradedItem) override;
+    void CheckInventoryMaxUpgradeLevel() override;
+
+private:
+    std::vector<EquipmentItemType> _types;
+};
+
+RUNTIME_TYPE_NAME(UpgradeLevelEquipmentTypesMissionCondition,
+                  "Game.UpgradeLevelEquipmentTypesMissionCondition")
+
+// Performed once the home's level reaches `_upgradeToLevel`, which the card shows.
+class UpgradeHomeMissionCondition final : public MissionCondition {
+public:
+    static constexpr const char* UpgradeHomeMissionMask = "UpgradeHome";
+
+    int DescriptionTargetValue() const override { return _upgradeToLevel; }
+
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+    template <class Self = UpgradeHomeMissionCondition>
+    static constexpr auto Fields() {
+        return std::tuple_cat(MissionCondition::Fields(),
+                              std::tuple{Runtime::Field("_upgradeToLevel", &Self::_upgradeToLevel)});
+    }
+
+protected:
+    void OnInitialize() override;
+
+    void OnDeInitialize() override { _updated.Reset(); }
+
+private:
+    void Check();
+
+    int _upgradeToLevel = 1;
+    SaveEventSubscription<int> _updated;
+};
+
+RUNTIME_TYPE_NAME(UpgradeHomeMissionCondition, "Game.UpgradeHomeMissionCondition")
+
+// The levels of every dedicated factory of `UpgradeType` (the quest sets it): the highest at the
+// start, then any change completes. A second start before a stop binds nothing more.
+class UpgradeAnyDedicatedFactoryMissionCondition final : public MissionCondition {
+public:
+    static constexpr const char* UpgradeLink = "UpgradeDedicatedFactory";
+
+    Game::UpgradeType UpgradeType() const { return _upgradeType; }
+
+    void SetUpgradeType(Game::UpgradeType type) { _upgradeType = type; }
+
+    // The first factory's level set to the target; nothing without factories.
+    void ForceComplete() override;
+
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+protected:
+    void OnInitialize() override;
+    void OnDeInitialize() override;
+
+private:
+    Game::UpgradeType _upgradeType = Game::UpgradeType::PlayerPower;
+    // The save's containers, held while that save lives.
+    std::vector<std::pair<UpgradeLevelContainer*, Runtime::EventSubscription>> _containers;
+    std::weak_ptr<GameSaveData> _save;
+    bool _initialized = false;
+};
+
+RUNTIME_TYPE_NAME(UpgradeAnyDedicatedFactoryMissionCondition,
+                  "Game.UpgradeAnyDedicatedFactoryMissionCondition")
+
+// The trade port's production level index. Reaching the target is held back until `_delay`
+// seconds of game time passed, the trade port showed its own level change and the camera
+// follows a target again, so the completion does not cut into those.
+class UpgradeTradePortProductionMissionCondition final : public MissionCondition {
+public:
+    static constexpr const char* UpgradeLink = "UpgradeTradePort";
+
+    // Writes the target into the production level; the change then takes the road above.
+    void ForceComplete() override;
+
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+    template <class Self = UpgradeTradePortProductionMissionCondition>
+    static constexpr auto Fields() {
+        return std::tuple_cat(MissionCondition::Fields(),
+                              std::tuple{Runtime::Field("_delay", &Self::_delay)});
+    }
+
+protected:
+    void OnInitialize() override;
+    void OnDeInitialize() override;
+
+private:
+    void OnLevelChanged(std::int32_t levelIndex);
+    Engine::Routine CompleteAfterWaits(std::int32_t levelIndex);
+
+    float _delay = 1.0F;
+    bool _initialized = false;
+    Runtime::EventSubscription _levelChanged;
+    std::weak_ptr<GameSaveData> _save;
+};
+
+RUNTIME_TYPE_NAME(UpgradeTradePortProductionMissionCondition,
+                  "Game.UpgradeTradePortProductionMissionCondition")
+
+}  // namespace Game
