@@ -25,6 +25,12 @@ constexpr bool IsAscensionSphere(ResourceType type) {
     return type >= ResourceType::OrbUncommon && type <= ResourceType::OrbLegend;
 }
 
+// Sapphire, Emerald, Ruby and Crystal.
+constexpr bool IsGem(ResourceType type) {
+    return type == ResourceType::Sapphire || type == ResourceType::Emerald
+           || type == ResourceType::Ruby || type == ResourceType::Crystal;
+}
+
 // The rune of a weapon type (Hammer shares the Axe rune, Katana the Sword one); None for others.
 ResourceType ToRuneType(WeaponType type);
 

@@ -10,6 +10,7 @@
 #include "save/game_save_data.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
+#include "settings/resource_extensions.h"
 #include "world/location.h"
 
 namespace Game {
@@ -163,8 +164,7 @@ IslandMissionsSet::Requirements IslandMissionsSet::CalculateGemRequirements() co
     const auto addGems = [&requirements](const std::vector<ResourceSet>& sets) {
         for (const ResourceSet& set : sets) {
             const ResourceType type = set.Type();
-            if (type == ResourceType::Sapphire || type == ResourceType::Emerald
-                || type == ResourceType::Ruby || type == ResourceType::Crystal) {
+            if (ResourceExtensions::IsGem(type)) {
                 Merge(requirements, type, set.Count());
             }
         }

@@ -18,6 +18,8 @@
 #include "platform/engine/vector3.h"
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
+#include "settings/quest_settings.h"
+#include "settings/resource_hint_settings.h"
 #include "settings/upgrade_type.h"
 
 namespace Engine {
@@ -31,7 +33,16 @@ class RectTransform;
 namespace Game {
 
 class GameSessionAction;
+class IslandReceiver;
+struct ResourcesHintRequest;
+struct StoreSnapData;
 enum class OfferResourceType : std::int32_t;
+
+struct ActiveGameEventInfo {
+    std::string Id;
+    // The island the event's gates lead to.
+    std::string IslandName;
+};
 
 // The HUD elements of the island session that a mission can point at.
 enum class GameSessionCanvasKind {
@@ -176,6 +187,86 @@ public:
 
     // The lottery resource of the live event running now; none while no event runs.
     virtual std::optional<ResourceType> ActiveEventLotteryResource() { return std::nullopt; }
+
+    // The live event running now: its id and its island; none while no event runs.
+    virtual std::optional<ActiveGameEventInfo> ActiveGameEvent() { return std::nullopt; }
+
+    // The running live event's own answer to a shortage (its info or pass screen, its missions),
+    // as its settings say.
+    virtual void ShowActiveGameEventHint() {}
+
+    // The not-enough guidance's screens and alerts: a localization key shown for a few seconds,
+    // the store on a section, the resources-hint screen (closed with the picked hint, None
+    // without one), the harbour's resource info (closed with whether to focus the trade ship) and
+    // the quest info screen (closed with whether to point at the quest).
+    virtual void ShowMessage(const std::string& key, float seconds) {
+        (void)key;
+        (void)seconds;
+    }
+
+    virtual bool HasGameSession() { return false; }
+
+    virtual void ShowStore(const std::string& source, ActionInitiator initiator,
+                           const StoreSnapData& data) {
+        (void)source;
+        (void)initiator;
+        (void)data;
+    }
+
+    // The publisher lets the player buy.
+    virtual bool PurchasesEnabled() { return false; }
+
+    virtual void ShowResourcesHintScreen(const ResourcesHintRequest& request,
+                                         std::function<void(ResourcesHintScreenHintType)> closed) {
+        (void)request;
+        closed(ResourcesHintScreenHintType::None);
+    }
+
+    // The hint screen recommends fast travel over the ship.
+    virtual bool RecommendFastTravelInsteadShip() { return false; }
+
+    virtual void ShowHarbourResourceInfoScreen(std::function<void(bool focusOn)> closed) {
+        closed(false);
+    }
+
+    virtual void ShowQuestInfoScreen(
+        const std::string& titleKey, const std::string& descriptionKey,
+        const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+        std::function<void(bool focusOnQuest)> closed) {
+        (void)titleKey;
+        (void)descriptionKey;
+        (void)quest;
+        closed(false);
+    }
+
+    // The HUD turns to the quest's task card.
+    virtual void FocusOnAdditionalTaskCard() {}
+
+    // Tweens that belong to the island session carry this id; none without a session.
+    virtual void* GameSessionTweenId() { return nullptr; }
+
+    // The nearest world object of a hint kind whose objects the island catalogue does not list
+    // (factories, markets, mines, fishing places, emitters, offers, sellers, the trade ship's
+    // point, ...) for `resource`, or the one named `id`; none when there is none.
+    virtual Engine::Transform* FindHintTarget(ResourcesHintScreenHintType hint,
+                                              ResourceType resource, const std::string& id) {
+        (void)hint;
+        (void)resource;
+        (void)id;
+        return nullptr;
+    }
+
+    // The receiver that unlocks the first island factory making `resource`; none without one.
+    virtual IslandReceiver* FactoryLockReceiver(ResourceType resource) {
+        (void)resource;
+        return nullptr;
+    }
+
+    // The level gives the quest owner quests now; false while no level is loaded.
+    virtual bool IsQuestOwnerInPriority(const std::string& owner) {
+        (void)owner;
+        return false;
+    }
 };
 
 }  // namespace Game

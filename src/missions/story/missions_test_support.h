@@ -16,6 +16,7 @@
 
 #include "game/play/game_session_action_scheduler.h"
 #include "host/framework/loom_game_save_data.h"
+#include "missions/guidance/not_enough.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
@@ -25,6 +26,7 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -91,6 +93,84 @@ public:
     std::optional<ResourceType> lotteryResource;
 
     std::optional<ResourceType> ActiveEventLotteryResource() override { return lotteryResource; }
+
+    // The not-enough guidance: what it opened, and the answers the test gives.
+    bool gameSession = true;
+    bool purchasesEnabled = true;
+    bool recommendFastTravel = false;
+    std::optional<ActiveGameEventInfo> activeEvent;
+    std::map<ResourcesHintScreenHintType, Engine::Ref<Engine::SceneObject>> hintTargets;
+    Engine::Ref<IslandReceiver> factoryLockReceiver;
+    Engine::Ref<Engine::SceneObject> fastTravelButton;
+    std::optional<ResourcesHintRequest> hintRequest;
+    std::function<void(ResourcesHintScreenHintType)> closeHintScreen;
+    std::function<void(bool)> closeInfoScreen;
+    std::optional<GameSettings::QuestMissionDescriptor> infoScreenQuest;
+    std::map<std::string, bool> ownersInPriority;
+
+    void ShowMessage(const std::string& key, float seconds) override {
+        Record("ShowMessage " + key + " " + std::to_string(seconds).substr(0, 3));
+    }
+
+    bool HasGameSession() override { return gameSession; }
+
+    void ShowStore(const std::string& source, ActionInitiator, const StoreSnapData& data) override {
+        Record("ShowStore " + source + " " + std::to_string(static_cast<int>(data.Section)) + " "
+               + data.ContainerId + " " + std::to_string(data.RequiredAmount));
+    }
+
+    bool PurchasesEnabled() override { return purchasesEnabled; }
+
+    void ShowResourcesHintScreen(const ResourcesHintRequest& request,
+                                 std::function<void(ResourcesHintScreenHintType)> closed) override {
+        Record(std::string("ShowResourcesHintScreen") + (request.ShowStore ? " store" : ""));
+        hintRequest = request;
+        closeHintScreen = std::move(closed);
+    }
+
+    bool RecommendFastTravelInsteadShip() override { return recommendFastTravel; }
+
+    void ShowHarbourResourceInfoScreen(std::function<void(bool)> closed) override {
+        Record("ShowHarbourResourceInfoScreen");
+        closeInfoScreen = std::move(closed);
+    }
+
+    void ShowQuestInfoScreen(const std::string& titleKey, const std::string&,
+                             const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+                             std::function<void(bool)> closed) override {
+        Record("ShowQuestInfoScreen " + titleKey + " " + (quest ? quest->Id() : "none"));
+        infoScreenQuest = quest;
+        closeInfoScreen = std::move(closed);
+    }
+
+    void FocusOnAdditionalTaskCard() override { Record("FocusOnAdditionalTaskCard"); }
+
+    void ShowActiveGameEventHint() override { Record("ShowActiveGameEventHint"); }
+
+    std::optional<ActiveGameEventInfo> ActiveGameEvent() override { return activeEvent; }
+
+    Engine::Transform* FindHintTarget(ResourcesHintScreenHintType hint, ResourceType,
+                                      const std::string&) override {
+        const auto found = hintTargets.find(hint);
+        return found != hintTargets.end() && found->second ? &found->second->Transform()
+                                                           : nullptr;
+    }
+
+    IslandReceiver* FactoryLockReceiver(ResourceType) override {
+        return factoryLockReceiver.Get();
+    }
+
+    Engine::UI::RectTransform* GameSessionCanvas(GameSessionCanvasKind kind) override {
+        if (kind != GameSessionCanvasKind::FastTravelButton || !fastTravelButton) {
+            return nullptr;
+        }
+        return fastTravelButton->GetComponent<Engine::UI::RectTransform>().Get();
+    }
+
+    bool IsQuestOwnerInPriority(const std::string& owner) override {
+        const auto found = ownersInPriority.find(owner);
+        return found != ownersInPriority.end() && found->second;
+    }
 
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override {
         cards.push_back(data);
