@@ -17,8 +17,10 @@
 #include "buildings/upgrade_control_handler.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_element.h"
+#include "buildings/upgrade_list_screen.h"
 #include "buildings/upgrade_popup_tabs.h"
 #include "buildings/upgrade_popup_worker_name.h"
+#include "buildings/upgrade_quarry_screen_trigger.h"
 #include "buildings/upgrade_requirement_info.h"
 #include "buildings/upgrade_screen.h"
 #include "buildings/upgrade_screen_trigger.h"
@@ -60,6 +62,8 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<BuildingUpgradeViewFactory>();
     ComponentTypes::Register<UpgradeControlHandler>();
     ComponentTypes::Register<UpgradeScreenTrigger>();
+    ComponentTypes::Register<UpgradeQuarryScreenTrigger>();
+    ComponentTypes::Register<UpgradePopupSimpleName>();
     ComponentTypes::Register<ShopElement>();
     ComponentTypes::Register<GameResourceSellerTrigger>();
     ComponentTypes::Register<ExchangeElement>();

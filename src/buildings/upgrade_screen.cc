@@ -32,6 +32,15 @@ constexpr float kListPadding = 40;
 
 }  // namespace
 
+std::string UpgradeNameWithLevel(Game::UpgradeType type, const std::string& id, int levelIndex) {
+    const auto& localization = Loomwork::Localization::LocalizationService::Instance();
+    const UpgradeContentDescriptor* descriptor =
+        GameSettings::Get().GetUpgradeSettings().GetUpgradeContentDescriptor(type, id);
+    return (descriptor != nullptr ? localization.GetLocalizedString(descriptor->NameKey())
+                                  : std::string())
+           + " " + localization.GetLocalizedString("lv_short_2_key", levelIndex + 1);
+}
+
 void UpgradeScreen::Awake() {
     for (const auto& button : {_views.closeButton, _views.touchBlocker}) {
         if (button) {
@@ -205,14 +214,9 @@ void UpgradeScreen::UpdateCaption(int levelIndex) {
     if (!_activeHeader || !_activeHeader->TitleText()) {
         return;
     }
-    const auto& localization = Loomwork::Localization::LocalizationService::Instance();
-    const UpgradeContentDescriptor* descriptor =
-        GameSettings::Get().GetUpgradeSettings().GetUpgradeContentDescriptor(
-            _upgradeType, _views.upgradeElement ? _views.upgradeElement->Id() : std::string());
-    std::string caption =
-        (descriptor != nullptr ? localization.GetLocalizedString(descriptor->NameKey())
-                               : std::string())
-        + " " + localization.GetLocalizedString("lv_short_2_key", levelIndex + 1);
+    std::string caption = UpgradeNameWithLevel(
+        _upgradeType, _views.upgradeElement ? _views.upgradeElement->Id() : std::string(),
+        levelIndex);
     if (_screenType == UpgradeScreenTriggerType::TownHall) {
         caption = Runtime::CultureInfo::CurrentCulture()->ToUpper(caption);
     }

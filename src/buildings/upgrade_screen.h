@@ -65,6 +65,10 @@ private:
 
 class UpgradeScreen;
 
+// The localized name of the upgrade of (type, id) and the level `levelIndex + 1`:
+// "Sawmill Lv. 3"; the name is blank without a descriptor.
+std::string UpgradeNameWithLevel(Game::UpgradeType type, const std::string& id, int levelIndex);
+
 struct UpgradeScreenParameters {
     std::string Id;
     // None shows no main element.

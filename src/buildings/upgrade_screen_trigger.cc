@@ -62,7 +62,7 @@ void UpgradeScreenTrigger::OnBeginInteraction(ResourceCollector&) {
     _isInteracted = true;
     if (_useButton) {
         ShowButton();
-    } else if (!Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>()) {
+    } else if (!HasOpenScreen()) {
         ShowScreen();
     }
 }
@@ -89,6 +89,10 @@ void UpgradeScreenTrigger::ShowScreen() {
             self->OnScreenClosed();
         }
     });
+}
+
+bool UpgradeScreenTrigger::HasOpenScreen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>());
 }
 
 void UpgradeScreenTrigger::HideScreen() {

@@ -44,10 +44,13 @@ public:
 
     // Opens the upgrade screen with the kinds sorted, the unlocked ones first; the tab of the
     // list while the tutorial asks for one of them (kept until the next enable).
-    void ShowScreen();
+    virtual void ShowScreen();
 
-    // Closes an open upgrade screen.
-    void HideScreen();
+    // Closes the open screen of the trigger's kind, when there is one.
+    virtual void HideScreen();
+
+    // Whether the screen of the trigger's kind is open.
+    virtual bool HasOpenScreen() const;
 
     template <class Self = UpgradeScreenTrigger>
     static constexpr auto Fields() {
@@ -59,6 +62,9 @@ public:
     }
 
 protected:
+    // Reopens the button when the hero is still inside a place that uses one.
+    void OnScreenClosed();
+
     void OnEnable() override;
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
@@ -67,7 +73,6 @@ protected:
 private:
     void ShowButton();
     void HideButton();
-    void OnScreenClosed();
 
     UpgradeScreenTriggerType _type = UpgradeScreenTriggerType::Default;
     bool _useButton = false;

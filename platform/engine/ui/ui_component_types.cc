@@ -9,6 +9,7 @@
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/outline.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_particle.h"
 #include "platform/engine/ui/ui_text.h"
@@ -20,6 +21,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<CanvasGroup>();
     ComponentTypes::Register<Image>();
     ComponentTypes::Register<UIText>();
+    ComponentTypes::Register<RichTextLabel>();
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<LayoutGroup>();

@@ -1,0 +1,64 @@
+#include "buildings/upgrade_quarry_screen_trigger.h"
+
+#include <memory>
+
+#include "buildings/upgrade_list_screen.h"
+#include "save/game_save_data.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+std::string UpgradeQuarryScreenTrigger::GetBuildingName(UpgradeType type, const std::string& id) {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    return UpgradeNameWithLevel(type, id,
+                                save ? save->GetUpgradeLevelContainer(id, type).LevelIndex() : 0);
+}
+
+void UpgradeQuarryScreenTrigger::ShowScreen() {
+    UpgradeListScreen::Parameters parameters;
+    const std::string mainId = MainBuildingId();
+    const UpgradeType mainType = _buildingType;
+    parameters.MainUpgradeInfo = {
+        mainId, true, [mainType, mainId] { return GetBuildingName(mainType, mainId); }, {mainType}};
+    parameters.BonusUpgradeTextKey = _mainItemBonusUpgradeNameKey;
+    for (const WorkersInfo& info : _infos) {
+        if (!info.IsActive()) {
+            continue;
+        }
+        const std::string id = info.Id();
+        UpgradeListScreen::UpgradeInfo group{id, info._shouldShowName, {}, info._upgradeTypes};
+        if (info._isWorker) {
+            group.GetLocalizedText = [id] {
+                const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+                return save ? save->GetWorkerName(id) : std::string();
+            };
+        } else {
+            const UpgradeType first =
+                info._upgradeTypes.empty() ? UpgradeType::None : info._upgradeTypes.front();
+            group.GetLocalizedText = [first, id] {
+                return GetBuildingName(first, id);
+            };
+        }
+        parameters.AdditionalUpgradeInfo.push_back(std::move(group));
+    }
+    UpgradeListScreen::Show(std::move(parameters),
+                            [self = Engine::Ref<UpgradeQuarryScreenTrigger>::From(this)](
+                                const Loomwork::UI::UntypedScreenValue&) {
+                                if (self) {
+                                    self->OnScreenClosed();
+                                }
+                            });
+}
+
+void UpgradeQuarryScreenTrigger::HideScreen() {
+    if (Engine::Ref<UpgradeListScreen> screen =
+            Loomwork::UI::UIScreenLayout::FindScreen<UpgradeListScreen>()) {
+        screen->Close();
+    }
+}
+
+bool UpgradeQuarryScreenTrigger::HasOpenScreen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<UpgradeListScreen>());
+}
+
+}  // namespace Game
