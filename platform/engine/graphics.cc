@@ -47,11 +47,16 @@ std::vector<std::uint8_t> Scaled(const std::vector<std::uint8_t>& source, int so
     }
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width)
                                      * static_cast<std::size_t>(height));
+    // Every row takes its pixels from the same source columns.
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        columns[static_cast<std::size_t>(x)] = Nearest(x, width, sourceWidth);
+    }
     for (int y = 0; y < height; ++y) {
-        const int sy = Nearest(y, height, sourceHeight);
+        const std::uint8_t* row = &source[Index(0, Nearest(y, height, sourceHeight), sourceWidth)];
+        std::uint8_t* out = &pixels[Index(0, y, width)];
         for (int x = 0; x < width; ++x) {
-            pixels[Index(x, y, width)] =
-                source[Index(Nearest(x, width, sourceWidth), sy, sourceWidth)];
+            out[x] = row[columns[static_cast<std::size_t>(x)]];
         }
     }
     return pixels;
@@ -103,7 +108,9 @@ void Blit(const RenderTexture& source, RenderTexture& destination, const Materia
     std::vector<std::uint8_t>& pixels = destination.Pixels();
     for (int line = 0; line < lines; ++line) {
         const std::size_t first = alongX ? Index(0, line, width) : Index(line, 0, width);
-        const auto at = [&](int i) { return first + static_cast<std::size_t>(i) * step; };
+        const auto at = [&](int i) {
+            return first + static_cast<std::size_t>(i) * step;
+        };
         int sum = 0;
         for (int i = 0; i < std::min(radius, length - 1) + 1; ++i) {
             sum += copy[at(i)];
