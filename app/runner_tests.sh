@@ -150,13 +150,15 @@ GameRunner.PlaysAScriptedUpgrade)
     expect_log '"_delayedUpgrades": {}'
     ;;
 GameRunner.BuysALevelOnTheUpgradeScreen)
-    # The town hall's screen opens, its element pays the next level's price from the player's
-    # storage and the level, which waits for its timer, is applied once the timer is skipped.
+    # The hero walks into the town hall's zone, which opens its screen; the screen's element pays
+    # the next level's price from the player's storage and the level, which waits for its timer,
+    # is applied once the timer is skipped; walking out of the zone closes the screen.
     run_game --data "$data"
-    expect_log "Scripted upgrade screen: TownHall level 1 on the upgrade screen."
+    expect_log "Scripted upgrade screen: the hero walks into the town hall; TownHall level 1 on the upgrade screen."
     expect_log "Scripted upgrade screen: paid 60 WoodenPlank for the upgrade."
     expect_log "Scripted upgrade screen: paid 40 IronOre for the upgrade."
     expect_log "Scripted upgrade screen: TownHall reached level 2."
+    expect_log "Scripted upgrade screen: the hero leaves the town hall; the screen closes."
     ;;
 GameRunner.TravelsThroughTheIslandsGate)
     # The stand-in hero walks into the island's gate to Hub: the travel line, then Hub's own

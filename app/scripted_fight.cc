@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scripted_hero.h"
 #include "platform/engine/color.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
@@ -173,8 +174,8 @@ bool PlayScriptedFight() {
     const Runtime::EventSubscription swings =
         attack->AttackActionStarted.Add([] { Runtime::Console::Log("Fight: the hero swings."); });
 
-    // The training dummy, in the sword's reach (on its first arrival the hero does not walk
-    // before the player's first stick push).
+    // The training dummy, in the sword's reach of the standing hero, which attacks what is in
+    // its reach.
     const Engine::Vector3 start = hero->Transform().Position();
     auto dummy = Dummy(level, "TrainingDummy", start + hero->Transform().Forward() * 1.2f, 30);
     bool broken = false;
@@ -184,7 +185,10 @@ bool PlayScriptedFight() {
     });
     Runtime::Console::Log("Fight: a training dummy stands at "
                           + Place(dummy->Transform().Position()) + ", in the hero's reach.");
-    hero->Go({0, 0, 1}, 5);
+    if (!ScriptedHeroReady(*hero)) {
+        Runtime::Console::LogError("The hero did not stand up for the fight.");
+        return false;
+    }
     Engine::FrameLoop::RunUntil([&broken] { return broken; }, kMaxFightFrames, kFrameSeconds);
     attack->AttackActionStarted.Remove(swings);
     if (!broken) {

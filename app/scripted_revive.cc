@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scripted_hero.h"
 #include "buildings/healing_fountain.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
@@ -54,38 +55,6 @@ void RunFor(float seconds) {
     }
 }
 
-// The level's hero; none before the level created it.
-Engine::Ref<PlayerCharacter> Hero() {
-    const Engine::Ref<Location>& location = Location::Instance();
-    return location && location->PlayerCharacter()
-               ? location->PlayerCharacter().As<PlayerCharacter>()
-               : Engine::Ref<PlayerCharacter>();
-}
-
-// The run computes no gameplay values: a hero without health would count as dead. A hero in its
-// arrival pose rises first (its first move starts the rise).
-bool Ready(PlayerCharacter& hero) {
-    if (hero.Health()->InitialValue() <= 0) {
-        hero.Health()->SetParameters(100);
-    }
-    if (hero.NeedRiseUp()) {
-        hero.Go({0, 0, 1}, 0.1f);
-    }
-    return RunUntil([&hero] { return !hero.NeedRiseUp() && hero.Agent()->Enabled(); });
-}
-
-// Walks the hero in a straight line to `target`, then waits until it has arrived.
-bool WalkTo(PlayerCharacter& hero, const Engine::Vector3& target) {
-    Engine::Vector3 way = target - hero.Transform().Position();
-    way.y = 0;
-    hero.Go(way.Normalized(), way.Magnitude());
-    return RunUntil([&hero, target] {
-        Engine::Vector3 left = target - hero.Transform().Position();
-        left.y = 0;
-        return left.Magnitude() < 0.3f;
-    });
-}
-
 // A poison trap `offset` east of the hero: it hurts everyone standing in it, and poisons.
 void PlacePoisonTrap(const Engine::Vector3& at) {
     auto object =
@@ -133,8 +102,8 @@ void InstallScriptedRevive() {
 }
 
 bool PlayScriptedRevive() {
-    Engine::Ref<PlayerCharacter> hero = Hero();
-    if (!hero || !Ready(*hero)) {
+    Engine::Ref<PlayerCharacter> hero = ScriptedHero();
+    if (!hero || !ScriptedHeroReady(*hero)) {
         return Fail("found no standing hero on the island");
     }
     const Engine::Ref<Location> level = Location::Instance();
@@ -151,13 +120,14 @@ bool PlayScriptedRevive() {
     if (!RunUntil([&killed] { return killed; })) {
         return Fail("saw no end of the death");
     }
-    if (!RunUntil(
-            [&level] { return Location::Instance() && Location::Instance() != level && Hero(); })) {
+    if (!RunUntil([&level] {
+            return Location::Instance() && Location::Instance() != level && ScriptedHero();
+        })) {
         return Fail("saw no restarted level");
     }
-    hero = Hero();
+    hero = ScriptedHero();
     Log("the hero stands at " + Place(hero->Transform().Position()) + " in the restarted level.");
-    if (!Ready(*hero)) {
+    if (!ScriptedHeroReady(*hero)) {
         return Fail("saw the new hero never stand");
     }
 
@@ -168,7 +138,7 @@ bool PlayScriptedRevive() {
     hero->Health()->SetValue(hero->Health()->InitialValue() * 0.3f);
     Log("the hero, at " + std::to_string(static_cast<int>(hero->Health()->Value()))
         + " health, walks to the fountain at " + Place(fountain->Transform().Position()) + ".");
-    if (!WalkTo(*hero, fountain->Transform().Position())) {
+    if (!WalkScriptedHero(*hero, fountain->Transform().Position())) {
         return Fail("never reached the fountain");
     }
     if (!RunUntil([&fountain] { return fountain->Used(); })) {
@@ -189,7 +159,7 @@ bool PlayScriptedRevive() {
     if (!boat || !beach || !collector) {
         return Fail("found no boat, beach or collector on the shore");
     }
-    if (!WalkTo(*hero, beach->Transform().Position())) {
+    if (!WalkScriptedHero(*hero, beach->Transform().Position())) {
         return Fail("never reached the shore");
     }
     bool boarded = false;

@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/scripted_hero.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_screen.h"
+#include "buildings/upgrade_screen_trigger.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/physics/box_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas.h"
@@ -15,6 +18,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "player/player_character.h"
 #include "resources/resource_set.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
@@ -22,6 +26,7 @@
 #include "settings/upgrade_settings.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/location.h"
 
 namespace Game {
 
@@ -30,6 +35,8 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 600;
 constexpr UpgradeType kBuilding = UpgradeType::TownHall;
+// Where the town hall stands from the hero, on open ground south of the spawn point.
+const Engine::Vector3 kTownHallOffset{0, 0, -10};
 
 Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
     auto object = Engine::SceneObject::Create(name, parent);
@@ -99,6 +106,19 @@ public:
     }
 };
 
+// The town hall's upgrade zone: entering it opens the upgrade screen with the town hall's own
+// upgrade, leaving it closes the screen.
+void PlaceTownHall(const Engine::Vector3& at) {
+    auto object =
+        Engine::SceneObject::Create("TownHall", Location::Instance()->SceneObject()->Transform());
+    object->SetActive(false);
+    object->Transform().SetPosition(at);
+    object->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+    object->GetComponent<Engine::BoxCollider>()->SetSize({3, 2, 3});
+    object->AddComponent<UpgradeScreenTrigger>()->SetType(UpgradeScreenTriggerType::TownHall);
+    object->SetActive(true);
+}
+
 }  // namespace
 
 bool PlayScriptedUpgradeScreen() {
@@ -125,10 +145,18 @@ bool PlayScriptedUpgradeScreen() {
         }
     }
 
-    UpgradeScreen::Parameters parameters;
-    parameters.UpgradeType = kBuilding;
-    parameters.ScreenType = UpgradeScreenTriggerType::TownHall;
-    UpgradeScreen::Show(std::move(parameters));
+    // The hero walks into the town hall's zone, which opens the screen.
+    const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
+    if (!hero || !ScriptedHeroCollector() || !ScriptedHeroReady(*hero)) {
+        Runtime::Console::LogError("The scripted upgrade screen found no hero.");
+        return false;
+    }
+    const Engine::Vector3 start = hero->Transform().Position();
+    PlaceTownHall(start + kTownHallOffset);
+    if (!WalkScriptedHero(*hero, start + kTownHallOffset)) {
+        Runtime::Console::LogError("The hero did not reach the town hall.");
+        return false;
+    }
     Engine::Ref<UpgradeScreen> screen;
     Engine::FrameLoop::RunUntil(
         [&] {
@@ -137,11 +165,12 @@ bool PlayScriptedUpgradeScreen() {
         },
         kMaxFrames, kFrameSeconds);
     if (!screen || screen->Elements().empty()) {
-        Runtime::Console::LogError("The upgrade screen did not open.");
+        Runtime::Console::LogError("The town hall's zone did not open the upgrade screen.");
         return false;
     }
-    Runtime::Console::Log("Scripted upgrade screen: " + Runtime::EnumName(kBuilding) + " level "
-                          + std::to_string(level) + " on the upgrade screen.");
+    Runtime::Console::Log("Scripted upgrade screen: the hero walks into the town hall; "
+                          + Runtime::EnumName(kBuilding) + " level " + std::to_string(level)
+                          + " on the upgrade screen.");
 
     int applied = 0;
     const Runtime::EventSubscription subscription =
@@ -162,9 +191,6 @@ bool PlayScriptedUpgradeScreen() {
     }
     Engine::FrameLoop::RunUntil([&] { return applied > 0; }, kMaxFrames, kFrameSeconds);
     controller->UpgradeApplied.Remove(subscription);
-    screen->Close();
-    Engine::FrameLoop::RunUntil([] { return !UIScreenLayout::FindScreen<UpgradeScreen>(); },
-                                kMaxFrames, kFrameSeconds);
     if (applied == 0) {
         Runtime::Console::LogError("The upgrade screen applied no level.");
         return false;
@@ -172,6 +198,19 @@ bool PlayScriptedUpgradeScreen() {
     Runtime::Console::Log(
         "Scripted upgrade screen: " + Runtime::EnumName(kBuilding) + " reached level "
         + std::to_string(save->GetUpgradeLevelContainer("", kBuilding).LevelIndex() + 1) + ".");
+    // Walking back out of the zone closes the screen; the later steps start where this began.
+    if (!WalkScriptedHero(*hero, start)) {
+        Runtime::Console::LogError("The hero did not walk back from the town hall.");
+        return false;
+    }
+    Engine::FrameLoop::RunUntil([] { return !UIScreenLayout::FindScreen<UpgradeScreen>(); },
+                                kMaxFrames, kFrameSeconds);
+    if (UIScreenLayout::FindScreen<UpgradeScreen>()) {
+        Runtime::Console::LogError("Leaving the town hall did not close its upgrade screen.");
+        return false;
+    }
+    Runtime::Console::Log(
+        "Scripted upgrade screen: the hero leaves the town hall; the screen closes.");
     return true;
 }
 
