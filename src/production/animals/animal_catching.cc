@@ -1,0 +1,331 @@
+#include "production/animals/animal_catching.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/mathf.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/time.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/runtime/console.h"
+#include "production/animals/animal_services.h"
+#include "production/animals/farms.h"
+#include "production/production_services.h"
+#include "save/game_save_data.h"
+#include "world/custom_vfx_type.h"
+
+namespace Game {
+
+namespace {
+
+AIAnimalType AnimalTypeOf(const AnimalCatchTarget& target) {
+    return target.FarmAnimal().IsSet() ? target.FarmAnimal()->Type() : AIAnimalType::None;
+}
+
+}  // namespace
+
+// --- HoldingViewHandler
+
+bool HoldingViewHandler::IsAnimalCanBeCought(const AnimalCatchTarget& animal) const {
+    return animal.GetCatchingType() == CatchingType::SingleAnimal && _animalCatcher
+           && _animalCatcher->CoughtAnimals.empty();
+}
+
+void HoldingViewHandler::AddAnimalView(AnimalCatchTarget& animal) {
+    UpdateAnimation();
+    const AIAnimalType type = AnimalTypeOf(animal);
+    Engine::Ref<FakeAnimal> fake =
+        FakeAnimal::Create(type, _animalRoot ? &_animalRoot->Transform() : nullptr, &Transform());
+    if (_animalCatcher) {
+        _animalCatcher->CoughtAnimals.push_back({fake, animal.GetAnimalResourceType(), type});
+    }
+}
+
+void HoldingViewHandler::UpdateAnimation() {
+    if (_playerAnimator && _playerAnimator->SceneObject()->ActiveInHierarchy()) {
+        _playerAnimator->DoCharacterAction(CharacterAction::Holding);
+    }
+}
+
+void HoldingViewHandler::ResetView() {
+    if (!_animalCatcher) {
+        return;
+    }
+    for (const CoughtAnimal& carried : _animalCatcher->CoughtAnimals) {
+        if (carried.fakeAnimalScript) {
+            carried.fakeAnimalScript->Destroy();
+        }
+    }
+    _animalCatcher->CoughtAnimals.clear();
+}
+
+void HoldingViewHandler::RemoveCount(int /*count*/) {
+    if (_animalCatcher) {
+        _animalCatcher->SetDefaultState();
+    }
+}
+
+void HoldingViewHandler::SetRoot(Engine::Ref<Engine::SceneObject> root) {
+    _animalRoot = std::move(root);
+    if (!_animalCatcher || _animalCatcher->CoughtAnimals.empty()) {
+        return;
+    }
+    for (const CoughtAnimal& carried : _animalCatcher->CoughtAnimals) {
+        if (carried.fakeAnimalScript) {
+            carried.fakeAnimalScript->SetRoot(_animalRoot ? &_animalRoot->Transform() : nullptr);
+        }
+    }
+    UpdateAnimation();
+}
+
+// --- SackView and SackViewHandler
+
+void SackView::SetActive(bool value, ResourceType resourceType) {
+    SceneObject()->SetActive(value);
+    if (!value) {
+        return;
+    }
+    for (const Container& container : _containers) {
+        if (container._object) {
+            container._object->SetActive(container._type == resourceType);
+        }
+    }
+}
+
+void SackViewHandler::Awake() {
+    if (static_cast<int>(_chickens.size()) != _sackSpace) {
+        Runtime::Console::LogError(
+            "Animals meshes in sack count is different from _sackSpace.Add to list or chacnge "
+            "sackSpace");
+    }
+    ResetView();
+}
+
+void SackViewHandler::ResetView() {
+    if (_sack && _sack->ActiveSelf()) {
+        _sack->SetActive(false);
+    }
+}
+
+bool SackViewHandler::IsAnimalCanBeCought(const AnimalCatchTarget& animal) const {
+    return animal.GetCatchingType() == CatchingType::AnimalSack && _animalCatcher
+           && static_cast<int>(_animalCatcher->CoughtAnimals.size()) < _sackSpace;
+}
+
+void SackViewHandler::AddAnimalView(AnimalCatchTarget& animal) {
+    if (!_animalCatcher) {
+        return;
+    }
+    const int previous = static_cast<int>(_animalCatcher->CoughtAnimals.size());
+    _animalCatcher->CoughtAnimals.push_back(
+        {{}, animal.GetAnimalResourceType(), AnimalTypeOf(animal)});
+    HandleSackView(previous);
+    // Only switched off: the animal goes back to its pool and is handed out again.
+    animal.SceneObject()->SetActive(false);
+}
+
+void SackViewHandler::RemoveCount(int count) {
+    if (!_animalCatcher) {
+        return;
+    }
+    std::vector<CoughtAnimal>& carried = _animalCatcher->CoughtAnimals;
+    const int previous = static_cast<int>(carried.size());
+    carried.erase(carried.begin(), carried.begin() + std::clamp(count, 0, previous));
+    HandleSackView(previous);
+}
+
+void SackViewHandler::HandleSackView(int previousCount) {
+    Engine::Tweens::Kill(this);
+    const std::vector<CoughtAnimal>& carried = _animalCatcher->CoughtAnimals;
+    const int count = static_cast<int>(carried.size());
+    if (count == 0) {
+        _animalCatcher->SetDefaultState();
+    } else {
+        if (_sack) {
+            _sack->SetActive(true);
+        }
+        for (const Engine::Ref<SackView>& place : _chickens) {
+            if (place) {
+                place->SetActive(false, ResourceType::None);
+            }
+        }
+        for (int i = 0; i < count && i < static_cast<int>(_chickens.size()); ++i) {
+            if (_chickens[i]) {
+                _chickens[i]->SetActive(true, carried[i].resourceType);
+            }
+        }
+    }
+    const float space = _sackSpace > 0 ? static_cast<float>(_sackSpace) : 1.0f;
+    _value = std::clamp(static_cast<float>(previousCount) / space, 0.0f, MaxFill);
+    Engine::Tweens::To(
+        Engine::Ref<Engine::Object>(Engine::Ref<SackViewHandler>::From(this)),
+        [this] { return _value; }, [this](float value) { _value = value; },
+        std::clamp(static_cast<float>(count) / space, 0.0f, MaxFill), FillSeconds)
+        .SetId(this);
+}
+
+// --- PlayerAnimalCatcher
+
+void PlayerAnimalCatcher::Start() {
+    ResetCatchingState();
+    if (_resourceCollector) {
+        _resourceCollector->OnCollectingStarted.Add(this, &PlayerAnimalCatcher::HandleDrop);
+        _resourceCollector->EnterTheBoat.Add(this, &PlayerAnimalCatcher::HandleDrop);
+    }
+    if (_attack) {
+        _attack->AttackStarted.Add(this, &PlayerAnimalCatcher::HandleDrop);
+    }
+}
+
+void PlayerAnimalCatcher::OnDestroy() {
+    if (_resourceCollector.IsSet()) {
+        _resourceCollector->OnCollectingStarted.Remove(this, &PlayerAnimalCatcher::HandleDrop);
+        _resourceCollector->EnterTheBoat.Remove(this, &PlayerAnimalCatcher::HandleDrop);
+    }
+    if (_attack.IsSet()) {
+        _attack->AttackStarted.Remove(this, &PlayerAnimalCatcher::HandleDrop);
+    }
+}
+
+void PlayerAnimalCatcher::LateUpdate() {
+    _catingCooldownTimer -= Engine::Time::DeltaTime();
+}
+
+void PlayerAnimalCatcher::ResetCatchingState() {
+    _currentCatchingType = CatchingType::None;
+    CoughtAnimals.clear();
+    SetHoldingAnimal(false);
+}
+
+void PlayerAnimalCatcher::SetHoldingAnimal(bool value) {
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->SetIsHoldingAnimal(value);
+    }
+}
+
+bool PlayerAnimalCatcher::IsValid(AnimalCatchTarget& target) {
+    // One target at a time: while one is listed only it passes.
+    return Targets().empty()
+           || std::any_of(Targets().begin(), Targets().end(),
+                          [&](const Engine::Ref<AnimalCatchTarget>& listed) {
+                              return listed.Get() == &target;
+                          });
+}
+
+void PlayerAnimalCatcher::OnBeginInteraction(AnimalCatchTarget& target) {
+    const AIAnimalType type = AnimalTypeOf(target);
+    const BaseFarm* farm = BaseFarm::GetInstance(type);
+    if (farm == nullptr || !farm->HasActiveFactory()) {
+        AnimalServices::Current().ShowAnimalMessage(type);
+        return;
+    }
+    if (IsAnimalCanBeHunted(target) && target.IsReadyToCollect() && CatcherCanCollect()) {
+        target.BeginHunt(*this);
+    }
+}
+
+void PlayerAnimalCatcher::OnEndInteraction(AnimalCatchTarget& /*target*/) {
+    AnimalServices::Current().HideAnimalMessage();
+}
+
+bool PlayerAnimalCatcher::IsAnimalCanBeHunted(const AnimalCatchTarget& target) const {
+    return _currentViewHandler == nullptr || _currentViewHandler->IsAnimalCanBeCought(target);
+}
+
+float PlayerAnimalCatcher::FinishHunt(AnimalCatchTarget& target) {
+    if (_currentCatchingType == CatchingType::None) {
+        _currentCatchingType = target.GetCatchingType();
+        _currentViewHandler = nullptr;
+        if (_currentCatchingType == CatchingType::AnimalSack && _sackViewHandler) {
+            _currentViewHandler = _sackViewHandler.Get();
+        } else if (_currentCatchingType == CatchingType::SingleAnimal && _holdingViewHandler) {
+            _currentViewHandler = _holdingViewHandler.Get();
+        }
+    }
+    SetupCatch(target);
+    return 0.01f;
+}
+
+void PlayerAnimalCatcher::SetupCatch(AnimalCatchTarget& target) {
+    if (_tools) {
+        _tools->RemoveTool();
+    }
+    if (_currentViewHandler != nullptr) {
+        _currentViewHandler->AddAnimalView(target);
+    }
+    // The hero's speed reads the flag: carrying slows it.
+    SetHoldingAnimal(true);
+    if (_playerCharacter) {
+        _playerCharacter->UpdateMovementSpeed(false);
+    }
+}
+
+bool PlayerAnimalCatcher::IsCharacterHoldingAnimalOfType(ResourceType type) const {
+    return !CoughtAnimals.empty() && _currentCatchingType == CatchingType::SingleAnimal
+           && CoughtAnimals.front().resourceType == type;
+}
+
+bool PlayerAnimalCatcher::IsCharacterHoldingSackOfType(ResourceType type) const {
+    return !CoughtAnimals.empty() && _currentCatchingType == CatchingType::AnimalSack
+           && std::all_of(CoughtAnimals.begin(), CoughtAnimals.end(),
+                          [type](const CoughtAnimal& each) { return each.resourceType == type; });
+}
+
+void PlayerAnimalCatcher::SetDefaultState() {
+    if (_playerAnimator) {
+        _playerAnimator->DoCharacterAction(CharacterAction::Empty);
+    }
+    if (_tools) {
+        _tools->SelectDefaultTool();
+    }
+    IAnimalViewHandler* view = _currentViewHandler;
+    _currentViewHandler = nullptr;
+    if (view != nullptr) {
+        view->ResetView();
+    }
+    CoughtAnimals.clear();
+    _currentCatchingType = CatchingType::None;
+    // The flag first: the speed it decides is the empty-handed one now.
+    SetHoldingAnimal(false);
+    if (_playerCharacter) {
+        _playerCharacter->UpdateMovementSpeed(false);
+    }
+}
+
+void PlayerAnimalCatcher::SendCount(int count) {
+    if (_currentViewHandler != nullptr) {
+        _currentViewHandler->RemoveCount(count);
+    }
+}
+
+void PlayerAnimalCatcher::HandleDrop() {
+    if (_currentCatchingType == CatchingType::None) {
+        return;
+    }
+    _catingCooldownTimer = _catchingCooldownTime;
+    const Engine::Vector3 hero =
+        _playerCharacter ? _playerCharacter->Transform().Position() : Transform().Position();
+    const Engine::Ref<AIAnimalFactory>& factory = AIAnimalFactory::Instance();
+    const Engine::Ref<AnimalFarmManager>& manager = AnimalFarmManager::Instance();
+    for (const CoughtAnimal& carried : CoughtAnimals) {
+        const Engine::Ref<AIBaseAnimal> animal =
+            factory ? factory->Create(carried.aiAnimalType) : Engine::Ref<AIBaseAnimal>();
+        if (!animal) {
+            continue;
+        }
+        if (const Engine::Ref<GrowingAnimal> growing =
+                animal->SceneObject()->GetComponent<GrowingAnimal>()) {
+            growing->SetGrowResourceOnStart(true);
+        }
+        const Engine::Vector3 position =
+            manager ? manager->ClosestPointToFarm(carried.aiAnimalType, hero) : hero;
+        ProductionServices::Current().CreateVfx(CustomVfxType::FxFirePoof, position);
+        animal->Transform().SetPosition(position);
+        if (animal->Agent() && animal->Agent()->IsActiveAndEnabled()) {
+            animal->Agent()->Warp(position);
+        }
+    }
+    SetDefaultState();
+}
+
+}  // namespace Game

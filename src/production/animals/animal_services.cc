@@ -1,0 +1,26 @@
+#include "production/animals/animal_services.h"
+
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<AnimalServices>& Registered() {
+    static std::shared_ptr<AnimalServices> services;
+    return services;
+}
+
+}  // namespace
+
+AnimalServices& AnimalServices::Current() {
+    static AnimalServices absent;
+    const std::shared_ptr<AnimalServices>& services = Registered();
+    return services != nullptr ? *services : absent;
+}
+
+void AnimalServices::SetCurrent(std::shared_ptr<AnimalServices> services) {
+    Registered() = std::move(services);
+}
+
+}  // namespace Game
