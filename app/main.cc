@@ -16,6 +16,7 @@
 
 #include "app/command_line.h"
 #include "app/runner_clock.h"
+#include "app/scripted_animals.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_drops.h"
 #include "app/scripted_fight.h"
@@ -62,6 +63,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_component_types.h"
+#include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
 #include "production/workers/workers_component_types.h"
 #include "publisher/quill_kit.h"
@@ -354,6 +356,7 @@ int main(int argc, char** argv) {
     Game::RegisterPlayerComponentTypes();
     Game::RegisterProductionComponentTypes();
     Game::RegisterWorkersComponentTypes();
+    Game::RegisterAnimalsComponentTypes();
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::GameManagerServices::SetCurrent(std::make_shared<Game::IslandGameManagerServices>());
@@ -434,6 +437,7 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
+        (void)Game::PlayScriptedAnimals();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();

@@ -267,6 +267,20 @@ GameRunner.AnOrderStallAsksAndTheHeroDelivers)
     expect_log "$stall asks for 5 Wood, 5 Stone (order 2)."
     ! grep -qF "$stall asks for 5 Wood (order 1)." "$log" || fail "the next run asked for the first order again"
     ;;
+GameRunner.TheHeroShearsASheepOfTheFarm)
+    # The island's sheep farm spawns its bought sheep (each run buys one, which comes grown);
+    # the hero catches one and carries it into the shearing shed, which shears it and puts a
+    # sheep out again; the next run finds the sheep bought before.
+    run_game --data "$data"
+    expect_log "Animals: the sheep farm 'Level_SheepFarm' spawns its 0 bought sheep (0 out)."
+    expect_log "Animals: the run buys a sheep; 1 sheep are out."
+    expect_log "Animals: the hero catches a sheep and carries it to the shearing shed."
+    expect_log "Animals: the shearing shed's output holds 1 Wool."
+    expect_log "Animals: a sheep walks out of the shed again at (-15, 22)."
+    run_game --data "$data"
+    expect_log "Animals: the sheep farm 'Level_SheepFarm' spawns its 1 bought sheep (1 out)."
+    expect_log "Animals: the shearing shed's output holds 2 Wool."
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -221,6 +221,8 @@ protected:
     void OnKilled(const CharacterHealth::AttackerRef& attacker, bool respawn) override;
     Engine::Routine BehaviourRoutine() override;
 
+    void OnDestroy() override { _threats.clear(); }
+
 private:
     bool CanIdle() const;
     Engine::Routine Idle();

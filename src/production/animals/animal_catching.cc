@@ -185,6 +185,7 @@ void PlayerAnimalCatcher::OnDestroy() {
     if (_attack.IsSet()) {
         _attack->AttackStarted.Remove(this, &PlayerAnimalCatcher::HandleDrop);
     }
+    CoughtAnimals.clear();
 }
 
 void PlayerAnimalCatcher::LateUpdate() {

@@ -320,5 +320,53 @@ TEST_F(CatchingTest, EachFinishedBatchPutsOneAnimalOutAtTheFinishPoint) {
     }
 }
 
+TEST_F(CatchingTest, TheToggledObjectsShowFromABatchsStartToItsFinish) {
+    auto object = Engine::SceneObject::Create("Shed");
+    object->SetActive(false);
+    auto shed = object->AddComponent<StubBuilding>();
+    auto machine = Engine::SceneObject::Create("Machine", object->Transform());
+    object->AddComponent<AnimationObjectsFactoryToggle>()->SetAnimationToggleObjects({machine});
+    object->SetActive(true);
+    EXPECT_FALSE(machine->ActiveSelf());
+    shed->InvokeStartProcess();
+    EXPECT_TRUE(machine->ActiveSelf());
+    shed->InvokeFinishedProcess();
+    EXPECT_FALSE(machine->ActiveSelf());
+}
+
+TEST_F(CatchingTest, TheActorAskedToProduceWalksToItsPosePlaysAndOnlyThenLetsTheBuildingGoOn) {
+    auto object = Engine::SceneObject::Create("Fluffy");
+    object->SetActive(false);
+    object->Transform().SetPosition({0, 0, -30});
+    auto pen = Engine::SceneObject::Create("Pen")->AddComponent<Engine::BoxCollider>();
+    pen->Transform().SetPosition({0, 0, -30});
+    pen->SetSize({4, 0, 4});
+    auto producePose = Engine::SceneObject::Create("ProducePose");
+    producePose->Transform().SetPosition({6, 0, -30});
+    auto animator = object->AddComponent<CharacterAnimator>();
+    animator->SetDisableDirectionUpdate(true);
+    auto model =
+        Engine::SceneObject::Create("Model", object->Transform())->AddComponent<Engine::Animator>();
+    animator->ReplaceAnimator(model);
+    auto actor = object->AddComponent<AIFluffyFactoryActor>();
+    actor->SetParts(object->AddComponent<Engine::NavMeshAgent>(), animator, {}, producePose, pen);
+    object->SetActive(true);
+    Run(0.5);
+
+    bool done = false;
+    auto waiter = Engine::SceneObject::Create("Building")->AddComponent<StubBuilding>();
+    waiter->StartRoutine([](Engine::Routine action, bool& finished) -> Engine::Routine {
+        co_yield std::move(action);
+        finished = true;
+    }(actor->DoAction(ResourceProcessingFactoryAction::Process), done));
+    Run(3.5);  // 6 units at 2 a second, then the first of the 2 s
+    EXPECT_NEAR(object->Transform().Position().x, 6, 0.01f);
+    EXPECT_EQ(model->FiredTriggers(), std::vector<int>{Engine::Animator::StringToHash("Produce")});
+    EXPECT_FALSE(done);
+    Run(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(actor->Action(), ResourceProcessingFactoryAction::StopWork);
+}
+
 }  // namespace
 }  // namespace Game::Testing

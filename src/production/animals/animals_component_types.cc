@@ -35,6 +35,7 @@ void RegisterAnimalsComponentTypes() {
     ComponentTypes::Register<AnimalSackReciever>();
     ComponentTypes::Register<AnimationObjectsFactoryToggle>();
     ComponentTypes::Register<OnFactoryProcessedAnimalSpawn>();
+    ComponentTypes::Register<AIFluffyFactoryActor>();
     ComponentTypes::Register<AIResourceProcessingFarmAnimal>();
     ComponentTypes::Register<ResourceProcessingFarm>();
     ComponentTypes::Register<BirdPoint>();

@@ -122,7 +122,9 @@ protected:
             {"_type": "WildBoar", "_walkingSpeed": 0, "_runingSpeed": 3, "_arealRadius": 0,
              "_health": 10, "_threatRadius": 4},
             {"_type": "Rabbit", "_walkingSpeed": 0, "_runingSpeed": 2, "_arealRadius": 0,
-             "_health": 10, "_threatRadius": 30}]},
+             "_health": 10, "_threatRadius": 30},
+            {"_type": "Fluffy", "_walkingSpeed": 2, "_runingSpeed": 2, "_arealRadius": 0,
+             "_health": 10, "_threatRadius": 3}]},
             "_farmSettings": {"_sheepGrowingTime": 10, "_animalCatchCooldownTime": 2}})");
     }
 

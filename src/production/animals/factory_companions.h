@@ -7,15 +7,23 @@
 // - OnFactoryProcessedAnimalSpawn: every finished batch, whatever raised it, puts one farm animal
 //   out at the finish point; it regrows its resource and pulses through the catch cooldown first
 //   when it uses one.
+// - AIFluffyFactoryActor: an animal working in a building's pen. It wanders the pen while the
+//   building asks nothing; asked to eat or produce, it walks to the pose of that step, plays its
+//   trigger ("Eat", "Produce") for 2 s and wanders again, and only then does the building go on.
+//   It walks by moving its agent straight, without paths. A building's input step needs nothing
+//   of it and goes on at once.
 
 #include <tuple>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/physics/box_collider.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
+#include "player/character_animator.h"
 #include "production/base_processing_factory.h"
 #include "settings/ai_animal_type.h"
 
@@ -38,6 +46,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    void OnDestroy() override { _factory = {}; }
 
 private:
     void OnProcessingStart() { ToggleAnimationObjects(true); }
@@ -67,6 +77,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnDestroy() override { _factory = {}; }
+
 private:
     void OnProcessingFinish();
 
@@ -75,6 +87,58 @@ private:
     Engine::Ref<BaseProcessingFactory> _factory;
 };
 
+class AIFluffyFactoryActor final : public ResourceProcessingFactoryActor {
+public:
+    static constexpr float ActionSeconds = 2;
+
+    // Ends when the actor is back to wandering.
+    Engine::Routine DoAction(ResourceProcessingFactoryAction action) override;
+
+    ResourceProcessingFactoryAction Action() const { return _action; }
+
+    void SwitchToIdle() { _action = ResourceProcessingFactoryAction::StopWork; }
+
+    void SetParts(Engine::Ref<Engine::NavMeshAgent> agent, Engine::Ref<CharacterAnimator> animator,
+                  Engine::Ref<Engine::SceneObject> eatPose,
+                  Engine::Ref<Engine::SceneObject> producePose,
+                  Engine::Ref<Engine::BoxCollider> bounds) {
+        _agent = std::move(agent);
+        _animator = std::move(animator);
+        _eatPose = std::move(eatPose);
+        _producePose = std::move(producePose);
+        _bounds = std::move(bounds);
+    }
+
+    template <class Self = AIFluffyFactoryActor>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_agent", &Self::_agent), Field("_animator", &Self::_animator),
+                          Field("_eatPose", &Self::_eatPose),
+                          Field("_producePose", &Self::_producePose),
+                          Field("_bounds", &Self::_bounds)};
+    }
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool Is(ResourceProcessingFactoryAction action) const { return _action == action; }
+
+    Engine::Routine BehaviourRoutine();
+    Engine::Routine Idle();
+    Engine::Routine FactoryAction(Engine::Ref<Engine::SceneObject> pose, std::string_view trigger);
+    // Straight to `position` at the walking speed, then facing `direction`.
+    Engine::Routine MoveTo(Engine::Vector3 position, Engine::Vector3 direction);
+
+    Engine::Ref<Engine::NavMeshAgent> _agent;
+    Engine::Ref<CharacterAnimator> _animator;
+    Engine::Ref<Engine::SceneObject> _eatPose;
+    Engine::Ref<Engine::SceneObject> _producePose;
+    Engine::Ref<Engine::BoxCollider> _bounds;
+    ResourceProcessingFactoryAction _action = ResourceProcessingFactoryAction::StopWork;
+};
+
+RUNTIME_TYPE_NAME(AIFluffyFactoryActor, "Game.AIFluffyFactoryActor");
 RUNTIME_TYPE_NAME(AnimationObjectsFactoryToggle, "Game.AnimationObjectsFactoryToggle");
 RUNTIME_TYPE_NAME(OnFactoryProcessedAnimalSpawn, "Game.OnFactoryProcessedAnimalSpawn");
 

@@ -177,6 +177,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnDestroy() override { _healthBar = {}; }
+
 private:
     Engine::Routine PickGrowingType();
     Engine::Routine GrowWool();

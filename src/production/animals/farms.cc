@@ -28,11 +28,8 @@ bool BaseFarm::HasActiveFactory() const {
                        });
 }
 
-const Engine::Bounds& BaseFarm::Bounds() {
-    if (!_bounds) {
-        _bounds = _farmBounds ? _farmBounds->Bounds() : Engine::Bounds{};
-    }
-    return *_bounds;
+Engine::Bounds BaseFarm::Bounds() const {
+    return _farmBounds ? _farmBounds->Bounds() : Engine::Bounds{};
 }
 
 void BaseFarm::OnEnable() {
@@ -77,7 +74,7 @@ Engine::Ref<AIFarmAnimal> BaseFarm::SpawnAnimal(const Engine::Vector3& position,
 }
 
 Engine::Vector3 BaseFarm::RandomPointInHalfBounds() {
-    const Engine::Bounds& bounds = Bounds();
+    const Engine::Bounds bounds = Bounds();
     return AnimalFarmManager::GetRandomInBounds({bounds.center, bounds.extents * 0.5f});
 }
 

@@ -51,8 +51,9 @@ public:
     // At least one processing building is active in the scene.
     bool HasActiveFactory() const;
 
-    // The bounds of the farm's area (cached on first use); empty without one.
-    const Engine::Bounds& Bounds();
+    // The bounds of the farm's area, read each time (a collider not live yet reads as empty);
+    // empty without one.
+    Engine::Bounds Bounds() const;
 
     // Animals counted as present.
     int Spawned() const { return _spawned; }
@@ -65,10 +66,7 @@ public:
         _farmResourceReceiver = std::move(receiver);
     }
 
-    void SetFarmBounds(Engine::Ref<Engine::BoxCollider> bounds) {
-        _farmBounds = std::move(bounds);
-        _bounds.reset();
-    }
+    void SetFarmBounds(Engine::Ref<Engine::BoxCollider> bounds) { _farmBounds = std::move(bounds); }
 
     // A random point of the area shrunk to half its extents.
     Engine::Vector3 RandomPointInHalfBounds();
@@ -88,6 +86,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    void OnDestroy() override { _animals.clear(); }
+
     // Makes a farm animal of the farm's type and counts it.
     Engine::Ref<AIFarmAnimal> SpawnAnimal(const Engine::Vector3& position,
                                           bool growResourceOnStart);
@@ -99,7 +99,6 @@ private:
     std::vector<Engine::Ref<BaseProcessingFactory>> _farmProcessings;
     Engine::Ref<LimitedResourceReceiverBase> _farmResourceReceiver;
     Engine::Ref<Engine::BoxCollider> _farmBounds;
-    std::optional<Engine::Bounds> _bounds;
 
     int _spawned = 0;
     // The animals this farm made; those still out (active) count as present on enable.

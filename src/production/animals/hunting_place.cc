@@ -96,6 +96,11 @@ void Bird::OnDisable() {
     SetCurrentPoint({});
 }
 
+void Bird::OnDestroy() {
+    _currentPoint = {};
+    _threats.clear();
+}
+
 void Bird::OnAttacked(const CharacterHealth::AttackerRef& attacker, DamageSourceType /*type*/,
                       bool /*blocked*/) {
     _threats.push_back(attacker);
@@ -186,6 +191,8 @@ void HuntingPlace::OnDestroy() {
             animal->Killed.Remove(this, &HuntingPlace::OnAnimalKilled);
         }
     }
+    _birds.clear();
+    _animals.clear();
 }
 
 void HuntingPlace::OnBirdKilled(Bird& bird) {

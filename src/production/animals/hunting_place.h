@@ -106,6 +106,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnAttacked(const CharacterHealth::AttackerRef& attacker, DamageSourceType type,

@@ -56,6 +56,11 @@ void AIResourceProcessingFarmAnimal::OnDisable() {
     AIBaseAnimal::OnDisable();
 }
 
+void AIResourceProcessingFarmAnimal::OnDestroy() {
+    _farm = {};
+    _healthBar = {};
+}
+
 void AIResourceProcessingFarmAnimal::CreateHealthbar() {
     if (_healthBar) {
         return;

@@ -60,6 +60,7 @@ public:
 
 protected:
     void OnDisable() override;
+    void OnDestroy() override;
     Engine::Routine BehaviourRoutine() override;
     Engine::Vector3 LimitMoveTarget(const Engine::Vector3& target) override;
 
@@ -139,6 +140,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+    void OnDestroy() override { _animal = {}; }
 
 private:
     void OnIncomeChanged(ResourceType type, int amount, int previous, const std::string& placement);
