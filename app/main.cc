@@ -434,10 +434,12 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
         (void)Game::PlayScriptedOrderStall();
+        // Before the sawmill, whose leftover wood the farm's frames would otherwise turn into
+        // planks.
+        (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
-        (void)Game::PlayScriptedAnimals();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();

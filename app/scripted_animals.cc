@@ -57,12 +57,8 @@ Engine::Ref<AIFarmAnimal> ReadySheep() {
     return {};
 }
 
-// The hero's animal catcher and threat, made once on the level's hero.
+// The hero's animal catcher and threat, for this step.
 Engine::Ref<PlayerAnimalCatcher> HeroCatcher(PlayerCharacter& hero, ResourceCollector& collector) {
-    if (const auto existing = hero.SceneObject()->GetComponentsInChildren<PlayerAnimalCatcher>();
-        !existing.empty()) {
-        return existing.front();
-    }
     auto zone = Engine::SceneObject::Create("AnimalCatcher", hero.Transform());
     zone->SetActive(false);
     auto sphere = zone->AddComponent<Engine::SphereCollider>();
@@ -127,7 +123,23 @@ bool PlayScriptedAnimals() {
         return false;
     }
 
+    const Engine::Vector3 heroStart = hero->Transform().Position();
     const Engine::Ref<PlayerAnimalCatcher> catcher = HeroCatcher(*hero, *collector);
+
+    // The later steps find the hero where it stood, without the catcher.
+    struct Restore {
+        Engine::Ref<PlayerCharacter> hero;
+        Engine::Ref<PlayerAnimalCatcher> catcher;
+        Engine::Vector3 at;
+
+        ~Restore() {
+            Engine::Object::Destroy(catcher->SceneObject().Get());
+            Engine::Object::Destroy(
+                hero->SceneObject()->GetComponent<PlayerCharacterAnimalThreat>().Get());
+            hero->Warp(at);
+        }
+    } restore{hero, catcher, heroStart};
+
     Engine::FrameLoop::RunUntil([] { return false; }, 2, kFrameSeconds);
     // The hero follows the sheep until it has it (the catcher takes one animal at a time, and a
     // sheep still growing beside it would stand in the way).
