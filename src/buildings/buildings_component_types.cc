@@ -1,7 +1,15 @@
 #include "buildings/buildings_component_types.h"
 
 #include "buildings/exchange_elements.h"
+#include "buildings/gems_mine_upgrade_screen.h"
+#include "buildings/raid_hub_triggers.h"
+#include "buildings/screen_opening_triggers.h"
+#include "buildings/settlement_control_button.h"
+#include "buildings/track_player_enter_event_trigger.h"
+#include "buildings/trade_port_views.h"
 #include "buildings/healing_fountain.h"
+#include "buildings/locked_item_trigger.h"
+#include "buildings/monument_trigger.h"
 #include "buildings/orders_shop.h"
 #include "buildings/resource_emitter_time_skip_handler.h"
 #include "buildings/resource_seller.h"
@@ -88,6 +96,43 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<UnlimitedReceiverShopClient>();
     ComponentTypes::Register<UnlimitedReceiverShopMutatedAgent>();
     ComponentTypes::Register<UnlimitedReceiverOrdersShopController>();
+    ComponentTypes::Register<GemsMineUpgradeView>();
+    ComponentTypes::Register<GemsMineUpgradeTab>();
+    ComponentTypes::Register<TradePortUpgradeView>();
+    ComponentTypes::Register<TradePortShipView>();
+    ComponentTypes::Register<SettlementControlButton>();
+    ComponentTypes::Register<SettlementControlButtonFactory>();
+    ComponentTypes::Register<FlagNameScreenButton>();
+    ComponentTypes::Register<FlagNameScreenButtonFactory>();
+    ComponentTypes::Register<BlackMarketScreenTrigger>();
+    ComponentTypes::Register<ShopScreenTrigger>();
+    ComponentTypes::Register<ChangeScreenTrigger>();
+    ComponentTypes::Register<ExchangeScreenTrigger>();
+    ComponentTypes::Register<MonumentBlueprintScreenTrigger>();
+    ComponentTypes::Register<TradePortUpgradeScreenTrigger>();
+    ComponentTypes::Register<UpgradeEquipmentScreenTrigger>();
+    ComponentTypes::Register<UpgradeHomeScteenTrigger>();
+    ComponentTypes::Register<HavenloftScreenTrigger>();
+    ComponentTypes::Register<SettlementLibraryTrigger>();
+    ComponentTypes::Register<ClanSettlementBuildingTrigger>();
+    ComponentTypes::Register<SettlementMuseumTrigger>();
+    ComponentTypes::Register<ResearchLabBlueprint>();
+    ComponentTypes::Register<SettlementResearchLabTrigger>();
+    ComponentTypes::Register<GlyphSelectionScreenTrigger>();
+    ComponentTypes::Register<HeroRaidPortalEnteringScreenTrigger>();
+    ComponentTypes::Register<HeroRaidInfoScreenTrigger>();
+    ComponentTypes::Register<ItemAscensionScreenTrigger>();
+    ComponentTypes::Register<ItemDescensionScreenTrigger>();
+    ComponentTypes::Register<SphereRebornScreenTrigger>();
+    ComponentTypes::Register<SpheresMergeScreenTrigger>();
+    ComponentTypes::Register<SpheresStoreScreenTrigger>();
+    ComponentTypes::Register<RaidHealShopScreenTrigger>();
+    ComponentTypes::Register<RaidOrbsShardsShopScreenTrigger>();
+    ComponentTypes::Register<LockedItemPopup>();
+    ComponentTypes::Register<LockedItemPopupFactory>();
+    ComponentTypes::Register<LockedItemTrigger>();
+    ComponentTypes::Register<MonumentTrigger>();
+    ComponentTypes::Register<TrackPlayerEnterEventTrigger>();
 }
 
 }  // namespace Game

@@ -1,0 +1,214 @@
+#pragma once
+
+// The screen of the island's four gem mines (Sapphire, Emerald, Ruby, Crystal). For the chosen
+// mine it shows its three upgrade lines, the countdown to its next yield with a ring, a button
+// that opens the skip-time screen over that countdown and, in the overview, a search button that
+// points the camera at the mine.
+// - Overview (no input, or Resource None; placement "library"): one tab per mine, Crystal first;
+//   the search button shows while the mine's countdown is over. A full skip gives nothing here.
+// - Single mine (the mine's type; placement "rare_gems_upgrade_screen"): no tabs, no search; a
+//   full skip moves the mine's stored yield to the player and shows the loot screen.
+// The countdown is painted once a second of game time; a mine that is not working (its storage
+// is full or it is switched off) or not unlocked reads "00:00". Input's OnClosed hears, when the
+// screen closes, whether the last skip made there ended the countdown.
+//
+//     GemsMineUpgradeScreen::Show(GemsMineUpgradeScreen::Input{.Resource = ResourceType::Ruby});
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "buildings/gems_mine_upgrade_view.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/time_span.h"
+#include "platform/runtime/type_info.h"
+#include "production/special_resource_mine.h"
+#include "resources/resource_type.h"
+#include "ui/screens/ui_screen.h"
+#include "ui/widgets/localization/localized_text_module.h"
+
+namespace Game {
+
+class ResourceMineContainer;
+
+// A mine's tab in the overview; a tab whose mine upgrade is not unlocked takes no presses.
+class GemsMineUpgradeTab final : public Engine::Behaviour {
+public:
+    Runtime::Event<Game::ResourceType> TabWasPressed;
+
+    Game::ResourceType Type() const { return _type; }
+
+    void SetType(Game::ResourceType type) { _type = type; }
+
+    void SetParts(Engine::Ref<Engine::UI::Button> button, Engine::Ref<Engine::UI::Image> icon);
+
+    const Engine::Ref<Engine::UI::Button>& Button() const { return _button; }
+
+    bool IsActive() const { return _isActive; }
+
+    // Raised up to the row's line while active, down at the start height otherwise.
+    void ActiveState(bool active);
+
+    template <class Self = GemsMineUpgradeTab>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_type", &Self::_type), Field("_button", &Self::_button),
+                          Field("_icon", &Self::_icon), Field("_startHeight", &Self::_startHeight)};
+    }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void Bind();
+
+    Game::ResourceType _type = Game::ResourceType::None;
+    Engine::Ref<Engine::UI::Button> _button;
+    Engine::Ref<Engine::UI::Image> _icon;
+    float _startHeight = -12;
+    bool _isActive = false;
+    Runtime::EventSubscription _click{};
+};
+
+struct GemsMineUpgradeScreenInput {
+    // None selects the overview.
+    ResourceType Resource = ResourceType::None;
+    // The full-skip flag, just before the screen closes.
+    std::function<void(bool)> OnClosed = {};
+};
+
+class GemsMineUpgradeScreen final
+    : public Loomwork::UI::UIScreen<GemsMineUpgradeScreen, GemsMineUpgradeScreenInput> {
+public:
+    using Input = GemsMineUpgradeScreenInput;
+
+    static constexpr const char* LibraryPlacement = "library";
+    static constexpr const char* SingleMinePlacement = "rare_gems_upgrade_screen";
+
+    // A mine type's model on the screen.
+    struct MineModel {
+        ResourceType type = ResourceType::None;
+        Engine::Ref<Engine::SceneObject> model;
+    };
+
+    // The views of the screen's scene; each may be missing. The first three lines are the
+    // production, speed and capacity lines.
+    struct Views {
+        Engine::Ref<Engine::UI::Image> shade;
+        Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
+        Engine::Ref<Engine::SceneObject> timerTitle;
+        Engine::Ref<Engine::SceneObject> timerReadyTitle;
+        std::vector<Engine::Ref<GemsMineUpgradeTab>> tabs;
+        std::vector<Engine::Ref<GemsMineUpgradeView>> lines;
+        std::vector<MineModel> models;
+        Engine::Ref<Engine::SceneObject> tabButtonsRoot;
+        Engine::Ref<Engine::UI::Button> closeButton;
+        Engine::Ref<Engine::UI::Button> touchBlocker;
+        Engine::Ref<Engine::UI::Button> skipButton;
+        Engine::Ref<Engine::UI::Button> searchButton;
+        Engine::Ref<Engine::UI::Image> timerFillImage;
+        std::vector<Engine::Ref<Engine::UI::UIText>> timerSymbols;
+        Engine::Ref<Engine::UI::UIText> hoursText;
+        Engine::Ref<Engine::UI::UIText> minutesText;
+        Engine::Ref<Engine::UI::Image> progressIcon;
+        Engine::Ref<Loomwork::Localization::LocalizedTextModule> skipTimeHeader;
+    };
+
+    void SetViews(Views views) { _views = std::move(views); }
+
+    ResourceType GemsMineUpgradeType() const { return _selected; }
+
+    // Selects a mine type (also what the tabs do).
+    void TabButton(ResourceType type);
+
+    const std::string& Placement() const { return _placement; }
+
+    bool IsInLibrary() const { return _inLibrary; }
+
+    // The flag OnClosed will hear: whether the last skip ended the countdown.
+    bool FullTimeSkipped() const { return _fullTimeSkipped; }
+
+    bool IsSkipButtonVisible() const { return _skipButtonVisible; }
+
+    bool IsSearchButtonVisible() const { return _searchButtonVisible; }
+
+    // The countdown as painted: its text, ring and whether it reads ready.
+    const std::string& TimerText() const { return _timerText; }
+
+    float RingFill() const { return _ringFill; }
+
+    // Opens the skip-time screen over the selected mine's countdown.
+    void OnSkipButtonClicked();
+
+    // The skip placement of a mine type: "rare_gems_skip_ruby_timer" for Ruby.
+    static std::string SkipPlacement(ResourceType type);
+
+    // The animated close; OnClosed runs just before the framework closes the screen.
+    void Close(const Loomwork::UI::UntypedScreenValue& result) override;
+
+    void Close() { Close(nullptr); }
+
+    void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
+
+protected:
+    void Awake() override;
+    void OnLoaded(const Input& input) override;
+    void OnDestroy() override;
+
+private:
+    void UpdatePage();
+    void OnSomethingPurchased(GemsMineUpgradeView& source);
+    void ShowSkipHeader();
+    // The selected mine's container and mine while both are known.
+    ResourceMineContainer* SelectedContainer() const;
+    SpecialResourceMine* SelectedMine() const;
+    // Time left of (elapsed, interval): the interval less the clamped elapsed time.
+    void PaintCountdown(double elapsed, double interval);
+    void PaintSelectedCountdown();
+    void UpdateButtonsState(bool timeLeft);
+    void SetButtonShown(const Engine::Ref<Engine::UI::Button>& button, bool& visible, bool shown);
+    void StartTimerTick();
+    void StopTimerTick();
+    Engine::Routine UpdateTimer();
+    void OnStartSearch(bool shown);
+    void OnFinishSearch(bool shown);
+    void OnSkipScreenClosed(bool fullySkipped);
+    void DoProcessTimeSkip(double from, double to, double interval);
+    void TryGiveLoot(int amount);
+
+    Views _views;
+    Input _input;
+    ResourceType _selected = ResourceType::None;
+    std::string _placement = LibraryPlacement;
+    bool _inLibrary = true;
+    // The island's gem mines by type (a later one of a type wins); their timers are looked up
+    // in the save when used.
+    std::map<ResourceType, Engine::Ref<SpecialResourceMine>> _mines;
+    bool _searchButtonVisible = false;
+    bool _skipButtonVisible = false;
+    bool _closing = false;
+    bool _fullTimeSkipped = false;
+    double _oldTimer = 0;
+    float _animatedElapsed = 0;
+    std::string _timerText;
+    float _ringFill = 0;
+    Engine::RoutineHandle _timerRoutine;
+    std::vector<Runtime::EventSubscription> _subscriptions;
+};
+
+RUNTIME_TYPE_NAME(GemsMineUpgradeTab, "Game.GemsMineUpgradeTab");
+RUNTIME_TYPE_NAME(GemsMineUpgradeScreen, "Game.GemsMineUpgradeScreen");
+
+}  // namespace Game

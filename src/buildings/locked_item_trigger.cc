@@ -1,0 +1,112 @@
+#include "buildings/locked_item_trigger.h"
+
+#include <utility>
+
+#include "platform/engine/tween/tweens.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+Engine::Ref<LockedItemPopup> LockedItemPopup::Create(Engine::Ref<Engine::SceneObject> anchor,
+                                                     const std::string& descriptionKey,
+                                                     const std::string& sourceName,
+                                                     const std::string& itemId) {
+    const Engine::Ref<LockedItemPopupFactory>& factory = LockedItemPopupFactory::Instance();
+    if (!factory) {
+        return {};
+    }
+    Engine::Ref<LockedItemPopup> popup = factory->Create();
+    popup->_descriptionKey = descriptionKey;
+    popup->_sourceName = sourceName;
+    popup->_itemId = itemId;
+    if (popup->_sourceText) {
+        popup->_sourceText->SetText(sourceName);
+    }
+    popup->Initialize(std::move(anchor));
+    return popup;
+}
+
+void LockedItemTrigger::Awake() {
+    BuildingScreens& screens = BuildingScreens::Current();
+    if (screens.IsRewardsSynced()) {
+        Sync();
+        return;
+    }
+    SceneObject()->SetActive(false);
+    _synced = screens.RewardsSynced.Add([this] { Sync(); });
+}
+
+void LockedItemTrigger::Sync() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<IRewardSource> source = BuildingScreens::Current().RewardSourceFor(_itemId);
+    if (!source || !save || save->IsProductBlueprintPurchased(_itemId)) {
+        SceneObject()->SetActive(false);
+        return;
+    }
+    Unsubscribe();
+    _itemLockSource = std::move(source);
+    _save = save;
+    _stateChanged = _itemLockSource->StateChanged.Add([this] {
+        UpdateActivity();
+        if (!_itemLockSource->IsActive()) {
+            HidePopup();
+        }
+    });
+    _blueprintPurchased = save->BlueprintPurchased.Add(
+        [this](const std::string& id) { OnBlueprintPurchased(id); });
+    UpdateActivity();
+}
+
+void LockedItemTrigger::UpdateActivity() {
+    const std::shared_ptr<GameSaveData> save = _save.lock();
+    SceneObject()->SetActive(_itemLockSource && _itemLockSource->IsActive() && save
+                             && !save->IsProductBlueprintPurchased(_itemId));
+}
+
+void LockedItemTrigger::OnBlueprintPurchased(const std::string& id) {
+    if (id != _itemId) {
+        return;
+    }
+    UpdateActivity();
+    HidePopup();
+}
+
+void LockedItemTrigger::OnBeginInteraction(ResourceCollector&) {
+    if (_lockedItemPopup || !_itemLockSource) {
+        return;
+    }
+    _lockedItemPopup =
+        LockedItemPopup::Create(_anchor ? _anchor : SceneObject(), _descriptionKey,
+                                _itemLockSource->SourceLocalizedName(), _itemId);
+}
+
+void LockedItemTrigger::OnEndInteraction(ResourceCollector&) { HidePopup(); }
+
+void LockedItemTrigger::HidePopup() {
+    if (!_lockedItemPopup) {
+        return;
+    }
+    Engine::Tweens::Kill(this);
+    Engine::Tweens::Kill(_lockedItemPopup.Get());
+    _lockedItemPopup->Hide();
+    _lockedItemPopup = {};
+}
+
+void LockedItemTrigger::Unsubscribe() {
+    if (_itemLockSource) {
+        _itemLockSource->StateChanged.Remove(_stateChanged);
+    }
+    if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
+        save->BlueprintPurchased.Remove(_blueprintPurchased);
+    }
+    _stateChanged = {};
+    _blueprintPurchased = {};
+}
+
+void LockedItemTrigger::OnDestroy() {
+    BuildingScreens::Current().RewardsSynced.Remove(_synced);
+    Unsubscribe();
+    ResourceCollectorTrigger::OnDestroy();
+}
+
+}  // namespace Game

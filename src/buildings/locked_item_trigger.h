@@ -1,0 +1,106 @@
+#pragma once
+
+// A world item locked behind a reward source (a live event, an offer, a pass):
+// - LockedItemTrigger: hidden until the rewards handler has synced, then shown exactly while the
+//   item's source is active and its blueprint is not bought (for good once it is); while the hero
+//   stands there a popup names the source.
+// - LockedItemPopup: that popup, with the item's description and the source's name.
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "buildings/base_popup.h"
+#include "buildings/building_screens.h"
+#include "content/factories/factory.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_collector_trigger.h"
+
+namespace Game {
+
+class GameSaveData;
+
+class LockedItemPopup final : public BasePopup<LockedItemPopup> {
+public:
+    // A shown popup from the scene's factory over `anchor`; none without a factory.
+    static Engine::Ref<LockedItemPopup> Create(Engine::Ref<Engine::SceneObject> anchor,
+                                               const std::string& descriptionKey,
+                                               const std::string& sourceName,
+                                               const std::string& itemId);
+
+    const std::string& DescriptionKey() const { return _descriptionKey; }
+
+    const std::string& SourceName() const { return _sourceName; }
+
+    const std::string& ItemId() const { return _itemId; }
+
+    void SetSourceText(Engine::Ref<Engine::UI::UIText> text) { _sourceText = std::move(text); }
+
+    template <class Self = LockedItemPopup>
+    static constexpr auto Fields() {
+        return std::tuple_cat(WorldPopup::Fields<Self>(),
+                              std::tuple{Runtime::Field("_sourceText", &Self::_sourceText)});
+    }
+
+private:
+    Engine::Ref<Engine::UI::UIText> _sourceText;
+    std::string _descriptionKey;
+    std::string _sourceName;
+    std::string _itemId;
+};
+
+class LockedItemPopupFactory final : public Factory<LockedItemPopupFactory, LockedItemPopup> {};
+
+class LockedItemTrigger final : public ResourceCollectorTrigger {
+public:
+    void Set(std::string itemId, std::string descriptionKey, Engine::Ref<Engine::SceneObject> anchor) {
+        _itemId = std::move(itemId);
+        _descriptionKey = std::move(descriptionKey);
+        _anchor = std::move(anchor);
+    }
+
+    const Engine::Ref<LockedItemPopup>& Popup() const { return _lockedItemPopup; }
+
+    template <class Self = LockedItemTrigger>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
+                              std::tuple{Field("_itemId", &Self::_itemId),
+                                         Field("_descriptionKey", &Self::_descriptionKey),
+                                         Field("_anchor", &Self::_anchor)});
+    }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void Sync();
+    void UpdateActivity();
+    void OnBlueprintPurchased(const std::string& id);
+    void HidePopup();
+    void Unsubscribe();
+
+    std::string _itemId;
+    std::string _descriptionKey;
+    Engine::Ref<Engine::SceneObject> _anchor;
+    std::shared_ptr<IRewardSource> _itemLockSource;
+    Engine::Ref<LockedItemPopup> _lockedItemPopup;
+    std::weak_ptr<GameSaveData> _save;
+    Runtime::EventSubscription _synced{};
+    Runtime::EventSubscription _stateChanged{};
+    Runtime::EventSubscription _blueprintPurchased{};
+};
+
+RUNTIME_TYPE_NAME(LockedItemPopup, "Game.LockedItemPopup");
+RUNTIME_TYPE_NAME(LockedItemPopupFactory, "Game.LockedItemPopupFactory");
+RUNTIME_TYPE_NAME(LockedItemTrigger, "Game.LockedItemTrigger");
+
+}  // namespace Game

@@ -1,0 +1,83 @@
+#include "buildings/monument_trigger.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "buildings/building_screens.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+#include "settings/game_settings.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kScreen = "MonumentBlueprintScreen";
+
+int WholeSeconds(const Runtime::TimeSpan& span) {
+    return static_cast<int>(std::trunc(span.TotalSeconds()));
+}
+
+}  // namespace
+
+void MonumentTrigger::OnEnable() {
+    if (_limitedResourceReceiver) {
+        _full = _limitedResourceReceiver->Full.Add([this] { OnBuilt(); });
+    }
+    ResourceCollectorTrigger::OnEnable();
+}
+
+void MonumentTrigger::OnDisable() {
+    Engine::Tweens::Kill(this);
+    if (_limitedResourceReceiver) {
+        _limitedResourceReceiver->Full.Remove(_full);
+    }
+    _full = {};
+    ResourceCollectorTrigger::OnDisable();
+}
+
+void MonumentTrigger::OnBeginInteraction(ResourceCollector&) {
+    if (IsActive()) {
+        BuildingScreens::Current().ShowScreen(
+            {kScreen, {{"TargetMonumentType", Runtime::EnumName(_monumentType)}}}, {});
+    }
+}
+
+void MonumentTrigger::OnEndInteraction(ResourceCollector&) {
+    BuildingScreens& screens = BuildingScreens::Current();
+    if (screens.IsScreenOpen(kScreen)) {
+        screens.CloseScreen(kScreen);
+    }
+}
+
+void MonumentTrigger::OnBuilt() {
+    const MonumentDescriptor* descriptor = GameSettings::Get().GetMonumentDescriptor(_monumentType);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (descriptor == nullptr || !save) {
+        return;
+    }
+    const Runtime::DateTime now = GameSaveServices::Current().UtcNow().ToUniversalTime();
+    MonumentsData& monuments = save->Monuments();
+    const Runtime::DateTime available =
+        monuments.GetMonumentUpgradeStartAvailableTime(descriptor->Id());
+    const int fromAvailable =
+        available == Runtime::DateTime::MinValue().ToUniversalTime() ? -1 : WholeSeconds(now - available);
+    std::optional<Runtime::TimeSpan> nearest;
+    for (const auto& [id, time] : monuments.MonumentsLastUpgradeTime()) {
+        const Runtime::TimeSpan since = now - time;
+        if (!nearest || since < *nearest) {
+            nearest = since;
+        }
+    }
+    const int fromAny =
+        !nearest || *nearest == Runtime::TimeSpan() ? -1 : WholeSeconds(*nearest);
+    BuildingScreens::Current().TrackMonumentBuildOrUpgrade(descriptor->Id(), 1, "monument", true,
+                                                           0, fromAvailable, fromAny);
+    monuments.MonumentWasBuilt(descriptor->Id());
+}
+
+}  // namespace Game

@@ -1,0 +1,208 @@
+#include "buildings/raid_hub_triggers.h"
+
+#include <memory>
+
+#include "buildings/buildings_services.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/transform.h"
+#include "player/player_services.h"
+#include "save/game_save_data.h"
+#include "settings/arena_settings.h"
+#include "settings/game_settings.h"
+#include "settings/random_source.h"
+
+namespace Game {
+
+namespace {
+
+constexpr const char* kIslandExit = "island_exit";
+
+}  // namespace
+
+bool RaidEntryTrigger::IsScreenOpened() const {
+    return BuildingScreens::Current().IsScreenOpen(EntryScreenName());
+}
+
+void RaidEntryTrigger::OnEntryResult(const RaidEntryResult& result, const std::string& placement) {
+    if (!result.confirmed) {
+        if (result.resourceHintResult != 0) {
+            BuildingScreens::Current().PostProcessResourceHint(result.resourceHintResult);
+        }
+        return;
+    }
+    BuildingsServices::Current().ShowInterstitial(
+        placement, [self = Engine::Ref<RaidEntryTrigger>::From(this)] {
+            if (self) {
+                self->Enter();
+                BuildingScreens::Current().TrackIslandEvent(kIslandExit);
+            }
+        });
+}
+
+void RaidEntryTrigger::StoreReturnPoint() const {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (save && _returnPoint) {
+        save->SetCurrentPosition(_returnPoint->Transform().Position());
+    }
+}
+
+void RaidEntryTrigger::TravelToGeneratedArena(EnemyLevelMode mode) const {
+    BuildingScreens& screens = BuildingScreens::Current();
+    int index = screens.ArenaLevelIndex(mode);
+    screens.TrackDungeonSelection(false, 0, 0, true);
+    StoreReturnPoint();
+    const std::unique_ptr<RandomSource> random = screens.CreateArenaRandom(mode);
+    const auto& levels = GameSettings::Get().GetArenaSettings().ArenaLevelList();
+    const int count = static_cast<int>(levels.size());
+    if (count == 0) {
+        return;
+    }
+    if (index >= count || index < 0) {
+        index = random->Next(0, count);
+    }
+    screens.TravelToArena(levels[static_cast<std::size_t>(index)].SceneName(), mode);
+}
+
+void GlyphSelectionScreenTrigger::OpenScreen() {
+    BuildingScreens& screens = BuildingScreens::Current();
+    if (screens.AnyScreenOpen()) {
+        return;
+    }
+    screens.ShowGlyphSelectionScreen(
+        [self = Engine::Ref<GlyphSelectionScreenTrigger>::From(this)](const RaidEntryResult& result) {
+            if (self) {
+                self->OnEntryResult(result, InterstitialPlacement);
+            }
+        });
+}
+
+void GlyphSelectionScreenTrigger::Enter() {
+    BuildingScreens& screens = BuildingScreens::Current();
+    const auto& arena = GameSettings::Get().GetArenaSettings();
+    if (screens.DungeonSelectionAvailable()) {
+        screens.ShowScreen({"DungeonSelectionScreen"}, {});
+        StoreReturnPoint();
+    } else if (arena.IsDungeonSelectionAvailable()) {
+        screens.TrackDungeonSelection(false, 0, 0, true);
+        StoreReturnPoint();
+        if (!arena.ArenaLevelList().empty()) {
+            screens.TravelToArena(arena.ArenaLevelList().front().SceneName(),
+                                  EnemyLevelMode::Default);
+        }
+    } else {
+        TravelToGeneratedArena(EnemyLevelMode::Default);
+    }
+}
+
+void HeroRaidPortalEnteringScreenTrigger::OpenScreen() {
+    BuildingScreens& screens = BuildingScreens::Current();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save || screens.AnyScreenOpen()) {
+        return;
+    }
+    screens.ShowHeroRaidStartScreen(
+        save->SpecialArenaLevelIndex() + 1,
+        [self = Engine::Ref<HeroRaidPortalEnteringScreenTrigger>::From(this)](
+            const RaidEntryResult& result) {
+            if (self) {
+                self->OnEntryResult(result, InterstitialPlacement);
+            }
+        });
+}
+
+void HeroRaidPortalEnteringScreenTrigger::Enter() {
+    TravelToGeneratedArena(EnemyLevelMode::SpecialRaid);
+}
+
+void HeroRaidInfoScreenTrigger::SetParts(std::string talkId,
+                                         std::vector<Engine::Ref<Engine::SceneObject>> hideIfPerformed,
+                                         Engine::Ref<Engine::SceneObject> root) {
+    _talkId = std::move(talkId);
+    _hideIfPerformed = std::move(hideIfPerformed);
+    _root = std::move(root);
+}
+
+void HeroRaidInfoScreenTrigger::Start() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    if (save->ArenaLevelIndex() < GameSettings::Get().GetArenaSettings().HeroRaidsArenaLevelIndexToUnlock()) {
+        if (_root) {
+            _root->SetActive(false);
+        }
+        return;
+    }
+    if (save->IsMissionActionCompleted(_talkId)) {
+        HidePerformed();
+    }
+}
+
+void HeroRaidInfoScreenTrigger::OnBeginInteraction(PlayerCharacterTarget& player) {
+    if (!_triggered) {
+        _triggered = true;
+        BuildingScreens::Current().ShowScreen(
+            {"HeroRaidInfoScreen"}, [self = Engine::Ref<HeroRaidInfoScreenTrigger>::From(this)](int) {
+                if (self) {
+                    self->OnScreenClosed();
+                }
+            });
+    }
+    PlayerTrigger::OnBeginInteraction(player);
+}
+
+void HeroRaidInfoScreenTrigger::HidePerformed() {
+    for (const Engine::Ref<Engine::SceneObject>& object : _hideIfPerformed) {
+        if (object && object->ActiveSelf()) {
+            object->SetActive(false);
+        }
+    }
+}
+
+void HeroRaidInfoScreenTrigger::OnScreenClosed() {
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->CompleteMissionAction(_talkId);
+    }
+    HidePerformed();
+    PlayerServices::Current().CreateVfx(CustomVfxType::FxFirePoof, Transform().Position(),
+                                        Engine::Quaternion::Identity());
+}
+
+bool RaidLoaderScreenTrigger::IsScreenOpened() const {
+    return BuildingScreens::Current().IsScreenOpen(ScreenName());
+}
+
+void RaidLoaderScreenTrigger::OpenScreen() {
+    ScreenRequest request{ScreenName()};
+    request.raidLoader = true;
+    BuildingScreens::ClosedCallback closed;
+    if (ForwardsResourceHint()) {
+        closed = [](int hint) {
+            if (hint != 0) {
+                BuildingScreens::Current().PostProcessResourceHint(hint);
+            }
+        };
+    }
+    BuildingScreens::Current().ShowScreen(request, std::move(closed));
+}
+
+bool RaidShopScreenTrigger::IsScreenOpened() const {
+    return BuildingScreens::Current().IsScreenOpen(ScreenName());
+}
+
+void RaidShopScreenTrigger::OpenScreen() {
+    BuildingScreens::Current().ShowScreen({ScreenName()}, {});
+}
+
+void RaidShopScreenTrigger::HideScreen() {
+    BuildingScreens& screens = BuildingScreens::Current();
+    if (screens.IsScreenOpen(ScreenName())) {
+        screens.CloseScreen(ScreenName());
+    }
+}
+
+bool RaidHealShopScreenTrigger::IsScreenOpened() const {
+    return RaidShopScreenTrigger::IsScreenOpened() || BuildingScreens::Current().AnyScreenOpen();
+}
+
+}  // namespace Game

@@ -1,0 +1,102 @@
+#pragma once
+
+// The floating buttons of the settlement buildings and of the island flag:
+// - SettlementControlButton: the button over a settlement building (library, museum, research
+//   lab, clan house, the raid hub's shops), knowing its kind, with an optional notification badge
+//   that the owner refreshes through UpdateInfo.
+// - FlagNameScreenButton: the button by the island flag that opens the flag and name screen.
+
+#include <cstdint>
+#include <tuple>
+
+#include "buildings/world_control_button.h"
+#include "content/factories/factory.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+
+namespace Game {
+
+// A badge on a settlement button's template that shows what waits in its building.
+class SettlementControlButtonNotificationBase : public Engine::Behaviour {
+public:
+    virtual void Initialize() = 0;
+    virtual void Clear() = 0;
+    virtual void UpdateState() = 0;
+};
+
+class SettlementControlButton final : public WorldControlButton {
+public:
+    enum class ControlType : std::int32_t {
+        Library = 0,
+        Museum = 1,
+        ResearchLab = 2,
+        DailyShop = 3,
+        Ascension = 4,
+        Descension = 5,
+        SpheresShop = 6,
+        SpheresReborn = 7,
+        SpheresMerge = 8,
+        HealthPotionsShop = 9,
+        OrbsShardsShop = 10,
+        Clan = 11,
+    };
+
+    // A shown button of `type` from the scene's factory following `anchor`, its badge
+    // initialised; none without a factory.
+    static Engine::Ref<SettlementControlButton> Create(ControlType type,
+                                                       Engine::Ref<Engine::SceneObject> anchor);
+
+    ControlType Type() const { return _type; }
+
+    void SetNotificationControl(Engine::Ref<SettlementControlButtonNotificationBase> control) {
+        _notificationControl = std::move(control);
+    }
+
+    // Refreshes the badge, when there is one.
+    void UpdateInfo();
+
+    template <class Self = SettlementControlButton>
+    static constexpr auto Fields() {
+        return std::tuple_cat(
+            WorldControlButton::Fields<Self>(),
+            std::tuple{Runtime::Field("_notificationControl", &Self::_notificationControl)});
+    }
+
+private:
+    ControlType _type = ControlType::Library;
+    Engine::Ref<SettlementControlButtonNotificationBase> _notificationControl;
+};
+
+class SettlementControlButtonFactory final
+    : public Factory<SettlementControlButtonFactory, SettlementControlButton> {};
+
+class FlagNameScreenButton final : public WorldControlButton {
+public:
+    // A shown button from the scene's factory following `anchor`; none without a factory.
+    static Engine::Ref<FlagNameScreenButton> Create(Engine::Ref<Engine::SceneObject> anchor);
+
+    template <class Self = FlagNameScreenButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+};
+
+class FlagNameScreenButtonFactory final
+    : public Factory<FlagNameScreenButtonFactory, FlagNameScreenButton> {};
+
+RUNTIME_TYPE_NAME(SettlementControlButtonNotificationBase,
+                  "Game.SettlementControlButtonNotificationBase");
+RUNTIME_TYPE_NAME(SettlementControlButton::ControlType, "Game.SettlementControlButton.ControlType");
+RUNTIME_ENUM_MEMBERS(SettlementControlButton::ControlType, Library, Museum, ResearchLab, DailyShop,
+                     Ascension, Descension, SpheresShop, SpheresReborn, SpheresMerge,
+                     HealthPotionsShop, OrbsShardsShop, Clan)
+RUNTIME_TYPE_NAME(SettlementControlButton, "Game.SettlementControlButton");
+RUNTIME_TYPE_NAME(SettlementControlButtonFactory, "Game.SettlementControlButtonFactory");
+RUNTIME_TYPE_NAME(FlagNameScreenButton, "Game.FlagNameScreenButton");
+RUNTIME_TYPE_NAME(FlagNameScreenButtonFactory, "Game.FlagNameScreenButtonFactory");
+
+}  // namespace Game
