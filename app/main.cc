@@ -1,12 +1,12 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
 // bootstrap log, opens and closes a screen, prints the game camera's fitted view and where the
-// island's level made the hero, plays a scripted upgrade and the island's zones, its trade port
-// and its sawmill and mine, drops a set of pickups for the hero to collect (with --travel, a
-// scripted trip through one of its gates; with --fight, the hero's fight against a training dummy
-// and a grenade thrower; with --revive, its death, healing and boat trip), then quits through the
-// application's quit path (which saves). The exit code is 0 after a successful start-up and
-// screen, and 1 otherwise.
+// island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
+// its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
+// (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
+// a training dummy and a grenade thrower; with --revive, its death, healing and boat trip), then
+// quits through the application's quit path (which saves). The exit code is 0 after a successful
+// start-up and screen, and 1 otherwise.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -20,6 +20,7 @@
 #include "app/scripted_building_site.h"
 #include "app/scripted_drops.h"
 #include "app/scripted_fight.h"
+#include "app/scripted_gems_screens.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_order_stall.h"
 #include "app/scripted_pickups.h"
@@ -370,6 +371,7 @@ int main(int argc, char** argv) {
         Game::InstallScriptedRevive();
     }
     Game::InstallScriptedBuildingSite();
+    Game::InstallScriptedGemsScreens();
     // The shaders of the material-driven UI images.
     Loomwork::UI::RegisterMaterialImageShaders();
 
@@ -437,6 +439,7 @@ int main(int argc, char** argv) {
         // Before the sawmill, whose leftover wood the farm's frames would otherwise turn into
         // planks.
         (void)Game::PlayScriptedAnimals();
+        (void)Game::PlayScriptedGemsScreens();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();

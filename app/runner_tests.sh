@@ -281,6 +281,17 @@ GameRunner.TheHeroShearsASheepOfTheFarm)
     expect_log "Animals: the sheep farm 'Level_SheepFarm' spawns its 1 bought sheep (1 out)."
     expect_log "Animals: the shearing shed's output holds 2 Wool."
     ;;
+GameRunner.TheSettlementZonesOpenTheirScreens)
+    # The library floats its button, which opens the gem mines' overview; the trade port's
+    # upgrade place opens its screen on the way in and closes it on the way out.
+    zones="Settlement screens:"
+    run_game --data "$data"
+    expect_log "$zones the hero walks into the library's zone; its Library button floats over it."
+    expect_log "$zones GemsMineUpgradeScreen(Resource=None, Placement=library, Mine=Crystal) opens."
+    expect_log "$zones the hero walks out; the library's button goes."
+    expect_log "$zones TradePortUpgradeScreen opens."
+    expect_log "$zones TradePortUpgradeScreen closes."
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"
