@@ -82,6 +82,7 @@ void BuildGemsMineUpgradeScreen(Engine::Scene scene) {
     root->SetActive(false);
     root->AddComponent<Engine::UI::RectTransform>();
     root->AddComponent<Engine::UI::Canvas>();
+    root->AddComponent<Engine::UI::CanvasGroup>();
     auto screen = root->AddComponent<GemsMineUpgradeScreen>();
     Loomwork::UI::UIScreenBase::Parts parts;
     parts.openedHaptic = Loomwork::HapticFeedbackType::None;
@@ -150,10 +151,10 @@ bool PlayScriptedGemsScreens() {
         Engine::FrameLoop::RunUntil(
             [&] {
                 screen = UIScreenLayout::FindScreen<GemsMineUpgradeScreen>();
-                return static_cast<bool>(screen);
+                return screen && screen->IsActive();
             },
             kMaxFrames, kFrameSeconds);
-        if (screen) {
+        if (screen && screen->IsActive()) {
             opened = true;
             Runtime::Console::Log(std::string(kLog) + "GemsMineUpgradeScreen(Resource=None, Placement="
                                   + screen->Placement() + ", Mine="
