@@ -37,9 +37,10 @@ constexpr const char* kLog = "Settlement screens: ";
 // The screens of other areas, printed when asked for and kept open until closed.
 class ScriptedBuildingScreens final : public BuildingScreens {
 public:
-    void ShowScreen(const ScreenRequest& request, ClosedCallback /*closed*/) override {
+    bool ShowScreen(const ScreenRequest& request, ClosedCallback /*closed*/) override {
         Runtime::Console::Log(std::string(kLog) + request.Text() + " opens.");
         _open.insert(request.screen);
+        return true;
     }
 
     bool IsScreenOpen(std::string_view screen) override {

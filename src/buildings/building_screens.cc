@@ -51,6 +51,12 @@ bool BuildingScreens::AnyScreenOpen() {
     return !Loomwork::UI::UIScreenLayout::Screens().empty() || IsAnyScreenOpen();
 }
 
+void BuildingScreens::CloseIfOpen(std::string_view screen) {
+    if (IsScreenOpen(screen)) {
+        CloseScreen(screen);
+    }
+}
+
 void BuildingScreens::TravelToArena(const std::string& sceneName, EnemyLevelMode mode) {
     const auto manager = GameManager::Instance();
     if (!manager) {

@@ -98,11 +98,12 @@ public:
     // Plays the haptic feedback through the host's haptic service, when there is one.
     virtual void PlayHaptic(Loomwork::HapticFeedbackType type);
 
-    // Opens a screen of another area; `closed` runs once when it has closed (never when it did
-    // not open).
-    virtual void ShowScreen(const ScreenRequest& request, ClosedCallback closed) {
+    // Opens a screen of another area; whether it opened. `closed` runs once when it has closed
+    // (never when it did not open).
+    virtual bool ShowScreen(const ScreenRequest& request, ClosedCallback closed) {
         (void)request;
         (void)closed;
+        return false;
     }
 
     // Whether a screen of that type name is open.
@@ -119,6 +120,9 @@ public:
 
     // Whether any screen at all is open: one of the framework's or one of another area.
     bool AnyScreenOpen();
+
+    // Closes the screen of that type name when one is open.
+    void CloseIfOpen(std::string_view screen);
 
     // The island flag and name screen over `data`; `closed` hears what the player left.
     virtual void ShowFlagNameScreen(const FlagNameData& data, FlagNameCallback closed) {

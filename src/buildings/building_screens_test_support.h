@@ -39,9 +39,10 @@ public:
         Record("haptic " + std::to_string(static_cast<int>(type)));
     }
 
-    void ShowScreen(const ScreenRequest& request, ClosedCallback closed) override {
+    bool ShowScreen(const ScreenRequest& request, ClosedCallback closed) override {
         Record("show " + request.Text());
         open[request.screen] = std::move(closed);
+        return true;
     }
 
     bool IsScreenOpen(std::string_view screen) override {

@@ -3,6 +3,7 @@
 #include "buildings/exchange_elements.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/raid_hub_triggers.h"
+#include "buildings/resource_exchanger_trigger.h"
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/settlement_control_button.h"
 #include "buildings/track_player_enter_event_trigger.h"
@@ -133,6 +134,13 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<LockedItemTrigger>();
     ComponentTypes::Register<MonumentTrigger>();
     ComponentTypes::Register<TrackPlayerEnterEventTrigger>();
+    ComponentTypes::Register<ResourceExchangerButton>();
+    ComponentTypes::Register<ResourceExchangerButtonFactory>();
+    ComponentTypes::Register<AfkRaidButton>();
+    ComponentTypes::Register<AfkRaidButtonFactory>();
+    ComponentTypes::Register<CameraTarget>();
+    ComponentTypes::Register<ResourceExchangerTrigger>();
+    ComponentTypes::Register<AfkRaiderTrigger>();
 }
 
 }  // namespace Game

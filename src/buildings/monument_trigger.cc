@@ -48,10 +48,7 @@ void MonumentTrigger::OnBeginInteraction(ResourceCollector&) {
 }
 
 void MonumentTrigger::OnEndInteraction(ResourceCollector&) {
-    BuildingScreens& screens = BuildingScreens::Current();
-    if (screens.IsScreenOpen(kScreen)) {
-        screens.CloseScreen(kScreen);
-    }
+    BuildingScreens::Current().CloseIfOpen(kScreen);
 }
 
 void MonumentTrigger::OnBuilt() {

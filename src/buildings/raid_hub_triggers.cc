@@ -195,10 +195,7 @@ void RaidShopScreenTrigger::OpenScreen() {
 }
 
 void RaidShopScreenTrigger::HideScreen() {
-    BuildingScreens& screens = BuildingScreens::Current();
-    if (screens.IsScreenOpen(ScreenName())) {
-        screens.CloseScreen(ScreenName());
-    }
+    BuildingScreens::Current().CloseIfOpen(ScreenName());
 }
 
 bool RaidHealShopScreenTrigger::IsScreenOpened() const {

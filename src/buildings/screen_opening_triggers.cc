@@ -137,11 +137,7 @@ void ForeignScreenTrigger::OnBeginInteraction(ResourceCollector&) {
 }
 
 void ForeignScreenTrigger::OnEndInteraction(ResourceCollector&) {
-    const std::string screen = Request().screen;
-    BuildingScreens& screens = BuildingScreens::Current();
-    if (screens.IsScreenOpen(screen)) {
-        screens.CloseScreen(screen);
-    }
+    BuildingScreens::Current().CloseIfOpen(Request().screen);
 }
 
 void BlackMarketScreenTrigger::OnBeginInteraction(ResourceCollector&) {

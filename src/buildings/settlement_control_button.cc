@@ -24,16 +24,34 @@ void SettlementControlButton::UpdateInfo() {
     }
 }
 
-Engine::Ref<FlagNameScreenButton> FlagNameScreenButton::Create(
-    Engine::Ref<Engine::SceneObject> anchor) {
-    const Engine::Ref<FlagNameScreenButtonFactory>& factory =
-        FlagNameScreenButtonFactory::Instance();
+namespace {
+
+// A shown button of the factory `TFactory` following `anchor`; none without a factory.
+template <class TFactory, class TButton>
+Engine::Ref<TButton> CreateShown(Engine::Ref<Engine::SceneObject> anchor) {
+    const Engine::Ref<TFactory>& factory = TFactory::Instance();
     if (!factory) {
         return {};
     }
-    Engine::Ref<FlagNameScreenButton> button = factory->Create();
+    Engine::Ref<TButton> button = factory->Create();
     button->Initialize(std::move(anchor));
     return button;
+}
+
+}  // namespace
+
+Engine::Ref<FlagNameScreenButton> FlagNameScreenButton::Create(
+    Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShown<FlagNameScreenButtonFactory, FlagNameScreenButton>(std::move(anchor));
+}
+
+Engine::Ref<ResourceExchangerButton> ResourceExchangerButton::Create(
+    Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShown<ResourceExchangerButtonFactory, ResourceExchangerButton>(std::move(anchor));
+}
+
+Engine::Ref<AfkRaidButton> AfkRaidButton::Create(Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShown<AfkRaidButtonFactory, AfkRaidButton>(std::move(anchor));
 }
 
 }  // namespace Game

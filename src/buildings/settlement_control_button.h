@@ -5,6 +5,7 @@
 //   lab, clan house, the raid hub's shops), knowing its kind, with an optional notification badge
 //   that the owner refreshes through UpdateInfo.
 // - FlagNameScreenButton: the button by the island flag that opens the flag and name screen.
+// - ResourceExchangerButton and AfkRaidButton: the buttons by the exchanger and the raider.
 
 #include <cstdint>
 #include <tuple>
@@ -88,6 +89,33 @@ public:
 class FlagNameScreenButtonFactory final
     : public Factory<FlagNameScreenButtonFactory, FlagNameScreenButton> {};
 
+// The button by the resource exchanger, and the one by the idle-raid raider.
+class ResourceExchangerButton final : public WorldControlButton {
+public:
+    // A shown button from the scene's factory following `anchor`; none without a factory.
+    static Engine::Ref<ResourceExchangerButton> Create(Engine::Ref<Engine::SceneObject> anchor);
+
+    template <class Self = ResourceExchangerButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+};
+
+class ResourceExchangerButtonFactory final
+    : public Factory<ResourceExchangerButtonFactory, ResourceExchangerButton> {};
+
+class AfkRaidButton final : public WorldControlButton {
+public:
+    static Engine::Ref<AfkRaidButton> Create(Engine::Ref<Engine::SceneObject> anchor);
+
+    template <class Self = AfkRaidButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+};
+
+class AfkRaidButtonFactory final : public Factory<AfkRaidButtonFactory, AfkRaidButton> {};
+
 RUNTIME_TYPE_NAME(SettlementControlButtonNotificationBase,
                   "Game.SettlementControlButtonNotificationBase");
 RUNTIME_TYPE_NAME(SettlementControlButton::ControlType, "Game.SettlementControlButton.ControlType");
@@ -98,5 +126,9 @@ RUNTIME_TYPE_NAME(SettlementControlButton, "Game.SettlementControlButton");
 RUNTIME_TYPE_NAME(SettlementControlButtonFactory, "Game.SettlementControlButtonFactory");
 RUNTIME_TYPE_NAME(FlagNameScreenButton, "Game.FlagNameScreenButton");
 RUNTIME_TYPE_NAME(FlagNameScreenButtonFactory, "Game.FlagNameScreenButtonFactory");
+RUNTIME_TYPE_NAME(ResourceExchangerButton, "Game.ResourceExchangerButton");
+RUNTIME_TYPE_NAME(ResourceExchangerButtonFactory, "Game.ResourceExchangerButtonFactory");
+RUNTIME_TYPE_NAME(AfkRaidButton, "Game.AfkRaidButton");
+RUNTIME_TYPE_NAME(AfkRaidButtonFactory, "Game.AfkRaidButtonFactory");
 
 }  // namespace Game
