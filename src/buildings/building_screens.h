@@ -247,6 +247,9 @@ public:
     // The island event `name` ("island_exit").
     virtual void TrackIslandEvent(const std::string& name) { (void)name; }
 
+    // Counts a visit of the arena level `level` on the hub's visit counter.
+    virtual void AddDungeonVisit(const std::string& level) { (void)level; }
+
     // The dungeon choice report of an arena entry.
     virtual void TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice,
                                        bool isRandom) {

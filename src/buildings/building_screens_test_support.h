@@ -164,6 +164,8 @@ public:
 
     void TrackIslandEvent(const std::string& name) override { Record("island event " + name); }
 
+    void AddDungeonVisit(const std::string& level) override { Record("visit " + level); }
+
     void TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice,
                                bool isRandom) override {
         Record("dungeon selection " + std::to_string(isSkipped) + " " + std::to_string(skipTime)

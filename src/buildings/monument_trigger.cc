@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_services.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "settings/game_settings.h"
+#include "settings/mission_settings.h"
 
 namespace Game {
 
@@ -49,6 +51,11 @@ void MonumentTrigger::OnBeginInteraction(ResourceCollector&) {
 
 void MonumentTrigger::OnEndInteraction(ResourceCollector&) {
     BuildingScreens::Current().CloseIfOpen(kScreen);
+}
+
+void MonumentTrigger::TryShowMonument() {
+    BuildingsServices::Current().QueueCameraFocus(
+        Transform(), GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime(), [] {});
 }
 
 void MonumentTrigger::OnBuilt() {

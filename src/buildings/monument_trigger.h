@@ -28,6 +28,9 @@ public:
         _limitedResourceReceiver = std::move(receiver);
     }
 
+    // Points the camera at the monument (for scene events).
+    void TryShowMonument();
+
     // The monument stands: its receiver is full.
     bool IsActive() const { return _limitedResourceReceiver && _limitedResourceReceiver->IsFull(); }
 

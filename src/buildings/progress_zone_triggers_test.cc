@@ -180,7 +180,9 @@ TEST_F(ProgressZonesTest, ABuiltMonumentOpensItsScreenAndReportsTheTimesSinceEar
     EXPECT_THAT(*trace, ElementsAre("show MonumentBlueprintScreen(TargetMonumentType=SwordInStone)"));
     Walk(-10);
     EXPECT_EQ(trace->back(), "close MonumentBlueprintScreen");
-    (void)sword;
+    // A scene event points the camera at it.
+    sword->TryShowMonument();
+    EXPECT_EQ(trace->back(), "focus Zone 0.000000");
 }
 
 TEST_F(ProgressZonesTest, EachIntroZoneReportsOncePerDeviceAcrossRuns) {

@@ -84,10 +84,11 @@ void GlyphSelectionScreenTrigger::Enter() {
         StoreReturnPoint();
     } else if (arena.IsDungeonSelectionAvailable()) {
         screens.TrackDungeonSelection(false, 0, 0, true);
-        StoreReturnPoint();
         if (!arena.ArenaLevelList().empty()) {
-            screens.TravelToArena(arena.ArenaLevelList().front().SceneName(),
-                                  EnemyLevelMode::Default);
+            const std::string& first = arena.ArenaLevelList().front().SceneName();
+            screens.AddDungeonVisit(first);
+            StoreReturnPoint();
+            screens.TravelToArena(first, EnemyLevelMode::Default);
         }
     } else {
         TravelToGeneratedArena(EnemyLevelMode::Default);

@@ -398,6 +398,32 @@ TEST_F(ScreenOpeningTriggersTest, TheGlyphAltarTakesTheHeroToAnArena) {
     }
 }
 
+TEST_F(ScreenOpeningTriggersTest, TheGlyphAltarOffersTheDungeonChoiceOrTheFirstArenaWhenUnlocked) {
+    struct Case {
+        const char* name;
+        bool selectionUnlocked;
+        std::vector<std::string> after;
+    };
+
+    const std::vector<Case> cases = {
+        {"the dungeon selection", true, {"show DungeonSelectionScreen", "island event island_exit"}},
+        {"the first arena", false,
+         {"dungeon selection 0 0 0 1", "visit Arena_0", "travel Arena_0 Default",
+          "island event island_exit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartTriggers(R"({"_arenaSettings": {"_isDungeonSelectionAvailable": true,
+            "_arenaLevelList": [{"_sceneName": "Arena_0"}, {"_sceneName": "Arena_1"}]}})");
+        screens->dungeonSelection = c.selectionUnlocked;
+        NewZone<GlyphSelectionScreenTrigger>();
+        Enter();
+        const std::size_t mark = trace->size() + 1;  // after the interstitial
+        screens->AnswerRaidEntry({.confirmed = true});
+        EXPECT_EQ(Since(mark), c.after);
+    }
+}
+
 TEST_F(ScreenOpeningTriggersTest, TheGlyphAltarShowsHintsAndRefusesOverAnotherScreen) {
     NewZone<GlyphSelectionScreenTrigger>();
     screens->ShowScreen({"StoreScreen"}, {});
