@@ -25,10 +25,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Two monuments of the settings: the sword in the stone and the healing fountain.
+// Two monuments of the settings: the sword in the stone and the healing fountain; camera focuses
+// of 2 s.
 const std::string kMonumentSettings = R"({"_monumentSettings": {"_monumentDescriptors": [
     {"_id": "Monument_Sword", "_type": "SwordInStone"},
-    {"_id": "Monument_Healing", "_type": "Healing"}]}})";
+    {"_id": "Monument_Healing", "_type": "Healing"}]},
+    "_missionSettings": {"_tutorialCameraFocusTime": 2}})";
 
 class TestSource final : public IRewardSource {
 public:
@@ -182,7 +184,7 @@ TEST_F(ProgressZonesTest, ABuiltMonumentOpensItsScreenAndReportsTheTimesSinceEar
     EXPECT_EQ(trace->back(), "close MonumentBlueprintScreen");
     // A scene event points the camera at it.
     sword->TryShowMonument();
-    EXPECT_EQ(trace->back(), "focus Zone 0.000000");
+    EXPECT_EQ(trace->back(), "focus Zone 2.000000");
 }
 
 TEST_F(ProgressZonesTest, EachIntroZoneReportsOncePerDeviceAcrossRuns) {

@@ -38,23 +38,25 @@ constexpr const char* kExchangerScreen = "ResourceExchangerScreen";
 constexpr const char* kAfkRaidScreen = "AfkRaidScreen";
 
 // The exchanger's arrival, queued on the island's action queue. It completes at once when its
-// zone is gone by the time it runs.
+// zone is gone by the time it runs. The zone holds the running action's completion, so the action
+// holds the zone weakly.
 class ResourceExchangerCutsceneAction final : public GameSessionAction {
 public:
-    explicit ResourceExchangerCutsceneAction(Engine::Ref<ResourceExchangerTrigger> trigger)
+    explicit ResourceExchangerCutsceneAction(const Engine::Ref<ResourceExchangerTrigger>& trigger)
         : GameSessionAction(GameSessionActionType::ResourceExchangerCutscene)
-        , _trigger(std::move(trigger)) {}
+        , _trigger(trigger.Shared()) {}
 
     void Execute() override {
-        if (!_trigger) {
+        const Engine::Ref<ResourceExchangerTrigger> trigger(_trigger.lock());
+        if (!trigger) {
             SetCompleted();
             return;
         }
-        _trigger->ShowCutScene(CompletionCallback());
+        trigger->ShowCutScene(CompletionCallback());
     }
 
 private:
-    Engine::Ref<ResourceExchangerTrigger> _trigger;
+    std::weak_ptr<ResourceExchangerTrigger> _trigger;
 };
 
 // Scales `view` in or out over 0.2 s and lets the zone follow.
