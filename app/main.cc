@@ -439,10 +439,10 @@ int main(int argc, char** argv) {
         // Before the sawmill, whose leftover wood the farm's frames would otherwise turn into
         // planks.
         (void)Game::PlayScriptedAnimals();
-        (void)Game::PlayScriptedGemsScreens();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
+        (void)Game::PlayScriptedGemsScreens();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
