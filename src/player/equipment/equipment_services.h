@@ -1,0 +1,86 @@
+#pragma once
+
+// What the equipment, backpack and outfit components ask of areas that are not built yet or sit
+// above this one: analytics reports, the backpack screen and the wardrobe's outfit table. The
+// base answers mean "not there": nothing is reported, no backpack screen opens, there is no
+// wardrobe. The later areas (or a test) register an implementation.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/event.h"
+#include "save/wardrobe_data.h"
+
+namespace Game {
+
+class EquipmentItem;
+
+// What the backpack screen answered.
+enum class PurchaseScreenResult : int {
+    None = 0,
+    Purchased = 1,
+    SearchRequested = 2,
+};
+
+// The wardrobe's outfit table and its notices, as the outfit components see them.
+class IWardrobeOutfits {
+public:
+    // The selection of a character kind changed.
+    Runtime::Event<WardrobeCharacterType> CharacterOutfitUpdated;
+    // (kind, the previewed items, whether they are the selected outfit)
+    Runtime::Event<WardrobeCharacterType, const std::vector<std::string>&, bool>
+        CharacterOutfitPreviewed;
+
+    virtual std::vector<std::string>
+    GetCharacterSelectedOutfitItems(WardrobeCharacterType type) const = 0;
+
+    virtual bool IsOutfitItem(const std::string& id, WardrobeCharacterType type) const = 0;
+
+    // The id of the outfit set the item belongs to; none for an item of no set.
+    virtual std::optional<std::string> GetOutfitItemSet(const std::string& id) const = 0;
+
+    virtual ~IWardrobeOutfits() = default;
+};
+
+class EquipmentServices {
+public:
+    virtual ~EquipmentServices() = default;
+
+    // The registered services, or the base answers when none is.
+    static EquipmentServices& Current();
+
+    static void SetCurrent(std::shared_ptr<EquipmentServices> services);
+
+    // "item_upgraded".
+    virtual void TrackEquipmentUpgraded(const EquipmentItem& item) { (void)item; }
+
+    // "backpack_was_changed".
+    virtual void TrackBackpackChange(const std::string& oldId, const std::string& newId,
+                                     bool wasAutoEquip) {
+        (void)oldId;
+        (void)newId;
+        (void)wasAutoEquip;
+    }
+
+    virtual bool IsBackpackScreenOpen() { return false; }
+
+    // Opens the backpack screen of the backpack `id` with `places` of extra bag space; `closed`
+    // hears its result. False when it cannot be opened (`closed` is then never called).
+    virtual bool OpenBackpackScreen(const std::string& id, int places,
+                                    std::function<void(PurchaseScreenResult)> closed) {
+        (void)id;
+        (void)places;
+        (void)closed;
+        return false;
+    }
+
+    virtual void CloseBackpackScreen() {}
+
+    // The game manager's wardrobe; none until it exists.
+    virtual std::shared_ptr<IWardrobeOutfits> Wardrobe() { return nullptr; }
+};
+
+}  // namespace Game
