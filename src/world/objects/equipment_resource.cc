@@ -44,6 +44,15 @@ Engine::Ref<EquipmentResource> EquipmentResource::Create(const EquipmentItem& it
     return pickup;
 }
 
+Engine::Ref<EquipmentResource> EquipmentResource::DropInitialWeapon(const Engine::Vector3& position) {
+    const auto save = GameSaveData::Instance();
+    const std::string& id = GameSettings::Get().InitialWeaponId();
+    if (save == nullptr || save->ContainsInventoryItem(id)) {
+        return {};
+    }
+    return Create(id, position, "unlock_inventory", ResourceBehaviourType::DontWaste);
+}
+
 void EquipmentResource::Collect(ResourceCollector& collector) {
     BaseResource::Collect(collector);
     if (_vfxGlow) {
@@ -58,7 +67,13 @@ void EquipmentResource::OnCollected(Engine::Transform& target) {
     if (const auto save = GameSaveData::Instance()) {
         std::shared_ptr<EquipmentItem> item = _item;
         if (!item) {
+            // The pickup is already taken, so an id the catalogue lacks still gives its item,
+            // at the lowest rarity.
             const auto* descriptor = GameSettings::Get().GetEquipmentDescriptor(_id);
+            if (descriptor == nullptr) {
+                Runtime::Console::LogError("Equipment item " + _id
+                                           + " has no descriptor; collected as Common.");
+            }
             item = std::make_shared<EquipmentItem>(
                 _id, descriptor != nullptr ? descriptor->MinRarity() : ItemRarity::Common, 1);
         }

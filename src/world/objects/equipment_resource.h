@@ -35,6 +35,10 @@ public:
                                                  const std::string& placement,
                                                  ResourceBehaviourType additional);
 
+    // The settings' initial weapon, dropped at `position` when the hero's attack is unlocked
+    // ("unlock_inventory", never wasted); none while the inventory holds it.
+    static Engine::Ref<EquipmentResource> DropInitialWeapon(const Engine::Vector3& position);
+
     const std::string& ItemId() const { return _id; }
 
     void Collect(ResourceCollector& collector) override;

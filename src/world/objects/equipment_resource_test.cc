@@ -4,7 +4,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
 #include "save/game_save_data.h"
 #include "world/objects/world_objects_test_support.h"
 
@@ -15,7 +18,8 @@ using Testing::WorldObjectsTest;
 
 class EquipmentResourceTest : public WorldObjectsTest {
 protected:
-    // A weapon and a helmet of lowest rarity Uncommon; pickup templates "empty" and "leaf_cap".
+    // A weapon and a helmet of lowest rarity Uncommon; pickup templates "empty", "leaf_cap" and
+    // "lost_relic", an id the catalogue does not have.
     EquipmentResourceTest() {
         Testing::InstallSettings(R"({"_inventorySettings": {"_inventoryItemEconomyDescriptors": [
             {"_id": "wooden_sword_new", "_type": "Weapon", "_minRarity": "Common"},
@@ -23,7 +27,7 @@ protected:
         auto templates = Engine::SceneObject::Create("EquipmentTemplates");
         templates->SetActive(false);
         std::vector<Engine::Ref<EquipmentResource>> pickups;
-        for (const char* key : {EquipmentResource::Empty, "leaf_cap"}) {
+        for (const char* key : {EquipmentResource::Empty, "leaf_cap", "lost_relic"}) {
             auto pickup = Engine::SceneObject::Create(key, templates->Transform())
                               ->AddComponent<EquipmentResource>();
             pickup->SetType(key);
@@ -60,6 +64,39 @@ TEST_F(EquipmentResourceTest, WeaponsShareTheEmptyTemplateAndEveryPickupAddsItsI
     // From an item: that very item.
     EXPECT_TRUE(inventory[2]->IsTheSame(owned));
     EXPECT_EQ(inventory[2]->Key(), owned.Key());
+    ASSERT_EQ(services->vfx.size(), 3u);
+    EXPECT_EQ(services->vfx[0].type, CustomVfxType::FxStars);
+    EXPECT_EQ(Runtime::ToJson(save->AsRecord())["_equipmentFromDrop"], 3);
+}
+
+TEST_F(EquipmentResourceTest, TheInitialWeaponDropsOnlyWhileTheInventoryLacksIt) {
+    auto collector = NewCollector("Player", "PlayerStorage");
+    auto weapon = EquipmentResource::DropInitialWeapon({});
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->ItemId(), GameSettings::Get().InitialWeaponId());
+    EXPECT_EQ(weapon->Placement(), "unlock_inventory");
+    weapon->Collect(*collector);
+    StepFrames(5, 0.1f);
+    ASSERT_EQ(save->GetInventory().size(), 1u);
+    EXPECT_FALSE(EquipmentResource::DropInitialWeapon({}));
+}
+
+TEST_F(EquipmentResourceTest, AnIdWithoutTemplateGivesNothingAndOneWithoutDescriptorACommonItem) {
+    Runtime::ConsoleCapture console;
+    EXPECT_FALSE(EquipmentResource::Create("ghost_helmet", {}, "drop"));
+    ASSERT_EQ(console.Entries().size(), 1u);
+    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Error);
+
+    auto collector = NewCollector("Player", "PlayerStorage");
+    auto relic = EquipmentResource::Create("lost_relic", {}, "drop");
+    ASSERT_TRUE(relic);
+    relic->Collect(*collector);
+    StepFrames(5, 0.1f);
+    ASSERT_EQ(save->GetInventory().size(), 1u);
+    EXPECT_EQ(save->GetInventory()[0]->Id(), "lost_relic");
+    EXPECT_EQ(save->GetInventory()[0]->Rarity(), ItemRarity::Common);
+    EXPECT_EQ(console.Entries().back().message,
+              "Equipment item lost_relic has no descriptor; collected as Common.");
 }
 
 }  // namespace
