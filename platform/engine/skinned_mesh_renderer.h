@@ -1,11 +1,17 @@
 #pragma once
 
-// A renderer of a skinned mesh: its blend shape weights (0 to 100 by convention) by index, kept
-// for a front end to draw; an index never set reads 0.
+// A renderer of a skinned mesh: the mesh it deforms, the bone objects in the order the mesh's
+// weights name them, and its blend shape weights (0 to 100 by convention) by index, kept for a
+// front end to draw; an index never set reads 0.
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "platform/engine/mesh.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -19,7 +25,18 @@ public:
 
     void SetBlendShapeWeight(int index, float weight) { _blendShapeWeights[index] = weight; }
 
+    const Ref<Mesh>& SharedMesh() const { return _sharedMesh; }
+
+    void SetSharedMesh(Ref<Mesh> mesh) { _sharedMesh = std::move(mesh); }
+
+    // A bone may be unset (a map entry with no bone of its name).
+    const std::vector<Ref<::Engine::SceneObject>>& Bones() const { return _bones; }
+
+    void SetBones(std::vector<Ref<::Engine::SceneObject>> bones) { _bones = std::move(bones); }
+
 private:
+    Ref<Mesh> _sharedMesh;
+    std::vector<Ref<::Engine::SceneObject>> _bones;
     std::unordered_map<int, float> _blendShapeWeights;
 };
 

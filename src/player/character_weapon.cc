@@ -19,7 +19,6 @@ namespace {
 
 // Outlines are hidden in the hero screen's preview.
 constexpr const char* kHeroScreenScene = "HeroScreen";
-constexpr const char* kTransparentMaterialPath = "TransparentMaterial";
 
 void SetLayerRecursively(Engine::Transform& transform, int layer) {
     transform.SceneObject()->SetLayer(layer);

@@ -17,6 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
+#include "player/character_inventory_item.h"
 #include "settings/player_character_types.h"
 
 namespace Game {
@@ -62,10 +63,9 @@ class CharacterWeaponViewFactory final
 
 RUNTIME_TYPE_NAME(CharacterWeaponViewFactory, "Game.CharacterWeaponViewFactory");
 
-class CharacterWeapon : public Engine::Behaviour {
+// An inventory item whose id is the weapon shown now.
+class CharacterWeapon : public CharacterInventoryItem {
 public:
-    // The item id it shows now.
-    const std::string& Id() const { return _id; }
 
     float DamageOverride() const { return _damageOverride; }
 
@@ -74,7 +74,7 @@ public:
     const Engine::Ref<CharacterWeaponView>& View() const { return _view; }
 
     // Selects `id` when this weapon serves it, else lets its view go.
-    void SwitchActive(const std::string& id);
+    void SwitchActive(const std::string& id) override;
 
     void Select(const std::string& id);
 
@@ -94,7 +94,7 @@ public:
     template <class Self = CharacterWeapon>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_id", &Self::_id),
+        return std::tuple_cat(CharacterInventoryItem::Fields(), std::tuple{
                           Field("_ids", &Self::_ids),
                           Field("_toolController", &Self::_toolController),
                           Field("_toolAction", &Self::_toolAction),
@@ -104,14 +104,13 @@ public:
                           Field("_bulletAnchor", &Self::_bulletAnchor),
                           Field("_vfx", &Self::_vfx),
                           Field("_disableView", &Self::_disableView),
-                          Field("_tool", &Self::_tool)};
+                          Field("_tool", &Self::_tool)});
     }
 
 protected:
     void OnDestroy() override { DestroyView(); }
 
 private:
-    std::string _id;
     std::vector<std::string> _ids;
     Engine::Ref<CharacterToolController> _toolController;
     CharacterAction _toolAction = CharacterAction::Empty;

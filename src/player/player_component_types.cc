@@ -11,6 +11,7 @@
 #include "player/base_fishing_target.h"
 #include "player/attack_feedbacks.h"
 #include "player/character_animator.h"
+#include "player/character_inventory_item.h"
 #include "player/character_audio_emitter.h"
 #include "player/character_emoji_trigger.h"
 #include "player/character_health.h"
@@ -75,6 +76,7 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<Engine::SpriteRenderer>();
     ComponentTypes::Register<CharacterTool>();
     ComponentTypes::Register<CharacterToolController>();
+    ComponentTypes::Register<CharacterInventoryItem>();
     ComponentTypes::Register<CharacterWeapon>();
     ComponentTypes::Register<CharacterWeaponView>();
     ComponentTypes::Register<CharacterWeaponViewFactory>();
@@ -111,7 +113,7 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<Loomwork::UI::RoundedRectFillImage>();
     ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
     // The built-in materials of boosted tools and hidden outlines.
-    for (const char* path : {CharacterTool::GoldMaterialPath, "TransparentMaterial"}) {
+    for (const char* path : {CharacterTool::GoldMaterialPath, kTransparentMaterialPath}) {
         if (!Engine::Resources::IsRegistered(path)) {
             Engine::Resources::Register(path,
                                         [path] { return Engine::Material::Create(path).Shared(); });

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Game {
+
+// Registers the component types of what characters wear (inventories, skins, backpacks, the
+// backpack stand and offers, outfits, per-level skins), so that scene and prefab files can name
+// them and live copies can be made.
+void RegisterEquipmentComponentTypes();
+
+}  // namespace Game
