@@ -1,0 +1,90 @@
+#include "player/equipment/character_backpack.h"
+
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/skinned_mesh_renderer.h"
+#include "player/character_inventory_item.h"
+#include "world/helpers.h"
+
+namespace Game {
+
+namespace {
+
+void SetLayerRecursively(Engine::Transform& transform, int layer) {
+    transform.SceneObject()->SetLayer(layer);
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        SetLayerRecursively(transform.GetChild(i), layer);
+    }
+}
+
+template <class TRenderer>
+void RemoveStrokes(Engine::SceneObject& object, const Engine::Ref<Engine::Material>& transparent) {
+    for (const auto& renderer : object.GetComponentsInChildren<TRenderer>(true)) {
+        Helpers::ReplaceRendererStrokes(renderer, transparent);
+    }
+}
+
+}  // namespace
+
+void CharacterBackpackView::Create(const std::string& id, Engine::Transform& parent,
+                                   Created created) {
+    const auto factory = CharacterBackpackViewFactory::Instance();
+    if (!factory) {
+        created({});
+        return;
+    }
+    factory->Create(id, &parent, [created](Engine::Ref<CharacterBackpackView> view) {
+        if (view) {
+            Engine::Transform& transform = view->Transform();
+            transform.SetLocalPosition({});
+            transform.SetLocalRotation(Engine::Quaternion::Identity());
+            transform.SetLocalScale(Engine::Vector3::One());
+        }
+        created(std::move(view));
+    });
+}
+
+void CharacterBackpack::Select(const std::string& id) {
+    ReturnView();
+    const std::uint64_t request = ++_lastRequest;
+    if (id.empty()) {
+        return;
+    }
+    Engine::Transform& root = _root ? _root->Transform() : Transform();
+    const auto self = Engine::Ref<CharacterBackpack>::From(this);
+    CharacterBackpackView::Create(id, root, [self, request](Engine::Ref<CharacterBackpackView> view) {
+        if (self) {
+            self->OnViewArrived(request, std::move(view));
+        } else if (view) {
+            static_cast<IBaseFactoryProduct&>(*view).Destroy();
+        }
+    });
+}
+
+void CharacterBackpack::OnViewArrived(std::uint64_t request,
+                                      Engine::Ref<CharacterBackpackView> view) {
+    if (!view) {
+        return;
+    }
+    if (request != _lastRequest || !IsActiveAndEnabled()) {
+        static_cast<IBaseFactoryProduct&>(*view).Destroy();
+        return;
+    }
+    _view = std::move(view);
+    Engine::SceneObject& root = _root ? *_root : *SceneObject();
+    SetLayerRecursively(_view->Transform(), root.Layer());
+    if (_removeOutline) {
+        const auto transparent = Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath);
+        RemoveStrokes<Engine::MeshRenderer>(*SceneObject(), transparent);
+        RemoveStrokes<Engine::SkinnedMeshRenderer>(*SceneObject(), transparent);
+    }
+}
+
+void CharacterBackpack::ReturnView() {
+    if (const Engine::Ref<CharacterBackpackView> view = std::exchange(_view, {})) {
+        static_cast<IBaseFactoryProduct&>(*view).Destroy();
+    }
+}
+
+}  // namespace Game

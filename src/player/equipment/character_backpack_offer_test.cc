@@ -1,0 +1,154 @@
+#include "player/equipment/character_backpack_offer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/scene_object.h"
+#include "player/equipment/equipment_test_support.h"
+#include "player/equipment/player_bag.h"
+#include "world/location.h"
+#include "world/location_services.h"
+
+namespace Game {
+namespace {
+
+using Testing::EquipmentTest;
+
+// The ads order puts up "sack" then "basket"; the first bonus adds nothing (the lowest step is
+// at level 1), the second 10 places, later ones 25.
+constexpr const char* kSettings = R"({"_backpackSettings": {
+  "_defaultBackpack": "pouch", "_adsOrder": ["sack", "basket"], "_offerTime": 60,
+  "_cooldownTime": 30,
+  "_backpacks": [{"_id": "pouch"}, {"_id": "sack"}, {"_id": "basket"}],
+  "_extendedCapacityLevels": [{"_level": 1, "_capacity": 10}, {"_level": 2, "_capacity": 25}]}})";
+
+// The hero a level's start spawns.
+class StandInHero final : public Engine::Behaviour {};
+
+class SpawnedHero final : public LocationServices {
+public:
+    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
+        return Engine::SceneObject::Create("Hero")->AddComponent<StandInHero>();
+    }
+};
+
+// The stand's trigger reactions, called as the zone calls them.
+class TestStand final : public CharacterBackpackOffer {
+public:
+    void Enter(PlayerCharacter& hero) { OnBeginInteraction(hero); }
+
+    void Leave(PlayerCharacter& hero) { OnEndInteraction(hero); }
+};
+
+class CharacterBackpackOfferTest : public EquipmentTest {
+protected:
+    CharacterBackpackOfferTest() {
+        Testing::InstallSettings(kSettings);
+        auto offers = Engine::SceneObject::Create("Offers");
+        offerController = offers->AddComponent<CharacterBackpackOfferController>();
+        activeController = offers->AddComponent<CharacterBackpackActiveOfferController>();
+        auto heroObject = Engine::SceneObject::Create("HeroCharacter");
+        heroObject->SetActive(false);
+        hero = heroObject->AddComponent<PlayerCharacter>();
+        stand = NewStand();
+    }
+
+    ~CharacterBackpackOfferTest() override { LocationServices::SetCurrent(nullptr); }
+
+    // A stand on a level whose hero has spawned.
+    Engine::Ref<TestStand> NewStand() {
+        LocationServices::SetCurrent(std::make_shared<SpawnedHero>());
+        Engine::SceneObject::Create("Level")->AddComponent<Location>();
+        auto object = Engine::SceneObject::Create("Stand");
+        root = Engine::SceneObject::Create("Root", object->Transform());
+        auto created = object->AddComponent<TestStand>();
+        created->SetParts(object->AddComponent<CharacterBackpack>(), root);
+        StepFrames(3, 0.05f);
+        return created;
+    }
+
+    void WalkOn() { stand->Enter(*hero); }
+
+    void WalkOff() { stand->Leave(*hero); }
+
+    Engine::Ref<CharacterBackpackOfferController> offerController;
+    Engine::Ref<CharacterBackpackActiveOfferController> activeController;
+    Engine::Ref<PlayerCharacter> hero;
+    Engine::Ref<Engine::SceneObject> root;
+    Engine::Ref<TestStand> stand;
+};
+
+TEST_F(CharacterBackpackOfferTest, APurchaseTakesTheBackpackGivesTheBonusAndPutsUpTheNextOne) {
+    ASSERT_TRUE(stand->BackpackActive());
+    EXPECT_EQ(stand->BackpackID(), "sack");
+    int bagUpdates = 0;
+    PlayerBag::Updated().Add([&] { ++bagUpdates; });
+
+    WalkOn();
+    ASSERT_EQ(services->screens, std::vector<std::string>{"sack places 0"});
+    services->AnswerScreen(PurchaseScreenResult::Purchased);
+    EXPECT_TRUE(save->IsBackpackOwned("sack"));
+    EXPECT_EQ(save->GetActivePlayerBackpack(), "sack");
+    EXPECT_EQ(services->reports, std::vector<std::string>{"backpack_was_changed pouch > sack auto"});
+    EXPECT_EQ(save->PlayerBackpackCapacityBonusAdsCount(), 1);
+    EXPECT_EQ(bagUpdates, 1);
+    StepFrame(0.05f);
+    EXPECT_FALSE(stand->BackpackActive());  // back after the cooldown
+    StepFrames(31, 1);
+    EXPECT_TRUE(stand->BackpackActive());
+    EXPECT_EQ(stand->BackpackID(), "basket");
+
+    // A backpack already owned: the bonus and the order move on, the active one stays.
+    save->TryCollectBackpack("basket", false);
+    WalkOff();
+    WalkOn();
+    ASSERT_EQ(services->screens.back(), "basket places 10");
+    services->AnswerScreen(PurchaseScreenResult::Purchased);
+    EXPECT_EQ(save->GetActivePlayerBackpack(), "sack");
+    EXPECT_EQ(services->reports.size(), 1u);
+    EXPECT_EQ(save->PlayerBackpackCapacityBonusAdsCount(), 2);
+    EXPECT_EQ(save->PlayerBackpackEarnSpace(), 10);
+    EXPECT_EQ(save->CurrentAdsOfferBackpack(), std::optional<std::string>("sack"));
+}
+
+TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownRuns) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const BackpackOfferId sack{"sack"};
+    for (const Case& c : {Case{"running offer", [&] { offerController->Create(sack, false); }},
+                          Case{"cooldown", [&] {
+                                   offerController->Create(sack, false, 1);
+                                   StepFrames(3, 0.5f);
+                               }},
+                          Case{"waiting offer", [&] { activeController->CreateOffer(sack); }}}) {
+        offerController->RemoveAllOffers();
+        c.start();
+        WalkOn();
+        EXPECT_TRUE(services->screens.empty()) << c.name;
+        WalkOff();
+    }
+    StepFrames(61, 1);  // the waiting offer expires
+    WalkOn();
+    EXPECT_EQ(services->screens.size(), 1u);
+    // A declined screen takes nothing.
+    services->AnswerScreen(PurchaseScreenResult::None);
+    EXPECT_FALSE(save->IsBackpackOwned("sack"));
+}
+
+TEST_F(CharacterBackpackOfferTest, AnEmptyAdsOrderSwitchesTheStandOff) {
+    Restart();
+    Testing::InstallSettings(R"({"_backpackSettings": {"_defaultBackpack": "pouch"}})");
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    auto emptyOrder = NewStand();
+    EXPECT_FALSE(emptyOrder->SceneObject()->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,106 @@
+#include "player/equipment/character_backpack.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/scene_object.h"
+#include "player/equipment/character_backpack_offer.h"
+#include "player/equipment/equipment_test_support.h"
+#include "player/equipment/player_bag.h"
+#include "player/equipment/player_character_backpack_controller.h"
+#include "player/character_tool.h"
+#include "world/location.h"
+
+namespace Game {
+namespace {
+
+// "sack" is a small download, "basket" a big one.
+constexpr const char* kBackpackCatalog = R"({
+  "Groups": {"small": {"Size": 1000}, "big": {"Size": 10000}},
+  "Entries": [{"Key": "sack", "Group": "small"}, {"Key": "basket", "Group": "big"}]})";
+
+std::string ViewBundle(const char* id) {
+    return std::string(R"({")") + id + R"(": {"objects": [{"id": 1, "name": ")" + id
+           + R"(", "components": [{"id": 2, "type": "Game.CharacterBackpackView",
+                                   "fields": {"_type": ")" + id + R"("}}]}]}})";
+}
+
+class CharacterBackpackTest : public Testing::EquipmentContentTest {
+protected:
+    CharacterBackpackTest() {
+        ServeContent(kBackpackCatalog, ViewBundle("sack"), ViewBundle("basket"));
+        Engine::SceneObject::Create("Views")->AddComponent<CharacterBackpackViewFactory>();
+    }
+
+    // The views under `root` that are shown.
+    static std::vector<std::string> Shown(Engine::SceneObject& root) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < root.Transform().ChildCount(); ++i) {
+            Engine::SceneObject& child = *root.Transform().GetChild(i).SceneObject();
+            if (child.ActiveSelf()) {
+                shown.push_back(child.Name());
+            }
+        }
+        return shown;
+    }
+};
+
+TEST_F(CharacterBackpackTest, TheLatestSelectWinsAndAStaleViewGoesBackToItsPool) {
+    auto holder = Engine::SceneObject::Create("Hero");
+    auto root = Engine::SceneObject::Create("Back", holder->Transform());
+    root->SetLayer(5);
+    auto backpack = holder->AddComponent<CharacterBackpack>();
+    backpack->SetRoot(root);
+
+    backpack->Select("basket");  // the big one, arriving last
+    backpack->Select("sack");
+    StepFrames(30);
+    ASSERT_TRUE(backpack->View());
+    EXPECT_EQ(backpack->View()->Type(), "sack");
+    EXPECT_EQ(backpack->View()->SceneObject()->Layer(), 5);
+    EXPECT_EQ(Shown(*root), std::vector<std::string>{"sack"});
+
+    backpack->Select("");
+    EXPECT_FALSE(backpack->View());
+    StepFrames(2);
+    EXPECT_TRUE(Shown(*root).empty());
+}
+
+TEST_F(CharacterBackpackTest, TheHeroSwapsItsBackpackForTheTankWhileCollectingLiquid) {
+    save->SetActivePlayerBackpack("sack");
+    auto hero = Engine::SceneObject::Create("Hero");
+    hero->SetActive(false);
+    auto root = Engine::SceneObject::Create("Back", hero->Transform());
+    auto backpack = hero->AddComponent<CharacterBackpack>();
+    backpack->SetRoot(root);
+    auto tank = Engine::SceneObject::Create("Tank", hero->Transform());
+    auto collector = hero->AddComponent<PlayerLiquidZoneCollector>();
+    auto tools = hero->AddComponent<CharacterToolController>();
+    auto controller = hero->AddComponent<PlayerCharacterBackpackController>();
+    controller->SetParts(backpack, tank, collector, tools);
+    hero->SetActive(true);
+    StepFrames(30);
+    ASSERT_TRUE(backpack->View());
+    EXPECT_FALSE(tank->ActiveSelf());
+
+    collector->StartCollecting(ResourceType::Water);
+    EXPECT_FALSE(backpack->View());
+    EXPECT_TRUE(tank->ActiveSelf());
+    tools->OnNewToolSelected.Raise(nullptr);
+    StepFrames(2);
+    EXPECT_FALSE(tank->ActiveSelf());
+    ASSERT_TRUE(backpack->View());
+    EXPECT_EQ(backpack->View()->Type(), "sack");
+
+    // The save's changes are followed.
+    save->SetActivePlayerBackpack("basket");
+    StepFrames(30);
+    ASSERT_TRUE(backpack->View());
+    EXPECT_EQ(backpack->View()->Type(), "basket");
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,32 @@
+#include "player/equipment/player_bag.h"
+
+#include "platform/runtime/process_resets.h"
+#include "save/game_save_data.h"
+#include "world/gameplay_data.h"
+
+namespace Game::PlayerBag {
+
+namespace {
+
+Runtime::Event<>& UpdatedEvent() {
+    static Runtime::Event<> event;
+    return event;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { UpdatedEvent().Clear(); });
+
+}  // namespace
+
+int Limit() {
+    const auto save = GameSaveData::Instance();
+    const float bonus = save != nullptr ? static_cast<float>(save->CalculateFullBackpackBonus()) : 0;
+    GameplayData* data = GameplayData::Instance().Get();
+    const float bag = data != nullptr ? data->PlayerBag().Value() : 0;
+    return static_cast<int>(bonus + bag);
+}
+
+Runtime::Event<>& Updated() {
+    return UpdatedEvent();
+}
+
+}  // namespace Game::PlayerBag

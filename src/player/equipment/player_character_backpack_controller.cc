@@ -1,0 +1,100 @@
+#include "player/equipment/player_character_backpack_controller.h"
+
+#include <utility>
+
+#include "host/framework/tweening/tweening_extensions.h"
+#include "player/character_tool.h"
+#include "player/player_services.h"
+#include "save/game_save_data.h"
+#include "world/location.h"
+
+namespace Game {
+
+void PlayerCharacterBackpackController::Select(const std::string& id) {
+    ShowLiquidTank(false);
+    if (_backpack) {
+        _backpack->Select(id);
+    }
+}
+
+void PlayerCharacterBackpackController::BounceBackPack(std::function<void()> onComplete) {
+    if (!_backpack) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
+    Engine::Transform& transform = _backpack->Transform();
+    PlayerServices::Current().CreateVfx(CustomVfxType::FxAutoEquip, transform.Position(),
+                                        Engine::Quaternion::Identity());
+    auto bounce = Loomwork::TweeningExtensions::DOBounce(transform, 0.7f, 2, 0.3f, 0.4f,
+                                                                   0.4f);
+    if (onComplete) {
+        bounce.OnComplete(std::move(onComplete));
+    }
+}
+
+void PlayerCharacterBackpackController::OnEnable() {
+    const Engine::Ref<Location>& location = Location::Instance();
+    const auto save = GameSaveData::Instance();
+    if (location && location->IntroScene()) {
+        if (_backpack) {
+            _backpack->SceneObject()->SetActive(false);
+        }
+    } else if (save != nullptr) {
+        if (_backpack) {
+            _backpack->Select(save->GetActivePlayerBackpack());
+        }
+        _subscribedSave = save;
+        _backpackChanged = save->PlayerCharacterBackpackChanged.Add(
+            this, &PlayerCharacterBackpackController::OnBackpackChanged);
+    }
+    if (_playerLiquidZoneCollector) {
+        _collecting = _playerLiquidZoneCollector->OnCollecting.Add(
+            this, &PlayerCharacterBackpackController::OnCollecting);
+    }
+    if (_characterToolController) {
+        _toolSelected = _characterToolController->OnNewToolSelected.Add(
+            this, &PlayerCharacterBackpackController::OnNewToolSelected);
+    }
+    ShowLiquidTank(false);
+}
+
+void PlayerCharacterBackpackController::OnDisable() {
+    if (const auto save = std::exchange(_subscribedSave, {}).lock()) {
+        save->PlayerCharacterBackpackChanged.Remove(std::exchange(_backpackChanged, {}));
+    }
+    if (_playerLiquidZoneCollector) {
+        _playerLiquidZoneCollector->OnCollecting.Remove(std::exchange(_collecting, {}));
+    }
+    if (_characterToolController) {
+        _characterToolController->OnNewToolSelected.Remove(std::exchange(_toolSelected, {}));
+    }
+}
+
+void PlayerCharacterBackpackController::OnBackpackChanged(const std::string& id) {
+    Select(id);
+}
+
+void PlayerCharacterBackpackController::OnCollecting(ResourceType) {
+    if (_backpack) {
+        _backpack->Select("");
+    }
+    ShowLiquidTank(true);
+}
+
+void PlayerCharacterBackpackController::OnNewToolSelected(CharacterTool*) {
+    if (!IsLiquidTankShown()) {
+        return;
+    }
+    const auto save = GameSaveData::Instance();
+    Select(save != nullptr ? save->GetActivePlayerBackpack() : std::string());
+}
+
+void PlayerCharacterBackpackController::ShowLiquidTank(bool shown) {
+    if (_liquidTank) {
+        _liquidTank->SetActive(shown);
+    }
+}
+
+}  // namespace Game
