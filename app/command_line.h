@@ -29,6 +29,9 @@ struct GameOptions {
     bool fight = false;
     // After the start-up the hero dies in a trap, heals at a fountain and sails the boat.
     bool revive = false;
+    // After the start-up the hero collects, wears and fights with its first weapon and takes a
+    // backpack at a stand.
+    bool equipment = false;
 };
 
 struct SaveDumpOptions {

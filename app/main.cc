@@ -19,6 +19,7 @@
 #include "app/scripted_animals.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_drops.h"
+#include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_gems_screens.h"
 #include "app/scripted_island_zones.h"
@@ -63,6 +64,7 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
+#include "player/equipment/equipment_component_types.h"
 #include "player/player_component_types.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
@@ -355,6 +357,7 @@ int main(int argc, char** argv) {
     Game::RegisterWorldComponentTypes();
     Game::RegisterWorldViewComponentTypes();
     Game::RegisterPlayerComponentTypes();
+    Game::RegisterEquipmentComponentTypes();
     Game::RegisterProductionComponentTypes();
     Game::RegisterWorkersComponentTypes();
     Game::RegisterAnimalsComponentTypes();
@@ -369,6 +372,9 @@ int main(int argc, char** argv) {
     }
     if (options.revive) {
         Game::InstallScriptedRevive();
+    }
+    if (options.equipment) {
+        Game::InstallScriptedEquipment();
     }
     Game::InstallScriptedBuildingSite();
     Game::InstallScriptedGemsScreens();
@@ -450,6 +456,8 @@ int main(int argc, char** argv) {
                            || Game::PlayScriptedTrip(*options.travelTarget);
     const bool revived =
         !run.IsCompletedSuccessfully() || !options.revive || Game::PlayScriptedRevive();
+    const bool equipped =
+        !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -461,7 +469,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && revived ? 0 : 1;
+        exitCode = screenOpened && fought && travelled && revived && equipped ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

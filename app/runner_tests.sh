@@ -292,6 +292,28 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     expect_log "$zones TradePortUpgradeScreen opens."
     expect_log "$zones TradePortUpgradeScreen closes."
     ;;
+GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
+    # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
+    # dummy with it, then takes the stand's backpack, whose capacity bonus grows the bag. The
+    # save keeps the item, the worn slot and the new backpack.
+    run_game --data "$data" --equipment
+    expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
+    expect_log "Equipment: the hero collects it; the inventory holds 1 items."
+    expect_log "Equipment: the hero wears 'wooden_sword_new'."
+    expect_log "Equipment: the hero breaks a dummy with 'wooden_sword_new'."
+    expect_log "Equipment: the backpack screen offers 'sack' with 5 more places; the player takes it."
+    expect_log "Equipment: backpack_was_changed from 'pouch' to 'sack'."
+    expect_log "Equipment: the hero carries 'pouch'; its bag holds "
+    expect_log "Equipment: the hero carries 'sack'; its bag holds "
+    before=$(grep -o "Equipment: the hero carries 'pouch'; its bag holds [0-9]*" "$log" | grep -o '[0-9]*$')
+    after=$(grep -o "Equipment: the hero carries 'sack'; its bag holds [0-9]*" "$log" | grep -o '[0-9]*$')
+    ((after == before + 5)) || fail "the bag went from '$before' to '$after' places"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_id": "wooden_sword_new"'
+    expect_log '"_equipment": {'
+    expect_log '"Weapon": "'
+    expect_log '"_activePlayerBackpack": "sack"'
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -1,0 +1,240 @@
+#include "app/scripted_equipment.h"
+
+#include <memory>
+#include <string>
+
+#include "app/scripted_hero.h"
+#include "buildings/upgrade_controller.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
+#include "player/character_weapon.h"
+#include "player/equipment/character_backpack.h"
+#include "player/equipment/character_backpack_offer.h"
+#include "player/equipment/character_inventory.h"
+#include "player/equipment/equipment_services.h"
+#include "player/equipment/player_bag.h"
+#include "player/equipment/player_character_backpack_controller.h"
+#include "player/player_character.h"
+#include "player/player_character_attack.h"
+#include "production/resource_collector.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "world/objects/equipment_resource.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kMaxFrames = 60 * 10;
+
+// The player takes every backpack the stand offers; the reports are printed.
+class EquipmentRunServices final : public EquipmentServices {
+public:
+    void TrackEquipmentUpgraded(const EquipmentItem& item) override {
+        Runtime::Console::Log("Equipment: item_upgraded " + item.Id() + ".");
+    }
+
+    void TrackBackpackChange(const std::string& oldId, const std::string& newId,
+                             bool) override {
+        Runtime::Console::Log("Equipment: backpack_was_changed from '" + oldId + "' to '" + newId
+                              + "'.");
+    }
+
+    bool OpenBackpackScreen(const std::string& id, int places,
+                            std::function<void(PurchaseScreenResult)> closed) override {
+        Runtime::Console::Log("Equipment: the backpack screen offers '" + id + "' with "
+                              + std::to_string(places) + " more places; the player takes it.");
+        closed(PurchaseScreenResult::Purchased);
+        return true;
+    }
+};
+
+// The pickup templates the drop needs: the "empty" weapon pickup and the initial weapon's model.
+void AddEquipmentTemplates(Engine::Scene level, const std::string& weapon) {
+    auto templates = Engine::SceneObject::Create("EquipmentTemplates", level);
+    templates->SetActive(false);
+    auto factories = Engine::SceneObject::Create("EquipmentFactories", level);
+    Engine::Ref<EquipmentResourceFactory> pickups = EquipmentResourceFactory::Instance();
+    if (!pickups) {
+        pickups = factories->AddComponent<EquipmentResourceFactory>();
+    }
+    auto pickup = Engine::SceneObject::Create(EquipmentResource::Empty, templates->Transform())
+                      ->AddComponent<EquipmentResource>();
+    pickup->SetType(EquipmentResource::Empty);
+    auto pickupList = pickups->Templates();
+    pickupList.push_back(pickup);
+    pickups->SetTemplates(std::move(pickupList));
+    Engine::Ref<CharacterWeaponViewFactory> views = CharacterWeaponViewFactory::Instance();
+    if (!views) {
+        views = factories->AddComponent<CharacterWeaponViewFactory>();
+    }
+    auto view = Engine::SceneObject::Create(weapon, templates->Transform())
+                    ->AddComponent<CharacterWeaponView>();
+    view->SetType(weapon);
+    auto viewList = views->Templates();
+    viewList.push_back(view);
+    views->SetTemplates(std::move(viewList));
+}
+
+// The hero's model dresses its weapon objects from the save's weapon slot.
+Engine::Ref<CharacterInventory> Dress(PlayerCharacter& hero) {
+    std::vector<Engine::Ref<CharacterInventoryItem>> weapons;
+    for (const auto& weapon : hero.SceneObject()->GetComponentsInChildren<CharacterWeapon>(true)) {
+        weapons.push_back(weapon);
+    }
+    InventoryItemSet set;
+    set.SetParts(EquipmentItemType::Weapon, std::move(weapons));
+    auto inventory = hero.SceneObject()->AddComponent<CharacterInventory>();
+    inventory->SetItemSets({set});
+    inventory->SetPlayerCharacter(Engine::Ref<PlayerCharacter>::From(&hero));
+    inventory->EquipeFromPlayerData();
+    return inventory;
+}
+
+// Unlocking the attack drops the initial weapon; the hero takes it into the inventory.
+std::shared_ptr<EquipmentItem> DropAndCollect(PlayerCharacter& hero, ResourceCollector& collector,
+                                              GameSaveData& save, const std::string& weapon) {
+    Engine::Ref<UpgradeController> upgrades = UpgradeController::Instance();
+    if (!upgrades) {
+        upgrades = Engine::SceneObject::Create("UpgradeController", hero.SceneObject()->Scene())
+                       ->AddComponent<UpgradeController>();
+        upgrades->Initialize();
+    }
+    Engine::Ref<EquipmentResource> pickup;
+    const Runtime::EventSubscription unlocked = upgrades->UpgradeUnlocked.Add([&](UpgradeType type) {
+        if (type == UpgradeType::PlayerAttackPower) {
+            pickup = EquipmentResource::DropInitialWeapon(hero.Transform().Position()
+                                                          + hero.Transform().Forward() * 1.5f);
+        }
+    });
+    upgrades->UnlockUpgrade(UpgradeType::PlayerAttackPower);
+    upgrades->UpgradeUnlocked.Remove(unlocked);
+    if (!pickup) {
+        Runtime::Console::LogError("Unlocking PlayerAttackPower dropped no weapon.");
+        return nullptr;
+    }
+    Runtime::Console::Log("Equipment: unlocking PlayerAttackPower drops '" + pickup->ItemId()
+                          + "' beside the hero.");
+    collector.ForceCollectResource(*pickup, true);
+    Engine::FrameLoop::RunUntil([&] { return !pickup->SceneObject()->ActiveSelf(); }, kMaxFrames,
+                                kFrameSeconds);
+    for (const auto& item : save.GetInventory()) {
+        if (item->Id() == weapon) {
+            Runtime::Console::Log("Equipment: the hero collects it; the inventory holds "
+                                  + std::to_string(save.GetInventory().size()) + " items.");
+            return item;
+        }
+    }
+    Runtime::Console::LogError("The hero did not collect the initial weapon.");
+    return nullptr;
+}
+
+// A dummy in the hero's reach, broken with the worn weapon.
+bool Fight(PlayerCharacter& hero, const std::string& weapon) {
+    const Engine::Ref<PlayerCharacterAttack>& attack = hero.Attack();
+    if (!attack) {
+        Runtime::Console::LogError("The island's hero has no attack.");
+        return false;
+    }
+    // The run computes no gameplay values: a hero without health would count as dead.
+    if (hero.Health()->Value() <= 0) {
+        hero.Health()->SetParameters(100);
+    }
+    auto object = Engine::SceneObject::Create("EquipmentDummy", hero.SceneObject()->Scene());
+    object->Transform().SetPosition(hero.Transform().Position() + hero.Transform().Forward() * 1.2f);
+    object->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 2, 0.6f});
+    auto dummy = object->AddComponent<CharacterHealth>();
+    dummy->SetId("Enemy");
+    dummy->SetParameters(20);
+    bool broken = false;
+    dummy->Killed.Add([&broken](const CharacterHealth::AttackerRef&, bool) { broken = true; });
+    hero.Go({0, 0, 1}, 5);
+    Engine::FrameLoop::RunUntil([&broken] { return broken; }, kMaxFrames, kFrameSeconds);
+    object->SetActive(false);
+    if (!broken) {
+        Runtime::Console::LogError("The hero did not break the dummy.");
+        return false;
+    }
+    Runtime::Console::Log("Equipment: the hero breaks a dummy with '" + weapon + "'.");
+    return true;
+}
+
+// The hero wears a backpack holder; a stand beside it puts up the advertised backpack and is
+// then moved onto the hero.
+bool TakeBackpack(PlayerCharacter& hero, GameSaveData& save) {
+    Engine::Scene level = hero.SceneObject()->Scene();
+    auto offers = Engine::SceneObject::Create("BackpackOffers", level);
+    offers->AddComponent<CharacterBackpackOfferController>();
+    offers->AddComponent<CharacterBackpackActiveOfferController>();
+    auto back = Engine::SceneObject::Create("Back", hero.Transform());
+    auto holder = back->AddComponent<CharacterBackpack>();
+    hero.SceneObject()->AddComponent<PlayerCharacterBackpackController>()->SetParts(holder, {}, {},
+                                                                                     {});
+    const Engine::Vector3 aside = hero.Transform().Position() + Engine::Vector3{6, 0, 0};
+    auto standObject = Engine::SceneObject::Create("BackpackStand", level);
+    standObject->Transform().SetPosition(aside);
+    auto trigger = standObject->AddComponent<Engine::SphereCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetRadius(1);
+    auto root = Engine::SceneObject::Create("Stand", standObject->Transform());
+    auto stand = standObject->AddComponent<CharacterBackpackOffer>();
+    stand->SetParts(standObject->AddComponent<CharacterBackpack>(), root);
+    Engine::FrameLoop::RunUntil([&] { return stand->BackpackActive(); }, kMaxFrames, kFrameSeconds);
+    if (!stand->BackpackActive()) {
+        Runtime::Console::LogError("The backpack stand put up no backpack.");
+        return false;
+    }
+    const std::string before = save.GetActivePlayerBackpack();
+    Runtime::Console::Log("Equipment: the hero carries '" + before + "'; its bag holds "
+                          + std::to_string(PlayerBag::Limit()) + " places.");
+    standObject->Transform().SetPosition(hero.Transform().Position());
+    Engine::FrameLoop::RunUntil([&] { return save.GetActivePlayerBackpack() != before; }, 30,
+                                kFrameSeconds);
+    if (save.GetActivePlayerBackpack() == before) {
+        Runtime::Console::LogError("The hero took no backpack at the stand.");
+        return false;
+    }
+    Runtime::Console::Log("Equipment: the hero carries '" + save.GetActivePlayerBackpack()
+                          + "'; its bag holds " + std::to_string(PlayerBag::Limit())
+                          + " places.");
+    return true;
+}
+
+}  // namespace
+
+void InstallScriptedEquipment() {
+    EquipmentServices::SetCurrent(std::make_shared<EquipmentRunServices>());
+}
+
+bool PlayScriptedEquipment() {
+    const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
+    const Engine::Ref<PlayerCharacter> hero = Engine::FindAnyObjectByType<PlayerCharacter>();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const Engine::Ref<ResourceCollector> collector = ScriptedHeroCollector();
+    if (!level.IsLoaded() || !hero || !save || !collector) {
+        Runtime::Console::LogError("The scripted equipment found no hero on the island.");
+        return false;
+    }
+    const std::string weapon = GameSettings::Get().InitialWeaponId();
+    AddEquipmentTemplates(level, weapon);
+    Dress(*hero);
+    const std::shared_ptr<EquipmentItem> item = DropAndCollect(*hero, *collector, *save, weapon);
+    if (item == nullptr) {
+        return false;
+    }
+    save->EquipItem(item);
+    for (const auto& each : hero->SceneObject()->GetComponentsInChildren<CharacterWeapon>(true)) {
+        if (each->Id() == weapon && each->View()) {
+            Runtime::Console::Log("Equipment: the hero wears '" + weapon + "'.");
+        }
+    }
+    return Fight(*hero, weapon) && TakeBackpack(*hero, *save);
+}
+
+}  // namespace Game
