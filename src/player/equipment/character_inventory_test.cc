@@ -11,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "player/equipment/character_inventory_item_vfx.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/player_component_types.h"
 #include "world/location.h"
@@ -58,9 +59,10 @@ protected:
 
     // A skin of `type` on a new object: a renderer with `materials`, the bones `bones` and the
     // bone map `map`.
-    static Engine::Ref<CharacterInventoryItemSkin> NewSkin(
-        const std::string& id, EquipmentItemType type, std::vector<std::string> materials,
-        std::vector<std::string> map = {}, std::vector<Engine::Ref<Engine::SceneObject>> bones = {}) {
+    static Engine::Ref<CharacterInventoryItemSkin>
+    NewSkin(const std::string& id, EquipmentItemType type, std::vector<std::string> materials,
+            std::vector<std::string> map = {},
+            std::vector<Engine::Ref<Engine::SceneObject>> bones = {}) {
         auto object = Engine::SceneObject::Create(id);
         auto renderer = object->AddComponent<Engine::SkinnedMeshRenderer>();
         std::vector<Engine::Ref<Engine::Material>> list;
@@ -112,13 +114,15 @@ protected:
 
 TEST_F(CharacterInventoryTest, AnItemSetShowsExactlyTheItemOfTheId) {
     auto inventory = NewModel();
+
     struct Case {
         const char* id;
         bool leaf, iron, bare;
     };
-    for (const Case& c : {Case{"leaf_cap", true, false, false}, Case{"iron_cap", false, true, false},
-                          Case{"", false, false, true}, Case{"  ", false, false, true},
-                          Case{"gold_cap", false, false, false}}) {
+
+    for (const Case& c : {Case{"leaf_cap", true, false, false},
+                          Case{"iron_cap", false, true, false}, Case{"", false, false, true},
+                          Case{"  ", false, false, true}, Case{"gold_cap", false, false, false}}) {
         hatStandIn->SceneObject()->SetActive(true);
         inventory->EquipInventoryItem(EquipmentItemType::Helmet, c.id);
         EXPECT_EQ(Shown(leafCap), c.leaf) << "'" << c.id << "'";
@@ -130,8 +134,8 @@ TEST_F(CharacterInventoryTest, AnItemSetShowsExactlyTheItemOfTheId) {
 
 TEST_F(CharacterInventoryTest, ASkinCopyKeepsTheBodyColourFollowsTheBoneMapAndDropsOutlines) {
     auto root = Bone("Root"), spine = Bone("Spine"), head = Bone("Head");
-    auto target = NewSkin("Body", EquipmentItemType::Armor, {"Body", "Skin_Red"}, {},
-                          {root, spine, head});
+    auto target =
+        NewSkin("Body", EquipmentItemType::Armor, {"Body", "Skin_Red"}, {}, {root, spine, head});
     target->SetRemoveStroke(true);
     auto source = NewSkin("bark_vest", EquipmentItemType::Armor,
                           {"Bark", "Skin_Default", "Bark_Stroke"}, {"Head", "Root", "Spine"});
@@ -164,12 +168,11 @@ TEST_F(CharacterInventoryTest, DressingFromTheSaveEmptiesALostSlotAndHidesTheCap
     ASSERT_TRUE(Runtime::PopulateFromJsonText(
         R"({"_equipment": {"Armor": "11111111-2222-3333-4444-555555555555"}})", save->AsRecord()));
     std::vector<EquipmentItemType> emptied;
-    save->InventoryItemEquipped.Add(
-        [&](EquipmentItemType type, const auto& item) {
-            if (item == nullptr) {
-                emptied.push_back(type);
-            }
-        });
+    save->InventoryItemEquipped.Add([&](EquipmentItemType type, const auto& item) {
+        if (item == nullptr) {
+            emptied.push_back(type);
+        }
+    });
     auto inventory = NewModel();
     inventory->SceneObject()->SetActive(true);
     EXPECT_EQ(emptied, std::vector<EquipmentItemType>{EquipmentItemType::Armor});
@@ -192,6 +195,7 @@ TEST_F(CharacterInventoryTest, TheIntroDressesItsOwnItemsAndTheMineHeroWearsTheM
         bool intro, mine;
         const char* helmet;
     };
+
     for (const Case& c : {Case{true, false, "golden_helmet"}, Case{false, true, "miners_helmet"}}) {
         location->SetIntroScene(c.intro);
         save->EquipItem(Own("leaf_cap"));
@@ -228,6 +232,17 @@ TEST_F(CharacterInventoryTest, DefaultSkinsApplyAtOnceAndAHiddenHelmetIsNeverCop
     EXPECT_FALSE(cape->SceneObject()->ActiveSelf());
 }
 
+TEST_F(CharacterInventoryTest, AnItemsEffectIsShownWhileItsItemIs) {
+    auto item = Engine::SceneObject::Create("moss_cloak");
+    auto glow = Engine::SceneObject::Create("Glow", item->Transform());
+    item->SetActive(false);
+    item->AddComponent<CharacterInventoryItemVfx>()->SetVfx(glow);
+    item->SetActive(true);
+    EXPECT_TRUE(glow->ActiveSelf());
+    item->SetActive(false);
+    EXPECT_FALSE(glow->ActiveSelf());
+}
+
 TEST_F(CharacterInventoryTest, HandsStayWhileFishingAndCollectedArmourIsWornInAnEmptySlot) {
     auto inventory = NewModel();
     auto sword = Engine::SceneObject::Create("twig_sword", inventory->Transform())
@@ -241,6 +256,11 @@ TEST_F(CharacterInventoryTest, HandsStayWhileFishingAndCollectedArmourIsWornInAn
     // Without a hero on foot (none is set) the save's weapon changes leave the hands alone.
     save->EquipItem(Own("twig_sword"));
     EXPECT_FALSE(Shown(sword));
+    // A hunting tool takes the weapon set; putting it away shows the equipped weapon.
+    inventory->EquipHuntingInventory("hunting_bow");
+    EXPECT_FALSE(Shown(sword));
+    inventory->UnequipHuntingInventory();
+    EXPECT_TRUE(Shown(sword));
 
     for (const char* id :
          {"leaf_cap", "bark_vest", "plank_shield", "moss_cloak", "iron_cap", "lucky_stone"}) {
@@ -270,7 +290,8 @@ std::string SkinBundle(const char* id, const char* map) {
     return std::string(R"({")") + id + R"(": {"objects": [{"id": 1, "name": "Skin", "components": [
         {"id": 3, "type": "Engine.SkinnedMeshRenderer"},
         {"id": 2, "type": "Game.CharacterInventoryItemSkin",
-         "fields": {"_type": ")" + id + R"(", "_itemType": "Helmet", "_renderer": 3, "_boneMap": )" + map + "}}]}]}})";
+         "fields": {"_type": ")"
+           + id + R"(", "_itemType": "Helmet", "_renderer": 3, "_boneMap": )" + map + "}}]}]}}";
 }
 
 class CharacterInventorySkinLoadTest : public Testing::EquipmentContentTest {};

@@ -2,16 +2,17 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/skinned_mesh_renderer.h"
+#include "player/character_tool.h"
 #include "player/equipment/character_backpack.h"
 #include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/character_inventory.h"
 #include "player/equipment/character_inventory_item_skin.h"
+#include "player/equipment/character_inventory_item_vfx.h"
 #include "player/equipment/character_outfit.h"
 #include "player/equipment/npc_skin_change_by_level.h"
 #include "player/equipment/player_character_backpack_controller.h"
 #include "player/equipment/player_chiken_backpack.h"
 #include "player/equipment/player_liquid_zone_collector.h"
-#include "player/character_tool.h"
 #include "player/player_character_attack.h"
 
 namespace Game {
@@ -22,6 +23,7 @@ void RegisterEquipmentComponentTypes() {
     ComponentTypes::Register<CharacterInventory>();
     ComponentTypes::Register<CharacterInventoryItemSkin>();
     ComponentTypes::Register<CharacterInventoryItemSkinFactory>();
+    ComponentTypes::Register<CharacterInventoryItemVfx>();
     ComponentTypes::Register<CharacterBackpack>();
     ComponentTypes::Register<CharacterBackpackView>();
     ComponentTypes::Register<CharacterBackpackViewFactory>();
