@@ -17,6 +17,7 @@
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
 #include "save/game_save_data.h"
+#include "settings/game_settings.h"
 #include "world/objects/equipment_resource.h"
 #include "world/objects/resource.h"
 
@@ -31,7 +32,8 @@ const Engine::Vector3 kHolePosition{-6, 0, 6};
 const Engine::Vector3 kChestPosition{-8, 0, 6};
 
 // The equipment pickups the run's drops need (the first item, and the weapon pickup with the
-// model of the arena's weapon) beside the built-in resource ones.
+// models of the arena's weapon and of the first weapon the hero is given) beside the built-in
+// resource ones.
 void AddDropTemplates(Engine::Scene level) {
     if (!ResourceFactory::Instance()) {
         Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
@@ -45,12 +47,17 @@ void AddDropTemplates(Engine::Scene level) {
         pickup->SetType(key);
         equipment.push_back(pickup);
     }
-    auto view = Engine::SceneObject::Create("steel_sword_new", templates->Transform())
-                    ->AddComponent<CharacterWeaponView>();
-    view->SetType("steel_sword_new");
+    std::vector<Engine::Ref<CharacterWeaponView>> views;
+    for (const std::string& id : {std::string("steel_sword_new"),
+                                  GameSettings::Get().InitialWeaponId()}) {
+        auto view = Engine::SceneObject::Create(id, templates->Transform())
+                        ->AddComponent<CharacterWeaponView>();
+        view->SetType(id);
+        views.push_back(view);
+    }
     auto factories = Engine::SceneObject::Create("DropFactories", level);
     factories->AddComponent<EquipmentResourceFactory>()->SetTemplates(equipment);
-    factories->AddComponent<CharacterWeaponViewFactory>()->SetTemplates({view});
+    factories->AddComponent<CharacterWeaponViewFactory>()->SetTemplates(views);
 }
 
 // "4 Wood", "the item 'leaf_cap'": the units of each resource summed over its pickups.

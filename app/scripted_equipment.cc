@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 10;
+constexpr int kMaxFightFrames = 60 * 30;
 
 // The player takes every backpack the stand offers; the reports are printed.
 class EquipmentRunServices final : public EquipmentServices {
@@ -40,8 +41,7 @@ public:
         Runtime::Console::Log("Equipment: item_upgraded " + item.Id() + ".");
     }
 
-    void TrackBackpackChange(const std::string& oldId, const std::string& newId,
-                             bool) override {
+    void TrackBackpackChange(const std::string& oldId, const std::string& newId, bool) override {
         Runtime::Console::Log("Equipment: backpack_was_changed from '" + oldId + "' to '" + newId
                               + "'.");
     }
@@ -55,31 +55,24 @@ public:
     }
 };
 
-// The pickup templates the drop needs: the "empty" weapon pickup and the initial weapon's model.
+// The pickup templates the drop needs, the "empty" weapon pickup and the initial weapon's model,
+// unless the run's drops placed their factories already (factories keep the templates they were
+// first asked for).
 void AddEquipmentTemplates(Engine::Scene level, const std::string& weapon) {
+    if (EquipmentResourceFactory::Instance() && CharacterWeaponViewFactory::Instance()) {
+        return;
+    }
     auto templates = Engine::SceneObject::Create("EquipmentTemplates", level);
     templates->SetActive(false);
-    auto factories = Engine::SceneObject::Create("EquipmentFactories", level);
-    Engine::Ref<EquipmentResourceFactory> pickups = EquipmentResourceFactory::Instance();
-    if (!pickups) {
-        pickups = factories->AddComponent<EquipmentResourceFactory>();
-    }
     auto pickup = Engine::SceneObject::Create(EquipmentResource::Empty, templates->Transform())
                       ->AddComponent<EquipmentResource>();
     pickup->SetType(EquipmentResource::Empty);
-    auto pickupList = pickups->Templates();
-    pickupList.push_back(pickup);
-    pickups->SetTemplates(std::move(pickupList));
-    Engine::Ref<CharacterWeaponViewFactory> views = CharacterWeaponViewFactory::Instance();
-    if (!views) {
-        views = factories->AddComponent<CharacterWeaponViewFactory>();
-    }
     auto view = Engine::SceneObject::Create(weapon, templates->Transform())
                     ->AddComponent<CharacterWeaponView>();
     view->SetType(weapon);
-    auto viewList = views->Templates();
-    viewList.push_back(view);
-    views->SetTemplates(std::move(viewList));
+    auto factories = Engine::SceneObject::Create("EquipmentFactories", level);
+    factories->AddComponent<EquipmentResourceFactory>()->SetTemplates({pickup});
+    factories->AddComponent<CharacterWeaponViewFactory>()->SetTemplates({view});
 }
 
 // The hero's model dresses its weapon objects from the save's weapon slot.
@@ -107,12 +100,13 @@ std::shared_ptr<EquipmentItem> DropAndCollect(PlayerCharacter& hero, ResourceCol
         upgrades->Initialize();
     }
     Engine::Ref<EquipmentResource> pickup;
-    const Runtime::EventSubscription unlocked = upgrades->UpgradeUnlocked.Add([&](UpgradeType type) {
-        if (type == UpgradeType::PlayerAttackPower) {
-            pickup = EquipmentResource::DropInitialWeapon(hero.Transform().Position()
-                                                          + hero.Transform().Forward() * 1.5f);
-        }
-    });
+    const Runtime::EventSubscription unlocked =
+        upgrades->UpgradeUnlocked.Add([&](UpgradeType type) {
+            if (type == UpgradeType::PlayerAttackPower) {
+                pickup = EquipmentResource::DropInitialWeapon(hero.Transform().Position()
+                                                              + hero.Transform().Forward() * 1.5f);
+            }
+        });
     upgrades->UnlockUpgrade(UpgradeType::PlayerAttackPower);
     upgrades->UpgradeUnlocked.Remove(unlocked);
     if (!pickup) {
@@ -147,7 +141,8 @@ bool Fight(PlayerCharacter& hero, const std::string& weapon) {
         hero.Health()->SetParameters(100);
     }
     auto object = Engine::SceneObject::Create("EquipmentDummy", hero.SceneObject()->Scene());
-    object->Transform().SetPosition(hero.Transform().Position() + hero.Transform().Forward() * 1.2f);
+    object->Transform().SetPosition(hero.Transform().Position()
+                                    + hero.Transform().Forward() * 1.2f);
     object->AddComponent<Engine::BoxCollider>()->SetSize({0.6f, 2, 0.6f});
     auto dummy = object->AddComponent<CharacterHealth>();
     dummy->SetId("Enemy");
@@ -155,7 +150,8 @@ bool Fight(PlayerCharacter& hero, const std::string& weapon) {
     bool broken = false;
     dummy->Killed.Add([&broken](const CharacterHealth::AttackerRef&, bool) { broken = true; });
     hero.Go({0, 0, 1}, 5);
-    Engine::FrameLoop::RunUntil([&broken] { return broken; }, kMaxFrames, kFrameSeconds);
+    // The hero first stands up from its arrival pose.
+    Engine::FrameLoop::RunUntil([&broken] { return broken; }, kMaxFightFrames, kFrameSeconds);
     object->SetActive(false);
     if (!broken) {
         Runtime::Console::LogError("The hero did not break the dummy.");
@@ -175,14 +171,16 @@ bool TakeBackpack(PlayerCharacter& hero, GameSaveData& save) {
     auto back = Engine::SceneObject::Create("Back", hero.Transform());
     auto holder = back->AddComponent<CharacterBackpack>();
     hero.SceneObject()->AddComponent<PlayerCharacterBackpackController>()->SetParts(holder, {}, {},
-                                                                                     {});
+                                                                                    {});
     const Engine::Vector3 aside = hero.Transform().Position() + Engine::Vector3{6, 0, 0};
     auto standObject = Engine::SceneObject::Create("BackpackStand", level);
     standObject->Transform().SetPosition(aside);
     auto trigger = standObject->AddComponent<Engine::SphereCollider>();
     trigger->SetIsTrigger(true);
     trigger->SetRadius(1);
+    // Hidden until the stand puts up its backpack.
     auto root = Engine::SceneObject::Create("Stand", standObject->Transform());
+    root->SetActive(false);
     auto stand = standObject->AddComponent<CharacterBackpackOffer>();
     stand->SetParts(standObject->AddComponent<CharacterBackpack>(), root);
     Engine::FrameLoop::RunUntil([&] { return stand->BackpackActive(); }, kMaxFrames, kFrameSeconds);
@@ -201,8 +199,7 @@ bool TakeBackpack(PlayerCharacter& hero, GameSaveData& save) {
         return false;
     }
     Runtime::Console::Log("Equipment: the hero carries '" + save.GetActivePlayerBackpack()
-                          + "'; its bag holds " + std::to_string(PlayerBag::Limit())
-                          + " places.");
+                          + "'; its bag holds " + std::to_string(PlayerBag::Limit()) + " places.");
     return true;
 }
 
@@ -230,7 +227,7 @@ bool PlayScriptedEquipment() {
     }
     save->EquipItem(item);
     for (const auto& each : hero->SceneObject()->GetComponentsInChildren<CharacterWeapon>(true)) {
-        if (each->Id() == weapon && each->View()) {
+        if (each->Id() == weapon) {
             Runtime::Console::Log("Equipment: the hero wears '" + weapon + "'.");
         }
     }

@@ -53,13 +53,14 @@ void CharacterBackpack::Select(const std::string& id) {
     }
     Engine::Transform& root = _root ? _root->Transform() : Transform();
     const auto self = Engine::Ref<CharacterBackpack>::From(this);
-    CharacterBackpackView::Create(id, root, [self, request](Engine::Ref<CharacterBackpackView> view) {
-        if (self) {
-            self->OnViewArrived(request, std::move(view));
-        } else if (view) {
-            static_cast<IBaseFactoryProduct&>(*view).Destroy();
-        }
-    });
+    CharacterBackpackView::Create(id, root,
+                                  [self, request](Engine::Ref<CharacterBackpackView> view) {
+                                      if (self) {
+                                          self->OnViewArrived(request, std::move(view));
+                                      } else if (view) {
+                                          static_cast<IBaseFactoryProduct&>(*view).Destroy();
+                                      }
+                                  });
 }
 
 void CharacterBackpack::OnViewArrived(std::uint64_t request,
@@ -75,7 +76,8 @@ void CharacterBackpack::OnViewArrived(std::uint64_t request,
     Engine::SceneObject& root = _root ? *_root : *SceneObject();
     SetLayerRecursively(_view->Transform(), root.Layer());
     if (_removeOutline) {
-        const auto transparent = Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath);
+        const auto transparent =
+            Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath);
         RemoveStrokes<Engine::MeshRenderer>(*SceneObject(), transparent);
         RemoveStrokes<Engine::SkinnedMeshRenderer>(*SceneObject(), transparent);
     }

@@ -24,7 +24,8 @@ float CharacterBackpackOfferController::CooldownTime() const {
     return static_cast<float>(Backpacks().CooldownTime());
 }
 
-Engine::Ref<Engine::Sprite> CharacterBackpackOfferController::GetIcon(const BackpackOfferId&) const {
+Engine::Ref<Engine::Sprite>
+CharacterBackpackOfferController::GetIcon(const BackpackOfferId&) const {
     return {};
 }
 
@@ -98,12 +99,12 @@ void CharacterBackpackOffer::OnBeginInteraction(PlayerCharacter&) {
     const int places = Backpacks().GetExtendedCapacityStep(
         save != nullptr ? save->PlayerBackpackCapacityBonusAdsCount() : 0);
     const auto self = Engine::Ref<CharacterBackpackOffer>::From(this);
-    static_cast<void>(services.OpenBackpackScreen(_backpackID, places,
-                                                  [self](PurchaseScreenResult result) {
-                                                      if (self) {
-                                                          self->OnScreenClosed(result);
-                                                      }
-                                                  }));
+    static_cast<void>(
+        services.OpenBackpackScreen(_backpackID, places, [self](PurchaseScreenResult result) {
+            if (self) {
+                self->OnScreenClosed(result);
+            }
+        }));
 }
 
 void CharacterBackpackOffer::OnEndInteraction(PlayerCharacter&) {
@@ -139,7 +140,9 @@ void CharacterBackpackOffer::StartCreation(bool startCreation) {
 }
 
 Engine::Routine CharacterBackpackOffer::CreationRoutine(bool startCreation) {
-    co_yield Engine::WaitUntil{[] { return Location::WasPlayerSpawned(); }};
+    co_yield Engine::WaitUntil{[] {
+        return Location::WasPlayerSpawned();
+    }};
     SetBackpackActive(false);
     const auto save = GameSaveData::Instance();
     const std::optional<std::string> advertised =

@@ -92,7 +92,8 @@ TEST_F(CharacterBackpackOfferTest, APurchaseTakesTheBackpackGivesTheBonusAndPuts
     services->AnswerScreen(PurchaseScreenResult::Purchased);
     EXPECT_TRUE(save->IsBackpackOwned("sack"));
     EXPECT_EQ(save->GetActivePlayerBackpack(), "sack");
-    EXPECT_EQ(services->reports, std::vector<std::string>{"backpack_was_changed pouch > sack auto"});
+    EXPECT_EQ(services->reports,
+              std::vector<std::string>{"backpack_was_changed pouch > sack auto"});
     EXPECT_EQ(save->PlayerBackpackCapacityBonusAdsCount(), 1);
     EXPECT_EQ(bagUpdates, 1);
     StepFrame(0.05f);
@@ -119,13 +120,20 @@ TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownR
         const char* name;
         std::function<void()> start;
     };
+
     const BackpackOfferId sack{"sack"};
-    for (const Case& c : {Case{"running offer", [&] { offerController->Create(sack, false); }},
-                          Case{"cooldown", [&] {
+    for (const Case& c : {Case{"running offer",
+                               [&] {
+                                   offerController->Create(sack, false);
+                               }},
+                          Case{"cooldown",
+                               [&] {
                                    offerController->Create(sack, false, 1);
                                    StepFrames(3, 0.5f);
                                }},
-                          Case{"waiting offer", [&] { activeController->CreateOffer(sack); }}}) {
+                          Case{"waiting offer", [&] {
+                                   activeController->CreateOffer(sack);
+                               }}}) {
         offerController->RemoveAllOffers();
         c.start();
         WalkOn();

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_object.h"
+#include "player/character_tool.h"
 #include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/equipment/player_bag.h"
 #include "player/equipment/player_character_backpack_controller.h"
-#include "player/character_tool.h"
 #include "world/location.h"
 
 namespace Game {
@@ -25,7 +25,8 @@ constexpr const char* kBackpackCatalog = R"({
 std::string ViewBundle(const char* id) {
     return std::string(R"({")") + id + R"(": {"objects": [{"id": 1, "name": ")" + id
            + R"(", "components": [{"id": 2, "type": "Game.CharacterBackpackView",
-                                   "fields": {"_type": ")" + id + R"("}}]}]}})";
+                                   "fields": {"_type": ")"
+           + id + R"("}}]}]}})";
 }
 
 class CharacterBackpackTest : public Testing::EquipmentContentTest {

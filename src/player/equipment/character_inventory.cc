@@ -57,9 +57,12 @@ void InventoryItemSet::Select(const std::string& id) {
 
 const std::vector<std::pair<EquipmentItemType, std::string>>& CharacterInventory::IntroItems() {
     static const std::vector<std::pair<EquipmentItemType, std::string>> items = {
-        {EquipmentItemType::Armor, "golden_armor"},     {EquipmentItemType::Artifact, "health_bottle"},
-        {EquipmentItemType::Cape, "mantle_blue"},       {EquipmentItemType::Helmet, "golden_helmet"},
-        {EquipmentItemType::Shield, "steel_shield_03"}, {EquipmentItemType::Weapon, "wooden_bow"}};
+        {EquipmentItemType::Armor, "golden_armor"},
+        {EquipmentItemType::Artifact, "health_bottle"},
+        {EquipmentItemType::Cape, "mantle_blue"},
+        {EquipmentItemType::Helmet, "golden_helmet"},
+        {EquipmentItemType::Shield, "steel_shield_03"},
+        {EquipmentItemType::Weapon, "wooden_bow"}};
     return items;
 }
 
@@ -163,8 +166,8 @@ void CharacterInventory::EquipHuntingInventory(const std::string& id) {
 
 void CharacterInventory::UnequipHuntingInventory() {
     const auto save = GameSaveData::Instance();
-    const ItemPtr weapon = save != nullptr ? save->GetEquippedItem(EquipmentItemType::Weapon)
-                                           : nullptr;
+    const ItemPtr weapon =
+        save != nullptr ? save->GetEquippedItem(EquipmentItemType::Weapon) : nullptr;
     EquipInventoryItem(EquipmentItemType::Weapon, weapon != nullptr ? weapon->Id() : std::string());
 }
 

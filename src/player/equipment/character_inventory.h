@@ -74,8 +74,8 @@ class CharacterInventory : public Engine::Behaviour {
 public:
     // The slots dressed from the save, in this order.
     static constexpr std::array<EquipmentItemType, 6> EquipmentTypes = {
-        EquipmentItemType::Weapon, EquipmentItemType::Shield,   EquipmentItemType::Armor,
-        EquipmentItemType::Helmet, EquipmentItemType::Cape,     EquipmentItemType::Artifact};
+        EquipmentItemType::Weapon, EquipmentItemType::Shield, EquipmentItemType::Armor,
+        EquipmentItemType::Helmet, EquipmentItemType::Cape,   EquipmentItemType::Artifact};
 
     // What the hero wears in the intro scene, whatever the save holds.
     static const std::vector<std::pair<EquipmentItemType, std::string>>& IntroItems();
@@ -109,7 +109,9 @@ public:
         _inventoryItemDefaultSkins = std::move(defaults);
     }
 
-    void SetPlayerCharacter(Engine::Ref<PlayerCharacter> hero) { _playerCharacter = std::move(hero); }
+    void SetPlayerCharacter(Engine::Ref<PlayerCharacter> hero) {
+        _playerCharacter = std::move(hero);
+    }
 
     void SetAutoEquipFromPlayerData(bool value) { _autoEquipFromPlayerData = value; }
 

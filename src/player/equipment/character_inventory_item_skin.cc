@@ -55,9 +55,8 @@ void CharacterInventoryItemSkin::CopyFrom(const CharacterInventoryItemSkin& sour
     _renderer->SetSharedMaterials(std::move(materials));
     ApplyBoneMap(source);
     if (_removeStroke) {
-        Helpers::ReplaceRendererStrokes(_renderer,
-                                        Engine::Resources::Load<Engine::Material>(
-                                            kTransparentMaterialPath));
+        Helpers::ReplaceRendererStrokes(
+            _renderer, Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath));
     }
 }
 

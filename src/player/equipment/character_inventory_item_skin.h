@@ -52,11 +52,11 @@ public:
     template <class Self = CharacterInventoryItemSkin>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(
-            TypedFactoryProduct<std::string>::Fields(),
-            std::tuple{Field("_itemType", &Self::_itemType), Field("_renderer", &Self::_renderer),
-                       Field("_removeStroke", &Self::_removeStroke),
-                       Field("_boneMap", &Self::_boneMap)});
+        return std::tuple_cat(TypedFactoryProduct<std::string>::Fields(),
+                              std::tuple{Field("_itemType", &Self::_itemType),
+                                         Field("_renderer", &Self::_renderer),
+                                         Field("_removeStroke", &Self::_removeStroke),
+                                         Field("_boneMap", &Self::_boneMap)});
     }
 
 protected:

@@ -74,7 +74,8 @@ void CharacterOutfit::ForceUpdateCharacterView() {
 
 void CharacterOutfit::ForceUpdateCharacterOutfit(const std::vector<std::string>& items) {
     std::vector<std::string> selected = SelectedItems();
-    if (const std::shared_ptr<IWardrobeOutfits> wardrobe = EquipmentServices::Current().Wardrobe()) {
+    if (const std::shared_ptr<IWardrobeOutfits> wardrobe =
+            EquipmentServices::Current().Wardrobe()) {
         for (std::string& item : selected) {
             const std::optional<std::string> set = wardrobe->GetOutfitItemSet(item);
             if (!set) {
@@ -165,7 +166,8 @@ void CharacterOutfit::OnEnable() {
                 UpdateCharacterOutfit();
             });
     }
-    if (const std::shared_ptr<IWardrobeOutfits> wardrobe = EquipmentServices::Current().Wardrobe()) {
+    if (const std::shared_ptr<IWardrobeOutfits> wardrobe =
+            EquipmentServices::Current().Wardrobe()) {
         _subscribedWardrobe = wardrobe;
         _updated = wardrobe->CharacterOutfitUpdated.Add(this, &CharacterOutfit::OnWardrobeUpdated);
         _previewed =

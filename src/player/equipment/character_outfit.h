@@ -152,6 +152,7 @@ private:
     bool _isAutoUpdateEnabled = true;
     bool _hideHelmet = false;
     std::vector<Engine::Ref<CharacterInventoryItemSkin>> _skins;
+
     // An outfit colour of the model: its set and its place there.
     struct Colour {
         Engine::Ref<CharacterOutfitMaterialItemsSet> set;

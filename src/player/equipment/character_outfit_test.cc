@@ -18,7 +18,8 @@ namespace {
 // The hero's outfit items: two helmets from two sets, a body piece and two colours.
 class FakeWardrobe final : public IWardrobeOutfits {
 public:
-    std::vector<std::string> GetCharacterSelectedOutfitItems(WardrobeCharacterType type) const override {
+    std::vector<std::string>
+    GetCharacterSelectedOutfitItems(WardrobeCharacterType type) const override {
         return type == WardrobeCharacterType::Hero ? selected : std::vector<std::string>{};
     }
 
@@ -52,7 +53,9 @@ std::string HelmetBundle(const char* id) {
     return std::string(R"({")") + id + R"(": {"objects": [{"id": 1, "name": "Skin", "components": [
         {"id": 3, "type": "Engine.SkinnedMeshRenderer"},
         {"id": 2, "type": "Game.CharacterInventoryItemSkin",
-         "fields": {"_type": ")" + id + R"(", "_itemType": "Helmet", "_renderer": 3, "_boneMap": ["Head", "Root"]}}]}]}})";
+         "fields": {"_type": ")"
+           + id
+           + R"(", "_itemType": "Helmet", "_renderer": 3, "_boneMap": ["Head", "Root"]}}]}]}})";
 }
 
 class CharacterOutfitTest : public Testing::EquipmentContentTest {
@@ -139,7 +142,7 @@ TEST_F(CharacterOutfitTest, WithUpdatesOffSelectionsAndPreviewsAreIgnoredButAFor
     EXPECT_EQ(BodyColour(), "Skin_Base");
     wardrobeServices->wardrobe->CharacterOutfitUpdated.Raise(WardrobeCharacterType::Hero);
     wardrobeServices->wardrobe->CharacterOutfitPreviewed.Raise(WardrobeCharacterType::Hero,
-                                                             {"green"}, false);
+                                                               {"green"}, false);
     EXPECT_EQ(BodyColour(), "Skin_Base");
     outfit->ForceUpdateCharacterView();
     EXPECT_EQ(BodyColour(), "Skin_Blue");

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/bson_codec.h"
+#include "platform/runtime/json_codec.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/equipment/equipment_texts.h"
 #include "save/game_save_data.h"
-#include "platform/runtime/bson_codec.h"
-#include "platform/runtime/json_codec.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {
@@ -81,6 +81,7 @@ TEST_F(EquipmentItemRulesTest, LevelsStayWithinTheCapOfTheRarityAndACapBelowOneC
         int level;
         int maxLevel;
     };
+
     for (const Case& c : {Case{ItemRarity::Common, 9, 3, 3}, Case{ItemRarity::Uncommon, 4, 4, 5},
                           Case{ItemRarity::Rare, 7, 1, 1}, Case{ItemRarity::Epic, -2, 1, 1}}) {
         const EquipmentItem item("leaf_cap", c.rarity, c.stored);
@@ -99,12 +100,14 @@ TEST_F(EquipmentItemRulesTest, LevelUpAndAscensionAreAvailableWhenThePriceIsCove
     EXPECT_TRUE(EquipmentItemRules::IsAscensionAvailable(helmet));
 
     // At the cap, retired, at the top rarity, or without an ascension price: never.
-    EXPECT_FALSE(EquipmentItemRules::IsLevelUpAvailable(EquipmentItem("leaf_cap", ItemRarity::Common, 3)));
+    EXPECT_FALSE(
+        EquipmentItemRules::IsLevelUpAvailable(EquipmentItem("leaf_cap", ItemRarity::Common, 3)));
     EXPECT_FALSE(EquipmentItemRules::IsLevelUpAvailable(EquipmentItem("wooden_helmet")));
     EXPECT_FALSE(EquipmentItemRules::IsAscensionAvailable(EquipmentItem("wooden_helmet")));
     EXPECT_FALSE(EquipmentItemRules::IsAscensionAvailable(
         EquipmentItem("leaf_cap", ItemRarity::Legendary, 1)));
-    EXPECT_FALSE(EquipmentItemRules::IsAscensionAvailable(EquipmentItem("cloak", ItemRarity::Common, 1)));
+    EXPECT_FALSE(
+        EquipmentItemRules::IsAscensionAvailable(EquipmentItem("cloak", ItemRarity::Common, 1)));
 }
 
 TEST_F(EquipmentItemRulesTest, ChangesKeepTheCapReportUpgradesAndRecomputeTheWornItem) {
@@ -145,7 +148,8 @@ TEST_F(EquipmentItemRulesTest, RarityKeysAndTheItemsThatMayNotDrop) {
     for (const char* id : {"foresters_hat", "totem", "arena_sword", "cloak"}) {
         EXPECT_TRUE(EquipmentHelper::IsForbiddenToDrop(id)) << id;
     }
-    EXPECT_TRUE(EquipmentHelper::IsForbiddenToDrop(GameSettings::Get().FirstInventoryItemToSpawn()));
+    EXPECT_TRUE(
+        EquipmentHelper::IsForbiddenToDrop(GameSettings::Get().FirstInventoryItemToSpawn()));
     EXPECT_FALSE(EquipmentHelper::IsForbiddenToDrop("leaf_cap"));
 }
 

@@ -73,8 +73,8 @@ protected:
     ~EquipmentFixture() { EquipmentServices::SetCurrent(nullptr); }
 
     // An owned item added to the inventory without the collect steps.
-    std::shared_ptr<EquipmentItem> Own(const std::string& id, ItemRarity rarity = ItemRarity::Common,
-                                       int level = 1) {
+    std::shared_ptr<EquipmentItem> Own(const std::string& id,
+                                       ItemRarity rarity = ItemRarity::Common, int level = 1) {
         auto item = std::make_shared<EquipmentItem>(id, rarity, level);
         save->CollectItem(item, "test", true);
         return item;

@@ -19,7 +19,8 @@ RUNTIME_PROCESS_RESET(Game, [] { UpdatedEvent().Clear(); });
 
 int Limit() {
     const auto save = GameSaveData::Instance();
-    const float bonus = save != nullptr ? static_cast<float>(save->CalculateFullBackpackBonus()) : 0;
+    const float bonus =
+        save != nullptr ? static_cast<float>(save->CalculateFullBackpackBonus()) : 0;
     GameplayData* data = GameplayData::Instance().Get();
     const float bag = data != nullptr ? data->PlayerBag().Value() : 0;
     return static_cast<int>(bonus + bag);

@@ -27,8 +27,7 @@ void PlayerCharacterBackpackController::BounceBackPack(std::function<void()> onC
     Engine::Transform& transform = _backpack->Transform();
     PlayerServices::Current().CreateVfx(CustomVfxType::FxAutoEquip, transform.Position(),
                                         Engine::Quaternion::Identity());
-    auto bounce = Loomwork::TweeningExtensions::DOBounce(transform, 0.7f, 2, 0.3f, 0.4f,
-                                                                   0.4f);
+    auto bounce = Loomwork::TweeningExtensions::DOBounce(transform, 0.7f, 2, 0.3f, 0.4f, 0.4f);
     if (onComplete) {
         bounce.OnComplete(std::move(onComplete));
     }

@@ -39,7 +39,8 @@ public:
 
     const Engine::Ref<CharacterBackpack>& Backpack() const { return _backpack; }
 
-    void SetParts(Engine::Ref<CharacterBackpack> backpack, Engine::Ref<Engine::SceneObject> liquidTank,
+    void SetParts(Engine::Ref<CharacterBackpack> backpack,
+                  Engine::Ref<Engine::SceneObject> liquidTank,
                   Engine::Ref<PlayerLiquidZoneCollector> collector,
                   Engine::Ref<CharacterToolController> toolController) {
         _backpack = std::move(backpack);

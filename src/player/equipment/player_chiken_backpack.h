@@ -26,7 +26,8 @@ public:
     // Follows `root`; none: the default place.
     void SetRoot(Engine::Ref<Engine::SceneObject> root);
 
-    void SetParts(Engine::Ref<Engine::Animator> animator, Engine::Ref<Engine::SceneObject> playerRoot) {
+    void SetParts(Engine::Ref<Engine::Animator> animator,
+                  Engine::Ref<Engine::SceneObject> playerRoot) {
         _animator = std::move(animator);
         _playerRoot = std::move(playerRoot);
     }
@@ -34,7 +35,8 @@ public:
     template <class Self = PlayerChikenBackpack>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_animator", &Self::_animator), Field("_playerRoot", &Self::_playerRoot),
+        return std::tuple{Field("_animator", &Self::_animator),
+                          Field("_playerRoot", &Self::_playerRoot),
                           Field("_activeRoot", &Self::_activeRoot)};
     }
 

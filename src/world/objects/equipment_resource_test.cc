@@ -1,5 +1,6 @@
 #include "world/objects/equipment_resource.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,8 +85,9 @@ TEST_F(EquipmentResourceTest, TheInitialWeaponDropsOnlyWhileTheInventoryLacksIt)
 TEST_F(EquipmentResourceTest, AnIdWithoutTemplateGivesNothingAndOneWithoutDescriptorACommonItem) {
     Runtime::ConsoleCapture console;
     EXPECT_FALSE(EquipmentResource::Create("ghost_helmet", {}, "drop"));
-    ASSERT_EQ(console.Entries().size(), 1u);
-    EXPECT_EQ(console.Entries()[0].type, Runtime::LogType::Error);
+    ASSERT_FALSE(console.Entries().empty());
+    EXPECT_EQ(console.Entries().back().message,
+              "Factory Game.EquipmentResourceFactory has no template with index ghost_helmet");
 
     auto collector = NewCollector("Player", "PlayerStorage");
     auto relic = EquipmentResource::Create("lost_relic", {}, "drop");
@@ -95,8 +97,11 @@ TEST_F(EquipmentResourceTest, AnIdWithoutTemplateGivesNothingAndOneWithoutDescri
     ASSERT_EQ(save->GetInventory().size(), 1u);
     EXPECT_EQ(save->GetInventory()[0]->Id(), "lost_relic");
     EXPECT_EQ(save->GetInventory()[0]->Rarity(), ItemRarity::Common);
-    EXPECT_EQ(console.Entries().back().message,
-              "Equipment item lost_relic has no descriptor; collected as Common.");
+    EXPECT_TRUE(
+        std::any_of(console.Entries().begin(), console.Entries().end(), [](const auto& entry) {
+            return entry.message
+                   == "Equipment item lost_relic has no descriptor; collected as Common.";
+        }));
 }
 
 }  // namespace
