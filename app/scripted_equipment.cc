@@ -149,7 +149,7 @@ bool Fight(PlayerCharacter& hero, const std::string& weapon) {
     dummy->SetParameters(20);
     bool broken = false;
     dummy->Killed.Add([&broken](const CharacterHealth::AttackerRef&, bool) { broken = true; });
-    hero.Go({0, 0, 1}, 5);
+    hero.Go(hero.Transform().Forward(), 0.5f);
     // The hero first stands up from its arrival pose.
     Engine::FrameLoop::RunUntil([&broken] { return broken; }, kMaxFightFrames, kFrameSeconds);
     object->SetActive(false);
