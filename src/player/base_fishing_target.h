@@ -3,7 +3,8 @@
 // The fishing side of what fishing places reach (the hero's boat, later the swimming hero): a
 // seated fisher figure with its animator and tools, the fishing power (the fishing rod's gameplay
 // value) and the begin and end of fishing. Beginning with a power above 0 takes up the rod;
-// ending puts the tools away. Disabling raises Disabled.
+// ending puts the tools away. Fishing places track it as a zone target and count in
+// InteractionCounter how many of them it is inside.
 
 #include <tuple>
 
@@ -17,18 +18,21 @@
 // What the tool controller's stored fields name, for the records that hold this target.
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
+#include "world/behaviour_trigger.h"
 
 namespace Game {
 
-class BaseFishingTarget : public Engine::Behaviour {
+class BaseFishingTarget : public TrackableBehaviour {
 public:
-    Runtime::Event<> Disabled;
-
     float FishingPower() const { return _fishingPower; }
 
     void UpdateFishingPower(float value) { _fishingPower = value; }
 
     bool FishingStarted() const { return _fishingStarted; }
+
+    int InteractionCounter() const { return _interactionCounter; }
+
+    void SetInteractionCounter(int value) { _interactionCounter = value; }
 
     void BeginFishing();
     virtual void EndFishing();
@@ -50,14 +54,12 @@ public:
                           Field("_toolController", &Self::_toolController)};
     }
 
-protected:
-    void OnDisable() override { Disabled.Raise(); }
-
 private:
     Engine::Ref<CharacterAnimator> _fisherAnimator;
     Engine::Ref<CharacterToolController> _toolController;
     float _fishingPower = 0;
     bool _fishingStarted = false;
+    int _interactionCounter = 0;
 };
 
 RUNTIME_TYPE_NAME(BaseFishingTarget, "Game.BaseFishingTarget");

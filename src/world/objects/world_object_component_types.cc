@@ -6,12 +6,14 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/resources.h"
 #include "world/objects/blueprint_resource.h"
+#include "world/objects/boat_triggers.h"
 #include "world/objects/crystal_portal.h"
 #include "world/objects/curved_drop_resource_behaviour.h"
 #include "world/objects/equipment_resource.h"
 #include "world/objects/fake_resource.h"
 #include "world/objects/fish_resource.h"
 #include "world/objects/fish_resource_behaviour.h"
+#include "world/objects/fishing_place.h"
 #include "world/objects/grow_emitters.h"
 #include "world/objects/health_resource.h"
 #include "world/objects/island_battle_room_trigger.h"
@@ -34,6 +36,7 @@
 #include "world/objects/tool_resource.h"
 #include "world/objects/trade_port.h"
 #include "world/objects/trash_resource_emitter.h"
+#include "world/objects/world_control_buttons.h"
 #include "world/objects/world_resource_counter.h"
 #include "world/objects/world_resource_pickups.h"
 
@@ -99,6 +102,18 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<IslandStepDataRecorder>();
     ComponentTypes::Register<HealthResource>();
     ComponentTypes::Register<BoatFishingTrigger>();
+    ComponentTypes::Register<FishingPlace>();
+    ComponentTypes::Register<SpecialFishingPlace>();
+    ComponentTypes::Register<FishLock>();
+    ComponentTypes::Register<FishLockFactory>();
+    ComponentTypes::Register<ShipRewardButton>();
+    ComponentTypes::Register<ShipRewardButtonFactory>();
+    ComponentTypes::Register<ShipWaitingButton>();
+    ComponentTypes::Register<ShipWaitingButtonFactory>();
+    ComponentTypes::Register<GetOnBoatButton>();
+    ComponentTypes::Register<GetOnBoatButtonFactory>();
+    ComponentTypes::Register<BoatEnterTrigger>();
+    ComponentTypes::Register<BoatExitTrigger>();
     // Production (emitters, building stage rewards) drops the pickups of these templates.
     ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
     // The built-in materials of the pickup templates.

@@ -21,6 +21,7 @@
 #include "resources/resource_type.h"
 #include "save/tolerant_enum_collections.h"
 #include "settings/ai_enemy_type.h"
+#include "settings/upgrade_type.h"
 
 namespace Engine {
 class Transform;
@@ -172,6 +173,19 @@ public:
         (void)level;
         return nullptr;
     }
+
+    // The feedback of the hero boarding a boat.
+    virtual void PlayInBoatFeedback() {}
+
+    // The message of a missing upgrade (`type` at `level`) over a fishing target, and its
+    // hiding.
+    virtual void ShowUpgradeMessage(Engine::Transform& target, UpgradeType type, int level) {
+        (void)target;
+        (void)type;
+        (void)level;
+    }
+
+    virtual void HideMessage(Engine::Transform& target) { (void)target; }
 
     // The building-skins feature and the live events' props, or none.
     virtual IBuildingSkinsSource* BuildingSkins() { return nullptr; }

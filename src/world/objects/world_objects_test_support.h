@@ -171,6 +171,18 @@ public:
         return std::make_shared<Button>(*this, "lock");
     }
 
+    void PlayInBoatFeedback() override { log.emplace_back("in boat feedback"); }
+
+    // "message FishingRod 1 at <object>" / "hide message at <object>"
+    void ShowUpgradeMessage(Engine::Transform& target, UpgradeType type, int level) override {
+        log.push_back("message " + Runtime::EnumName(type) + " " + std::to_string(level) + " at "
+                      + target.SceneObject()->Name());
+    }
+
+    void HideMessage(Engine::Transform& target) override {
+        log.push_back("hide message at " + target.SceneObject()->Name());
+    }
+
     std::vector<ResourceType> eventResources;
     std::vector<ResourceType> pastEventResources;
 
