@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "app/runner_clock.h"
 #include "app/scripted_animals.h"
+#include "app/scripted_boats_fishing.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_drops.h"
 #include "app/scripted_equipment.h"
@@ -449,6 +450,7 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
         (void)Game::PlayScriptedGemsScreens();
+        (void)Game::PlayScriptedBoatsFishing();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();

@@ -250,6 +250,17 @@ GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     run_game --data "$data"
     expect_log " (+7)."
     ;;
+GameRunner.TheHeroSailsToAFishingPlaceAndLandsAgain)
+    # The hero boards the boat through the landing's button, the fishing place's school swims up
+    # while the boat is there, one fish is caught, and the boat lands the hero on the beach.
+    boat="Boat and fishing:"
+    run_game --data "$data"
+    expect_log "$boat the hero walks onto the landing at (31.0, -10.0); the boarding button shows."
+    expect_log "$boat the hero taps it and boards the boat at (33.0, -10.0)."
+    expect_log "$boat the boat sails to the fishing place at (45.0, -10.0); its school swims up: 3 Fish1, 10 Fish2, 2 Fish3."
+    expect_log "$boat the hero catches a Fish1; 14 fish are left."
+    expect_log "$boat the boat sails back, the 14 fish left wait at their place, and the hero lands on the beach at (30.0, -10.0)."
+    ;;
 GameRunner.AnOrderStallAsksAndTheHeroDelivers)
     # The island's stall asks for its first order; the hero delivers it, the completion is
     # reported with the order and its reward, and the stall cools down for a minute, which the

@@ -13,6 +13,8 @@
 #include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
+#include "settings/resource_collector_settings.h"
+#include "settings/resource_emitter_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "settings/shop_settings.h"
 
@@ -67,6 +69,22 @@ TEST_F(BuiltInSettingsTest, TheMarketAndTheSellerHaveTheirData) {
         settings->ResourceSellers().GetSellerSettings("wood_seller");
     ASSERT_NE(seller, nullptr);
     EXPECT_FALSE(seller->ExchangeRates().empty());
+}
+
+TEST_F(BuiltInSettingsTest, TheWaterWorkerIsForHireAndFishRevive) {
+    const GameSettings::ResourceCollectorSettings& workers =
+        settings->GetResourceCollectorSettingsSection();
+    EXPECT_TRUE(workers.WaterWorkerEnabled());
+    EXPECT_TRUE(workers.WaterWorkerRewardedVideoActive());
+    EXPECT_TRUE(workers.WaterWorkerPriceActive());
+    EXPECT_FLOAT_EQ(workers.WaterWorkerActivityTimeInMinutesForVideo(), 30);
+    EXPECT_FLOAT_EQ(workers.WaterWorkerActivityTimeInMinutesForResource(), 60);
+    EXPECT_EQ(workers.WaterWorkerPrice().Type(), ResourceType::Gold);
+    EXPECT_EQ(workers.WaterWorkerPrice().Count(), 50);
+    const GameSettings::ResourceEmitterSettings* fish =
+        settings->GetResourceEmitterSettings(ResourceType::Fish);
+    ASSERT_NE(fish, nullptr);
+    EXPECT_GT(fish->ReviveTime(), 0);
 }
 
 TEST_F(BuiltInSettingsTest, TheIslandsOrderStallAsksAndPays) {
