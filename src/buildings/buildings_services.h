@@ -232,6 +232,20 @@ public:
     // The tutorial shade and a click hint over `target`, the shade hidden when clicked.
     virtual void ShowClickTutorial(Engine::UI::RectTransform& target) { (void)target; }
 
+    // A hint bubble with the text of `key` over `anchor`, and its hiding.
+    virtual void ShowMessageBubble(Engine::Transform& anchor, const std::string& key) {
+        (void)anchor;
+        (void)key;
+    }
+
+    virtual void HideMessageBubble(Engine::Transform& anchor) { (void)anchor; }
+
+    // "water_worker_screen_open" with the current mission, and "use_water_worker": minutes
+    // bought for a video (or a ticket) or for the price.
+    virtual void TrackWaterWorkerScreenOpened() {}
+
+    virtual void UseWaterWorker(bool video) { (void)video; }
+
     // Completes the first active farm-pass mission that asks for an upgrade of `type`.
     virtual void ForceCompletePassMission(UpgradeType type) { (void)type; }
 };
