@@ -164,6 +164,9 @@ public:
 
     void SetDisableOfflineMining(bool value) { _disableOfflineMining = value; }
 
+    // The id of the island's common storage.
+    const std::string& CommonStorageName() const { return _commonStorageName; }
+
     // The storage upgrade that sets the island's common storage capacity.
     UpgradeType CommonStorageUpgradeType() const { return _commonStorageUpgradeType; }
 

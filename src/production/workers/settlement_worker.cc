@@ -1,6 +1,7 @@
 #include "production/workers/settlement_worker.h"
 
 #include "platform/engine/transform.h"
+#include "world/zones/worker_control_handler.h"
 
 namespace Game {
 
@@ -31,6 +32,16 @@ Engine::Quaternion SettlementWorker::Rotation() const {
 void SettlementWorker::ResetEntityId() {
     if (_worker) {
         _worker->ResetEntityId();
+    }
+}
+
+void SettlementWorker::SetHouse(SettlementWorkersHandler* house) {
+    if (!_worker) {
+        return;
+    }
+    for (const auto& handler :
+         _worker->SceneObject()->GetComponentsInChildren<WorkerControlHandler>(true)) {
+        handler->SetWorkersHandler(house);
     }
 }
 

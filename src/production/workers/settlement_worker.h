@@ -34,8 +34,8 @@ public:
     void ResetEntityId() override;
     void ReturnToPool() override;
 
-    // Workers have no control handler of their own yet: nothing to tell.
-    void SetHouse(SettlementWorkersHandler* house) override { (void)house; }
+    // Tells the worker's control handler, when it has one.
+    void SetHouse(SettlementWorkersHandler* house) override;
 
 private:
     Engine::Ref<AIResourceCollector> _worker;

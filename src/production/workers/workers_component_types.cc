@@ -7,12 +7,27 @@
 #include "production/workers/offline_location_behaviours.h"
 #include "production/workers/resource_processing_graph.h"
 #include "production/workers/water_for_ai_resource_collectors.h"
+#include "production/workers/water_worker.h"
+#include "world/zones/settlement_workers_handler.h"
+#include "world/zones/worker_control_handler.h"
+#include "world/zones/worker_type_selection_screen.h"
 
 namespace Game {
 
 void RegisterWorkersComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<AIResourceCollector>();
+    // The settlement's houses and their worker controls, which the workers' templates carry.
+    ComponentTypes::Register<SettlementWorkersHandler>();
+    ComponentTypes::Register<WorkerControlHandler>();
+    ComponentTypes::Register<WorkerControlButton>();
+    ComponentTypes::Register<WorkerControlButtonFactory>();
+    ComponentTypes::Register<WorkerTypeItem>();
+    ComponentTypes::Register<WorkerTypeItemFactory>();
+    ComponentTypes::Register<UnlockableWaterWorker>();
+    ComponentTypes::Register<WaterWorkerScreenTrigger>();
+    ComponentTypes::Register<WaterWorkerButton>();
+    ComponentTypes::Register<WaterWorkerButtonFactory>();
     ComponentTypes::Register<AIResourceCollectorFactory>();
     ComponentTypes::Register<AIResourceCollectorSpawnPoint>();
     ComponentTypes::Register<AIStorage>();

@@ -204,6 +204,11 @@ public:
 
     // Queues the camera's focus on `target` as an island action.
     virtual void QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) { (void)target; }
+
+    // The worker kind the current mission asks to assign; none without such a mission.
+    virtual std::optional<AIResourceCollectorType> CurrentMissionWorkerKind() {
+        return std::nullopt;
+    }
 };
 
 }  // namespace Game

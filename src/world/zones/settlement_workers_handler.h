@@ -77,6 +77,10 @@ public:
         _defaultResourceCollector = kind;
     }
 
+    const std::vector<AIResourceCollectorType>& SupportedWorkerTypes() const {
+        return _supportedWorkerTypes;
+    }
+
     void SetSupportedWorkerTypes(std::vector<AIResourceCollectorType> kinds) {
         _supportedWorkerTypes = std::move(kinds);
     }
