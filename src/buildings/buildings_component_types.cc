@@ -16,6 +16,7 @@
 #include "buildings/resource_seller.h"
 #include "buildings/shop_element.h"
 #include "buildings/skip_button.h"
+#include "buildings/small_world_helpers.h"
 #include "buildings/skip_time_widgets.h"
 #include "buildings/unlimited_receiver_animator.h"
 #include "buildings/unlimited_stage_rewards.h"
@@ -141,6 +142,8 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<CameraTarget>();
     ComponentTypes::Register<ResourceExchangerTrigger>();
     ComponentTypes::Register<AfkRaiderTrigger>();
+    ComponentTypes::Register<MultiStringRandomMessageHandler>();
+    ComponentTypes::Register<VipDedicatedFactoriesHandler>();
 }
 
 }  // namespace Game

@@ -1,0 +1,103 @@
+#include "buildings/small_world_helpers.h"
+
+#include "buildings/buildings_services.h"
+#include "platform/engine/random.h"
+#include "save/game_save_data.h"
+#include "settings/resource_factory_and_mine_settings.h"
+#include "world/location.h"
+
+namespace Game {
+
+const std::string& MultiStringRandomMessageHandler::CommonStorageName() {
+    if (_commonStorageName.empty() && !_storageNameRead) {
+        _storageNameRead = true;
+        if (const Engine::Ref<Location>& location = Location::Instance()) {
+            _commonStorageName = location->CommonStorageName();
+        }
+    }
+    return _commonStorageName;
+}
+
+std::string MultiStringRandomMessageHandler::RandomMessage() const {
+    if (_messages.empty()) {
+        return {};
+    }
+    return _messages[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(_messages.size())))];
+}
+
+bool MultiStringRandomMessageHandler::IsStorageFull() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    return save && save->IsStorageFull(CommonStorageName());
+}
+
+void MultiStringRandomMessageHandler::OnEnable() {
+    ResourceCollectorTrigger::OnEnable();
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        _subscribedStorage = CommonStorageName();
+        save->SubscribeResourceUpdatedEvent(_subscribedStorage, this,
+                                            &MultiStringRandomMessageHandler::OnResourceUpdated);
+    }
+}
+
+void MultiStringRandomMessageHandler::OnDisable() {
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        save->UnsubscribeResourceUpdatedEvent(_subscribedStorage, this,
+                                              &MultiStringRandomMessageHandler::OnResourceUpdated);
+    }
+    HideMessage();
+    ResourceCollectorTrigger::OnDisable();
+}
+
+void MultiStringRandomMessageHandler::OnBeginInteraction(ResourceCollector&) {
+    if (!IsStorageFull()) {
+        return;
+    }
+    BuildingsServices::Current().ShowMessageBubble(Anchor(), RandomMessage());
+    _messageShown = true;
+}
+
+void MultiStringRandomMessageHandler::OnEndInteraction(ResourceCollector&) {
+    HideMessage();
+}
+
+void MultiStringRandomMessageHandler::OnResourceUpdated(ResourceType, int, int,
+                                                        const std::string&) {
+    if (_messageShown && !IsStorageFull()) {
+        HideMessage();
+    }
+}
+
+void MultiStringRandomMessageHandler::HideMessage() {
+    if (_messageShown) {
+        _messageShown = false;
+        BuildingsServices::Current().HideMessageBubble(Anchor());
+    }
+}
+
+NewCharacterAppearanceAction::NewCharacterAppearanceAction(Engine::Ref<CutSceneHandlerBase> trigger)
+    : GameSessionAction(GameSessionActionType::NewCharacterAppearAction)
+    , _trigger(std::move(trigger)) {}
+
+void NewCharacterAppearanceAction::Execute() {
+    if (!_trigger) {
+        SetCompleted();
+        return;
+    }
+    _trigger->ShowCutScene(CompletionCallback());
+}
+
+void VipDedicatedFactoriesHandler::Awake() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    for (const GameSettings::DedicatedFactoryDescriptor& factory :
+         GameSettings::Get().DedicatedFactories()) {
+        if (factory.IsVip()) {
+            save->ForcePurchaseProduct(factory.ProductId(), factory.RecieverId(), false);
+        }
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,106 @@
+#pragma once
+
+// Small scene pieces beside the island's buildings:
+// - MultiStringRandomMessageHandler: a hint bubble with a text drawn at random from its keys,
+//   shown when the player walks into its zone while the island's common storage is full, and
+//   hidden as soon as that storage has room again.
+// - CutSceneHandlerBase and NewCharacterAppearanceAction: a scripted cut scene played in turn
+//   with the island's other queued screens; a handler that is gone completes the action at once.
+// - VipDedicatedFactoriesHandler: makes the settings' dedicated VIP factories stand bought when
+//   it is created; one bought already is left as it is. It grants without checking the VIP
+//   entitlement, so only the VIP flow places it.
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "game/play/game_session_action.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_collector_trigger.h"
+#include "resources/resource_type.h"
+
+namespace Game {
+
+class MultiStringRandomMessageHandler final : public ResourceCollectorTrigger {
+public:
+    // The storage watched: the one set, else the loaded level's common storage (read once).
+    const std::string& CommonStorageName();
+
+    // A key drawn from the messages (the engine's random generator), or empty without any.
+    std::string RandomMessage() const;
+
+    bool IsMessageShown() const { return _messageShown; }
+
+    Engine::Transform& Anchor() { return _anchor ? _anchor->Transform() : Transform(); }
+
+    void SetParts(std::vector<std::string> messages, std::string commonStorageName,
+                  Engine::Ref<Engine::SceneObject> anchor) {
+        _messages = std::move(messages);
+        _commonStorageName = std::move(commonStorageName);
+        _anchor = std::move(anchor);
+    }
+
+    template <class Self = MultiStringRandomMessageHandler>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
+                              std::tuple{Field("_messages", &Self::_messages),
+                                         Field("_commonStorageName", &Self::_commonStorageName),
+                                         Field("_anchor", &Self::_anchor)});
+    }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void OnResourceUpdated(ResourceType type, int count, int previousValue,
+                           const std::string& placement);
+    bool IsStorageFull();
+    void HideMessage();
+
+    std::vector<std::string> _messages;
+    std::string _commonStorageName;
+    Engine::Ref<Engine::SceneObject> _anchor;
+    bool _storageNameRead = false;
+    bool _messageShown = false;
+    // The storage subscribed to, so that the same one is left.
+    std::string _subscribedStorage;
+};
+
+RUNTIME_TYPE_NAME(MultiStringRandomMessageHandler, "Game.MultiStringRandomMessageHandler")
+
+// A scene's cut scene; the cut scenes themselves derive from it.
+class CutSceneHandlerBase : public Engine::Behaviour {
+public:
+    // Plays the cut scene and calls `finished` when it ends; a handler already playing calls it
+    // at once.
+    virtual void ShowCutScene(std::function<void()> finished) = 0;
+};
+
+class NewCharacterAppearanceAction final : public GameSessionAction {
+public:
+    explicit NewCharacterAppearanceAction(Engine::Ref<CutSceneHandlerBase> trigger);
+
+    void Execute() override;
+
+private:
+    Engine::Ref<CutSceneHandlerBase> _trigger;
+};
+
+class VipDedicatedFactoriesHandler final : public Engine::Behaviour {
+protected:
+    void Awake() override;
+};
+
+RUNTIME_TYPE_NAME(VipDedicatedFactoriesHandler, "Game.VipDedicatedFactoriesHandler")
+
+}  // namespace Game
