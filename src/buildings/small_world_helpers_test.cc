@@ -98,7 +98,8 @@ TEST_F(SmallWorldHelpersTest, TheCutSceneActionCompletesWithTheSceneOrAtOnceWith
     action->Execute();
     EXPECT_FALSE(action->IsCompleted());
     ASSERT_TRUE(handler->pending);
-    handler->pending();
+    const std::function<void()> finished = std::move(handler->pending);
+    finished();
     EXPECT_TRUE(action->IsCompleted());
 
     auto gone = std::make_shared<NewCharacterAppearanceAction>(handler);

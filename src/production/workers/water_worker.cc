@@ -204,6 +204,11 @@ bool WaterWorkerButton::TryGetAnchorPosition(Engine::Vector3& position) const {
     return true;
 }
 
+void WaterWorkerButton::OnDisable() {
+    _trigger = {};
+    WorldControlButton::OnDisable();
+}
+
 void WaterWorkerButton::OnClicked() {
     if (_trigger) {
         _trigger->ShowScreen();

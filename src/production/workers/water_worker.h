@@ -110,6 +110,8 @@ public:
     }
 
 protected:
+    // Back in its pool: the trigger, which holds the button, is let go.
+    void OnDisable() override;
     void OnClicked() override;
     bool TryGetAnchorPosition(Engine::Vector3& position) const override;
 

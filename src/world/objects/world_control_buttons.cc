@@ -64,6 +64,11 @@ bool ShipControlButton::TryGetAnchorPosition(Engine::Vector3& position) const {
     return true;
 }
 
+void ShipControlButton::OnDisable() {
+    _container = {};
+    WorldControlButton::OnDisable();
+}
+
 void ShipControlButton::SetButtonActive(bool active) {
     if (ClickButton()) {
         ClickButton()->SceneObject()->SetActive(active);
@@ -135,6 +140,12 @@ Engine::Ref<GetOnBoatButton> GetOnBoatButton::Create(Engine::Ref<Engine::Compone
         button->Initialize(std::move(anchor));
     }
     return button;
+}
+
+void GetOnBoatButton::OnDisable() {
+    _owner = {};
+    _handler = nullptr;
+    WorldControlButton::OnDisable();
 }
 
 void GetOnBoatButton::OnClicked() {

@@ -45,6 +45,8 @@ public:
     void SetButtonActive(bool active);
 
 protected:
+    // Back in its pool: the berth, which holds the button, is let go.
+    void OnDisable() override;
     bool TryGetAnchorPosition(Engine::Vector3& position) const override;
 
 private:
@@ -123,6 +125,8 @@ public:
     }
 
 protected:
+    // Back in its pool: the landing, which holds the button, is let go.
+    void OnDisable() override;
     void OnClicked() override;
 
 private:
