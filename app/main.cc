@@ -443,14 +443,14 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
         (void)Game::PlayScriptedOrderStall();
-        // Before the sawmill, whose leftover wood the farm's frames would otherwise turn into
-        // planks.
+        // Before the sawmill, whose leftover wood the farm's and the boat trip's frames would
+        // otherwise turn into planks.
         (void)Game::PlayScriptedAnimals();
+        (void)Game::PlayScriptedBoatsFishing();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
         (void)Game::PlayScriptedGemsScreens();
-        (void)Game::PlayScriptedBoatsFishing();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
