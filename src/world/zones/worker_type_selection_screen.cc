@@ -248,27 +248,31 @@ void WorkerTypeSelectionScreen::InitializeElement(const Engine::Ref<UpgradeEleme
         return;
     }
     SetShown(element, true);
-    const Engine::Ref<WorkerTypeSelectionScreen> self =
-        Engine::Ref<WorkerTypeSelectionScreen>::From(this);
+    // The element keeps these, so they hold the screen weakly.
+    const std::weak_ptr<WorkerTypeSelectionScreen> weak =
+        Engine::Ref<WorkerTypeSelectionScreen>::From(this).Shared();
     // A not-enough flow hides the screen without closing it, and shows it again when it ends.
     element->Initialize(
         houseId, type,
-        [self](bool shown) {
-            if (!self || !shown) {
+        [weak](bool shown) {
+            const Engine::Ref screen{weak.lock()};
+            if (!screen || !shown) {
                 return;
             }
-            if (self->_views.touchBlocker) {
-                self->_views.touchBlocker->SetInteractable(false);
+            if (screen->_views.touchBlocker) {
+                screen->_views.touchBlocker->SetInteractable(false);
             }
-            self->AnimateOut({});
+            screen->AnimateOut({});
         },
-        [self](bool hidden) {
-            if (!self || !hidden) {
+        [weak](bool hidden) {
+            const Engine::Ref screen{weak.lock()};
+            if (!screen || !hidden) {
                 return;
             }
-            self->AnimateIn([self] {
-                if (self && self->_views.touchBlocker) {
-                    self->_views.touchBlocker->SetInteractable(true);
+            screen->AnimateIn([weak] {
+                const Engine::Ref shown{weak.lock()};
+                if (shown && shown->_views.touchBlocker) {
+                    shown->_views.touchBlocker->SetInteractable(true);
                 }
             });
         },
