@@ -141,13 +141,20 @@ bool PlayScriptedAnimals() {
     } restore{hero, catcher, heroStart};
 
     Engine::FrameLoop::RunUntil([] { return false; }, 2, kFrameSeconds);
-    // The hero follows the sheep until it has it (the catcher takes one animal at a time, and a
-    // sheep still growing beside it would stand in the way).
+    // The hero follows the sheep until it has it. The catcher tries an animal as it comes into
+    // reach and takes one at a time, so a sheep still growing beside the ready one can hold the
+    // catcher, and the ready one stays refused until it comes into reach again: after half a
+    // second without a catch the hero steps out of reach for a frame and comes back.
+    constexpr int kFramesPerTry = 30;
+    int frames = 0;
     if (!RunFramesUntil([&] {
             if (catcher->IsCharacterHoldingAnimalOfType(ResourceType::Sheep)) {
                 return true;
             }
-            if (sheep->SceneObject()->ActiveInHierarchy()) {
+            if (++frames > kFramesPerTry) {
+                frames = 0;
+                hero->Warp(heroStart);
+            } else if (sheep->SceneObject()->ActiveInHierarchy()) {
                 hero->Warp(sheep->Transform().Position());
             }
             return false;
