@@ -27,6 +27,7 @@
 #include "app/scripted_order_stall.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
+#include "app/scripted_quests.h"
 #include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
 #include "app/scripted_upgrade_screen.h"
@@ -447,6 +448,7 @@ int main(int argc, char** argv) {
         // otherwise turn into planks.
         (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedBoatsFishing();
+        (void)Game::PlayScriptedQuests();
         (void)Game::PlayScriptedProduction(options.awaySeconds);
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();

@@ -325,6 +325,26 @@ GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     expect_log '"Weapon": {'
     expect_log '"_activePlayerBackpack": "sack"'
     ;;
+GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
+    # The settler offers the first island's first quest; the hero takes it, gathers its wood and
+    # hands it in: the reward is credited at once and the settler's next quest starts by itself,
+    # which the next run plays, and the one after it the third.
+    quests="Scripted quests:"
+    run_game --data "$data"
+    expect_log "$quests Level_Settler_01 offers Level_Quest_Wood; the hero accepts."
+    expect_log "$quests the settler says level_settler_wood_start_message_0_key."
+    expect_log "$quests Level_Quest_Wood waits at the settler with its reward."
+    expect_log "$quests reward credited, 40 Money."
+    expect_log "$quests Level_Quest_Wood completed; the player's Money goes from "
+    expect_log "$quests the settler's next quest Level_Quest_Stone has started."
+    run_game --data "$data"
+    expect_log "$quests Level_Quest_Stone runs (0 of 15)."
+    expect_log "$quests reward credited, 60 Money."
+    expect_log "$quests the settler's next quest Level_Quest_Iron has started."
+    run_game --data "$data"
+    expect_log "$quests Level_Quest_Iron runs (0 of 10)."
+    expect_log "$quests Level_Quest_Iron completed; the player's Money goes from "
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "missions/story/island_mission_link.h"
+#include "missions/story/rescue_npc_mission_set.h"
 #include "save/game_save_data.h"
 #include "save/home_containers.h"
 #include "settings/game_settings.h"
@@ -130,6 +131,15 @@ void PurchaseHomeStorePlaceMissionCondition::OnInitialize() {
             }))) {
         SetCurrentValue(1);
     }
+}
+
+void RescueNPCMissionCondition::OnInitialize() {
+    SetTargetValue(1);
+    _completed.Set(RescueNPCMissionSet::Completed(), [this](const std::string& id) {
+        if (id == MissionId()) {
+            SetCurrentValue(1);
+        }
+    });
 }
 
 Engine::Transform* SetResourceMinesGradesLevelMissionCondition::GetCameraFocus(

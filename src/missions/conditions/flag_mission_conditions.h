@@ -121,6 +121,19 @@ private:
 RUNTIME_TYPE_NAME(PurchaseHomeStorePlaceMissionCondition,
                   "Game.PurchaseHomeStorePlaceMissionCondition")
 
+// Done once the rescue set of the mission's id frees its settler.
+class RescueNPCMissionCondition final : public MissionCondition {
+protected:
+    void OnInitialize() override;
+
+    void OnDeInitialize() override { _completed.Reset(); }
+
+private:
+    StaticEventSubscription<const std::string&> _completed;
+};
+
+RUNTIME_TYPE_NAME(RescueNPCMissionCondition, "Game.RescueNPCMissionCondition")
+
 class SetResourceMinesGradesLevelMissionCondition final : public MissionCondition {
 public:
     Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;

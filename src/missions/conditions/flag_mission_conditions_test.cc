@@ -7,6 +7,7 @@
 
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "missions/story/rescue_npc_mission_set.h"
 
 namespace Game::Testing {
 namespace {
@@ -50,6 +51,10 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
          R"({"_productId": "Statue"})", nothing, true, nothing},
         {"any home product bought", "Game.PurchaseHomeProductMissionCondition", "{}", nothing,
          false, [](GameSaveData& s) { s.PurchaseHomeProduct("Lamp"); }},
+        {"settler rescued", "Game.RescueNPCMissionCondition", "{}", nothing, false,
+         [](GameSaveData&) {
+             RescueNPCMissionSet::Completed().Raise("Flag7");
+         }},
         {"no store places asked", "Game.PurchaseHomeStorePlaceMissionCondition", "{}", nothing,
          true, nothing},
         {"a store place bought before", "Game.PurchaseHomeStorePlaceMissionCondition",

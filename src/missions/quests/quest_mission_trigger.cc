@@ -1,17 +1,46 @@
 #include "missions/quests/quest_mission_trigger.h"
 
+#include <memory>
+
+#include "missions/quests/quest_resource_container.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
 #include "save/game_save_data.h"
-#include "settings/quest_settings.h"
+#include "save/player_storage.h"
 
 namespace Game {
 
 namespace {
 
+constexpr const char* kRewardPlacement = "quest";
+
 QuestMissionTrigger::Registry& MutableInstances() {
     static QuestMissionTrigger::Registry instances;
     return instances;
+}
+
+// The dialog, then `then`; a dialog without lines is skipped.
+void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> then) {
+    if (lines.empty()) {
+        then();
+        return;
+    }
+    MissionServices::Current().ShowDialog(std::move(lines), std::move(then));
+}
+
+// The whole reward in the save at once, so nothing of it depends on the pickups that show it.
+void CreditReward(GameSaveData& save, const GameSettings::QuestReward& reward) {
+    for (const ResourceSet& set : reward.Resources()) {
+        static_cast<void>(save.AddResourceForPlayer(set.Type(), set.Count(), kRewardPlacement,
+                                                    true));
+    }
+    for (const EquipmentItem& item : reward.EquipmentItems()) {
+        save.CollectItem(std::make_shared<EquipmentItem>(item), kRewardPlacement, false);
+    }
+    if (!reward.Blueprint().empty()) {
+        save.PurchaseBlueprintProduct(reward.Blueprint());
+    }
 }
 
 }  // namespace
@@ -63,23 +92,185 @@ void QuestMissionTrigger::OnEnable() {
         SceneObject()->SetActive(false);
         return;
     }
+    if (const auto save = GameSaveData::Instance()) {
+        _questChanged.Set(save, save->CurrentQuestChanged, [this] { UpdateQuestState(); });
+        _rewardAdded.Set(save, save->CurrentQuestRewardAdded, [this] { UpdateQuestState(); });
+        _tutorialCompleted.Set(save, save->TutorialCompleted,
+                               [this](const std::string&) { UpdateQuestState(); });
+    }
+    UpdateQuestState();
     MutableInstances().insert_or_assign(_owner, Engine::Ref<QuestMissionTrigger>::From(this));
     _registered = true;
 }
 
 void QuestMissionTrigger::OnDisable() {
+    if (!_registered) {
+        return;
+    }
+    _questChanged.Reset();
+    _rewardAdded.Reset();
+    _tutorialCompleted.Reset();
+    // The reward is already credited; the owner's next quest must not wait for this NPC.
+    if (_nextQuestPending) {
+        TryActivateNextQuest();
+    }
+    HideIcon();
     Unregister();
 }
 
 void QuestMissionTrigger::Unregister() {
-    if (!_registered) {
-        return;
-    }
     _registered = false;
     auto& instances = MutableInstances();
     if (const auto found = instances.find(_owner);
         found != instances.end() && found->second.Get() == this) {
         instances.erase(_owner);
+    }
+}
+
+void QuestMissionTrigger::UpdateQuestState() {
+    UpdateContainer();
+    if (_visible && AvailableForPlayer()) {
+        ShowIcon();
+    } else {
+        HideIcon();
+    }
+}
+
+void QuestMissionTrigger::UpdateContainer() {
+    const auto save = GameSaveData::Instance();
+    Descriptor quest;
+    const bool running = save && save->GetCurrentQuest(_owner, quest);
+    if (running && quest.Type() == QuestMissionType::BringResources) {
+        if (!_container) {
+            _container = QuestResourceContainer::Create(*this, quest);
+        }
+        _container->SetShown(InPriority());
+        return;
+    }
+    if (!_container) {
+        return;
+    }
+    // The quest is over: completed, its delivery was the price; cancelled, it goes back.
+    if (save && save->IsQuestCompleted(_container->QuestId())) {
+        _container->Clear();
+    } else {
+        _container->ReturnToPlayer();
+    }
+    Engine::Object::Destroy(_container->SceneObject().Get());
+    _container = {};
+}
+
+void QuestMissionTrigger::OnVisibilityChanged(bool visible) {
+    _visible = visible;
+    const bool rescueRunning =
+        _owner == "Princess" && MissionServices::Current().HasActiveRescuePrincessMission();
+    if (visible && !rescueRunning && AvailableForPlayer()) {
+        ShowIcon();
+    } else {
+        HideIcon();
+    }
+}
+
+QuestMissionIconState QuestMissionTrigger::CurrentIconState() const {
+    const auto save = GameSaveData::Instance();
+    if (save && save->HasQuestReward()) {
+        return QuestMissionIconState::Reward;
+    }
+    if (save && save->HasActiveQuest(_owner)) {
+        return QuestMissionIconState::Waiting;
+    }
+    return QuestMissionIconState::AvailableQuest;
+}
+
+void QuestMissionTrigger::ShowIcon() {
+    const QuestMissionIconState state = CurrentIconState();
+    if (state != _iconState) {
+        _iconState = state;
+        Runtime::Console::Log("Quest giver " + _owner + " icon: "
+                              + std::string(Runtime::EnumName(state)));
+    }
+}
+
+void QuestMissionTrigger::HideIcon() {
+    _iconState = QuestMissionIconState::None;
+}
+
+void QuestMissionTrigger::ShowScreen() {
+    const auto save = GameSaveData::Instance();
+    Descriptor quest;
+    if (!save || !save->GetQuest(_owner, quest)) {
+        return;
+    }
+    const std::weak_ptr<QuestMissionTrigger> weak =
+        Engine::Ref<QuestMissionTrigger>::From(this).Shared();
+    if (save->HasQuestReward()) {
+        ShowDialog(quest.GetCompleteMessages(_owner), [weak, quest] {
+            if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
+                self->CompleteCurrentQuest(quest);
+            }
+        });
+        return;
+    }
+    MissionServices& services = MissionServices::Current();
+    if (services.IsQuestScreenOpen()) {
+        return;
+    }
+    services.ShowQuestScreen(quest, _owner, [weak, quest](bool accepted) {
+        const auto self = weak.lock();
+        if (!accepted || !self || self->IsDestroyed()) {
+            return;
+        }
+        ShowDialog(quest.GetStartMessages(self->_owner), [weak, quest] {
+            if (const auto live = weak.lock(); live && !live->IsDestroyed()) {
+                live->Accept(quest);
+            }
+        });
+    });
+}
+
+void QuestMissionTrigger::Accept(const Descriptor& quest) {
+    if (const auto save = GameSaveData::Instance()) {
+        Runtime::Console::Log("Quest " + quest.Id() + " accepted from " + _owner);
+        save->SetCurrentQuest(quest);
+    }
+}
+
+void QuestMissionTrigger::CompleteCurrentQuest(const Descriptor& quest) {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    save->CompleteCurrentQuest();
+    const GameSettings::QuestReward& reward = quest.Reward();
+    MissionServices& services = MissionServices::Current();
+    if (reward.IsValid(false)) {
+        CreditReward(*save, reward);
+        Runtime::Console::Log("Quest " + quest.Id() + " completed, reward credited");
+        services.ShowCreditedQuestReward(Transform().Position(), reward);
+        _nextQuestPending = true;
+        StartRoutine(ActivateNextQuestAfterDelay());
+        UpdateQuestState();
+    } else {
+        Runtime::Console::Log("Quest " + quest.Id() + " completed");
+        TryActivateNextQuest();
+    }
+    if (quest.ShowOtherAfterGetReward()) {
+        services.QueueShowAvailableQuestsAction();
+    }
+}
+
+Engine::Routine QuestMissionTrigger::ActivateNextQuestAfterDelay() {
+    co_yield Engine::WaitForSeconds{NextQuestDelaySeconds};
+    if (_nextQuestPending) {
+        TryActivateNextQuest();
+    }
+}
+
+void QuestMissionTrigger::TryActivateNextQuest() {
+    _nextQuestPending = false;
+    const auto save = GameSaveData::Instance();
+    if (!save || !save->TryActivateNextQuest(_owner)) {
+        MissionServices::Current().RemoveTaskCardData(TaskCardType::Quest, "");
     }
 }
 

@@ -2,25 +2,50 @@
 
 // The quest giver on an NPC: registered by its owner id (the NPC's entity id, the key of the
 // save's sequence owners, quest points and timeouts) while enabled, so that hints, maps and the
-// quest mission find the NPC that owns a quest. Whether it gives quests now follows the save's
-// sequence rules and the level's priority of quest owners.
+// quest mission find the NPC that owns a quest. It follows the save's quests: its icon offers the
+// owner's next quest, waits while the owner's quest runs and shows the reward once it is earned;
+// a tap opens the quest screen and the dialogs; completing credits the whole reward in the save
+// at once (the pickups only show it) and starts the owner's next quest 2 s later.
+//
+// A bring-resources quest gets a container under the NPC whose storage is the NPC's entity id:
+// what the player delivers stays there until the quest completes (then it was the quest's price
+// and is cleared); a cancelled quest gives it back to the player; while the NPC is out of
+// priority with its quest still current the container is only hidden.
 
 #include <optional>
 #include <string>
 #include <tuple>
 
+#include "missions/story/event_subscriptions.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
 #include "settings/ai_npc_type.h"
+#include "settings/quest_settings.h"
 
 namespace Game {
+
+class QuestResourceContainer;
+
+enum class QuestMissionIconState : std::int32_t {
+    None = 0,
+    AvailableQuest = 1,
+    Reward = 2,
+    Waiting = 3,
+};
+RUNTIME_TYPE_NAME(QuestMissionIconState, "Game.QuestMissionIcon.State")
+RUNTIME_ENUM_MEMBERS(QuestMissionIconState, None, AvailableQuest, Reward, Waiting)
 
 class QuestMissionTrigger : public Engine::Behaviour {
 public:
     using Registry = Runtime::OrderedMap<std::string, Engine::Ref<QuestMissionTrigger>>;
+    using Descriptor = GameSettings::QuestMissionDescriptor;
+
+    static constexpr float NextQuestDelaySeconds = 2.0F;
 
     // The enabled triggers by owner id, in the order they registered.
     static const Registry& Instances();
@@ -45,6 +70,20 @@ public:
     // In priority, available and not waiting out the owner's timeout.
     bool AvailableForPlayer() const;
 
+    // None while the icon is hidden.
+    QuestMissionIconState IconState() const { return _iconState; }
+
+    QuestResourceContainer* Container() const { return _container.Get(); }
+
+    // The NPC came on or went off screen.
+    void OnVisibilityChanged(bool visible);
+
+    // The container, then the icon, after a change of the save's quests.
+    void UpdateQuestState();
+
+    // The icon was tapped: the reward handed over, or the owner's quest offered.
+    void ShowScreen();
+
     template <class Self = QuestMissionTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -59,10 +98,25 @@ protected:
 private:
     // Only the entry that is this trigger: a second trigger of the owner keeps its own.
     void Unregister();
+    void UpdateContainer();
+    void ShowIcon();
+    void HideIcon();
+    QuestMissionIconState CurrentIconState() const;
+    void Accept(const Descriptor& quest);
+    void CompleteCurrentQuest(const Descriptor& quest);
+    Engine::Routine ActivateNextQuestAfterDelay();
+    void TryActivateNextQuest();
 
     std::string _owner;
     bool _activeQuestTrigger = true;
     bool _registered = false;
+    bool _visible = true;
+    bool _nextQuestPending = false;
+    QuestMissionIconState _iconState = QuestMissionIconState::None;
+    Engine::Ref<QuestResourceContainer> _container;
+    SaveEventSubscription<> _questChanged;
+    SaveEventSubscription<> _rewardAdded;
+    SaveEventSubscription<const std::string&> _tutorialCompleted;
 };
 
 RUNTIME_TYPE_NAME(QuestMissionTrigger, "Game.QuestMissionTrigger")

@@ -1,9 +1,20 @@
 // The first island's own story as shipped: its list, templates, island links and texts.
 
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_component_types.h"
+#include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/conditions/event_counter_mission_conditions.h"
+#include "missions/conditions/flag_mission_conditions.h"
+#include "missions/conditions/receiver_purchase_mission_conditions.h"
+#include "missions/conditions/spend_resource_mission_conditions.h"
+#include "missions/conditions/state_mirror_mission_conditions.h"
+#include "missions/quests/quest_mission.h"
+#include "missions/story/mission_templates.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
@@ -16,6 +27,7 @@
 #include "production/production_component_types.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
+#include "settings/quest_settings.h"
 #include "world/travel/travel_component_types.h"
 #include "world/objects/world_object_component_types.h"
 #include "world/view/world_view_component_types.h"
@@ -102,6 +114,60 @@ TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
          {Case{ResourceType::Wood, "wood_task_key"}, Case{ResourceType::Stone, "stone_task_key"}}) {
         EXPECT_EQ(CollectResourceMissionCondition::GetLocalizationKey(c.type), c.key);
         EXPECT_NE(table.find(std::string("\n") + c.key + ","), std::string::npos) << c.key;
+    }
+}
+
+TEST_F(BuiltInMissionsTest, EveryQuestTypeHasATemplateWithItsConditionKind) {
+    const auto is = []<class T>(T*) {
+        return [](MissionCondition* condition) { return dynamic_cast<T*>(condition) != nullptr; };
+    };
+    struct Case {
+        QuestMissionType type;
+        std::function<bool(MissionCondition*)> hasKind;
+    };
+    const Case cases[] = {
+        {QuestMissionType::CollectResources, is((CollectResourceMissionCondition*)nullptr)},
+        {QuestMissionType::BringResources, is((BringResourcesMissionCondition*)nullptr)},
+        {QuestMissionType::RescueNPC, is((RescueNPCMissionCondition*)nullptr)},
+        {QuestMissionType::Purchase, is((PurchaseMissionCondition*)nullptr)},
+        {QuestMissionType::UpgradeTradePortProduction,
+         is((UpgradeTradePortProductionMissionCondition*)nullptr)},
+        {QuestMissionType::UpgradeAnyDedicatedFactory,
+         is((UpgradeAnyDedicatedFactoryMissionCondition*)nullptr)},
+        {QuestMissionType::KillEnemies, is((KillEnemiesMissionCondition*)nullptr)},
+        {QuestMissionType::KillEnemyType, is((KillEnemyTypeMissionCondition*)nullptr)},
+        {QuestMissionType::TravelToLocation, is((TravelToLocationMissionCondition*)nullptr)},
+    };
+    for (const Case& c : cases) {
+        const std::string name(Runtime::EnumName(c.type));
+        SCOPED_TRACE(name);
+        const auto object = MissionTemplates::Instantiate("Quests", name, nullptr);
+        ASSERT_TRUE(object);
+        const auto mission = object->GetComponent<QuestMission>();
+        ASSERT_TRUE(mission);
+        EXPECT_TRUE(c.hasKind(mission->Condition()));
+    }
+}
+
+TEST_F(BuiltInMissionsTest, TheFirstIslandsSettlerHasThreeRewardedQuestsWithTheirTexts) {
+    const std::string table = *Engine::Resources::LoadText("Localization/Strings");
+    const auto& quests = GameSettings::Get().GetQuestSettings();
+    const auto* sequence = quests.GetQuestSequence("level_settler");
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_NE(quests.GetQuestQuestNPCDescriptor("Level_Settler_01"), nullptr);
+    EXPECT_NE(table.find("\n" + sequence->SequenceNameKey() + ","), std::string::npos);
+    const auto records = quests.GetQuests(sequence->QuestsIds());
+    ASSERT_EQ(records.size(), 3U);
+    for (const auto& quest : records) {
+        SCOPED_TRACE(quest.Id());
+        EXPECT_TRUE(quest.Reward().IsValid(false));
+        std::vector<StartReverieMessage> lines = quest.GetStartMessages("Level_Settler_01");
+        const auto complete = quest.GetCompleteMessages("Level_Settler_01");
+        lines.insert(lines.end(), complete.begin(), complete.end());
+        EXPECT_FALSE(lines.empty());
+        for (const auto& line : lines) {
+            EXPECT_NE(table.find("\n" + line.Text() + ","), std::string::npos) << line.Text();
+        }
     }
 }
 

@@ -115,12 +115,16 @@ void Mission::Initialize(int index, std::string levelName) {
     _levelNumber = index + 1;
 }
 
-std::string Mission::TrackingId() const {
-    std::string number = std::to_string(std::abs(static_cast<long long>(_levelNumber)));
-    if (number.size() < 3) {
-        number.insert(0, 3 - number.size(), '0');
+std::string MissionTrackingId(std::string_view level, int number, std::string_view id) {
+    std::string digits = std::to_string(std::abs(static_cast<long long>(number)));
+    if (digits.size() < 3) {
+        digits.insert(0, 3 - digits.size(), '0');
     }
-    return _levelName + "_" + (_levelNumber < 0 ? "-" : "") + number + "_" + Id();
+    return std::string(level) + "_" + (number < 0 ? "-" : "") + digits + "_" + std::string(id);
+}
+
+std::string Mission::TrackingId() const {
+    return MissionTrackingId(_levelName, _levelNumber, Id());
 }
 
 bool Mission::WasCompleted() const {

@@ -15,6 +15,9 @@
 
 namespace Game {
 
+// "<level>_<number, at least three digits>_<id>".
+std::string MissionTrackingId(std::string_view level, int number, std::string_view id);
+
 class Mission : public BaseMission {
 public:
     static constexpr std::string_view PurchaseFishingRod = "PurchaseFishingRod";

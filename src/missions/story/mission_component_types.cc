@@ -4,6 +4,7 @@
 #include "missions/actions/focus_camera_mission_action.h"
 #include "missions/actions/spawn_offer_resource_mission_action.h"
 #include "missions/conditions/any_purchase_mission_condition.h"
+#include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
@@ -14,6 +15,10 @@
 #include "missions/conditions/spend_resource_mission_conditions.h"
 #include "missions/conditions/state_mirror_mission_conditions.h"
 #include "missions/guidance/hint_arrow.h"
+#include "missions/quests/quest_mission.h"
+#include "missions/quests/quest_mission_trigger.h"
+#include "missions/quests/quest_missions_manager.h"
+#include "missions/quests/quest_resource_container.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/component_types.h"
@@ -61,6 +66,7 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<PurchaseHomeProductMissionCondition>();
     ComponentTypes::Register<PurchaseHomeStorePlaceMissionCondition>();
     ComponentTypes::Register<SetResourceMinesGradesLevelMissionCondition>();
+    ComponentTypes::Register<RescueNPCMissionCondition>();
     ComponentTypes::Register<MultyPurchaseMissionCondition>();
     ComponentTypes::Register<PurchaseMissionCondition>();
     ComponentTypes::Register<PurchaseXPUnlockMissionCondition>();
@@ -71,6 +77,11 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<TravelToLocationMissionCondition>();
     ComponentTypes::Register<SellResourceSetMissionCondition>();
     ComponentTypes::Register<PlayLotteryMissionCondition>();
+    ComponentTypes::Register<BringResourcesMissionCondition>();
+    ComponentTypes::Register<QuestMission>();
+    ComponentTypes::Register<QuestMissionTrigger>();
+    ComponentTypes::Register<QuestMissionsManager>();
+    ComponentTypes::Register<QuestResourceContainer>();
     ComponentTypes::Register<IslandMissionLink>();
     ComponentTypes::Register<IslandMissionsSet>();
     ComponentTypes::Register<MissionsManager>();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "missions/story/task_card_data.h"
 #include "platform/engine/vector3.h"
@@ -20,9 +21,11 @@
 #include "save/game_save_services.h"
 #include "settings/quest_settings.h"
 #include "settings/resource_hint_settings.h"
+#include "settings/start_reverie_message.h"
 #include "settings/upgrade_type.h"
 
 namespace Engine {
+class SceneObject;
 class Transform;
 
 namespace UI {
@@ -260,6 +263,50 @@ public:
     virtual IslandReceiver* FactoryLockReceiver(ResourceType resource) {
         (void)resource;
         return nullptr;
+    }
+
+    // Quests: the start of a quest ("mission_start_state" of type "quest") and its cancel
+    // ("cancel_quest") reported; whether the session is running (or absent); the quest screen
+    // (closed with whether the quest was accepted) and the story dialog (closed when read); the
+    // pickups that show a reward already credited; the camera's tour of the available quest
+    // givers queued; the world receiver of a bring-resources quest's container.
+    virtual void TrackQuestStartState(int questNumber, const std::string& trackingId) {
+        (void)questNumber;
+        (void)trackingId;
+    }
+
+    virtual void TrackCancelQuest(const std::string& questId) { (void)questId; }
+
+    virtual bool IsGameSessionRunningOrAbsent() { return true; }
+
+    virtual bool IsQuestScreenOpen() { return false; }
+
+    virtual void ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+                                 const std::string& owner, std::function<void(bool)> closed) {
+        (void)quest;
+        (void)owner;
+        closed(false);
+    }
+
+    virtual void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) {
+        (void)lines;
+        closed();
+    }
+
+    virtual void ShowCreditedQuestReward(const Engine::Vector3& position,
+                                         const GameSettings::QuestReward& reward) {
+        (void)position;
+        (void)reward;
+    }
+
+    virtual void QueueShowAvailableQuestsAction() {}
+
+    virtual void AttachQuestResourceReceiver(Engine::SceneObject& container,
+                                             const std::string& storageId,
+                                             const ResourceSet& required) {
+        (void)container;
+        (void)storageId;
+        (void)required;
     }
 
     // The level gives the quest owner quests now; false while no level is loaded.

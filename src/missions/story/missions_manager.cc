@@ -1,5 +1,7 @@
 #include "missions/story/missions_manager.h"
 
+#include "missions/story/idle_destroy_routine.h"
+
 #include <algorithm>
 
 #include "game/play/game_session.h"
@@ -222,23 +224,7 @@ void MissionsManager::DestroyCurrentMission() {
     StopRoutine(_destroyOldMissionsRoutine);
     _missionsToDestroy.push_back(_currentMission);
     _currentMission = {};
-    _destroyOldMissionsRoutine = StartRoutine(DestroyOldMissionsRoutine());
-}
-
-// A finished mission stays while the camera shows its focus or island actions wait.
-Engine::Routine MissionsManager::DestroyOldMissionsRoutine() {
-    MissionServices& services = MissionServices::Current();
-    while (services.IsCameraFocusActive() || services.HasGameSessionActions()) {
-        co_yield nullptr;
-    }
-    while (!_missionsToDestroy.empty()) {
-        Engine::Ref<Mission> mission = std::move(_missionsToDestroy.front());
-        _missionsToDestroy.pop_front();
-        if (mission) {
-            Engine::Object::Destroy(mission->SceneObject().Get());
-        }
-        co_yield nullptr;
-    }
+    _destroyOldMissionsRoutine = StartRoutine(DestroyWhenIdle(_missionsToDestroy));
 }
 
 // Mission-based progress belongs to the level whose list is loaded: an island that runs the home

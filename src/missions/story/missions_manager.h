@@ -74,7 +74,6 @@ private:
     void ShowMission(Mission& mission, bool showTarget, bool useCameraFallback);
     void OnMissionCompleted(BaseMission& mission);
     void DestroyCurrentMission();
-    Engine::Routine DestroyOldMissionsRoutine();
     void CalculateIslandProgress();
 
     std::vector<std::string> _missions;

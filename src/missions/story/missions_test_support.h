@@ -167,6 +167,33 @@ public:
         return fastTravelButton->GetComponent<Engine::UI::RectTransform>().Get();
     }
 
+    // Quests: the open quest screen and dialog wait here until the test closes them.
+    std::function<void(bool)> closeQuestScreen;
+    std::function<void()> closeDialog;
+    std::vector<std::string> dialogKeys;
+
+    void TrackQuestStartState(int questNumber, const std::string& trackingId) override {
+        Record("TrackQuestStartState " + std::to_string(questNumber) + " " + trackingId);
+    }
+
+    void TrackCancelQuest(const std::string& questId) override {
+        Record("TrackCancelQuest " + questId);
+    }
+
+    void ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+                         const std::string& owner, std::function<void(bool)> closed) override {
+        Record("ShowQuestScreen " + quest.Id() + " " + owner);
+        closeQuestScreen = std::move(closed);
+    }
+
+    void ShowDialog(std::vector<StartReverieMessage> lines,
+                    std::function<void()> closed) override {
+        for (const auto& line : lines) {
+            dialogKeys.push_back(line.Text());
+        }
+        closeDialog = std::move(closed);
+    }
+
     bool IsQuestOwnerInPriority(const std::string& owner) override {
         const auto found = ownersInPriority.find(owner);
         return found != ownersInPriority.end() && found->second;
