@@ -198,4 +198,30 @@ void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType
     }
 }
 
+void UpgradeChangesListener::Subscribe(std::function<void()> changed) {
+    Unsubscribe();
+    const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
+    if (!controller) {
+        return;
+    }
+    _applied =
+        controller->UpgradeApplied.Add([changed](UpgradeType, const std::string&) { changed(); });
+    _started = controller->SubscribeUpgradeStarted(
+        [changed = std::move(changed)](UpgradeType, const std::string&, const TimeContainer&) {
+            changed();
+        });
+    _subscribed = true;
+}
+
+void UpgradeChangesListener::Unsubscribe() {
+    if (!_subscribed) {
+        return;
+    }
+    _subscribed = false;
+    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
+        controller->UpgradeApplied.Remove(_applied);
+        controller->UnsubscribeUpgradeStarted(_started);
+    }
+}
+
 }  // namespace Game

@@ -100,6 +100,24 @@ private:
     std::vector<std::pair<std::string, UpgradeType>> _completed;
 };
 
+// One listener of every upgrade started or applied, for views that refresh on any change; held
+// by the view and dropped by Unsubscribe.
+class UpgradeChangesListener {
+public:
+    UpgradeChangesListener() = default;
+    UpgradeChangesListener(const UpgradeChangesListener&) = delete;
+    UpgradeChangesListener& operator=(const UpgradeChangesListener&) = delete;
+
+    // Replaces an earlier listener; nothing without a controller.
+    void Subscribe(std::function<void()> changed);
+    void Unsubscribe();
+
+private:
+    Runtime::EventSubscription _applied;
+    Runtime::EventSubscription _started;
+    bool _subscribed = false;
+};
+
 RUNTIME_TYPE_NAME(UpgradeController, "Game.UpgradeController");
 
 }  // namespace Game

@@ -69,13 +69,7 @@ void UpgradeListScreen::OnLoaded(const Parameters& parameters) {
             }
         }
     }
-    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-        _applied = controller->UpgradeApplied.Add(
-            [this](UpgradeType, const std::string&) { RefreshElements(); });
-        _started = controller->SubscribeUpgradeStarted(
-            [this](UpgradeType, const std::string&, const TimeContainer&) { RefreshElements(); });
-        _subscribedToController = true;
-    }
+    _upgradeChanges.Subscribe([this] { RefreshElements(); });
     RefreshElements();
 }
 
@@ -211,13 +205,7 @@ void UpgradeListScreen::RemoveSubscriptions() {
     }
     _levelChanged.clear();
     _elements.clear();
-    if (_subscribedToController) {
-        _subscribedToController = false;
-        if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-            controller->UpgradeApplied.Remove(_applied);
-            controller->UnsubscribeUpgradeStarted(_started);
-        }
-    }
+    _upgradeChanges.Unsubscribe();
 }
 
 void UpgradeListScreen::Close() {

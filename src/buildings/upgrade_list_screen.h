@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_element.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -137,9 +138,7 @@ private:
     std::vector<Engine::Ref<UpgradePopupSimpleName>> _labels;
     std::unordered_map<const UpgradeElement*, Engine::Ref<UpgradePopupSimpleName>> _elementToNames;
     std::vector<Runtime::EventSubscription> _levelChanged;
-    Runtime::EventSubscription _applied;
-    Runtime::EventSubscription _started;
-    bool _subscribedToController = false;
+    UpgradeChangesListener _upgradeChanges;
 };
 
 RUNTIME_TYPE_NAME(UpgradePopupSimpleName, "Game.UpgradePopupSimpleName");

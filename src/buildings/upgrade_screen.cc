@@ -137,15 +137,7 @@ void UpgradeScreen::OnLoaded(const Parameters& parameters) {
         _views.shade->SetEnabled(parameters.ShowShade);
     }
 
-    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-        _applied = controller->UpgradeApplied.Add(
-            [this](Game::UpgradeType, const std::string&) { RefreshElements(); });
-        _started = controller->SubscribeUpgradeStarted(
-            [this](Game::UpgradeType, const std::string&, const TimeContainer&) {
-                RefreshElements();
-            });
-        _subscribedToController = true;
-    }
+    _upgradeChanges.Subscribe([this] { RefreshElements(); });
     _notEnoughShown = parameters.NotEnoughShown;
     _notEnoughHid = parameters.NotEnoughHid;
 
@@ -375,13 +367,7 @@ void UpgradeScreen::RemoveSubscriptions() {
         _container->UnsubscribeLevelChanged(_captionSubscription);
         _container = nullptr;
     }
-    if (_subscribedToController) {
-        _subscribedToController = false;
-        if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-            controller->UpgradeApplied.Remove(_applied);
-            controller->UnsubscribeUpgradeStarted(_started);
-        }
-    }
+    _upgradeChanges.Unsubscribe();
 }
 
 void UpgradeScreen::Close() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_element.h"
 #include "buildings/upgrade_popup_tabs.h"
 #include "buildings/upgrade_popup_worker_name.h"
@@ -174,11 +175,9 @@ private:
     Engine::Ref<UpgradeScreenHeader> _activeHeader;
     UpgradeLevelContainer* _container = nullptr;
     Runtime::EventSubscription _captionSubscription;
-    Runtime::EventSubscription _applied;
-    Runtime::EventSubscription _started;
+    UpgradeChangesListener _upgradeChanges;
     NotEnoughHandler _notEnoughShown;
     NotEnoughHandler _notEnoughHid;
-    bool _subscribedToController = false;
     bool _closing = false;
 };
 

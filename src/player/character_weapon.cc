@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
@@ -20,13 +21,6 @@ namespace {
 // Outlines are hidden in the hero screen's preview.
 constexpr const char* kHeroScreenScene = "HeroScreen";
 
-void SetLayerRecursively(Engine::Transform& transform, int layer) {
-    transform.SceneObject()->SetLayer(layer);
-    for (int i = 0; i < transform.ChildCount(); ++i) {
-        SetLayerRecursively(transform.GetChild(i), layer);
-    }
-}
-
 }  // namespace
 
 Engine::Ref<CharacterWeaponView> CharacterWeaponView::Create(const std::string& id,
@@ -44,7 +38,8 @@ Engine::Ref<CharacterWeaponView> CharacterWeaponView::Create(const std::string& 
 }
 
 void CharacterWeaponView::Initialize(Engine::Transform& parent) {
-    SetLayerRecursively(SceneObject()->Transform(), parent.SceneObject()->Layer());
+    Tarn::Extensions::EngineClassesExtensions::SetLayerRecursively(SceneObject().Get(),
+                                                                   parent.SceneObject()->Layer());
     if (SceneObject()->Scene().Name() == kHeroScreenScene) {
         ReplaceRendererStrokes(Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath));
     }

@@ -1,5 +1,6 @@
 #include "player/equipment/character_backpack.h"
 
+#include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/resources.h"
@@ -10,13 +11,6 @@
 namespace Game {
 
 namespace {
-
-void SetLayerRecursively(Engine::Transform& transform, int layer) {
-    transform.SceneObject()->SetLayer(layer);
-    for (int i = 0; i < transform.ChildCount(); ++i) {
-        SetLayerRecursively(transform.GetChild(i), layer);
-    }
-}
 
 template <class TRenderer>
 void RemoveStrokes(Engine::SceneObject& object, const Engine::Ref<Engine::Material>& transparent) {
@@ -74,7 +68,8 @@ void CharacterBackpack::OnViewArrived(std::uint64_t request,
     }
     _view = std::move(view);
     Engine::SceneObject& root = _root ? *_root : *SceneObject();
-    SetLayerRecursively(_view->Transform(), root.Layer());
+    Tarn::Extensions::EngineClassesExtensions::SetLayerRecursively(_view->SceneObject().Get(),
+                                                                   root.Layer());
     if (_removeOutline) {
         const auto transparent =
             Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath);

@@ -114,8 +114,9 @@ void WorkerTypeItem::UpdateState() {
         const SettlementWorkerContainer* container = Container();
         const int employed =
             container != nullptr ? container->GetSettlementWorkersCount(_resourceCollectorType) : 0;
-        _normalDescription->SetText(std::to_string(employed) + "/"
-                                    + std::to_string(_handler->GetVacanciesCount(_resourceCollectorType)));
+        _normalDescription->SetText(
+            std::to_string(employed) + "/"
+            + std::to_string(_handler->GetVacanciesCount(_resourceCollectorType)));
     }
     SetShown(_normalDescription, available);
     SetShown(_maxLimitDescription, !available);
@@ -188,7 +189,7 @@ void WorkerTypeSelectionScreen::Awake() {
 }
 
 void WorkerTypeSelectionScreen::OnDestroy() {
-    Unsubscribe();
+    _upgradeChanges.Unsubscribe();
     UIScreen::OnDestroy();
 }
 
@@ -230,13 +231,7 @@ void WorkerTypeSelectionScreen::OnLoaded(const Info& info) {
                               ? info.customCapacityUpgrade
                               : UpgradeType::DedicatedWorkerBagCapacity);
     }
-    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-        _applied = controller->UpgradeApplied.Add(
-            [this](UpgradeType, const std::string&) { RefreshElements(); });
-        _started = controller->SubscribeUpgradeStarted(
-            [this](UpgradeType, const std::string&, const TimeContainer&) { RefreshElements(); });
-        _subscribedToController = true;
-    }
+    _upgradeChanges.Subscribe([this] { RefreshElements(); });
     UIScreen::OnLoaded(info);
     SetInteractable(false);
     AnimateIn({});
@@ -301,16 +296,16 @@ void WorkerTypeSelectionScreen::AnimateIn(std::function<void()> done) {
         .Append(Engine::TransformTweens::Scale(panel.Transform(), 1.0f, kAnimationTime)
                     .SetEase(Engine::Ease::OutBack))
         .Join(Engine::UI::UiTweens::Fade(panel, 1, kAnimationTime))
-        .AppendCallback([self = Engine::Ref<WorkerTypeSelectionScreen>::From(this),
-                         done = std::move(done)] {
-            if (!self || self->_closing) {
-                return;
-            }
-            self->SetInteractable(true);
-            if (done) {
-                done();
-            }
-        })
+        .AppendCallback(
+            [self = Engine::Ref<WorkerTypeSelectionScreen>::From(this), done = std::move(done)] {
+                if (!self || self->_closing) {
+                    return;
+                }
+                self->SetInteractable(true);
+                if (done) {
+                    done();
+                }
+            })
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);
 }
@@ -338,17 +333,6 @@ void WorkerTypeSelectionScreen::AnimateOut(std::function<void()> done) {
         .SetId(this);
 }
 
-void WorkerTypeSelectionScreen::Unsubscribe() {
-    if (!_subscribedToController) {
-        return;
-    }
-    _subscribedToController = false;
-    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-        controller->UpgradeApplied.Remove(_applied);
-        controller->UnsubscribeUpgradeStarted(_started);
-    }
-}
-
 void WorkerTypeSelectionScreen::Close() {
     if (_closing || State() != Loomwork::UI::ScreenState::Active) {
         return;
@@ -359,7 +343,7 @@ void WorkerTypeSelectionScreen::Close() {
             element->Deinitialize();
         }
     }
-    Unsubscribe();
+    _upgradeChanges.Unsubscribe();
     ClosingStarted();
     AnimateOut([self = Engine::Ref<WorkerTypeSelectionScreen>::From(this)] {
         if (self) {

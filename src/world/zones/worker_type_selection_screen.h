@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_element.h"
 #include "buildings/upgrade_popup_worker_name.h"
 #include "content/factories/factory.h"
@@ -47,9 +48,8 @@ public:
     };
 
     // An item of `kind` for the house under `root`; none without a factory.
-    static Engine::Ref<WorkerTypeItem> Create(SettlementWorkersHandler& house,
-                                              AIResourceCollectorType kind,
-                                              Engine::Transform& root);
+    static Engine::Ref<WorkerTypeItem>
+    Create(SettlementWorkersHandler& house, AIResourceCollectorType kind, Engine::Transform& root);
 
     // Selected for the house's active kind, Highlighted for the kind the current mission asks
     // to assign, else Default.
@@ -166,15 +166,12 @@ private:
     void RefreshElements();
     void AnimateIn(std::function<void()> done);
     void AnimateOut(std::function<void()> done);
-    void Unsubscribe();
 
     Views _views;
     Engine::Ref<SettlementWorkersHandler> _handler;
     std::vector<Engine::Ref<WorkerTypeItem>> _items;
     bool _closing = false;
-    bool _subscribedToController = false;
-    Runtime::EventSubscription _applied;
-    Runtime::EventSubscription _started;
+    UpgradeChangesListener _upgradeChanges;
 };
 
 RUNTIME_TYPE_NAME(WorkerTypeItem, "Game.WorkerTypeItem")
