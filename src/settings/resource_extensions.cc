@@ -1,6 +1,7 @@
 #include "settings/resource_extensions.h"
 
 #include "platform/engine/random.h"
+#include "settings/resource_emitter_settings.h"
 
 namespace Game::ResourceExtensions {
 
@@ -49,6 +50,40 @@ std::vector<std::pair<ResourceType, int>> GetRandomRunesSet(int count) {
               .second;
     }
     return runes;
+}
+
+ResourceType ToResourceType(FishResourceType kind) {
+    switch (kind) {
+    case FishResourceType::Fish1:
+        return ResourceType::Fish;
+    case FishResourceType::Fish2:
+        return ResourceType::Fish2;
+    case FishResourceType::Fish3:
+        return ResourceType::Fish3;
+    case FishResourceType::Crab:
+        return ResourceType::Crab;
+    case FishResourceType::Octopus:
+        return ResourceType::Octopus;
+    case FishResourceType::Salmon:
+        return ResourceType::Salmon;
+    case FishResourceType::Shrims:
+        return ResourceType::Shrims;
+    case FishResourceType::Squid:
+        return ResourceType::Squid;
+    case FishResourceType::Tuna:
+        return ResourceType::Tuna;
+    case FishResourceType::FireFish:
+        return ResourceType::FireFish;
+    case FishResourceType::Herring:
+        return ResourceType::Herring;
+    case FishResourceType::BlueCrab:
+        return ResourceType::BlueCrab;
+    case FishResourceType::Anchovy:
+        return ResourceType::Anchovy;
+    case FishResourceType::Seaweed:
+        return ResourceType::Seaweed;
+    }
+    return ResourceType::None;
 }
 
 }  // namespace Game::ResourceExtensions

@@ -1,14 +1,20 @@
 #pragma once
 
-// Resource-kind helpers the settings need: the rune types and a random set of runes.
+// Resource-kind helpers the settings need: the rune types, a random set of runes and the
+// resources of fish kinds.
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "resources/equipment_types.h"
 #include "resources/resource_type.h"
 #include "settings/player_character_types.h"
+
+namespace Game {
+enum class FishResourceType : std::int32_t;
+}  // namespace Game
 
 namespace Game::ResourceExtensions {
 
@@ -36,6 +42,9 @@ ResourceType ToRuneType(WeaponType type);
 
 // The rune of an equipment kind; None for weapons and others.
 ResourceType ToRuneType(EquipmentItemType type);
+
+// The resource a fish kind is stored as (Fish1 is plain Fish); None for a value of no kind.
+ResourceType ToResourceType(FishResourceType kind);
 
 // Every rune type with a count, in RunesList order: `count` runes added one at a time to a rune
 // type drawn uniformly with the engine's random generator.

@@ -11,12 +11,26 @@
 #include "platform/engine/vector2.h"
 #include "production/resource_collector.h"
 #include "save/game_save_data.h"
+#include "settings/resource_extensions.h"
 #include "world/objects/resource.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
 
 namespace {
+
+const std::vector<ResourceType>&
+CachedResourceTypes(std::optional<std::vector<ResourceType>>& cache,
+                    const std::vector<GameSettings::FishResourceSet>& collection) {
+    if (!cache) {
+        cache.emplace();
+        cache->reserve(collection.size());
+        for (const GameSettings::FishResourceSet& set : collection) {
+            cache->push_back(ResourceExtensions::ToResourceType(set.Type()));
+        }
+    }
+    return *cache;
+}
 
 // A fish of `kind` at a random point of the circle of `radius` around `centre`, facing away from
 // the centre; none without a fish factory.
@@ -88,8 +102,17 @@ void EndFishing(BaseFishingTarget& target) {
 
 }  // namespace
 
+const std::vector<ResourceType>& FishingPlace::ResourceTypes() const {
+    return CachedResourceTypes(_resourceTypes, _fishCollection);
+}
+
+const std::vector<ResourceType>& SpecialFishingPlace::ResourceTypes() const {
+    return CachedResourceTypes(_resourceTypes, _fishCollection);
+}
+
 std::vector<FishingPlace::FishSet> FishingPlace::DefaultFishCollection() {
-    return {FishSet::Create(FishResourceType::Fish1, 3), FishSet::Create(FishResourceType::Fish2, 10),
+    return {FishSet::Create(FishResourceType::Fish1, 3),
+            FishSet::Create(FishResourceType::Fish2, 10),
             FishSet::Create(FishResourceType::Fish3, 2)};
 }
 
@@ -153,8 +176,9 @@ void FishingPlace::Despawn() {
 
 FishResourceType FishingPlace::NextKind() const {
     for (const FishSet& set : _fishCollection) {
-        const auto inSchool = std::count_if(_fishSchool.begin(), _fishSchool.end(),
-                                            [&](const SchoolFish& f) { return f.kind == set.Type(); });
+        const auto inSchool =
+            std::count_if(_fishSchool.begin(), _fishSchool.end(),
+                          [&](const SchoolFish& f) { return f.kind == set.Type(); });
         if (inSchool < set.Count()) {
             return set.Type();
         }

@@ -14,13 +14,14 @@
 // first and puts it away when it left the last. Fish appear at random points of the place's
 // circle (the engine's random generator), facing away from the centre.
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
-#include "platform/engine/physics/sphere_collider.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -52,6 +53,10 @@ public:
 
     const std::vector<FishSet>& FishCollection() const { return _fishCollection; }
 
+    // The resources of the collection's kinds, in its order, worked out on first use: what the
+    // island's target finder looks for to point at a place holding a wanted fish.
+    const std::vector<ResourceType>& ResourceTypes() const;
+
     // The school swimming now, in spawn order.
     const std::vector<SchoolFish>& FishSchool() const { return _fishSchool; }
 
@@ -71,6 +76,7 @@ public:
         _fishCount = setup.fishCount;
         _enableOnAwake = setup.enableOnAwake;
         _fishCollection = std::move(setup.fishCollection);
+        _resourceTypes.reset();
         _distribution = setup.distribution;
     }
 
@@ -108,6 +114,7 @@ private:
     int _fishCount = 15;
     bool _enableOnAwake = false;
     std::vector<FishSet> _fishCollection = DefaultFishCollection();
+    mutable std::optional<std::vector<ResourceType>> _resourceTypes;
     float _distribution = 10;
 
     float _reviveTime = 0;
@@ -125,10 +132,14 @@ public:
 
     const std::vector<FishSet>& FishCollection() const { return _fishCollection; }
 
+    // The collection's resources, worked out on first use.
+    const std::vector<ResourceType>& ResourceTypes() const;
+
     const std::vector<SchoolFish>& FishSchool() const { return _fishSchool; }
 
     void SetParts(std::vector<FishSet> collection, Engine::Ref<Engine::SphereCollider> collider) {
         _fishCollection = std::move(collection);
+        _resourceTypes.reset();
         _collider = std::move(collider);
     }
 
@@ -151,6 +162,7 @@ private:
     void OnCaught(FishResource& fish);
 
     std::vector<FishSet> _fishCollection;
+    mutable std::optional<std::vector<ResourceType>> _resourceTypes;
     Engine::Ref<Engine::SphereCollider> _collider;
     std::vector<SchoolFish> _fishSchool;
 };

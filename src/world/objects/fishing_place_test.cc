@@ -17,6 +17,7 @@ namespace Game {
 namespace {
 
 using ::testing::Contains;
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Testing::WorldObjectsTest;
@@ -122,7 +123,8 @@ TEST_F(FishingPlaceTest, ASchoolFillsItsSetsInOrderOneFishAFrame) {
     const std::vector<Case> cases = {
         {"the default school", {}, Repeat({{Kind::Fish1, 3}, {Kind::Fish2, 10}, {Kind::Fish3, 2}})},
         {"two Fish1 in a school of five, Fish2 beyond the sets",
-         {.fishCount = 5, .fishCollection = {GameSettings::FishResourceSet::Create(Kind::Fish1, 2)}},
+         {.fishCount = 5,
+          .fishCollection = {GameSettings::FishResourceSet::Create(Kind::Fish1, 2)}},
          Repeat({{Kind::Fish1, 2}, {Kind::Fish2, 3}})},
     };
     for (const Case& c : cases) {
@@ -148,6 +150,26 @@ TEST_F(FishingPlaceTest, ASchoolFillsItsSetsInOrderOneFishAFrame) {
         }
         Leave(*place);
     }
+}
+
+TEST_F(FishingPlaceTest, APlaceNamesTheResourcesOfItsCollectionsKinds) {
+    auto place = NewPlace({});
+    EXPECT_THAT(place->ResourceTypes(),
+                ElementsAre(ResourceType::Fish, ResourceType::Fish2, ResourceType::Fish3));
+    // A new collection is worked out again; a value of no kind names no resource.
+    place->Configure({.fishCollection = {GameSettings::FishResourceSet::Create(Kind::Salmon, 1),
+                                         GameSettings::FishResourceSet::Create(Kind::Seaweed, 1),
+                                         GameSettings::FishResourceSet::Create(Kind{99}, 1)}});
+    EXPECT_THAT(place->ResourceTypes(),
+                ElementsAre(ResourceType::Salmon, ResourceType::Seaweed, ResourceType::None));
+
+    auto object = Engine::SceneObject::Create("SpecialPlace");
+    object->SetActive(false);  // its school would spawn on start
+    auto special = object->AddComponent<SpecialFishingPlace>();
+    special->SetParts({GameSettings::FishResourceSet::Create(Kind::Fish3, 2),
+                       GameSettings::FishResourceSet::Create(Kind::Fish1, 1)},
+                      {});
+    EXPECT_THAT(special->ResourceTypes(), ElementsAre(ResourceType::Fish3, ResourceType::Fish));
 }
 
 TEST_F(FishingPlaceTest, UncaughtFishComeBackAndAFullSchoolOnlyAfterTheReviveTime) {
@@ -205,7 +227,8 @@ TEST_F(FishingPlaceTest, ATargetInTwoPlacesFishesFromTheFirstEntryToTheLastExit)
     EXPECT_FALSE(fisher->FishingStarted());
     EXPECT_EQ(fisher->InteractionCounter(), 0);
     // With the rod owned no message shows; each leave hides the target's message.
-    EXPECT_THAT(worldServices->log, ElementsAreArray({"hide message at Boat", "hide message at Boat"}));
+    EXPECT_THAT(worldServices->log,
+                ElementsAreArray({"hide message at Boat", "hide message at Boat"}));
 }
 
 TEST_F(FishingPlaceTest, WithoutTheRodTheSchoolStillComesWithTheRodsMessage) {
@@ -233,11 +256,13 @@ TEST_F(FishingPlaceTest, ASpecialPlaceReplacesEachCatchInTheSameFrame) {
                     sphere);
     object->SetActive(true);
     StepFrames(5, 0.02f);
-    ASSERT_THAT(Kinds(place->FishSchool()), ElementsAreArray({Kind::Fish3, Kind::Fish3, Kind::Fish1}));
+    ASSERT_THAT(Kinds(place->FishSchool()),
+                ElementsAreArray({Kind::Fish3, Kind::Fish3, Kind::Fish1}));
 
     const Engine::Ref<FishResource> caught = place->FishSchool().front().fish;
     Catch(place->FishSchool().front());
-    EXPECT_THAT(Kinds(place->FishSchool()), ElementsAreArray({Kind::Fish3, Kind::Fish1, Kind::Fish3}));
+    EXPECT_THAT(Kinds(place->FishSchool()),
+                ElementsAreArray({Kind::Fish3, Kind::Fish1, Kind::Fish3}));
     EXPECT_NE(place->FishSchool().back().fish, caught);
     for (const SchoolFish& fish : place->FishSchool()) {
         EXPECT_LE(fish.fish->Transform().Position().Magnitude(), 4.0f + 1e-4f);
@@ -266,7 +291,8 @@ TEST_F(FishingPlaceTest, TheFishLockShowsTheLevelBesideTheFishAndGoesBackToItsPo
     auto fish = Engine::SceneObject::Create("Fish");
     const std::shared_ptr<IWorldControlButton> shown = CreateFishLockControl(fish->Transform(), 3);
     ASSERT_TRUE(shown);
-    const Engine::Ref<FishLock> made = canvas->GetComponent<FishLockFactory>()->ActiveProducts().front();
+    const Engine::Ref<FishLock> made =
+        canvas->GetComponent<FishLockFactory>()->ActiveProducts().front();
     EXPECT_EQ(made->Text()->Text(), "3");
     StepFrames(20, 0.02f);
     EXPECT_FLOAT_EQ(made->VisualRoot()->Alpha(), 1);
