@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/runtime/date_time.h"
+
 namespace Game {
 
 namespace {
@@ -65,6 +67,15 @@ std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
         return std::nullopt;
     }
     return std::pair{*width, *height};
+}
+
+// "2027-01-01T00:00:00Z": nanoseconds since the epoch; none for a time without its "Z".
+std::optional<std::int64_t> ParseUtcTime(const std::string& text) {
+    const std::optional<Runtime::DateTime> time = Runtime::DateTime::TryParseRoundTrip(text);
+    if (!time || text.back() != 'Z') {
+        return std::nullopt;
+    }
+    return (time->Ticks() - Runtime::DateTime::UnixEpochTicks) * 100;
 }
 
 std::optional<int> Parse(CLI::App& app, int argc, char** argv) {
@@ -129,6 +140,30 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                  "After the start-up, the hero dies in a trap, the level restarts, the hero heals at "
                  "the fountain and sails the boat (not with --fight)")
         ->excludes("--fight");
+    app.add_option_function<std::string>(
+           "--start-time",
+           [&options](const std::string& text) { options.startTime = ParseUtcTime(text); },
+           "Start the run's clock at this UTC time (2027-01-01T00:00:00Z) rather than at the later "
+           "of the system's time and where the last run stopped; with --seed, two runs write the "
+           "same save")
+        ->type_name("TIME")
+        ->check([](const std::string& text) {
+            return ParseUtcTime(text) ? std::string() : "a UTC time as 2027-01-01T00:00:00Z";
+        });
+    app.add_option("--seed", options.seed,
+                   "Start every random source of the game from this number, so that a run repeats "
+                   "itself")
+        ->type_name("NUMBER");
+    app.add_option("--script", options.scriptFile,
+                   "Play this script of goals and waypoints through the game's input, printing "
+                   "each step and a summary, instead of the runner's scripted steps")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
+    app.add_option("--kill-at-frame", options.killAtFrame,
+                   "With --script, end the process at this frame of the script without quitting, "
+                   "as a kill would, to see what the next run finds on disk")
+        ->type_name("FRAME")
+        ->needs("--script");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

@@ -3,6 +3,7 @@
 // The options of the game runner and of the tools (save-dump, make-unicode-table), parsed in one
 // small file so that the command-line library stays out of the programs' own files.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +33,15 @@ struct GameOptions {
     // After the start-up the hero collects, wears and fights with its first weapon and takes a
     // backpack at a stand.
     bool equipment = false;
+    // Set: the run's clock starts here (nanoseconds since the epoch) rather than at the later of
+    // the system's time and where the last run stopped.
+    std::optional<std::int64_t> startTime;
+    // Set: every random source of the game starts from this seed.
+    std::optional<std::uint64_t> seed;
+    // Set: the scripted player plays this script instead of the runner's scripted steps.
+    std::string scriptFile;
+    // Set: the script's run ends at this frame without the quit path, as a kill would end it.
+    std::optional<std::int64_t> killAtFrame;
 };
 
 struct SaveDumpOptions {

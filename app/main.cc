@@ -16,6 +16,8 @@
 
 #include "app/command_line.h"
 #include "app/runner_clock.h"
+#include "app/runner_seed.h"
+#include "app/script_player.h"
 #include "app/scripted_animals.h"
 #include "app/scripted_boats_fishing.h"
 #include "app/scripted_building_site.h"
@@ -38,6 +40,7 @@
 #include "game/bootstrap/bootstrap.h"
 #include "game/bootstrap/island_game_manager_services.h"
 #include "game/bootstrap/island_location_services.h"
+#include "game/bootstrap/island_player_services.h"
 #include "game/clock/time_utils.h"
 #include "game/play/game_play_component_types.h"
 #include "host/app_host/engine_cancellation_token_source.h"
@@ -336,7 +339,10 @@ int main(int argc, char** argv) {
         Engine::ApplicationPaths::SetPersistentDataPath(
             std::filesystem::absolute(options.dataFolder).string());
     }
-    Game::RunnerClock::Start();
+    Game::RunnerClock::Start(options.startTime);
+    if (options.seed) {
+        Game::SeedRandomSources(*options.seed);
+    }
 
     if (options.screenSize) {
         Engine::Screen::SetSize(options.screenSize->first, options.screenSize->second);
@@ -366,6 +372,8 @@ int main(int argc, char** argv) {
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::GameManagerServices::SetCurrent(std::make_shared<Game::IslandGameManagerServices>());
+    // Before the fight's and the revive's, which stand in for it.
+    Game::PlayerServices::SetCurrent(std::make_shared<Game::IslandPlayerServices>());
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();
     Game::InstallScriptedIslandZones();
@@ -435,7 +443,9 @@ int main(int argc, char** argv) {
         Game::PrintGameCamera();
     }
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
-    if (run.IsCompletedSuccessfully()) {
+    const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
+                          || Game::PlayScript(options.scriptFile, {options.killAtFrame});
+    if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
@@ -473,7 +483,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && revived && equipped ? 0 : 1;
+        exitCode = screenOpened && fought && travelled && revived && equipped && scripted ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

@@ -32,8 +32,9 @@ std::int64_t LastStop() {
 
 }  // namespace
 
-void Start() {
-    Runtime::Clock::UseManualTime(std::max(Runtime::Clock::UnixWallNanoseconds(), LastStop()));
+void Start(std::optional<std::int64_t> fixedStart) {
+    Runtime::Clock::UseManualTime(
+        fixedStart ? *fixedStart : std::max(Runtime::Clock::UnixWallNanoseconds(), LastStop()));
 }
 
 void Keep() {

@@ -7,12 +7,17 @@
 // A run may play minutes of game time in a fraction of a second, so the system's time at the next
 // start can lie before the end of the last run. The clock therefore starts at the later of the
 // system's time and where the last run in the same data folder stopped ("runner-clock.txt"), and
-// the times a run stores never go backwards from one run to the next.
+// the times a run stores never go backwards from one run to the next. A run given a start time
+// starts there instead, so that two runs with the same options store the same times.
+
+#include <cstdint>
+#include <optional>
 
 namespace Game::RunnerClock {
 
-// Switches to the manual clock; call once the data folder is known, before anything reads time.
-void Start();
+// Switches to the manual clock, at `fixedStart` (nanoseconds since the epoch) when given; call
+// once the data folder is known, before anything reads time.
+void Start(std::optional<std::int64_t> fixedStart);
 
 // Records where this run's clock stands, for the next run in the same data folder.
 void Keep();

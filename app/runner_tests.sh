@@ -391,6 +391,46 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     expect_log "GameManager Init Completed."
     expect_log "Loaded scenes: Main, Level."
     ;;
+GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
+    # A fixed start time and seed make a run repeat itself: the second new save is the first one
+    # byte for byte; another seed draws other values (the save's instance id among them).
+    start=(--data "$data" --start-time 2027-01-01T00:00:00Z)
+    run_game "${start[@]}" --seed 7
+    mv "$data" "$scratch/first"
+    run_game "${start[@]}" --seed 7
+    cmp "$scratch/first/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
+    rm -rf "$data"
+    run_game "${start[@]}" --seed 8
+    ! cmp -s "$scratch/first/gamesave.json" "$data/gamesave.json" || fail "the seed changed nothing"
+    status=0
+    "$game" --data "$data" --start-time 2027-01-01T00:00:00 >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a start time without its zone was taken"
+    ;;
+GameRunner.TheScriptedPlayerBuildsTheBridgeAndRunsTheMill)
+    # The script's player steers the hero with the stick from a new save: it harvests the north
+    # grove, carries the wood into the bridge's site, which is bought (its 10 XP), feeds the
+    # plankmill, takes its plank and walks home. Two runs with one seed write the same save.
+    play=(--data "$data" --start-time 2027-01-01T00:00:00Z --seed 3
+        --script "$(dirname "$0")/testdata/first_island.json")
+    run_game "${play[@]}"
+    expect_log "Script: 'The first island', 7 goals."
+    expect_log "Analytics: build {Id: Level_Bridge_1}"
+    expect_log "Script: goal 3 (buy: carry it to the bridge site) reached"
+    expect_log "Script: goal 6 (hold: take the planks) reached"
+    expect_log "Script: goal 7 (walk: home) reached"
+    expect_log "Script: 0 screens opened, every one closed."
+    expect_log "the bag holds WoodenPlank 1; level 1."
+    expect_log "Script summary: XP 10, time played"
+    mv "$data" "$scratch/first"
+    run_game "${play[@]}"
+    cmp "$scratch/first/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
+    # A goal without what its kind needs is refused with the file and the field.
+    printf '{"name": "broken", "goals": [{"goal": "hold", "resource": "Wood"}]}' >"$scratch/bad.json"
+    status=0
+    "$game" --data "$data" --script "$scratch/bad.json" >"$log" 2>&1 || status=$?
+    ((status == 1)) || fail "exit code $status for a broken script, not 1"
+    expect_log "The script '$scratch/bad.json': goals[0].count: a hold goal needs one."
+    ;;
 GameRunner.FailedStartUpExitsWithItsError)
     status=0
     "$game" --data "$data" --fail-startup >"$log" 2>&1 || status=$?
@@ -407,7 +447,8 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
     ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
-    for option in --assets --data --player-name --time-server --away --fail-startup; do
+    for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
+        --seed --script; do
         expect_log "$option"
     done
     ;;

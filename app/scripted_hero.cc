@@ -4,14 +4,19 @@
 #include <string>
 
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "player/character_health.h"
 #include "player/player_character.h"
 #include "production/resource_collector.h"
+#include "production/resource_collector_trigger.h"
 #include "production/resource_storage.h"
 #include "world/entity_id.h"
 #include "world/location.h"
+#include "world/objects/resource.h"
 
 namespace Game {
 
@@ -19,6 +24,7 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kStepFrames = 60 * 30;
+constexpr float kPickUpZoneRadius = 1.5f;
 
 bool RunUntil(const std::function<bool()>& done) {
     return Engine::FrameLoop::RunUntil(done, kStepFrames, kFrameSeconds);
@@ -49,6 +55,22 @@ Engine::Ref<ResourceCollector> ScriptedHeroCollector() {
         hero->SetResourceStorage(bag);
     }
     return hero;
+}
+
+Engine::Ref<Engine::SceneObject> AddScriptedPickUpZone(ResourceCollector& hero) {
+    auto zone = Engine::SceneObject::Create("PickUpZone", hero.Transform());
+    zone->SetLayer(Engine::Layers::NameToLayer("ResourceTrigger"));
+    auto sphere = zone->AddComponent<Engine::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(kPickUpZoneRadius);
+    zone->AddComponent<ResourceTrigger>()->SetTarget(Engine::Ref<ResourceCollector>::From(&hero));
+    return zone;
+}
+
+void MakeScriptedPickupFactory() {
+    if (!ResourceFactory::Instance()) {
+        Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
+    }
 }
 
 bool ScriptedHeroReady(PlayerCharacter& hero) {

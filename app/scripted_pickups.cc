@@ -7,16 +7,12 @@
 
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/layers.h"
 #include "platform/engine/object.h"
-#include "platform/engine/physics/sphere_collider.h"
-#include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_collector.h"
-#include "production/resource_collector_trigger.h"
 #include "production/resource_storage.h"
 #include "world/objects/resource.h"
 
@@ -26,21 +22,8 @@ namespace {
 
 constexpr ResourceType kType = ResourceType::Wood;
 constexpr int kAmount = 7;
-constexpr float kZoneRadius = 1.5f;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 10;
-
-// The island's hero template has no pick-up zone yet: the run gives its collector one for the
-// step, on the layer of the resource triggers.
-Engine::Ref<Engine::SceneObject> AddPickUpZone(ResourceCollector& hero) {
-    auto zone = Engine::SceneObject::Create("PickUpZone", hero.Transform());
-    zone->SetLayer(Engine::Layers::NameToLayer("ResourceTrigger"));
-    auto sphere = zone->AddComponent<Engine::SphereCollider>();
-    sphere->SetIsTrigger(true);
-    sphere->SetRadius(kZoneRadius);
-    zone->AddComponent<ResourceTrigger>()->SetTarget(Engine::Ref<ResourceCollector>::From(&hero));
-    return zone;
-}
 
 }  // namespace
 
@@ -54,12 +37,10 @@ bool PlayScriptedPickups() {
         Runtime::Console::LogError("The pickups found no hero.");
         return false;
     }
-    if (!ResourceFactory::Instance()) {
-        Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
-    }
+    MakeScriptedPickupFactory();
     const Engine::Ref<ResourceStorage> storage = hero->GetResourceStorage();
     const int before = storage->GetResource(kType);
-    auto zone = AddPickUpZone(*hero);
+    auto zone = AddScriptedPickUpZone(*hero);
     const std::vector<Engine::Ref<Resource>> set =
         Resource::CreateSet(kType, hero->Transform().Position() + Engine::Vector3{0.5f, 0, 0.5f},
                             kAmount, ResourceBehaviourType::Default, "scripted_session");

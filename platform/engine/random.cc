@@ -1,4 +1,5 @@
 #include "platform/engine/random.h"
+#include "platform/engine/random_seed.h"
 
 #include <cstdint>
 #include <random>
@@ -35,6 +36,8 @@ public:
         return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(_engine);
     }
 
+    void Seed(std::uint32_t seed) { _engine.seed(seed); }
+
 private:
     std::mt19937 _engine;
 };
@@ -53,6 +56,10 @@ Generators& State() {
 
 void Random::SetGenerator(std::shared_ptr<RandomGenerator> generator) {
     State().installed = std::move(generator);
+}
+
+void SeedRandom(std::uint32_t seed) {
+    State().engine.Seed(seed);
 }
 
 RandomGenerator& Random::Generator() {

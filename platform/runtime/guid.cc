@@ -1,4 +1,5 @@
 #include "platform/runtime/guid.h"
+#include "platform/runtime/guid_seed.h"
 
 #include <cstring>
 #include <random>
@@ -25,15 +26,24 @@ int HexDigit(char c) {
     return -1;
 }
 
-}  // namespace
-
-Guid Guid::NewGuid() {
+std::mt19937_64& Generator() {
     thread_local std::mt19937_64 generator = [] {
         std::random_device device;
         std::seed_seq seed{device(), device(), device(), device(),
                            device(), device(), device(), device()};
         return std::mt19937_64(seed);
     }();
+    return generator;
+}
+
+}  // namespace
+
+void SeedNewGuids(std::uint64_t seed) {
+    Generator().seed(seed);
+}
+
+Guid Guid::NewGuid() {
+    std::mt19937_64& generator = Generator();
     Bytes bytes;
     for (std::size_t i = 0; i < bytes.size(); i += 8) {
         std::uint64_t word = generator();

@@ -4,12 +4,25 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "settings/shared_random_seed.h"
 
 namespace Game::Helpers {
 
-RandomSource& SharedRandom() {
+namespace {
+
+SeededRandom& Shared() {
     static SeededRandom random(std::random_device{}());
     return random;
+}
+
+}  // namespace
+
+RandomSource& SharedRandom() {
+    return Shared();
+}
+
+void SeedSharedRandom(std::uint64_t seed) {
+    Shared() = SeededRandom(seed);
 }
 
 int RandomByWeight(RandomSource& random, std::span<const double> weights) {

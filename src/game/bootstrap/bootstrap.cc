@@ -30,6 +30,7 @@
 #include "liveops/remote_config_extensions.h"
 #include "platform/engine/application.h"
 #include "platform/engine/quality_settings.h"
+#include "missions/story/missions_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
@@ -270,6 +271,8 @@ void Bootstrap::RegisterMainScene() {
         auto manager =
             Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
         Engine::SceneObject::Create("TimeManager", scene)->AddComponent<TimeManager>();
+        // The island story, which every level's start asks for its missions.
+        Engine::SceneObject::Create("MissionsManager", scene)->AddComponent<MissionsManager>();
         auto rewards = Engine::SceneObject::Create("DailyRewardHandlers", scene);
         rewards->AddComponent<VipDailyRewardHandler>();
         rewards->AddComponent<MinerDailyRewardHandler>();

@@ -1,0 +1,76 @@
+#include "app/script_file.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/engine/input/input_system.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
+
+namespace Game {
+
+namespace {
+
+// For each kind of goal, the field it lacks (none when it has what it needs).
+using MissingField = const char* (*)(const ScriptGoal&);
+
+const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
+    static const std::map<std::string, MissingField, std::less<>> kinds = {
+        {"walk",
+         [](const ScriptGoal& goal) { return goal.waypoints.empty() ? "waypoints" : nullptr; }},
+        {"hold",
+         [](const ScriptGoal& goal) {
+             return goal.resource == ResourceType::None ? "resource"
+                    : goal.count <= 0                   ? "count"
+                                                        : nullptr;
+         }},
+        {"buy", [](const ScriptGoal& goal) { return goal.product.empty() ? "product" : nullptr; }},
+        {"complete",
+         [](const ScriptGoal& goal) { return goal.mission.empty() ? "mission" : nullptr; }},
+        {"level", [](const ScriptGoal& goal) { return goal.level <= 0 ? "level" : nullptr; }},
+        {"press", [](const ScriptGoal& goal) { return goal.button.empty() ? "button" : nullptr; }},
+        {"action",
+         [](const ScriptGoal& goal) {
+             return Engine::Input::InputSystem::IsControlPath(goal.control) ? nullptr : "control";
+         }},
+        {"wait", [](const ScriptGoal& goal) { return goal.seconds > 0 ? nullptr : "seconds"; }},
+    };
+    return kinds;
+}
+
+}  // namespace
+
+Script ReadScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        throw Runtime::InvalidDataException("The script '" + path + "' cannot be read.");
+    }
+    Script script;
+    try {
+        Runtime::PopulateFromJsonText(text.str(), script);
+    } catch (const Runtime::InvalidDataException& error) {
+        throw Runtime::InvalidDataException("The script '" + path + "': " + error.what());
+    }
+    for (std::size_t index = 0; index < script.goals.size(); ++index) {
+        const ScriptGoal& goal = script.goals[index];
+        const std::string where = "The script '" + path + "': goals[" + std::to_string(index) + "].";
+        const auto kind = GoalKinds().find(goal.goal);
+        if (kind == GoalKinds().end()) {
+            throw Runtime::InvalidDataException(where + "goal: no goal is called '" + goal.goal
+                                                + "'.");
+        }
+        if (const char* missing = kind->second(goal)) {
+            throw Runtime::InvalidDataException(where + missing + ": a " + goal.goal
+                                                + " goal needs one.");
+        }
+    }
+    if (script.goals.empty()) {
+        throw Runtime::InvalidDataException("The script '" + path + "': goals: there are none.");
+    }
+    return script;
+}
+
+}  // namespace Game

@@ -1,0 +1,69 @@
+#pragma once
+
+// The scripted player's script: a list of goals, read from a JSON file. A goal is one thing the
+// player sets out to do, with the waypoints it walks first:
+//
+//   {"goal": "walk", "waypoints": [{"x": 14, "y": 0, "z": 14}]}
+//   {"goal": "hold", "resource": "Wood", "count": 10}      stands until the bag holds that much
+//   {"goal": "hold", "storage": "Level_PlankmillOutput", "resource": "WoodenPlank", "count": 2}
+//   {"goal": "buy", "product": "Level_Bridge_1"}           stands in the site until it is bought
+//   {"goal": "complete", "mission": "Level_Harvest_Wood"}  waits for the mission
+//   {"goal": "level", "level": 2}                          waits for the island level
+//   {"goal": "press", "button": "HeroButton"}              clicks a screen button by name
+//   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
+//   {"goal": "wait", "seconds": 2}
+//
+// Any goal may name the mission it works towards ("mission"): once that mission is completed the
+// goal is skipped, so a later run carries on where the story stands.
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/vector3.h"
+#include "resources/resource_type.h"
+
+namespace Game {
+
+struct ScriptGoal {
+    std::string goal;
+    std::string note;
+    std::vector<Engine::Vector3> waypoints;
+    std::string mission;
+    // Empty: the hero's bag (the player's storage).
+    std::string storage;
+    ResourceType resource = ResourceType::None;
+    int count = 0;
+    std::string product;
+    int level = 0;
+    std::string button;
+    std::string control;
+    float seconds = 0;
+
+    template <class Self = ScriptGoal>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("goal", &Self::goal),         Field("note", &Self::note),
+                          Field("waypoints", &Self::waypoints), Field("mission", &Self::mission),
+                          Field("storage", &Self::storage),   Field("resource", &Self::resource),
+                          Field("count", &Self::count),       Field("product", &Self::product),
+                          Field("level", &Self::level),       Field("button", &Self::button),
+                          Field("control", &Self::control),   Field("seconds", &Self::seconds)};
+    }
+};
+
+struct Script {
+    std::string name;
+    std::vector<ScriptGoal> goals;
+
+    template <class Self = Script>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("name", &Self::name), Field("goals", &Self::goals)};
+    }
+};
+
+// The script in `path`. A file that cannot be read, or a goal of an unknown kind or without what
+// its kind needs, fails with an invalid-data error naming the file and the goal's field.
+[[nodiscard]] Script ReadScript(const std::string& path);
+
+}  // namespace Game

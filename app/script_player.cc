@@ -1,0 +1,356 @@
+#include "app/script_player.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/script_file.h"
+#include "app/scripted_hero.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/engine/input/input_system.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "player/player_character.h"
+#include "player/player_services.h"
+#include "production/limited_resource_receiver_base.h"
+#include "production/resource_collector.h"
+#include "production/resource_storage.h"
+#include "save/game_save_data.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Two minutes of play per goal at most.
+constexpr int kGoalFrames = 60 * 120;
+// A waypoint counts as reached this close (the hero's steps at a run are about a tenth of it).
+constexpr float kArrivalDistance = 0.4f;
+constexpr std::string_view kStick = "<Gamepad>/leftStick";
+
+// Tenths: seconds played, or where the hero stands.
+std::string FormatTenths(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", seconds);
+    return text;
+}
+
+class ScriptPlayer {
+public:
+    ScriptPlayer(Script script, const ScriptPlayOptions& options)
+        : _script(std::move(script)), _options(options) {}
+
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
+
+    ~ScriptPlayer() {
+        Loomwork::UI::UIScreenLayout::ScreenLoaded().Remove(_screenLoaded);
+        Loomwork::UI::UIScreenLayout::ScreenClosing().Remove(_screenClosing);
+        if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
+            missions->MissionCompleted.Remove(_missionCompleted);
+        }
+    }
+
+    bool Play() {
+        _hero = ScriptedHero();
+        const Engine::Ref<ResourceCollector> collector = ScriptedHeroCollector();
+        if (!_hero || !collector) {
+            Runtime::Console::LogError("Script: the island has no hero.");
+            return false;
+        }
+        // What the level does not give the hero yet: the factory of the pickups its harvest
+        // drops, and the zone that picks them up.
+        MakeScriptedPickupFactory();
+        _pickUpZone = AddScriptedPickUpZone(*collector);
+        Listen();
+        Runtime::Console::Log("Script: '" + _script.name + "', "
+                              + std::to_string(_script.goals.size()) + " goals.");
+        bool played = true;
+        for (std::size_t index = 0; index < _script.goals.size() && played; ++index) {
+            played = PlayGoal(index, _script.goals[index]);
+        }
+        ReleaseStick();
+        const bool closed = ScreensClosed();
+        PrintSummary();
+        return played && closed;
+    }
+
+private:
+    void Listen() {
+        using Loomwork::UI::UIScreenLayout;
+        _screenLoaded = UIScreenLayout::ScreenLoaded().Add([this](Runtime::TypeKey screen) {
+            ++_screensOpened;
+            Runtime::Console::Log("Script: the screen '" + std::string(screen->Name())
+                                  + "' opened.");
+        });
+        _screenClosing = UIScreenLayout::ScreenClosing().Add([](Runtime::TypeKey screen) {
+            Runtime::Console::Log("Script: the screen '" + std::string(screen->Name())
+                                  + "' closes.");
+        });
+        if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
+            _missionCompleted = missions->MissionCompleted.Add([this](Mission& mission) {
+                _completed.push_back(mission.Id());
+                Runtime::Console::Log("Script: the mission '" + mission.Id()
+                                      + "' is completed, XP " + std::to_string(Save().XP())
+                                      + ", level " + std::to_string(Save().XPLevel()) + ".");
+            });
+        }
+    }
+
+    static GameSaveData& Save() { return *GameSaveData::Instance(); }
+
+    // One frame of the game; at the frame to stop at, the process ends as a kill would end it.
+    void Frame() {
+        if (_options.killAtFrame && _frames >= *_options.killAtFrame) {
+            Runtime::Console::Log("Script: stopped at frame " + std::to_string(_frames)
+                                  + " without quitting.");
+            std::fflush(nullptr);
+            std::_Exit(137);
+        }
+        Engine::FrameLoop::Step(kFrameSeconds);
+        ++_frames;
+    }
+
+    // Frames until `done` holds, calling `each` before every frame; false when the goal's frames
+    // ran out first.
+    bool RunUntil(const std::function<bool()>& done, const std::function<void()>& each = {}) {
+        for (int frame = 0; frame < kGoalFrames; ++frame) {
+            if (done()) {
+                return true;
+            }
+            if (each) {
+                each();
+            }
+            Frame();
+        }
+        return done();
+    }
+
+    bool PlayGoal(std::size_t index, const ScriptGoal& goal) {
+        const std::string name = "goal " + std::to_string(index + 1) + " (" + goal.goal
+                                 + (goal.note.empty() ? "" : ": " + goal.note) + ")";
+        if (!goal.mission.empty() && MissionsManager::IsMissionCompleted(goal.mission, false)) {
+            Runtime::Console::Log("Script: " + name + " skipped, '" + goal.mission
+                                  + "' is completed.");
+            return true;
+        }
+        Runtime::Console::Log("Script: " + name + " begins at " + FormatTenths(PlayedSeconds())
+                              + " s.");
+        const bool reached = Walk(goal.waypoints) && Reach(goal);
+        ReleaseStick();
+        if (!reached) {
+            Runtime::Console::LogError("Script: " + name + " was not reached within "
+                                       + std::to_string(kGoalFrames) + " frames; " + Status());
+            return false;
+        }
+        Runtime::Console::Log("Script: " + name + " reached at " + FormatTenths(PlayedSeconds())
+                              + " s; " + Status());
+        return true;
+    }
+
+    // What the goal waits for once its waypoints are walked.
+    bool Reach(const ScriptGoal& goal) {
+        if (goal.goal == "hold") {
+            return RunUntil([&] { return Storage(goal.storage).GetResource(goal.resource) >= goal.count; });
+        }
+        if (goal.goal == "buy") {
+            return RunUntil([&] {
+                const Engine::Ref<LimitedResourceReceiverBase> site = Site(goal.product);
+                return site && site->IsFull();
+            });
+        }
+        if (goal.goal == "complete") {
+            return RunUntil([&] { return MissionsManager::IsMissionCompleted(goal.mission, false); });
+        }
+        if (goal.goal == "level") {
+            return RunUntil([&] { return Save().XPLevel() >= goal.level; });
+        }
+        if (goal.goal == "press") {
+            return Press(goal.button);
+        }
+        if (goal.goal == "action") {
+            Engine::Input::InputSystem::Press(goal.control);
+            Frame();
+            Engine::Input::InputSystem::Release(goal.control);
+            Frame();
+            return true;
+        }
+        if (goal.goal == "wait") {
+            const std::int64_t until = _frames + static_cast<std::int64_t>(goal.seconds / kFrameSeconds);
+            return RunUntil([&] { return _frames >= until; });
+        }
+        return true;  // walk: the waypoints are the goal
+    }
+
+    // Steers the hero through the waypoints with the stick, one after the other, and lets go of
+    // it at the last, so that the hero stands there.
+    bool Walk(const std::vector<Engine::Vector3>& waypoints) {
+        bool arrived = true;
+        for (const Engine::Vector3& waypoint : waypoints) {
+            arrived = RunUntil([&] { return Left(waypoint).Magnitude() < kArrivalDistance; },
+                               [&] { Steer(Left(waypoint)); });
+            if (!arrived) {
+                break;
+            }
+        }
+        ReleaseStick();
+        return arrived;
+    }
+
+    Engine::Vector3 Left(const Engine::Vector3& waypoint) const {
+        Engine::Vector3 left = _hero ? waypoint - _hero->Transform().Position() : Engine::Vector3{};
+        left.y = 0;
+        return left;
+    }
+
+    // The stick held fully over to `way`: the hero walks along the camera's view of the stick, so
+    // the stick is the way seen from the camera's right and forward on the ground.
+    void Steer(const Engine::Vector3& way) {
+        const Engine::Transform* camera = PlayerServices::Current().GameCameraTransform();
+        if (camera == nullptr) {
+            return;
+        }
+        Engine::Vector3 right = camera->Right();
+        Engine::Vector3 forward = camera->Forward();
+        right.y = 0;
+        forward.y = 0;
+        // Solve stick.x * right + stick.y * forward = way on the ground.
+        const float determinant = right.x * forward.z - right.z * forward.x;
+        if (std::abs(determinant) < 1e-6f) {
+            return;
+        }
+        Engine::Vector2 stick{(way.x * forward.z - way.z * forward.x) / determinant,
+                              (right.x * way.z - right.z * way.x) / determinant};
+        const float length = stick.Magnitude();
+        if (length > 0) {
+            stick = stick / length;
+        }
+        Engine::Input::InputSystem::SetValue(kStick, stick);
+        _stickHeld = true;
+    }
+
+    void ReleaseStick() {
+        if (_stickHeld) {
+            Engine::Input::InputSystem::SetValue(kStick, Engine::Vector2{});
+            _stickHeld = false;
+        }
+    }
+
+    // Clicks the active, interactable screen button of that name once one is there.
+    bool Press(const std::string& name) {
+        Engine::Ref<Engine::UI::Button> button;
+        const bool found = RunUntil([&] {
+            for (const Engine::Ref<Engine::UI::Button>& each :
+                 Engine::FindObjectsByType<Engine::UI::Button>()) {
+                if (each->SceneObject()->Name() == name && each->IsInteractable()) {
+                    button = each;
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (!found) {
+            return false;
+        }
+        button->OnPointerClick({});
+        Frame();
+        return true;
+    }
+
+    static Engine::Ref<LimitedResourceReceiverBase> Site(const std::string& product) {
+        for (const Engine::Ref<LimitedResourceReceiverBase>& each :
+             Engine::FindObjectsByType<LimitedResourceReceiverBase>()) {
+            if (each->ProductId() == product) {
+                return each;
+            }
+        }
+        return {};
+    }
+
+    static ResourceStorageContainer& Storage(const std::string& id) {
+        return Save().GetStorage(id.empty() ? std::string(ResourceStorage::PlayerStorageName) : id);
+    }
+
+    double PlayedSeconds() const { return static_cast<double>(_frames) * kFrameSeconds; }
+
+    // The hero's bag and the island level, for the goal's log line.
+    std::string Status() const {
+        std::string bag;
+        for (const auto& [type, count] : Storage({}).GetResources()) {
+            if (count != 0) {
+                bag += (bag.empty() ? "" : ", ") + Runtime::EnumName(type) + " "
+                       + std::to_string(count);
+            }
+        }
+        const Engine::Vector3 at = _hero ? _hero->Transform().Position() : Engine::Vector3{};
+        return "the hero stands at (" + FormatTenths(at.x) + ", " + FormatTenths(at.z)
+               + "), the bag holds " + (bag.empty() ? std::string("nothing") : bag) + "; level "
+               + std::to_string(Save().XPLevel()) + ".";
+    }
+
+    // Every screen opened in the script closes again within its goal's frames.
+    bool ScreensClosed() {
+        if (RunUntil([] { return Loomwork::UI::UIScreenLayout::Screens().empty(); })) {
+            Runtime::Console::Log("Script: " + std::to_string(_screensOpened)
+                                  + " screens opened, every one closed.");
+            return true;
+        }
+        Runtime::Console::LogError("Script: " + std::to_string(
+                                       Loomwork::UI::UIScreenLayout::Screens().size())
+                                   + " screens are still open.");
+        return false;
+    }
+
+    void PrintSummary() const {
+        std::string missions;
+        for (const std::string& id : _completed) {
+            missions += (missions.empty() ? "" : ", ") + id;
+        }
+        Runtime::Console::Log("Script summary: missions completed: "
+                              + (missions.empty() ? std::string("none") : missions) + ".");
+        Runtime::Console::Log("Script summary: " + Status());
+        Runtime::Console::Log("Script summary: XP " + std::to_string(Save().XP())
+                              + ", time played " + FormatTenths(PlayedSeconds()) + " s ("
+                              + std::to_string(_frames) + " frames).");
+    }
+
+    Script _script;
+    ScriptPlayOptions _options;
+    Engine::Ref<PlayerCharacter> _hero;
+    Engine::Ref<Engine::SceneObject> _pickUpZone;
+    std::int64_t _frames = 0;
+    bool _stickHeld = false;
+    int _screensOpened = 0;
+    std::vector<std::string> _completed;
+    Runtime::EventSubscription _screenLoaded;
+    Runtime::EventSubscription _screenClosing;
+    Runtime::EventSubscription _missionCompleted;
+};
+
+}  // namespace
+
+bool PlayScript(const std::string& path, const ScriptPlayOptions& options) {
+    Script script;
+    try {
+        script = ReadScript(path);
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+        return false;
+    }
+    ScriptPlayer player(std::move(script), options);
+    return player.Play();
+}
+
+}  // namespace Game
