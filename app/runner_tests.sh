@@ -406,30 +406,52 @@ GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     "$game" --data "$data" --start-time 2027-01-01T00:00:00 >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a start time without its zone was taken"
     ;;
-GameRunner.TheScriptedPlayerBuildsTheBridgeAndRunsTheMill)
-    # The script's player steers the hero with the stick from a new save: it harvests the north
-    # grove, carries the wood into the bridge's site, which is bought (its 10 XP), feeds the
-    # plankmill, takes its plank and walks home. Two runs with one seed write the same save.
-    play=(--data "$data" --start-time 2027-01-01T00:00:00Z --seed 3
-        --script "$(dirname "$0")/testdata/first_island.json")
-    run_game "${play[@]}"
-    expect_log "Script: 'The first island', 7 goals."
+GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
+    # The script's player steers the hero with the stick from a new save: the north grove's wood,
+    # the quarry's stone and the building materials complete the island's first three missions,
+    # whose rewards raise the island to level 2; the bridge's site is bought, the plankmill saws
+    # and its plank is taken home. Two runs with one seed write the same save.
+    play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
+    expect_log "Script summary: missions completed: Level_Harvest_Wood, Dynamic-CollectResource-Stone-15, Level_Collect_Building_Materials."
     expect_log "Analytics: build {Id: Level_Bridge_1}"
-    expect_log "Script: goal 3 (buy: carry it to the bridge site) reached"
-    expect_log "Script: goal 6 (hold: take the planks) reached"
-    expect_log "Script: goal 7 (walk: home) reached"
+    expect_log "Script: goal 12 (hold: take the planks) reached"
+    expect_log "Script: goal 13 (walk: home) reached"
     expect_log "Script: 0 screens opened, every one closed."
-    expect_log "the bag holds WoodenPlank 1; level 1."
-    expect_log "Script summary: XP 10, time played"
-    mv "$data" "$scratch/first"
-    run_game "${play[@]}"
-    cmp "$scratch/first/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
+    grep -qE "^Script summary: .*WoodenPlank 1; level 2\.$" "$log" || fail "no plank or level 2"
+    expect_log "Script summary: XP 70, time played"
+    cp -r "$data" "$scratch/played"
+    rm -rf "$data"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
+    cmp "$scratch/played/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
+    # An hour later the same script carries on: the story's goals are skipped and no mission is
+    # completed again.
+    run_game --data "$data" --away 60m "${play[@]}"
+    expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
+    expect_log "Script: goal 9 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
+    expect_log "Script summary: missions completed: none."
+    expect_log "Script: goal 13 (walk: home) reached"
     # A goal without what its kind needs is refused with the file and the field.
     printf '{"name": "broken", "goals": [{"goal": "hold", "resource": "Wood"}]}' >"$scratch/bad.json"
     status=0
     "$game" --data "$data" --script "$scratch/bad.json" >"$log" 2>&1 || status=$?
     ((status == 1)) || fail "exit code $status for a broken script, not 1"
     expect_log "The script '$scratch/bad.json': goals[0].count: a hold goal needs one."
+    ;;
+GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
+    # The run ends at a frame between the second and the third mission without the quit path;
+    # the next run starts from what is on disk and finishes the script, every mission's reward
+    # granted once (three missions' 60 XP and the bridge's 10).
+    play=(--data "$data" --seed 3 --script "$(dirname "$0")/testdata/first_island.json")
+    status=0
+    "$game" "${play[@]}" --start-time 2027-01-01T00:00:00Z --kill-at-frame 12000 >"$log" 2>&1 \
+        || status=$?
+    ((status == 137)) || fail "exit code $status for a killed run, not 137"
+    expect_log "Script: stopped at frame 12000 without quitting."
+    ! grep -q "Script summary" "$log" || fail "the killed run went on to its summary"
+    run_game "${play[@]}"
+    expect_log "Script: goal 13 (walk: home) reached"
+    expect_log "Script summary: XP 70, time played"
     ;;
 GameRunner.FailedStartUpExitsWithItsError)
     status=0

@@ -34,8 +34,8 @@ namespace Game {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-// Two minutes of play per goal at most.
-constexpr int kGoalFrames = 60 * 120;
+// Three minutes of play per goal at most: time for a harvested rock to grow back (two minutes).
+constexpr int kGoalFrames = 60 * 180;
 // A waypoint counts as reached this close (the hero's steps at a run are about a tenth of it).
 constexpr float kArrivalDistance = 0.4f;
 constexpr std::string_view kStick = "<Gamepad>/leftStick";

@@ -9,6 +9,7 @@
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
+#include "game/bootstrap/island_mission_services.h"
 #include "game/bootstrap/island_session_services.h"
 #include "game/clock/time_manager.h"
 #include "game/play/daily_reward_handlers.h"
@@ -244,6 +245,7 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
 void Bootstrap::Awake() {
     GameSaveServices::SetCurrent(std::make_shared<BuildingsSaveServices>());
     GameSessionServices::SetCurrent(std::make_shared<IslandSessionServices>());
+    MissionServices::SetCurrent(std::make_shared<IslandMissionServices>());
     if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
         logger->AddExtension(std::make_shared<QuillKitInternal::QuillKitBootstrapLoggerExtension>(
             QuillKitInternal::ServicesTimeReportFlags::LogToAnalytics));

@@ -1,0 +1,43 @@
+#pragma once
+
+// The missions' services of the island game. The HUD's task cards are not built yet: until they
+// are, these keep the cards the missions add, and a card that claims its reward by itself does so
+// once it turns performed, after the delay its card takes to show that. The claim runs on a
+// main-thread timer, never inside the change that performed the card (a condition's event).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "missions/story/mission_services.h"
+#include "missions/story/task_card_data.h"
+#include "platform/runtime/event.h"
+
+namespace Game {
+
+class IslandMissionServices : public MissionServices {
+public:
+    IslandMissionServices() = default;
+    IslandMissionServices(const IslandMissionServices&) = delete;
+    IslandMissionServices& operator=(const IslandMissionServices&) = delete;
+    ~IslandMissionServices() override;
+
+    // A card added again is kept once.
+    void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override;
+    void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override;
+
+private:
+    struct Card {
+        std::shared_ptr<TaskCardData> data;
+        Runtime::EventSubscription changed;
+        bool claimScheduled = false;
+        // Shared with the claim's timer: false once the card is removed.
+        std::shared_ptr<bool> kept = std::make_shared<bool>(true);
+    };
+
+    void OnChanged(Card& card, float delay);
+
+    std::vector<std::unique_ptr<Card>> _cards;
+};
+
+}  // namespace Game
