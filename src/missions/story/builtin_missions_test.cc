@@ -23,6 +23,7 @@
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "player/player_component_types.h"
 #include "production/production_component_types.h"
 #include "settings/game_settings_loader.h"
@@ -42,8 +43,10 @@ protected:
         Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
         GameSettingsLoader::RegisterBuiltInAsset();
         // The shipped island also holds its level root, the ground it is built on, the hero's
-        // template, its gates, its fog plane, its healing fountain and its shore with the boat.
+        // template, its gates, its fog plane, its healing fountain, its shore with the boat and
+        // the stick's rectangles.
         Engine::Physics::RegisterComponentTypes();
+        Engine::UI::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();
         RegisterWorldComponentTypes();
         RegisterPlayerComponentTypes();
