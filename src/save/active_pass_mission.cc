@@ -27,8 +27,11 @@ ActivePassMission& ActivePassMission::operator=(ActivePassMission&& other) noexc
 }
 
 void ActivePassMission::SetProgress(int value) {
+    // Only the step from below the target to it completes the mission: a later set at the target
+    // (or a migration setting the target again) would count the completion twice.
+    const bool wasCompleted = IsCompleted();
     _progress = std::min(value, _target);
-    if (_progress >= _target) {
+    if (!wasCompleted && IsCompleted()) {
         WasCompleted.Raise(*this);
     }
 }

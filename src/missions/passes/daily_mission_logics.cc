@@ -1,0 +1,204 @@
+#include "missions/passes/daily_mission_logics.h"
+
+#include <algorithm>
+
+#include "buildings/upgrade_controller.h"
+#include "missions/conditions/collect_resource_mission_condition.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
+#include "settings/farm_settings.h"
+#include "settings/game_settings.h"
+#include "world/location.h"
+
+namespace Game {
+namespace {
+
+const std::string kPlayerStorage(PlayerStorage::kPlayerStorageId);
+
+bool PlacementMatches(const std::string& wanted, const std::string& placement) {
+    return wanted.empty() || wanted == placement;
+}
+
+}  // namespace
+
+bool ResourceDailyMissionLogic::IsResourceMatch(ResourceType type) const {
+    return _resources.empty() || std::ranges::find(_resources, type) != _resources.end();
+}
+
+void PlayerStorageDailyMissionLogic::Subscribe() {
+    if (const auto save = GameSaveData::Instance()) {
+        _updates.Subscribe(save, kPlayerStorage, this,
+                           &PlayerStorageDailyMissionLogic::OnResourceUpdated);
+    }
+}
+
+void PlayerResourceDailyMissionLogic::OnResourceUpdated(ResourceType type, int count, int previous,
+                                                        const std::string& placement) {
+    if (!IsResourceMatch(type) || !PlacementMatches(_placement, placement)
+        || CollectResourceMissionCondition::IsIgnoredPlacement(placement)) {
+        return;
+    }
+    const int change = _isSpendDetection ? previous - count : count - previous;
+    if (change >= 1) {
+        InvokeProgressChanged(change, ProgressType::Diff);
+    }
+}
+
+void SellResourceDailyMissionLogic::OnResourceUpdated(ResourceType type, int count, int previous,
+                                                      const std::string& placement) {
+    if (IsResourceMatch(type) && placement == "shop_screen_convert" && previous - count >= 1) {
+        InvokeProgressChanged(previous - count, ProgressType::Diff);
+    }
+}
+
+std::optional<ResourceType> ConsumeResourceDailyMissionLogic::TargetResource() const {
+    if (_resources.empty()) {
+        return std::nullopt;
+    }
+    return _resources.front();
+}
+
+int ConsumeResourceDailyMissionLogic::GetInitialProgress() {
+    const auto save = GameSaveData::Instance();
+    const std::optional<ResourceType> target = TargetResource();
+    return save && target ? save->GetResource(kPlayerStorage, *target) : 0;
+}
+
+void ConsumeResourceDailyMissionLogic::Complete(int target) {
+    const auto save = GameSaveData::Instance();
+    const std::optional<ResourceType> resource = TargetResource();
+    if (!save || !resource) {
+        return;
+    }
+    const int taken = std::min(target, save->GetResource(kPlayerStorage, *resource));
+    if (taken > 0) {
+        save->RemoveResource(kPlayerStorage, *resource, taken, "consume_resource_mission");
+    }
+}
+
+void ConsumeResourceDailyMissionLogic::OnResourceUpdated(ResourceType type, int count, int,
+                                                         const std::string& placement) {
+    if (IsResourceMatch(type) && PlacementMatches(_placement, placement)) {
+        InvokeProgressChanged(count, ProgressType::Value);
+    }
+}
+
+void ExchangeShellsDailyMissionLogic::OnResourceUpdated(ResourceType type, int count, int previous,
+                                                        const std::string& placement) {
+    if (type == ResourceType::Gold && placement == "gems_exchange_shell_screen"
+        && count > previous) {
+        InvokeProgressChanged(1, ProgressType::Diff);
+    }
+}
+
+void CurrencyDailyMissionLogic::Subscribe() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _changed.Set(save, save->CurrencyChanged,
+                 [this](int type, int, int diff, const std::string& placement) {
+                     if (type != _currency || !PlacementMatches(_placement, placement)) {
+                         return;
+                     }
+                     // Only the income direction is ever built.
+                     if (_isIncome && diff > 0) {
+                         InvokeProgressChanged(diff, ProgressType::Diff);
+                     }
+                 });
+}
+
+void ApplyUpgradeDailyMissionLogic::Subscribe() {
+    Unsubscribe();
+    _controller = UpgradeController::Instance();
+    if (!_controller) {
+        return;
+    }
+    _applied = _controller->UpgradeApplied.Add([this](UpgradeType type, const std::string&) {
+        if (type == Upgrade()) {
+            InvokeProgressChanged(1, ProgressType::Diff);
+        }
+    });
+}
+
+void ApplyUpgradeDailyMissionLogic::Unsubscribe() {
+    if (_controller) {
+        _controller->UpgradeApplied.Remove(_applied);
+    }
+    _controller = nullptr;
+}
+
+void BuyAnimalsDailyMissionLogic::Subscribe() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _updated.Set(save, save->AnimalCountUpdated, [this](const std::string& farmId, std::int32_t) {
+        const GameSettings::FarmDescriptor* farm = GameSettings::Get().GetFarmDescriptor(farmId);
+        if (farm != nullptr && std::ranges::find(_animals, farm->Type()) != _animals.end()) {
+            InvokeProgressChanged(1, ProgressType::Diff);
+        }
+    });
+}
+
+void CompleteMissionDailyMissionLogic::Subscribe() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _completed.Set(save, save->MissionCompleted, [this](const std::string&) {
+        if (_locationName.empty()) {
+            InvokeProgressChanged(1, ProgressType::Diff);
+            return;
+        }
+        const auto location = Location::Instance();
+        if (location && location->LevelName() == _locationName) {
+            InvokeProgressChanged(1, ProgressType::Diff);
+        }
+    });
+}
+
+void TravelToIslandDailyMissionLogic::Subscribe() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _traveled.Set(save, save->TraveledToTheIsland, [this](const std::string& islandName) {
+        if (_islandName.empty() || _islandName == islandName) {
+            InvokeProgressChanged(1, ProgressType::Diff);
+        }
+    });
+}
+
+void KillEnemyDailyMissionLogic::Subscribe() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _killed.Set(save, save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass) {
+        if (_enemyType == AIEnemyType::Any || _enemyType == type) {
+            InvokeProgressChanged(1, ProgressType::Diff);
+        }
+    });
+}
+
+template <class... Args>
+void SaveEventCounterDailyMissionLogic<Args...>::Subscribe() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _raised.Set(save, _eventOf(*save),
+                [this](Args...) { this->InvokeProgressChanged(1, ProgressType::Diff); });
+}
+
+template class SaveEventCounterDailyMissionLogic<>;
+template class SaveEventCounterDailyMissionLogic<bool>;
+template class SaveEventCounterDailyMissionLogic<ResourceType>;
+template class SaveEventCounterDailyMissionLogic<const std::string&>;
+
+void StaticEventCounterDailyMissionLogic::Subscribe() {
+    _raised.Set(_eventOf(), [this] { InvokeProgressChanged(1, ProgressType::Diff); });
+}
+
+}  // namespace Game
