@@ -136,6 +136,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--equipment", options.equipment,
                  "After the start-up, the hero collects and wears its first weapon, breaks a dummy "
                  "with it and takes a backpack at a stand");
+    app.add_flag("--farm-pass", options.farmPass,
+                 "Plays the farm pass's missions of the day along the scripted session, printing "
+                 "each completion and claim");
     app.add_flag("--revive", options.revive,
                  "After the start-up, the hero dies in a trap, the level restarts, the hero heals at "
                  "the fountain and sails the boat (not with --fight)")

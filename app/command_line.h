@@ -42,6 +42,8 @@ struct GameOptions {
     std::string scriptFile;
     // Set: the script's run ends at this frame without the quit path, as a kill would end it.
     std::optional<std::int64_t> killAtFrame;
+    // The farm pass's missions of the day follow the scripted session; completions are claimed.
+    bool farmPass = false;
 };
 
 struct SaveDumpOptions {

@@ -4,7 +4,8 @@
 // island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
 // its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
-// a training dummy and a grenade thrower; with --revive, its death, healing and boat trip), then
+// a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
+// --farm-pass, the farm pass's missions of the day along the whole session), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "app/scripted_animals.h"
 #include "app/scripted_boats_fishing.h"
 #include "app/scripted_building_site.h"
+#include "app/scripted_daily_missions.h"
 #include "app/scripted_drops.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
@@ -445,6 +447,8 @@ int main(int argc, char** argv) {
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
+    const bool farmPass =
+        run.IsCompletedSuccessfully() && options.farmPass && Game::StartScriptedDailyMissions();
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
@@ -463,6 +467,9 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
         (void)Game::PlayScriptedGemsScreens();
+    }
+    if (farmPass) {
+        Game::FinishScriptedDailyMissions();
     }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();

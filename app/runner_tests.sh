@@ -345,6 +345,24 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     expect_log "$quests Level_Quest_Iron runs (0 of 10)."
     expect_log "$quests Level_Quest_Iron completed; the player's Money goes from "
     ;;
+GameRunner.TheFarmPassDaysMissionsFollowTheSession)
+    # The farm pass's day is drawn when the session starts; the session's gathering completes
+    # its collect missions, which are claimed at once for the pass's points. The next run goes on
+    # with the saved day: nothing is drawn or paid again.
+    run_game --data "$data" --farm-pass
+    expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
+    expect_log "Farm pass: mission 'collect_any' (CollectResources, basic) 0/30."
+    expect_log "Farm pass: mission 'collect_any' (CollectResources, basic) 30/30 completed."
+    expect_log "Farm pass: mission 'collect_any' claimed; the season holds 20 points."
+    expect_log "Farm pass: after the session, mission 'collect_any' (CollectResources, basic) 30/30, claimed."
+    run_game --data "$data" --farm-pass
+    expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
+    expect_log "Farm pass: mission 'collect_any' (CollectResources, basic) 30/30, claimed."
+    if grep -qF "claimed; the season holds" "$log"; then fail "a saved claim was paid again"; fi
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_activeFarmPassMissions": ['
+    expect_log '"_rewardWasTaken": true'
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"

@@ -8,7 +8,6 @@
 #include "missions/passes/daily_missions_helper.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/pass_seasons.h"
@@ -20,13 +19,6 @@ namespace Game {
 namespace {
 
 constexpr int kGenerationAttempts = 20;
-
-std::shared_ptr<PassMissionsManager>& HeldInstance() {
-    static std::shared_ptr<PassMissionsManager> instance;
-    return instance;
-}
-
-RUNTIME_PROCESS_RESET(Game, [] { HeldInstance().reset(); });
 
 std::string Flag(bool value) {
     return value ? "1" : "0";
@@ -56,14 +48,6 @@ void PreferWhere(std::vector<const DailyMission*>& candidates, Predicate passes)
 }
 
 }  // namespace
-
-const std::shared_ptr<PassMissionsManager>& PassMissionsManager::Instance() {
-    std::shared_ptr<PassMissionsManager>& instance = HeldInstance();
-    if (!instance) {
-        instance = std::make_shared<PassMissionsManager>();
-    }
-    return instance;
-}
 
 PassMissionsManager::PassMissionsManager(RandomSource* random)
     : _random(random != nullptr ? random : &Helpers::SharedRandom()) {}

@@ -30,9 +30,6 @@ public:
     using MissionGroup = DailyMission::MissionGroup;
     using Missions = std::vector<std::shared_ptr<PassMissionHolder>>;
 
-    // The manager of the run, made on first use; dropped with the process state.
-    static const std::shared_ptr<PassMissionsManager>& Instance();
-
     // Draws from `random` (the shared generator unless a caller gives its own).
     explicit PassMissionsManager(RandomSource* random = nullptr);
     PassMissionsManager(const PassMissionsManager&) = delete;
