@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "buildings/buildings_services.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/layout_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "production/resource_icons.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -45,6 +48,11 @@ void CurrencyButtonView::Init(int currencyType, int cost) {
     _cost = cost;
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     SetIsActive(save && save->GetCurrency(currencyType) >= cost);
+    // The price text may have changed its width: lay the button out now, not next frame.
+    if (const Engine::Ref<Engine::UI::RectTransform> rect =
+            SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
 }
 
 void CurrencyButtonView::SetIsActive(bool value) {

@@ -10,6 +10,7 @@
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "settings/game_settings.h"
 #include "settings/shop_settings.h"
@@ -107,12 +108,17 @@ TEST_F(ExchangeElementsTest, TheCurrencyButtonIsActiveWhileTheCostIsHeld) {
     look.view = Element("Front", *rootTransform())->AddComponent<Engine::UI::Image>();
     look.activeFrontColor = Engine::Color::Green();
     look.inactiveFrontColor = Engine::Color::Red();
-    auto view = root->AddComponent<CurrencyButtonView>();
+    auto button = Element("Button", *rootTransform());
+    auto view = button->AddComponent<CurrencyButtonView>();
     view->SetLook(look);
     ASSERT_TRUE(save->SetCurrency(1, 50, "test"));
 
     view->Init(1, 50);  // the cost held exactly
     EXPECT_TRUE(view->IsActive());
+    // Laid out at once, for the price's new width.
+    ASSERT_FALSE(Engine::UI::LayoutRebuilder::ForcedRebuilds().empty());
+    EXPECT_EQ(Engine::UI::LayoutRebuilder::ForcedRebuilds().back(),
+              button->GetComponent<Engine::UI::RectTransform>());
     ASSERT_TRUE(save->SetCurrency(1, 49, "test"));
     EXPECT_FALSE(view->IsActive());
     EXPECT_EQ(look.view->Color(), Engine::Color::Red());
