@@ -139,6 +139,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--farm-pass", options.farmPass,
                  "Plays the farm pass's missions of the day along the scripted session, printing "
                  "each completion and claim");
+    app.add_flag("--market", options.market,
+                 "After the start-up, the hero walks through the market, which sells the player's "
+                 "whole batches of resources");
     app.add_flag("--revive", options.revive,
                  "After the start-up, the hero dies in a trap, the level restarts, the hero heals at "
                  "the fountain and sails the boat (not with --fight)")

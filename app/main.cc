@@ -5,7 +5,8 @@
 // its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
-// --farm-pass, the farm pass's missions of the day along the whole session), then
+// --farm-pass, the farm pass's missions of the day along the whole session; with --market, a
+// walk through the market that sells the player's resources), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "app/scripted_fight.h"
 #include "app/scripted_gems_screens.h"
 #include "app/scripted_island_zones.h"
+#include "app/scripted_market.h"
 #include "app/scripted_order_stall.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
@@ -479,6 +481,8 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.revive || Game::PlayScriptedRevive();
     const bool equipped =
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
+    const bool sold =
+        !run.IsCompletedSuccessfully() || !options.market || Game::PlayScriptedMarket();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -490,7 +494,8 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && revived && equipped && scripted ? 0 : 1;
+        exitCode =
+            screenOpened && fought && travelled && revived && equipped && scripted && sold ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

@@ -303,6 +303,20 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     expect_log "$zones TradePortUpgradeScreen opens."
     expect_log "$zones TradePortUpgradeScreen closes."
     ;;
+GameRunner.TheMarketSellsThePlayersResources)
+    # The hero walks into the market, which offers the player's whole batches of resources at
+    # the settings' rates; selling them all pays what the rows offered and closes the market.
+    run_game --data "$data" --market
+    expect_log "Market: the hero walks in; the market offers "
+    expect_log "; the market closes."
+    offered=0
+    for money in $(grep "Market: the hero walks in" "$log" | grep -o "for [0-9]*" | grep -o "[0-9]*"); do
+        ((offered += money))
+    done
+    gained=$(grep -o "Market: sold all; Money [0-9]* -> [0-9]* (+[0-9]*)" "$log" |
+        grep -o "+[0-9]*" | grep -o "[0-9]*")
+    ((offered > 0 && gained == offered)) || fail "the rows offered '$offered', the sale paid '$gained'"
+    ;;
 GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
     # dummy with it, then takes the stand's backpack, whose capacity bonus grows the bag. The
