@@ -12,9 +12,11 @@ namespace Game {
 enum class TimerIconType : std::int32_t {
     None = -1,
     PlayerBoost = 0,
+    Pet = 1,
     Backpack = 3,
+    AnimalForm = 6,
 };
 RUNTIME_TYPE_NAME(TimerIconType, "Game.TimerIconType");
-RUNTIME_ENUM_MEMBERS(TimerIconType, None, PlayerBoost, Backpack)
+RUNTIME_ENUM_MEMBERS(TimerIconType, None, PlayerBoost, Pet, Backpack, AnimalForm)
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "player/player_character.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -137,7 +138,7 @@ void PlayerCharacter::OnEnable() {
             _characterHealthRestore->SetValue(1);
         }
     }
-    // Until the pets, which set the speed as they are enabled, the hero sets its own.
+    // The pet rider sets it again as it is enabled and whenever the pet changes.
     UpdateMovementSpeed(false);
     _initialized = true;
 }
@@ -338,9 +339,7 @@ void PlayerCharacter::SetWalkingState(PlayerWalkingState state) {
     if (_fishingTrigger) {
         _fishingTrigger->SetActive(state == PlayerWalkingState::Fisher);
     }
-    if (_walkVfx) {
-        _walkVfx->SetActive(state == PlayerWalkingState::Default);
-    }
+    UpdateWalkVfx(true);
     if (_swimVfx) {
         _swimVfx->SetActive(state == PlayerWalkingState::Fisher);
     }
@@ -461,10 +460,13 @@ void PlayerCharacter::EndRoll() {
 }
 
 void PlayerCharacter::UpdateMovementSpeed(bool ignorePet) {
-    (void)ignorePet;  // no pet rides yet: every case is the descriptor's
     const Location* location = CurrentLocation();
     const bool battleZone = location != nullptr && location->BattleZone();
-    const float speed = _descriptor.GetPlayerSpeed(battleZone, battleZone && location->IsArena());
+    const bool arena = battleZone && location->IsArena();
+    const CharacterPetType pet = GetCurrentPet().type;
+    const float speed = !ignorePet && pet != CharacterPetType::None
+                            ? GameSettings::Get().GetPetSpeed(pet, battleZone, arena)
+                            : _descriptor.GetPlayerSpeed(battleZone, arena);
     if (_agent) {
         _agent->SetSpeed(speed);
     }
@@ -472,6 +474,33 @@ void PlayerCharacter::UpdateMovementSpeed(bool ignorePet) {
         const float defaultSpeed = _descriptor.PlayerDefaultSpeed();
         _animator->SetFloat(WalkingAnimationMultiplierId(),
                             defaultSpeed != 0 ? speed / defaultSpeed : 0);
+    }
+}
+
+void PlayerCharacter::SelectPet(CharacterPetSpawnPointId id) {
+    PlayerServices::Current().CreateVfx(CustomVfxType::FxFirePoof, Transform().Position(),
+                                        Engine::Quaternion::Identity());
+    if (_petRider != nullptr) {
+        _petRider->SetPetType(id);
+    }
+}
+
+void PlayerCharacter::ShowPetModel(bool value) {
+    if (_petRider != nullptr) {
+        _petRider->ShowPetModel(value);
+    }
+}
+
+void PlayerCharacter::OnPetChanged(CharacterPetType type) {
+    _dustHidden = std::find(_petIgnoreDust.begin(), _petIgnoreDust.end(), type)
+                  != _petIgnoreDust.end();
+    UpdateWalkVfx(!_fakeDeath && !_dead);
+}
+
+void PlayerCharacter::UpdateWalkVfx(bool standing) {
+    if (_walkVfx) {
+        _walkVfx->SetActive(standing && !_dustHidden
+                            && _walkingState == PlayerWalkingState::Default);
     }
 }
 

@@ -40,6 +40,8 @@
 #include "platform/runtime/type_info.h"
 #include "player/character_animator.h"
 #include "player/character_health.h"
+#include "player/character_pet_spawn_point_id.h"
+#include "player/pet_rider.h"
 #include "settings/player_character_settings.h"
 #include "world/camera_target.h"
 #include "world/joystick.h"
@@ -139,9 +141,32 @@ public:
     void OnPointerDown(bool pressed);
     void OnPointerSwipe(const Engine::Vector2& direction, float time);
 
-    // Agent speed and walk rate for the level: the descriptor's speed on an island, in a cave or
-    // in an arena.
+    // Agent speed and walk rate for the level: the ridden pet's speed (unless `ignorePet`, for
+    // a zone where pets may not be ridden), else the descriptor's speed on an island, in a cave
+    // or in an arena.
     void UpdateMovementSpeed(bool ignorePet);
+
+    // The rider component on this hero registers itself (null when it goes).
+    void SetPetRider(IPetRider* rider) { _petRider = rider; }
+
+    // The pet ridden; None without a rider or when walking.
+    CharacterPetSpawnPointId GetCurrentPet() const {
+        return _petRider != nullptr ? _petRider->PetType() : CharacterPetSpawnPointId::None();
+    }
+
+    bool IsOnPet() const { return GetCurrentPet().type != CharacterPetType::None; }
+
+    // A poof at the hero, then the rider rides `id` (None dismounts).
+    void SelectPet(CharacterPetSpawnPointId id);
+
+    void ShowPetModel(bool value);
+
+    // Called by the rider when the pet changed: the dust trail is hidden for the kinds listed.
+    void OnPetChanged(CharacterPetType type);
+
+    void SetPetIgnoreDust(std::vector<CharacterPetType> types) {
+        _petIgnoreDust = std::move(types);
+    }
 
     // Walks `distance` along `direction` (as given) without the stick; a new walk replaces the
     // running one, and an agent speed of 0 ends it at once.
@@ -217,7 +242,8 @@ public:
                        Field("_fishingTrigger", &Self::_fishingTrigger),
                        Field("_cameraOffset", &Self::_cameraOffset),
                        Field("_attackTrigger", &Self::_attackTrigger),
-                       Field("_frozenVfx", &Self::_frozenVfx)});
+                       Field("_frozenVfx", &Self::_frozenVfx),
+                       Field("_petIgnoreDust", &Self::_petIgnoreDust)});
     }
 
 protected:
@@ -241,6 +267,8 @@ private:
     Engine::Routine GoRoutine(float distance);
     Engine::Routine RiseUpRoutine();
     void PlaceForLevel();
+    // The dust trail shows on foot, standing, unless the ridden pet hides it.
+    void UpdateWalkVfx(bool standing);
     void SubscribeHealth();
     void OnKilled(const CharacterHealth::AttackerRef& attacker, bool respawnAtNearestPoint);
     void OnDebufStarted(const CharacterHealth::AttackerRef& source, DamageType type);
@@ -271,8 +299,11 @@ private:
     Engine::Vector3 _cameraOffset{0, 2, 0};
     Engine::Ref<Engine::SceneObject> _attackTrigger;
     Engine::Ref<Engine::SceneObject> _frozenVfx;
+    std::vector<CharacterPetType> _petIgnoreDust;
 
     PlayerCharacterDescriptor _descriptor;
+    IPetRider* _petRider = nullptr;
+    bool _dustHidden = false;
     float _healthValue = 0;
     Engine::Vector3 _moveDirection;
     float _speedFactor = 0;

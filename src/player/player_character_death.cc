@@ -166,9 +166,7 @@ void PlayerCharacter::SetStandingParts(bool enabled, bool holdHealth, bool holdA
         _attack->SetEnabled(enabled);
     }
     PlayerServices::Current().SetReadyToCollect(*this, enabled);
-    if (_walkVfx) {
-        _walkVfx->SetActive(enabled && _walkingState == PlayerWalkingState::Default);
-    }
+    UpdateWalkVfx(enabled);
 }
 
 void PlayerCharacter::FakeDeath(bool holdHealth, bool holdAgent, bool feedbackLoop,

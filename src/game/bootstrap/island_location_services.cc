@@ -4,7 +4,9 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene_object.h"
+#include "player/pets/character_pet_offers.h"
 #include "production/workers/offline_location_behaviours.h"
+#include "world/offers/offer_screen_controller.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -66,6 +68,14 @@ void IslandLocationServices::AddDefaultOfflineWorker(Engine::SceneObject& root) 
     if (!root.GetComponent<DefaultOfflineLocationBehaviour>()) {
         root.AddComponent<DefaultOfflineLocationBehaviour>();
     }
+}
+
+void IslandLocationServices::OfferControllersLevelLoaded() {
+    PlayerLocationServices::OfferControllersLevelLoaded();
+    if (CharacterPetOfferController* pets = CharacterPetOfferController::Instance().Get()) {
+        pets->OnLevelLoaded();
+    }
+    OfferScreenConroller::Instance().OnLevelLoaded();
 }
 
 }  // namespace Game

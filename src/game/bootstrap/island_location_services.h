@@ -4,8 +4,10 @@
 // is made), the game camera's sea roll, position, clear colour and focus, the axe unlock through
 // the level's upgrade controller and the story missions through the main scene's missions
 // manager. Each part does nothing while its scene singleton is absent (a run without the camera,
-// a level without upgrades, a run without the story). The level's default offline worker is the
-// workers' own (settlement and water workers).
+// a level without upgrades, a run without the story). At level start the tool boosts show their
+// timers, a running pet offer is ridden on, and the offer screens of the level before are
+// forgotten. The level's default offline worker is the workers' own (settlement and water
+// workers).
 
 #include "player/player_location_services.h"
 
@@ -22,6 +24,7 @@ public:
     void LoadMissionsForCurrentLevel(bool useCameraFallback) override;
     void LinkExistedMissionsToTheCurrentLevel() override;
     void AddDefaultOfflineWorker(Engine::SceneObject& root) override;
+    void OfferControllersLevelLoaded() override;
 };
 
 }  // namespace Game

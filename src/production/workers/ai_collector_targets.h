@@ -148,6 +148,8 @@ public:
 
     Engine::Component& TargetComponent() override { return *this; }
 
+    const Engine::Ref<BaseResourceEmitter>& ResourceEmitter() const { return _resourceEmitter; }
+
     void SetResourceEmitter(Engine::Ref<BaseResourceEmitter> emitter) {
         _resourceEmitter = std::move(emitter);
     }

@@ -18,7 +18,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const CharacterPetSpawnPointId kHorse = CharacterPetSpawnPointId::Create(3, 0);
+const CharacterPetSpawnPointId kHorse = CharacterPetSpawnPointId::Create(CharacterPetType::Wolf, 0);
 
 class WaterZonesTest : public Testing::ZonesTest {
 protected:

@@ -214,7 +214,7 @@ public:
 
     void SelectPet(PlayerCharacter&, CharacterPetSpawnPointId pet) override {
         ridden = pet;
-        shown.push_back("ride " + std::to_string(pet.type));
+        shown.push_back("ride " + std::to_string(static_cast<int>(pet.type)));
     }
 
     bool HasPetOfferController() override { return petOffers; }

@@ -1,0 +1,51 @@
+#pragma once
+
+// The animal forms as timed offers: a form turns the hero into an animal for the form settings'
+// Time, then a cooldown of their CooldownTime follows; PlayerActiveAnimalFormOfferController
+// holds the forms offered in the world for their OfferTime before one is taken. Creation waits
+// for the form settings' OffersAfterMission when the home island's mission list holds it.
+
+#include <string>
+
+#include "offers/base_offer_controller.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
+#include "platform/runtime/type_info.h"
+#include "settings/healing_and_animal_settings.h"
+
+namespace Game {
+
+class PlayerAnimalFormOfferController final
+    : public BaseBoostOfferController<PlayerAnimalFormOfferController, PlayerAnimalFormType> {
+public:
+    float Time() const override;
+    float CooldownTime() const override;
+    // The form's icon from the form settings; headless there is no sprite.
+    Engine::Ref<Engine::Sprite> GetIcon(const PlayerAnimalFormType& type) const override;
+
+    TimerIconType GetTimerIconType() const override { return TimerIconType::AnimalForm; }
+
+    bool IsEnabled() const override;
+    std::string OffersAfterMission() const override;
+
+protected:
+    OfferTimeContainer<PlayerAnimalFormType>& SavedContainer(GameSaveData& save) override;
+    OfferTimeContainer<PlayerAnimalFormType>& SavedCooldownContainer(GameSaveData& save) override;
+};
+
+RUNTIME_TYPE_NAME(PlayerAnimalFormOfferController, "Game.PlayerAnimalFormOfferController");
+
+class PlayerActiveAnimalFormOfferController final
+    : public BaseActiveOfferController<PlayerActiveAnimalFormOfferController,
+                                       PlayerAnimalFormOfferController, PlayerAnimalFormType> {
+public:
+    float OfferTime() const override;
+
+protected:
+    OfferTimeContainer<PlayerAnimalFormType>& SavedContainer(GameSaveData& save) override;
+};
+
+RUNTIME_TYPE_NAME(PlayerActiveAnimalFormOfferController,
+                  "Game.PlayerActiveAnimalFormOfferController");
+
+}  // namespace Game

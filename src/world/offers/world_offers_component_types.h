@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Game {
+
+// Registers the component types of the world offers (the offer pickups, their factory and
+// actions, the animal-form offer controllers), so that scene and prefab files can name them and
+// live copies can be made.
+void RegisterWorldOffersComponentTypes();
+
+}  // namespace Game
