@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/find_objects.h"
+#include "platform/engine/random_test_support.h"
+#include "production/workers/ai_collector_targets.h"
 #include "world/offers/world_offers_test_support.h"
 
 namespace Game {
@@ -262,6 +264,90 @@ TEST_F(OfferResourceTest, CoinChestsDropTheirRowSpreadInPickupsOfTwoOrSingleCoin
             resource->Destroy();
         }
     }
+}
+
+TEST_F(OfferResourceTest, AResourceChestGivesTheRichestHarvestOfTheLevelsWorkerSources) {
+    EXPECT_EQ(ChestOfferResourceAction::ChooseResourceType(), ResourceType::Wood);
+    const auto source = [](ResourceType type) {
+        auto emitter = NewEmitter(Runtime::EnumName(type), {});
+        emitter->resourceType = type;
+        auto object = Engine::SceneObject::Create("Source");
+        object->AddComponent<AIResourceSource>()->SetResourceEmitter(emitter);
+        return emitter;
+    };
+    source(ResourceType::Stone);
+    const Engine::Ref<Testing::TestEmitter> fish = source(ResourceType::Fish);
+    source(ResourceType::Fruit);
+    EXPECT_EQ(ChestOfferResourceAction::ChooseResourceType(), ResourceType::Fish);
+    Engine::Object::Destroy(fish->SceneObject().Get());
+    StepFrame(0);
+    EXPECT_EQ(ChestOfferResourceAction::ChooseResourceType(), ResourceType::Fruit);
+
+    AddTemplate(ResourceType::Fruit, Testing::TestMotion::None);
+    const Engine::Ref<OfferResource> chest =
+        OfferResource::Create(OfferResourceType::Chest, {}, "test");
+    chest->Action().As<ChestOfferResourceAction>()->SetCoinsOffer(false);
+    Collect(chest);
+    StepFrames(20, 0.1f);
+    int pickups = 0;
+    int total = 0;
+    for (const auto& resource : Engine::FindObjectsByType<Resource>()) {
+        EXPECT_EQ(resource->Type(), ResourceType::Fruit);
+        EXPECT_EQ(resource->Placement(), "chest_offer");
+        ++pickups;
+        total += resource->Amount();
+    }
+    EXPECT_EQ(std::pair(pickups, total), std::pair(5, 10));
+    chest->Action().As<ChestOfferResourceAction>()->SetCoinsOffer(true);
+}
+
+TEST_F(OfferResourceTest, ResourceChestPresetsDropByTheirChance) {
+    AddTemplate(ResourceType::Stone, Testing::TestMotion::None);
+    AddTemplate(ResourceType::Wood, Testing::TestMotion::None);
+    ApplySettings(R"({"_zoneSetting": {"_resourceChestSpawnPresets": [
+      {"_chance": 1, "_type": "Stone", "_minValue": 3, "_maxValue": 3},
+      {"_chance": 0, "_type": "Wood", "_minValue": 1, "_maxValue": 1},
+      {"_chance": 1, "_type": "None", "_minValue": 1, "_maxValue": 1}]}})");
+    auto random = Engine::Testing::ScriptedRandom::Install();
+    // The chance-1 preset's draw, its point in the disc, its amount; the chance-0 preset's draw.
+    random->Floats({0.99f, 0, 0}).Ints({3}).Floats({0.5f});
+    auto object = Engine::SceneObject::Create("ResourceChest");
+    object->Transform().SetPosition({10, 0, 0});
+    auto chest = object->AddComponent<ResourceChestResourceAction>();
+    int opened = 0;
+    chest->Opened.Add([&opened] { ++opened; });
+    chest->OnCollected();
+    StepFrames(5, 0.1f);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(random->Remaining(), 0u);
+    std::vector<std::string> drops;
+    for (const auto& resource : Engine::FindObjectsByType<Resource>()) {
+        drops.push_back(Runtime::EnumName(resource->Type()) + " " + std::to_string(resource->Amount())
+                        + " " + resource->Placement());
+    }
+    // A set of 3 lies as three single units.
+    EXPECT_EQ(drops, (std::vector<std::string>(3, "Stone 1 resource_chest")));
+}
+
+TEST_F(OfferResourceTest, AHomeProductChestGrantsAProductNotOwnedAndStillReportsWhenNoneIsLeft) {
+    ApplySettings(R"({"_homeSettings": {"_maxPriceForHomePartsForDropInHomeAndShop": 100,
+      "_homePartEconomyDescriptors": [{"_id": "sofa", "_price": 10}]}})");
+    save->SetLastIslandLocation("Level", TravelType::ForceTravel);
+    for (const char* expected : {"home product sofa", ""}) {
+        offerServices->log.clear();
+        services->vfx.clear();
+        Collect(OfferResource::Create(OfferResourceType::HomeProductChest, {}, "home_product_chest"));
+        std::vector<std::string> log{"chest home_product__chest"};
+        if (*expected != 0) {
+            log.insert(log.begin(), expected);
+        }
+        log.insert(log.begin(), "spawn");
+        EXPECT_EQ(offerServices->log, log) << expected;
+        ASSERT_EQ(services->vfx.size(), 1u);
+        EXPECT_EQ(services->vfx.front().type, CustomVfxType::FxStars);
+    }
+    EXPECT_TRUE(save->WasHomeProductPurchased("sofa"));
+    EXPECT_TRUE(save->GetIslandCaveGiftWasDroppedValue("Level"));
 }
 
 }  // namespace
