@@ -1,7 +1,7 @@
 #pragma once
 
 // What the world offers ask of areas that are not built yet or sit above this one: the offer
-// screens (tool boosts, animal forms, the tool stand's popup), the feedback library's chest
+// screens (tool boosts, animal forms), the feedback library's chest
 // sounds, the home products' world drop and the analytics reports. The base answers mean "not
 // there": no screen opens (the opening reports failure, so nothing waits for an answer), no
 // feedback plays, nothing is reported. The later areas (or a test) register an implementation.
@@ -15,8 +15,6 @@
 #include "settings/upgrade_type.h"
 
 namespace Game {
-
-class IStaticOffer;
 
 class OfferPickupServices {
 public:
@@ -50,11 +48,6 @@ public:
 
     // Closes the open animal-form offer screen without an answer.
     virtual void HideAnimalFormOfferScreen() {}
-
-    // The tool stand's world popup for `offer`, open or closed.
-    virtual void ShowStaticToolOfferPopup(IStaticOffer& offer) { (void)offer; }
-
-    virtual void HideStaticToolOfferPopup(IStaticOffer& offer) { (void)offer; }
 
     // The feedback library's chest sounds.
     virtual void PlayChestSpawn() {}

@@ -4,6 +4,7 @@
 #include "platform/engine/component_types.h"
 #include "world/offers/chest_offer_actions.h"
 #include "world/offers/offer_resource.h"
+#include "world/offers/static_offers.h"
 
 namespace Game {
 
@@ -17,6 +18,11 @@ void RegisterWorldOffersComponentTypes() {
     ComponentTypes::Register<GoldOfferResourceAction>();
     ComponentTypes::Register<HomeProductOfferResourceAction>();
     ComponentTypes::Register<ResourceChestResourceAction>();
+    ComponentTypes::Register<StaticToolOffer>();
+    ComponentTypes::Register<StaticAnimalFormOffer>();
+    ComponentTypes::Register<StaticToolOfferPopup>();
+    ComponentTypes::Register<StaticToolOfferPopupFactory>();
+    ComponentTypes::Register<StaticToolOfferView>();
     ComponentTypes::Register<PlayerAnimalFormOfferController>();
     ComponentTypes::Register<PlayerActiveAnimalFormOfferController>();
 }
