@@ -46,6 +46,7 @@ struct GameOptions {
     bool farmPass = false;
     // After the start-up the hero walks through the market, which sells the player's resources.
     bool market = false;
+    bool pets = false;
 };
 
 struct SaveDumpOptions {

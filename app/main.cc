@@ -31,6 +31,7 @@
 #include "app/scripted_island_zones.h"
 #include "app/scripted_market.h"
 #include "app/scripted_order_stall.h"
+#include "app/scripted_pets.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
 #include "app/scripted_quests.h"
@@ -74,6 +75,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
 #include "player/equipment/equipment_component_types.h"
+#include "player/pets/pets_component_types.h"
 #include "player/player_component_types.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
@@ -86,6 +88,7 @@
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/material_driven_images.h"
 #include "world/location.h"
+#include "world/offers/world_offers_component_types.h"
 #include "world/offline_location_behaviour.h"
 #include "world/player_triggers.h"
 #include "world/travel/base_gate.h"
@@ -370,6 +373,8 @@ int main(int argc, char** argv) {
     Game::RegisterWorldViewComponentTypes();
     Game::RegisterPlayerComponentTypes();
     Game::RegisterEquipmentComponentTypes();
+    Game::RegisterPetsComponentTypes();
+    Game::RegisterWorldOffersComponentTypes();
     Game::RegisterProductionComponentTypes();
     Game::RegisterWorkersComponentTypes();
     Game::RegisterAnimalsComponentTypes();
@@ -389,6 +394,9 @@ int main(int argc, char** argv) {
     }
     if (options.equipment) {
         Game::InstallScriptedEquipment();
+    }
+    if (options.pets) {
+        Game::InstallScriptedPets();
     }
     Game::InstallScriptedBuildingSite();
     Game::InstallScriptedGemsScreens();
@@ -483,6 +491,8 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
     const bool sold =
         !run.IsCompletedSuccessfully() || !options.market || Game::PlayScriptedMarket();
+    const bool rodePet =
+        !run.IsCompletedSuccessfully() || !options.pets || Game::PlayScriptedPets();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -494,8 +504,10 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode =
-            screenOpened && fought && travelled && revived && equipped && scripted && sold ? 0 : 1;
+        exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
+                           && rodePet
+                       ? 0
+                       : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

@@ -377,6 +377,19 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     expect_log '"_activeFarmPassMissions": ['
     expect_log '"_rewardWasTaken": true'
     ;;
+GameRunner.TheHeroRidesAPetAndTakesAToolBoost)
+    # The hero walks up to a dragon's spawn point, takes the pet and rides it at the pet's speed
+    # until the short test offer ends; the dragon then sleeps at its point for the cooldown. A
+    # tool offer beside the hero, taken on its screen, turns the axe gold for the boost's time.
+    run_game --data "$data" --pets
+    expect_log "Pets: the hero walks up to Dragon/1; the pet screen opens and the player takes it."
+    expect_log "Pets: the hero rides Dragon/1 at 11 m/s (on foot "
+    expect_log "Pets: the offer ends; the hero walks at "
+    expect_log " m/s and Dragon/1 sleeps at its point for 300 s."
+    expect_log "Pets: the hero walks away; the pet screens close."
+    expect_log "Pets: the tool offer screen offers a golden Axe for 1 minutes; the player takes it."
+    expect_log "Pets: the axe turns Gold for 60 s."
+    ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
     run_game --data "$data" --player-name "Ann Other"
