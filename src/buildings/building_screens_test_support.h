@@ -40,6 +40,10 @@ public:
     }
 
     bool ShowScreen(const ScreenRequest& request, ClosedCallback closed) override {
+        if (refuseScreens) {
+            Record("cannot show " + request.Text());
+            return false;
+        }
         Record("show " + request.Text());
         open[request.screen] = std::move(closed);
         return true;
@@ -193,6 +197,8 @@ public:
     void TrackIntroZoneEvent(const std::string& name) override { Record("intro " + name); }
 
     std::map<std::string, ClosedCallback> open;
+    // Every screen fails to open (its content cannot be loaded).
+    bool refuseScreens = false;
     bool rewardsSynced = false;
     std::map<std::string, std::shared_ptr<IRewardSource>> rewardSources;
     FlagNameCallback flagClosed;

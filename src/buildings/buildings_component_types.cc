@@ -4,13 +4,17 @@
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/raid_hub_triggers.h"
 #include "buildings/resource_exchanger_trigger.h"
+#include "buildings/resource_offer_traders.h"
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/settlement_control_button.h"
 #include "buildings/track_player_enter_event_trigger.h"
+#include "buildings/trader_looks.h"
 #include "buildings/trade_port_views.h"
 #include "buildings/healing_fountain.h"
 #include "buildings/locked_item_trigger.h"
 #include "buildings/monument_trigger.h"
+#include "buildings/offer_buttons.h"
+#include "buildings/offer_controls.h"
 #include "buildings/orders_shop.h"
 #include "buildings/resource_emitter_time_skip_handler.h"
 #include "buildings/resource_seller.h"
@@ -18,9 +22,11 @@
 #include "buildings/skip_button.h"
 #include "buildings/small_world_helpers.h"
 #include "buildings/skip_time_widgets.h"
+#include "buildings/special_offer_trader.h"
 #include "buildings/unlimited_receiver_animator.h"
 #include "buildings/unlimited_stage_rewards.h"
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
+#include "buildings/unlockable_by_resource.h"
 #include "buildings/upgrade_arrow_animation.h"
 #include "buildings/upgrade_button.h"
 #include "buildings/upgrade_control_button.h"
@@ -144,6 +150,31 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<AfkRaiderTrigger>();
     ComponentTypes::Register<MultiStringRandomMessageHandler>();
     ComponentTypes::Register<VipDedicatedFactoriesHandler>();
+    ComponentTypes::Register<UnlockableByResource>();
+    ComponentTypes::Register<UnlockByResourceActionExecuter>();
+    ComponentTypes::Register<VipOfferButtonSwitch>();
+    ComponentTypes::Register<TraderVisualConfigurator>();
+    ComponentTypes::Register<SpecialOfferButton>();
+    ComponentTypes::Register<SpecialOfferButtonFactory>();
+    ComponentTypes::Register<SpecialOfferTraderTrigger>();
+    ComponentTypes::Register<ShopOfferButton>();
+    ComponentTypes::Register<ShopOfferButtonFactory>();
+    ComponentTypes::Register<ResourceSpecialOfferButton>();
+    ComponentTypes::Register<ResourceSpecialOfferButtonFactory>();
+    ComponentTypes::Register<ResourceOfferTraderTrigger>();
+    ComponentTypes::Register<VipOfferTraderTrigger>();
+    ComponentTypes::Register<MinerVipOfferTraderTrigger>();
+    ComponentTypes::Register<FreePaidCharacterButton>();
+    ComponentTypes::Register<FreePaidCharacterButtonFactory>();
+    ComponentTypes::Register<FreePaidCharacterButtonHandler>();
+    ComponentTypes::Register<LockedIcon>();
+    ComponentTypes::Register<LockedIconFactory>();
+    ComponentTypes::Register<LockedIconHandler>();
+    ComponentTypes::Register<MineUpgradeControlHandler>();
+    ComponentTypes::Register<MineMiniGameButton>();
+    ComponentTypes::Register<MineMiniGameButtonFactory>();
+    ComponentTypes::Register<PetStallButton>();
+    ComponentTypes::Register<PetStallButtonFactory>();
 }
 
 }  // namespace Game

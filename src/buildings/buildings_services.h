@@ -4,15 +4,17 @@
 // analytics reports of upgrades and skipped time, the farm pass, whose upgrade missions a
 // finished timed upgrade completes, the screens' neighbours (the not-enough flow, the store's
 // skip-time section, the upgrade slot screen, the tutorial overlays), the interstitial adverts,
-// the missions' targets and camera focus, and the feedbacks. The base answers mean "not there":
-// nothing is reported, no mission is completed, no other screen opens, no overlay shows and
-// every continuation runs at once. Those areas (or a test) register an implementation.
+// the missions' targets and camera focus, the island's receivers by product, and the feedbacks.
+// The base answers mean "not there": nothing is reported, no mission is completed, no other
+// screen opens, no overlay shows, the island has no receivers and every continuation runs at
+// once. Those areas (or a test) register an implementation.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
@@ -28,6 +30,8 @@ class RectTransform;
 }  // namespace Engine
 
 namespace Game {
+
+class LimitedResourceReceiverBase;
 
 // The current story mission as the upgrade rows see it.
 struct MissionUpgradeCondition {
@@ -248,6 +252,14 @@ public:
 
     // Completes the first active farm-pass mission that asks for an upgrade of `type`.
     virtual void ForceCompletePassMission(UpgradeType type) { (void)type; }
+
+    // The receivers of the island's missions set that sell one of `products`; none without the
+    // set.
+    virtual std::vector<Engine::Ref<LimitedResourceReceiverBase>>
+    IslandReceiversSelling(const std::vector<std::string>& products) {
+        (void)products;
+        return {};
+    }
 };
 
 }  // namespace Game

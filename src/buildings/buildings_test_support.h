@@ -5,6 +5,7 @@
 // moves), settings authored as JSON, and buildings services that write every report into one
 // trace.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
+#include "production/limited_resource_receiver_base.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "save/save_test_support.h"
@@ -159,6 +161,18 @@ public:
         Record("pass mission " + Runtime::EnumName(type));
     }
 
+    // Those of `islandReceivers` whose product is one of `products`, in list order.
+    std::vector<Engine::Ref<LimitedResourceReceiverBase>>
+    IslandReceiversSelling(const std::vector<std::string>& products) override {
+        std::vector<Engine::Ref<LimitedResourceReceiverBase>> selling;
+        for (const Engine::Ref<LimitedResourceReceiverBase>& receiver : islandReceivers) {
+            if (std::ranges::find(products, receiver->ProductId()) != products.end()) {
+                selling.push_back(receiver);
+            }
+        }
+        return selling;
+    }
+
     int tutorialHides = 0;
     bool dontShowConfirmation = false;
     bool notEnoughScreenOpen = false;
@@ -173,6 +187,7 @@ public:
     Engine::Transform* fallBackTarget = nullptr;
     std::function<void()> focusFinished;
     MissionUpgradeCondition mission;
+    std::vector<Engine::Ref<LimitedResourceReceiverBase>> islandReceivers;
 
 private:
     void Record(std::string line) { _trace->push_back(std::move(line)); }

@@ -52,6 +52,9 @@ public:
     // The running event; none without one.
     virtual std::optional<OrderStallEvent> ActiveEvent() { return std::nullopt; }
 
+    // The controller's store screen is open.
+    virtual bool IsStoreScreenActive() { return false; }
+
     virtual void AddActiveEventPassPoints(int points) { (void)points; }
 
     // The refresh time of the saved record of the event `eventId`; none without a record.

@@ -5,6 +5,7 @@
 
 #include "buildings/building_screens.h"
 #include "buildings/buildings_services.h"
+#include "buildings/trader_character.h"
 #include "buildings/upgrade_control_button.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_session.h"
@@ -27,7 +28,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kShowSeconds = 0.2f;
 constexpr float kInterfaceSeconds = 0.1f;
 constexpr float kSchedulerOffWaitSeconds = 5;
 constexpr float kDialogDelaySeconds = 0.4f;
@@ -58,24 +58,6 @@ public:
 private:
     std::weak_ptr<ResourceExchangerTrigger> _trigger;
 };
-
-// Scales `view` in or out over 0.2 s and lets the zone follow.
-void SetCharacterShown(const Engine::Ref<Engine::SceneObject>& view,
-                       const Engine::Ref<Engine::SphereCollider>& collider,
-                       const Engine::Ref<Engine::SceneObject>& obstacle, bool shown) {
-    if (view) {
-        Engine::Tweens::Kill(view.Get());
-        Engine::TransformTweens::Scale(view->Transform(), shown ? 1.0f : 0.0f, kShowSeconds)
-            .SetEase(shown ? Engine::Ease::OutCubic : Engine::Ease::InCubic)
-            .SetId(view.Get());
-    }
-    if (collider) {
-        collider->SetEnabled(shown);
-    }
-    if (obstacle) {
-        obstacle->SetActive(shown);
-    }
-}
 
 }  // namespace
 

@@ -24,34 +24,18 @@ void SettlementControlButton::UpdateInfo() {
     }
 }
 
-namespace {
-
-// A shown button of the factory `TFactory` following `anchor`; none without a factory.
-template <class TFactory, class TButton>
-Engine::Ref<TButton> CreateShown(Engine::Ref<Engine::SceneObject> anchor) {
-    const Engine::Ref<TFactory>& factory = TFactory::Instance();
-    if (!factory) {
-        return {};
-    }
-    Engine::Ref<TButton> button = factory->Create();
-    button->Initialize(std::move(anchor));
-    return button;
+Engine::Ref<FlagNameScreenButton>
+FlagNameScreenButton::Create(Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShownWorldButton<FlagNameScreenButtonFactory>(std::move(anchor));
 }
 
-}  // namespace
-
-Engine::Ref<FlagNameScreenButton> FlagNameScreenButton::Create(
-    Engine::Ref<Engine::SceneObject> anchor) {
-    return CreateShown<FlagNameScreenButtonFactory, FlagNameScreenButton>(std::move(anchor));
-}
-
-Engine::Ref<ResourceExchangerButton> ResourceExchangerButton::Create(
-    Engine::Ref<Engine::SceneObject> anchor) {
-    return CreateShown<ResourceExchangerButtonFactory, ResourceExchangerButton>(std::move(anchor));
+Engine::Ref<ResourceExchangerButton>
+ResourceExchangerButton::Create(Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShownWorldButton<ResourceExchangerButtonFactory>(std::move(anchor));
 }
 
 Engine::Ref<AfkRaidButton> AfkRaidButton::Create(Engine::Ref<Engine::SceneObject> anchor) {
-    return CreateShown<AfkRaidButtonFactory, AfkRaidButton>(std::move(anchor));
+    return CreateShownWorldButton<AfkRaidButtonFactory>(std::move(anchor));
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 
 #include "content/factories/base_factory_product.h"
 #include "platform/engine/ref.h"
@@ -84,5 +85,26 @@ private:
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::SceneObject> _anchor;
 };
+
+// A button from the scene's factory `TFactory`, not initialised yet; none without a factory.
+template <class TFactory>
+auto TakeWorldButton() -> decltype(TFactory::Instance()->Create()) {
+    const auto& factory = TFactory::Instance();
+    if (!factory) {
+        return {};
+    }
+    return factory->Create();
+}
+
+// The same, initialised to follow `anchor` and shown.
+template <class TFactory>
+auto CreateShownWorldButton(Engine::Ref<Engine::SceneObject> anchor)
+    -> decltype(TFactory::Instance()->Create()) {
+    auto button = TakeWorldButton<TFactory>();
+    if (button) {
+        button->Initialize(std::move(anchor));
+    }
+    return button;
+}
 
 }  // namespace Game

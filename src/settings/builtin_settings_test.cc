@@ -111,6 +111,17 @@ TEST_F(BuiltInSettingsTest, TheIslandsOrderStallAsksAndPays) {
     EXPECT_TRUE(stall->UseLoop(3));
 }
 
+TEST_F(BuiltInSettingsTest, TheIslandsTradersHaveTheirCooldownsAndLooks) {
+    EXPECT_EQ(settings->GetIAPResourceOfferCooldown(IAPStoreBundleType::GemsPack), 3600);
+    EXPECT_EQ(settings->IapStorePackOneUseForced(),
+              std::vector<IAPStoreBundleType>{IAPStoreBundleType::FarmerPack});
+    const GameSettings::OfferTraderVisulPreset* preset =
+        settings->GetTraderVisualPreset("gems_trader");
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->Variant(), "Pirate");
+    EXPECT_EQ(settings->VipStoreScreenType(), VipStoreScreenType::Purple);
+}
+
 TEST_F(BuiltInSettingsTest, UpgradesNameOnlyDescribedTypes) {
     const UpgradeSettings& upgrades = settings->GetUpgradeSettings();
     std::set<UpgradeType> named(upgrades.UpgradeScreenTypes().begin(),

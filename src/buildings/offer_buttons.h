@@ -1,0 +1,204 @@
+#pragma once
+
+// What every offer trader shares (the bundle trader, the resource offer trader, the VIP traders):
+// - SpecialOfferTraderCallbackHandler: the trader as its button and its queued action talk to
+//   it: the queued form asks for the offer, the other opens it now and calls back once it closed.
+// - SpecialOfferTraderOfferAction: the island action that opens a trader's offer in turn with the
+//   island's other screens; several may wait at once. It holds its trader weakly and completes at
+//   once when the trader is gone.
+// - The traders' floating buttons (pooled world control buttons): a tap asks the trader for its
+//   offer with the source and initiator the button was made with. SpecialOfferButton sells a
+//   store bundle and hangs the settings' trader height above its anchor; ShopOfferButton opens a
+//   shop (gems, VIP, starter pack, miner VIP); ResourceSpecialOfferButton sells a paid resource
+//   offer. Each remembers the look it was asked for.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "buildings/offer_trader_services.h"
+#include "buildings/world_control_button.h"
+#include "content/factories/factory.h"
+#include "game/play/game_session_action.h"
+#include "platform/engine/component.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/type_info.h"
+#include "save/game_save_services.h"
+#include "settings/iap_settings.h"
+
+namespace Game {
+
+// "User", "Game" or "Undefined", as the store's screens take it.
+std::string ActionInitiatorName(Game::ActionInitiator initiator);
+
+class SpecialOfferTraderCallbackHandler {
+public:
+    virtual ~SpecialOfferTraderCallbackHandler() = default;
+
+    // Queues the offer on the island's action queue.
+    virtual void ShowSpecialOffer(const std::string& actionSource,
+                                  Game::ActionInitiator actionInitiator) = 0;
+
+    // Opens the offer now; `callback` runs once it has closed, at once when there is nothing to
+    // show.
+    virtual void ShowSpecialOffer(const std::string& actionSource,
+                                  Game::ActionInitiator actionInitiator,
+                                  std::function<void()> callback) = 0;
+};
+
+// A trader held weakly: it reads as gone once the trader's component was destroyed.
+class OfferTraderRef {
+public:
+    OfferTraderRef() = default;
+
+    template <class TTrader>
+    explicit OfferTraderRef(const Engine::Ref<TTrader>& trader)
+        : _trader(std::static_pointer_cast<Engine::Component>(trader.Shared())) {}
+
+    // The live trader, or null.
+    SpecialOfferTraderCallbackHandler* Get() const;
+
+private:
+    std::weak_ptr<Engine::Component> _trader;
+};
+
+class SpecialOfferTraderOfferAction final : public GameSessionAction {
+public:
+    SpecialOfferTraderOfferAction(OfferTraderRef handler, std::string actionSource,
+                                  Game::ActionInitiator actionInitiator);
+
+    bool AllowMultipleAction() const override { return true; }
+
+    void Execute() override;
+
+    const std::string& ActionSource() const { return _actionSource; }
+
+    Game::ActionInitiator ActionInitiator() const { return _actionInitiator; }
+
+    // Queues the action on the island's session; without a session it runs now.
+    static void Queue(OfferTraderRef handler, std::string actionSource,
+                      Game::ActionInitiator actionInitiator);
+
+private:
+    OfferTraderRef _handler;
+    std::string _actionSource;
+    Game::ActionInitiator _actionInitiator;
+};
+
+// A world control button whose tap asks its trader for the offer (the queued form).
+class OfferButton : public WorldControlButton {
+public:
+    // Keeps the trader, source and initiator, then follows `anchor` and shows.
+    void Initialize(OfferTraderRef handler, std::string actionSource,
+                    Game::ActionInitiator actionInitiator, Engine::Ref<Engine::SceneObject> anchor);
+
+    const std::string& ActionSource() const { return _actionSource; }
+
+    Game::ActionInitiator ActionInitiator() const { return _actionInitiator; }
+
+protected:
+    void OnClicked() override;
+
+private:
+    OfferTraderRef _handler;
+    std::string _actionSource;
+    Game::ActionInitiator _actionInitiator = Game::ActionInitiator::Undefined;
+};
+
+class SpecialOfferButton final : public OfferButton {
+public:
+    // A shown button from the scene's factory; none without a factory. It hangs the settings'
+    // TraderYOffset above `anchor`.
+    static Engine::Ref<SpecialOfferButton> Create(IAPStoreColorType type, OfferTraderRef handler,
+                                                  const std::string& actionSource,
+                                                  Game::ActionInitiator actionInitiator,
+                                                  Engine::Ref<Engine::SceneObject> anchor);
+
+    IAPStoreColorType ColorType() const { return _colorType; }
+
+    template <class Self = SpecialOfferButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+
+protected:
+    bool TryGetAnchorPosition(Engine::Vector3& position) const override;
+
+private:
+    IAPStoreColorType _colorType = IAPStoreColorType::BundleGreen;
+    Engine::Vector3 _traderYOffset;
+};
+
+class SpecialOfferButtonFactory final
+    : public Factory<SpecialOfferButtonFactory, SpecialOfferButton> {};
+
+enum class ShopOfferButtonType : std::int32_t {
+    Gems = 0,
+    VIP = 1,
+    StarterPack = 2,
+    MinerVIP = 3,
+};
+
+RUNTIME_ENUM_MEMBERS(ShopOfferButtonType, Gems, VIP, StarterPack, MinerVIP)
+RUNTIME_TYPE_NAME(ShopOfferButtonType, "Game.ShopOfferButtonType");
+
+class ShopOfferButton final : public OfferButton {
+public:
+    // A shown button from the scene's factory; none without a factory.
+    static Engine::Ref<ShopOfferButton> Create(ShopOfferButtonType type, OfferTraderRef handler,
+                                               const std::string& actionSource,
+                                               Game::ActionInitiator actionInitiator,
+                                               Engine::Ref<Engine::SceneObject> anchor);
+
+    ShopOfferButtonType ButtonType() const { return _buttonType; }
+
+    template <class Self = ShopOfferButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+
+private:
+    ShopOfferButtonType _buttonType = ShopOfferButtonType::Gems;
+};
+
+class ShopOfferButtonFactory final : public Factory<ShopOfferButtonFactory, ShopOfferButton> {};
+
+class ResourceSpecialOfferButton final : public OfferButton {
+public:
+    // A shown button of the offer `offerId` from the scene's factory; none without a factory.
+    static Engine::Ref<ResourceSpecialOfferButton>
+    Create(ResourceSpecialOfferColor color, OfferTraderRef handler, const std::string& offerId,
+           const std::string& actionSource, Game::ActionInitiator actionInitiator,
+           Engine::Ref<Engine::SceneObject> anchor);
+
+    ResourceSpecialOfferColor Color() const { return _color; }
+
+    const std::string& OfferId() const { return _offerId; }
+
+    template <class Self = ResourceSpecialOfferButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+
+private:
+    ResourceSpecialOfferColor _color = ResourceSpecialOfferColor::Blue;
+    std::string _offerId;
+};
+
+class ResourceSpecialOfferButtonFactory final
+    : public Factory<ResourceSpecialOfferButtonFactory, ResourceSpecialOfferButton> {};
+
+RUNTIME_TYPE_NAME(OfferButton, "Game.OfferButton");
+RUNTIME_TYPE_NAME(SpecialOfferButton, "Game.SpecialOfferButton");
+RUNTIME_TYPE_NAME(SpecialOfferButtonFactory, "Game.SpecialOfferButtonFactory");
+RUNTIME_TYPE_NAME(ShopOfferButton, "Game.ShopOfferButton");
+RUNTIME_TYPE_NAME(ShopOfferButtonFactory, "Game.ShopOfferButtonFactory");
+RUNTIME_TYPE_NAME(ResourceSpecialOfferButton, "Game.ResourceSpecialOfferButton");
+RUNTIME_TYPE_NAME(ResourceSpecialOfferButtonFactory, "Game.ResourceSpecialOfferButtonFactory");
+
+}  // namespace Game

@@ -1,0 +1,264 @@
+#include "buildings/offer_controls.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "buildings/gems_mine_upgrade_screen.h"
+#include "buildings/offer_trader_services.h"
+#include "buildings/order_stall_services.h"
+#include "platform/engine/quaternion.h"
+#include "player/player_services.h"
+#include "save/free_paid_session_data.h"
+#include "save/game_save_data.h"
+#include "save/game_save_services.h"
+
+namespace Game {
+
+namespace {
+
+// The running live event's session when the event has one on this island, else the regular one.
+std::shared_ptr<FreePaidSessionData> FreePaidSession() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return nullptr;
+    }
+    const GameSaveServices& services = GameSaveServices::Current();
+    const std::string event = services.ActiveGameEventId();
+    if (save->IsLocationHasActiveEventFreePaidOffer(event, services.CurrentLevelName())) {
+        return save->GetActiveGameEventFreePaidOffer(event);
+    }
+    return save->FreePaidOfferSessionData();
+}
+
+}  // namespace
+
+Engine::Ref<FreePaidCharacterButton>
+FreePaidCharacterButton::Create(FreePaidButtonStyle style, Engine::Ref<Engine::SceneObject> anchor,
+                                Engine::Ref<FreePaidOfferTrigger> trigger) {
+    Engine::Ref<FreePaidCharacterButton> button = TakeWorldButton<FreePaidCharacterButtonFactory>();
+    if (button) {
+        button->_style = style;
+        button->Initialize(std::move(trigger), std::move(anchor));
+    }
+    return button;
+}
+
+void FreePaidCharacterButton::SetParts(Parts parts) {
+    _offerIcon = std::move(parts.offerIcon);
+    _headerText = std::move(parts.headerText);
+    _headerBottom = std::move(parts.headerBottom);
+}
+
+void FreePaidCharacterButton::Initialize(Engine::Ref<FreePaidOfferTrigger> trigger,
+                                         Engine::Ref<Engine::SceneObject> anchor) {
+    _freePaidTrigger = std::move(trigger);
+    if (!_freePaidTrigger) {
+        SceneObject()->SetActive(false);
+        return;
+    }
+    if (!anchor) {
+        anchor = _freePaidTrigger->SceneObject();
+    }
+    const std::shared_ptr<FreePaidSessionData> session = FreePaidSession();
+    const std::optional<FreePaidWidgetStyle> style =
+        session ? OfferTraderServices::Current().GetFreePaidWidgetStyle(*session) : std::nullopt;
+    if (!style) {
+        SceneObject()->SetActive(false);
+        return;
+    }
+    if (_offerIcon) {
+        _offerIcon->SetSprite(Engine::Ref<Engine::Sprite>(style->widgetIcon.Asset()));
+    }
+    if (_headerText) {
+        if (_headerText->MainComponent()) {
+            _headerText->MainComponent()->SetColor(style->labelTopColor);
+        }
+        _headerText->SetKey(style->titleKey);
+    }
+    if (_headerBottom) {
+        if (_headerBottom->MainComponent()) {
+            _headerBottom->MainComponent()->SetColor(style->labelBottomColor);
+        }
+        _headerBottom->SetKey(style->bottomTitleKey);
+    }
+    WorldControlButton::Initialize(std::move(anchor));
+}
+
+Engine::SceneObject& FreePaidCharacterButtonHandler::Anchor() {
+    return _anchor ? *_anchor : *SceneObject();
+}
+
+bool FreePaidCharacterButtonHandler::IsAvailable() const {
+    return _freePaidTrigger && _freePaidTrigger->SceneObject()->ActiveInHierarchy();
+}
+
+void FreePaidCharacterButtonHandler::OnBeginInteraction(ResourceCollector&) {
+    if (!IsAvailable() || _button) {
+        return;
+    }
+    _button = FreePaidCharacterButton::Create(_freePaidTrigger->Type(),
+                                              Engine::Ref<Engine::SceneObject>::From(&Anchor()),
+                                              _freePaidTrigger);
+    if (!_button) {
+        return;
+    }
+    _processed = _button->Processed.Add([this] {
+        HideButton();
+        if (_freePaidTrigger) {
+            _freePaidTrigger->OpenOffer();
+        }
+    });
+}
+
+void FreePaidCharacterButtonHandler::OnEndInteraction(ResourceCollector&) {
+    HideButton();
+}
+
+void FreePaidCharacterButtonHandler::HideButton() {
+    if (!_button) {
+        return;
+    }
+    HideOwnedButton(*_button, _processed, this);
+    _button = {};
+    _processed = {};
+}
+
+void FreePaidCharacterButtonHandler::OnDisable() {
+    if (_button) {
+        DestroyOwnedButton(*_button, _processed, this);
+        _button = {};
+        _processed = {};
+    }
+    ResourceCollectorTrigger::OnDisable();
+}
+
+Engine::Ref<LockedIcon> LockedIcon::Create(Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShownWorldButton<LockedIconFactory>(std::move(anchor));
+}
+
+Engine::SceneObject& LockedIconHandler::Anchor() {
+    return _anchor ? *_anchor : *SceneObject();
+}
+
+void LockedIconHandler::OnBeginInteraction(ResourceCollector&) {
+    if (!_lockItem) {
+        _lockItem = LockedIcon::Create(Engine::Ref<Engine::SceneObject>::From(&Anchor()));
+    }
+}
+
+void LockedIconHandler::OnEndInteraction(ResourceCollector&) {
+    if (_lockItem) {
+        HideOwnedButton(*_lockItem, {}, this);
+        _lockItem = {};
+    }
+}
+
+void LockedIconHandler::OnDisable() {
+    ResourceCollectorTrigger::OnDisable();
+    if (_lockItem) {
+        DestroyOwnedButton(*_lockItem, {}, this);
+        _lockItem = {};
+    }
+}
+
+Engine::SceneObject& MineUpgradeControlHandler::Anchor() {
+    return _anchor ? *_anchor : *SceneObject();
+}
+
+void MineUpgradeControlHandler::OnBeginInteraction(ResourceCollector&) {
+    if (!IsAvailable()) {
+        return;
+    }
+    _isInteracted = true;
+    ShowButton();
+}
+
+void MineUpgradeControlHandler::OnEndInteraction(ResourceCollector&) {
+    _isInteracted = false;
+    HideButton();
+}
+
+void MineUpgradeControlHandler::ShowButton() {
+    if (_button) {
+        return;
+    }
+    // No owner and no type: the button never shows an upgrading mark.
+    _button = UpgradeControlButton::Create(Engine::Ref<Engine::SceneObject>::From(&Anchor()), "",
+                                           UpgradeType::None);
+    if (_button) {
+        _processed = _button->Processed.Add([this] { OnProcessed(); });
+    }
+}
+
+void MineUpgradeControlHandler::HideButton() {
+    if (!_button) {
+        return;
+    }
+    HideOwnedButton(*_button, _processed, this);
+    _button = {};
+    _processed = {};
+}
+
+void MineUpgradeControlHandler::OnPopupClosed() {
+    if (_isInteracted) {
+        ShowButton();
+    }
+}
+
+void MineUpgradeControlHandler::OnProcessed() {
+    HideButton();
+    // The screen may outlive the zone.
+    const std::weak_ptr<MineUpgradeControlHandler> weak =
+        Engine::Ref<MineUpgradeControlHandler>::From(this).Shared();
+    GemsMineUpgradeScreen::Show(
+        GemsMineUpgradeScreen::Input{
+            .Resource = _resourceType,
+            .OnClosed =
+                [weak](bool isFullTimeSkipped) {
+                    if (const auto self = Engine::Ref<MineUpgradeControlHandler>(weak.lock())) {
+                        self->OnClosed(isFullTimeSkipped);
+                    }
+                }},
+        [weak](const auto&) {
+            if (const auto self = Engine::Ref<MineUpgradeControlHandler>(weak.lock())) {
+                self->OnPopupClosed();
+            }
+        });
+}
+
+void MineUpgradeControlHandler::OnClosed(bool isFullTimeSkipped) {
+    if (_vfxRoot && isFullTimeSkipped) {
+        PlayerServices::Current().CreateVfx(CustomVfxType::FxTimeSkipped,
+                                            _vfxRoot->Transform().Position(),
+                                            Engine::Quaternion::Identity());
+    }
+}
+
+void MineUpgradeControlHandler::OnDisable() {
+    ResourceCollectorTrigger::OnDisable();
+    _isInteracted = false;
+    if (_button) {
+        DestroyOwnedButton(*_button, _processed, this);
+        _button = {};
+        _processed = {};
+    }
+}
+
+Engine::Ref<MineMiniGameButton>
+MineMiniGameButton::Create(Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShownWorldButton<MineMiniGameButtonFactory>(std::move(anchor));
+}
+
+void MineMiniGameButton::OnClicked() {
+    if (!OrderStallServices::Current().IsStoreScreenActive()) {
+        Processed.Raise();
+    }
+}
+
+Engine::Ref<PetStallButton> PetStallButton::Create(Engine::Ref<Engine::SceneObject> anchor) {
+    return CreateShownWorldButton<PetStallButtonFactory>(std::move(anchor));
+}
+
+}  // namespace Game

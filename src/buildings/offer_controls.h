@@ -1,0 +1,275 @@
+#pragma once
+
+// Single-purpose world controls and the small zones that own some of them (the offer traders'
+// ShopOfferButton is in offer_buttons.h):
+// - FreePaidCharacterButton over the character that sells the free-and-paid offer ladder, with
+//   FreePaidCharacterButtonHandler, its zone: the widget takes the running live event's offer
+//   session on an island where that event has one, the regular session elsewhere, and the look
+//   of the session's colour preset; without a session or a look it switches itself off. A tap
+//   opens the offer; the button comes back only when the player walks in again.
+// - LockedIcon with LockedIconHandler: an icon that marks something locked while the player
+//   stands next to it; no click.
+// - MineUpgradeControlHandler: the zone of a gems mine, whose upgrade button opens the gems
+//   mine upgrade screen of its gem; closing that screen after a full time skip plays the
+//   time-skipped effect, and the button comes back while the player is still inside.
+// - MineMiniGameButton (ignored while the live event's store screen is open) and
+//   PetStallButton, which their owners (the mine mini-game entrance, the pet stall) create.
+
+#include <cstdint>
+#include <tuple>
+
+#include "buildings/upgrade_control_button.h"
+#include "buildings/world_control_button.h"
+#include "content/factories/factory.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
+#include "platform/runtime/type_info.h"
+#include "production/resource_collector_trigger.h"
+#include "resources/resource_type.h"
+#include "ui/widgets/localization/localized_text_module.h"
+
+namespace Game {
+
+enum class FreePaidButtonStyle : std::int32_t {
+    Default = 0,
+    XMas = 1,
+    Lunar = 2,
+    Valentine = 3,
+    Halloween = 4,
+    Easter = 5,
+    Sakura = 6,
+    July4 = 7,
+    HW24 = 8,
+    Xmas24 = 9,
+};
+
+RUNTIME_ENUM_MEMBERS(FreePaidButtonStyle, Default, XMas, Lunar, Valentine, Halloween, Easter,
+                     Sakura, July4, HW24, Xmas24)
+RUNTIME_TYPE_NAME(FreePaidButtonStyle, "Game.FreePaidButtonStyle");
+
+// The store's trigger of the free-and-paid offer: its widget's style and the opening of the
+// current offer.
+class FreePaidOfferTrigger : public Engine::Behaviour {
+public:
+    virtual FreePaidButtonStyle Type() const = 0;
+
+    virtual void OpenOffer() = 0;
+};
+
+class FreePaidCharacterButton final : public WorldControlButton {
+public:
+    // A shown button over `anchor` (the trigger when unset) from the scene's factory; none
+    // without a factory. It switches itself off when it has nothing to show.
+    static Engine::Ref<FreePaidCharacterButton> Create(FreePaidButtonStyle style,
+                                                       Engine::Ref<Engine::SceneObject> anchor,
+                                                       Engine::Ref<FreePaidOfferTrigger> trigger);
+
+    FreePaidButtonStyle Style() const { return _style; }
+
+    struct Parts {
+        Engine::Ref<Engine::UI::Image> offerIcon{};
+        Engine::Ref<Loomwork::Localization::LocalizedTextModule> headerText{};
+        Engine::Ref<Loomwork::Localization::LocalizedTextModule> headerBottom{};
+    };
+
+    using WorldControlButton::SetParts;
+
+    void SetParts(Parts parts);
+
+    template <class Self = FreePaidCharacterButton>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(WorldControlButton::Fields<Self>(),
+                              std::tuple{Field("_offerIcon", &Self::_offerIcon),
+                                         Field("_headerText", &Self::_headerText),
+                                         Field("_headerBottom", &Self::_headerBottom)});
+    }
+
+private:
+    void Initialize(Engine::Ref<FreePaidOfferTrigger> trigger,
+                    Engine::Ref<Engine::SceneObject> anchor);
+
+    FreePaidButtonStyle _style = FreePaidButtonStyle::Default;
+    Engine::Ref<Engine::UI::Image> _offerIcon;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerText;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerBottom;
+    Engine::Ref<FreePaidOfferTrigger> _freePaidTrigger;
+};
+
+class FreePaidCharacterButtonFactory final
+    : public Factory<FreePaidCharacterButtonFactory, FreePaidCharacterButton> {};
+
+class FreePaidCharacterButtonHandler final : public ResourceCollectorTrigger {
+public:
+    Engine::SceneObject& Anchor();
+
+    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
+
+    void Initialize(Engine::Ref<FreePaidOfferTrigger> trigger) {
+        _freePaidTrigger = std::move(trigger);
+    }
+
+    // A trigger is linked and active in the hierarchy.
+    bool IsAvailable() const;
+
+    const Engine::Ref<FreePaidCharacterButton>& Button() const { return _button; }
+
+    template <class Self = FreePaidCharacterButtonHandler>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
+                              std::tuple{Field("_anchor", &Self::_anchor),
+                                         Field("_freePaidTrigger", &Self::_freePaidTrigger)});
+    }
+
+protected:
+    void OnDisable() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void HideButton();
+
+    Engine::Ref<Engine::SceneObject> _anchor;
+    Engine::Ref<FreePaidOfferTrigger> _freePaidTrigger;
+    Engine::Ref<FreePaidCharacterButton> _button;
+    Runtime::EventSubscription _processed{};
+};
+
+class LockedIcon final : public WorldControlButton {
+public:
+    // A shown icon over `anchor` from the scene's factory; none without a factory.
+    static Engine::Ref<LockedIcon> Create(Engine::Ref<Engine::SceneObject> anchor);
+
+    template <class Self = LockedIcon>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+};
+
+class LockedIconFactory final : public Factory<LockedIconFactory, LockedIcon> {};
+
+class LockedIconHandler final : public ResourceCollectorTrigger {
+public:
+    Engine::SceneObject& Anchor();
+
+    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
+
+    const Engine::Ref<LockedIcon>& Icon() const { return _lockItem; }
+
+    template <class Self = LockedIconHandler>
+    static constexpr auto Fields() {
+        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
+                              std::tuple{Runtime::Field("_anchor", &Self::_anchor)});
+    }
+
+protected:
+    void OnDisable() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    Engine::Ref<Engine::SceneObject> _anchor;
+    Engine::Ref<LockedIcon> _lockItem;
+};
+
+class MineUpgradeControlHandler final : public ResourceCollectorTrigger {
+public:
+    Engine::SceneObject& Anchor();
+
+    Game::ResourceType ResourceType() const { return _resourceType; }
+
+    void Set(Game::ResourceType type, Engine::Ref<Engine::SceneObject> anchor,
+             Engine::Ref<Engine::SceneObject> vfxRoot) {
+        _resourceType = type;
+        _anchor = std::move(anchor);
+        _vfxRoot = std::move(vfxRoot);
+    }
+
+    // The mine has a gem (None disables the zone).
+    bool IsAvailable() const { return _resourceType != Game::ResourceType::None; }
+
+    // The button again, while the player is inside.
+    void OnPopupClosed();
+
+    // The gems mine screen closes: after a full time skip the time-skipped effect plays at the
+    // effect root, when there is one.
+    void OnClosed(bool isFullTimeSkipped);
+
+    const Engine::Ref<UpgradeControlButton>& Button() const { return _button; }
+
+    template <class Self = MineUpgradeControlHandler>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
+                              std::tuple{Field("_vfxRoot", &Self::_vfxRoot),
+                                         Field("_anchor", &Self::_anchor),
+                                         Field("_resourceType", &Self::_resourceType)});
+    }
+
+protected:
+    void OnDisable() override;
+    void OnBeginInteraction(ResourceCollector& collector) override;
+    void OnEndInteraction(ResourceCollector& collector) override;
+
+private:
+    void ShowButton();
+    void HideButton();
+    void OnProcessed();
+
+    Engine::Ref<Engine::SceneObject> _vfxRoot;
+    Engine::Ref<Engine::SceneObject> _anchor;
+    Game::ResourceType _resourceType = Game::ResourceType::None;
+    bool _isInteracted = false;
+    Engine::Ref<UpgradeControlButton> _button;
+    Runtime::EventSubscription _processed{};
+};
+
+class MineMiniGameButton final : public WorldControlButton {
+public:
+    static Engine::Ref<MineMiniGameButton> Create(Engine::Ref<Engine::SceneObject> anchor);
+
+    template <class Self = MineMiniGameButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+
+protected:
+    // Nothing while the live event's store screen is open.
+    void OnClicked() override;
+};
+
+class MineMiniGameButtonFactory final
+    : public Factory<MineMiniGameButtonFactory, MineMiniGameButton> {};
+
+class PetStallButton final : public WorldControlButton {
+public:
+    static Engine::Ref<PetStallButton> Create(Engine::Ref<Engine::SceneObject> anchor);
+
+    template <class Self = PetStallButton>
+    static constexpr auto Fields() {
+        return WorldControlButton::Fields<Self>();
+    }
+};
+
+class PetStallButtonFactory final : public Factory<PetStallButtonFactory, PetStallButton> {};
+
+RUNTIME_TYPE_NAME(FreePaidOfferTrigger, "Game.FreePaidOfferTrigger");
+RUNTIME_TYPE_NAME(FreePaidCharacterButton, "Game.FreePaidCharacterButton");
+RUNTIME_TYPE_NAME(FreePaidCharacterButtonFactory, "Game.FreePaidCharacterButtonFactory");
+RUNTIME_TYPE_NAME(FreePaidCharacterButtonHandler, "Game.FreePaidCharacterButtonHandler");
+RUNTIME_TYPE_NAME(LockedIcon, "Game.LockedIcon");
+RUNTIME_TYPE_NAME(LockedIconFactory, "Game.LockedIconFactory");
+RUNTIME_TYPE_NAME(LockedIconHandler, "Game.LockedIconHandler");
+RUNTIME_TYPE_NAME(MineUpgradeControlHandler, "Game.MineUpgradeControlHandler");
+RUNTIME_TYPE_NAME(MineMiniGameButton, "Game.MineMiniGameButton");
+RUNTIME_TYPE_NAME(MineMiniGameButtonFactory, "Game.MineMiniGameButtonFactory");
+RUNTIME_TYPE_NAME(PetStallButton, "Game.PetStallButton");
+RUNTIME_TYPE_NAME(PetStallButtonFactory, "Game.PetStallButtonFactory");
+
+}  // namespace Game

@@ -1,0 +1,200 @@
+#include "buildings/resource_offer_traders.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/offer_trader_test_support.h"
+#include "game/play/game_session_services.h"
+
+namespace Game {
+namespace {
+
+using Testing::OfferTradersTest;
+
+const std::string kSettings = R"({
+    "_iapSettings": {
+        "_blockedResourceOfferIds": ["blocked_offer"],
+        "_resourceSpecialOfferVisualConfigs": [{"_offerId": "wood_offer", "_color": "Jade"}]},
+    "_resourceHintSettings": {"_offerHintSettings": {
+        "_defaultResourceOfferTitleKey": "trader_title",
+        "_hintTitleKeysOverride": [{"_iapOfferId": "wood_offer", "_hintTitleKey": "wood_title"}]}}})";
+
+// The VIP stores as the island session opens them.
+class RecordingSessionServices final : public GameSessionServices {
+public:
+    void ShowVipStoreScreen(bool miner, const std::string& actionSource,
+                            ActionInitiator actionInitiator, const std::vector<std::string>&,
+                            std::function<void(bool)> closed) override {
+        opened.push_back(std::string(miner ? "miner VIP" : "VIP") + " " + actionSource + " "
+                         + std::to_string(static_cast<int>(actionInitiator)));
+        this->closed = std::move(closed);
+    }
+
+    std::vector<std::string> opened;
+    std::function<void(bool)> closed;
+};
+
+class ResourceOfferTraderTest : public OfferTradersTest {
+protected:
+    ResourceOfferTraderTest() { StartOffers(kSettings); }
+
+    ~ResourceOfferTraderTest() override { GameSessionServices::SetCurrent(nullptr); }
+
+    void StartOffers(const std::string& settings) {
+        StartTraders(settings);
+        for (const std::string id : {"wood_offer", "blocked_offer", "daily_offer"}) {
+            store->offers[id] = {.offerId = id,
+                                 .rewards = {{.RewardType = RewardType::Resource,
+                                              .ResourceType = ResourceType::Wood,
+                                              .Id = {},
+                                              .Amount = 50}}};
+        }
+        store->offers["wood_offer"].cooldownSec = 86400;
+        store->offers["empty_offer"] = {.offerId = "empty_offer"};
+    }
+
+    Engine::Ref<ResourceOfferTraderTrigger> NewTrader(const std::string& offerId) {
+        return NewZone<ResourceOfferTraderTrigger>(
+            "Trader", [&](ResourceOfferTraderTrigger& trader) {
+                model = Engine::SceneObject::Create("Model", trader.Transform());
+                obstacle = Engine::SceneObject::Create("Obstacle", trader.Transform());
+                trader.SetUp(
+                    {.offerId = offerId,
+                     .collider = trader.SceneObject()->GetComponent<Engine::SphereCollider>(),
+                     .viewBase = model,
+                     .navMeshObstacle = obstacle});
+            });
+    }
+
+    // The offer screen sells the offer, which stamps an offer with a cooldown, and closes.
+    void Buy(const std::string& offerId) {
+        const auto& record = store->offers.at(offerId);
+        if (record.cooldownSec > 0) {
+            save->ResourceOfferPurchaseTimes().emplace_back(offerId, services->deviceNow);
+        }
+        screens->Closed("ResourceOfferScreen", 1);
+    }
+
+    bool Stands(const ResourceOfferTraderTrigger& trader) const {
+        return trader.IsActive() && model->Transform().LocalScale().x == 1
+               && obstacle->ActiveSelf();
+    }
+
+    Engine::Ref<Engine::SceneObject> model;
+    Engine::Ref<Engine::SceneObject> obstacle;
+};
+
+TEST_F(ResourceOfferTraderTest, ATraderWhoseOfferCannotBeSoldIsSwitchedOffAtCreation) {
+    struct Case {
+        std::string offerId;
+        std::string settings;
+        bool on;
+    };
+
+    const std::vector<Case> cases = {
+        {"wood_offer", kSettings, true},
+        {"blocked_offer", kSettings, false},
+        {"empty_offer", kSettings, false},
+        {"unknown_offer", kSettings, false},
+        {"daily_offer", R"({"_iapSettings": {"_iapStoreAvailable": false}})", false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.offerId);
+        StartOffers(each.settings);
+        auto trader = NewTrader(each.offerId);
+        EXPECT_EQ(trader->SceneObject()->ActiveSelf(), each.on);
+    }
+}
+
+TEST_F(ResourceOfferTraderTest, ABoughtOfferWalksOutForItsCooldownAndBackADayLater) {
+    auto trader = NewTrader("wood_offer");
+    StepFrames(15, 0.02f);
+    ASSERT_TRUE(Stands(*trader));
+    Walk(10);
+    ASSERT_TRUE(trader->Button());
+    EXPECT_EQ(trader->Button()->Color(), ResourceSpecialOfferColor::Jade);
+    EXPECT_EQ(trader->Button()->OfferId(), "wood_offer");
+    Tap(*trader->Button());
+    ASSERT_TRUE(screens->IsScreenOpen("ResourceOfferScreen"));
+
+    Buy("wood_offer");
+    StepFrames(15, 0.02f);
+    EXPECT_FALSE(trader->IsActive());
+    EXPECT_FALSE(trader->Button());
+    EXPECT_EQ(model->Transform().LocalScale().x, 0);
+    EXPECT_FALSE(obstacle->ActiveSelf());
+    EXPECT_FALSE(trader->SceneObject()->GetComponent<Engine::SphereCollider>()->Enabled());
+
+    // A day later by the device clock, counted in real time.
+    MoveDeviceClock(86400);
+    StepFrame(86400);
+    StepFrames(15, 0.02f);
+    EXPECT_TRUE(Stands(*trader));
+    EXPECT_FALSE(save->TryGetResourceOfferPurchaseTime("wood_offer"));
+}
+
+TEST_F(ResourceOfferTraderTest, AnOfferWithoutACooldownLeavesItsTraderStanding) {
+    auto trader = NewTrader("daily_offer");
+    StepFrames(15, 0.02f);
+    Walk(10);
+    Tap(*trader->Button());
+    Buy("daily_offer");
+    StepFrames(15, 0.02f);
+    EXPECT_TRUE(Stands(*trader));
+    EXPECT_TRUE(trader->Button());
+}
+
+TEST_F(ResourceOfferTraderTest, TheOfferIsRecordedAsShownOneFrameAfterEnabling) {
+    auto trader = NewTrader("daily_offer");
+    const std::vector<std::string>& shown = save->SpecialOffersWereShown();
+    EXPECT_TRUE(shown.empty());
+    StepFrame(0.02f);
+    EXPECT_EQ(shown, std::vector<std::string>{"daily_offer"});
+    EXPECT_EQ(trader->TragerTypeLocalizeKey(), "trader_title");
+    EXPECT_EQ(NewTrader("wood_offer")->TragerTypeLocalizeKey(), "wood_title");
+}
+
+TEST_F(ResourceOfferTraderTest, TheOfferPresentsItselfOnceAfterItsDelay) {
+    store->offers["daily_offer"].showOnEnable = true;
+    store->offers["daily_offer"].showOnEnableDelay = 1;
+    auto trader = NewTrader("daily_offer");
+    StepFrames(4, 0.2f);
+    EXPECT_FALSE(screens->IsScreenOpen("ResourceOfferScreen"));
+    StepFrames(3, 0.2f);
+    EXPECT_TRUE(screens->IsScreenOpen("ResourceOfferScreen"));
+    screens->Closed("ResourceOfferScreen");
+
+    trader->SceneObject()->SetActive(false);
+    trader->SceneObject()->SetActive(true);
+    StepFrames(10, 0.2f);
+    EXPECT_FALSE(screens->IsScreenOpen("ResourceOfferScreen"));
+}
+
+TEST_F(ResourceOfferTraderTest, TheVipTradersOpenTheirStoresAndCompleteWhenTheyClose) {
+    auto session = std::make_shared<RecordingSessionServices>();
+    GameSessionServices::SetCurrent(session);
+    auto vip = NewZone<VipOfferTraderTrigger>("Vip");
+    Walk(10);
+    ASSERT_TRUE(vip->Button());
+    EXPECT_EQ(vip->Button()->ButtonType(), ShopOfferButtonType::VIP);
+    Tap(*vip->Button());
+    EXPECT_EQ(session->opened, std::vector<std::string>{"VIP offer_traider 1"});
+    Walk(-10);
+    EXPECT_FALSE(vip->Button());
+
+    auto miner = NewZone<MinerVipOfferTraderTrigger>("MinerVip");
+    auto action = std::make_shared<SpecialOfferTraderOfferAction>(
+        OfferTraderRef(miner), "offer_traider", ActionInitiator::Game);
+    action->Execute();
+    EXPECT_EQ(session->opened.back(), "miner VIP offer_traider 2");
+    EXPECT_FALSE(action->IsCompleted());
+    session->closed(false);
+    EXPECT_TRUE(action->IsCompleted());
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,249 @@
+#include "buildings/special_offer_trader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "buildings/building_screens.h"
+#include "buildings/unlockable_by_resource.h"
+#include "buildings/upgrade_control_button.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/iap_settings.h"
+
+namespace Game {
+
+const std::string& SpecialOfferTraderTrigger::Id() const {
+    static const std::string kNone;
+    return _entityId ? _entityId->Id() : kNone;
+}
+
+Engine::SceneObject& SpecialOfferTraderTrigger::Anchor() {
+    return _anchor ? *_anchor : *SceneObject();
+}
+
+void SpecialOfferTraderTrigger::SetUp(Setup setup) {
+    _bundleType = setup.bundleType;
+    _trader = std::move(setup.trader);
+    _anchor = std::move(setup.anchor);
+    _availableAfterDelay = setup.availableAfterDelay;
+    _showButton = setup.showButton;
+    _entityId = std::move(setup.entityId);
+    _receiver = std::move(setup.receiver);
+}
+
+void SpecialOfferTraderTrigger::Awake() {
+    _isBlocked = _availableAfterDelay;
+    _isOfferWithCooldown = GameSettings::Get().GetIAPResourceOfferCooldown(_bundleType) > 0;
+    if (_bundleType != IAPStoreBundleType::None) {
+        _config = OfferTraderServices::Current().GetBundleSettings(_bundleType);
+    }
+}
+
+void SpecialOfferTraderTrigger::OnEnable() {
+    ResourceCollectorTrigger::OnEnable();
+    if (!_receiver) {
+        _receiver = ParentUnlockableReceiver(*SceneObject());
+    }
+    if (_availableAfterDelay) {
+        StartRoutine(UnblockRoutine());
+    }
+    StartShow();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _save = save;
+    if (!save->IsStoreAvailable()) {
+        _storeAvailable = save->StoreBecomeAvailable.Add([this] { ShowTrader(); });
+    }
+    if (!save->IsStoreBundleTypeWasPurchased(_bundleType)) {
+        _bundlePurchased = save->StoreBundleWasPurchase.Add(
+            [this](IAPStoreBundleType type) { OnBundlePurchased(type); });
+    }
+}
+
+void SpecialOfferTraderTrigger::OnDisable() {
+    Engine::Tweens::Kill(this);
+    // A shown button would stay behind, following a trader that is gone.
+    if (_specialOfferButton) {
+        DestroyOwnedButton(*_specialOfferButton, {}, this);
+        _specialOfferButton = {};
+    }
+    Unsubscribe();
+    StopRoutine(_startShowRoutine);
+    ResourceCollectorTrigger::OnDisable();
+}
+
+void SpecialOfferTraderTrigger::Unsubscribe() {
+    if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
+        save->StoreBecomeAvailable.Remove(_storeAvailable);
+        save->StoreBundleWasPurchase.Remove(_bundlePurchased);
+    }
+    _storeAvailable = {};
+    _bundlePurchased = {};
+}
+
+Engine::Routine SpecialOfferTraderTrigger::UnblockRoutine() {
+    co_yield Engine::WaitForSeconds{kAvailableDelay};
+    _isBlocked = false;
+}
+
+bool SpecialOfferTraderTrigger::IsBundleBlocked() const {
+    return GameSettings::Get().IAPSettings().IsResourcebundleBlocked(_bundleType);
+}
+
+bool SpecialOfferTraderTrigger::IsBundleShouldBeVisible() const {
+    const std::vector<IAPStoreBundleType>& oneUse = GameSettings::Get().IapStorePackOneUseForced();
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    return std::ranges::find(oneUse, _bundleType) == oneUse.end() || !save
+           || !save->IsStoreBundleTypeWasPurchased(_bundleType);
+}
+
+bool SpecialOfferTraderTrigger::IsBlockedByCooldown() const {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    return _isOfferWithCooldown && save && !save->IsIAPResourceOfferAvailable(_bundleType);
+}
+
+bool SpecialOfferTraderTrigger::IsAvailable() const {
+    return !_isBlocked && _isActive && _config && !IsBlockedByCooldown() && !IsBundleBlocked();
+}
+
+void SpecialOfferTraderTrigger::ShowTrader(bool isActive) {
+    _isActive = isActive && OfferTraderServices::Current().PurchasesEnabled()
+                && GameSettings::Get().IapStoreAvailable() && IsBundleShouldBeVisible()
+                && !IsBlockedByCooldown() && !IsBundleBlocked();
+    if (_trader) {
+        _trader->SetActive(_isActive);
+    }
+    if (_isActive) {
+        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+            save->StoreBundleBecomeAvailable(_bundleType);
+        }
+    }
+}
+
+void SpecialOfferTraderTrigger::StartShow() {
+    // One routine per trader: a second one would present the offer twice.
+    StopRoutine(_startShowRoutine);
+    _startShowRoutine = StartRoutine(StartShowRoutine());
+}
+
+Engine::Routine SpecialOfferTraderTrigger::StartShowRoutine() {
+    if (IsBlockedByCooldown() || _isBlocked) {
+        ShowTrader(false);
+        while (IsBlockedByCooldown()) {
+            co_yield nullptr;
+        }
+        while (_isBlocked) {
+            co_yield nullptr;
+        }
+    }
+    ShowTrader(true);
+    while (!IsAvailable()) {
+        co_yield nullptr;
+    }
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!_config->showOnEnable || !save || !save->CanShowOnEnable(_bundleType)) {
+        co_return;
+    }
+    co_yield Engine::WaitForSeconds{_config->showOnEnableDelay};
+    // Stored whether or not the offer is queued now: presented once per player.
+    save->WasShownOnEnable(_bundleType);
+    if (!_receiver || _receiver->JustPurchased()) {
+        ShowSpecialOffer(ActionSource, ActionInitiator::Game);
+    }
+}
+
+void SpecialOfferTraderTrigger::PurchaseAndStartCooldown() {
+    HideButton();
+    StartShow();
+}
+
+void SpecialOfferTraderTrigger::OnBundlePurchased(IAPStoreBundleType type) {
+    if (type != _bundleType) {
+        return;
+    }
+    if (_isOfferWithCooldown) {
+        PurchaseAndStartCooldown();
+        return;
+    }
+    ShowTrader(true);
+    HideButton();
+}
+
+void SpecialOfferTraderTrigger::OnBeginInteraction(ResourceCollector&) {
+    if (!IsAvailable()) {
+        return;
+    }
+    if (_showButton) {
+        ShowButton();
+    } else {
+        ShowSpecialOffer(ActionSource, ActionInitiator::Game);
+    }
+}
+
+void SpecialOfferTraderTrigger::OnEndInteraction(ResourceCollector&) {
+    if (_showButton) {
+        HideButton();
+    } else {
+        HideSpecialOffer();
+    }
+}
+
+void SpecialOfferTraderTrigger::ShowButton() {
+    if (_specialOfferButton || !_config) {
+        return;
+    }
+    _specialOfferButton = SpecialOfferButton::Create(
+        _config->colorType, OfferTraderRef(Engine::Ref<SpecialOfferTraderTrigger>::From(this)),
+        ActionSource, ActionInitiator::User, Engine::Ref<Engine::SceneObject>::From(&Anchor()));
+}
+
+void SpecialOfferTraderTrigger::HideButton() {
+    if (!_specialOfferButton) {
+        return;
+    }
+    HideOwnedButton(*_specialOfferButton, {}, this);
+    _specialOfferButton = {};
+}
+
+void SpecialOfferTraderTrigger::HideSpecialOffer() {
+    BuildingScreens::Current().CloseIfOpen(BundleScreen);
+}
+
+void SpecialOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSource,
+                                                 ActionInitiator actionInitiator) {
+    SpecialOfferTraderOfferAction::Queue(
+        OfferTraderRef(Engine::Ref<SpecialOfferTraderTrigger>::From(this)), actionSource,
+        actionInitiator);
+}
+
+void SpecialOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSource,
+                                                 ActionInitiator actionInitiator,
+                                                 std::function<void()> callback) {
+    if (!_config) {
+        callback();
+        return;
+    }
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    OfferTraderServices::Current().TrackIAPOfferEvent(
+        "iap_offer_old", "iap_offer_pressed",
+        {.offerId = _config->productId,
+         .iapId = _config->productId,
+         .location = save ? save->CurrentLocation() : std::string(),
+         .source = ActionSource});
+    const bool opened = BuildingScreens::Current().ShowScreen(
+        {BundleScreen,
+         {{"BundleSettings", Runtime::EnumName(_bundleType)},
+          {"Source", actionSource},
+          {"ActionInitiator", ActionInitiatorName(actionInitiator)}}},
+        [callback](int) { callback(); });
+    // A screen that cannot open never closes: the island's queue must not wait for it.
+    if (!opened) {
+        callback();
+    }
+}
+
+}  // namespace Game

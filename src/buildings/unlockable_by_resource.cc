@@ -1,0 +1,145 @@
+#include "buildings/unlockable_by_resource.h"
+
+#include <memory>
+
+#include "buildings/buildings_services.h"
+#include "buildings/upgrade_controller.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/products_settings.h"
+
+namespace Game {
+
+void UnlockableByResource::SetParts(Parts parts) {
+    _resourceReceiver = std::move(parts.resourceReceiver);
+    _object = std::move(parts.object);
+    _placeholder = std::move(parts.placeholder);
+    _upgradesToUnlock = std::move(parts.upgradesToUnlock);
+    _blueprintToUnlock = std::move(parts.blueprintToUnlock);
+    _purchaseMessageAnchor = std::move(parts.purchaseMessageAnchor);
+    _messageHandler = std::move(parts.messageHandler);
+}
+
+void UnlockableByResource::OnEnable() {
+    if (!_initialized) {
+        Bind();
+    }
+}
+
+void UnlockableByResource::Bind() {
+    _initialized = true;
+    if (!_resourceReceiver) {
+        SetActive(true);
+        return;
+    }
+    _full = _resourceReceiver->Full.Add([this] { OnResourceReceiverFull(); });
+    _empty = _resourceReceiver->Empty.Add([this] { SetActive(false); });
+    if (_resourceReceiver->IsFull()) {
+        Purchase();
+        return;
+    }
+    SetActive(false);
+    if (_messageHandler) {
+        const std::string* message =
+            GameSettings::Get().ProductsSettings().GetProductPurchaseMessage(
+                _resourceReceiver->ProductId());
+        _messageHandler->SetMessage(message != nullptr ? *message : std::string(),
+                                    _purchaseMessageAnchor);
+    }
+}
+
+void UnlockableByResource::OnResourceReceiverFull() {
+    if (_purchaseMessageAnchor && _messageHandler && !_messageHandler->HasTask()
+        && !_messageHandler->Message().empty()) {
+        _messageHandler->ShowMessage();
+    }
+    Purchase();
+}
+
+void UnlockableByResource::Purchase() {
+    if (_resourceReceiver) {
+        SetActive(true);
+        _resourceReceiver->SceneObject()->SetActive(false);
+        _resourceReceiver->MarkPurchased();
+    }
+    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
+        for (UpgradeType type : _upgradesToUnlock) {
+            controller->UnlockUpgrade(type);
+        }
+    }
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (save && !_blueprintToUnlock.empty()) {
+        save->PurchaseBlueprintProduct(_blueprintToUnlock);
+    }
+    if (save && _resourceReceiver) {
+        save->AddProductBoost(_resourceReceiver->ProductId());
+    }
+    Purchased.Raise();
+}
+
+void UnlockableByResource::UnPurchase() {
+    if (_resourceReceiver) {
+        _resourceReceiver->UnPurchase();
+    }
+}
+
+void UnlockableByResource::SetActive(bool value) {
+    if (_object) {
+        _object->SetActive(value);
+    }
+    if (_resourceReceiver) {
+        for (const Engine::Ref<LimitedResourceReceiverBase>& locked :
+             BuildingsServices::Current().IslandReceiversSelling(
+                 _resourceReceiver->LockedProducts())) {
+            if (locked && !locked->IsFull()) {
+                locked->SceneObject()->SetActive(value);
+            }
+        }
+    }
+    if (_placeholder) {
+        _placeholder->SetActive(!value);
+    }
+}
+
+void UnlockableByResource::OnDestroy() {
+    if (_resourceReceiver) {
+        _resourceReceiver->Full.Remove(_full);
+        _resourceReceiver->Empty.Remove(_empty);
+    }
+    _full = {};
+    _empty = {};
+}
+
+Engine::Ref<LimitedResourceReceiverBase>
+ParentUnlockableReceiver(const Engine::SceneObject& object) {
+    const Engine::Ref<UnlockableByResource> unlockable =
+        object.GetComponentInParent<UnlockableByResource>();
+    return unlockable ? unlockable->Receiver() : Engine::Ref<LimitedResourceReceiverBase>();
+}
+
+void UnlockByResourceActionExecuter::Awake() {
+    if (!_unlockableByResource) {
+        return;
+    }
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const Engine::Ref<LimitedResourceReceiverBase>& receiver = _unlockableByResource->Receiver();
+    if (save && receiver && save->IsProductPurchased(receiver->Id())) {
+        return;
+    }
+    _purchased = _unlockableByResource->Purchased.Add([this] { OnPurchased(); });
+}
+
+void UnlockByResourceActionExecuter::OnPurchased() {
+    _unlockableByResource->Purchased.Remove(_purchased);
+    _purchased = {};
+    BaseActionExtention::TryExecute(&_actions);
+}
+
+void UnlockByResourceActionExecuter::OnDestroy() {
+    if (_unlockableByResource) {
+        _unlockableByResource->Purchased.Remove(_purchased);
+    }
+    _purchased = {};
+}
+
+}  // namespace Game
