@@ -174,6 +174,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "as a kill would, to see what the next run finds on disk")
         ->type_name("FRAME")
         ->needs("--script");
+    app.add_flag("--trader", options.trader,
+                 "After the start-up, a bundle trader sells its bundle, leaves and comes back once "
+                 "the device clock has passed its cooldown");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

@@ -47,6 +47,8 @@ struct GameOptions {
     // After the start-up the hero walks through the market, which sells the player's resources.
     bool market = false;
     bool pets = false;
+    // After the start-up a bundle trader sells its bundle and comes back after its cooldown.
+    bool trader = false;
 };
 
 struct SaveDumpOptions {

@@ -37,6 +37,7 @@
 #include "app/scripted_quests.h"
 #include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
+#include "app/scripted_unlockables.h"
 #include "app/scripted_upgrade_screen.h"
 #include "app/scripted_workers.h"
 #include "buildings/buildings_component_types.h"
@@ -398,6 +399,9 @@ int main(int argc, char** argv) {
     if (options.pets) {
         Game::InstallScriptedPets();
     }
+    if (options.trader) {
+        Game::InstallScriptedUnlockables();
+    }
     Game::InstallScriptedBuildingSite();
     Game::InstallScriptedGemsScreens();
     // The shaders of the material-driven UI images.
@@ -493,6 +497,8 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.market || Game::PlayScriptedMarket();
     const bool rodePet =
         !run.IsCompletedSuccessfully() || !options.pets || Game::PlayScriptedPets();
+    const bool traded =
+        !run.IsCompletedSuccessfully() || !options.trader || Game::PlayScriptedUnlockables();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -505,7 +511,7 @@ int main(int argc, char** argv) {
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
         exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
-                           && rodePet
+                           && rodePet && traded
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {

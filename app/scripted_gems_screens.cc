@@ -1,7 +1,7 @@
 #include "app/scripted_gems_screens.h"
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -34,12 +34,13 @@ constexpr int kMaxFrames = 120;
 constexpr const char* kPrefab = "SettlementScreens";
 constexpr const char* kLog = "Settlement screens: ";
 
-// The screens of other areas, printed when asked for and kept open until closed.
+// The screens of other areas, printed when asked for and kept open until closed; a closed
+// screen tells its opener.
 class ScriptedBuildingScreens final : public BuildingScreens {
 public:
-    bool ShowScreen(const ScreenRequest& request, ClosedCallback /*closed*/) override {
+    bool ShowScreen(const ScreenRequest& request, ClosedCallback closed) override {
         Runtime::Console::Log(std::string(kLog) + request.Text() + " opens.");
-        _open.insert(request.screen);
+        _open[request.screen] = std::move(closed);
         return true;
     }
 
@@ -49,13 +50,21 @@ public:
 
     void CloseScreen(std::string_view screen) override {
         Runtime::Console::Log(std::string(kLog) + std::string(screen) + " closes.");
-        _open.erase(std::string(screen));
+        auto found = _open.find(std::string(screen));
+        if (found == _open.end()) {
+            return;
+        }
+        ClosedCallback closed = std::move(found->second);
+        _open.erase(found);
+        if (closed) {
+            closed(0);
+        }
     }
 
     bool IsAnyScreenOpen() override { return !_open.empty(); }
 
 private:
-    std::set<std::string> _open;
+    std::map<std::string, ClosedCallback> _open;
 };
 
 Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
