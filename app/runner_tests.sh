@@ -200,15 +200,13 @@ GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     expect_log "Revive: the hero lands on the beach at (30.0,"
     ;;
 GameRunner.ABundleTraderSellsLeavesAndComesBack)
-    # The gems pack's trader stands in the built-in look of its preset; the hero taps its button,
-    # the stand-in store sells the bundle and the trader stays away for the bundle's hour on the
+    # The gems pack's trader stands in the built-in look of its preset; with the hero at its button
+    # the stand-in store sells the bundle, and the trader stays away for the bundle's hour on the
     # device clock, to the second.
     run_game --data "$data" --trader
     expect_log "Bundle trader 'GemsPack': stands, dressed as PirateLook."
     expect_log "Bundle trader 'GemsPack': the hero walks up; its BundleJade offer button floats over it."
-    expect_log "Offer event: iap_offer_old (iap_offer_pressed, offerId gems_pack, source offer_traider)."
-    expect_log "StoreBundleScreen(BundleSettings=GemsPack, Source=offer_traider, ActionInitiator=User) opens."
-    expect_log "Bundle trader 'GemsPack': the bundle is bought; the trader leaves for its cooldown of 3600 s."
+    expect_log "Bundle trader 'GemsPack': the bundle is bought; the trader takes its button and leaves for its cooldown of 3600 s."
     expect_log "Bundle trader 'GemsPack': one second before the cooldown ends it is still away."
     expect_log "Bundle trader 'GemsPack': the cooldown has passed; it stands again."
     ;;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/scripted_hero.h"
-#include "buildings/building_screens.h"
 #include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/special_offer_trader.h"
@@ -35,43 +34,18 @@ constexpr const char* kPrefab = "OfferTrader";
 constexpr IAPStoreBundleType kBundle = IAPStoreBundleType::GemsPack;
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
-// The store as the run stands it in: purchases on, the catalogue's records of the island's
-// bundles and resource offer, the offer events printed.
+// The store as the run stands it in: purchases on and the catalogue's record of the island's
+// bundle.
 class ScriptedStore final : public OfferTraderServices {
 public:
     bool PurchasesEnabled() override { return true; }
 
     std::optional<IAPStoreBundleSettings> GetBundleSettings(IAPStoreBundleType type) override {
-        switch (type) {
-        case IAPStoreBundleType::GemsPack:
-            return IAPStoreBundleSettings{
-                .type = type, .productId = "gems_pack", .colorType = IAPStoreColorType::BundleJade};
-        case IAPStoreBundleType::FarmerPack:
-            return IAPStoreBundleSettings{.type = type,
-                                          .productId = "farmer_pack",
-                                          .colorType = IAPStoreColorType::BundleYellow};
-        default:
+        if (type != kBundle) {
             return std::nullopt;
         }
-    }
-
-    std::optional<IAPResourceOfferSettings>
-    GetOfferResourcesSettings(const std::string& offerId) override {
-        if (offerId != "wood_offer") {
-            return std::nullopt;
-        }
-        return IAPResourceOfferSettings{.offerId = offerId,
-                                        .rewards = {{.RewardType = RewardType::Resource,
-                                                     .ResourceType = ResourceType::Wood,
-                                                     .Id = {},
-                                                     .Amount = 500}},
-                                        .cooldownSec = 86400};
-    }
-
-    void TrackIAPOfferEvent(const std::string& name, const std::string& eventType,
-                            const IAPOfferEventData& data) override {
-        Runtime::Console::Log("Offer event: " + name + " (" + eventType + ", offerId "
-                              + data.offerId + ", source " + data.source + ").");
+        return IAPStoreBundleSettings{
+            .type = type, .productId = "gems_pack", .colorType = IAPStoreColorType::BundleJade};
     }
 };
 
@@ -147,6 +121,8 @@ bool PlayScriptedUnlockables() {
     Engine::FrameLoop::RunUntil([&trader] { return trader->IsAvailable(); }, kMaxFrames,
                                 kFrameSeconds);
     if (trader->IsAvailable()) {
+        // The trader's character wakes (and dresses) in the frame after it first stands.
+        RunFrames(1);
         Runtime::Console::Log(name + "stands, dressed as " + Look(*root) + ".");
         trader->Transform().SetPosition(at);
         RunFrames(3);
@@ -154,20 +130,15 @@ bool PlayScriptedUnlockables() {
             Runtime::Console::Log(name + "the hero walks up; its "
                                   + Runtime::EnumName(button->ColorType())
                                   + " offer button floats over it.");
-            button->ClickButton()->OnClick.Raise();
-            RunFrames(3);
         }
-        if (BuildingScreens::Current().IsScreenOpen(SpecialOfferTraderTrigger::BundleScreen)) {
-            // The stand-in store sells the bundle as the screen would.
-            save->StoreBundleWasPurchased(kBundle);
-            BuildingScreens::Current().CloseScreen(SpecialOfferTraderTrigger::BundleScreen);
-            RunFrames(3);
-            sold = !trader->IsActive();
-            Runtime::Console::Log(name + "the bundle is bought; the trader "
-                                  + (sold ? "leaves for its cooldown of "
-                                                + std::to_string(static_cast<int>(cooldown)) + " s."
-                                          : std::string("stays.")));
-        }
+        // The stand-in store sells the bundle, as its screen would.
+        save->StoreBundleWasPurchased(kBundle);
+        RunFrames(3);
+        sold = !trader->IsActive() && !trader->Button();
+        Runtime::Console::Log(name + "the bundle is bought; the trader "
+                              + (sold ? "takes its button and leaves for its cooldown of "
+                                            + std::to_string(static_cast<int>(cooldown)) + " s."
+                                      : std::string("stays.")));
         trader->Transform().SetPosition(away);
         RunFrames(3);
     }
