@@ -526,9 +526,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script; do
-    ;;
-    for option in --assets --data --player-name --time-server --away --fail-startup --trader; do
+        --seed --script --trader; do
         expect_log "$option"
     done
     ;;
