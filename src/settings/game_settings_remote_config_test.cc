@@ -272,7 +272,8 @@ TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatThe
                            "/_playerAnimalFormSettings/_offerTime",
                            "/_offerSettings/_offerTime",
                            "/_offerSettings/_disableStaticOfferTypes/-",
-                           "/_offerVisualSettings/_tradersVisualPresets/-",
+                           "/_offerVisualSettings/_tradersVisualPresets/0/_offerid",
+                           "/_offerVisualSettings/_tradersVisualPresets/0/_variant",
                            "/_resourceOfferSettings/_resourcePackOfferCongifs/-",
                            "/_iapSettings/_iAPStoreSettings/_iapAdditionalOfferOverrides/-",
                        }));
