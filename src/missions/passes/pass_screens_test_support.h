@@ -1,0 +1,82 @@
+#pragma once
+
+// For the pass screens' tests: pass screen services that write every call into `calls` as one
+// line of text ("ShowMessage complete_fp_missions_key") and can hold the chest loot screen's
+// loot back.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "missions/passes/pass_screen_services.h"
+#include "platform/runtime/enum_traits.h"
+
+namespace Game::Testing {
+
+class RecordingPassScreenServices : public PassScreenServices {
+public:
+    void ShowMessage(const std::string& key, float /*seconds*/) override {
+        calls.push_back("ShowMessage " + key);
+    }
+
+    void GiveReward(const RewardSettings& reward, const std::string& placement) override {
+        calls.push_back("GiveReward " + Runtime::EnumName(reward.RewardType()) + " "
+                        + Runtime::EnumName(reward.ResourceType()) + " "
+                        + std::to_string(reward.Amount()) + " " + placement);
+        PassScreenServices::GiveReward(reward, placement);
+    }
+
+    void GiveRewardChest(const std::string& chestId, const std::string& placement) override {
+        calls.push_back("GiveRewardChest " + chestId + " " + placement);
+    }
+
+    void ShowLootScreen(const RewardSettings& reward, const std::string& titleKey) override {
+        calls.push_back("ShowLootScreen " + Runtime::EnumName(reward.RewardType()) + " "
+                        + titleKey);
+    }
+
+    void ShowChestLootScreen(const std::string& chestId, const std::string& titleKey,
+                             std::function<void()> lootShown) override {
+        calls.push_back("ShowChestLootScreen " + chestId + " " + titleKey);
+        if (holdLoot) {
+            heldLoot = std::move(lootShown);
+        } else if (lootShown) {
+            lootShown();
+        }
+    }
+
+    void ShowFarmPassPremiumScreen(IFarmPassStatusCellHandler& /*handler*/,
+                                   const FarmPassSet& /*set*/) override {
+        calls.push_back("ShowFarmPassPremiumScreen");
+        premiumScreenOpen = true;
+    }
+
+    bool IsFarmPassPremiumScreenOpen() override { return premiumScreenOpen; }
+
+    void CloseFarmPassPremiumScreen() override {
+        calls.push_back("CloseFarmPassPremiumScreen");
+        premiumScreenOpen = false;
+    }
+
+    void ShowGemsStore(const std::string& source) override {
+        calls.push_back("ShowGemsStore " + source);
+    }
+
+    void ShowTutorialShade(const std::string& target) override {
+        calls.push_back("ShowTutorialShade " + target);
+    }
+
+    void ShowTutorialHand(const std::string& target) override {
+        calls.push_back("ShowTutorialHand " + target);
+    }
+
+    void HideAllTutorials() override { calls.push_back("HideAllTutorials"); }
+
+    std::vector<std::string> calls;
+    // The chest loot screen keeps its loot callback in `heldLoot` instead of showing the loot.
+    bool holdLoot = false;
+    std::function<void()> heldLoot;
+    bool premiumScreenOpen = false;
+};
+
+}  // namespace Game::Testing
