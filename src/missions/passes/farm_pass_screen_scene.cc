@@ -1,0 +1,67 @@
+#include "missions/passes/farm_pass_screen_scene.h"
+
+#include <string>
+#include <utility>
+
+#include "missions/passes/farm_pass_screen.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "ui/widgets/rounded_rect_fill_image.h"
+
+namespace Game {
+namespace {
+
+Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
+    auto object = Engine::SceneObject::Create(name, parent);
+    object->AddComponent<Engine::UI::RectTransform>();
+    return object;
+}
+
+FarmPassScreen::Tab MakeTab(const std::string& name, Engine::Transform& under) {
+    FarmPassScreen::Tab tab;
+    tab.button = Element(name + "Tab", under)->AddComponent<Engine::UI::Button>();
+    tab.content = Element(name + "Content", under);
+    tab.notification = Element(name + "Badge", under);
+    return tab;
+}
+
+}  // namespace
+
+void BuildFarmPassScreenScene(Engine::Scene scene) {
+    auto root = Engine::SceneObject::Create("FarmPassScreen", scene);
+    root->SetActive(false);
+    root->AddComponent<Engine::UI::RectTransform>();
+    root->AddComponent<Engine::UI::Canvas>();
+    root->AddComponent<Engine::UI::CanvasGroup>();
+    Engine::Transform& under = root->Transform();
+    FarmPassScreen::Views views;
+    views.rootContent = Element("Content", under)->AddComponent<Engine::UI::CanvasGroup>();
+    views.backButton = Element("Back", under)->AddComponent<Engine::UI::Button>();
+    views.passStageText = Element("Stage", under)->AddComponent<Engine::UI::UIText>();
+    auto bar = Element("Progress", under);
+    Loomwork::UI::ProgressBar::Setup bars;
+    bars.bottomFill =
+        Element("BottomFill", bar->Transform())->AddComponent<Loomwork::UI::RoundedRectFillImage>();
+    bars.topFill =
+        Element("TopFill", bar->Transform())->AddComponent<Loomwork::UI::RoundedRectFillImage>();
+    views.progressBar = bar->AddComponent<Loomwork::UI::ProgressBarNumbered>();
+    views.progressBar->Configure(std::move(bars));
+    views.progressBar->SetText(
+        Element("ProgressText", bar->Transform())->AddComponent<Engine::UI::UIText>());
+    views.rewardsTab = MakeTab("Rewards", under);
+    views.missionsTab = MakeTab("Missions", under);
+    views.passInfoGroup = Element("PassInfo", under);
+    views.showPremiumPass = Element("ShowPremium", under)->AddComponent<Engine::UI::Button>();
+    views.activePremium = Element("ActivePremium", under);
+    views.statusCell = Element("PremiumCell", under);
+    auto screen = root->AddComponent<FarmPassScreen>();
+    Loomwork::UI::UIScreenBase::Parts parts;
+    parts.openedHaptic = Loomwork::HapticFeedbackType::None;
+    parts.muteOpenSfx = true;
+    screen->SetParts(std::move(parts));
+    screen->SetViews(std::move(views));
+    root->SetActive(true);
+}
+
+}  // namespace Game

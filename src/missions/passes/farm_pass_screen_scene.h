@@ -1,0 +1,16 @@
+#pragma once
+
+// The farm pass screen's scene built in code, until the screen's scene asset exists: the screen
+// with its back button, stage text, numbered bar, both tabs with their badges, the pass info
+// group and the footer's premium button, purchase cell and owned mark, each object named after
+// its part.
+//
+//     Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
+
+#include "platform/engine/scene.h"
+
+namespace Game {
+
+void BuildFarmPassScreenScene(Engine::Scene scene);
+
+}  // namespace Game
