@@ -5,7 +5,8 @@
 // its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
-// --farm-pass, the farm pass's missions of the day along the whole session; with --market, a
+// --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
+// the farm pass screen's track; with --market, a
 // walk through the market that sells the player's resources), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
@@ -24,6 +25,7 @@
 #include "app/scripted_boats_fishing.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_daily_missions.h"
+#include "app/scripted_pass_screens.h"
 #include "app/scripted_drops.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
@@ -485,6 +487,8 @@ int main(int argc, char** argv) {
     if (farmPass) {
         Game::FinishScriptedDailyMissions();
     }
+    const bool passScreen =
+        !run.IsCompletedSuccessfully() || !options.passScreen || Game::PlayScriptedPassScreen();
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
     const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
@@ -511,7 +515,7 @@ int main(int argc, char** argv) {
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
         exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
-                           && rodePet && traded
+                           && rodePet && traded && passScreen
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {

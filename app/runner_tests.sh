@@ -388,6 +388,24 @@ GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     expect_log '"_activeFarmPassMissions": ['
     expect_log '"_rewardWasTaken": true'
     ;;
+GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
+    # After a session of farm pass missions the farm pass screen opens over the built-in pass's
+    # season: the points its last claim left, still within the first stage, so every reward is locked
+    # and nothing can be claimed. The screen claims nothing and closes through its back button; a
+    # later run shows the same season.
+    run_game --data "$data" --farm-pass --pass-screen
+    expect_log "Farm pass: mission 'collect_any' claimed; the season holds 20 points."
+    points=$(grep -oE "the season holds [0-9]+ points" "$log" | tail -1 | grep -oE "[0-9]+")
+    expect_log "Pass screen: 'farm_pass_1' opens at stage 1 of 5 with $points points ($points of 100 in the stage), on the "
+    expect_log "Pass screen: stage 1: free 50 Wood (Locked), premium 200 Money (Locked)."
+    expect_log "Pass screen: stage 5: free 120 Wood (Locked), premium 800 Money (Locked)."
+    expect_log "Pass screen: bonus chest 'island_chest' 0 of 100 points."
+    expect_log "Pass screen: claimable now: nothing."
+    expect_log "Pass screen: the back button closes the screen."
+    run_game --data "$data" --pass-screen
+    expect_log "Pass screen: 'farm_pass_1' opens at stage 1 of 5 with $points points ($points of 100 in the stage)"
+    expect_log "Pass screen: the back button closes the screen."
+    ;;
 GameRunner.TheHeroRidesAPetAndTakesAToolBoost)
     # The hero walks up to a dragon's spawn point, takes the pet and rides it at the pet's speed
     # until the short test offer ends; the dragon then sleeps at its point for the cooldown. A
@@ -526,7 +544,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --trader; do
+        --seed --script --trader --pass-screen; do
         expect_log "$option"
     done
     ;;
