@@ -1,0 +1,243 @@
+#include "missions/passes/season_pass_screen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "missions/passes/pass_screens_test_support.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "save/pass_seasons.h"
+#include "save/player_storage.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using Runtime::DateTime;
+using Runtime::TimeSpan;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::Not;
+
+const DateTime kStart(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
+
+// A season pass "season" of seven tiers with three tracks; a day costs 10 gems, then 20.
+const std::string kSettings = R"({"_battlePassSettings": {
+    "_dayUnlockPrices": [{"_type": "Gold", "_count": 10}, {"_type": "Gold", "_count": 20}],
+    "_battlePasses": [{"_passID": "other"}, {"_passID": "season", "_passPremiumIapID": "premium",
+        "_passSuperPremiumIapID": "super", "_passPremiumNameKey": "season_premium_key",
+        "_entries": [
+            {"_rewards": [{"_resourceType": "Wood", "_amount": 1}, {"_resourceType": "Money", "_amount": 10}, {"_resourceType": "Gold", "_amount": 5}]},
+            {"_rewards": [{"_resourceType": "Wood", "_amount": 2}, {"_resourceType": "Money", "_amount": 20}, {"_resourceType": "Gold", "_amount": 5}]},
+            {"_rewards": [{"_resourceType": "Wood", "_amount": 3}, {"_resourceType": "Money", "_amount": 30}, {"_resourceType": "Gold", "_amount": 5}]},
+            {"_rewards": [{"_resourceType": "Wood", "_amount": 4}, {"_resourceType": "Money", "_amount": 40}, {"_resourceType": "Gold", "_amount": 5}]},
+            {"_rewards": [{"_resourceType": "Wood", "_amount": 5}, {"_resourceType": "Money", "_amount": 50}, {"_resourceType": "Gold", "_amount": 5}]},
+            {"_rewards": [{"_resourceType": "Wood", "_amount": 6}, {"_resourceType": "Money", "_amount": 60}, {"_resourceType": "Gold", "_amount": 5}]},
+            {"_rewards": [{"_resourceType": "Wood", "_amount": 7}, {"_resourceType": "Money", "_amount": 70}, {"_resourceType": "Gold", "_amount": 5}]}]}]}})";
+
+Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
+    auto object = Engine::SceneObject::Create(name, parent);
+    object->AddComponent<Engine::UI::RectTransform>();
+    return object;
+}
+
+Engine::Ref<Engine::SceneObject> ScreenRoot(const std::string& name, Engine::Scene scene) {
+    auto root = Engine::SceneObject::Create(name, scene);
+    root->SetActive(false);
+    root->AddComponent<Engine::UI::RectTransform>();
+    root->AddComponent<Engine::UI::Canvas>();
+    root->AddComponent<Engine::UI::CanvasGroup>();
+    return root;
+}
+
+Loomwork::UI::UIScreenBase::Parts QuietParts() {
+    Loomwork::UI::UIScreenBase::Parts parts;
+    parts.openedHaptic = Loomwork::HapticFeedbackType::None;
+    parts.muteOpenSfx = true;
+    return parts;
+}
+
+class SeasonPassScreenTest : public Testing::MissionsTest {
+protected:
+    SeasonPassScreenTest() { Prepare(); }
+
+    void Prepare() {
+        Engine::Tweens::Install();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication("PassScreen", [this](Engine::Scene scene) {
+            auto root = ScreenRoot("PassScreen", scene);
+            PassScreen::Views views;
+            views.backButton =
+                Element("Back", root->Transform())->AddComponent<Engine::UI::Button>();
+            views.unlockButton =
+                Element("Unlock", root->Transform())->AddComponent<Engine::UI::Button>();
+            views.slotHeight = 200;
+            views.viewportHeight = 600;
+            views.reachedBandY = 30;
+            auto screen = root->AddComponent<PassScreen>();
+            screen->SetParts(QuietParts());
+            screen->SetViews(views);
+            root->SetActive(true);
+        });
+        Engine::SceneManager::AddSceneToApplication(
+            "PassUnlockScreen", [this](Engine::Scene scene) {
+                auto root = ScreenRoot("PassUnlockScreen", scene);
+                unlockViews.closeButton =
+                    Element("Close", root->Transform())->AddComponent<Engine::UI::Button>();
+                unlockViews.touchBlocker =
+                    Element("Blocker", root->Transform())->AddComponent<Engine::UI::Button>();
+                unlockViews.priceButton =
+                    Element("Price", root->Transform())->AddComponent<Engine::UI::Button>();
+                auto screen = root->AddComponent<PassUnlockScreen>();
+                screen->SetParts(QuietParts());
+                screen->SetViews(unlockViews);
+                root->SetActive(true);
+            });
+        PassScreenServices::SetCurrent(passServices);
+        Testing::InstallSettings(kSettings);
+        season = std::make_shared<BattlePassSeason>();
+        season->Start(kStart);
+    }
+
+    ~SeasonPassScreenTest() override { PassScreenServices::SetCurrent(nullptr); }
+
+    const GameSettings::BattlePassSet& Set() const {
+        return GameSettings::Get().GetBattlePassSettings().BattlePasses()[1];
+    }
+
+    // The season on its day `day` (from 1), its screen open past its entrance.
+    Engine::Ref<PassScreen> Open(int day) {
+        season->Update(kStart + TimeSpan::FromDays(day - 1) + TimeSpan::FromHours(1));
+        PassScreen::Show("", PassScreen::Parameters{season, &Set()});
+        StepFrames(6, 0.1f);
+        return UIScreenLayout::FindScreen<PassScreen>();
+    }
+
+    // The states of the tiers' cells, a letter per track: A active, C claimed, L locked.
+    static std::vector<std::string> Cells(PassScreen& screen) {
+        std::vector<std::string> rows;
+        for (const auto& slot : screen.Slots()) {
+            std::string row;
+            for (int t = 0; t < 3; ++t) {
+                row += Runtime::EnumName(slot->Button(t).State()).substr(0, 1);
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    int Gems() { return save->GetResourceForPlayer(ResourceType::Gold); }
+
+    std::shared_ptr<Testing::RecordingPassScreenServices> passServices =
+        std::make_shared<Testing::RecordingPassScreenServices>();
+    PassUnlockScreen::Views unlockViews;
+    std::shared_ptr<BattlePassSeason> season;
+};
+
+TEST_F(SeasonPassScreenTest, ReachedTiersAndOwnedTracksDecideTheCells) {
+    season->SetIsPremiumPurchased(true);
+    season->TakeReward(0, 0);
+    Engine::Ref<PassScreen> screen = Open(3);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->DaysUnlocked(), 3);
+    EXPECT_EQ(screen->SeasonNumberText(), "2");
+    EXPECT_THAT(Cells(*screen), ElementsAre("CAL", "AAL", "AAL", "LLL", "LLL", "LLL", "LLL"));
+    // The band covers three rows; the list is scrolled to 200 × 1.5.
+    EXPECT_FLOAT_EQ(screen->ReachedBandHeight(), 30 + 600);
+    EXPECT_FLOAT_EQ(screen->ScrollY(), 300);
+    EXPECT_TRUE(screen->UnlockButtonShown());
+    EXPECT_TRUE(screen->StatusCell(1).CrownShown());
+    EXPECT_FALSE(screen->StatusCell(2).CrownShown());
+    EXPECT_EQ(screen->StatusCell(2).NameKey(), "season_premium_key");
+    EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_open season"));
+
+    screen->Slot(1).Button(0).Tap();
+    EXPECT_TRUE(season->IsRewardTaken(1, 0));
+    EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_get_rewards season 2 0"));
+    EXPECT_THAT(passServices->calls, Contains("GiveReward Resource Wood 2 battle_pass_slot"));
+    passServices->calls.clear();
+    screen->Slot(1).Button(2).Tap();
+    screen->Slot(5).Button(0).Tap();
+    EXPECT_THAT(passServices->calls, ElementsAre("ShowMessage farm_pass_unlock_key",
+                                                 "ShowMessage active_day_not_reached_key"));
+
+    // The super premium bought while the screen is open unlocks every reached cell of its track.
+    screen->StatusCell(2).GiveReward();
+    EXPECT_TRUE(season->IsSuperPremiumPurchased());
+    EXPECT_THAT(Cells(*screen), ElementsAre("CAA", "CAA", "AAA", "LLL", "LLL", "LLL", "LLL"));
+    EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_premium_paid 2 season super"));
+}
+
+TEST_F(SeasonPassScreenTest, ABoughtDayReachesTheNextRowAndCostsTheClampedPrice) {
+    struct Case {
+        int day;
+        int expectedPrice;
+    };
+
+    // Day 1 pays the first price, day 2 and later the last one.
+    for (const Case& c : std::vector<Case>{{1, 10}, {2, 20}, {5, 20}}) {
+        SCOPED_TRACE(c.day);
+        Restart();
+        Prepare();
+        static_cast<void>(save->AddResourceForPlayer(ResourceType::Gold, 100, "test", true));
+        Engine::Ref<PassScreen> screen = Open(c.day);
+        ASSERT_TRUE(screen);
+        const int gems = Gems();
+        screen->RunUnlockFlow();
+        StepFrames(4, 0.1f);
+        // A second close right after the payment does not lose the paid day.
+        unlockViews.priceButton->OnClick.Raise();
+        unlockViews.closeButton->OnClick.Raise();
+        StepFrames(3, 0.1f);
+        EXPECT_EQ(Gems(), gems - c.expectedPrice);
+        EXPECT_EQ(season->AdditionalDaysUnlocked(), 1);
+        EXPECT_THAT(saveServices->calls, Contains("TrackPassEvent season_unlock_day season "
+                                                  + std::to_string(c.day + 1)));
+        EXPECT_FALSE(screen->UnlockButtonShown());
+        StepFrames(8, 0.1f);
+        EXPECT_EQ(screen->Slot(c.day).Button(0).State(), SlotButtonState::Active);
+        EXPECT_TRUE(screen->UnlockButtonShown());
+    }
+}
+
+TEST_F(SeasonPassScreenTest, TooFewGemsOpenTheStoreAndKeepTheDialogOpen) {
+    Engine::Ref<PassScreen> screen = Open(1);
+    ASSERT_TRUE(screen);
+    screen->RunUnlockFlow();
+    StepFrames(4, 0.1f);
+    unlockViews.priceButton->OnClick.Raise();
+    StepFrames(3, 0.1f);
+    EXPECT_THAT(passServices->calls, Contains("ShowGemsStore pass_unlock_screen"));
+    EXPECT_TRUE(UIScreenLayout::FindScreen<PassUnlockScreen>());
+    EXPECT_EQ(season->AdditionalDaysUnlocked(), 0);
+    unlockViews.closeButton->OnClick.Raise();
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<PassUnlockScreen>());
+    EXPECT_EQ(season->AdditionalDaysUnlocked(), 0);
+}
+
+TEST_F(SeasonPassScreenTest, BuyingTheLastTierHidesTheUnlockButtonForGood) {
+    static_cast<void>(save->AddResourceForPlayer(ResourceType::Gold, 100, "test", true));
+    Engine::Ref<PassScreen> screen = Open(6);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->UnlockButtonShown());
+    screen->RunUnlockFlow();
+    StepFrames(4, 0.1f);
+    unlockViews.priceButton->OnClick.Raise();
+    StepFrames(14, 0.1f);
+    EXPECT_EQ(screen->DaysUnlocked(), 7);
+    EXPECT_FALSE(screen->UnlockButtonShown());
+    EXPECT_FLOAT_EQ(screen->ReachedBandHeight(), 30 + 200 * 7);
+}
+
+}  // namespace
+}  // namespace Game
