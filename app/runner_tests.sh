@@ -489,8 +489,8 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     expect_log "Script summary: missions completed: Level_Harvest_Wood, Dynamic-CollectResource-Stone-15, Level_Collect_Building_Materials."
     expect_log "Analytics: build {Id: Level_Bridge_1}"
-    expect_log "Script: goal 12 (hold: take the planks) reached"
-    expect_log "Script: goal 13 (walk: home) reached"
+    expect_log "Script: goal 16 (hold: take the planks) reached"
+    expect_log "Script: goal 17 (walk: home) reached"
     expect_log "Script: 0 screens opened, every one closed."
     grep -qE "^Script summary: .*WoodenPlank 1; level 2\.$" "$log" || fail "no plank or level 2"
     expect_log "Script summary: XP 70, time played"
@@ -498,13 +498,22 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     rm -rf "$data"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     cmp "$scratch/played/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
-    # An hour later the same script carries on: the story's goals are skipped and no mission is
-    # completed again.
-    run_game --data "$data" --away 60m "${play[@]}"
-    expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
-    expect_log "Script: goal 9 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
-    expect_log "Script summary: missions completed: none."
-    expect_log "Script: goal 13 (walk: home) reached"
+    # The bridge's purchase is in the save, so its site is gone in the runs that follow.
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    grep -qzE '"_purchasedProducts": \[[^]]*"Level_Bridge_1_Site"' "$log" || fail "the bridge is not bought"
+    # An hour later and a year later the same script carries on: the story's goals are skipped,
+    # no mission is completed and nothing is bought again.
+    for away in 3600 31536000; do
+        run_game --data "$data" --away "${away}s" "${play[@]}"
+        grep -qE "^Offline time credited to Level: $away[0-9]? s\.$" "$log" \
+            || fail "the output lacks the credit of $away s"
+        expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
+        expect_log "Script: goal 11 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
+        expect_log "Script summary: missions completed: none."
+        ! grep -q "Analytics: build" "$log" || fail "the bridge was bought again $away s later"
+        expect_log "Script: goal 17 (walk: home) reached"
+        expect_log "Script summary: XP 70, time played"
+    done
     # A goal without what its kind needs is refused with the file and the field.
     printf '{"name": "broken", "goals": [{"goal": "hold", "resource": "Wood"}]}' >"$scratch/bad.json"
     status=0
@@ -513,19 +522,55 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "The script '$scratch/bad.json': goals[0].count: a hold goal needs one."
     ;;
 GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
-    # The run ends at a frame between the second and the third mission without the quit path;
-    # the next run starts from what is on disk and finishes the script, every mission's reward
-    # granted once (three missions' 60 XP and the bridge's 10).
-    play=(--data "$data" --seed 3 --script "$(dirname "$0")/testdata/first_island.json")
-    status=0
-    "$game" "${play[@]}" --start-time 2027-01-01T00:00:00Z --kill-at-frame 12000 >"$log" 2>&1 \
-        || status=$?
-    ((status == 137)) || fail "exit code $status for a killed run, not 137"
-    expect_log "Script: stopped at frame 12000 without quitting."
-    ! grep -q "Script summary" "$log" || fail "the killed run went on to its summary"
-    run_game "${play[@]}"
-    expect_log "Script: goal 13 (walk: home) reached"
-    expect_log "Script summary: XP 70, time played"
+    # A run of the script ends without the quit path at a frame drawn from a seed (KILL_SEED
+    # replays another); the game saved only as the player looked away. The next run starts from
+    # what is on disk and finishes the script: what was completed before the last save is not
+    # played again, what came after it is played again, and every reward is granted once (three
+    # missions' 60 XP and the bridge's 10). Seed 1 stops after the first mission's save, seed 3
+    # after the bridge's.
+    play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
+    start=(--start-time 2027-01-01T00:00:00Z)
+    run_game --data "$scratch/whole" "${start[@]}" "${play[@]}"
+    frames=$(sed -n 's/^Script summary: XP .* (\([0-9]*\) frames)\.$/\1/p' "$log")
+    [[ -n $frames ]] || fail "no frame count in the summary"
+    for kill_seed in ${KILL_SEED:-1 3}; do
+        RANDOM=$kill_seed
+        frame=$(((RANDOM << 15 | RANDOM) % frames))
+        echo "The run is killed at frame $frame of $frames (KILL_SEED=$kill_seed)."
+        rm -rf "$data"
+        status=0
+        "$game" --data "$data" "${start[@]}" "${play[@]}" --kill-at-frame "$frame" >"$log" 2>&1 \
+            || status=$?
+        ((status == 137)) || fail "exit code $status for a killed run, not 137"
+        expect_log "Script: stopped at frame $frame without quitting."
+        ! grep -q "Script summary" "$log" || fail "the killed run went on to its summary"
+        # What the killed run completed before its last save; the bridge, if bought by then.
+        last_save=$(grep -n "^Script: goal [0-9]* (away: .*) reached" "$log" | tail -1 | cut -d: -f1 \
+            || true)
+        saved=()
+        while IFS=: read -r line mission; do
+            [[ -n $last_save ]] && ((line < last_save)) && saved+=("$mission")
+        done < <(grep -n "^Script: the mission '" "$log" \
+            | sed "s/^\([0-9]*\):Script: the mission '\([^']*\)'.*/\1:\2/")
+        bought=0
+        build_line=$(grep -n "Analytics: build {Id: Level_Bridge_1}" "$log" | cut -d: -f1 || true)
+        [[ -n $build_line && -n $last_save ]] && ((build_line < last_save)) && bought=1
+        echo "Saved before the kill: ${saved[*]:-no mission}; the bridge bought: $bought."
+        run_game --data "$data" "${play[@]}"
+        for mission in Level_Harvest_Wood Dynamic-CollectResource-Stone-15 Level_Collect_Building_Materials; do
+            if [[ " ${saved[*]} " == *" $mission "* ]]; then
+                expect_log "skipped, '$mission' is completed."
+                ! grep -q "^Script: the mission '$mission' is completed" "$log" \
+                    || fail "'$mission' was completed again"
+            else
+                expect_log "Script: the mission '$mission' is completed"
+            fi
+        done
+        builds=$(grep -c "Analytics: build {Id: Level_Bridge_1}" "$log" || true)
+        ((builds == 1 - bought)) || fail "the bridge was bought $builds times after the kill"
+        expect_log "Script: goal 17 (walk: home) reached"
+        expect_log "Script summary: XP 70, time played"
+    done
     ;;
 GameRunner.FailedStartUpExitsWithItsError)
     status=0

@@ -35,6 +35,7 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
              return Engine::Input::InputSystem::IsControlPath(goal.control) ? nullptr : "control";
          }},
         {"wait", [](const ScriptGoal& goal) { return goal.seconds > 0 ? nullptr : "seconds"; }},
+        {"away", [](const ScriptGoal&) -> const char* { return nullptr; }},
     };
     return kinds;
 }

@@ -12,6 +12,7 @@
 //   {"goal": "press", "button": "HeroButton"}              clicks a screen button by name
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "wait", "seconds": 2}
+//   {"goal": "away"}                                       the game goes to the background and back
 //
 // Any goal may name the mission it works towards ("mission"): once that mission is completed the
 // goal is skipped, so a later run carries on where the story stands.
@@ -54,11 +55,15 @@ struct ScriptGoal {
 struct Script {
     std::string name;
     std::vector<ScriptGoal> goals;
+    // The storages whose contents the player prints as it starts and in its summary, to show
+    // what the time away produced.
+    std::vector<std::string> storages;
 
     template <class Self = Script>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("name", &Self::name), Field("goals", &Self::goals)};
+        return std::tuple{Field("name", &Self::name), Field("goals", &Self::goals),
+                          Field("storages", &Self::storages)};
     }
 };
 

@@ -13,6 +13,7 @@
 #include "app/scripted_hero.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/application_messages.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/input/input_system.h"
@@ -77,6 +78,7 @@ public:
         Listen();
         Runtime::Console::Log("Script: '" + _script.name + "', "
                               + std::to_string(_script.goals.size()) + " goals.");
+        PrintStorages("Script: at the start, ");
         bool played = true;
         for (std::size_t index = 0; index < _script.goals.size() && played; ++index) {
             played = PlayGoal(index, _script.goals[index]);
@@ -187,11 +189,24 @@ private:
             Frame();
             return true;
         }
+        if (goal.goal == "away") {
+            GoAway();
+            return true;
+        }
         if (goal.goal == "wait") {
             const std::int64_t until = _frames + static_cast<std::int64_t>(goal.seconds / kFrameSeconds);
             return RunUntil([&] { return _frames >= until; });
         }
         return true;  // walk: the waypoints are the goal
+    }
+
+    // The player switches to another app and back, as on a phone: focus and pause go and come
+    // back with no frame between them, and the host saves as the game enters the background.
+    static void GoAway() {
+        Engine::ApplicationMessages::SendFocus(false);
+        Engine::ApplicationMessages::SendPause(true);
+        Engine::ApplicationMessages::SendPause(false);
+        Engine::ApplicationMessages::SendFocus(true);
     }
 
     // Steers the hero through the waypoints with the stick, one after the other, and lets go of
@@ -269,9 +284,11 @@ private:
         return true;
     }
 
+    // The site that sells `product`; also a site taken away once its product was bought.
     static Engine::Ref<LimitedResourceReceiverBase> Site(const std::string& product) {
         for (const Engine::Ref<LimitedResourceReceiverBase>& each :
-             Engine::FindObjectsByType<LimitedResourceReceiverBase>()) {
+             Engine::FindObjectsByType<LimitedResourceReceiverBase>(
+                 Engine::FindObjectsInactive::Include)) {
             if (each->ProductId() == product) {
                 return each;
             }
@@ -285,15 +302,29 @@ private:
 
     double PlayedSeconds() const { return static_cast<double>(_frames) * kFrameSeconds; }
 
-    // The hero's bag and the island level, for the goal's log line.
-    std::string Status() const {
-        std::string bag;
-        for (const auto& [type, count] : Storage({}).GetResources()) {
+    // "Wood 3, Stone 2": what a storage holds, or nothing.
+    static std::string Contents(const ResourceStorageContainer& storage) {
+        std::string contents;
+        for (const auto& [type, count] : storage.GetResources()) {
             if (count != 0) {
-                bag += (bag.empty() ? "" : ", ") + Runtime::EnumName(type) + " "
-                       + std::to_string(count);
+                contents += (contents.empty() ? "" : ", ") + Runtime::EnumName(type) + " "
+                            + std::to_string(count);
             }
         }
+        return contents;
+    }
+
+    void PrintStorages(const std::string& prefix) const {
+        for (const std::string& id : _script.storages) {
+            const std::string contents = Contents(Storage(id));
+            Runtime::Console::Log(prefix + "'" + id + "' holds "
+                                  + (contents.empty() ? std::string("nothing") : contents) + ".");
+        }
+    }
+
+    // The hero's bag and the island level, for the goal's log line.
+    std::string Status() const {
+        const std::string bag = Contents(Storage({}));
         const Engine::Vector3 at = _hero ? _hero->Transform().Position() : Engine::Vector3{};
         return "the hero stands at (" + FormatTenths(at.x) + ", " + FormatTenths(at.z)
                + "), the bag holds " + (bag.empty() ? std::string("nothing") : bag) + "; level "
@@ -321,6 +352,7 @@ private:
         Runtime::Console::Log("Script summary: missions completed: "
                               + (missions.empty() ? std::string("none") : missions) + ".");
         Runtime::Console::Log("Script summary: " + Status());
+        PrintStorages("Script summary: ");
         Runtime::Console::Log("Script summary: XP " + std::to_string(Save().XP())
                               + ", time played " + FormatTenths(PlayedSeconds()) + " s ("
                               + std::to_string(_frames) + " frames).");
