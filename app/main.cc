@@ -127,7 +127,8 @@ public:
 RUNTIME_TYPE_NAME(OfflineTimeReport, "Game.OfflineTimeReport")
 
 // The level's services of the runner: the island's, and the reporting offline worker; with --away
-// the island's stored online time is dated back first, as if the player had been away so long.
+// the island's stored online time and the production timers are dated back first, as if the
+// player had been away so long.
 class RunnerLocationServices final : public IslandLocationServices {
 public:
     explicit RunnerLocationServices(std::optional<double> awaySeconds)
@@ -146,7 +147,9 @@ public:
 
     void AddDefaultOfflineWorker(Engine::SceneObject& root) override {
         if (_awaySeconds) {
-            GameSaveData::Instance()->DateBackIslandOnlineTime(root.Scene().Name(), *_awaySeconds);
+            GameSaveData& save = *GameSaveData::Instance();
+            save.DateBackIslandOnlineTime(root.Scene().Name(), *_awaySeconds);
+            DateBackProductionTimers(save, *_awaySeconds);
             _awaySeconds.reset();
         }
         IslandLocationServices::AddDefaultOfflineWorker(root);
@@ -479,7 +482,7 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedBoatsFishing();
         (void)Game::PlayScriptedQuests();
-        (void)Game::PlayScriptedProduction(options.awaySeconds);
+        (void)Game::PlayScriptedProduction();
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
         (void)Game::PlayScriptedGemsScreens();

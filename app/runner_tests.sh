@@ -40,6 +40,14 @@ write_deep_bson() {
     } >"$file"
 }
 
+# The count of `resource` in `storage` as the scripted player printed it in `file`, on its lines
+# that begin with `prefix`; 0 when the storage does not hold it.
+script_storage() {
+    local file=$1 prefix=$2 storage=$3 resource=$4 count
+    count=$(sed -n "s/^$prefix'$storage' holds .*\\b$resource \\([0-9]*\\).*/\\1/p" "$file")
+    echo "${count:-0}"
+}
+
 case "$test_name" in
 GameRunner.StartsTwiceOnItsOwnSave)
     # The first run creates the save and names the player; the second must load that save,
@@ -498,13 +506,22 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     rm -rf "$data"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     cmp "$scratch/played/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
+    cp "$log" "$scratch/last.log"
     # The bridge's purchase is in the save, so its site is gone in the runs that follow.
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -qzE '"_purchasedProducts": \[[^]]*"Level_Bridge_1_Site"' "$log" || fail "the bridge is not bought"
     # An hour later and a year later the same script carries on: the story's goals are skipped,
-    # no mission is completed and nothing is bought again.
+    # no mission is completed and nothing is bought again, and the plankmill has sawn what it
+    # held as the last run stopped: a plank of 2 Wood every 2 s into its room of 10 (the built-in
+    # settings), as much as the wood and the time away allow.
     for away in 3600 31536000; do
+        wood=$(($(script_storage "$scratch/last.log" "Script summary: " Level_PlankmillInput Wood)
+            + $(script_storage "$scratch/last.log" "Script summary: " Level_PlankmillBuffer Wood)))
+        planks=$(script_storage "$scratch/last.log" "Script summary: " Level_PlankmillOutput WoodenPlank)
+        batches=$((wood / 2 < away / 2 ? wood / 2 : away / 2))
+        batches=$((batches < 10 - planks ? batches : 10 - planks))
         run_game --data "$data" --away "${away}s" "${play[@]}"
+        expect_log "Script: at the start, 'Level_PlankmillOutput' holds WoodenPlank $((planks + batches))."
         grep -qE "^Offline time credited to Level: $away[0-9]? s\.$" "$log" \
             || fail "the output lacks the credit of $away s"
         expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
@@ -513,6 +530,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         ! grep -q "Analytics: build" "$log" || fail "the bridge was bought again $away s later"
         expect_log "Script: goal 17 (walk: home) reached"
         expect_log "Script summary: XP 70, time played"
+        cp "$log" "$scratch/last.log"
     done
     # A goal without what its kind needs is refused with the file and the field.
     printf '{"name": "broken", "goals": [{"goal": "hold", "resource": "Wood"}]}' >"$scratch/bad.json"

@@ -32,17 +32,17 @@ Engine::Ref<ResourceStorage> NewStorage(const std::string& id, Engine::SceneObje
     return storage;
 }
 
-// Moves a timer that has run before `seconds` further back, as if the player had been away.
-void DateBack(GameSaveData& save, const std::string& id, double seconds) {
-    ResourceMineContainer& timer = save.GetResourceMineContainer(id);
-    if (timer.Interval() > 0) {
-        timer.UpdateLastIterationTime(timer.Timer() + seconds);
+}  // namespace
+
+void DateBackProductionTimers(GameSaveData& save, double seconds) {
+    for (auto& [id, timer] : save.ResourceMineContainers()) {
+        if (timer.Interval() > 0) {
+            timer.UpdateLastIterationTime(timer.Timer() + seconds);
+        }
     }
 }
 
-}  // namespace
-
-bool PlayScriptedProduction(std::optional<double> awaySeconds) {
+bool PlayScriptedProduction() {
     const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
     if (!level.IsLoaded()) {
         return false;
@@ -59,11 +59,6 @@ bool PlayScriptedProduction(std::optional<double> awaySeconds) {
             ->AddComponent<GameplayData>()
             ->Initialize();
     }
-    if (awaySeconds) {
-        DateBack(*save, kSawmillOutput, *awaySeconds);
-        DateBack(*save, kStoneMine, *awaySeconds);
-    }
-
     auto sawmillObject = Engine::SceneObject::Create("Sawmill", level);
     sawmillObject->SetActive(false);
     auto sawmill = sawmillObject->AddComponent<ResourceProcessingFactory>();

@@ -5,14 +5,19 @@
 // storages and timers, so a later run (with --away, the time away) finds the batches and the
 // stone that the time away credits.
 
-#include <optional>
-
 namespace Game {
 
-// On the started island "Level": dates the buildings' saved timers back by `awaySeconds` when
-// given, enables the sawmill and the mine (printing what the time away credited), delivers wood
-// and runs frames until the sawmill made two planks, printing its output. False on another level,
-// and (logged) without a save or when the sawmill made nothing.
-bool PlayScriptedProduction(std::optional<double> awaySeconds);
+class GameSaveData;
+
+// The time away on the game clock: headless no time server answers, so the clock the production
+// timers count on stands still while the game is closed; the save's production timers that have
+// run go `seconds` further back instead, as if the clock had moved on so far.
+void DateBackProductionTimers(GameSaveData& save, double seconds);
+
+// On the started island "Level" (whose start dated the timers back by the time away): enables the
+// sawmill and the mine (printing what the time away credited), delivers wood and runs frames
+// until the sawmill made two planks, printing its output. False on another level, and (logged)
+// without a save or when the sawmill made nothing.
+bool PlayScriptedProduction();
 
 }  // namespace Game
