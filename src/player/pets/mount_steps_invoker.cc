@@ -4,12 +4,33 @@ namespace Game {
 
 void MountStepsInvoker::Init(Engine::Ref<CharacterAudioEmitter> emitter) {
     _emitter = std::move(emitter);
-    _defaultVolume = _emitter ? _emitter->Volume() : 1;
+    if (_emitter) {
+        _defaultVolume = _emitter->Volume();
+        _grassFeedback = _feedback;
+        // The mount never resets its pitch to the standard one; the grass range's low end serves.
+        _grassFeedback.SetPitches(_minPitchOnGrass, _minPitchOnGrass, _maxPitchOnGrass);
+    }
 }
 
 void MountStepsInvoker::Step() {
+    if (!_emitter) {
+        return;
+    }
+    _isOnGrass = _emitter->IsOnGrass;
+    if (const Engine::Ref<Engine::AudioSource>& source = _emitter->Source()) {
+        (_isOnGrass ? _grassFeedback : _feedback).Play(*source);
+    }
+}
+
+void MountStepsInvoker::OnEnable() {
     if (_emitter) {
-        _emitter->PlayStandardStepFeedback();
+        _emitter->SetVolume(_volume);
+    }
+}
+
+void MountStepsInvoker::Update() {
+    if (_emitter) {
+        _emitter->SetVolume(SpeedFactor * (_isOnGrass ? _volumeOnGrass : _volume));
     }
 }
 
@@ -18,12 +39,6 @@ void MountStepsInvoker::OnDisable() {
         _emitter->SetVolume(_defaultVolume);
     }
     _emitter = nullptr;
-}
-
-void MountStepsInvoker::Update() {
-    if (_emitter) {
-        _emitter->SetVolume(_defaultVolume * SpeedFactor);
-    }
 }
 
 }  // namespace Game
