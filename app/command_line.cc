@@ -180,6 +180,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--trader", options.trader,
                  "After the start-up, a bundle trader sells its bundle, leaves and comes back once "
                  "the device clock has passed its cooldown");
+    app.add_flag("--npc-talk", options.npcTalk,
+                 "After the start-up, the hero walks up to the island's villager, whose talk "
+                 "plays once per save");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     return Parse(app, argc, argv);

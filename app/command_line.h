@@ -51,6 +51,8 @@ struct GameOptions {
     bool pets = false;
     // After the start-up a bundle trader sells its bundle and comes back after its cooldown.
     bool trader = false;
+    // After the start-up the hero walks up to the island's villager, whose one-time talk plays.
+    bool npcTalk = false;
 };
 
 struct SaveDumpOptions {

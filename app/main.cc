@@ -32,6 +32,7 @@
 #include "app/scripted_gems_screens.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_market.h"
+#include "app/scripted_npc_talk.h"
 #include "app/scripted_order_stall.h"
 #include "app/scripted_pets.h"
 #include "app/scripted_pickups.h"
@@ -468,6 +469,9 @@ int main(int argc, char** argv) {
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
     const bool farmPass =
         run.IsCompletedSuccessfully() && options.farmPass && Game::StartScriptedDailyMissions();
+    // Before the quests' step, which leaves the missions' services without the story dialog.
+    const bool talked =
+        !run.IsCompletedSuccessfully() || !options.npcTalk || Game::PlayScriptedNpcTalk();
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
@@ -518,7 +522,7 @@ int main(int argc, char** argv) {
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
         exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
-                           && rodePet && traded && passScreen
+                           && rodePet && traded && passScreen && talked
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {

@@ -218,6 +218,20 @@ GameRunner.ABundleTraderSellsLeavesAndComesBack)
     expect_log "Bundle trader 'GemsPack': one second before the cooldown ends it is still away."
     expect_log "Bundle trader 'GemsPack': the cooldown has passed; it stands again."
     ;;
+GameRunner.TheVillagersTalkPlaysOncePerSave)
+    # The hero walks up to the first island's villager: its three lines show in the story dialog
+    # and the talk is recorded; on the next run the hero walks up again and nothing replays.
+    run_game --data "$data" --npc-talk
+    expect_log "NPC talk: the hero walks up to Level_Villager; Level_Villager_Talk was not held yet."
+    expect_log "Story dialog: Settler_02: level_villager_talk_message_0_key"
+    expect_log "Story dialog: Player: level_villager_talk_message_1_key"
+    expect_log "Story dialog: Settler_02: level_villager_talk_message_2_key"
+    expect_log "NPC talk: Level_Villager_Talk completed now. The hero walks back."
+    run_game --data "$data" --npc-talk
+    expect_log "Level_Villager_Talk was held in an earlier run."
+    expect_log "NPC talk: Level_Villager_Talk did not play again."
+    ! grep -q "level_villager_talk_message" "$log" || fail "the talk played again"
+    ;;
 GameRunner.GrowsShellsAndEmploysASettlementWorker)
     # A first visit fills the beach and the hero takes its shell, which keeps the beach empty on
     # the next run until its period has passed; the house gets its saved worker back.
@@ -607,7 +621,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --trader --pass-screen; do
+        --seed --script --trader --pass-screen --npc-talk; do
         expect_log "$option"
     done
     ;;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/runtime/clock.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
 
 namespace Game {
@@ -36,6 +38,15 @@ void IslandMissionServices::RemoveTaskCardData(TaskCardType type, const std::str
         *card->kept = false;
         return true;
     });
+}
+
+void IslandMissionServices::ShowDialog(std::vector<StartReverieMessage> lines,
+                                       std::function<void()> closed) {
+    for (const StartReverieMessage& line : lines) {
+        Runtime::Console::Log("Story dialog: " + Runtime::EnumName(line.NpcType()) + ": "
+                              + line.Text());
+    }
+    closed();
 }
 
 void IslandMissionServices::OnChanged(Card& card, float delay) {

@@ -4,7 +4,9 @@
 // are, these keep the cards the missions add, and a card that claims its reward by itself does so
 // once it turns performed, after the delay its card takes to show that. The claim runs on a
 // main-thread timer, never inside the change that performed the card (a condition's event).
+// Nor is the story dialog screen: until it is, a dialog logs its lines' keys and is read at once.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ public:
     // A card added again is kept once.
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override;
     void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override;
+
+    // Logs "Story dialog: <speaker>: <key>" for each line, then `closed`.
+    void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
 
 private:
     struct Card {

@@ -15,6 +15,7 @@
 #include "missions/conditions/spend_resource_mission_conditions.h"
 #include "missions/conditions/state_mirror_mission_conditions.h"
 #include "missions/guidance/hint_arrow.h"
+#include "missions/quests/npc_talk_trigger.h"
 #include "missions/quests/quest_mission.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_missions_manager.h"
@@ -28,6 +29,9 @@ namespace Game {
 void RegisterMissionComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<Mission>();
+    ComponentTypes::Register<NPCTalkTrigger>();
+    ComponentTypes::Register<NPCTalkActivatorAction>();
+    ComponentTypes::Register<NPCTalkDropResourcesAction>();
     ComponentTypes::Register<FocusCameraMissionAction>();
     ComponentTypes::Register<FocusCameraInfoAction>();
     ComponentTypes::Register<SpawnOfferResourceMissionAction>();
