@@ -4,8 +4,8 @@
 // - MultiStringRandomMessageHandler: a hint bubble with a text drawn at random from its keys,
 //   shown when the player walks into its zone while the island's common storage is full, and
 //   hidden as soon as that storage has room again.
-// - CutSceneHandlerBase and NewCharacterAppearanceAction: a scripted cut scene played in turn
-//   with the island's other queued screens; a handler that is gone completes the action at once.
+// - NewCharacterAppearanceAction: a cut scene (cut_scene_handler_base.h) played in turn with the
+//   island's other queued screens; a handler that is gone completes the action at once.
 // - VipDedicatedFactoriesHandler: makes the settings' dedicated VIP factories stand bought when
 //   it is created; one bought already is left as it is. It grants without checking the VIP
 //   entitlement, so only the VIP flow places it.
@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "buildings/cut_scene_handler_base.h"
 #include "game/play/game_session_action.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -77,14 +78,6 @@ private:
 };
 
 RUNTIME_TYPE_NAME(MultiStringRandomMessageHandler, "Game.MultiStringRandomMessageHandler")
-
-// A scene's cut scene; the cut scenes themselves derive from it.
-class CutSceneHandlerBase : public Engine::Behaviour {
-public:
-    // Plays the cut scene and calls `finished` when it ends; a handler already playing calls it
-    // at once.
-    virtual void ShowCutScene(std::function<void()> finished) = 0;
-};
 
 class NewCharacterAppearanceAction final : public GameSessionAction {
 public:

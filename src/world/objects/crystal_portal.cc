@@ -3,29 +3,14 @@
 #include <algorithm>
 
 #include "extensions/sound/haptic_service.h"
-#include "game/play/game_hud_manager.h"
-#include "game/play/game_session.h"
 #include "platform/engine/time.h"
 #include "player/player_services.h"
 #include "production/resource_storage.h"
-#include "world/joystick.h"
+#include "world/island_controls.h"
 #include "world/objects/world_object_services.h"
 #include "world/shake_type.h"
 
 namespace Game {
-
-void CrystalPortal::ShowUI(float value) {
-    constexpr float kFadeTime = 0.1f;
-    if (auto hud = GameHudManager::Instance()) {
-        hud->ShowGameGroup(value, kFadeTime);
-    }
-    if (auto session = GameSession::Instance()) {
-        session->SetCanvasGroupsAlpha(value, kFadeTime);
-    }
-    if (auto joystick = Joystick::Instance()) {
-        joystick->SetEnabled(value > 0);
-    }
-}
 
 void CrystalPortal::PlaySfx(const Engine::Ref<Engine::AudioClip>& clip) {
     PlayerServices::Current().PlaySfx(clip, PlayerServices::DuckType::None);
@@ -81,7 +66,7 @@ void CrystalPortal::OnResourceViewReceived(ResourceType type) {
 }
 
 void CrystalPortal::OnReceiverFull() {
-    ShowUI(0);
+    ShowIslandControls(0);
     // The camera may answer later (or at once when it is busy); the portal may be gone by then.
     auto self = Engine::Ref<CrystalPortal>::From(this);
     WorldObjectServices::Current().FocusCamera(
@@ -114,7 +99,7 @@ void CrystalPortal::OnCameraArrived() {
 void CrystalPortal::OnFocusEnded() {
     StopRoutine(_vibration);
     _vibration = {};
-    ShowUI(1);
+    ShowIslandControls(1);
     if (_activationVfx) {
         _activationVfx->Stop();
     }

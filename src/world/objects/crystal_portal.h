@@ -53,10 +53,6 @@ private:
 
 class CrystalPortal : public Engine::Behaviour {
 public:
-    // Fades the HUD's game group and the island's canvas groups to `value` over 0.1 s; the stick
-    // works exactly while it is above 0.
-    static void ShowUI(float value);
-
     // A sound of the portal's animation, played without ducking.
     static void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip);
 
