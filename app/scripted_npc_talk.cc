@@ -11,6 +11,7 @@
 #include "player/player_character.h"
 #include "save/game_save_data.h"
 #include "world/location.h"
+#include "world/player_triggers.h"
 
 namespace Game {
 
@@ -59,11 +60,16 @@ bool PlayScriptedNpcTalk() {
     const Runtime::EventSubscription completed = save->MissionActionCompleted.Add(
         [&completions](const std::string& id) { completions += id == kTalkId ? 1 : 0; });
 
+    // The island's hero template is not yet what hero zones look for: the run adds it for the
+    // walk.
+    const Engine::Ref<PlayerCharacterTarget> target =
+        hero->SceneObject()->AddComponent<PlayerCharacterTarget>();
     const Engine::Vector3 start = hero->Transform().Position();
     const bool met = WalkScriptedHero(*hero, villager->Transform().Position());
     Engine::FrameLoop::RunUntil([&] { return completions > 0; }, kMeetFrames, kFrameSeconds);
     save->MissionActionCompleted.Remove(completed);
     const bool back = WalkScriptedHero(*hero, start);
+    Engine::Object::Destroy(target.Get());
     if (!met || !back) {
         Runtime::Console::LogError("The hero did not reach the villager and come back.");
         return false;
