@@ -183,10 +183,13 @@ void UnlimitedReceiverUnlocker::SetCharacterActive(bool isActive) {
         character.SetLocalRotation(Engine::Quaternion::Identity());
     }
     if (_characterAnimator) {
-        _characterAnimator->SetInteger(Engine::Animator::StringToHash("IdleId"),
-                                       Engine::Random::Range(0, 2));
-        _characterAnimator->SetTrigger("Idle");
+        PlayEventCharacterIdle(*_characterAnimator);
     }
+}
+
+void PlayEventCharacterIdle(Engine::Animator& animator) {
+    animator.SetInteger(Engine::Animator::StringToHash("IdleId"), Engine::Random::Range(0, 2));
+    animator.SetTrigger("Idle");
 }
 
 void UnlimitedReceiverUnlocker::TryActivateReceiver(const Engine::Vector3& position) {

@@ -133,6 +133,9 @@ private:
     double _nextTimeCanPlay = 0;
 };
 
+// One of an event character's two idles ("IdleId" 0 or 1), drawn at random, started.
+void PlayEventCharacterIdle(Engine::Animator& animator);
+
 class UnlimitedReceiverUnlocker final : public Engine::Behaviour {
 public:
     struct Parts {

@@ -1,6 +1,7 @@
 #include "missions/quests/npc_talk_trigger.h"
 
 #include <memory>
+#include <utility>
 
 #include "buildings/building_screens.h"
 #include "buildings/buildings_services.h"
@@ -34,7 +35,9 @@ void NPCTalkDropResourcesAction::TalkCompleted() {
 
 Engine::Routine NPCTalkDropResourcesAction::ShowDrops() {
     co_yield Engine::WaitForSeconds{_delay};
-    co_yield Engine::WaitUntil{[] { return Location::WasPlayerSpawned(); }};
+    // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
+    Engine::WaitUntil wait{[] { return Location::WasPlayerSpawned(); }};
+    co_yield std::move(wait);
     BuildingsServices& services = BuildingsServices::Current();
     for (const ResourceSet& set : _resources) {
         services.FlyCreditedPickupsToHero(set.Type(), set.Count(), kPlacement);

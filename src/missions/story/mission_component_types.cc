@@ -20,6 +20,9 @@
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/quests/quest_resource_container.h"
+#include "missions/scripts/halloween_cut_scene_handler.h"
+#include "missions/scripts/level_intro_script.h"
+#include "missions/scripts/panda_character_cut_scene_handler.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/component_types.h"
@@ -32,6 +35,9 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<NPCTalkTrigger>();
     ComponentTypes::Register<NPCTalkActivatorAction>();
     ComponentTypes::Register<NPCTalkDropResourcesAction>();
+    ComponentTypes::Register<Halloween2024CutSceneHandler>();
+    ComponentTypes::Register<PandaCharacterCutSceneHandler>();
+    ComponentTypes::Register<LevelIntroScript>();
     ComponentTypes::Register<FocusCameraMissionAction>();
     ComponentTypes::Register<FocusCameraInfoAction>();
     ComponentTypes::Register<SpawnOfferResourceMissionAction>();

@@ -1,0 +1,141 @@
+#include "missions/scripts/event_character_cut_scene_handler.h"
+
+#include <memory>
+#include <utility>
+
+#include "buildings/unlimited_stage_rewards.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
+#include "missions/story/mission_services.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<IGameEventsController> EventsController() {
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    return manager ? manager->GameEventsController() : nullptr;
+}
+
+}  // namespace
+
+Engine::Vector3 EventCharacterCutSceneHandler::Position() const {
+    return _characterTransform ? _characterTransform->Transform().Position()
+                               : Transform().Position();
+}
+
+void EventCharacterCutSceneHandler::Enable(bool followEvents) {
+    if (_characterTransform) {
+        _pandaHeroInitialRotation = _characterTransform->Transform().LocalRotation();
+    }
+    if (!followEvents) {
+        return;
+    }
+    if (const auto controller = EventsController()) {
+        _eventsController = controller;
+        _eventStarted = controller->BeforeEventStarted.Add(
+            this, &EventCharacterCutSceneHandler::OnEventStarted);
+        _eventCompleted = controller->EventCompleted.Add(
+            this, &EventCharacterCutSceneHandler::OnEventCompleted);
+    }
+    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+        _session = session;
+        _levelRunning = session->OnRunning.Add([this] { OnLevelRunning(); });
+    }
+}
+
+void EventCharacterCutSceneHandler::OnDisable() {
+    if (const auto controller = _eventsController.lock()) {
+        controller->BeforeEventStarted.Remove(_eventStarted);
+        controller->EventCompleted.Remove(_eventCompleted);
+    }
+    _eventsController.reset();
+    if (_session) {
+        _session->OnRunning.Remove(_levelRunning);
+    }
+    _session = nullptr;
+    CutSceneHandlerBase::OnDisable();
+}
+
+bool EventCharacterCutSceneHandler::IsEventRunning() const {
+    const auto controller = EventsController();
+    return controller && controller->IsEventActive() && controller->ActiveEventId() == _gameEventId;
+}
+
+void EventCharacterCutSceneHandler::OnEventStarted(IGameEventsController&, const std::string&) {
+    OnLevelRunning();
+}
+
+void EventCharacterCutSceneHandler::OnEventCompleted(IGameEventsController&, const std::string&) {
+    SetCharacterActive(false);
+    HideCharacters();
+}
+
+void EventCharacterCutSceneHandler::OnLevelRunning(bool showConnected) {
+    if (!IsAvailable()) {
+        HideCharacters();
+        SetCharacterActive(false);
+        return;
+    }
+    const auto save = GameSaveData::Instance();
+    if (!save || !save->IsGameEventCharacterUnlocked(_characterId)) {
+        ExecuteCutsceneAction();
+        return;
+    }
+    UnlockCharacters(showConnected);
+    SetCharacterActive(true);
+}
+
+void EventCharacterCutSceneHandler::UnlockCharacters(bool showConnected) {
+    if (const auto save = GameSaveData::Instance()) {
+        save->UnlockGameEventCharacter(_characterId);
+    }
+    for (const Engine::Ref<UnlimitedReceiverUnlocker>& connected : _connectedCharactersIds) {
+        if (connected) {
+            connected->TryUnlockCharacter();
+            if (showConnected) {
+                connected->SetCharacterActive(true);
+            }
+        }
+    }
+}
+
+void EventCharacterCutSceneHandler::HideCharacters() {
+    for (const Engine::Ref<UnlimitedReceiverUnlocker>& connected : _connectedCharactersIds) {
+        if (connected) {
+            connected->SetCharacterActive(false);
+        }
+    }
+}
+
+void EventCharacterCutSceneHandler::PlaceCharacterAt(Engine::SceneObject& parent) {
+    Engine::Transform& character = _characterTransform->Transform();
+    character.SetParent(&parent.Transform(), false);
+    character.SetLocalPosition(Engine::Vector3::Zero());
+    character.SetLocalRotation(_pandaHeroInitialRotation);
+}
+
+void EventCharacterCutSceneHandler::PlayIdle() {
+    if (_characterAnimator) {
+        PlayEventCharacterIdle(*_characterAnimator);
+    }
+}
+
+Engine::Routine EventCharacterCutSceneHandler::DialogRoutine() {
+    co_yield Engine::WaitForSeconds{kDialogDelaySeconds};
+    std::vector<StartReverieMessage> lines;
+    for (const std::string& key : _messages) {
+        lines.emplace_back(key, _npcType, ChatMessageOrientation::Right);
+    }
+    auto closed = std::make_shared<bool>(false);
+    MissionServices::Current().ShowDialog(std::move(lines), [closed] { *closed = true; });
+    // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
+    Engine::WaitUntil wait{[closed] { return *closed; }};
+    co_yield std::move(wait);
+}
+
+}  // namespace Game
