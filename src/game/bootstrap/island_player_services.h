@@ -1,7 +1,11 @@
 #pragma once
 
 // The hero's services of the island game: the game camera of the first scene, along whose view
-// the stick steers the hero. The rest keeps the base's answers until their features are built.
+// the stick steers the hero, and the first island's start cut scene played when the hero has
+// risen after its first landing. The rest keeps the base's answers until their features are
+// built.
+
+#include <functional>
 
 #include "player/player_services.h"
 
@@ -11,6 +15,11 @@ class IslandPlayerServices : public PlayerServices {
 public:
     // The camera of the game camera's rig; none while there is no game camera.
     const Engine::Transform* GameCameraTransform() override;
+
+    // The level's intro, when it has one that is available, then `closed` (the story dialog is
+    // not built yet). The intro runs on the game camera, as its script switches itself off when
+    // the camera is back.
+    void TryShowStartReverie(std::function<void()> closed) override;
 };
 
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/ui/ui_text.h"
+#include "world/offers/level_intro_animal_offer.h"
 #include "world/offers/world_offers_test_support.h"
 
 namespace Game {
@@ -183,6 +184,24 @@ TEST_F(StaticOffersTest, AFormStandOpensTheFormScreenAndADeclineLeavesNoOffer) {
     EXPECT_FALSE(activeForms->HasActive(PlayerAnimalFormType::Bear));
     EXPECT_FALSE(forms->HasActive(PlayerAnimalFormType::Bear));
     WalkOff();
+}
+
+// Before the first mission the intro stand grants its form for an hour without a screen, and
+// the first completed mission takes the form back; a stand made afterwards offers the form's
+// own time.
+TEST_F(StaticOffersTest, TheIntroFormStandGrantsAnHourWithoutAScreenUntilTheFirstMission) {
+    const auto stand = NewStand<LevelIntroAnimalOffer>(PlayerAnimalFormType::Bear, 0);
+    EXPECT_TRUE(stand->IsPedestalShown());  // no camera: the focus arrives at once
+    WalkOnto(*stand);
+    EXPECT_EQ(offerServices->log, (std::vector<std::string>{"accepted Bear static"}));
+    EXPECT_NEAR(forms->GetOfferTime(PlayerAnimalFormType::Bear), 3600, 0.1);
+    WalkOff();
+    save->SetMissionCompleted("Level_Harvest_Wood");
+    EXPECT_FALSE(forms->HasActive(PlayerAnimalFormType::Bear));
+
+    const auto later = NewStand<LevelIntroAnimalOffer>(PlayerAnimalFormType::Bear, 10);
+    EXPECT_FALSE(later->UseIntroLogic());
+    EXPECT_FLOAT_EQ(later->BoostTime(), 90);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/component_types.h"
 #include "world/offers/chest_offer_actions.h"
+#include "world/offers/level_intro_animal_offer.h"
 #include "world/offers/offer_resource.h"
 #include "world/offers/static_offers.h"
 
@@ -20,6 +21,7 @@ void RegisterWorldOffersComponentTypes() {
     ComponentTypes::Register<ResourceChestResourceAction>();
     ComponentTypes::Register<StaticToolOffer>();
     ComponentTypes::Register<StaticAnimalFormOffer>();
+    ComponentTypes::Register<LevelIntroAnimalOffer>();
     ComponentTypes::Register<StaticToolOfferPopup>();
     ComponentTypes::Register<StaticToolOfferPopupFactory>();
     ComponentTypes::Register<StaticToolOfferView>();

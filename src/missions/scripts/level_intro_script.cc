@@ -1,0 +1,90 @@
+#include "missions/scripts/level_intro_script.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/animator.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/travel_and_social_settings.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game {
+
+bool LevelIntroScript::IsAvailable() const {
+    return SceneObject()->ActiveSelf();
+}
+
+void LevelIntroScript::SetActive(bool value) {
+    SceneObject()->SetActive(value);
+}
+
+void LevelIntroScript::Awake() {
+    const auto save = GameSaveData::Instance();
+    const bool firstPlay = save && save->CompletedMissionsCount() == 0;
+    if (GameSettings::Get().GetIntroSettings().EnableStartCutscene() && firstPlay) {
+        return;
+    }
+    if (save) {
+        save->SetStartCutsceneWasShown(true);
+    }
+    SetActive(false);
+}
+
+Engine::Routine LevelIntroScript::Play() {
+    const Engine::Ref<GameplayCamera> camera = GameplayCamera::Instance();
+    if (!camera || !_kidnapperCameraTarget) {
+        co_return;
+    }
+    const auto self = Engine::Ref<LevelIntroScript>::From(this);
+    const Engine::RoutineHandle focus = camera->FocusTarget(
+        _kidnapperCameraTarget, 0, kFocusSeconds,
+        [self] {
+            if (self && self->IsActiveAndEnabled()) {
+                self->StartRoutine(self->Walk());
+            }
+        },
+        [self] {
+            if (self) {
+                self->SetActive(false);
+            }
+        },
+        nullptr, false);
+    // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
+    Engine::WaitWhile wait{[focus] { return focus.IsRunning(); }};
+    co_yield std::move(wait);
+}
+
+Engine::Routine LevelIntroScript::Walk() {
+    if (_accomplice1) {
+        _accomplice1->SetTrigger("Hero");
+    }
+    if (_accomplice2) {
+        _accomplice2->SetTrigger("Hero2");
+    }
+    if (_kidnapper) {
+        _kidnapper->SetTrigger("WalkEmpty");
+    }
+    if (!_kidnapperTransform || !_kidnapperGoTarget) {
+        co_return;
+    }
+    Engine::Transform& kidnapper = _kidnapperTransform->Transform();
+    const Engine::Vector3 start = kidnapper.Position();
+    const Engine::Vector3 target = _kidnapperGoTarget->Transform().Position();
+    kidnapper.LookAt(target);
+    const float duration = Engine::Vector3::Distance(start, target) / kKidnapperSpeed;
+    float t = 0;
+    while (true) {
+        t = duration > 0 ? t + Engine::Time::DeltaTime() / duration : 1;
+        kidnapper.SetPosition(Engine::Vector3::Lerp(start, target, std::clamp(t, 0.0f, 1.0f)));
+        if (t >= 1) {
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+}  // namespace Game

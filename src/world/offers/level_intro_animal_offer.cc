@@ -1,0 +1,65 @@
+#include "world/offers/level_intro_animal_offer.h"
+
+#include <memory>
+
+#include "game/play/game_session.h"
+#include "missions/guidance/hint_arrow.h"
+#include "save/game_save_data.h"
+#include "world/offers/offer_pickup_services.h"
+#include "world/view/focus_camera_actions.h"
+
+namespace Game {
+
+bool LevelIntroAnimalOffer::UseIntroLogic() const {
+    const auto save = GameSaveData::Instance();
+    return save && save->CompletedMissionsCount() == 0;
+}
+
+float LevelIntroAnimalOffer::BoostTime() const {
+    return UseIntroLogic() ? kIntroBoostSeconds : StaticAnimalFormOffer::BoostTime();
+}
+
+void LevelIntroAnimalOffer::Initialize() {
+    StaticAnimalFormOffer::Initialize();
+    if (!UseIntroLogic()) {
+        return;
+    }
+    const auto save = GameSaveData::Instance();
+    _missionCompleted.Set(save, save->MissionCompleted,
+                          [this](const std::string& id) { OnMissionCompleted(id); });
+    SetOfferEnabled(false);
+    const auto self = Engine::Ref<LevelIntroAnimalOffer>::From(this);
+    auto focus = std::make_shared<FocusCameraAction>(SceneObject(), 0, kFocusSeconds, [self] {
+        if (self) {
+            self->SetOfferEnabled(true);
+            static_cast<void>(
+                HintArrow::Create(self->Transform(), {}, HintArrowType::Default, kArrowSeconds));
+        }
+    });
+    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+        session->AddAction(std::move(focus));
+    } else {
+        focus->Execute();
+    }
+}
+
+void LevelIntroAnimalOffer::Deinitialize() {
+    StaticAnimalFormOffer::Deinitialize();
+    _missionCompleted.Reset();
+}
+
+void LevelIntroAnimalOffer::ShowPopup() {
+    if (!UseIntroLogic()) {
+        StaticAnimalFormOffer::ShowPopup();
+        return;
+    }
+    GetOffer(false);
+    OfferPickupServices::Current().TrackAnimalFormOfferAccepted(Type(), true);
+}
+
+void LevelIntroAnimalOffer::OnMissionCompleted(const std::string&) {
+    _missionCompleted.Reset();
+    RemoveOffer();
+}
+
+}  // namespace Game
