@@ -133,6 +133,11 @@ TEST_F(HalloweenCutSceneHandlerTest, InMissionModeTheRequiredMissionQueuesTheSce
     EXPECT_TRUE(handler->IsCutSceneRunning());
     EXPECT_THAT(console.Messages(), Contains(" ===> COMLETED MISSION => Level_Other"));
     EXPECT_THAT(console.Messages(), Contains(" ===> TRY EXECUTE LOCKED BY MISSION CUT SCENE"));
+
+    // Switched off mid-run, the scene ends and lets go of the action that queued it, which
+    // holds the handler in turn.
+    handler->SceneObject()->SetActive(false);
+    EXPECT_FALSE(handler->IsCutSceneRunning());
 }
 
 }  // namespace
