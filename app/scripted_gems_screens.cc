@@ -73,17 +73,18 @@ Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transf
     return object;
 }
 
-// The settlement buttons' factory with its one template.
+// The settlement buttons' factory with the template of the kind the settlement uses.
 void AddButtonFactory(Engine::Scene level) {
     auto factory = Engine::SceneObject::Create("SettlementControlButtons", level);
     auto templates = Engine::SceneObject::Create("Templates", factory->Transform());
     templates->SetActive(false);
-    auto object = Element("SettlementControlButton", templates->Transform());
+    auto object = Element("LibraryButton", templates->Transform());
     auto root = Element("Root", object->Transform());
     auto button = object->AddComponent<SettlementControlButton>();
+    button->SetType(SettlementControlButton::ControlType::Library);
     button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
                      object->AddComponent<Engine::UI::Button>());
-    factory->AddComponent<SettlementControlButtonFactory>()->SetTemplate(button);
+    factory->AddComponent<SettlementControlButtonFactory>()->SetTemplates({button});
 }
 
 // The gem mines' screen with no views: what it shows is printed.

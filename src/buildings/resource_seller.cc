@@ -70,14 +70,18 @@ void GameResourceSellerTrigger::GrantReward(const std::vector<ResourceSet>& boug
 }
 
 Engine::Ref<ResourceSellerButton>
-ResourceSellerButton::Create(Engine::Ref<Engine::SceneObject> anchor,
-                             GameResourceSellerTrigger& seller) {
+ResourceSellerButton::Create(ResourceSellerButtonStyle style,
+                             Engine::Ref<Engine::SceneObject> anchor,
+                             const GameResourceSellerTrigger& seller) {
     const Engine::Ref<ResourceSellerButtonFactory>& factory =
         ResourceSellerButtonFactory::Instance();
     if (!factory) {
         return {};
     }
-    Engine::Ref<ResourceSellerButton> button = factory->Create();
+    Engine::Ref<ResourceSellerButton> button = factory->Create(style);
+    if (!button) {
+        return {};
+    }
     if (button->_offerIcon) {
         SetResourceIcon(*button->_offerIcon, seller.ResourceNeeded());
     }
@@ -97,7 +101,8 @@ void ResourceSellerButtonHandler::OnBeginInteraction(ResourceCollector&) {
     if (!IsAvailable() || _button) {
         return;
     }
-    _button = ResourceSellerButton::Create(_anchor ? _anchor : SceneObject(), *_seller);
+    _button =
+        ResourceSellerButton::Create(_seller->Type(), _anchor ? _anchor : SceneObject(), *_seller);
     if (_button) {
         _processed = _button->Processed.Add([this] { OnButtonProcessed(); });
     }

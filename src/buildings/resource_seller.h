@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "buildings/world_control_button.h"
-#include "content/factories/factory.h"
+#include "content/factories/typed_factory.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -61,6 +61,7 @@ public:
     // The seller's entity id; empty without one.
     const std::string& Id() const;
 
+    // The look of the seller's button.
     ResourceSellerButtonStyle Type() const { return _buttonHandlerStyle; }
 
     // The seller's settings record; none when the settings have none for the id.
@@ -103,18 +104,19 @@ private:
     const GameSettings::ResourceSeller* _settings = nullptr;
 };
 
-class ResourceSellerButton final : public WorldControlButton {
+class ResourceSellerButton final : public TypedWorldControlButton<ResourceSellerButtonStyle> {
 public:
-    // A shown button from the scene's factory following `anchor`, with the icon of what
-    // `seller` deals in; none without a factory.
-    static Engine::Ref<ResourceSellerButton> Create(Engine::Ref<Engine::SceneObject> anchor,
-                                                    GameResourceSellerTrigger& seller);
+    // A shown button of `style`'s template from the scene's factory following `anchor`, with the
+    // icon of what `seller` deals in; none without a factory or a template of the style.
+    static Engine::Ref<ResourceSellerButton> Create(ResourceSellerButtonStyle style,
+                                                    Engine::Ref<Engine::SceneObject> anchor,
+                                                    const GameResourceSellerTrigger& seller);
 
     void SetOfferIcon(Engine::Ref<Engine::UI::Image> icon) { _offerIcon = std::move(icon); }
 
     template <class Self = ResourceSellerButton>
     static constexpr auto Fields() {
-        return std::tuple_cat(WorldControlButton::Fields<Self>(),
+        return std::tuple_cat(TypedWorldControlButton<ResourceSellerButtonStyle>::Fields<Self>(),
                               std::tuple{Runtime::Field("_offerIcon", &Self::_offerIcon)});
     }
 
@@ -122,8 +124,10 @@ private:
     Engine::Ref<Engine::UI::Image> _offerIcon;
 };
 
+// One button template per seasonal look.
 class ResourceSellerButtonFactory final
-    : public Factory<ResourceSellerButtonFactory, ResourceSellerButton> {};
+    : public TypedFactory<ResourceSellerButtonFactory, ResourceSellerButton,
+                          ResourceSellerButtonStyle> {};
 
 class ResourceSellerButtonHandler : public ResourceCollectorTrigger {
 public:

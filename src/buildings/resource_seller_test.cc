@@ -44,17 +44,24 @@ protected:
         StepFrame();
     }
 
+    // The button templates of the default and the Halloween look.
     void AddButtonFactory() {
         auto templates = Engine::SceneObject::Create("SellerTemplates");
         templates->SetActive(false);
-        auto object = Element("SellerButton", templates->Transform());
-        auto root = Element("Root", object->Transform());
-        auto button = object->AddComponent<ResourceSellerButton>();
-        button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
-                         object->AddComponent<Engine::UI::Button>());
+        std::vector<Engine::Ref<ResourceSellerButton>> buttons;
+        for (ResourceSellerButtonStyle style :
+             {ResourceSellerButtonStyle::Default, ResourceSellerButtonStyle::Halloween}) {
+            auto object = Element(Runtime::EnumName(style) + "SellerButton", templates->Transform());
+            auto root = Element("Root", object->Transform());
+            auto button = object->AddComponent<ResourceSellerButton>();
+            button->SetType(style);
+            button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
+                             object->AddComponent<Engine::UI::Button>());
+            buttons.push_back(button);
+        }
         Engine::SceneObject::Create("SellerButtons")
             ->AddComponent<ResourceSellerButtonFactory>()
-            ->SetTemplate(button);
+            ->SetTemplates(buttons);
     }
 
     Engine::Ref<ResourceSellerButtonHandler> handler;
@@ -137,11 +144,54 @@ TEST_F(ResourceSellerTest, TheZonesButtonPassesATapToAnActiveSellerWithARecord) 
         if (!c.button) {
             continue;
         }
+        EXPECT_EQ(handler->Button()->Type(), ResourceSellerButtonStyle::Default);
         handler->Button()->Processed.Raise();
         EXPECT_THAT(*trace, Contains("seller screen stall"));
         EXPECT_EQ(static_cast<bool>(handler->Button()), !c.hideOnClicked);
         Walk(-10);
         EXPECT_FALSE(handler->Button());
+    }
+}
+
+TEST_F(ResourceSellerTest, TheButtonComesInTheSellersSeasonalLook) {
+    struct Case {
+        const char* name;
+        ResourceSellerButtonStyle style;
+        bool button;
+    };
+
+    const std::vector<Case> cases = {
+        {"the default look", ResourceSellerButtonStyle::Default, true},
+        {"the Halloween look", ResourceSellerButtonStyle::Halloween, true},
+        {"a look without a template", ResourceSellerButtonStyle::Sakura, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartZones(SellerSettings());
+        AddButtonFactory();
+        NewSeller("stall");
+        seller->SetButtonHandlerStyle(c.style);
+        Runtime::ConsoleCapture console;
+        Walk(10);
+        ASSERT_EQ(static_cast<bool>(handler->Button()), c.button);
+        if (!c.button) {
+            EXPECT_THAT(console.Messages(),
+                        Contains("Factory Game.ResourceSellerButtonFactory has no template with "
+                                 "index Sakura"));
+            continue;
+        }
+        EXPECT_EQ(handler->Button()->Type(), c.style);
+        EXPECT_EQ(handler->Button()->SceneObject()->Name().rfind(Runtime::EnumName(c.style), 0), 0U);
+        // A pooled button of one look is not handed out for another.
+        const Engine::Ref<ResourceSellerButton> first = handler->Button();
+        Walk(-10);
+        seller->SetButtonHandlerStyle(c.style == ResourceSellerButtonStyle::Default
+                                          ? ResourceSellerButtonStyle::Halloween
+                                          : ResourceSellerButtonStyle::Default);
+        Walk(10);
+        ASSERT_TRUE(handler->Button());
+        EXPECT_NE(handler->Button(), first);
+        EXPECT_EQ(handler->Button()->Type(), seller->Type());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "buildings/screen_opening_triggers.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/runtime/console.h"
 #include "production/resource_collector.h"
 #include "settings/random_source.h"
 #include "world/location.h"
@@ -36,14 +38,16 @@ const std::string kTriggerSettings = R"({
     "_missionSettings": {"_missions": [
         {"_levelName": "Level", "_missions": ["M1_Blueprint_Saw", "M2_Talk", "M3_Blueprint_Oven"]}]}})";
 
-// A badge that counts its refreshes.
+// A badge that counts its calls.
 class CountingBadge final : public SettlementControlButtonNotificationBase {
 public:
-    void Initialize() override {}
-    void Clear() override {}
+    void Initialize() override { ++initializations; }
+    void Clear() override { ++clears; }
     void UpdateState() override { ++updates; }
 
+    int initializations = 0;
     int updates = 0;
+    int clears = 0;
 };
 
 RUNTIME_TYPE_NAME(CountingBadge, "Game.Tests.CountingBadge");
@@ -58,12 +62,19 @@ protected:
         Engine::ComponentTypes::Register<CountingBadge>();
         auto templates = Engine::SceneObject::Create("Templates");
         templates->SetActive(false);
-        auto settlement = Button<SettlementControlButton>("SettlementButton", *templates);
-        badge = settlement->SceneObject()->AddComponent<CountingBadge>();
-        settlement->SetNotificationControl(badge);
+        // One template per kind, each with its badge.
+        std::vector<Engine::Ref<SettlementControlButton>> settlementTemplates;
+        for (const auto& member : Runtime::EnumMembers<SettlementControlButton::ControlType>()) {
+            auto settlement = Button<SettlementControlButton>(
+                std::string(member.name) + "Button", *templates);
+            settlement->SetType(member.value);
+            templateBadges[member.value] = settlement->SceneObject()->AddComponent<CountingBadge>();
+            settlement->SetNotificationControl(templateBadges[member.value]);
+            settlementTemplates.push_back(settlement);
+        }
         Engine::SceneObject::Create("SettlementButtons")
             ->AddComponent<SettlementControlButtonFactory>()
-            ->SetTemplate(settlement);
+            ->SetTemplates(settlementTemplates);
         Engine::SceneObject::Create("FlagButtons")
             ->AddComponent<FlagNameScreenButtonFactory>()
             ->SetTemplate(Button<FlagNameScreenButton>("FlagButton", *templates));
@@ -133,7 +144,7 @@ protected:
     }
 
     Engine::Ref<ResourceCollector> collector;
-    Engine::Ref<CountingBadge> badge;
+    std::map<SettlementControlButton::ControlType, Engine::Ref<CountingBadge>> templateBadges;
     int shopScreenLoads = 0;
     int gemsScreenLoads = 0;
 };
@@ -225,7 +236,8 @@ TEST_F(ScreenOpeningTriggersTest, SettlementButtonsOpenTheirBuildingsScreen) {
     StepFrames(3, 0.2f);
     EXPECT_FALSE(library->ControlButton());
 
-    // The museum: its badge refreshes when its screen closes while the button stays.
+    // The museum: its badge refreshes as the button shows and when its screen closes while the
+    // button stays.
     StartTriggers();
     auto museum = NewZone<SettlementMuseumTrigger>(
         [](SettlementMuseumTrigger& zone) { zone.SetType(SettlementControlButton::ControlType::Museum); });
@@ -233,12 +245,50 @@ TEST_F(ScreenOpeningTriggersTest, SettlementButtonsOpenTheirBuildingsScreen) {
     Press(museum->ControlButton());
     EXPECT_THAT(*trace, ElementsAre("show MuseumScreen"));
     screens->Closed("MuseumScreen");
-    EXPECT_EQ(badge->updates, 0);  // the template's badge is not the button's
+    // the template's badge is not the button's
+    EXPECT_EQ(templateBadges[SettlementControlButton::ControlType::Museum]->updates, 0);
     const auto shownBadge = museum->ControlButton()->SceneObject()->GetComponent<CountingBadge>();
     screens->ShowScreen({"Other"}, {});
     Press(museum->ControlButton());
     screens->Closed("MuseumScreen");
-    EXPECT_EQ(shownBadge->updates, 2);
+    EXPECT_EQ(shownBadge->updates, 3);
+}
+
+TEST_F(ScreenOpeningTriggersTest, EachKindFloatsTheButtonOfItsOwnTemplate) {
+    using ControlType = SettlementControlButton::ControlType;
+    auto library = NewZone<SettlementLibraryTrigger>();
+    auto museum = NewZone<SettlementMuseumTrigger>(
+        [](SettlementMuseumTrigger& zone) { zone.SetType(ControlType::Museum); });
+    Enter();
+    ASSERT_TRUE(library->ControlButton());
+    ASSERT_TRUE(museum->ControlButton());
+    EXPECT_EQ(library->ControlButton()->Type(), ControlType::Library);
+    EXPECT_EQ(museum->ControlButton()->Type(), ControlType::Museum);
+    EXPECT_EQ(museum->ControlButton()->SceneObject()->Name().rfind("MuseumButton", 0), 0U);
+    const Engine::Ref<SettlementControlButton> firstMuseumButton = museum->ControlButton();
+    const auto shownBadge = firstMuseumButton->SceneObject()->GetComponent<CountingBadge>();
+    EXPECT_EQ(shownBadge->initializations, 1);
+
+    // Back in the pool the badge is cleared; the next visit takes each kind's pooled button.
+    Leave();
+    EXPECT_EQ(shownBadge->clears, 1);
+    EXPECT_EQ(SettlementControlButtonFactory::Instance()->ActiveProducts().size(), 0U);
+    Enter();
+    EXPECT_EQ(museum->ControlButton(), firstMuseumButton);
+    EXPECT_EQ(library->ControlButton()->Type(), ControlType::Library);
+    EXPECT_EQ(shownBadge->initializations, 2);
+
+    // A kind without a template floats nothing and says so.
+    StartTriggers();
+    SettlementControlButtonFactory::Instance()->SetTemplates({});
+    Runtime::ConsoleCapture console;
+    auto clan = NewZone<ClanSettlementBuildingTrigger>(
+        [](ClanSettlementBuildingTrigger& zone) { zone.SetType(ControlType::Clan); });
+    Enter();
+    EXPECT_FALSE(clan->ControlButton());
+    EXPECT_THAT(console.Messages(),
+                Contains("Factory Game.SettlementControlButtonFactory has no template with index "
+                         "Clan"));
 }
 
 TEST_F(ScreenOpeningTriggersTest, TheClanHouseAsksTheClansAndTheSettings) {

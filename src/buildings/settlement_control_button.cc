@@ -9,12 +9,15 @@ SettlementControlButton::Create(ControlType type, Engine::Ref<Engine::SceneObjec
     if (!factory) {
         return {};
     }
-    Engine::Ref<SettlementControlButton> button = factory->Create();
-    button->_type = type;
+    Engine::Ref<SettlementControlButton> button = factory->Create(type);
+    if (!button) {
+        return {};
+    }
     if (button->_notificationControl) {
         button->_notificationControl->Initialize();
     }
     button->Initialize(std::move(anchor));
+    button->UpdateInfo();
     return button;
 }
 
@@ -22,6 +25,13 @@ void SettlementControlButton::UpdateInfo() {
     if (_notificationControl) {
         _notificationControl->UpdateState();
     }
+}
+
+void SettlementControlButton::Destroy() {
+    if (_notificationControl) {
+        _notificationControl->Clear();
+    }
+    TypedWorldControlButton<ControlType>::Destroy();
 }
 
 Engine::Ref<FlagNameScreenButton>

@@ -12,6 +12,7 @@
 
 #include "buildings/world_control_button.h"
 #include "content/factories/factory.h"
+#include "content/factories/typed_factory.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -29,29 +30,30 @@ public:
     virtual void UpdateState() = 0;
 };
 
-class SettlementControlButton final : public WorldControlButton {
-public:
-    enum class ControlType : std::int32_t {
-        Library = 0,
-        Museum = 1,
-        ResearchLab = 2,
-        DailyShop = 3,
-        Ascension = 4,
-        Descension = 5,
-        SpheresShop = 6,
-        SpheresReborn = 7,
-        SpheresMerge = 8,
-        HealthPotionsShop = 9,
-        OrbsShardsShop = 10,
-        Clan = 11,
-    };
+// The kinds of the settlement buttons, one template each.
+enum class SettlementControlType : std::int32_t {
+    Library = 0,
+    Museum = 1,
+    ResearchLab = 2,
+    DailyShop = 3,
+    Ascension = 4,
+    Descension = 5,
+    SpheresShop = 6,
+    SpheresReborn = 7,
+    SpheresMerge = 8,
+    HealthPotionsShop = 9,
+    OrbsShardsShop = 10,
+    Clan = 11,
+};
 
-    // A shown button of `type` from the scene's factory following `anchor`, its badge
-    // initialised; none without a factory.
+class SettlementControlButton final : public TypedWorldControlButton<SettlementControlType> {
+public:
+    using ControlType = SettlementControlType;
+
+    // A shown button of `type`'s template from the scene's factory following `anchor`, its badge
+    // initialised; none without a factory or a template of the kind.
     static Engine::Ref<SettlementControlButton> Create(ControlType type,
                                                        Engine::Ref<Engine::SceneObject> anchor);
-
-    ControlType Type() const { return _type; }
 
     void SetNotificationControl(Engine::Ref<SettlementControlButtonNotificationBase> control) {
         _notificationControl = std::move(control);
@@ -60,20 +62,23 @@ public:
     // Refreshes the badge, when there is one.
     void UpdateInfo();
 
+    // The badge is cleared as the button goes back to its factory.
+    void Destroy() override;
+
     template <class Self = SettlementControlButton>
     static constexpr auto Fields() {
         return std::tuple_cat(
-            WorldControlButton::Fields<Self>(),
+            TypedWorldControlButton<ControlType>::Fields<Self>(),
             std::tuple{Runtime::Field("_notificationControl", &Self::_notificationControl)});
     }
 
 private:
-    ControlType _type = ControlType::Library;
     Engine::Ref<SettlementControlButtonNotificationBase> _notificationControl;
 };
 
 class SettlementControlButtonFactory final
-    : public Factory<SettlementControlButtonFactory, SettlementControlButton> {};
+    : public TypedFactory<SettlementControlButtonFactory, SettlementControlButton,
+                          SettlementControlType> {};
 
 class FlagNameScreenButton final : public WorldControlButton {
 public:
@@ -118,8 +123,8 @@ class AfkRaidButtonFactory final : public Factory<AfkRaidButtonFactory, AfkRaidB
 
 RUNTIME_TYPE_NAME(SettlementControlButtonNotificationBase,
                   "Game.SettlementControlButtonNotificationBase");
-RUNTIME_TYPE_NAME(SettlementControlButton::ControlType, "Game.SettlementControlButton.ControlType");
-RUNTIME_ENUM_MEMBERS(SettlementControlButton::ControlType, Library, Museum, ResearchLab, DailyShop,
+RUNTIME_TYPE_NAME(SettlementControlType, "Game.SettlementControlButton.ControlType");
+RUNTIME_ENUM_MEMBERS(SettlementControlType, Library, Museum, ResearchLab, DailyShop,
                      Ascension, Descension, SpheresShop, SpheresReborn, SpheresMerge,
                      HealthPotionsShop, OrbsShardsShop, Clan)
 RUNTIME_TYPE_NAME(SettlementControlButton, "Game.SettlementControlButton");

@@ -24,27 +24,11 @@ UpgradeControlButton::Create(Engine::Ref<Engine::SceneObject> anchor, const std:
     return button;
 }
 
-namespace {
-
-void ReleaseOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
-                        const Engine::TweenId& owner) {
-    button.Processed.Remove(processed);
+void ReleaseOwnedButton(Runtime::Event<>& processedEvent, Runtime::EventSubscription processed,
+                        const Engine::TweenId& owner, const Engine::TweenId& button) {
+    processedEvent.Remove(processed);
     Engine::Tweens::Kill(owner);
-    Engine::Tweens::Kill(&button);
-}
-
-}  // namespace
-
-void HideOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
-                     const Engine::TweenId& owner) {
-    ReleaseOwnedButton(button, processed, owner);
-    button.HideAndDestroy();
-}
-
-void DestroyOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
-                        const Engine::TweenId& owner) {
-    ReleaseOwnedButton(button, processed, owner);
-    button.Destroy();
+    Engine::Tweens::Kill(button);
 }
 
 Engine::Ref<BuildingUpgradeView> BuildingUpgradeView::Create(BuildingUpgradeViewType type,

@@ -49,14 +49,27 @@ private:
     Engine::Ref<Engine::SceneObject> _upgradingIcon;
 };
 
+// The zone's listener leaves the button's Processed; the tweens tagged with the zone and with
+// the button stop.
+void ReleaseOwnedButton(Runtime::Event<>& processedEvent, Runtime::EventSubscription processed,
+                        const Engine::TweenId& owner, const Engine::TweenId& button);
+
 // Takes a button from the zone that showed it: the zone's listener goes, the tweens tagged with
 // the zone and with the button stop, and the button hides back into its pool.
-void HideOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
-                     const Engine::TweenId& owner);
+template <class TProduct>
+void HideOwnedButton(BasicWorldControlButton<TProduct>& button,
+                     Runtime::EventSubscription processed, const Engine::TweenId& owner) {
+    ReleaseOwnedButton(button.Processed, processed, owner, &button);
+    button.HideAndDestroy();
+}
 
 // The same without the hide: the button goes back to its pool at once (a zone being disabled).
-void DestroyOwnedButton(WorldControlButton& button, Runtime::EventSubscription processed,
-                        const Engine::TweenId& owner);
+template <class TProduct>
+void DestroyOwnedButton(BasicWorldControlButton<TProduct>& button,
+                        Runtime::EventSubscription processed, const Engine::TweenId& owner) {
+    ReleaseOwnedButton(button.Processed, processed, owner, &button);
+    button.Destroy();
+}
 
 class UpgradeControlButtonFactory final
     : public Factory<UpgradeControlButtonFactory, UpgradeControlButton> {};

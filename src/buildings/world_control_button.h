@@ -7,14 +7,21 @@
 // 0.15 s of unscaled time. The pop-in is tagged with the button like the hide, so a hide or a
 // new show stops it and a pooled button is never driven by a stale pop. The click listener is
 // attached once, when the button object is made; a click raises Processed.
+//
+// The mechanics sit over the button's product base: WorldControlButton is the product of a
+// factory of one template, TypedWorldControlButton<K> that of a typed factory holding one
+// template per key K (a kind, a seasonal look), stored as the product's "_type".
 
 #include <functional>
 #include <tuple>
 #include <utility>
 
 #include "content/factories/base_factory_product.h"
+#include "content/factories/typed_factory.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/tween/tween_id.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/vector3.h"
@@ -27,7 +34,24 @@ namespace Game {
 // cannot be projected the root keeps its last position.
 void PlaceOverWorldPoint(Engine::UI::CanvasGroup& root, const Engine::Vector3& position);
 
-class WorldControlButton : public FactoryProduct {
+namespace WorldControlButtonMotion {
+
+// Stops the button's pop and plays it again from nothing: a wait of `showTime`, then `root`
+// grows and fades in (ease-out-back) over `showTime`, tagged with `button` (only the stop
+// without a root).
+void PlayShow(Engine::UI::CanvasGroup* root, const Engine::TweenId& button, float showTime,
+              bool unscaled);
+
+// Stops the button's pop; `root` shrinks and fades out (ease-in-back) over `showTime` of
+// unscaled time, tagged with `button`, then `callback` (at once without a root).
+void PlayHide(Engine::UI::CanvasGroup* root, const Engine::TweenId& button, float showTime,
+              std::function<void()> callback);
+
+}  // namespace WorldControlButtonMotion
+
+// TProduct: FactoryProduct, or a TypedFactoryProduct<K>.
+template <class TProduct>
+class BasicWorldControlButton : public TProduct {
 public:
     // The length of each step of the show and hide animations.
     static constexpr float ShowTime = 0.15f;
@@ -36,17 +60,33 @@ public:
     Runtime::Event<> Processed;
 
     // Follows `anchor` and shows.
-    void Initialize(Engine::Ref<Engine::SceneObject> anchor);
+    void Initialize(Engine::Ref<Engine::SceneObject> anchor) {
+        _anchor = std::move(anchor);
+        Show();
+    }
 
     // Placed over the anchor, then from nothing: a wait of ShowTime, then grows and fades in
     // (ease-out-back) over ShowTime on game time.
-    void Show();
+    void Show() {
+        Place();
+        WorldControlButtonMotion::PlayShow(_canvasGroup.Get(), this, ShowTime,
+                                           ShowsOnUnscaledTime());
+    }
 
     // Shrinks and fades out (ease-in-back) over ShowTime on unscaled time, then `callback`.
-    void Hide(std::function<void()> callback = {});
+    void Hide(std::function<void()> callback = {}) {
+        WorldControlButtonMotion::PlayHide(_canvasGroup.Get(), this, ShowTime,
+                                           std::move(callback));
+    }
 
     // Hide, then back to the factory.
-    void HideAndDestroy();
+    void HideAndDestroy() {
+        Hide([self = Engine::Ref<BasicWorldControlButton>::From(this)] {
+            if (self) {
+                self->Destroy();
+            }
+        });
+    }
 
     void SetParts(Engine::Ref<Engine::UI::CanvasGroup> canvasGroup,
                   Engine::Ref<Engine::UI::Button> button) {
@@ -58,33 +98,64 @@ public:
 
     const Engine::Ref<Engine::UI::Button>& ClickButton() const { return _button; }
 
-    template <class Self = WorldControlButton>
+    // The product base's stored fields (a typed product's key) first.
+    template <class Self = BasicWorldControlButton>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
-                          Field("_button", &Self::_button)};
+        std::tuple own{Field("_canvasGroup", &Self::_canvasGroup),
+                       Field("_button", &Self::_button)};
+        if constexpr (requires { TProduct::Fields(); }) {
+            return std::tuple_cat(TProduct::Fields(), own);
+        } else {
+            return own;
+        }
     }
 
 protected:
-    void Awake() override;
-    void LateUpdate() override;
+    void Awake() override {
+        if (_button) {
+            _button->OnClick.Add([this] { OnClicked(); });
+        }
+    }
+
+    void LateUpdate() override { Place(); }
 
     // What a click does; raises Processed unless a button calls its owner directly.
     virtual void OnClicked() { Processed.Raise(); }
 
     // The world point followed; the anchor's position unless a button aims elsewhere.
-    virtual bool TryGetAnchorPosition(Engine::Vector3& position) const;
+    virtual bool TryGetAnchorPosition(Engine::Vector3& position) const {
+        if (!_anchor) {
+            return false;
+        }
+        position = _anchor->Transform().Position();
+        return true;
+    }
 
     // Whether the pop-in runs on unscaled time, as the hide does, rather than on game time.
     virtual bool ShowsOnUnscaledTime() const { return false; }
 
 private:
-    void Place();
+    void Place() {
+        Engine::Vector3 position;
+        if (_canvasGroup && TryGetAnchorPosition(position)) {
+            PlaceOverWorldPoint(*_canvasGroup, position);
+        }
+    }
 
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::SceneObject> _anchor;
 };
+
+// A world control button of a factory of one template.
+using WorldControlButton = BasicWorldControlButton<FactoryProduct>;
+
+// A world control button of a typed factory, keyed by its stored "_type".
+template <class TType>
+using TypedWorldControlButton = BasicWorldControlButton<TypedFactoryProduct<TType>>;
+
+extern template class BasicWorldControlButton<FactoryProduct>;
 
 // A button from the scene's factory `TFactory`, not initialised yet; none without a factory.
 template <class TFactory>
