@@ -3,20 +3,27 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "buildings/offer_trader_services.h"
 #include "buildings/popup_animation.h"
+#include "hud/ui_animation_extensions.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen.h"
+#include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/time_span_extensions.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tween/sequence.h"
+#include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tween_id.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "production/resource_icons.h"
+#include "production/widget_helpers.h"
 #include "save/game_save_data.h"
 #include "save/resource_mine_container.h"
 #include "settings/game_settings.h"
@@ -34,14 +41,98 @@ using Loomwork::Timer::TimerFormatter;
 constexpr float kShadeAlpha = 0.5f;
 constexpr float kOpenSeconds = 0.2f;
 constexpr float kCloseSeconds = 0.3f;
+constexpr float kPanelSeconds = 0.2f;
 constexpr float kTickSeconds = 1;
 constexpr float kSkipAnimationSeconds = 1;
 constexpr float kSearchFadeSeconds = 0.1f;
+constexpr float kButtonShowSeconds = 0.4f;
+constexpr float kButtonHideSeconds = 0.1f;
+constexpr float kButtonFadeSeconds = 0.1f;
+constexpr float kLayoutHideSeconds = 0.01f;
+constexpr float kElementStepSeconds = 0.05f;
+constexpr float kElementShowSeconds = 0.25f;
+constexpr float kProgressBounceMinScale = 0.85f;
+constexpr float kProgressBounceSeconds = 0.3f;
 
 void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
     if (object) {
         object->SetActive(shown);
     }
+}
+
+// The store bundle of the first open mission window that the store has.
+std::optional<IAPStoreBundleSettings> GemsPackOffer() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return std::nullopt;
+    }
+    const GameSettings& settings = GameSettings::Get();
+    const struct {
+        const std::string& after;
+        const std::string& until;
+        IAPStoreBundleType bundle;
+    } windows[] = {
+        {settings.GemsStoreBundleAfterMissionStart(), settings.GemsStoreBundleToMissionStart(),
+         IAPStoreBundleType::GemsPack},
+        {settings.GemsStoreBundleAfterMissionStart2(), settings.GemsStoreBundleToMissionStart2(),
+         IAPStoreBundleType::GemsPack2},
+        {settings.GemsStoreBundleAfterMissionStart3(), settings.GemsStoreBundleToMissionStart3(),
+         IAPStoreBundleType::GemsPack3},
+    };
+    for (const auto& window : windows) {
+        if (!save->IsMissionStarted(window.after) || save->IsMissionStarted(window.until)) {
+            continue;
+        }
+        if (std::optional<IAPStoreBundleSettings> offer =
+                OfferTraderServices::Current().GetBundleSettings(window.bundle)) {
+            return offer;
+        }
+    }
+    return std::nullopt;
+}
+
+void FadeButton(Engine::UI::Button& button, float from, float to, Engine::Ease ease,
+                Engine::Sequence& sequence) {
+    if (auto group = button.SceneObject()->GetComponent<Engine::UI::CanvasGroup>()) {
+        group->SetAlpha(from);
+        sequence.Insert(0, Engine::UI::UiTweens::Fade(*group, to, kButtonFadeSeconds).SetEase(ease));
+    }
+}
+
+// A running pop of the button jumps to its end first, so a show right after a hide is not
+// switched off by the hide's end.
+void DoShow(Engine::UI::Button& button, float seconds) {
+    Engine::Tweens::Complete(&button);
+    Engine::Transform& transform = button.Transform();
+    transform.SetLocalScale({0, 0, 0});
+    button.SceneObject()->SetActive(true);
+    const float step = seconds / 2;
+    Engine::Sequence sequence = Engine::Tweens::Sequence();
+    sequence.Append(Engine::TransformTweens::Scale(transform, 1.1f, step).SetEase(Engine::Ease::InQuad))
+        .Append(Engine::TransformTweens::Scale(transform, 0.85f, step).SetEase(Engine::Ease::OutBack))
+        .Append(Engine::TransformTweens::Scale(transform, 1.0f, step).SetEase(Engine::Ease::OutBack));
+    FadeButton(button, 0, 1, Engine::Ease::InQuad, sequence);
+    sequence.SetTimeMode(Engine::TimeMode::Unscaled).SetId(&button);
+}
+
+// The button takes no taps while it shrinks away, and is switched off at the end.
+void DoHide(Engine::UI::Button& button, float seconds) {
+    Engine::Tweens::Complete(&button);
+    button.SetInteractable(false);
+    Engine::Transform& transform = button.Transform();
+    transform.SetLocalScale({1, 1, 1});
+    const float step = seconds / 2;
+    Engine::Sequence sequence = Engine::Tweens::Sequence();
+    sequence.Append(Engine::TransformTweens::Scale(transform, 1.05f, step).SetEase(Engine::Ease::InQuad))
+        .Append(Engine::TransformTweens::Scale(transform, 0.0f, step).SetEase(Engine::Ease::OutBack))
+        .AppendCallback([hidden = Engine::Ref<Engine::UI::Button>::From(&button)] {
+            if (hidden) {
+                hidden->SetInteractable(true);
+                hidden->SceneObject()->SetActive(false);
+            }
+        });
+    FadeButton(button, 1, 0, Engine::Ease::OutQuad, sequence);
+    sequence.SetTimeMode(Engine::TimeMode::Unscaled).SetId(&button);
 }
 
 }  // namespace
@@ -57,7 +148,22 @@ void GemsMineUpgradeTab::SetParts(Engine::Ref<Engine::UI::Button> button,
     Bind();
 }
 
-void GemsMineUpgradeTab::Awake() { Bind(); }
+void GemsMineUpgradeTab::SetLook(Look look) {
+    _back = std::move(look.back);
+    _lightBack = std::move(look.lightBack);
+    _backColor = look.backColor;
+    _lightBackColor = look.lightBackColor;
+    _activeBackColor = look.activeBackColor;
+    _activeLightBackColor = look.activeLightBackColor;
+    _parentActive = std::move(look.parentActive);
+}
+
+void GemsMineUpgradeTab::Awake() {
+    if (Engine::Transform* parent = Transform().Parent()) {
+        _startParent = parent->SceneObject();
+    }
+    Bind();
+}
 
 void GemsMineUpgradeTab::Bind() {
     if (!_button || _click.IsValid()) {
@@ -85,6 +191,16 @@ void GemsMineUpgradeTab::OnEnable() {
 
 void GemsMineUpgradeTab::ActiveState(bool active) {
     _isActive = active;
+    if (_back) {
+        _back->SetColor(active ? _activeBackColor : _backColor);
+    }
+    if (_lightBack) {
+        _lightBack->SetColor(active ? _activeLightBackColor : _lightBackColor);
+    }
+    // The move keeps the tab where it is on screen; the height is then its parent's own.
+    if (_startParent && _parentActive) {
+        Transform().SetParent(active ? &_parentActive->Transform() : &_startParent->Transform());
+    }
     Engine::Vector3 position = Transform().LocalPosition();
     position.y = active ? 0 : _startHeight;
     Transform().SetLocalPosition(position);
@@ -115,6 +231,10 @@ void GemsMineUpgradeScreen::Awake() {
     }
     if (_views.skipButton) {
         _views.skipButton->OnClick.Add([this] { OnSkipButtonClicked(); });
+    }
+    if (_views.chestOfferButton) {
+        _views.chestOfferButton->OnClick.Add(
+            [this] { BuildingScreens::Current().ShowSpecialStore(_placement, _gemsPackProductId); });
     }
     if (_views.searchButton) {
         _views.searchButton->OnClick.Add([this] {
@@ -152,24 +272,37 @@ void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
                 line->HintCompleted.Add([this](bool shown) { OnFinishSearch(shown); }));
         }
     }
-    // Both buttons start hidden; the countdown decides.
-    _skipButtonVisible = true;
-    SetButtonShown(_views.skipButton, _skipButtonVisible, false);
-    _searchButtonVisible = true;
-    SetButtonShown(_views.searchButton, _searchButtonVisible, false);
-
-    SetInteractable(false);
+    InitChestOffer();
+    // The opening: the shade and the panel come in, then the panel takes input and the caption
+    // fades in.
+    EnableInteraction(false);
     HidePopup(_views.shade, _views.canvasGroup);
-    AnimatePopup(_views.shade, _views.canvasGroup, this, kShadeAlpha, 1, kOpenSeconds,
-                 Engine::Ease::OutBack, Engine::Ease::OutBack,
-                 [self = Engine::Ref<GemsMineUpgradeScreen>::From(this)] {
-                     if (self && !self->_closing) {
-                         if (self->_views.canvasGroup) {
-                             self->_views.canvasGroup->SetInteractable(true);
-                         }
-                         self->SetInteractable(true);
-                     }
-                 });
+    if (_views.caption) {
+        _views.caption->SetAlpha(0);
+    }
+    if (_views.shade) {
+        Engine::UI::UiTweens::Fade(*_views.shade, kShadeAlpha, kOpenSeconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+    if (_views.canvasGroup) {
+        UIAnimationExtensions::ShowCanvasGroup(*_views.canvasGroup, 0, kPanelSeconds, true, false);
+    }
+    Engine::Tweens::Sequence()
+        .AppendInterval(kOpenSeconds)
+        .AppendCallback([self = Engine::Ref<GemsMineUpgradeScreen>::From(this)] {
+            if (!self || self->_closing) {
+                return;
+            }
+            self->EnableInteraction(true);
+            if (self->_views.caption) {
+                Engine::UI::UiTweens::Fade(*self->_views.caption, 1, kOpenSeconds)
+                    .SetTimeMode(Engine::TimeMode::Unscaled)
+                    .SetId(self.Get());
+            }
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this);
 
     if (_input.Resource == ResourceType::None) {
         TabButton(ResourceType::Crystal);
@@ -203,8 +336,73 @@ void GemsMineUpgradeScreen::TabButton(ResourceType type) {
             }
         }
     }
-    PaintSelectedCountdown();
-    StartTimerTick();
+    AnimateElements();
+}
+
+void GemsMineUpgradeScreen::InitChestOffer() {
+    std::optional<IAPStoreBundleSettings> offer = GemsPackOffer();
+    if (_views.chestOfferButton) {
+        _views.chestOfferButton->SceneObject()->SetActive(offer.has_value());
+    }
+    if (!offer) {
+        return;
+    }
+    _gemsPackProductId = offer->productId;
+    const Engine::Ref<ResourceIndicator>& original = _views.resourceIndicatorTemplate;
+    if (!original) {
+        return;
+    }
+    Engine::Transform* parent = _views.resourceIndicatorsParent
+                                    ? &_views.resourceIndicatorsParent->Transform()
+                                    : original->Transform().Parent();
+    for (const StoreScreenRewardSettings& reward : offer->rewards) {
+        Tarn::Extensions::EngineClassesExtensions::Instantiate(*original, parent)
+            ->Init(reward.ResourceType, reward.Amount);
+    }
+    original->SceneObject()->SetActive(false);
+}
+
+void GemsMineUpgradeScreen::EnableInteraction(bool enabled) {
+    SetInteractable(enabled);
+    if (_views.canvasGroup) {
+        _views.canvasGroup->SetInteractable(enabled);
+    }
+    if (_views.closeButton) {
+        _views.closeButton->SetInteractable(enabled);
+    }
+    if (_views.touchBlocker) {
+        _views.touchBlocker->SetInteractable(enabled);
+    }
+}
+
+void GemsMineUpgradeScreen::AnimateElements() {
+    (void)PaintSelectedCountdown();
+    ForceUpdateLayouts();
+    for (const Engine::Ref<Engine::UI::CanvasGroup>& element : _views.animatedElements) {
+        if (element) {
+            Engine::Tweens::Kill(element.Get());
+            element->SetAlpha(0);
+        }
+    }
+    const std::size_t count = _views.animatedElements.size();
+    for (std::size_t k = 1; k <= count; ++k) {
+        if (const Engine::Ref<Engine::UI::CanvasGroup>& element = _views.animatedElements[k - 1]) {
+            UIAnimationExtensions::ShowCanvasGroup(*element,
+                                                   kElementStepSeconds * static_cast<float>(k + 1),
+                                                   kElementShowSeconds, true, true);
+        }
+    }
+    StartTimerTick(kElementStepSeconds * static_cast<float>(count + 1));
+}
+
+void GemsMineUpgradeScreen::ForceUpdateLayouts() {
+    for (auto [button, visible] : {std::pair{&_views.skipButton, &_skipButtonVisible},
+                                   std::pair{&_views.searchButton, &_searchButtonVisible}}) {
+        *visible = false;
+        if (*button) {
+            DoHide(**button, kLayoutHideSeconds);
+        }
+    }
 }
 
 void GemsMineUpgradeScreen::UpdatePage() {
@@ -290,45 +488,67 @@ void GemsMineUpgradeScreen::PaintCountdown(double elapsed, double interval) {
     SetShown(_views.timerReadyTitle, left <= 0);
 }
 
-void GemsMineUpgradeScreen::PaintSelectedCountdown() {
+bool GemsMineUpgradeScreen::PaintSelectedCountdown() {
     ResourceMineContainer* container = SelectedContainer();
     SpecialResourceMine* mine = SelectedMine();
     if (container == nullptr || mine == nullptr) {
-        return;
+        return false;
     }
     if (mine->IsWorking() && mine->IsUnlocked()) {
         PaintCountdown(container->Timer(), container->Interval());
     } else {
         PaintCountdown(0, 0);
     }
-    UpdateButtonsState(_ringFill < 1);
+    return true;
 }
 
 void GemsMineUpgradeScreen::UpdateButtonsState(bool timeLeft) {
-    if (_inLibrary) {
-        SetButtonShown(_views.searchButton, _searchButtonVisible, !timeLeft);
-    } else {
-        SetButtonShown(_views.searchButton, _searchButtonVisible, false);
+    if (!_inLibrary) {
+        HideButtonAtOnce(_views.searchButton, _searchButtonVisible);
+    } else if (!_searchButtonVisible && !timeLeft) {
+        SetButtonShown(_views.searchButton, _searchButtonVisible, true, kButtonShowSeconds);
+    } else if (_searchButtonVisible && timeLeft) {
+        SetButtonShown(_views.searchButton, _searchButtonVisible, false, kButtonHideSeconds);
     }
-    const bool canSkip = GameSettings::Get().GetResourceFactoryAndMineSettings().CanSkipGemsMineTime();
-    SetButtonShown(_views.skipButton, _skipButtonVisible, canSkip && timeLeft);
+    if (!GameSettings::Get().GetResourceFactoryAndMineSettings().CanSkipGemsMineTime()) {
+        HideButtonAtOnce(_views.skipButton, _skipButtonVisible);
+    } else {
+        SetButtonShown(_views.skipButton, _skipButtonVisible, timeLeft,
+                       timeLeft ? kButtonShowSeconds : kButtonHideSeconds);
+    }
 }
 
 void GemsMineUpgradeScreen::SetButtonShown(const Engine::Ref<Engine::UI::Button>& button,
-                                           bool& visible, bool shown) {
+                                           bool& visible, bool shown, float seconds) {
     if (visible == shown) {
         return;
     }
     visible = shown;
-    if (button) {
-        button->SceneObject()->SetActive(shown);
+    if (!button) {
+        return;
+    }
+    if (shown) {
+        DoShow(*button, seconds);
+    } else {
+        DoHide(*button, seconds);
     }
 }
 
-void GemsMineUpgradeScreen::StartTimerTick() {
+void GemsMineUpgradeScreen::HideButtonAtOnce(const Engine::Ref<Engine::UI::Button>& button,
+                                             bool& visible) {
+    visible = false;
+    if (!button) {
+        return;
+    }
+    Engine::Tweens::Kill(button.Get());
+    button->Transform().SetLocalScale({0, 0, 0});
+    button->SceneObject()->SetActive(false);
+}
+
+void GemsMineUpgradeScreen::StartTimerTick(float delay) {
     StopTimerTick();
     if (!_closing && SceneObject()->ActiveInHierarchy()) {
-        _timerRoutine = StartRoutine(UpdateTimer());
+        _timerRoutine = StartRoutine(UpdateTimer(delay));
     }
 }
 
@@ -339,13 +559,15 @@ void GemsMineUpgradeScreen::StopTimerTick() {
     _timerRoutine = {};
 }
 
-Engine::Routine GemsMineUpgradeScreen::UpdateTimer() {
-    while (true) {
-        co_yield Engine::WaitForSeconds{kTickSeconds};
-        if (_closing) {
-            co_return;
+Engine::Routine GemsMineUpgradeScreen::UpdateTimer(float delay) {
+    if (delay > 0) {
+        co_yield Engine::WaitForSecondsRealtime{delay};
+    }
+    while (!_closing) {
+        if (PaintSelectedCountdown()) {
+            UpdateButtonsState(_ringFill < 1);
         }
-        PaintSelectedCountdown();
+        co_yield Engine::WaitForSeconds{kTickSeconds};
     }
 }
 
@@ -377,8 +599,7 @@ void GemsMineUpgradeScreen::OnFinishSearch(bool shown) {
 void GemsMineUpgradeScreen::OnSkipButtonClicked() {
     ResourceMineContainer* container = SelectedContainer();
     _oldTimer = container != nullptr ? container->Timer() : 0;
-    SetButtonShown(_views.skipButton, _skipButtonVisible, false);
-    SetButtonShown(_views.searchButton, _searchButtonVisible, false);
+    ForceUpdateLayouts();
     if (container == nullptr) {
         return;
     }
@@ -430,6 +651,10 @@ void GemsMineUpgradeScreen::DoProcessTimeSkip(double from, double to, double int
                 return;
             }
             if (full) {
+                if (self->_views.progressAnimationRoot) {
+                    Bounce(self->_views.progressAnimationRoot->Transform(), kProgressBounceMinScale,
+                           kProgressBounceSeconds);
+                }
                 self->TryGiveLoot(amount);
             } else {
                 self->StartTimerTick();
@@ -460,23 +685,42 @@ void GemsMineUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& result
         return;
     }
     _closing = true;
+    EnableInteraction(false);
     StopTimerTick();
     Engine::Tweens::Kill(this);
-    if (_views.canvasGroup) {
-        _views.canvasGroup->SetInteractable(false);
+    Engine::Tweens::Kill(&Transform());
+    for (const Engine::Ref<Engine::UI::Button>* button : {&_views.skipButton, &_views.searchButton}) {
+        if (*button) {
+            Engine::Tweens::Kill(button->Get());
+        }
     }
     ClosingStarted();
-    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kCloseSeconds,
-                 Engine::Ease::OutExpo, Engine::Ease::OutQuad,
-                 [self = Engine::Ref<GemsMineUpgradeScreen>::From(this), result] {
-                     if (!self) {
-                         return;
-                     }
-                     if (self->_input.OnClosed) {
-                         self->_input.OnClosed(self->_fullTimeSkipped);
-                     }
-                     self->UIScreen::Close(result);
-                 });
+    if (_views.shade) {
+        Engine::UI::UiTweens::Fade(*_views.shade, 0, kCloseSeconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+    if (_views.caption) {
+        Engine::UI::UiTweens::Fade(*_views.caption, 0, kCloseSeconds)
+            .SetTimeMode(Engine::TimeMode::Unscaled)
+            .SetId(this);
+    }
+    if (_views.canvasGroup) {
+        UIAnimationExtensions::HideCanvasGroup(*_views.canvasGroup, 0, kPanelSeconds, true, false);
+    }
+    Engine::Tweens::Sequence()
+        .AppendInterval(kCloseSeconds)
+        .AppendCallback([self = Engine::Ref<GemsMineUpgradeScreen>::From(this), result] {
+            if (!self) {
+                return;
+            }
+            if (self->_input.OnClosed) {
+                self->_input.OnClosed(self->_fullTimeSkipped);
+            }
+            self->UIScreen::Close(result);
+        })
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(this);
 }
 
 void GemsMineUpgradeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {

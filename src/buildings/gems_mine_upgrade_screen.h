@@ -11,6 +11,12 @@
 // The countdown is painted once a second of game time; a mine that is not working (its storage
 // is full or it is switched off) or not unlocked reads "00:00". Input's OnClosed hears, when the
 // screen closes, whether the last skip made there ended the countdown.
+// On opening and on every tab change the page's elements fade in one after another and the
+// countdown starts after the last; the skip and search buttons pop in (0.4 s) and shrink away
+// (0.1 s) as the countdown runs or ends, on unscaled time with the button as the tween id.
+// The gems pack of the store shows while one of the settings' three mission windows is open
+// (its start mission started, its end mission not) and the store has that window's bundle; its
+// button opens the store's special section at the bundle.
 //
 //     GemsMineUpgradeScreen::Show(GemsMineUpgradeScreen::Input{.Resource = ResourceType::Ruby});
 
@@ -22,6 +28,8 @@
 
 #include "buildings/gems_mine_upgrade_view.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/color.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
@@ -33,6 +41,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/time_span.h"
 #include "platform/runtime/type_info.h"
+#include "production/resource_indicator.h"
 #include "production/special_resource_mine.h"
 #include "resources/resource_type.h"
 #include "ui/screens/ui_screen.h"
@@ -42,7 +51,8 @@ namespace Game {
 
 class ResourceMineContainer;
 
-// A mine's tab in the overview; a tab whose mine upgrade is not unlocked takes no presses.
+// A mine's tab in the overview; a tab whose mine upgrade is not unlocked takes no presses. The
+// active tab takes its active colours and rises under its active parent.
 class GemsMineUpgradeTab final : public Engine::Behaviour {
 public:
     Runtime::Event<Game::ResourceType> TabWasPressed;
@@ -53,18 +63,43 @@ public:
 
     void SetParts(Engine::Ref<Engine::UI::Button> button, Engine::Ref<Engine::UI::Image> icon);
 
+    // The two back layers with their normal and active colours, and the parent the active tab
+    // moves under (none: it stays where it is).
+    struct Look {
+        Engine::Ref<Engine::UI::Image> back{};
+        Engine::Ref<Engine::UI::Image> lightBack{};
+        Engine::Color backColor = Engine::Color::White();
+        Engine::Color lightBackColor = Engine::Color::White();
+        Engine::Color activeBackColor = Engine::Color::White();
+        Engine::Color activeLightBackColor = Engine::Color::White();
+        Engine::Ref<Engine::SceneObject> parentActive{};
+    };
+
+    void SetLook(Look look);
+
     const Engine::Ref<Engine::UI::Button>& Button() const { return _button; }
 
     bool IsActive() const { return _isActive; }
 
-    // Raised up to the row's line while active, down at the start height otherwise.
+    // Raised up to the row's line while active, down at the start height otherwise; active, it
+    // moves under its active parent keeping its place on screen, and back under the parent it
+    // had when it woke.
     void ActiveState(bool active);
 
     template <class Self = GemsMineUpgradeTab>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &Self::_type), Field("_button", &Self::_button),
-                          Field("_icon", &Self::_icon), Field("_startHeight", &Self::_startHeight)};
+        return std::tuple{Field("_type", &Self::_type),
+                          Field("_button", &Self::_button),
+                          Field("_icon", &Self::_icon),
+                          Field("_back", &Self::_back),
+                          Field("_lightBack", &Self::_lightBack),
+                          Field("_backColor", &Self::_backColor),
+                          Field("_lightBackColor", &Self::_lightBackColor),
+                          Field("_activeBackColor", &Self::_activeBackColor),
+                          Field("_activeLightBackColor", &Self::_activeLightBackColor),
+                          Field("_parentActive", &Self::_parentActive),
+                          Field("_startHeight", &Self::_startHeight)};
     }
 
 protected:
@@ -77,6 +112,15 @@ private:
     Game::ResourceType _type = Game::ResourceType::None;
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::UI::Image> _icon;
+    Engine::Ref<Engine::UI::Image> _back;
+    Engine::Ref<Engine::UI::Image> _lightBack;
+    Engine::Color _backColor = Engine::Color::White();
+    Engine::Color _lightBackColor = Engine::Color::White();
+    Engine::Color _activeBackColor = Engine::Color::White();
+    Engine::Color _activeLightBackColor = Engine::Color::White();
+    Engine::Ref<Engine::SceneObject> _parentActive;
+    // The parent the tab woke under.
+    Engine::Ref<Engine::SceneObject> _startParent;
     float _startHeight = -12;
     bool _isActive = false;
     Runtime::EventSubscription _click{};
@@ -108,6 +152,7 @@ public:
     struct Views {
         Engine::Ref<Engine::UI::Image> shade;
         Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
+        Engine::Ref<Engine::UI::CanvasGroup> caption;
         Engine::Ref<Engine::SceneObject> timerTitle;
         Engine::Ref<Engine::SceneObject> timerReadyTitle;
         std::vector<Engine::Ref<GemsMineUpgradeTab>> tabs;
@@ -124,6 +169,14 @@ public:
         Engine::Ref<Engine::UI::UIText> minutesText;
         Engine::Ref<Engine::UI::Image> progressIcon;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> skipTimeHeader;
+        // Bounces when a skip ended the countdown.
+        Engine::Ref<Engine::SceneObject> progressAnimationRoot;
+        // Fade in one after another on opening and on every tab change.
+        std::vector<Engine::Ref<Engine::UI::CanvasGroup>> animatedElements;
+        // The gems pack offer: its button, and the template and parent of its reward icons.
+        Engine::Ref<Engine::UI::Button> chestOfferButton;
+        Engine::Ref<ResourceIndicator> resourceIndicatorTemplate;
+        Engine::Ref<Engine::SceneObject> resourceIndicatorsParent;
     };
 
     void SetViews(Views views) { _views = std::move(views); }
@@ -171,17 +224,31 @@ private:
     void UpdatePage();
     void OnSomethingPurchased(GemsMineUpgradeView& source);
     void ShowSkipHeader();
+    // Shows the gems pack offer of the open mission window, or hides its button.
+    void InitChestOffer();
+    // The panel, its close button and the touch blocker take input, or not.
+    void EnableInteraction(bool enabled);
+    // Paints the countdown, hides both buttons, fades the elements in one after another and
+    // starts the countdown's routine after the last.
+    void AnimateElements();
+    // Both buttons hidden, shrinking away at once.
+    void ForceUpdateLayouts();
     // The selected mine's container and mine while both are known.
     ResourceMineContainer* SelectedContainer() const;
     SpecialResourceMine* SelectedMine() const;
     // Time left of (elapsed, interval): the interval less the clamped elapsed time.
     void PaintCountdown(double elapsed, double interval);
-    void PaintSelectedCountdown();
+    // Paints the selected mine's countdown while its timer and mine are known; whether they are.
+    bool PaintSelectedCountdown();
     void UpdateButtonsState(bool timeLeft);
-    void SetButtonShown(const Engine::Ref<Engine::UI::Button>& button, bool& visible, bool shown);
-    void StartTimerTick();
+    // Pops the button in over `seconds` or shrinks it away, unless it already is so.
+    static void SetButtonShown(const Engine::Ref<Engine::UI::Button>& button, bool& visible,
+                               bool shown, float seconds);
+    static void HideButtonAtOnce(const Engine::Ref<Engine::UI::Button>& button, bool& visible);
+    // Ticks the countdown once a second of game time, after `delay` seconds of real time.
+    void StartTimerTick(float delay = 0);
     void StopTimerTick();
-    Engine::Routine UpdateTimer();
+    Engine::Routine UpdateTimer(float delay);
     void OnStartSearch(bool shown);
     void OnFinishSearch(bool shown);
     void OnSkipScreenClosed(bool fullySkipped);
@@ -200,6 +267,8 @@ private:
     bool _skipButtonVisible = false;
     bool _closing = false;
     bool _fullTimeSkipped = false;
+    // The store product of the gems pack on offer.
+    std::string _gemsPackProductId;
     double _oldTimer = 0;
     float _animatedElapsed = 0;
     std::string _timerText;

@@ -1,5 +1,6 @@
 #include "buildings/gems_mine_upgrade_screen.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_screens_test_support.h"
+#include "buildings/offer_trader_test_support.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen.h"
 #include "platform/engine/scene_manager.h"
@@ -44,7 +46,11 @@ const std::string kGemsSettings = R"({
              "_capacityLevels": [{"_value": 5}]}]}],
         "_specialMineTimeSkipSettings": {"_mineTimeSkipPreset": [
             {"_mineType": "Ruby", "_skipMinutes": 120},
-            {"_mineType": "Crystal", "_skipMinutes": 30}]}}})";
+            {"_mineType": "Crystal", "_skipMinutes": 30}]}},
+    "_iapSettings": {
+        "_gemsStoreBundleAfterMissionStart": "M1_Start", "_gemsStoreBundleToMissionStart": "M1_End",
+        "_gemsStoreBundleAfterMissionStart2": "M2_Start", "_gemsStoreBundleToMissionStart2": "M2_End",
+        "_gemsStoreBundleAfterMissionStart3": "M3_Start", "_gemsStoreBundleToMissionStart3": "M3_End"}})";
 
 // The mine's unlock receiver, full unless the test says.
 class UnlockReceiver final : public LimitedResourceReceiverBase {
@@ -58,8 +64,13 @@ class GemsMineUpgradeScreenTest : public Testing::BuildingScreensTest {
 protected:
     GemsMineUpgradeScreenTest() { StartGems(); }
 
+    ~GemsMineUpgradeScreenTest() override { OfferTraderServices::SetCurrent(nullptr); }
+
     void StartGems() {
         StartScreens(kGemsSettings);
+        Engine::ComponentTypes::Register<ResourceIndicator>();
+        store = std::make_shared<Testing::RecordingOfferTraderServices>(trace);
+        OfferTraderServices::SetCurrent(store);
         Engine::SceneManager::AddSceneToApplication(
             "GemsMineUpgradeScreen", [this](Engine::Scene scene) { BuildScreen(scene); });
         // The skip-time screen with no views: the test moves the timer and closes it.
@@ -157,6 +168,9 @@ protected:
     GemsMineUpgradeScreen::Views views;
     std::vector<Engine::Ref<GemsMineUpgradeView>> lines;
     Engine::Ref<UnlockReceiver> unlocker;
+    std::shared_ptr<Testing::RecordingOfferTraderServices> store;
+    // The page's elements that fade in one after another (none unless a test asks).
+    int animatedElements = 0;
 
 private:
     void BuildScreen(Engine::Scene scene) {
@@ -170,6 +184,16 @@ private:
         lines.clear();
         views.shade = Element("Shade", under)->AddComponent<Engine::UI::Image>();
         views.canvasGroup = Element("Panel", under)->AddComponent<Engine::UI::CanvasGroup>();
+        views.caption = Element("Caption", under)->AddComponent<Engine::UI::CanvasGroup>();
+        for (int i = 0; i < animatedElements; ++i) {
+            views.animatedElements.push_back(Element("Animated" + std::to_string(i), under)
+                                                 ->AddComponent<Engine::UI::CanvasGroup>());
+        }
+        views.chestOfferButton = Element("GemsPack", under)->AddComponent<Engine::UI::Button>();
+        views.resourceIndicatorsParent = Element("PackRewards", under);
+        views.resourceIndicatorTemplate =
+            Element("RewardIcon", views.resourceIndicatorsParent->Transform())
+                ->AddComponent<ResourceIndicator>();
         views.timerTitle = Element("TimerTitle", under);
         views.timerReadyTitle = Element("ReadyTitle", under);
         views.tabButtonsRoot = Element("Tabs", under);
@@ -195,6 +219,7 @@ private:
         }
         views.closeButton = Element("Close", under)->AddComponent<Engine::UI::Button>();
         views.skipButton = Element("Skip", under)->AddComponent<Engine::UI::Button>();
+        views.skipButton->SceneObject()->AddComponent<Engine::UI::CanvasGroup>();
         views.searchButton = Element("Search", under)->AddComponent<Engine::UI::Button>();
         views.timerFillImage = Element("Ring", under)->AddComponent<Engine::UI::Image>();
         for (int i = 0; i < 5; ++i) {
@@ -310,6 +335,9 @@ TEST_F(GemsMineUpgradeScreenTest, TheOverviewOffersTheSearchOnceTheCountdownIsOv
     EXPECT_TRUE(views.tabs[2]->IsActive());
     EXPECT_FALSE(views.tabs[3]->IsActive());
     EXPECT_EQ(Shown(views.skipTimeHeader), "Skip 2 hours");
+    // The new page's buttons follow its countdown once it starts.
+    EXPECT_FALSE(screen->IsSkipButtonVisible());
+    StepFrame(0.1f);
     EXPECT_TRUE(screen->IsSkipButtonVisible());
     EXPECT_FALSE(screen->IsSearchButtonVisible());
 
@@ -391,6 +419,184 @@ TEST_F(GemsMineUpgradeScreenTest, AMineTypeWithoutSettingsClosesTheScreen) {
     StepFrames(5, 0.1f);
     EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<GemsMineUpgradeScreen>());
     (void)screen;
+}
+
+TEST_F(GemsMineUpgradeScreenTest, TheOpeningFadesTheElementsInOneAfterAnotherBeforeTheCountdown) {
+    AddRubyMine();
+    animatedElements = 3;
+    GemsMineUpgradeScreen::Show({.Resource = ResourceType::Ruby});
+    StepFrame(0.01f);
+    auto screen = Loomwork::UI::UIScreenLayout::FindScreen<GemsMineUpgradeScreen>();
+    ASSERT_TRUE(screen);
+    // The panel takes no input and the caption waits until the panel has come in.
+    EXPECT_FALSE(views.canvasGroup->Interactable());
+    EXPECT_FLOAT_EQ(views.caption->Alpha(), 0);
+    for (const auto& element : views.animatedElements) {
+        EXPECT_FLOAT_EQ(element->Alpha(), 0);
+    }
+
+    // Element k starts after 0.05 (k + 1) s; the countdown, and with it the skip button, after
+    // the last one's start (0.2 s).
+    StepFrames(6, 0.02f);
+    EXPECT_GT(views.animatedElements[0]->Alpha(), 0);
+    EXPECT_FLOAT_EQ(views.animatedElements[2]->Alpha(), 0);
+    EXPECT_FALSE(screen->IsSkipButtonVisible());
+    StepFrames(5, 0.02f);
+    EXPECT_TRUE(screen->IsSkipButtonVisible());
+    StepFrames(10, 0.1f);
+    EXPECT_TRUE(views.canvasGroup->Interactable());
+    EXPECT_FLOAT_EQ(views.caption->Alpha(), 1);
+    EXPECT_FLOAT_EQ(views.canvasGroup->Alpha(), 1);
+    for (const auto& element : views.animatedElements) {
+        EXPECT_FLOAT_EQ(element->Alpha(), 1);
+    }
+
+    // Closing fades the caption out with the shade; OnClosed comes after 0.3 s.
+    screen->Close();
+    EXPECT_FALSE(views.canvasGroup->Interactable());
+    StepFrames(2, 0.1f);
+    EXPECT_GT(views.caption->Alpha(), 0);
+    ASSERT_TRUE(Loomwork::UI::UIScreenLayout::FindScreen<GemsMineUpgradeScreen>());
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<GemsMineUpgradeScreen>());
+}
+
+TEST_F(GemsMineUpgradeScreenTest, TheSkipButtonPopsInAndShrinksAwayWithTheCountdown) {
+    auto mine = AddRubyMine();
+    auto screen = Open({.Resource = ResourceType::Ruby});
+    ASSERT_TRUE(screen);
+    Engine::UI::Button& skip = *views.skipButton;
+    auto fade = skip.SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    // A fresh pop: from nothing over 1.1 and 0.85 to its size in 0.6 s, faded in in 0.1 s.
+    screen->TabButton(ResourceType::Ruby);
+    float largest = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        StepFrame(0.005f);
+        largest = std::max(largest, skip.Transform().LocalScale().x);
+    }
+    EXPECT_TRUE(skip.SceneObject()->ActiveSelf());
+    EXPECT_GT(largest, 1.04f);
+    EXPECT_LT(largest, 1.101f);
+    EXPECT_FLOAT_EQ(skip.Transform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1);
+
+    // The countdown ends: the button takes no taps while it shrinks away in 0.1 s.
+    mine->Mine()->Storage()->SetResourceLimit(1);
+    (void)mine->Mine()->Storage()->AddResource(ResourceType::Ruby, 1);
+    bool tappableWhileShown = false;
+    bool hiding = false;
+    for (int frame = 0; frame < 60 && skip.SceneObject()->ActiveSelf(); ++frame) {
+        StepFrame(0.02f);
+        hiding = hiding || !screen->IsSkipButtonVisible();
+        tappableWhileShown = tappableWhileShown
+                             || (hiding && skip.SceneObject()->ActiveSelf() && skip.Interactable());
+    }
+    EXPECT_FALSE(screen->IsSkipButtonVisible());
+    EXPECT_FALSE(skip.SceneObject()->ActiveSelf());
+    EXPECT_FALSE(tappableWhileShown);
+    EXPECT_TRUE(skip.Interactable());  // ready for its next show
+
+    // A tab change hides the buttons and the countdown brings the skip back at once, in big
+    // frames too: the hide's end does not switch the new show off.
+    mine->Mine()->Storage()->SetResourceLimit(10);
+    StepFrames(12, 0.1f);
+    ASSERT_TRUE(skip.SceneObject()->ActiveSelf());
+    screen->TabButton(ResourceType::Ruby);
+    StepFrames(3, 0.5f);
+    EXPECT_TRUE(screen->IsSkipButtonVisible());
+    EXPECT_TRUE(skip.SceneObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(skip.Transform().LocalScale().x, 1);
+}
+
+StoreScreenRewardSettings Reward(ResourceType type, int amount) {
+    StoreScreenRewardSettings reward;
+    reward.ResourceType = type;
+    reward.Amount = amount;
+    return reward;
+}
+
+TEST_F(GemsMineUpgradeScreenTest, TheGemsPackOfTheOpenMissionWindowIsOffered) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> started;
+        std::vector<IAPStoreBundleType> inStore;
+        std::string productId;  // empty: no offer
+    };
+
+    const std::vector<Case> cases = {
+        {"no window open", {}, {IAPStoreBundleType::GemsPack}, ""},
+        {"the first window", {"M1_Start"}, {IAPStoreBundleType::GemsPack}, "gems_pack_1"},
+        {"the first window closed", {"M1_Start", "M1_End"}, {IAPStoreBundleType::GemsPack}, ""},
+        {"the first window's bundle not in the store: the second window",
+         {"M1_Start", "M2_Start"},
+         {IAPStoreBundleType::GemsPack2},
+         "gems_pack_2"},
+        {"the third window", {"M3_Start"}, {IAPStoreBundleType::GemsPack3}, "gems_pack_3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGems();
+        AddRubyMine();
+        for (const std::string& mission : c.started) {
+            save->SetMissionStateValue(mission, 1);
+        }
+        int n = 1;
+        for (IAPStoreBundleType type :
+             {IAPStoreBundleType::GemsPack, IAPStoreBundleType::GemsPack2,
+              IAPStoreBundleType::GemsPack3}) {
+            if (std::find(c.inStore.begin(), c.inStore.end(), type) != c.inStore.end()) {
+                store->bundles[type] = IAPStoreBundleSettings{
+                    .type = type,
+                    .productId = "gems_pack_" + std::to_string(n),
+                    .rewards = {Reward(ResourceType::Ruby, 20), Reward(ResourceType::Gold, 300)}};
+            }
+            ++n;
+        }
+        auto screen = Open();
+        ASSERT_TRUE(screen);
+        const bool offered = !c.productId.empty();
+        EXPECT_EQ(views.chestOfferButton->SceneObject()->ActiveSelf(), offered);
+        if (!offered) {
+            continue;
+        }
+        // One icon per reward beside the hidden template.
+        std::vector<std::string> rewards;
+        for (const auto& icon :
+             views.resourceIndicatorsParent->GetComponentsInChildren<ResourceIndicator>(false)) {
+            rewards.push_back(Runtime::EnumName(icon->GetResourceType()) + " "
+                              + std::to_string(icon->Count()));
+        }
+        EXPECT_THAT(rewards, ElementsAre("Ruby 20", "Gold 300"));
+        EXPECT_FALSE(views.resourceIndicatorTemplate->SceneObject()->ActiveSelf());
+        trace->clear();
+        views.chestOfferButton->OnClick.Raise();
+        EXPECT_THAT(*trace, ElementsAre("store library " + c.productId));
+    }
+}
+
+TEST_F(GemsMineUpgradeScreenTest, TheActiveTabTakesItsColoursAndRisesUnderItsActiveParent) {
+    AddRubyMine();
+    auto screen = Open();
+    ASSERT_TRUE(screen);
+    const Engine::Ref<GemsMineUpgradeTab>& ruby = views.tabs[2];
+    auto back = Element("Back", ruby->Transform())->AddComponent<Engine::UI::Image>();
+    auto raised = Element("RaisedTabs", screen->Transform());
+    raised->Transform().SetPosition({0, 50, 0});
+    const Engine::Color active{1, 0.5f, 0, 1};
+    ruby->SetLook({.back = back,
+                   .backColor = Engine::Color::White(),
+                   .activeBackColor = active,
+                   .parentActive = raised});
+
+    ruby->Button()->OnClick.Raise();
+    EXPECT_EQ(back->Color(), active);
+    EXPECT_EQ(ruby->Transform().Parent(), &raised->Transform());
+    EXPECT_FLOAT_EQ(ruby->Transform().LocalPosition().y, 0);
+
+    views.tabs[3]->Button()->OnClick.Raise();
+    EXPECT_EQ(back->Color(), Engine::Color::White());
+    EXPECT_EQ(ruby->Transform().Parent(), &views.tabButtonsRoot->Transform());
+    EXPECT_FLOAT_EQ(ruby->Transform().LocalPosition().y, -12);
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ struct IAPStoreBundleSettings {
     // after it first stands.
     bool showOnEnable = false;
     float showOnEnableDelay = 0;
+    // What the bundle gives, as its offers show it.
+    std::vector<StoreScreenRewardSettings> rewards{};
 };
 
 // A paid resource offer's catalogue record.
