@@ -257,11 +257,14 @@ GameRunner.BuysTheBuildingSiteOnce)
 GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
     # The first visit opens the port's berth, whose ship sails in with an order; the hero delivers
     # it and the ship sails for its delivery time (10 minutes at the first delivery level). The
-    # next run finds it still away; a run 15 minutes later finds it back at its berth with the
-    # first reward, which waits for the hero.
+    # port's information screen shows once, after that first ship. The next run finds the ship
+    # still away; a run 15 minutes later finds it back at its berth with the first reward, which
+    # waits for the hero.
     berth="Trade port: berth 'Level_TradeShip_1':"
     run_game --data "$data"
     expect_log "Trade port: the port reaches production level 1; berth 'Level_TradeShip_1' opens."
+    expect_log "Trade port: its information screen opens; the hero taps next."
+    expect_log "Trade port: the information screen closes; it will not show again."
     expect_log "$berth its ship waits for an order of "
     expect_log "Trade port: the hero delivers the order."
     expect_log "$berth its ship is away with 1 Gold, back in 5"
@@ -269,6 +272,7 @@ GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
     expect_log "$berth its ship is away with 1 Gold, back in 5"
     expect_log "; the ship is out of sight."
     ! grep -qF "the port reaches production level" "$log" || fail "the berth opened again"
+    ! grep -qF "information screen opens" "$log" || fail "the information screen showed again"
     run_game --data "$data" --away 15m
     expect_log "$berth its ship is back with 1 Gold; the reward waits for the hero; the ship shows at (-30.0, 0.0, 20.0)."
     ! grep -qF "Trade port: the hero delivers" "$log" || fail "an order was delivered with the reward on board"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/scripted_hero.h"
+#include "app/scripted_trade_port_info.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
@@ -149,10 +150,12 @@ bool PlayScriptedTradePort(std::optional<double> awaySeconds) {
         // level, which opens the first berth; its ship sails in before the order shows.
         Runtime::Console::Log("Trade port: the port reaches production level 1; berth '"
                               + berth->Owner() + "' opens.");
+        InstallScriptedTradePortInfoScreen();
         save->PortProduction().SetLevelIndex(1);
         Engine::FrameLoop::RunUntil(
             [&receiver] { return receiver->SceneObject()->ActiveInHierarchy(); }, kMaxFrames,
             kFrameSeconds);
+        (void)TapThroughScriptedTradePortInfoScreen();
     }
     PrintBerth(*berth);
     if (berth->DeliveryActive() || !receiver->SceneObject()->ActiveInHierarchy()) {

@@ -40,6 +40,7 @@
 #include "buildings/upgrade_requirement_info.h"
 #include "buildings/upgrade_screen.h"
 #include "buildings/upgrade_screen_trigger.h"
+#include "buildings/trade_port_info_screen.h"
 #include "buildings/upgrade_time_progress_bar.h"
 #include "buildings/view_triggers.h"
 #include "platform/engine/component_types.h"
@@ -106,6 +107,7 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<UnlimitedReceiverOrdersShopController>();
     ComponentTypes::Register<GemsMineUpgradeView>();
     ComponentTypes::Register<GemsMineUpgradeTab>();
+    ComponentTypes::Register<TradePortInfoScreen>();
     ComponentTypes::Register<TradePortUpgradeView>();
     ComponentTypes::Register<TradePortShipView>();
     ComponentTypes::Register<SettlementControlButton>();

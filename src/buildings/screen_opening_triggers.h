@@ -1,6 +1,8 @@
 #pragma once
 
 // The island's zones that do little more than open one screen as the hero walks in:
+// - ScreenTrigger<T>: entering opens the screen T without parameters unless one is open or
+//   loading (each of the hero's colliders enters on its own), leaving closes the open one.
 // - ScreenOpeningTrigger: entering plays the zone's haptic and opens its screen unless a screen
 //   of its kind is open; leaving leaves the screen open.
 // - SettlementBuildingTrigger: entering floats the building's button (one, whatever the number of
@@ -35,8 +37,42 @@
 #include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_type.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
+
+// TScreen: a screen that closes itself with Close().
+template <class TScreen>
+class ScreenTrigger : public ResourceCollectorTrigger {
+public:
+    // The open screen of the zone's kind, or none.
+    static Engine::Ref<TScreen> GetCurrentScreen() {
+        return Loomwork::UI::UIScreenLayout::FindScreen<TScreen>();
+    }
+
+protected:
+    void OnBeginInteraction(ResourceCollector&) override {
+        if (_screenShowing || GetCurrentScreen()) {
+            return;
+        }
+        _screenShowing = true;
+        TScreen::Show({}, false, {}, [self = Engine::Ref<ScreenTrigger>::From(this)](TScreen&) {
+            if (self) {
+                self->_screenShowing = false;
+            }
+        });
+    }
+
+    void OnEndInteraction(ResourceCollector&) override {
+        _screenShowing = false;
+        if (Engine::Ref<TScreen> screen = GetCurrentScreen()) {
+            screen->Close();
+        }
+    }
+
+private:
+    bool _screenShowing = false;
+};
 
 class ScreenOpeningTrigger : public ResourceCollectorTrigger {
 public:

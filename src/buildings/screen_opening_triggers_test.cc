@@ -12,6 +12,7 @@
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/raid_hub_triggers.h"
 #include "buildings/shop_screen.h"
+#include "buildings/trade_port_info_screen.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
@@ -51,6 +52,11 @@ public:
 };
 
 RUNTIME_TYPE_NAME(CountingBadge, "Game.Tests.CountingBadge");
+
+// A zone of the trade port's information screen.
+class InfoScreenZone final : public ScreenTrigger<TradePortInfoScreen> {};
+
+RUNTIME_TYPE_NAME(InfoScreenZone, "Game.Tests.InfoScreenZone");
 
 class ScreenOpeningTriggersTest : public Testing::BuildingScreensTest {
 protected:
@@ -220,6 +226,38 @@ TEST_F(ScreenOpeningTriggersTest, TheMarketAndShellExchangeWaitForTheMultiConver
     NewZone<ChangeScreenTrigger>([](ChangeScreenTrigger& zone) { zone.SetForceMultyConverter(true); });
     Enter();
     EXPECT_THAT(*trace, Contains(::testing::StartsWith("show ExchangeShellScreen")));
+}
+
+TEST_F(ScreenOpeningTriggersTest, AScreenZoneOpensItsScreenOnceAndClosesItOnLeave) {
+    int loads = 0;
+    Engine::SceneManager::AddSceneToApplication("TradePortInfoScreen", [&loads](Engine::Scene scene) {
+        ++loads;
+        auto root = Engine::SceneObject::Create("TradePortInfoScreen", scene);
+        root->SetActive(false);
+        root->AddComponent<Engine::UI::RectTransform>();
+        root->AddComponent<Engine::UI::Canvas>();
+        root->AddComponent<Engine::UI::CanvasGroup>();
+        Loomwork::UI::UIScreenBase::Parts parts;
+        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
+        parts.muteOpenSfx = true;
+        root->AddComponent<TradePortInfoScreen>()->SetParts(parts);
+        root->SetActive(true);
+    });
+    NewZone<InfoScreenZone>();
+    // Both of the hero's colliders enter before the screen has loaded: one screen.
+    Enter();
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(InfoScreenZone::GetCurrentScreen());
+    Leave();
+    EXPECT_FALSE(InfoScreenZone::GetCurrentScreen());
+
+    // A screen of the kind already open: the zone opens none, and leaving closes that one.
+    TradePortInfoScreen::Show();
+    StepFrame(0.01f);
+    Enter();
+    EXPECT_EQ(loads, 2);
+    Leave();
+    EXPECT_FALSE(InfoScreenZone::GetCurrentScreen());
 }
 
 TEST_F(ScreenOpeningTriggersTest, SettlementButtonsOpenTheirBuildingsScreen) {

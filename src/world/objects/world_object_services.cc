@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "buildings/trade_port_info_screen.h"
 #include "production/hole_drop_controllers.h"
 
 namespace Game {
@@ -28,6 +29,14 @@ std::vector<Engine::Ref<IBaseResource>>
 WorldObjectServices::DropHoleContents(const Engine::Vector3& position,
                                       const std::string& placement) {
     return Game::DropHoleContents(position, placement);
+}
+
+void WorldObjectServices::OpenTradePortInfoScreen(std::function<void()> closed) {
+    TradePortInfoScreen::Show([closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) {
+        if (closed) {
+            closed();
+        }
+    });
 }
 
 }  // namespace Game

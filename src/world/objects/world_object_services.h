@@ -150,7 +150,7 @@ public:
     }
 
     // The trade port's information screen; `closed` runs when it closes.
-    virtual void OpenTradePortInfoScreen(std::function<void()> closed) { (void)closed; }
+    virtual void OpenTradePortInfoScreen(std::function<void()> closed);
 
     // Analytics of a completed trade with what the berth's receiver holds.
     virtual void TrackTradePortTradeComplete(const TolerantEnumMap<ResourceType, int>& resources) {
