@@ -68,13 +68,18 @@ bool TapThroughScriptedTradePortInfoScreen() {
     }
     Runtime::Console::Log("Trade port: its information screen opens; the hero taps next.");
     screen->NextButton()->OnClick.Raise();
-    Engine::FrameLoop::RunUntil([] { return !UIScreenLayout::FindScreen<TradePortInfoScreen>(); },
-                                kMaxFrames, kFrameSeconds);
+    // The port hears the close once the screen's scene is gone.
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    Engine::FrameLoop::RunUntil(
+        [&save] {
+            return !UIScreenLayout::FindScreen<TradePortInfoScreen>() && save
+                   && save->TradePortInfoWasShown();
+        },
+        kMaxFrames, kFrameSeconds);
     if (UIScreenLayout::FindScreen<TradePortInfoScreen>()) {
         Runtime::Console::LogError("The trade port's information screen did not close.");
         return false;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     Runtime::Console::Log(std::string("Trade port: the information screen closes; ")
                           + (save && save->TradePortInfoWasShown() ? "it will not show again."
                                                                    : "it would show again."));
