@@ -486,10 +486,12 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedBoatsFishing();
         (void)Game::PlayScriptedQuests();
+        // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
+        // planks.
+        (void)Game::PlayScriptedGemsScreens();
         (void)Game::PlayScriptedProduction();
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
-        (void)Game::PlayScriptedGemsScreens();
     }
     if (farmPass) {
         Game::FinishScriptedDailyMissions();
