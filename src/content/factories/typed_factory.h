@@ -6,8 +6,8 @@
 // products of every key, searched from the front, so the product of a key returned longest ago
 // is reused first.
 //
-// The key index and the key set are built on first use from the template list; the first
-// template of a key wins and each later one is reported once. TypedFactory owns its list,
+// The key index and the key set are built on first use from the template list, and built again
+// after a new list; the first template of a key wins and each later one is reported once. TypedFactory owns its list,
 // LibraryTypedFactory reads a TypedLibrary asset, MultyLibraryTypedFactory one of several
 // libraries chosen by a set key (a new choice rebuilds both caches).
 
@@ -112,6 +112,7 @@ public:
     void UpdateFactoryProducts(std::span<IBaseFactoryProduct* const> products) override {
         std::vector<Engine::Ref<TProduct>>& templates = MutableTemplatesList();
         templates.clear();
+        ForgetTemplateCaches();
         std::vector<TType> seen;
         for (IBaseFactoryProduct* candidate : products) {
             if (auto* product = dynamic_cast<TProduct*>(candidate)) {
@@ -177,6 +178,7 @@ class TypedFactory : public BaseTypedFactory<TFactory, TProduct, TType> {
 public:
     void SetTemplates(std::vector<Engine::Ref<TProduct>> templates) {
         _templates = std::move(templates);
+        this->ForgetTemplateCaches();
     }
 
     // The templates are authored with the factory (a level's factories hold their products).
@@ -214,6 +216,7 @@ class LibraryTypedFactory : public BaseTypedFactory<TFactory, TProduct, TType> {
 public:
     void SetLibrary(std::shared_ptr<TypedLibrary<TProduct, TType>> library) {
         _library = std::move(library);
+        this->ForgetTemplateCaches();
     }
 
 protected:

@@ -43,6 +43,10 @@ RUNTIME_TYPE_NAME(SkinnedFactory, "Tests.SkinnedFactory")
 
 using FruitLibrary = TypedLibrary<FruitView, Fruit>;
 
+class FruitLibraryFactory final
+    : public LibraryTypedFactory<FruitLibraryFactory, FruitView, Fruit> {};
+RUNTIME_TYPE_NAME(FruitLibraryFactory, "Tests.FruitLibraryFactory")
+
 class TypedFactoryTest : public FactoryTesting::FactoryTest {
 protected:
     Engine::Ref<FruitView> Fruit(const std::string& name, ::Fruit type) {
@@ -191,6 +195,49 @@ TEST_F(TypedFactoryTest, SelectingALibrarySetFallsBackToTheFirstAndRebuildsTheCa
     factory->SetLibrarySets({});
     EXPECT_THROW(factory->SelectLibrarySet(Skin::Sand), Runtime::ArgumentOutOfRangeException);
     EXPECT_EQ(factory->GetTemplate(::Fruit::Apple), _apple);  // unchanged
+}
+
+TEST_F(TypedFactoryTest, ANewTemplateListReplacesTheKeysLookedUpBefore) {
+    auto plum = Fruit("Plum", ::Fruit::Plum);
+    const std::vector<IBaseFactoryProduct*> inventory{plum.Get()};
+    auto pearLibrary = std::make_shared<FruitLibrary>();
+    pearLibrary->SetTemplates({_pear});
+    auto appleLibrary = std::make_shared<FruitLibrary>();
+    appleLibrary->SetTemplates({_apple});
+
+    struct Case {
+        const char* name;
+        std::function<void(FruitFactory&)> replace;  // the apple template gives way to the plum
+    };
+
+    const Case cases[] = {
+        {"new templates",
+         [&](FruitFactory& f) {
+             f.SetTemplates({plum});
+         }},
+        {"the inventory",
+         [&](FruitFactory& f) {
+             f.UpdateFactoryProducts(inventory);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto factory = AddFruitFactory({_apple});
+        ASSERT_EQ(factory->GetTemplate(::Fruit::Apple), _apple);  // builds the caches
+        ASSERT_FALSE(factory->Types().Contains(::Fruit::Plum));
+        c.replace(*factory);
+        EXPECT_FALSE(factory->GetTemplate(::Fruit::Apple));
+        EXPECT_TRUE(factory->Types().Contains(::Fruit::Plum));
+        EXPECT_FALSE(factory->Types().Contains(::Fruit::Apple));
+        EXPECT_TRUE(factory->Create(::Fruit::Plum));
+    }
+
+    auto library = AddFactory<FruitLibraryFactory>(
+        "Library", [&](FruitLibraryFactory& f) { f.SetLibrary(pearLibrary); });
+    ASSERT_TRUE(library->GetTemplate(::Fruit::Pear));
+    library->SetLibrary(appleLibrary);
+    EXPECT_FALSE(library->GetTemplate(::Fruit::Pear));
+    EXPECT_EQ(library->GetTemplate(::Fruit::Apple), _apple);
 }
 
 TEST_F(TypedFactoryTest, TheInventoryFillsTheTemplatesAndReportsDuplicatedKeys) {
