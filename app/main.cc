@@ -19,6 +19,7 @@
 
 #include "app/command_line.h"
 #include "app/runner_clock.h"
+#include "app/runner_frame.h"
 #include "app/runner_seed.h"
 #include "app/script_player.h"
 #include "app/scripted_animals.h"
@@ -104,7 +105,6 @@
 namespace Game {
 
 constexpr int kMaxStartupFrames = 600;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // A screen with nothing on it, opened and closed once after the start-up so that every run goes
 // through the screen framework; its scene is one of the application's own.

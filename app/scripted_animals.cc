@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/physics/sphere_collider.h"
@@ -29,7 +30,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 12;
 constexpr const char* kPrefab = "SheepFarm";
 constexpr const char* kShearedStorage = "Level_SheepShearingOutput";

@@ -1,10 +1,10 @@
 #include "app/scripted_boats_fishing.h"
 
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
@@ -32,16 +32,8 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 5;
 constexpr const char* kPrefab = "BoatLanding";
-
-std::string Place(const Engine::Vector3& at) {
-    char text[48];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x),
-                  static_cast<double>(at.z));
-    return text;
-}
 
 void Log(const std::string& text) {
     Runtime::Console::Log("Boat and fishing: " + text);
@@ -120,8 +112,9 @@ bool PlayScriptedBoatsFishing() {
     const Engine::Ref<ResourceCollector> collector = ScriptedHeroCollector();
     const auto spawnPoint = Engine::FindAnyObjectByType<PlayerBoatSpawnPoint>();
     const Engine::Ref<PlayerBoat> boat = spawnPoint ? spawnPoint->PlayerBoat() : nullptr;
-    const auto fishers = boat ? boat->SceneObject()->GetComponentsInChildren<BaseFishingTarget>(true)
-                              : std::vector<Engine::Ref<BaseFishingTarget>>();
+    const auto fishers = boat
+                             ? boat->SceneObject()->GetComponentsInChildren<BaseFishingTarget>(true)
+                             : std::vector<Engine::Ref<BaseFishingTarget>>();
     if (!location || !collector || !boat || fishers.empty()
         || !Engine::FindAnyObjectByType<Sand>()) {
         return Fail("found no hero, boat or beach");
@@ -150,13 +143,14 @@ bool PlayScriptedBoatsFishing() {
     if (!RunUntil([&landing] { return static_cast<bool>(landing->Button()); })) {
         return Fail("saw no boarding button on the landing");
     }
-    Log("the hero walks onto the landing at " + Place(onLanding)
+    Log("the hero walks onto the landing at " + GroundPlace(onLanding)
         + "; the boarding button shows.");
     landing->Button()->ClickButton()->OnClick.Raise();
     if (!boat->Active()) {
         return Fail("could not board the boat");
     }
-    Log("the hero taps it and boards the boat at " + Place(boat->Transform().Position()) + ".");
+    Log("the hero taps it and boards the boat at " + GroundPlace(boat->Transform().Position())
+        + ".");
 
     boat->Initialize(fishing->Transform().Position());
     if (!RunUntil([&fishing] { return fishing->FishSchool().size() >= 15; })) {
@@ -164,7 +158,7 @@ bool PlayScriptedBoatsFishing() {
     }
     // One frame more: the school is whole, and a catch is no longer made up for.
     Engine::FrameLoop::Step(kFrameSeconds);
-    Log("the boat sails to the fishing place at " + Place(fishing->Transform().Position())
+    Log("the boat sails to the fishing place at " + GroundPlace(fishing->Transform().Position())
         + "; its school swims up: " + SchoolText(fishing->FishSchool()) + ".");
     const SchoolFish caught = fishing->FishSchool().front();
     caught.fish->Pickup()->Collect(*collector);
@@ -179,7 +173,7 @@ bool PlayScriptedBoatsFishing() {
     }
     Log("the boat sails back, the " + std::to_string(fishing->FishSchoolSet().size())
         + " fish left wait at their place, and the hero lands on the beach at "
-        + Place(collector->Transform().Position()) + ".");
+        + GroundPlace(collector->Transform().Position()) + ".");
     if (hero) {
         hero->Warp(stood);
     }

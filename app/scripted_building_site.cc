@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kProduct = "Level_House_1";
 constexpr const char* kSite = "Level_House_1_Site";
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 60;
 
 class ScriptedProductionServices final : public ProductionServices {

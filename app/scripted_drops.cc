@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/prefab.h"
@@ -25,7 +26,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 10;
 constexpr const char* kDigPlacement = "collect_drop";
 const Engine::Vector3 kHolePosition{-6, 0, 6};
@@ -48,8 +48,8 @@ void AddDropTemplates(Engine::Scene level) {
         equipment.push_back(pickup);
     }
     std::vector<Engine::Ref<CharacterWeaponView>> views;
-    for (const std::string& id : {std::string("steel_sword_new"),
-                                  GameSettings::Get().InitialWeaponId()}) {
+    for (const std::string& id :
+         {std::string("steel_sword_new"), GameSettings::Get().InitialWeaponId()}) {
         auto view = Engine::SceneObject::Create(id, templates->Transform())
                         ->AddComponent<CharacterWeaponView>();
         view->SetType(id);

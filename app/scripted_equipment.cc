@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/upgrade_controller.h"
 #include "platform/engine/find_objects.h"
@@ -30,7 +31,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 10;
 constexpr int kMaxFightFrames = 60 * 30;
 

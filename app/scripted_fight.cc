@@ -1,9 +1,9 @@
 #include "app/scripted_fight.h"
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/color.h"
 #include "platform/engine/find_objects.h"
@@ -28,18 +28,10 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFightFrames = 60 * 60;
 constexpr BulletType kGrenade = BulletType::GrenadeBomber;
 // The run's hero hits critically now and then, so that the log shows it.
 constexpr float kCriticalChance = 0.25f;
-
-std::string Place(const Engine::Vector3& at) {
-    char text[48];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x),
-                  static_cast<double>(at.z));
-    return text;
-}
 
 }  // namespace
 
@@ -48,14 +40,15 @@ class FightServices final : public PlayerServices {
 public:
     void ShowDamageCounter(int count, const Engine::Vector3& position,
                            const Engine::Color& color) override {
-        Runtime::Console::Log("Fight: " + std::to_string(count) + " damage at " + Place(position)
+        Runtime::Console::Log("Fight: " + std::to_string(count) + " damage at "
+                              + GroundPlace(position)
                               + (color == Engine::Color::Red() ? ", a critical hit." : "."));
     }
 
     void CreateVfx(CustomVfxType type, const Engine::Vector3& position,
                    const Engine::Quaternion&) override {
         if (type == CustomVfxType::FxGreandeExplosion) {
-            Runtime::Console::Log("Fight: a grenade explodes at " + Place(position) + ".");
+            Runtime::Console::Log("Fight: a grenade explodes at " + GroundPlace(position) + ".");
         }
     }
 
@@ -184,7 +177,7 @@ bool PlayScriptedFight() {
         Runtime::Console::Log("Fight: the training dummy breaks.");
     });
     Runtime::Console::Log("Fight: a training dummy stands at "
-                          + Place(dummy->Transform().Position()) + ", in the hero's reach.");
+                          + GroundPlace(dummy->Transform().Position()) + ", in the hero's reach.");
     if (!ScriptedHeroReady(*hero)) {
         Runtime::Console::LogError("The hero did not stand up for the fight.");
         return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/building_screens.h"
 #include "buildings/gems_mine_upgrade_screen.h"
@@ -29,7 +30,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 120;
 constexpr const char* kPrefab = "SettlementScreens";
 constexpr const char* kLog = "Settlement screens: ";
@@ -140,7 +140,8 @@ bool PlayScriptedGemsScreens() {
     const Engine::Transform* libraryZone = root->Transform().Find("Level_Library");
     const Engine::Transform* portZone = root->Transform().Find("Level_TradePortUpgradePlace");
     const Engine::Ref<SettlementLibraryTrigger> library =
-        libraryZone ? libraryZone->SceneObject()->GetComponent<SettlementLibraryTrigger>() : nullptr;
+        libraryZone ? libraryZone->SceneObject()->GetComponent<SettlementLibraryTrigger>()
+                    : nullptr;
     const Engine::Ref<TradePortUpgradeScreenTrigger> port =
         portZone ? portZone->SceneObject()->GetComponent<TradePortUpgradeScreenTrigger>() : nullptr;
     if (!library || !port) {
@@ -152,9 +153,10 @@ bool PlayScriptedGemsScreens() {
     const Engine::Vector3 libraryHome = library->Transform().Position();
     MoveZone(*library->SceneObject(), at);
     const Engine::Ref<SettlementControlButton>& button = library->ControlButton();
-    Runtime::Console::Log(std::string(kLog) + "the hero walks into the library's zone; "
-                          + (button ? "its " + Runtime::EnumName(button->Type()) + " button floats over it."
-                                    : std::string("no button floats over it.")));
+    Runtime::Console::Log(
+        std::string(kLog) + "the hero walks into the library's zone; "
+        + (button ? "its " + Runtime::EnumName(button->Type()) + " button floats over it."
+                  : std::string("no button floats over it.")));
     bool opened = false;
     if (button) {
         button->ClickButton()->OnClick.Raise();
@@ -167,9 +169,10 @@ bool PlayScriptedGemsScreens() {
             kMaxFrames, kFrameSeconds);
         if (screen && screen->IsActive()) {
             opened = true;
-            Runtime::Console::Log(std::string(kLog) + "GemsMineUpgradeScreen(Resource=None, Placement="
-                                  + screen->Placement() + ", Mine="
-                                  + Runtime::EnumName(screen->GemsMineUpgradeType()) + ") opens.");
+            Runtime::Console::Log(
+                std::string(kLog)
+                + "GemsMineUpgradeScreen(Resource=None, Placement=" + screen->Placement()
+                + ", Mine=" + Runtime::EnumName(screen->GemsMineUpgradeType()) + ") opens.");
             screen->Close();
             Engine::FrameLoop::RunUntil(
                 [] { return !UIScreenLayout::FindScreen<GemsMineUpgradeScreen>(); }, kMaxFrames,
@@ -182,9 +185,11 @@ bool PlayScriptedGemsScreens() {
 
     // The trade port's upgrade place opens its screen on the way in and closes it on the way out.
     const Engine::Vector3 portHome = port->Transform().Position();
-    Runtime::Console::Log(std::string(kLog) + "the hero walks into the trade port's upgrade place.");
+    Runtime::Console::Log(std::string(kLog)
+                          + "the hero walks into the trade port's upgrade place.");
     MoveZone(*port->SceneObject(), at);
-    Runtime::Console::Log(std::string(kLog) + "the hero walks out of the trade port's upgrade place.");
+    Runtime::Console::Log(std::string(kLog)
+                          + "the hero walks out of the trade port's upgrade place.");
     MoveZone(*port->SceneObject(), portHome);
     Engine::Object::Destroy(place.Get());
     if (!opened) {

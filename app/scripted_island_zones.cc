@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
@@ -28,7 +29,6 @@ namespace Game {
 namespace {
 
 constexpr int kSpawnPoints = 2;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // A settlement worker of the run: only its id, the one it was given or a new one.
 class ScriptedWorker final : public ISettlementWorker {

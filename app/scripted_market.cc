@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/shop_element.h"
@@ -28,7 +29,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 600;
 // Where the market stands from the hero: on the way to the town hall, short of its zone.
 const Engine::Vector3 kMarketOffset{0, 0, -5};

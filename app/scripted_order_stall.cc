@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "platform/engine/frame_loop.h"
@@ -20,7 +21,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 10;
 constexpr const char* kPlacement = "scripted_session";
 constexpr const char* kPrefab = "OrderStall";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/material.h"
@@ -30,7 +31,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 10;
 constexpr const char* kPrefab = "Pets";
 // The offer the pet screen's stand-in takes lasts this long, so the run sees it end.
@@ -156,8 +156,7 @@ bool RideThePet(PlayerCharacter& hero, Engine::SceneObject& pets) {
     Runtime::Console::Log("Pets: the offer ends; the hero walks at " + SpeedText(hero.AgentSpeed())
                           + " m/s and " + key + (point->Pet()->IsSleeping() ? " sleeps" : " stands")
                           + " at its point for "
-                          + std::to_string(std::lround(offers->GetActiveCooldown(key)))
-                          + " s.");
+                          + std::to_string(std::lround(offers->GetActiveCooldown(key))) + " s.");
     if (!WalkScriptedHero(hero, start)) {
         Runtime::Console::LogError("The hero did not walk back from the pet.");
         return false;
@@ -215,8 +214,8 @@ bool TakeToolOffer(PlayerCharacter& hero, Engine::SceneObject& pets) {
     }
     std::exchange(g_offers->answer, nullptr)(true);
     const auto material = [&axe] {
-        const auto& materials = axe->SceneObject()->GetComponent<Engine::MeshRenderer>()
-                                    ->SharedMaterials();
+        const auto& materials =
+            axe->SceneObject()->GetComponent<Engine::MeshRenderer>()->SharedMaterials();
         return materials.empty() || !materials[0] ? std::string() : materials[0]->Name();
     };
     Runtime::Console::Log("Pets: the axe turns " + material() + " for "

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/object.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr ResourceType kType = ResourceType::Wood;
 constexpr int kAmount = 7;
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 10;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/runner_frame.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -16,7 +17,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 30;
 constexpr int kDeliveredWood = 8;
 constexpr int kPlanksToMake = 2;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "missions/quests/quest_mission.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_missions_manager.h"
@@ -24,7 +25,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // The next quest starts 2 s after a reward; a few seconds more are enough.
 constexpr int kMaxFrames = 60 * 4;
 constexpr const char* kPlacement = "scripted_session";
@@ -51,9 +51,7 @@ public:
         closed();
     }
 
-    void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool) override {
-        card = data;
-    }
+    void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool) override { card = data; }
 
     void ShowCreditedQuestReward(const Engine::Vector3&,
                                  const GameSettings::QuestReward& reward) override {
@@ -137,10 +135,12 @@ bool PlayScriptedQuests() {
             services->card->GetRewardAction(nullptr);
         }
         if (save->HasQuestReward()) {
-            Runtime::Console::Log("Scripted quests: " + id + " waits at the settler with its reward.");
+            Runtime::Console::Log("Scripted quests: " + id
+                                  + " waits at the settler with its reward.");
             const int money = Held(*save, ResourceType::Money);
             settler.ShowScreen();
-            Runtime::Console::Log("Scripted quests: " + id + " completed; the player's Money goes from "
+            Runtime::Console::Log("Scripted quests: " + id
+                                  + " completed; the player's Money goes from "
                                   + std::to_string(money) + " to "
                                   + std::to_string(Held(*save, ResourceType::Money)) + ".");
             Engine::FrameLoop::RunUntil([&] { return !save->CurrentQuest().empty(); }, kMaxFrames,
@@ -148,8 +148,8 @@ bool PlayScriptedQuests() {
             played = save->IsQuestCompleted(id);
         }
         if (!save->CurrentQuest().empty()) {
-            Runtime::Console::Log("Scripted quests: the settler's next quest " + save->CurrentQuest()
-                                  + " has started.");
+            Runtime::Console::Log("Scripted quests: the settler's next quest "
+                                  + save->CurrentQuest() + " has started.");
         }
     }
     if (!played) {

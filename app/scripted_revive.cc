@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/healing_fountain.h"
 #include "platform/engine/find_objects.h"
@@ -26,15 +27,7 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kStepFrames = 60 * 30;
-
-std::string Place(const Engine::Vector3& at) {
-    char text[48];
-    std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(at.x),
-                  static_cast<double>(at.z));
-    return text;
-}
 
 void Log(const std::string& text) {
     Runtime::Console::Log("Revive: " + text);
@@ -111,7 +104,7 @@ bool PlayScriptedRevive() {
     PlacePoisonTrap(trap);
     bool killed = false;
     hero->Killed.Add([&killed] { killed = true; });
-    Log("the hero walks into a poison trap at " + Place(trap) + ".");
+    Log("the hero walks into a poison trap at " + GroundPlace(trap) + ".");
     hero->Go({1, 0, 0}, 6);
     if (!RunUntil([&hero] { return hero->IsDead(); })) {
         return Fail("saw no death in the trap");
@@ -126,7 +119,8 @@ bool PlayScriptedRevive() {
         return Fail("saw no restarted level");
     }
     hero = ScriptedHero();
-    Log("the hero stands at " + Place(hero->Transform().Position()) + " in the restarted level.");
+    Log("the hero stands at " + GroundPlace(hero->Transform().Position())
+        + " in the restarted level.");
     if (!ScriptedHeroReady(*hero)) {
         return Fail("saw the new hero never stand");
     }
@@ -137,7 +131,8 @@ bool PlayScriptedRevive() {
     }
     hero->Health()->SetValue(hero->Health()->InitialValue() * 0.3f);
     Log("the hero, at " + std::to_string(static_cast<int>(hero->Health()->Value()))
-        + " health, walks to the fountain at " + Place(fountain->Transform().Position()) + ".");
+        + " health, walks to the fountain at " + GroundPlace(fountain->Transform().Position())
+        + ".");
     if (!WalkScriptedHero(*hero, fountain->Transform().Position())) {
         return Fail("never reached the fountain");
     }
@@ -170,19 +165,19 @@ bool PlayScriptedRevive() {
     if (!boarded) {
         return Fail("could not board the boat");
     }
-    Log("the hero boards the boat at " + Place(boat->Transform().Position()) + ".");
+    Log("the hero boards the boat at " + GroundPlace(boat->Transform().Position()) + ".");
     boat->OnDirectionUpdated({1, 0});
     RunFor(2);
-    Log("the boat sails east, at " + Place(boat->Transform().Position()) + ".");
+    Log("the boat sails east, at " + GroundPlace(boat->Transform().Position()) + ".");
     boat->OnDirectionUpdated({-1, 0});
     boat->Exit(*beach);
     RunFor(3);
-    Log("the boat sails back, at " + Place(boat->Transform().Position()) + ".");
+    Log("the boat sails back, at " + GroundPlace(boat->Transform().Position()) + ".");
     boat->OnDirectionUpdated({0, 0});
     if (!RunUntil([&hero] { return hero->SceneObject()->ActiveSelf(); })) {
         return Fail("never landed");
     }
-    Log("the hero lands on the beach at " + Place(hero->Transform().Position()) + ".");
+    Log("the hero lands on the beach at " + GroundPlace(hero->Transform().Position()) + ".");
     return true;
 }
 

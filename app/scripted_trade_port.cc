@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "app/scripted_trade_port_info.h"
 #include "platform/engine/frame_loop.h"
@@ -27,7 +28,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 30;
 constexpr const char* kPlacement = "scripted_session";
 constexpr const char* kPrefab = "TradePort";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_services.h"
@@ -28,7 +29,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 120;
 constexpr const char* kPrefab = "OfferTrader";
 constexpr IAPStoreBundleType kBundle = IAPStoreBundleType::GemsPack;

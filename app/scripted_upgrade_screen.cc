@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
@@ -32,7 +33,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 600;
 constexpr UpgradeType kBuilding = UpgradeType::TownHall;
 // Where the town hall stands from the hero, on open ground south of the spawn point.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -25,7 +26,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 60 * 60;
 const char* const kFreeWorkerId = "Level_WoodWorker";
 // The common storage of "Level" (assets/scenes/Level.json).
@@ -62,8 +62,8 @@ void Listen(GameSaveData& save, const std::string& storage) {
 void StopWatching() {
     OfflineMiningWatch& watch = Watch();
     for (std::size_t i = 0; watch.save && i < watch.credits.size(); ++i) {
-        watch.save->GetStorage(watch.credits[i]->storage).ResourceUpdated.Remove(
-            watch.subscriptions[i]);
+        watch.save->GetStorage(watch.credits[i]->storage)
+            .ResourceUpdated.Remove(watch.subscriptions[i]);
     }
     watch = {};
 }
@@ -173,7 +173,9 @@ void WatchOfflineMining(const std::string& level) {
     static bool tableMade = false;
     if (!tableMade && !GameplayData::Instance()) {
         tableMade = true;
-        Engine::SceneObject::Create("GameplayData", scene)->AddComponent<GameplayData>()->Initialize();
+        Engine::SceneObject::Create("GameplayData", scene)
+            ->AddComponent<GameplayData>()
+            ->Initialize();
     }
     Watch().save = save;
     Listen(*save, kLevelStorage);
@@ -211,19 +213,18 @@ bool PlayScriptedWorkers() {
     auto worker = PlaceWorker(level, houseId, workerId);
     const int before = storage->GetResource(ResourceType::Wood);
     if (storage->GetAvailablePlace(ResourceType::Wood) <= 0) {
-        Runtime::Console::Log("Workers: '" + storage->Id() + "' is full; the wood worker '" + workerId
-                              + "' keeps its "
-                              + std::to_string(
-                                  worker->CollectorResourceStorage()->GetResource(ResourceType::Wood))
-                              + " Wood.");
+        Runtime::Console::Log(
+            "Workers: '" + storage->Id() + "' is full; the wood worker '" + workerId
+            + "' keeps its "
+            + std::to_string(worker->CollectorResourceStorage()->GetResource(ResourceType::Wood))
+            + " Wood.");
         return true;
     }
     Runtime::Console::Log("Workers: the wood worker '" + workerId + "' goes to work, its bag holds "
                           + std::to_string(worker->CollectorResourceStorage()->GetResourceLimit())
                           + " Wood.");
-    Engine::FrameLoop::RunUntil(
-        [&] { return storage->GetResource(ResourceType::Wood) > before; }, kMaxFrames,
-        kFrameSeconds);
+    Engine::FrameLoop::RunUntil([&] { return storage->GetResource(ResourceType::Wood) > before; },
+                                kMaxFrames, kFrameSeconds);
     // The rest of the bag follows within the next frames.
     Engine::FrameLoop::RunUntil([] { return false; }, 60, kFrameSeconds);
     const int delivered = storage->GetResource(ResourceType::Wood) - before;
