@@ -62,15 +62,14 @@ GameRunner.StartsTwiceOnItsOwnSave)
 GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     # "Level" from the assets starts its level root: the navigation rebuild and the offline
     # credit, nothing on a first visit; a later run dated back a year is credited once.
-    run_game --data "$data"
+    # The first run starts its clock in the future, so the second one starts where it stopped
+    # rather than at the system's time: the credit is the year alone, however slow the runs.
+    run_game --data "$data" --start-time 2100-01-01T00:00:00Z
     expect_log ">> Build NavMesh"
     expect_log "<< Build NavMesh"
     expect_log "Offline time credited to Level: 0 s."
     run_game --data "$data" --away 365d
-    # The year, plus the system's time between the first run's stop and this run's start, which
-    # a slow run (the sanitizer build) can take past a second.
-    grep -qE -- "Offline time credited to Level: 3153600[0-9] s\." "$log" \
-        || fail "the output lacks a year's credit"
+    expect_log "Offline time credited to Level: 31536000 s."
     (($(grep -c "Offline time credited" "$log") == 1)) || fail "more than one credit"
     status=0
     "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
