@@ -19,7 +19,9 @@ void AnimatePopup(const Engine::Ref<Engine::UI::Image>& shade,
             .SetId(screen);
     }
     if (!panel) {
-        then();
+        if (then) {
+            then();
+        }
         return;
     }
     Engine::UI::UiTweens::Fade(*panel, alpha, seconds)
@@ -31,6 +33,22 @@ void AnimatePopup(const Engine::Ref<Engine::UI::Image>& shade,
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(screen)
         .OnComplete(std::move(then));
+}
+
+std::function<void()> InteractableWhenPopped(Engine::Ref<Engine::Object> screen,
+                                             Engine::Ref<Engine::UI::CanvasGroup> panel,
+                                             std::function<void()> then) {
+    return [screen = std::move(screen), panel = std::move(panel), then = std::move(then)] {
+        if (!screen) {
+            return;
+        }
+        if (panel) {
+            panel->SetInteractable(true);
+        }
+        if (then) {
+            then();
+        }
+    };
 }
 
 void HidePopup(const Engine::Ref<Engine::UI::Image>& shade,

@@ -14,11 +14,17 @@
 namespace Game {
 
 // The shade to `shadeAlpha` and the panel to `alpha` and scale `alpha` over `seconds`, tagged
-// with `screen`; `then` when the panel's scale ends (at once without a panel).
+// with `screen`; `then`, when set, once the panel's scale ends (at once without a panel).
 void AnimatePopup(const Engine::Ref<Engine::UI::Image>& shade,
                   const Engine::Ref<Engine::UI::CanvasGroup>& panel, const Engine::TweenId& screen,
                   float shadeAlpha, float alpha, float seconds, Engine::Ease fadeEase,
                   Engine::Ease scaleEase, std::function<void()> then);
+
+// The end of a pop in for screens whose panel takes input only once it stands: the panel becomes
+// interactable, then `then` runs (when set); neither once `screen` is destroyed.
+std::function<void()> InteractableWhenPopped(Engine::Ref<Engine::Object> screen,
+                                             Engine::Ref<Engine::UI::CanvasGroup> panel,
+                                             std::function<void()> then);
 
 // The shade and the panel transparent, the panel at scale zero: where the pop in starts.
 void HidePopup(const Engine::Ref<Engine::UI::Image>& shade,

@@ -170,17 +170,8 @@ void UpgradeListScreen::OnNotEnoughHid(bool hid) {
 void UpgradeListScreen::PlayOpen(std::function<void()> then) {
     AnimatePopup(_views.shade, _views.canvasGroup, this, kShadeAlpha, 1, kAnimationSeconds,
                  Engine::Ease::Unset, Engine::Ease::OutBack,
-                 [self = Engine::Ref<UpgradeListScreen>::From(this), then = std::move(then)] {
-                     if (!self) {
-                         return;
-                     }
-                     if (self->_views.canvasGroup) {
-                         self->_views.canvasGroup->SetInteractable(true);
-                     }
-                     if (then) {
-                         then();
-                     }
-                 });
+                 InteractableWhenPopped(Engine::Ref<UpgradeListScreen>::From(this),
+                                        _views.canvasGroup, std::move(then)));
 }
 
 void UpgradeListScreen::PlayClose(std::function<void()> then) {
@@ -189,11 +180,7 @@ void UpgradeListScreen::PlayClose(std::function<void()> then) {
         _views.canvasGroup->SetInteractable(false);
     }
     AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kAnimationSeconds,
-                 Engine::Ease::OutExpo, Engine::Ease::Unset, [then = std::move(then)] {
-                     if (then) {
-                         then();
-                     }
-                 });
+                 Engine::Ease::OutExpo, Engine::Ease::Unset, std::move(then));
 }
 
 void UpgradeListScreen::RemoveSubscriptions() {

@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "buildings/buildings_services.h"
+#include "buildings/popup_animation.h"
 #include "buildings/upgrade_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/transform.h"
-#include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/culture_info.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
@@ -297,64 +296,22 @@ void UpgradeScreen::OnNotEnoughHid(bool hid) {
 }
 
 void UpgradeScreen::PlayOpen(std::function<void()> then) {
-    const Engine::TweenId id(this);
-    Engine::Tweens::Kill(id);
-    if (_views.shade) {
-        Engine::UI::UiTweens::Fade(*_views.shade, kShadeAlpha, kAnimationSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(id);
-    }
-    if (!_views.canvasGroup) {
-        if (then) {
-            then();
-        }
-        return;
-    }
-    Engine::UI::UiTweens::Fade(*_views.canvasGroup, 1, kAnimationSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(id);
-    Engine::TransformTweens::Scale(_views.canvasGroup->Transform(), 1.0f, kAnimationSeconds)
-        .SetEase(Engine::Ease::OutBack)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(id)
-        .OnComplete([self = Engine::Ref<UpgradeScreen>::From(this), then = std::move(then)] {
-            if (!self) {
-                return;
-            }
-            if (self->_views.canvasGroup) {
-                self->_views.canvasGroup->SetInteractable(true);
-            }
-            if (then) {
-                then();
-            }
-        });
+    Engine::Tweens::Kill(Engine::TweenId(this));
+    AnimatePopup(_views.shade, _views.canvasGroup, this, kShadeAlpha, 1, kAnimationSeconds,
+                 Engine::Ease::Unset, Engine::Ease::OutBack,
+                 InteractableWhenPopped(Engine::Ref<UpgradeScreen>::From(this), _views.canvasGroup,
+                                        std::move(then)));
 }
 
 void UpgradeScreen::PlayClose(std::function<void()> then) {
-    const Engine::TweenId id(this);
     BuildingsServices::Current().HideTutorial();
-    Engine::Tweens::Kill(id);
+    Engine::Tweens::Kill(Engine::TweenId(this));
     SetInteractable(false);
-    if (_views.shade) {
-        Engine::UI::UiTweens::Fade(*_views.shade, 0, kAnimationSeconds)
-            .SetTimeMode(Engine::TimeMode::Unscaled)
-            .SetId(id);
+    if (_views.canvasGroup) {
+        _views.canvasGroup->SetInteractable(false);
     }
-    if (!_views.canvasGroup) {
-        if (then) {
-            then();
-        }
-        return;
-    }
-    _views.canvasGroup->SetInteractable(false);
-    Engine::UI::UiTweens::Fade(*_views.canvasGroup, 0, kAnimationSeconds)
-        .SetEase(Engine::Ease::OutExpo)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(id);
-    Engine::TransformTweens::Scale(_views.canvasGroup->Transform(), 0.0f, kAnimationSeconds)
-        .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(id)
-        .OnComplete(std::move(then));
+    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kAnimationSeconds,
+                 Engine::Ease::OutExpo, Engine::Ease::Unset, std::move(then));
 }
 
 void UpgradeScreen::RemoveSubscriptions() {
