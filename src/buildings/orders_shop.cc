@@ -12,6 +12,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "player/player_services.h"
 #include "save/game_save_data.h"
+#include "world/helpers.h"
 
 namespace Game {
 
@@ -80,6 +81,7 @@ void UnlimitedReceiverShopClient::OnEnable() {
         _orderPoint->Transform().SetLocalPosition(local);
     }
     _targetMagicEffect = static_cast<MagicEffect>(Engine::Random::Range(1, 4));
+    Helpers::RemoveRendererStrokesBelow(*SceneObject());
 }
 
 void UnlimitedReceiverShopClient::OnDisable() {

@@ -14,9 +14,6 @@
 
 namespace Game {
 
-// The built-in material that stands in for outlines a view should not draw.
-inline constexpr const char* kTransparentMaterialPath = "TransparentMaterial";
-
 class ICharacterOutfitItem {
 public:
     virtual const std::string& Id() const = 0;

@@ -4,7 +4,6 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/mesh_renderer.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
@@ -41,7 +40,7 @@ void CharacterWeaponView::Initialize(Engine::Transform& parent) {
     Tarn::Extensions::EngineClassesExtensions::SetLayerRecursively(SceneObject().Get(),
                                                                    parent.SceneObject()->Layer());
     if (SceneObject()->Scene().Name() == kHeroScreenScene) {
-        ReplaceRendererStrokes(Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath));
+        ReplaceRendererStrokes(StrokeMaterial::Transparent());
     }
     Engine::Transform& transform = SceneObject()->Transform();
     transform.SetLocalPosition({});

@@ -8,14 +8,14 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/trail_renderer.h"
 #include "player/aim_shapes.h"
-#include "player/base_fishing_target.h"
 #include "player/attack_feedbacks.h"
+#include "player/base_fishing_target.h"
 #include "player/character_animator.h"
-#include "player/character_inventory_item.h"
 #include "player/character_audio_emitter.h"
 #include "player/character_emoji_trigger.h"
 #include "player/character_health.h"
 #include "player/character_health_trigger.h"
+#include "player/character_inventory_item.h"
 #include "player/character_motor.h"
 #include "player/character_tool.h"
 #include "player/character_weapon.h"
@@ -34,6 +34,7 @@
 #include "player/projectiles.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
+#include "world/helpers.h"
 
 namespace Game {
 
@@ -112,13 +113,13 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<MeteoriteGrenadeView>();
     ComponentTypes::Register<Loomwork::UI::RoundedRectFillImage>();
     ComponentTypes::Register<Loomwork::Localization::LocalizedTextModule>();
-    // The built-in materials of boosted tools and hidden outlines.
-    for (const char* path : {CharacterTool::GoldMaterialPath, kTransparentMaterialPath}) {
-        if (!Engine::Resources::IsRegistered(path)) {
-            Engine::Resources::Register(path,
-                                        [path] { return Engine::Material::Create(path).Shared(); });
-        }
+    // The built-in materials of boosted tools and outlines.
+    if (!Engine::Resources::IsRegistered(CharacterTool::GoldMaterialPath)) {
+        Engine::Resources::Register(CharacterTool::GoldMaterialPath, [] {
+            return Engine::Material::Create(CharacterTool::GoldMaterialPath).Shared();
+        });
     }
+    StrokeMaterial::RegisterBuiltIns();
 }
 
 }  // namespace Game

@@ -3,7 +3,7 @@
 // A pooled visual that flies once from a sender to a receiver in a short arc (half a second,
 // a unit above the line at both ends and two in the middle) and goes back to its pool. Both
 // holders' poses are read every frame, so moving holders are followed; a holder that is
-// destroyed ends the flight.
+// destroyed ends the flight. While the levels draw no outlines, the view draws none either.
 
 #include <cmath>
 #include <numbers>
@@ -17,6 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/vector3.h"
 #include "production/resource_holder.h"
+#include "world/helpers.h"
 
 namespace Game {
 
@@ -31,6 +32,7 @@ public:
             Engine::Ref<Engine::Component>::From(dynamic_cast<Engine::Component*>(&sender));
         _receiverLife =
             Engine::Ref<Engine::Component>::From(dynamic_cast<Engine::Component*>(&receiver));
+        Helpers::RemoveObjectStrokesWhenAsked(*this->SceneObject());
         this->StartRoutine(MoveRoutine());
     }
 

@@ -11,7 +11,9 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/renderer.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
+#include "world/location.h"
 #include "world/object_layer.h"
 
 namespace Game::Helpers {
@@ -167,4 +169,42 @@ void ReplaceRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer,
     }
 }
 
+void RemoveRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer) {
+    ReplaceRendererStrokes(renderer, StrokeMaterial::Transparent());
+}
+
+void RemoveRendererStrokesBelow(const Engine::SceneObject& object) {
+    const Engine::Ref<Engine::Material> transparent = StrokeMaterial::Transparent();
+    for (const auto& renderer : object.GetComponentsInChildren<Engine::Renderer>(true)) {
+        ReplaceRendererStrokes(renderer, transparent);
+    }
+}
+
+void RemoveObjectStrokesWhenAsked(const Engine::SceneObject& object) {
+    if (Location::RemoveObjectStrokes()) {
+        RemoveRendererStrokesBelow(object);
+    }
+}
+
 }  // namespace Game::Helpers
+
+namespace Game {
+
+Engine::Ref<Engine::Material> StrokeMaterial::Transparent() {
+    return Engine::Resources::Load<Engine::Material>(TransparentPath);
+}
+
+Engine::Ref<Engine::Material> StrokeMaterial::Object() {
+    return Engine::Resources::Load<Engine::Material>(ObjectPath);
+}
+
+void StrokeMaterial::RegisterBuiltIns() {
+    for (const char* path : {TransparentPath, ObjectPath}) {
+        if (!Engine::Resources::IsRegistered(path)) {
+            Engine::Resources::Register(path,
+                                        [path] { return Engine::Material::Create(path).Shared(); });
+        }
+    }
+}
+
+}  // namespace Game

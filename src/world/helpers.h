@@ -2,8 +2,8 @@
 
 // The world layer's toolbox: random directions and signs, the weighted choices of the settings
 // (random_by_weight.h, included here so that one header offers every helper), nearest, valid and
-// visible searches, vector rounding and clamping, point layouts in a disc or a fan, and the
-// split of an amount into counts.
+// visible searches, vector rounding and clamping, point layouts in a disc or a fan, the split of
+// an amount into counts, and the outline ("stroke") materials of renderers.
 //
 // The searches take any range of component handles or pointers (Ref<T>, T*) and walk it once,
 // in its order; "none" is the element type's empty value.
@@ -26,7 +26,8 @@
 
 namespace Engine {
 class Renderer;
-}
+class SceneObject;
+}  // namespace Engine
 
 namespace Game::Helpers {
 
@@ -214,4 +215,31 @@ std::vector<Engine::Vector3> DistributeAsFan(int count, float radius, float angl
 void ReplaceRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer,
                             const Engine::Ref<Engine::Material>& material);
 
+// Hides the outline of a renderer: its outline material becomes the transparent one.
+void RemoveRendererStrokes(const Engine::Ref<Engine::Renderer>& renderer);
+
+// The same for every renderer of `object` and below it, inactive ones included.
+void RemoveRendererStrokesBelow(const Engine::SceneObject& object);
+
+// RemoveRendererStrokesBelow while the levels draw no outlines (Location::RemoveObjectStrokes).
+void RemoveObjectStrokesWhenAsked(const Engine::SceneObject& object);
+
 }  // namespace Game::Helpers
+
+namespace Game {
+
+// The built-in outline materials: the transparent one that hides an outline and the world
+// objects' own outline. Each read loads the resource again.
+class StrokeMaterial {
+public:
+    static constexpr const char* TransparentPath = "TransparentMaterial";
+    static constexpr const char* ObjectPath = "Object_Stroke";
+
+    static Engine::Ref<Engine::Material> Transparent();
+    static Engine::Ref<Engine::Material> Object();
+
+    // Makes both known to the engine's resources; again changes nothing.
+    static void RegisterBuiltIns();
+};
+
+}  // namespace Game

@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/layers.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/runtime/process_resets.h"
+#include "world/location.h"
 
 namespace Game {
 namespace {
@@ -201,6 +205,38 @@ TEST_F(HelpersSceneTest, VisibleWhenTheRayAboveFirstHitsTheTarget) {
     EXPECT_FALSE(Helpers::IsVisible(observer->Transform(), nullptr));
     auto bare = Place("Bare", {0, 0, 6}, "Player", {});
     EXPECT_FALSE(Helpers::IsVisible(observer->Transform(), &bare->Transform()));
+}
+
+TEST_F(HelpersSceneTest, OutlinesTurnTransparentBelowAnObjectOnlyWhileTheLevelsDrawNone) {
+    StrokeMaterial::RegisterBuiltIns();
+    const auto body = Engine::Material::Create("Body");
+    auto root = Engine::SceneObject::Create("Pickup");
+    auto mesh = root->AddComponent<Engine::MeshRenderer>();
+    mesh->SetSharedMaterials({body, Engine::Material::Create("Object_Stroke")});
+    auto child = Engine::SceneObject::Create("Model", root->Transform());
+    child->SetActive(false);  // inactive renderers lose theirs too
+    auto skinned = child->AddComponent<Engine::SkinnedMeshRenderer>();
+    skinned->SetSharedMaterials({Engine::Material::Create("Hero STROKE")});
+    auto plain = Engine::SceneObject::Create("Plain", root->Transform())
+                     ->AddComponent<Engine::MeshRenderer>();
+    plain->SetSharedMaterials({body});
+    auto names = [](const Engine::Ref<Engine::Renderer>& renderer) {
+        std::vector<std::string> found;
+        for (const auto& material : renderer->SharedMaterials()) {
+            found.push_back(material->Name());
+        }
+        return found;
+    };
+
+    Helpers::RemoveObjectStrokesWhenAsked(*root);  // the levels draw outlines
+    EXPECT_THAT(names(mesh), ElementsAre("Body", "Object_Stroke"));
+
+    Location::SetRemoveObjectStrokes(true);
+    Helpers::RemoveObjectStrokesWhenAsked(*root);
+    Location::SetRemoveObjectStrokes(false);
+    EXPECT_THAT(names(mesh), ElementsAre("Body", "TransparentMaterial"));
+    EXPECT_THAT(names(skinned), ElementsAre("TransparentMaterial"));
+    EXPECT_THAT(names(plain), ElementsAre("Body"));
 }
 
 }  // namespace

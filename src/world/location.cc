@@ -18,6 +18,7 @@
 #include "save/game_save_data.h"
 #include "settings/ai_enemy_type.h"
 #include "world/gameplay_data.h"
+#include "world/helpers.h"
 #include "world/location_services.h"
 
 namespace Game {
@@ -27,9 +28,11 @@ namespace {
 // Process-wide, for one run of the application.
 bool g_hubEnteringTracked = false;
 bool g_useCameraFallback = true;
+bool g_removeObjectStrokes = false;
 RUNTIME_PROCESS_RESET(Game, [] {
     g_hubEnteringTracked = false;
     g_useCameraFallback = true;
+    g_removeObjectStrokes = false;
 });
 
 constexpr std::string_view kPlayerStorage = "PlayerStorage";
@@ -187,8 +190,23 @@ Engine::Routine Location::LevelStartRoutine() {
     services.LoadQuestMissionForCurrentLevel(g_useCameraFallback);
     services.OfferControllersLevelLoaded();
     WasLoaded.Raise();
+    if (g_removeObjectStrokes) {
+        DoRemoveObjectStrokes();
+    }
     services.ShowArenaTimer(false);
     g_useCameraFallback = false;
+}
+
+bool Location::RemoveObjectStrokes() {
+    return g_removeObjectStrokes;
+}
+
+void Location::SetRemoveObjectStrokes(bool value) {
+    g_removeObjectStrokes = value;
+}
+
+void Location::DoRemoveObjectStrokes() {
+    Helpers::RemoveRendererStrokesBelow(*SceneObject());
 }
 
 bool Location::IsNavMeshBuilded() const {

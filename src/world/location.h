@@ -9,7 +9,8 @@
 // - when it is enabled: offline production (below);
 // - its start routine: "island_enter", the hub visit reported once per run, the level music, the
 //   navigation meshes rebuilt with every agent held still, one frame, the hero created, the
-//   missions, then WasLoaded.
+//   missions, then WasLoaded; when outlines are switched off (RemoveObjectStrokes), every
+//   renderer of the level loses its outline last.
 // It also credits the level's offline production: when it is enabled and when the game returns from
 // the background, every offline worker below it gets the seconds since the island was last online
 // (the device clock; one call per worker whatever the time away), and the online time is stored
@@ -120,6 +121,14 @@ public:
     // fall back to the camera (only on the first level start of a run).
     static bool HubEnteringTracked();
     static bool UseCameraFallback();
+
+    // Process-wide, off by default: the levels and the pickups draw no outlines. Read when a level
+    // has started and when a pickup starts a life or a flight, so a change shows from then on.
+    static bool RemoveObjectStrokes();
+    static void SetRemoveObjectStrokes(bool value);
+
+    // Hides the outline of every renderer below the root, inactive ones included.
+    void DoRemoveObjectStrokes();
 
     bool IsIsland() const { return _isIsland; }
 

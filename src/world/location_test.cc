@@ -12,6 +12,7 @@
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/application_messages.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/physics/box_collider.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/transform.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "world/helpers.h"
 #include "world/location_services.h"
 
 namespace Game {
@@ -327,6 +329,20 @@ TEST_F(LocationStartTest, TheLevelStartsInItsFixedOrder) {
     EXPECT_TRUE(Location::WasPlayerSpawned());
     EXPECT_TRUE(location->HasFullEnemySet());
     EXPECT_FALSE(Location::UseCameraFallback());  // only the first start of a run
+}
+
+TEST_F(LocationStartTest, ALevelStartedWithoutOutlinesHidesThemOnEveryRendererBelowItsRoot) {
+    StrokeMaterial::RegisterBuiltIns();
+    Location::SetRemoveObjectStrokes(true);
+    Engine::Ref<Engine::MeshRenderer> hidden;
+    StartLevel("Level", true, [&hidden](Location& level) {
+        auto child = Engine::SceneObject::Create("Hidden", level.Transform());
+        child->SetActive(false);
+        hidden = child->AddComponent<Engine::MeshRenderer>();
+        hidden->SetSharedMaterials({Engine::Material::Create("Object_Stroke")});
+    });
+    Location::SetRemoveObjectStrokes(false);
+    EXPECT_EQ(hidden->SharedMaterials()[0]->Name(), StrokeMaterial::TransparentPath);
 }
 
 TEST_F(LocationStartTest, NavigationCallbacksRunOnceAfterTheNextRebuildOrAtOnceWhenBuilt) {

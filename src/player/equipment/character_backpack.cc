@@ -1,25 +1,9 @@
 #include "player/equipment/character_backpack.h"
 
 #include "extensions/core/engine_classes_extensions.h"
-#include "platform/engine/material.h"
-#include "platform/engine/mesh_renderer.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/skinned_mesh_renderer.h"
-#include "player/character_inventory_item.h"
 #include "world/helpers.h"
 
 namespace Game {
-
-namespace {
-
-template <class TRenderer>
-void RemoveStrokes(Engine::SceneObject& object, const Engine::Ref<Engine::Material>& transparent) {
-    for (const auto& renderer : object.GetComponentsInChildren<TRenderer>(true)) {
-        Helpers::ReplaceRendererStrokes(renderer, transparent);
-    }
-}
-
-}  // namespace
 
 void CharacterBackpackView::Create(const std::string& id, Engine::Transform& parent,
                                    Created created) {
@@ -71,10 +55,7 @@ void CharacterBackpack::OnViewArrived(std::uint64_t request,
     Tarn::Extensions::EngineClassesExtensions::SetLayerRecursively(_view->SceneObject().Get(),
                                                                    root.Layer());
     if (_removeOutline) {
-        const auto transparent =
-            Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath);
-        RemoveStrokes<Engine::MeshRenderer>(*SceneObject(), transparent);
-        RemoveStrokes<Engine::SkinnedMeshRenderer>(*SceneObject(), transparent);
+        Helpers::RemoveRendererStrokesBelow(*SceneObject());
     }
 }
 

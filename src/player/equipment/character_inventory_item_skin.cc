@@ -4,10 +4,8 @@
 #include <unordered_map>
 
 #include "platform/engine/material.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
-#include "player/character_inventory_item.h"
 #include "world/helpers.h"
 
 namespace Game {
@@ -55,8 +53,7 @@ void CharacterInventoryItemSkin::CopyFrom(const CharacterInventoryItemSkin& sour
     _renderer->SetSharedMaterials(std::move(materials));
     ApplyBoneMap(source);
     if (_removeStroke) {
-        Helpers::ReplaceRendererStrokes(
-            _renderer, Engine::Resources::Load<Engine::Material>(kTransparentMaterialPath));
+        Helpers::RemoveRendererStrokes(_renderer);
     }
 }
 

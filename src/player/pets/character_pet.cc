@@ -7,6 +7,7 @@
 #include "platform/engine/time.h"
 #include "player/player_services.h"
 #include "settings/game_settings.h"
+#include "world/helpers.h"
 #include "world/location.h"
 
 namespace Game {
@@ -20,13 +21,11 @@ int SpeedId() {
 
 }  // namespace
 
-Engine::Ref<CharacterPet> CharacterPet::Create(CharacterPetSpawnPointId id,
-                                               Engine::Transform& parent,
-                                               const Engine::Vector3& localPosition,
-                                               const Engine::Quaternion& localRotation,
-                                               float cooldown,
-                                               Engine::Ref<CharacterAudioEmitter> audioEmitter,
-                                               bool disableTrigger) {
+Engine::Ref<CharacterPet>
+CharacterPet::Create(CharacterPetSpawnPointId id, Engine::Transform& parent,
+                     const Engine::Vector3& localPosition, const Engine::Quaternion& localRotation,
+                     float cooldown, Engine::Ref<CharacterAudioEmitter> audioEmitter,
+                     bool disableTrigger) {
     const Engine::Ref<CharacterPetFactory> factory = CharacterPetFactory::Instance();
     if (!factory || !factory->GetTemplate(id.type)) {
         return {};
@@ -59,6 +58,7 @@ void CharacterPet::Initialize(CharacterPetSpawnPointId id, const Engine::Vector3
     if (cooldown > 0) {
         _sleepRoutine = StartRoutine(SleepRoutine(cooldown));
     }
+    Helpers::RemoveObjectStrokesWhenAsked(*SceneObject());
     if (audioEmitter && _stepsInvoker) {
         _stepsInvoker->Init(std::move(audioEmitter));
     }

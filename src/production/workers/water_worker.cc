@@ -14,6 +14,7 @@
 #include "settings/resource_collector_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/helpers.h"
 #include "world/zones/water_zones.h"
 
 namespace Game {
@@ -67,9 +68,8 @@ void WaterWorkerScreen::Awake() {
             this, &WaterWorkerScreen::OnTicketAdUseCompleted);
     }
     if (_views.priceButton) {
-        _purchased = _views.priceButton->SuccessPurchase.Add([this] {
-            GetWorker(Settings().WaterWorkerActivityTimeInMinutesForResource(), false);
-        });
+        _purchased = _views.priceButton->SuccessPurchase.Add(
+            [this] { GetWorker(Settings().WaterWorkerActivityTimeInMinutesForResource(), false); });
         _notEnough = _views.priceButton->NotEnough.Add([](ResourceType type, int count) {
             BuildingsServices::Current().NotEnoughSomething(type, count, NotEnoughPlacement, {},
                                                             {});
@@ -99,6 +99,9 @@ void WaterWorkerScreen::OnDestroy() {
 
 void WaterWorkerScreen::OnLoaded(const WaterWorkerScreenParameters& parameters) {
     UIScreen::OnLoaded(parameters);
+    if (_views.model) {
+        Helpers::RemoveRendererStrokesBelow(*_views.model);
+    }
     const GameSettings::ResourceCollectorSettings& settings = Settings();
     SetShown(_views.priceButton, settings.WaterWorkerPriceActive());
     if (_views.priceButton) {

@@ -67,6 +67,8 @@ public:
         Engine::Ref<Engine::UI::Button> touchBlocker;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> rewardedTimeText;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> priceTimeText;
+        // The worker shown on the screen, drawn without its outline.
+        Engine::Ref<Engine::SceneObject> model;
     };
 
     void SetViews(Views views) { _views = std::move(views); }

@@ -9,8 +9,10 @@
 
 #include "buildings/buildings_services.h"
 #include "host/app_host/app_host.h"
+#include "platform/engine/material.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -18,6 +20,7 @@
 #include "save/player_storage.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/helpers.h"
 #include "world/zones/water_zones.h"
 
 namespace Game {
@@ -69,6 +72,7 @@ protected:
         _host = Halden::AppHost::CreateDefault()->Build();
         ASSERT_TRUE(_host->RunAsync({}).IsCompletedSuccessfully());
         Engine::UI::RegisterComponentTypes();
+        StrokeMaterial::RegisterBuiltIns();
         buildings = std::make_shared<WaterWorkerServices>();
         BuildingsServices::SetCurrent(buildings);
         Loomwork::UI::UIScreenLayout::SetScreenManager(
@@ -84,11 +88,12 @@ protected:
         auto button = object->AddComponent<WaterWorkerButton>();
         button->SetParts(object->AddComponent<Engine::UI::CanvasGroup>(),
                          object->AddComponent<Engine::UI::Button>());
-        Engine::SceneObject::Create("Buttons")->AddComponent<WaterWorkerButtonFactory>()->SetTemplate(
-            button);
+        Engine::SceneObject::Create("Buttons")
+            ->AddComponent<WaterWorkerButtonFactory>()
+            ->SetTemplate(button);
 
-        worker = NewInactiveWorker("WaterWorker_1", {0, 0, 0}, AIResourceCollectorType::WaterCollector,
-                                   ResourceType::Water);
+        worker = NewInactiveWorker("WaterWorker_1", {0, 0, 0},
+                                   AIResourceCollectorType::WaterCollector, ResourceType::Water);
         trigger = NewTrigger();
         auto hero = Engine::SceneObject::Create("Hero");
         heroCollider = hero->AddComponent<Engine::SphereCollider>();
@@ -120,6 +125,11 @@ protected:
         auto close = Engine::SceneObject::Create("Close", panel->Transform());
         close->AddComponent<Engine::UI::RectTransform>();
         views.closeButton = close->AddComponent<Engine::UI::Button>();
+        views.model = Engine::SceneObject::Create("Model", panel->Transform());
+        auto body = Engine::SceneObject::Create("Body", views.model->Transform());
+        body->SetActive(false);
+        body->AddComponent<Engine::SkinnedMeshRenderer>()->SetSharedMaterials(
+            {Engine::Material::Create("Worker_Stroke")});
         auto screen = root->AddComponent<WaterWorkerScreen>();
         Loomwork::UI::UIScreenBase::Parts quiet;
         quiet.openedHaptic = Loomwork::HapticFeedbackType::None;
@@ -127,6 +137,13 @@ protected:
         screen->SetParts(quiet);
         screen->SetViews(views);
         root->SetActive(true);
+    }
+
+    // The material in the outline slot of the screen's worker model.
+    std::string ModelOutline() const {
+        return views.model->GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true)[0]
+            ->SharedMaterials()[0]
+            ->Name();
     }
 
     static Engine::Ref<WaterWorkerScreen> Screen() {
@@ -143,9 +160,7 @@ protected:
         StepFrames(3, kStep);
     }
 
-    void Leave() {
-        static_cast<Engine::TriggerListener&>(*trigger).OnTriggerExit(*heroCollider);
-    }
+    void Leave() { static_cast<Engine::TriggerListener&>(*trigger).OnTriggerExit(*heroCollider); }
 
     void Give(ResourceType type, int count) {
         (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test",
@@ -199,7 +214,11 @@ TEST_F(WaterWorkerTest, AVideoOrThePriceBuysItsMinutesOfWork) {
     const std::vector<Case> cases = {
         {"a watched video", 0, true, 30, {"water_worker_screen_open", "use_water_worker video"}},
         {"the price", 70, false, 60, {"water_worker_screen_open", "use_water_worker price"}},
-        {"short of the price", 20, false, 0, {"water_worker_screen_open", "not enough Gold 30 Water_worker"}},
+        {"short of the price",
+         20,
+         false,
+         0,
+         {"water_worker_screen_open", "not enough Gold 30 Water_worker"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,6 +227,7 @@ TEST_F(WaterWorkerTest, AVideoOrThePriceBuysItsMinutesOfWork) {
         Enable();
         Enter();
         ASSERT_TRUE(Screen());
+        EXPECT_EQ(ModelOutline(), StrokeMaterial::TransparentPath);
         EXPECT_TRUE(timers->HasPopupCooldown());
         if (c.video) {
             views.videoButton->Complete(false, true);
@@ -263,8 +283,9 @@ TEST_F(WaterWorkerTest, AWaterWorkerSwitchedOffInTheSettingsTurnsItselfOff) {
     for (const bool enabled : {true, false}) {
         SCOPED_TRACE(enabled);
         Restart();
-        Testing::InstallSettings(std::string(R"({"_resourceCollectorSettings": {"_waterWorkerEnabled": )")
-                                 + (enabled ? "true" : "false") + "}}");
+        Testing::InstallSettings(
+            std::string(R"({"_resourceCollectorSettings": {"_waterWorkerEnabled": )")
+            + (enabled ? "true" : "false") + "}}");
         auto object = Engine::SceneObject::Create("WaterWorker");
         object->AddComponent<UnlockableWaterWorker>();
         EXPECT_EQ(object->ActiveSelf(), enabled);

@@ -30,6 +30,7 @@
 #include "production/resource_behaviour_type.h"
 #include "production/resource_collector.h"
 #include "settings/game_settings.h"
+#include "world/helpers.h"
 #include "world/objects/resource_behaviour.h"
 
 namespace Game {
@@ -126,6 +127,7 @@ public:
         if (HasFlag(behaviourType, ResourceBehaviourType::DontWaste)) {
             _dontWaste = true;
         }
+        Helpers::RemoveObjectStrokesWhenAsked(*this->SceneObject());
         Initialized.Raise(*this);
     }
 

@@ -5,6 +5,7 @@
 #include "player/player_services.h"
 #include "save/game_save_data.h"
 #include "settings/inventory_settings.h"
+#include "world/helpers.h"
 
 namespace Game {
 
@@ -29,6 +30,10 @@ Engine::Ref<EquipmentResource> EquipmentResource::Create(const std::string& id,
         Engine::Transform* root = pickup->MeshRoot();
         pickup->_view =
             CharacterWeaponView::Create(id, root != nullptr ? *root : pickup->Transform());
+        // A dropped weapon wears the world objects' outline, whatever its view brought.
+        if (pickup->_view) {
+            pickup->_view->ReplaceRendererStrokes(StrokeMaterial::Object());
+        }
     }
     return pickup;
 }
@@ -44,7 +49,8 @@ Engine::Ref<EquipmentResource> EquipmentResource::Create(const EquipmentItem& it
     return pickup;
 }
 
-Engine::Ref<EquipmentResource> EquipmentResource::DropInitialWeapon(const Engine::Vector3& position) {
+Engine::Ref<EquipmentResource>
+EquipmentResource::DropInitialWeapon(const Engine::Vector3& position) {
     const auto save = GameSaveData::Instance();
     const std::string& id = GameSettings::Get().InitialWeaponId();
     if (save == nullptr || save->ContainsInventoryItem(id)) {

@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "player/character_weapon.h"
 #include "save/game_save_data.h"
+#include "world/helpers.h"
 #include "world/objects/world_objects_test_support.h"
 
 namespace Game {
@@ -68,6 +72,26 @@ TEST_F(EquipmentResourceTest, WeaponsShareTheEmptyTemplateAndEveryPickupAddsItsI
     ASSERT_EQ(services->vfx.size(), 3u);
     EXPECT_EQ(services->vfx[0].type, CustomVfxType::FxStars);
     EXPECT_EQ(Runtime::ToJson(save->AsRecord())["_equipmentFromDrop"], 3);
+}
+
+TEST_F(EquipmentResourceTest, ADroppedWeaponWearsTheWorldObjectsOutline) {
+    StrokeMaterial::RegisterBuiltIns();
+    auto templates = Engine::SceneObject::Create("WeaponViews");
+    templates->SetActive(false);
+    auto view = Engine::SceneObject::Create("wooden_sword_new", templates->Transform())
+                    ->AddComponent<CharacterWeaponView>();
+    view->SetType("wooden_sword_new");
+    view->SceneObject()->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(
+        {Engine::Material::Create("Hero_Stroke")});
+    Engine::SceneObject::Create("WeaponViewFactory")
+        ->AddComponent<CharacterWeaponViewFactory>()
+        ->SetTemplates({view});
+
+    auto sword = EquipmentResource::Create("wooden_sword_new", {}, "drop");
+    ASSERT_TRUE(sword);
+    const auto renderers = sword->SceneObject()->GetComponentsInChildren<Engine::MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_EQ(renderers[0]->SharedMaterials()[0]->Name(), StrokeMaterial::ObjectPath);
 }
 
 TEST_F(EquipmentResourceTest, TheInitialWeaponDropsOnlyWhileTheInventoryLacksIt) {

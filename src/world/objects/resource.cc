@@ -235,6 +235,7 @@ void Resource::InitializeDrop(const Engine::Vector3& position, int amount,
 
 void Resource::InitializeTransfer(IResourceHolder& sender, IResourceHolder& receiver,
                                   TransferCallback callback) {
+    Helpers::RemoveObjectStrokesWhenAsked(*SceneObject());
     Transform().SetLocalRotation(Engine::Quaternion::Identity());
     Transform().SetLocalScale(Engine::Vector3::One());
     if (MainBehaviour()) {
