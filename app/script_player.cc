@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/runner_frame.h"
 #include "app/script_file.h"
 #include "app/scripted_hero.h"
 #include "missions/story/mission.h"
@@ -34,7 +35,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Three minutes of play per goal at most: time for a harvested rock to grow back (two minutes).
 constexpr int kGoalFrames = 60 * 180;
 // A waypoint counts as reached this close (the hero's steps at a run are about a tenth of it).

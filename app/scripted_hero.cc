@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/physics/sphere_collider.h"
@@ -22,7 +23,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kStepFrames = 60 * 30;
 constexpr float kPickUpZoneRadius = 1.5f;
 

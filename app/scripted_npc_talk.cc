@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "missions/quests/npc_talk_trigger.h"
 #include "platform/engine/frame_loop.h"
@@ -17,7 +18,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 // The zone reports the hero within a few physics steps of its arrival.
 constexpr int kMeetFrames = 30;
 constexpr const char* kLog = "NPC talk: ";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -21,7 +22,6 @@
 namespace Game {
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 600;
 constexpr const char* kLog = "Pass screen: ";
 

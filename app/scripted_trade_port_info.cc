@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/runner_frame.h"
 #include "buildings/trade_port_info_screen.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
@@ -21,7 +22,6 @@ namespace Game {
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kMaxFrames = 120;
 
 Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
