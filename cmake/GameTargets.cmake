@@ -29,7 +29,7 @@ function(game_area target)
     if(GAME_BUILD_TESTS AND test_sources)
         add_executable(${target}_tests ${test_sources})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS}
-            GTest::gmock GTest::gtest_main)
+            testing_source_tree GTest::gmock GTest::gtest_main)
         game_warnings(${target}_tests)
         gtest_discover_tests(${target}_tests
             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

@@ -22,6 +22,7 @@
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_remote_config.h"
+#include "testing/source_tree.h"
 #include "world/location.h"
 
 namespace Game {
@@ -36,8 +37,7 @@ protected:
     HealingFountainTest() { Begin(); }
 
     void Begin() {
-        Engine::Layers::Load(
-            (std::filesystem::path(GAME_SOURCE_ASSETS) / "engine" / "layers.json").string());
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         GameSettingsLoader::RegisterBuiltInAsset();
         Engine::UI::CanvasUpdateRegistry::Install();
         Engine::UI::RegisterComponentTypes();

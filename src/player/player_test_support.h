@@ -36,6 +36,7 @@
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_remote_config.h"
+#include "testing/source_tree.h"
 
 namespace Game::Testing {
 
@@ -229,7 +230,7 @@ public:
 class PlayerTest : public ::testing::Test, public Engine::Testing::TweenTest {
 protected:
     PlayerTest() {
-        Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
+        Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         Engine::UI::RegisterComponentTypes();
         RegisterPlayerComponentTypes();
         Begin();
@@ -291,8 +292,7 @@ protected:
 
 private:
     void Begin() {
-        Engine::Layers::Load(
-            (std::filesystem::path(GAME_SOURCE_ASSETS) / "engine" / "layers.json").string());
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         GameSettingsLoader::RegisterBuiltInAsset();
         Engine::UI::CanvasUpdateRegistry::Install();
         services = std::make_shared<RecordingPlayerServices>();

@@ -15,6 +15,7 @@
 #include "save/missions_migration_helper.h"
 #include "save/save_test_support.h"
 #include "save/unlocked_premium_migration.h"
+#include "testing/source_tree.h"
 
 namespace Game {
 namespace {
@@ -51,7 +52,8 @@ constexpr const char* kQuietDefaults = R"({"PlayerName": "Ada", "_fishMigrationC
 nlohmann::ordered_json CorpusDocument(int version) {
     std::ostringstream name;
     name << "v" << (version < 10 ? "0" : "") << version << ".json";
-    std::ifstream file(std::filesystem::path(SAVE_TEST_DATA_DIR) / "migrations" / name.str());
+    std::ifstream file(SourceTree::Root() / "src" / "save" / "testdata" / "migrations"
+                       / name.str());
     EXPECT_TRUE(file.good()) << name.str();
     return nlohmann::ordered_json::parse(file);
 }

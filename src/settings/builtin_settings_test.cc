@@ -17,6 +17,7 @@
 #include "settings/resource_emitter_settings.h"
 #include "settings/reward_chests_settings.h"
 #include "settings/shop_settings.h"
+#include "testing/source_tree.h"
 
 namespace Game {
 namespace {
@@ -25,7 +26,7 @@ class BuiltInSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Runtime::ConsoleCapture console;
-        settings = GameSettingsLoader::Load(std::filesystem::path(GAME_SOURCE_ASSETS) / "settings");
+        settings = GameSettingsLoader::Load(SourceTree::Assets() / "settings");
         ASSERT_NE(settings, nullptr);
         EXPECT_THAT(console.Messages(), ::testing::IsEmpty());
     }

@@ -14,6 +14,7 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/game_settings_sections.h"
+#include "testing/source_tree.h"
 
 namespace Game {
 namespace {
@@ -24,7 +25,7 @@ using ::testing::HasSubstr;
 class GameSettingsLoaderTest : public ::testing::Test {
 protected:
     GameSettingsLoaderTest() {
-        std::filesystem::copy(std::filesystem::path(GAME_SOURCE_ASSETS) / "settings", Folder(),
+        std::filesystem::copy(SourceTree::Assets() / "settings", Folder(),
                               std::filesystem::copy_options::recursive);
     }
 

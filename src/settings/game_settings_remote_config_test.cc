@@ -13,6 +13,7 @@
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
 #include "settings/save_queries_test_support.h"
+#include "testing/source_tree.h"
 
 namespace Game {
 namespace {
@@ -212,7 +213,7 @@ TEST_F(GameSettingsRemoteConfigTest, AMalformedBlockIsLoggedSkippedAndTheRestSti
 TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatTheyName) {
     Testing::FakeFarmPassSeasons seasons;
     std::shared_ptr<GameSettings> settings =
-        GameSettingsLoader::Load(std::filesystem::path(GAME_SOURCE_ASSETS) / "settings");
+        GameSettingsLoader::Load(SourceTree::Assets() / "settings");
     ASSERT_NE(settings, nullptr);
     // The effective farm passes were built before the update, while no season had started.
     EXPECT_EQ(settings->FarmPasses()[0].Version(), 2);

@@ -16,6 +16,7 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/runtime/process_resets.h"
+#include "testing/source_tree.h"
 #include "world/location.h"
 
 namespace Game {
@@ -140,8 +141,7 @@ protected:
 
     // The game's layer table and an observer at the origin.
     void Begin() {
-        Engine::Layers::Load(
-            (std::filesystem::path(GAME_SOURCE_ASSETS) / "engine" / "layers.json").string());
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
         observer = Engine::SceneObject::Create("Observer");
     }
 

@@ -6,6 +6,7 @@
 
 #include "platform/engine/layers.h"
 #include "platform/runtime/process_resets.h"
+#include "testing/source_tree.h"
 
 namespace Game {
 namespace {
@@ -13,8 +14,7 @@ namespace {
 class ObjectLayerTest : public ::testing::Test {
 protected:
     ObjectLayerTest() {
-        Engine::Layers::Load(
-            (std::filesystem::path(GAME_SOURCE_ASSETS) / "engine" / "layers.json").string());
+        Engine::Layers::Load((SourceTree::Assets() / "engine" / "layers.json").string());
     }
 
     Runtime::ScopedProcessReset _reset;

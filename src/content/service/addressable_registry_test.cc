@@ -9,6 +9,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/exception.h"
+#include "testing/source_tree.h"
 
 namespace Loomwork::Addressable {
 namespace {
@@ -127,7 +128,7 @@ TEST(AddressableRegistryTest, AMissingResourceGivesNoRegistry) {
 TEST(AddressableRegistryTest, TheShippedRegistryReads) {
     Engine::ScopedTestFolders folders;
     const std::filesystem::path shipped =
-        std::filesystem::path(GAME_SOURCE_ASSETS) / "Resources/_AddressableRegistry.json";
+        SourceTree::Assets() / "Resources/_AddressableRegistry.json";
     const std::filesystem::path resources =
         std::filesystem::path(Engine::ApplicationPaths::DataPath()) / "Resources";
     std::filesystem::create_directories(resources);

@@ -27,6 +27,7 @@
 #include "save/free_paid_session_data.h"
 #include "save/game_save_data.h"
 #include "settings/iap_store_bundle_type.h"
+#include "testing/source_tree.h"
 
 namespace Game::Testing {
 
@@ -34,8 +35,7 @@ inline void AddLevelCanvasTemplate(const Engine::ScopedTestFolders& folders) {
     Engine::UI::RegisterComponentTypes();
     RegisterGamePlayComponentTypes();
     std::filesystem::create_directories(folders.Data() / "prefabs");
-    std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_ASSETS)
-                                   / "prefabs/LevelCanvas.json",
+    std::filesystem::copy_file(SourceTree::Assets() / "prefabs/LevelCanvas.json",
                                folders.Data() / "prefabs/LevelCanvas.json",
                                std::filesystem::copy_options::overwrite_existing);
 }

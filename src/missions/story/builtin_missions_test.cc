@@ -29,8 +29,9 @@
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
-#include "world/travel/travel_component_types.h"
+#include "testing/source_tree.h"
 #include "world/objects/world_object_component_types.h"
+#include "world/travel/travel_component_types.h"
 #include "world/view/world_view_component_types.h"
 #include "world/world_component_types.h"
 
@@ -40,7 +41,7 @@ namespace {
 class BuiltInMissionsTest : public MissionsTest {
 protected:
     BuiltInMissionsTest() {
-        Engine::ApplicationPaths::SetDataPath(GAME_SOURCE_ASSETS);
+        Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         GameSettingsLoader::RegisterBuiltInAsset();
         // The shipped island also holds its level root, the ground it is built on, the hero's
         // template, its gates, its fog plane, its healing fountain, its shore with the boat and
@@ -122,12 +123,16 @@ TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
 
 TEST_F(BuiltInMissionsTest, EveryQuestTypeHasATemplateWithItsConditionKind) {
     const auto is = []<class T>(T*) {
-        return [](MissionCondition* condition) { return dynamic_cast<T*>(condition) != nullptr; };
+        return [](MissionCondition* condition) {
+            return dynamic_cast<T*>(condition) != nullptr;
+        };
     };
+
     struct Case {
         QuestMissionType type;
         std::function<bool(MissionCondition*)> hasKind;
     };
+
     const Case cases[] = {
         {QuestMissionType::CollectResources, is((CollectResourceMissionCondition*)nullptr)},
         {QuestMissionType::BringResources, is((BringResourcesMissionCondition*)nullptr)},
