@@ -443,6 +443,7 @@ GameRunner.TheHeroRidesAPetAndTakesAToolBoost)
     expect_log "Pets: the hero walks away; the pet screens close."
     expect_log "Pets: the tool offer screen offers a golden Axe for 1 minutes; the player takes it."
     expect_log "Pets: the axe turns Gold for 60 s."
+    expect_log "Pets: the pet stall lists Pig, Unicorn, Dragon, XmasSleigh (Locked)."
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"

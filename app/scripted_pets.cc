@@ -20,6 +20,7 @@
 #include "player/pets/character_pet_offers.h"
 #include "player/pets/character_pet_spawn_point.h"
 #include "player/pets/pet_services.h"
+#include "player/pets/pet_stall.h"
 #include "player/player_boost_controller.h"
 #include "player/player_character.h"
 #include "player/player_services.h"
@@ -225,6 +226,18 @@ bool TakeToolOffer(PlayerCharacter& hero, Engine::SceneObject& pets) {
     return true;
 }
 
+// The pet stall's list with the card states its screen would show.
+void LogPetStallOrder() {
+    std::string text;
+    for (const PetStall::PetState& pet : PetStall::GetPetOrder()) {
+        text += (text.empty() ? "" : ", ") + Runtime::EnumName(pet.Type);
+        if (pet.State != PetCardState::Default) {
+            text += " (" + Runtime::EnumName(pet.State) + ")";
+        }
+    }
+    Runtime::Console::Log("Pets: the pet stall lists " + text + ".");
+}
+
 }  // namespace
 
 void InstallScriptedPets() {
@@ -252,6 +265,7 @@ bool PlayScriptedPets() {
     const bool rode = RideThePet(*hero, *pets);
     const bool boosted = rode && TakeToolOffer(*hero, *pets);
     Engine::Object::Destroy(place.Get());
+    LogPetStallOrder();
     return rode && boosted;
 }
 

@@ -5,7 +5,8 @@
 // at the pet's speed for a short offer, after which the dragon sleeps at its point for the
 // cooldown and the hero walks back. Then a tool offer lies beside the hero, which collects it;
 // the tool offer screen's stand-in takes the boost and the hero's axe turns gold for the boost's
-// time. The offers and boosts are forgotten at the end, so later runs find the pet awake.
+// time. The offers and boosts are forgotten at the end, so later runs find the pet awake. Last,
+// the step prints the pet stall's list with its cards' states.
 
 namespace Game {
 

@@ -40,6 +40,8 @@ public:
     Runtime::Event<IGameEventsController&, const std::string&> EventStarted;
     Runtime::Event<IGameEventsController&, const std::string&> EventCompleted;
     Runtime::Event<IGameEventsController&, const std::string&> BeforeEventStarted;
+    // The list of events was refreshed (events may have been added, moved or removed).
+    Runtime::Event<> EventsUpdated;
 };
 
 // The two faces of the settings screen.

@@ -44,6 +44,8 @@ void CharacterPet::Initialize(CharacterPetSpawnPointId id, const Engine::Vector3
                               bool disableTrigger) {
     SetPetType(id.type);
     _spawnPointId = id;
+    // A model placed under an inactive parent (a locker's hidden placeholder) has not woken yet.
+    FindTrigger();
     Transform().SetLocalPosition(localPosition);
     Transform().SetLocalRotation(localRotation);
     _previousPosition = Transform().Position();
@@ -80,7 +82,13 @@ void CharacterPet::SetActive(bool value) {
 }
 
 void CharacterPet::Awake() {
-    _trigger = SceneObject()->GetComponent<Engine::Collider>();
+    FindTrigger();
+}
+
+void CharacterPet::FindTrigger() {
+    if (!_trigger) {
+        _trigger = SceneObject()->GetComponent<Engine::Collider>();
+    }
 }
 
 void CharacterPet::OnEnable() {

@@ -90,6 +90,7 @@ protected:
 
 private:
     Engine::Routine SleepRoutine(float cooldown);
+    void FindTrigger();
 
     Engine::Ref<Engine::Animator> _animator;
     CharacterAction _mountAction = CharacterAction::Walking;

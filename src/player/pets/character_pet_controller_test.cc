@@ -1,10 +1,13 @@
 #include "player/pets/character_pet_controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "extensions/components/vfx.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "player/pets/pets_test_support.h"
 
@@ -105,6 +108,43 @@ TEST_F(PetsTest, APetStandingStillReportsExactlyZeroSpeed) {
     }
     EXPECT_EQ(dragon->CurrentSpeed(), 0.0f);
     EXPECT_EQ(dragon->PetAnimator()->GetFloat(Engine::Animator::StringToHash("Speed")), 0.0f);
+}
+
+TEST_F(PetsTest, APetSleepsWithItsEffectThroughItsCooldownAndThenWakes) {
+    LoadLevel();
+    auto object = Engine::SceneObject::Create("Pig");
+    auto effect = Engine::SceneObject::Create("Sleep", object->Transform());
+    auto particles = effect->AddComponent<Engine::ParticleSystem>();
+    auto sleep = effect->AddComponent<Loomwork::Vfx>();
+    sleep->SetMainSystem(particles);
+    auto animator = object->AddComponent<Engine::Animator>();
+    auto pig = object->AddComponent<CharacterPet>();
+    pig->SetParts(animator, CharacterAction::PigMount, sleep, {});
+    const auto fired = [&animator](const char* trigger) {
+        const auto& triggers = animator->FiredTriggers();
+        return std::count(triggers.begin(), triggers.end(),
+                          Engine::Animator::StringToHash(trigger));
+    };
+
+    pig->Initialize(CharacterPetSpawnPointId::Create(CharacterPetType::Pig, 0), {},
+                    Engine::Quaternion::Identity(), 2, {}, false);
+    EXPECT_TRUE(pig->IsSleeping());
+    EXPECT_TRUE(particles->IsPlaying());
+    EXPECT_EQ(fired("Sleep"), 1);
+    StepFrames(19, 0.1f);
+    EXPECT_TRUE(pig->IsSleeping());
+    EXPECT_EQ(fired("Ready"), 0);
+    StepFrames(2, 0.1f);
+    EXPECT_FALSE(pig->IsSleeping());
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_EQ(fired("Ready"), 1);
+
+    // Placed again without a cooldown, it stays awake.
+    pig->Initialize(CharacterPetSpawnPointId::Create(CharacterPetType::Pig, 0), {},
+                    Engine::Quaternion::Identity(), 0, {}, false);
+    EXPECT_FALSE(pig->IsSleeping());
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_EQ(fired("Sleep"), 1);
 }
 
 TEST_F(PetsTest, TheEnemySensorIsOffAtRadiusZeroAndTakesTheRadiusOtherwise) {

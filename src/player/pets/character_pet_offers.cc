@@ -26,8 +26,12 @@ Engine::Ref<PlayerCharacter> LevelHero() {
     return location ? location->PlayerCharacter().As<PlayerCharacter>() : nullptr;
 }
 
-float CharacterPetOfferController::Time() const {
+float PetOfferTime() {
     return GameSettings::Get().Pets().PetOfferTime(IsVipActive());
+}
+
+float CharacterPetOfferController::Time() const {
+    return PetOfferTime();
 }
 
 float CharacterPetOfferController::CooldownTime() const {
@@ -110,7 +114,7 @@ CharacterPetOfferController::SavedCooldownContainer(GameSaveData& save) {
 }
 
 float CharacterPetActiveOfferController::OfferTime() const {
-    return GameSettings::Get().Pets().PetOfferTime(IsVipActive());
+    return PetOfferTime();
 }
 
 OfferTimeContainer<std::string>&

@@ -22,6 +22,9 @@ class PlayerCharacter;
 // The hero of the loaded level; none before it is created or without a level.
 Engine::Ref<PlayerCharacter> LevelHero();
 
+// The pet settings' offer time in seconds; a VIP player's offer lasts a year.
+float PetOfferTime();
+
 class CharacterPetOfferController final
     : public BaseOfferController<CharacterPetOfferController, std::string> {
 public:

@@ -4,22 +4,26 @@
 // with the test's pet settings, recording player services), a player save held in memory, a
 // level root whose start spawns the test's hero, the hero's rider with a root for the ridden
 // model, the pet offers, and a pet factory with Pig and Dragon templates (each with an
-// animator and its own trigger collider).
+// animator and its own trigger collider); recording pet screens and a live-events controller
+// the test drives.
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/physics/physics.h"
+#include "game/play/game_manager_services.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "player/pets/character_pet.h"
 #include "player/pets/character_pet_controller.h"
 #include "player/pets/character_pet_offers.h"
+#include "player/pets/pet_services.h"
 #include "player/pets/pets_component_types.h"
 #include "player/player_test_support.h"
 #include "save/game_save_data.h"
@@ -37,6 +41,59 @@ inline constexpr const char* kPetSettings = R"({"_petSettings": {
   "_characterPetOrder": ["Pig", "Dragon", "Lion"],
   "_petOverrides": [{"_id": 7, "_type": "Lion"}]}})";
 
+// The pet screens: the stall screens opened (with their callbacks), the results carried out,
+// the locked-pet screens opened and the closes.
+class RecordingPetScreens final : public PetServices {
+public:
+    struct StallScreen {
+        CharacterPetSpawnPointId currentPet;
+        ResultCallback closed;
+    };
+
+    void ShowPetStallScreen(CharacterPetSpawnPointId currentPet, ResultCallback closed) override {
+        stallScreens.push_back({currentPet, std::move(closed)});
+    }
+
+    void ClosePetStallScreen() override { ++stallScreenCloses; }
+
+    void PetScreenResultAction(const PetScreenResult& result) override {
+        results.push_back(result);
+    }
+
+    bool IsPetEventLockedScreenOpen() override { return lockedScreenOpen; }
+
+    void ShowPetEventLockedScreen(const PetEventLockedScreenInput& input) override {
+        lockedScreens.push_back(input);
+        lockedScreenOpen = true;
+    }
+
+    void ClosePetEventLockedScreen() override {
+        ++lockedScreenCloses;
+        lockedScreenOpen = false;
+    }
+
+    std::vector<StallScreen> stallScreens;
+    int stallScreenCloses = 0;
+    std::vector<PetScreenResult> results;
+    std::vector<PetEventLockedScreenInput> lockedScreens;
+    bool lockedScreenOpen = false;
+    int lockedScreenCloses = 0;
+};
+
+// The live-events controller: the running event's id, and its events raised by the test.
+class FakePetEventsController final : public IGameEventsController {
+public:
+    void TryReleaseChallengeMissions() override {}
+
+    void UpdateEvents() override {}
+
+    void Dispose() override {}
+
+    std::string ActiveEventId() const override { return activeEventId; }
+
+    std::string activeEventId;
+};
+
 // The level's start hands the test's hero to the level root.
 class PetsLocationServices final : public LocationServices {
 public:
@@ -52,10 +109,7 @@ protected:
     PetsTest() {
         Engine::Physics::RegisterComponentTypes();
         RegisterPetsComponentTypes();
-        auto provider = std::make_shared<RecordingProvider>();
-        provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
-        save = provider->Data();
+        UseNewSave();
         ApplySettings(kPetSettings);
         AddFactory();
         hero = NewInactiveHero();
@@ -68,6 +122,14 @@ protected:
     }
 
     ~PetsTest() override { LocationServices::SetCurrent(nullptr); }
+
+    // A new empty player save in memory becomes the current one.
+    void UseNewSave() {
+        auto provider = std::make_shared<RecordingProvider>();
+        provider->LoadOrCreate();
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        save = provider->Data();
+    }
 
     // A level root with the given fields (for example {"_battleZone": true}) whose start spawns
     // the hero, started.
