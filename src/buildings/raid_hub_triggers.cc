@@ -199,6 +199,13 @@ void RaidShopScreenTrigger::HideScreen() {
     BuildingScreens::Current().CloseIfOpen(ScreenName());
 }
 
+void RaidHealShopScreenTrigger::Start() {
+    RaidShopScreenTrigger::Start();
+    if (_talkTrigger) {
+        SceneObject()->SetActive(_talkTrigger->IsTalked());
+    }
+}
+
 bool RaidHealShopScreenTrigger::IsScreenOpened() const {
     return RaidShopScreenTrigger::IsScreenOpened() || BuildingScreens::Current().AnyScreenOpen();
 }

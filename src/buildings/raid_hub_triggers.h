@@ -9,13 +9,15 @@
 // - HeroRaidInfoScreenTrigger: the info board, whose screen opens once per lifetime of the zone.
 // - The shops and item screens that open behind the raid loader and float their button
 //   (ascension, descension, sphere reborn, sphere merge, the spheres store), the healing shop
-//   (only while no screen is open) and the orb shards shop.
+//   (only while no screen is open, and where its keeper talks, only once that talk was held) and
+//   the orb shards shop.
 // Both entry zones refuse while any screen is open, but their haptic plays first.
 
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "buildings/npc_talk_trigger_base.h"
 #include "buildings/screen_opening_triggers.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -155,11 +157,26 @@ protected:
     virtual const char* ScreenName() const = 0;
 };
 
+// Where the shop keeper's talk is set, the shop stands only once that talk has been held: its
+// first frame switches it off before the talk, and the talk's own actions bring it in.
 class RaidHealShopScreenTrigger final : public RaidShopScreenTrigger {
+public:
+    void SetTalkTrigger(Engine::Ref<NPCTalkTriggerBase> talk) { _talkTrigger = std::move(talk); }
+
+    template <class Self = RaidHealShopScreenTrigger>
+    static constexpr auto Fields() {
+        return std::tuple_cat(RaidShopScreenTrigger::Fields<Self>(),
+                              std::tuple{Runtime::Field("_talkTrigger", &Self::_talkTrigger)});
+    }
+
 protected:
+    void Start() override;
     // Also refuses while any screen is open.
     bool IsScreenOpened() const override;
     const char* ScreenName() const override { return "RaidHealShopScreen"; }
+
+private:
+    Engine::Ref<NPCTalkTriggerBase> _talkTrigger;
 };
 
 class RaidOrbsShardsShopScreenTrigger final : public RaidShopScreenTrigger {

@@ -13,13 +13,13 @@
 #include <tuple>
 #include <vector>
 
+#include "buildings/npc_talk_trigger_base.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
-#include "world/player_triggers.h"
 
 namespace Engine {
 class SceneObject;
@@ -76,12 +76,12 @@ private:
 
 RUNTIME_TYPE_NAME(NPCTalkDropResourcesAction, "Game.NPCTalkDropResourcesAction")
 
-class NPCTalkTrigger final : public PlayerTrigger {
+class NPCTalkTrigger final : public NPCTalkTriggerBase {
 public:
     const std::string& TalkId() const { return _talkId; }
 
     // The save lists the talk among its completed mission actions.
-    bool IsTalked() const;
+    bool IsTalked() const override;
 
     template <class Self = NPCTalkTrigger>
     static constexpr auto Fields() {

@@ -9,7 +9,9 @@
 
 #include "buildings/building_screens.h"
 #include "buildings/buildings_services.h"
+#include "buildings/raid_hub_triggers.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
@@ -75,6 +77,16 @@ constexpr const char* kVillager = R"({"objects": [
     {"id": 11, "name": "Fence", "parent": 1},
     {"id": 12, "name": "Gift", "parent": 1, "active": false}]})";
 
+// A raid hub's healing shop keeper: the same talk, whose action shows the shop that stands only
+// once the talk was held.
+constexpr const char* kHealShopKeeper = R"({"objects": [
+    {"id": 1, "name": "Keeper", "components": [
+        {"id": 2, "type": "Engine.SphereCollider", "fields": {"isTrigger": true, "radius": 1}},
+        {"id": 3, "type": "Game.NPCTalkTrigger", "fields": {"_talkId": "villager_talk"}},
+        {"id": 4, "type": "Game.NPCTalkActivatorAction", "fields": {"_objectToActivate": 10}}]},
+    {"id": 10, "name": "HealShop", "parent": 1, "components": [
+        {"id": 11, "type": "Game.RaidHealShopScreenTrigger", "fields": {"_talkTrigger": 3}}]}]})";
+
 class NPCTalkTriggerTest : public MissionsTest {
 protected:
     NPCTalkTriggerTest() { Begin(); }
@@ -104,8 +116,10 @@ protected:
         });
         static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
         StepFrames(3);
-        Engine::Prefab::Register("Villager", std::make_shared<const Engine::Prefab>(
-                                                 Engine::SceneFile::Parse("Villager", kVillager)));
+        Engine::ComponentTypes::Register<RaidHealShopScreenTrigger>();
+        Engine::Prefab::Register("Villager",
+                                 std::make_shared<const Engine::Prefab>(
+                                     Engine::SceneFile::Parse("Villager", villagerScene)));
         villager = Engine::Prefab::Load("Villager")->Instantiate(&Location::Instance()->Transform());
         StepFrame(0.02f);
     }
@@ -143,6 +157,7 @@ protected:
 
     // The talk the settings hold lines for.
     std::string talkId = "villager_talk";
+    std::string villagerScene = kVillager;
     std::shared_ptr<HeroServices> heroServices = std::make_shared<HeroServices>();
     std::shared_ptr<OpenScreens> screens = std::make_shared<OpenScreens>();
     std::shared_ptr<CreditedPickups> pickups = std::make_shared<CreditedPickups>();
@@ -199,6 +214,17 @@ TEST_F(NPCTalkTriggerTest, ATalkWithoutLinesIsLoggedAndCompletedWithoutADialog) 
     EXPECT_TRUE(Talked());
     EXPECT_TRUE(Shown("Gift"));
     EXPECT_EQ(Wood(), 5);
+}
+
+TEST_F(NPCTalkTriggerTest, TheHealingShopStandsOnceItsKeepersTalkWasHeld) {
+    villagerScene = kHealShopKeeper;
+    NextRun();
+    EXPECT_FALSE(Shown("HealShop"));
+    Meet();
+    services->closeDialog();
+    EXPECT_TRUE(Shown("HealShop"));
+    NextRun();
+    EXPECT_TRUE(Shown("HealShop"));
 }
 
 }  // namespace
