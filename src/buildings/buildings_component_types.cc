@@ -2,27 +2,28 @@
 
 #include "buildings/exchange_elements.h"
 #include "buildings/gems_mine_upgrade_screen.h"
-#include "buildings/raid_hub_triggers.h"
-#include "buildings/resource_exchanger_trigger.h"
-#include "buildings/resource_offer_traders.h"
-#include "buildings/screen_opening_triggers.h"
-#include "buildings/settlement_control_button.h"
-#include "buildings/track_player_enter_event_trigger.h"
-#include "buildings/trader_looks.h"
-#include "buildings/trade_port_views.h"
 #include "buildings/healing_fountain.h"
 #include "buildings/locked_item_trigger.h"
 #include "buildings/monument_trigger.h"
 #include "buildings/offer_buttons.h"
 #include "buildings/offer_controls.h"
 #include "buildings/orders_shop.h"
+#include "buildings/raid_hub_triggers.h"
 #include "buildings/resource_emitter_time_skip_handler.h"
+#include "buildings/resource_exchanger_trigger.h"
+#include "buildings/resource_offer_traders.h"
 #include "buildings/resource_seller.h"
+#include "buildings/screen_opening_triggers.h"
+#include "buildings/settlement_control_button.h"
 #include "buildings/shop_element.h"
 #include "buildings/skip_button.h"
-#include "buildings/small_world_helpers.h"
 #include "buildings/skip_time_widgets.h"
+#include "buildings/small_world_helpers.h"
 #include "buildings/special_offer_trader.h"
+#include "buildings/track_player_enter_event_trigger.h"
+#include "buildings/trade_port_info_screen.h"
+#include "buildings/trade_port_views.h"
+#include "buildings/trader_looks.h"
 #include "buildings/unlimited_receiver_animator.h"
 #include "buildings/unlimited_stage_rewards.h"
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
@@ -40,15 +41,16 @@
 #include "buildings/upgrade_requirement_info.h"
 #include "buildings/upgrade_screen.h"
 #include "buildings/upgrade_screen_trigger.h"
-#include "buildings/trade_port_info_screen.h"
 #include "buildings/upgrade_time_progress_bar.h"
 #include "buildings/view_triggers.h"
+#include "hud/ui_baid.h"
 #include "platform/engine/component_types.h"
 
 namespace Game {
 
 void RegisterBuildingsComponentTypes() {
     using Engine::ComponentTypes;
+    ComponentTypes::Register<UIBaid>();
     ComponentTypes::Register<SkipTimeScreenResourceSelector>();
     ComponentTypes::Register<SkipTimeScreenResourceSelectorFactory>();
     ComponentTypes::Register<SkipTimeScreenResourceIndicator>();

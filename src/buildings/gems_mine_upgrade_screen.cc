@@ -53,6 +53,7 @@ constexpr float kElementStepSeconds = 0.05f;
 constexpr float kElementShowSeconds = 0.25f;
 constexpr float kProgressBounceMinScale = 0.85f;
 constexpr float kProgressBounceSeconds = 0.3f;
+constexpr float kFullSkipGlowSeconds = 0.33f;
 
 void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
     if (object) {
@@ -655,7 +656,15 @@ void GemsMineUpgradeScreen::DoProcessTimeSkip(double from, double to, double int
                     Bounce(self->_views.progressAnimationRoot->Transform(), kProgressBounceMinScale,
                            kProgressBounceSeconds);
                 }
-                self->TryGiveLoot(amount);
+                if (!self->_views.baidEffectImage) {
+                    self->TryGiveLoot(amount);
+                    return;
+                }
+                self->_views.baidEffectImage->DoPlay(kFullSkipGlowSeconds, [self, amount] {
+                    if (self && !self->_closing) {
+                        self->TryGiveLoot(amount);
+                    }
+                });
             } else {
                 self->StartTimerTick();
             }

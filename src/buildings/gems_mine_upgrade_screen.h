@@ -27,12 +27,13 @@
 #include <vector>
 
 #include "buildings/gems_mine_upgrade_view.h"
+#include "hud/ui_baid.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
-#include "platform/engine/transform.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -169,8 +170,9 @@ public:
         Engine::Ref<Engine::UI::UIText> minutesText;
         Engine::Ref<Engine::UI::Image> progressIcon;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> skipTimeHeader;
-        // Bounces when a skip ended the countdown.
+        // Bounces when a skip ended the countdown, as the glow flashes before the loot.
         Engine::Ref<Engine::SceneObject> progressAnimationRoot;
+        Engine::Ref<UIBaid> baidEffectImage;
         // Fade in one after another on opening and on every tab change.
         std::vector<Engine::Ref<Engine::UI::CanvasGroup>> animatedElements;
         // The gems pack offer: its button, and the template and parent of its reward icons.

@@ -171,8 +171,19 @@ protected:
     std::shared_ptr<Testing::RecordingOfferTraderServices> store;
     // The page's elements that fade in one after another (none unless a test asks).
     int animatedElements = 0;
+    // The screen's glow and the production line's (none unless a test asks).
+    bool glows = false;
+    Engine::Ref<Engine::UI::CanvasGroup> screenGlow;
+    Engine::Ref<Engine::UI::CanvasGroup> lineGlow;
 
 private:
+    static Engine::Ref<Engine::UI::CanvasGroup> Glow(Engine::Transform& under) {
+        auto object = Element("Glow", under);
+        auto group = object->AddComponent<Engine::UI::CanvasGroup>();
+        object->AddComponent<UIBaid>()->SetCanvasGroup(group);
+        return group;
+    }
+
     void BuildScreen(Engine::Scene scene) {
         auto root = Engine::SceneObject::Create("GemsMineUpgradeScreen", scene);
         root->SetActive(false);
@@ -214,6 +225,10 @@ private:
             parts.priceButton = PriceButton("Buy", object->Transform());
             parts.disabledButton = Element("Disabled", object->Transform());
             line->SetParts(std::move(parts));
+            if (glows && lines.empty()) {
+                lineGlow = Glow(object->Transform());
+                line->SetGlow(lineGlow->SceneObject()->GetComponent<UIBaid>());
+            }
             views.lines.push_back(line);
             lines.push_back(line);
         }
@@ -227,6 +242,10 @@ private:
                                              ->AddComponent<Engine::UI::UIText>());
         }
         views.skipTimeHeader = Text("SkipHeader", under, "skip_header");
+        if (glows) {
+            screenGlow = Glow(under);
+            views.baidEffectImage = screenGlow->SceneObject()->GetComponent<UIBaid>();
+        }
         auto screen = root->AddComponent<GemsMineUpgradeScreen>();
         Loomwork::UI::UIScreenBase::Parts parts;
         parts.openedHaptic = Loomwork::HapticFeedbackType::None;
@@ -387,6 +406,37 @@ TEST_F(GemsMineUpgradeScreenTest, AFullSkipOfOneMinePaysItsYieldAndShowsTheLoot)
         StepFrames(5, 0.1f);
         EXPECT_THAT(closed, ElementsAre(true));
     }
+}
+
+TEST_F(GemsMineUpgradeScreenTest, TheGlowFlashesOverABoughtLineAndBeforeTheLoot) {
+    glows = true;
+    StartGems();
+    AddRubyMine();
+    Give(ResourceType::Money, 250);
+    auto screen = Open({.Resource = ResourceType::Ruby});
+    ASSERT_TRUE(screen);
+    Press(0);
+    EXPECT_GT(lineGlow->Alpha(), 0);
+    StepFrames(9, 0.05f);
+    EXPECT_EQ(lineGlow->Alpha(), 0);
+
+    screen->OnSkipButtonClicked();
+    StepFrames(3, 0.1f);
+    TimeContainerSkipTimeParameters(RubyTimer(), "test", {}).Complete();
+    Loomwork::UI::UIScreenLayout::FindScreen<SkipTimeScreen>()->Close(nullptr);
+    const auto looted = [this] {
+        return std::find(trace->begin(), trace->end(), "loot Ruby 1") != trace->end();
+    };
+    for (int frame = 0; frame < 60 && screenGlow->Alpha() == 0; ++frame) {
+        StepFrame(0.05f);
+    }
+    ASSERT_GT(screenGlow->Alpha(), 0);  // the countdown ran out: the glow flashes first
+    EXPECT_FALSE(looted());
+    StepFrames(5, 0.05f);
+    EXPECT_FALSE(looted());
+    StepFrames(3, 0.05f);  // past its 0.33 s
+    EXPECT_EQ(screenGlow->Alpha(), 0);
+    EXPECT_TRUE(looted());
 }
 
 TEST_F(GemsMineUpgradeScreenTest, ALaterPartialSkipReportsNoFullSkipOnClose) {

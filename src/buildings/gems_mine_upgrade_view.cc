@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kIconBounceMinScale = 0.85f;
 constexpr float kIconBounceSeconds = 0.2f;
+constexpr float kGlowSeconds = 0.4f;
 
 ResourceLevelContainer* TrackOf(UpgradeMineType type) {
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
@@ -44,6 +45,9 @@ void GemsMineUpgradeView::OnPurchased() {
         track->IncreaseLevelIndex(_resourceType);
         if (_iconBack) {
             Bounce(_iconBack->Transform(), kIconBounceMinScale, kIconBounceSeconds);
+        }
+        if (_blaidEffectImage) {
+            _blaidEffectImage->DoPlay(kGlowSeconds);
         }
         level = track->GetLevelIndex(_resourceType) + 1;
     } else {

@@ -3,13 +3,15 @@
 // One upgrade line of a gem mine on its upgrade screen: production, speed (hours per cycle,
 // shown with "h") or capacity, over the mine's track from the settings and the saved level of
 // that track ("_specialMineProduction", "_specialMineSpeed", "_specialMineCapacity"). Buying a
-// level raises the saved level (the mine follows it), bounces the icon and reports
-// "special_mine_upgrade"; a track the save does not keep logs an error and reports level -1.
+// level raises the saved level (the mine follows it), bounces the icon, flashes the glow for
+// 0.4 s and reports "special_mine_upgrade"; a track the save does not keep logs an error and
+// reports level -1.
 
 #include <string>
 #include <tuple>
 
 #include "buildings/ladder_upgrade_view.h"
+#include "hud/ui_baid.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
@@ -35,10 +37,14 @@ public:
 
     void SetIconBack(Engine::Ref<Engine::SceneObject> iconBack) { _iconBack = std::move(iconBack); }
 
+    void SetGlow(Engine::Ref<UIBaid> glow) { _blaidEffectImage = std::move(glow); }
+
     template <class Self = GemsMineUpgradeView>
     static constexpr auto Fields() {
+        using Runtime::Field;
         return std::tuple_cat(LadderUpgradeView::Fields<Self>(),
-                              std::tuple{Runtime::Field("_iconBack", &Self::_iconBack)});
+                              std::tuple{Field("_iconBack", &Self::_iconBack),
+                                         Field("_blaidEffectImage", &Self::_blaidEffectImage)});
     }
 
 protected:
@@ -57,6 +63,7 @@ private:
     Game::ResourceType _resourceType = Game::ResourceType::None;
     UpgradeMineType _upgradeType = UpgradeMineType::None;
     Engine::Ref<Engine::SceneObject> _iconBack;
+    Engine::Ref<UIBaid> _blaidEffectImage;
 };
 
 RUNTIME_TYPE_NAME(GemsMineUpgradeView, "Game.GemsMineUpgradeView");
