@@ -55,7 +55,7 @@ Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transf
     return object;
 }
 
-// The offer buttons' factory with its one template.
+// The offer buttons' factory with the template of the bundle's colour.
 void AddButtonFactory(Engine::Scene level) {
     auto factory = Engine::SceneObject::Create("SpecialOfferButtons", level);
     auto templates = Engine::SceneObject::Create("Templates", factory->Transform());
@@ -65,7 +65,8 @@ void AddButtonFactory(Engine::Scene level) {
     auto button = object->AddComponent<SpecialOfferButton>();
     button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
                      object->AddComponent<Engine::UI::Button>());
-    factory->AddComponent<SpecialOfferButtonFactory>()->SetTemplate(button);
+    button->SetType(IAPStoreColorType::BundleJade);
+    factory->AddComponent<SpecialOfferButtonFactory>()->SetTemplates({button});
 }
 
 void RunFrames(int frames) {

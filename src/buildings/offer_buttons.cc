@@ -52,28 +52,33 @@ void SpecialOfferTraderOfferAction::Queue(OfferTraderRef handler, std::string ac
     }
 }
 
-void OfferButton::Initialize(OfferTraderRef handler, std::string actionSource,
-                             Game::ActionInitiator actionInitiator,
-                             Engine::Ref<Engine::SceneObject> anchor) {
+template <class TType>
+void OfferButton<TType>::Initialize(OfferTraderRef handler, std::string actionSource,
+                                    Game::ActionInitiator actionInitiator,
+                                    Engine::Ref<Engine::SceneObject> anchor) {
     _handler = std::move(handler);
     _actionSource = std::move(actionSource);
     _actionInitiator = actionInitiator;
-    WorldControlButton::Initialize(std::move(anchor));
+    TypedWorldControlButton<TType>::Initialize(std::move(anchor));
 }
 
-void OfferButton::OnClicked() {
+template <class TType>
+void OfferButton<TType>::OnClicked() {
     if (SpecialOfferTraderCallbackHandler* handler = _handler.Get()) {
         handler->ShowSpecialOffer(_actionSource, _actionInitiator);
     }
 }
 
+template class OfferButton<IAPStoreColorType>;
+template class OfferButton<ShopOfferButtonType>;
+template class OfferButton<ResourceSpecialOfferColor>;
+
 Engine::Ref<SpecialOfferButton>
 SpecialOfferButton::Create(IAPStoreColorType type, OfferTraderRef handler,
                            const std::string& actionSource, Game::ActionInitiator actionInitiator,
                            Engine::Ref<Engine::SceneObject> anchor) {
-    Engine::Ref<SpecialOfferButton> button = TakeWorldButton<SpecialOfferButtonFactory>();
+    Engine::Ref<SpecialOfferButton> button = TakeWorldButton<SpecialOfferButtonFactory>(type);
     if (button) {
-        button->_colorType = type;
         button->_traderYOffset = {0, GameSettings::Get().TraderYOffset(), 0};
         button->Initialize(std::move(handler), actionSource, actionInitiator, std::move(anchor));
     }
@@ -93,9 +98,8 @@ Engine::Ref<ShopOfferButton> ShopOfferButton::Create(ShopOfferButtonType type,
                                                      const std::string& actionSource,
                                                      Game::ActionInitiator actionInitiator,
                                                      Engine::Ref<Engine::SceneObject> anchor) {
-    Engine::Ref<ShopOfferButton> button = TakeWorldButton<ShopOfferButtonFactory>();
+    Engine::Ref<ShopOfferButton> button = TakeWorldButton<ShopOfferButtonFactory>(type);
     if (button) {
-        button->_buttonType = type;
         button->Initialize(std::move(handler), actionSource, actionInitiator, std::move(anchor));
     }
     return button;
@@ -107,9 +111,8 @@ ResourceSpecialOfferButton::Create(ResourceSpecialOfferColor color, OfferTraderR
                                    Game::ActionInitiator actionInitiator,
                                    Engine::Ref<Engine::SceneObject> anchor) {
     Engine::Ref<ResourceSpecialOfferButton> button =
-        TakeWorldButton<ResourceSpecialOfferButtonFactory>();
+        TakeWorldButton<ResourceSpecialOfferButtonFactory>(color);
     if (button) {
-        button->_color = color;
         button->_offerId = offerId;
         button->Initialize(std::move(handler), actionSource, actionInitiator, std::move(anchor));
     }

@@ -6,11 +6,11 @@
 // - SpecialOfferTraderOfferAction: the island action that opens a trader's offer in turn with the
 //   island's other screens; several may wait at once. It holds its trader weakly and completes at
 //   once when the trader is gone.
-// - The traders' floating buttons (pooled world control buttons): a tap asks the trader for its
-//   offer with the source and initiator the button was made with. SpecialOfferButton sells a
-//   store bundle and hangs the settings' trader height above its anchor; ShopOfferButton opens a
-//   shop (gems, VIP, starter pack, miner VIP); ResourceSpecialOfferButton sells a paid resource
-//   offer. Each remembers the look it was asked for.
+// - The traders' floating buttons (pooled world control buttons of a typed factory, one template
+//   per look): a tap asks the trader for its offer with the source and initiator the button was
+//   made with. SpecialOfferButton sells a store bundle in the bundle's colour and hangs the
+//   settings' trader height above its anchor; ShopOfferButton opens a shop (gems, VIP, starter
+//   pack, miner VIP); ResourceSpecialOfferButton sells a paid resource offer in its colour.
 
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,7 @@
 
 #include "buildings/offer_trader_services.h"
 #include "buildings/world_control_button.h"
-#include "content/factories/factory.h"
+#include "content/factories/typed_factory.h"
 #include "game/play/game_session_action.h"
 #include "platform/engine/component.h"
 #include "platform/engine/ref.h"
@@ -90,8 +90,20 @@ private:
     Game::ActionInitiator _actionInitiator;
 };
 
-// A world control button whose tap asks its trader for the offer (the queued form).
-class OfferButton : public WorldControlButton {
+enum class ShopOfferButtonType : std::int32_t {
+    Gems = 0,
+    VIP = 1,
+    StarterPack = 2,
+    MinerVIP = 3,
+};
+
+RUNTIME_ENUM_MEMBERS(ShopOfferButtonType, Gems, VIP, StarterPack, MinerVIP)
+RUNTIME_TYPE_NAME(ShopOfferButtonType, "Game.ShopOfferButtonType");
+
+// A world control button of one look (TType: one template each) whose tap asks its trader for
+// the offer (the queued form).
+template <class TType>
+class OfferButton : public TypedWorldControlButton<TType> {
 public:
     // Keeps the trader, source and initiator, then follows `anchor` and shows.
     void Initialize(OfferTraderRef handler, std::string actionSource,
@@ -110,90 +122,82 @@ private:
     Game::ActionInitiator _actionInitiator = Game::ActionInitiator::Undefined;
 };
 
-class SpecialOfferButton final : public OfferButton {
+extern template class OfferButton<IAPStoreColorType>;
+extern template class OfferButton<ShopOfferButtonType>;
+extern template class OfferButton<ResourceSpecialOfferColor>;
+
+class SpecialOfferButton final : public OfferButton<IAPStoreColorType> {
 public:
-    // A shown button from the scene's factory; none without a factory. It hangs the settings'
-    // TraderYOffset above `anchor`.
+    // A shown button of the colour's template from the scene's factory; none without a factory
+    // or a template of the colour. It hangs the settings' TraderYOffset above `anchor`.
     static Engine::Ref<SpecialOfferButton> Create(IAPStoreColorType type, OfferTraderRef handler,
                                                   const std::string& actionSource,
                                                   Game::ActionInitiator actionInitiator,
                                                   Engine::Ref<Engine::SceneObject> anchor);
 
-    IAPStoreColorType ColorType() const { return _colorType; }
+    IAPStoreColorType ColorType() const { return Type(); }
 
     template <class Self = SpecialOfferButton>
     static constexpr auto Fields() {
-        return WorldControlButton::Fields<Self>();
+        return TypedWorldControlButton<IAPStoreColorType>::Fields<Self>();
     }
 
 protected:
     bool TryGetAnchorPosition(Engine::Vector3& position) const override;
 
 private:
-    IAPStoreColorType _colorType = IAPStoreColorType::BundleGreen;
     Engine::Vector3 _traderYOffset;
 };
 
 class SpecialOfferButtonFactory final
-    : public Factory<SpecialOfferButtonFactory, SpecialOfferButton> {};
+    : public TypedFactory<SpecialOfferButtonFactory, SpecialOfferButton, IAPStoreColorType> {};
 
-enum class ShopOfferButtonType : std::int32_t {
-    Gems = 0,
-    VIP = 1,
-    StarterPack = 2,
-    MinerVIP = 3,
-};
-
-RUNTIME_ENUM_MEMBERS(ShopOfferButtonType, Gems, VIP, StarterPack, MinerVIP)
-RUNTIME_TYPE_NAME(ShopOfferButtonType, "Game.ShopOfferButtonType");
-
-class ShopOfferButton final : public OfferButton {
+class ShopOfferButton final : public OfferButton<ShopOfferButtonType> {
 public:
-    // A shown button from the scene's factory; none without a factory.
+    // A shown button of the type's template from the scene's factory; none without a factory or
+    // a template of the type.
     static Engine::Ref<ShopOfferButton> Create(ShopOfferButtonType type, OfferTraderRef handler,
                                                const std::string& actionSource,
                                                Game::ActionInitiator actionInitiator,
                                                Engine::Ref<Engine::SceneObject> anchor);
 
-    ShopOfferButtonType ButtonType() const { return _buttonType; }
+    ShopOfferButtonType ButtonType() const { return Type(); }
 
     template <class Self = ShopOfferButton>
     static constexpr auto Fields() {
-        return WorldControlButton::Fields<Self>();
+        return TypedWorldControlButton<ShopOfferButtonType>::Fields<Self>();
     }
-
-private:
-    ShopOfferButtonType _buttonType = ShopOfferButtonType::Gems;
 };
 
-class ShopOfferButtonFactory final : public Factory<ShopOfferButtonFactory, ShopOfferButton> {};
+class ShopOfferButtonFactory final
+    : public TypedFactory<ShopOfferButtonFactory, ShopOfferButton, ShopOfferButtonType> {};
 
-class ResourceSpecialOfferButton final : public OfferButton {
+class ResourceSpecialOfferButton final : public OfferButton<ResourceSpecialOfferColor> {
 public:
-    // A shown button of the offer `offerId` from the scene's factory; none without a factory.
+    // A shown button of the offer `offerId` in the colour's template from the scene's factory;
+    // none without a factory or a template of the colour.
     static Engine::Ref<ResourceSpecialOfferButton>
     Create(ResourceSpecialOfferColor color, OfferTraderRef handler, const std::string& offerId,
            const std::string& actionSource, Game::ActionInitiator actionInitiator,
            Engine::Ref<Engine::SceneObject> anchor);
 
-    ResourceSpecialOfferColor Color() const { return _color; }
+    ResourceSpecialOfferColor Color() const { return Type(); }
 
     const std::string& OfferId() const { return _offerId; }
 
     template <class Self = ResourceSpecialOfferButton>
     static constexpr auto Fields() {
-        return WorldControlButton::Fields<Self>();
+        return TypedWorldControlButton<ResourceSpecialOfferColor>::Fields<Self>();
     }
 
 private:
-    ResourceSpecialOfferColor _color = ResourceSpecialOfferColor::Blue;
     std::string _offerId;
 };
 
 class ResourceSpecialOfferButtonFactory final
-    : public Factory<ResourceSpecialOfferButtonFactory, ResourceSpecialOfferButton> {};
+    : public TypedFactory<ResourceSpecialOfferButtonFactory, ResourceSpecialOfferButton,
+                          ResourceSpecialOfferColor> {};
 
-RUNTIME_TYPE_NAME(OfferButton, "Game.OfferButton");
 RUNTIME_TYPE_NAME(SpecialOfferButton, "Game.SpecialOfferButton");
 RUNTIME_TYPE_NAME(SpecialOfferButtonFactory, "Game.SpecialOfferButtonFactory");
 RUNTIME_TYPE_NAME(ShopOfferButton, "Game.ShopOfferButton");

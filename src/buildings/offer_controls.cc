@@ -37,9 +37,14 @@ std::shared_ptr<FreePaidSessionData> FreePaidSession() {
 Engine::Ref<FreePaidCharacterButton>
 FreePaidCharacterButton::Create(FreePaidButtonStyle style, Engine::Ref<Engine::SceneObject> anchor,
                                 Engine::Ref<FreePaidOfferTrigger> trigger) {
-    Engine::Ref<FreePaidCharacterButton> button = TakeWorldButton<FreePaidCharacterButtonFactory>();
+    const Engine::Ref<FreePaidCharacterButtonFactory>& factory =
+        FreePaidCharacterButtonFactory::Instance();
+    if (!factory) {
+        return {};
+    }
+    Engine::Ref<FreePaidCharacterButton> button =
+        factory->Create(factory->GetTemplate(style) ? style : FreePaidButtonStyle::Default);
     if (button) {
-        button->_style = style;
         button->Initialize(std::move(trigger), std::move(anchor));
     }
     return button;
@@ -83,7 +88,7 @@ void FreePaidCharacterButton::Initialize(Engine::Ref<FreePaidOfferTrigger> trigg
         }
         _headerBottom->SetKey(style->bottomTitleKey);
     }
-    WorldControlButton::Initialize(std::move(anchor));
+    TypedWorldControlButton<FreePaidButtonStyle>::Initialize(std::move(anchor));
 }
 
 Engine::SceneObject& FreePaidCharacterButtonHandler::Anchor() {

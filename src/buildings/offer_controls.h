@@ -18,15 +18,16 @@
 #include <cstdint>
 #include <tuple>
 
+#include "buildings/seasonal_button_style.h"
 #include "buildings/upgrade_control_button.h"
 #include "buildings/world_control_button.h"
 #include "content/factories/factory.h"
+#include "content/factories/typed_factory.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_record.h"
-#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
@@ -35,22 +36,8 @@
 
 namespace Game {
 
-enum class FreePaidButtonStyle : std::int32_t {
-    Default = 0,
-    XMas = 1,
-    Lunar = 2,
-    Valentine = 3,
-    Halloween = 4,
-    Easter = 5,
-    Sakura = 6,
-    July4 = 7,
-    HW24 = 8,
-    Xmas24 = 9,
-};
-
-RUNTIME_ENUM_MEMBERS(FreePaidButtonStyle, Default, XMas, Lunar, Valentine, Halloween, Easter,
-                     Sakura, July4, HW24, Xmas24)
-RUNTIME_TYPE_NAME(FreePaidButtonStyle, "Game.FreePaidButtonStyle");
+// The seasonal looks of the free-and-paid offer's widget.
+using FreePaidButtonStyle = SeasonalButtonStyle;
 
 // The store's trigger of the free-and-paid offer: its widget's style and the opening of the
 // current offer.
@@ -61,15 +48,16 @@ public:
     virtual void OpenOffer() = 0;
 };
 
-class FreePaidCharacterButton final : public WorldControlButton {
+class FreePaidCharacterButton final : public TypedWorldControlButton<FreePaidButtonStyle> {
 public:
-    // A shown button over `anchor` (the trigger when unset) from the scene's factory; none
-    // without a factory. It switches itself off when it has nothing to show.
+    // A shown button of the style's template (the default look's when the factory has none for
+    // the style) over `anchor` (the trigger when unset) from the scene's factory; none without a
+    // factory or a template. It switches itself off when it has nothing to show.
     static Engine::Ref<FreePaidCharacterButton> Create(FreePaidButtonStyle style,
                                                        Engine::Ref<Engine::SceneObject> anchor,
                                                        Engine::Ref<FreePaidOfferTrigger> trigger);
 
-    FreePaidButtonStyle Style() const { return _style; }
+    FreePaidButtonStyle Style() const { return Type(); }
 
     struct Parts {
         Engine::Ref<Engine::UI::Image> offerIcon{};
@@ -77,14 +65,14 @@ public:
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> headerBottom{};
     };
 
-    using WorldControlButton::SetParts;
+    using TypedWorldControlButton<FreePaidButtonStyle>::SetParts;
 
     void SetParts(Parts parts);
 
     template <class Self = FreePaidCharacterButton>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(WorldControlButton::Fields<Self>(),
+        return std::tuple_cat(TypedWorldControlButton<FreePaidButtonStyle>::Fields<Self>(),
                               std::tuple{Field("_offerIcon", &Self::_offerIcon),
                                          Field("_headerText", &Self::_headerText),
                                          Field("_headerBottom", &Self::_headerBottom)});
@@ -94,7 +82,6 @@ private:
     void Initialize(Engine::Ref<FreePaidOfferTrigger> trigger,
                     Engine::Ref<Engine::SceneObject> anchor);
 
-    FreePaidButtonStyle _style = FreePaidButtonStyle::Default;
     Engine::Ref<Engine::UI::Image> _offerIcon;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerText;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _headerBottom;
@@ -102,7 +89,8 @@ private:
 };
 
 class FreePaidCharacterButtonFactory final
-    : public Factory<FreePaidCharacterButtonFactory, FreePaidCharacterButton> {};
+    : public TypedFactory<FreePaidCharacterButtonFactory, FreePaidCharacterButton,
+                          FreePaidButtonStyle> {};
 
 class FreePaidCharacterButtonHandler final : public ResourceCollectorTrigger {
 public:

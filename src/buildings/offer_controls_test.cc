@@ -31,10 +31,11 @@ const std::string kSettings = R"({
 
 class TestFreePaidTrigger final : public FreePaidOfferTrigger {
 public:
-    FreePaidButtonStyle Type() const override { return FreePaidButtonStyle::Easter; }
+    FreePaidButtonStyle Type() const override { return style; }
 
     void OpenOffer() override { ++opened; }
 
+    FreePaidButtonStyle style = FreePaidButtonStyle::Easter;
     int opened = 0;
 };
 
@@ -53,12 +54,8 @@ class OfferControlsTest : public OfferTradersTest {
 protected:
     OfferControlsTest() {
         StartTraders(kSettings);
-        auto button = AddButtonFactory<FreePaidCharacterButton, FreePaidCharacterButtonFactory>(
-            "FreePaidCharacterButton");
-        auto icon = Element("Icon", button->Transform())->AddComponent<Engine::UI::Image>();
-        button->SetParts({.offerIcon = icon,
-                          .headerText = Text("Header", button->Transform(), ""),
-                          .headerBottom = Text("Bottom", button->Transform(), "")});
+        AddButtonFactory<FreePaidCharacterButton, FreePaidCharacterButtonFactory>(
+            "FreePaidCharacterButton", &FreePaidParts);
         AddButtonFactory<LockedIcon, LockedIconFactory>("LockedIcon");
         AddButtonFactory<MineMiniGameButton, MineMiniGameButtonFactory>("MineMiniGameButton");
         AddButtonFactory<UpgradeControlButton, UpgradeControlButtonFactory>("UpgradeButton");
@@ -74,6 +71,14 @@ protected:
         services->levelName = "Level";
         trigger =
             Engine::SceneObject::Create("FreePaidTrader")->AddComponent<TestFreePaidTrigger>();
+    }
+
+    // The widget's icon and its two texts.
+    static void FreePaidParts(FreePaidCharacterButton& button) {
+        auto icon = Element("Icon", button.Transform())->AddComponent<Engine::UI::Image>();
+        button.SetParts({.offerIcon = icon,
+                         .headerText = Text("Header", button.Transform(), ""),
+                         .headerBottom = Text("Bottom", button.Transform(), "")});
     }
 
     Engine::Ref<FreePaidCharacterButtonHandler> NewFreePaidZone() {
@@ -119,6 +124,43 @@ TEST_F(OfferControlsTest, TheFreePaidWidgetTakesTheEventsSessionOnItsIslandAndTh
         EXPECT_TRUE(zone->Button()->SceneObject()->ActiveSelf());
         EXPECT_EQ(zone->Button()->Style(), FreePaidButtonStyle::Easter);
         EXPECT_EQ(Key(*zone->Button(), "Header"), each.title);
+        Walk(-10);
+        Engine::Object::Destroy(zone->SceneObject().Get());
+        StepFrame(0.02f);
+    }
+}
+
+TEST_F(OfferControlsTest, TheFreePaidWidgetWearsItsStylesTemplateOrTheDefaultOne) {
+    Engine::Object::Destroy(FreePaidCharacterButtonFactory::Instance()->SceneObject().Get());
+    StepFrame(0.02f);
+    std::vector<Engine::Ref<FreePaidCharacterButton>> looks;
+    for (FreePaidButtonStyle style : {FreePaidButtonStyle::Default, FreePaidButtonStyle::Easter}) {
+        looks.push_back(
+            ButtonTemplate<FreePaidCharacterButton>(Runtime::EnumName(style), &FreePaidParts));
+        looks.back()->SetType(style);
+    }
+    Engine::SceneObject::Create("FreePaidLooks")
+        ->AddComponent<FreePaidCharacterButtonFactory>()
+        ->SetTemplates(looks);
+
+    struct Case {
+        const char* name;
+        FreePaidButtonStyle asked;
+        FreePaidButtonStyle worn;
+    };
+
+    const std::vector<Case> cases = {
+        {"a style with a template", FreePaidButtonStyle::Easter, FreePaidButtonStyle::Easter},
+        {"a style without one", FreePaidButtonStyle::Halloween, FreePaidButtonStyle::Default},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        trigger->style = each.asked;
+        auto zone = NewFreePaidZone();
+        Walk(10);
+        ASSERT_TRUE(zone->Button());
+        EXPECT_EQ(zone->Button()->Style(), each.worn);
+        EXPECT_EQ(Key(*zone->Button(), "Header"), "regular_title");
         Walk(-10);
         Engine::Object::Destroy(zone->SceneObject().Get());
         StepFrame(0.02f);

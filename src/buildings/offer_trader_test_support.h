@@ -5,11 +5,13 @@
 // the trace, the factories of every offer button (each template a canvas group and a button), and
 // a hero that walks along the x axis into a zone of radius 2 at x 10.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "buildings/building_screens_test_support.h"
 #include "buildings/offer_buttons.h"
@@ -111,15 +113,36 @@ protected:
         collector->SetId("Player");
     }
 
-    // A factory of `TButton` whose one template is a canvas group with a button.
+    // A factory of `TButton` whose template is a canvas group with a button, set up by `setUp`;
+    // a typed factory has one such template for each look of the buttons' key.
     template <class TButton, class TFactory>
-    Engine::Ref<TButton> AddButtonFactory(const std::string& name) {
+    void AddButtonFactory(const std::string& name,
+                          const std::function<void(TButton&)>& setUp = {}) {
+        auto factory = Engine::SceneObject::Create(name + "s")->AddComponent<TFactory>();
+        if constexpr (requires { typename TButton::KeyType; }) {
+            std::vector<Engine::Ref<TButton>> looks;
+            for (const auto& member : Runtime::EnumMembers<typename TButton::KeyType>()) {
+                auto button = ButtonTemplate<TButton>(name + std::string(member.name), setUp);
+                button->SetType(member.value);
+                looks.push_back(button);
+            }
+            factory->SetTemplates(looks);
+        } else {
+            factory->SetTemplate(ButtonTemplate<TButton>(name, setUp));
+        }
+    }
+
+    template <class TButton>
+    Engine::Ref<TButton> ButtonTemplate(const std::string& name,
+                                        const std::function<void(TButton&)>& setUp) {
         auto object = Element(name, templates->Transform());
         auto root = Element("Root", object->Transform());
         auto button = object->AddComponent<TButton>();
         button->SetParts(root->AddComponent<Engine::UI::CanvasGroup>(),
                          object->AddComponent<Engine::UI::Button>());
-        Engine::SceneObject::Create(name + "s")->AddComponent<TFactory>()->SetTemplate(button);
+        if (setUp) {
+            setUp(*button);
+        }
         return button;
     }
 
@@ -146,7 +169,10 @@ protected:
     }
 
     // Taps a shown button.
-    static void Tap(const WorldControlButton& button) { button.ClickButton()->OnClick.Raise(); }
+    template <class TProduct>
+    static void Tap(const BasicWorldControlButton<TProduct>& button) {
+        button.ClickButton()->OnClick.Raise();
+    }
 
     void MoveDeviceClock(double seconds) {
         services->deviceNow = services->deviceNow.AddSeconds(seconds);

@@ -73,12 +73,7 @@ Engine::Ref<ResourceSellerButton>
 ResourceSellerButton::Create(ResourceSellerButtonStyle style,
                              Engine::Ref<Engine::SceneObject> anchor,
                              const GameResourceSellerTrigger& seller) {
-    const Engine::Ref<ResourceSellerButtonFactory>& factory =
-        ResourceSellerButtonFactory::Instance();
-    if (!factory) {
-        return {};
-    }
-    Engine::Ref<ResourceSellerButton> button = factory->Create(style);
+    Engine::Ref<ResourceSellerButton> button = TakeWorldButton<ResourceSellerButtonFactory>(style);
     if (!button) {
         return {};
     }

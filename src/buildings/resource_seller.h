@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "buildings/seasonal_button_style.h"
 #include "buildings/world_control_button.h"
 #include "content/factories/typed_factory.h"
 #include "platform/engine/ref.h"
@@ -22,7 +23,6 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
-#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
@@ -35,22 +35,7 @@
 namespace Game {
 
 // The seasonal looks of the seller's button.
-enum class ResourceSellerButtonStyle : std::int32_t {
-    Default = 0,
-    XMas = 1,
-    Lunar = 2,
-    Valentine = 3,
-    Halloween = 4,
-    Easter = 5,
-    Sakura = 6,
-    July4 = 7,
-    HW24 = 8,
-    Xmas24 = 9,
-};
-
-RUNTIME_ENUM_MEMBERS(ResourceSellerButtonStyle, Default, XMas, Lunar, Valentine, Halloween, Easter,
-                     Sakura, July4, HW24, Xmas24)
-RUNTIME_TYPE_NAME(ResourceSellerButtonStyle, "Game.ResourceSellerButtonStyle");
+using ResourceSellerButtonStyle = SeasonalButtonStyle;
 
 class ResourceSellerButtonHandler;
 

@@ -4,12 +4,8 @@ namespace Game {
 
 Engine::Ref<SettlementControlButton>
 SettlementControlButton::Create(ControlType type, Engine::Ref<Engine::SceneObject> anchor) {
-    const Engine::Ref<SettlementControlButtonFactory>& factory =
-        SettlementControlButtonFactory::Instance();
-    if (!factory) {
-        return {};
-    }
-    Engine::Ref<SettlementControlButton> button = factory->Create(type);
+    Engine::Ref<SettlementControlButton> button =
+        TakeWorldButton<SettlementControlButtonFactory>(type);
     if (!button) {
         return {};
     }

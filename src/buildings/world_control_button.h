@@ -157,14 +157,15 @@ using TypedWorldControlButton = BasicWorldControlButton<TypedFactoryProduct<TTyp
 
 extern template class BasicWorldControlButton<FactoryProduct>;
 
-// A button from the scene's factory `TFactory`, not initialised yet; none without a factory.
-template <class TFactory>
-auto TakeWorldButton() -> decltype(TFactory::Instance()->Create()) {
+// A button from the scene's factory `TFactory` (of the key's template for a typed factory), not
+// initialised yet; none without a factory (or a template of the key).
+template <class TFactory, class... TKey>
+auto TakeWorldButton(const TKey&... key) -> decltype(TFactory::Instance()->Create(key...)) {
     const auto& factory = TFactory::Instance();
     if (!factory) {
         return {};
     }
-    return factory->Create();
+    return factory->Create(key...);
 }
 
 // The same, initialised to follow `anchor` and shown.
