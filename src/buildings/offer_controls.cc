@@ -91,85 +91,47 @@ void FreePaidCharacterButton::Initialize(Engine::Ref<FreePaidOfferTrigger> trigg
     TypedWorldControlButton<FreePaidButtonStyle>::Initialize(std::move(anchor));
 }
 
-Engine::SceneObject& FreePaidCharacterButtonHandler::Anchor() {
-    return _anchor ? *_anchor : *SceneObject();
-}
-
 bool FreePaidCharacterButtonHandler::IsAvailable() const {
     return _freePaidTrigger && _freePaidTrigger->SceneObject()->ActiveInHierarchy();
 }
 
 void FreePaidCharacterButtonHandler::OnBeginInteraction(ResourceCollector&) {
-    if (!IsAvailable() || _button) {
-        return;
+    if (IsAvailable()) {
+        ShowButton();
     }
-    _button = FreePaidCharacterButton::Create(_freePaidTrigger->Type(),
-                                              Engine::Ref<Engine::SceneObject>::From(&Anchor()),
-                                              _freePaidTrigger);
-    if (!_button) {
-        return;
-    }
-    _processed = _button->Processed.Add([this] {
-        HideButton();
-        if (_freePaidTrigger) {
-            _freePaidTrigger->OpenOffer();
-        }
-    });
 }
 
 void FreePaidCharacterButtonHandler::OnEndInteraction(ResourceCollector&) {
     HideButton();
 }
 
-void FreePaidCharacterButtonHandler::HideButton() {
-    if (!_button) {
-        return;
-    }
-    HideOwnedButton(*_button, _processed, this);
-    _button = {};
-    _processed = {};
+Engine::Ref<FreePaidCharacterButton>
+FreePaidCharacterButtonHandler::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return FreePaidCharacterButton::Create(_freePaidTrigger->Type(), std::move(anchor),
+                                           _freePaidTrigger);
 }
 
-void FreePaidCharacterButtonHandler::OnDisable() {
-    if (_button) {
-        DestroyOwnedButton(*_button, _processed, this);
-        _button = {};
-        _processed = {};
+void FreePaidCharacterButtonHandler::OnButtonProcessed() {
+    HideButton();
+    if (_freePaidTrigger) {
+        _freePaidTrigger->OpenOffer();
     }
-    ResourceCollectorTrigger::OnDisable();
 }
 
 Engine::Ref<LockedIcon> LockedIcon::Create(Engine::Ref<Engine::SceneObject> anchor) {
     return CreateShownWorldButton<LockedIconFactory>(std::move(anchor));
 }
 
-Engine::SceneObject& LockedIconHandler::Anchor() {
-    return _anchor ? *_anchor : *SceneObject();
-}
-
 void LockedIconHandler::OnBeginInteraction(ResourceCollector&) {
-    if (!_lockItem) {
-        _lockItem = LockedIcon::Create(Engine::Ref<Engine::SceneObject>::From(&Anchor()));
-    }
+    ShowButton();
 }
 
 void LockedIconHandler::OnEndInteraction(ResourceCollector&) {
-    if (_lockItem) {
-        HideOwnedButton(*_lockItem, {}, this);
-        _lockItem = {};
-    }
+    HideButton();
 }
 
-void LockedIconHandler::OnDisable() {
-    ResourceCollectorTrigger::OnDisable();
-    if (_lockItem) {
-        DestroyOwnedButton(*_lockItem, {}, this);
-        _lockItem = {};
-    }
-}
-
-Engine::SceneObject& MineUpgradeControlHandler::Anchor() {
-    return _anchor ? *_anchor : *SceneObject();
+Engine::Ref<LockedIcon> LockedIconHandler::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return LockedIcon::Create(std::move(anchor));
 }
 
 void MineUpgradeControlHandler::OnBeginInteraction(ResourceCollector&) {
@@ -185,25 +147,10 @@ void MineUpgradeControlHandler::OnEndInteraction(ResourceCollector&) {
     HideButton();
 }
 
-void MineUpgradeControlHandler::ShowButton() {
-    if (_button) {
-        return;
-    }
+Engine::Ref<UpgradeControlButton>
+MineUpgradeControlHandler::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
     // No owner and no type: the button never shows an upgrading mark.
-    _button = UpgradeControlButton::Create(Engine::Ref<Engine::SceneObject>::From(&Anchor()), "",
-                                           UpgradeType::None);
-    if (_button) {
-        _processed = _button->Processed.Add([this] { OnProcessed(); });
-    }
-}
-
-void MineUpgradeControlHandler::HideButton() {
-    if (!_button) {
-        return;
-    }
-    HideOwnedButton(*_button, _processed, this);
-    _button = {};
-    _processed = {};
+    return UpgradeControlButton::Create(std::move(anchor), "", UpgradeType::None);
 }
 
 void MineUpgradeControlHandler::OnPopupClosed() {
@@ -212,7 +159,7 @@ void MineUpgradeControlHandler::OnPopupClosed() {
     }
 }
 
-void MineUpgradeControlHandler::OnProcessed() {
+void MineUpgradeControlHandler::OnButtonProcessed() {
     HideButton();
     // The screen may outlive the zone.
     const std::weak_ptr<MineUpgradeControlHandler> weak =
@@ -242,13 +189,8 @@ void MineUpgradeControlHandler::OnClosed(bool isFullTimeSkipped) {
 }
 
 void MineUpgradeControlHandler::OnDisable() {
-    ResourceCollectorTrigger::OnDisable();
     _isInteracted = false;
-    if (_button) {
-        DestroyOwnedButton(*_button, _processed, this);
-        _button = {};
-        _processed = {};
-    }
+    WorldButtonZone<UpgradeControlButton>::OnDisable();
 }
 
 Engine::Ref<MineMiniGameButton>

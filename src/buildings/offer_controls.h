@@ -20,6 +20,7 @@
 
 #include "buildings/seasonal_button_style.h"
 #include "buildings/upgrade_control_button.h"
+#include "buildings/world_button_zone.h"
 #include "buildings/world_control_button.h"
 #include "content/factories/factory.h"
 #include "content/factories/typed_factory.h"
@@ -92,12 +93,8 @@ class FreePaidCharacterButtonFactory final
     : public TypedFactory<FreePaidCharacterButtonFactory, FreePaidCharacterButton,
                           FreePaidButtonStyle> {};
 
-class FreePaidCharacterButtonHandler final : public ResourceCollectorTrigger {
+class FreePaidCharacterButtonHandler final : public WorldButtonZone<FreePaidCharacterButton> {
 public:
-    Engine::SceneObject& Anchor();
-
-    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
-
     void Initialize(Engine::Ref<FreePaidOfferTrigger> trigger) {
         _freePaidTrigger = std::move(trigger);
     }
@@ -105,28 +102,23 @@ public:
     // A trigger is linked and active in the hierarchy.
     bool IsAvailable() const;
 
-    const Engine::Ref<FreePaidCharacterButton>& Button() const { return _button; }
-
     template <class Self = FreePaidCharacterButtonHandler>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
-                              std::tuple{Field("_anchor", &Self::_anchor),
-                                         Field("_freePaidTrigger", &Self::_freePaidTrigger)});
+        return std::tuple_cat(
+            WorldButtonZone<FreePaidCharacterButton>::Fields<Self>(),
+            std::tuple{Runtime::Field("_freePaidTrigger", &Self::_freePaidTrigger)});
     }
 
 protected:
-    void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    Engine::Ref<FreePaidCharacterButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    // The button goes and the offer opens.
+    void OnButtonProcessed() override;
 
 private:
-    void HideButton();
-
-    Engine::Ref<Engine::SceneObject> _anchor;
     Engine::Ref<FreePaidOfferTrigger> _freePaidTrigger;
-    Engine::Ref<FreePaidCharacterButton> _button;
-    Runtime::EventSubscription _processed{};
 };
 
 class LockedIcon final : public WorldControlButton {
@@ -142,40 +134,24 @@ public:
 
 class LockedIconFactory final : public Factory<LockedIconFactory, LockedIcon> {};
 
-class LockedIconHandler final : public ResourceCollectorTrigger {
+class LockedIconHandler final : public WorldButtonZone<LockedIcon> {
 public:
-    Engine::SceneObject& Anchor();
-
-    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
-
-    const Engine::Ref<LockedIcon>& Icon() const { return _lockItem; }
-
-    template <class Self = LockedIconHandler>
-    static constexpr auto Fields() {
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
-                              std::tuple{Runtime::Field("_anchor", &Self::_anchor)});
-    }
+    const Engine::Ref<LockedIcon>& Icon() const { return Button(); }
 
 protected:
-    void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
-
-private:
-    Engine::Ref<Engine::SceneObject> _anchor;
-    Engine::Ref<LockedIcon> _lockItem;
+    Engine::Ref<LockedIcon> CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
 };
 
-class MineUpgradeControlHandler final : public ResourceCollectorTrigger {
+class MineUpgradeControlHandler final : public WorldButtonZone<UpgradeControlButton> {
 public:
-    Engine::SceneObject& Anchor();
-
     Game::ResourceType ResourceType() const { return _resourceType; }
 
     void Set(Game::ResourceType type, Engine::Ref<Engine::SceneObject> anchor,
              Engine::Ref<Engine::SceneObject> vfxRoot) {
         _resourceType = type;
-        _anchor = std::move(anchor);
+        SetAnchor(std::move(anchor));
         _vfxRoot = std::move(vfxRoot);
     }
 
@@ -189,14 +165,11 @@ public:
     // effect root, when there is one.
     void OnClosed(bool isFullTimeSkipped);
 
-    const Engine::Ref<UpgradeControlButton>& Button() const { return _button; }
-
     template <class Self = MineUpgradeControlHandler>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
+        return std::tuple_cat(WorldButtonZone<UpgradeControlButton>::Fields<Self>(),
                               std::tuple{Field("_vfxRoot", &Self::_vfxRoot),
-                                         Field("_anchor", &Self::_anchor),
                                          Field("_resourceType", &Self::_resourceType)});
     }
 
@@ -204,18 +177,15 @@ protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    Engine::Ref<UpgradeControlButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    // The button goes and the gems mine screen of the mine's gem opens.
+    void OnButtonProcessed() override;
 
 private:
-    void ShowButton();
-    void HideButton();
-    void OnProcessed();
-
     Engine::Ref<Engine::SceneObject> _vfxRoot;
-    Engine::Ref<Engine::SceneObject> _anchor;
     Game::ResourceType _resourceType = Game::ResourceType::None;
     bool _isInteracted = false;
-    Engine::Ref<UpgradeControlButton> _button;
-    Runtime::EventSubscription _processed{};
 };
 
 class MineMiniGameButton final : public WorldControlButton {

@@ -64,7 +64,7 @@ private:
 Engine::Vector3 CameraTarget::Position() const { return Transform().Position() + _offset; }
 
 void ResourceExchangerTrigger::SetParts(ServiceCharacterParts parts, CutSceneParts cutScene) {
-    _anchor = std::move(parts.anchor);
+    SetAnchor(std::move(parts.anchor));
     _viewBase = std::move(parts.viewBase);
     _collider = std::move(parts.collider);
     _navMeshObstacle = std::move(parts.navMeshObstacle);
@@ -100,10 +100,6 @@ void ResourceExchangerTrigger::OnDisable() {
         Engine::Tweens::Kill(_viewBase.Get());
     }
     StopAllRoutines();
-    if (_button) {
-        DestroyOwnedButton(*_button, _processed, this);
-        _button = {};
-    }
     if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
         save->TutorialCompleted.Remove(_tutorialCompleted);
     }
@@ -119,7 +115,7 @@ void ResourceExchangerTrigger::OnDisable() {
         FinishCutScene();
     }
     RestoreCamera();
-    ResourceCollectorTrigger::OnDisable();
+    WorldButtonZone<ResourceExchangerButton>::OnDisable();
 }
 
 void ResourceExchangerTrigger::OnRunning() {
@@ -154,9 +150,7 @@ void ResourceExchangerTrigger::OnBeginInteraction(ResourceCollector&) {
         return;
     }
     BuildingScreens::Current().ShowScreen({kExchangerScreen}, {});
-    if (!_button) {
-        _button = ResourceExchangerButton::Create(_anchor ? _anchor : SceneObject());
-    }
+    ShowButton();
 }
 
 void ResourceExchangerTrigger::OnEndInteraction(ResourceCollector&) {
@@ -164,11 +158,9 @@ void ResourceExchangerTrigger::OnEndInteraction(ResourceCollector&) {
     HideButton();
 }
 
-void ResourceExchangerTrigger::HideButton() {
-    if (_button) {
-        HideOwnedButton(*_button, _processed, this);
-        _button = {};
-    }
+Engine::Ref<ResourceExchangerButton>
+ResourceExchangerTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return ResourceExchangerButton::Create(std::move(anchor));
 }
 
 void ResourceExchangerTrigger::SetExchangerIsActive(bool active) {
@@ -324,7 +316,7 @@ Engine::Routine ResourceExchangerTrigger::CutScene() {
 
 void AfkRaiderTrigger::SetParts(ServiceCharacterParts parts,
                                 Engine::Ref<Engine::SceneObject> hintArrow) {
-    _anchor = std::move(parts.anchor);
+    SetAnchor(std::move(parts.anchor));
     _viewBase = std::move(parts.viewBase);
     _collider = std::move(parts.collider);
     _navMeshObstacle = std::move(parts.navMeshObstacle);
@@ -364,10 +356,6 @@ void AfkRaiderTrigger::OnDisable() {
     if (_viewBase) {
         Engine::Tweens::Kill(_viewBase.Get());
     }
-    if (_button) {
-        DestroyOwnedButton(*_button, _processed, this);
-        _button = {};
-    }
     if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
         save->TutorialCompleted.Remove(_tutorialCompleted);
     }
@@ -375,7 +363,7 @@ void AfkRaiderTrigger::OnDisable() {
     if (_hintArrow) {
         _hintArrow->SetActive(false);
     }
-    ResourceCollectorTrigger::OnDisable();
+    WorldButtonZone<AfkRaidButton>::OnDisable();
 }
 
 void AfkRaiderTrigger::TryShowHint() {
@@ -409,9 +397,7 @@ void AfkRaiderTrigger::OnBeginInteraction(ResourceCollector&) {
         save->AfkPatrol().UpdateAfkPatrolRewards();
     }
     BuildingScreens::Current().ShowScreen({kAfkRaidScreen}, {});
-    if (!_button) {
-        _button = AfkRaidButton::Create(_anchor ? _anchor : SceneObject());
-    }
+    ShowButton();
 }
 
 void AfkRaiderTrigger::OnEndInteraction(ResourceCollector&) {
@@ -419,11 +405,8 @@ void AfkRaiderTrigger::OnEndInteraction(ResourceCollector&) {
     HideButton();
 }
 
-void AfkRaiderTrigger::HideButton() {
-    if (_button) {
-        HideOwnedButton(*_button, _processed, this);
-        _button = {};
-    }
+Engine::Ref<AfkRaidButton> AfkRaiderTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return AfkRaidButton::Create(std::move(anchor));
 }
 
 }  // namespace Game

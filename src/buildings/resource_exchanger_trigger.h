@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "buildings/settlement_control_button.h"
+#include "buildings/world_button_zone.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/physics/sphere_collider.h"
@@ -73,7 +74,7 @@ struct ServiceCharacterParts {
     Engine::Ref<Engine::SceneObject> navMeshObstacle = {};
 };
 
-class ResourceExchangerTrigger final : public ResourceCollectorTrigger {
+class ResourceExchangerTrigger final : public WorldButtonZone<ResourceExchangerButton> {
 public:
     static constexpr const char* WaterWalk = "WaterWalk";
     static constexpr const char* Idle = "Idle";
@@ -97,26 +98,23 @@ public:
 
     bool IsCutSceneRunning() const { return _cutSceneRoutine.IsRunning(); }
 
-    const Engine::Ref<ResourceExchangerButton>& Button() const { return _button; }
-
     // Plays the cut scene, then `callback` (also when the scene is cut short).
     void ShowCutScene(std::function<void()> callback);
 
     template <class Self = ResourceExchangerTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(
-            ResourceCollectorTrigger::Fields<Self>(),
-            std::tuple{Field("_anchor", &Self::_anchor), Field("_viewBase", &Self::_viewBase),
-                       Field("_collider", &Self::_collider),
-                       Field("_navMeshObstacle", &Self::_navMeshObstacle),
-                       Field("_triggerRing", &Self::_triggerRing),
-                       Field("_character", &Self::_character),
-                       Field("_characterAnimator", &Self::_characterAnimator),
-                       Field("_startWalkPoint", &Self::_startWalkPoint),
-                       Field("_endWalkPoint", &Self::_endWalkPoint),
-                       Field("_walkCameraTarget", &Self::_walkCameraTarget),
-                       Field("_finalCameraTarget", &Self::_finalCameraTarget)});
+        return std::tuple_cat(WorldButtonZone<ResourceExchangerButton>::Fields<Self>(),
+                              std::tuple{Field("_viewBase", &Self::_viewBase),
+                                         Field("_collider", &Self::_collider),
+                                         Field("_navMeshObstacle", &Self::_navMeshObstacle),
+                                         Field("_triggerRing", &Self::_triggerRing),
+                                         Field("_character", &Self::_character),
+                                         Field("_characterAnimator", &Self::_characterAnimator),
+                                         Field("_startWalkPoint", &Self::_startWalkPoint),
+                                         Field("_endWalkPoint", &Self::_endWalkPoint),
+                                         Field("_walkCameraTarget", &Self::_walkCameraTarget),
+                                         Field("_finalCameraTarget", &Self::_finalCameraTarget)});
     }
 
 protected:
@@ -124,6 +122,8 @@ protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    Engine::Ref<ResourceExchangerButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
 
 private:
     void OnRunning();
@@ -135,9 +135,7 @@ private:
     void RestoreCamera();
     void FinishCutScene();
     Engine::Routine CutScene();
-    void HideButton();
 
-    Engine::Ref<Engine::SceneObject> _anchor;
     Engine::Ref<Engine::SceneObject> _viewBase;
     Engine::Ref<Engine::SphereCollider> _collider;
     Engine::Ref<Engine::SceneObject> _navMeshObstacle;
@@ -149,8 +147,6 @@ private:
     Engine::Ref<CameraTarget> _walkCameraTarget;
     Engine::Ref<CameraTarget> _finalCameraTarget;
 
-    Engine::Ref<ResourceExchangerButton> _button;
-    Runtime::EventSubscription _processed{};
     ICameraTarget* _originCameraTarget = nullptr;
     bool _hasOriginCameraTarget = false;
     bool _isActive = false;
@@ -163,7 +159,7 @@ private:
     Runtime::EventSubscription _running{};
 };
 
-class AfkRaiderTrigger final : public ResourceCollectorTrigger {
+class AfkRaiderTrigger final : public WorldButtonZone<AfkRaidButton> {
 public:
     void SetParts(ServiceCharacterParts parts, Engine::Ref<Engine::SceneObject> hintArrow);
 
@@ -171,17 +167,14 @@ public:
 
     bool IsShown() const { return _isActive; }
 
-    const Engine::Ref<AfkRaidButton>& Button() const { return _button; }
-
     template <class Self = AfkRaiderTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(
-            ResourceCollectorTrigger::Fields<Self>(),
-            std::tuple{Field("_anchor", &Self::_anchor), Field("_viewBase", &Self::_viewBase),
-                       Field("_collider", &Self::_collider),
-                       Field("_navMeshObstacle", &Self::_navMeshObstacle),
-                       Field("_hintArrow", &Self::_hintArrow)});
+        return std::tuple_cat(WorldButtonZone<AfkRaidButton>::Fields<Self>(),
+                              std::tuple{Field("_viewBase", &Self::_viewBase),
+                                         Field("_collider", &Self::_collider),
+                                         Field("_navMeshObstacle", &Self::_navMeshObstacle),
+                                         Field("_hintArrow", &Self::_hintArrow)});
     }
 
 protected:
@@ -189,19 +182,16 @@ protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    Engine::Ref<AfkRaidButton> CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
 
 private:
     void TryShowHint();
     void SetRaiderIsActive(bool active);
-    void HideButton();
 
-    Engine::Ref<Engine::SceneObject> _anchor;
     Engine::Ref<Engine::SceneObject> _viewBase;
     Engine::Ref<Engine::SphereCollider> _collider;
     Engine::Ref<Engine::SceneObject> _navMeshObstacle;
     Engine::Ref<Engine::SceneObject> _hintArrow;
-    Engine::Ref<AfkRaidButton> _button;
-    Runtime::EventSubscription _processed{};
     bool _isActive = false;
     std::weak_ptr<GameSaveData> _save;
     Runtime::EventSubscription _tutorialCompleted{};

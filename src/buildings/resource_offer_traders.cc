@@ -17,13 +17,9 @@
 
 namespace Game {
 
-Engine::SceneObject& ResourceOfferTraderTrigger::Anchor() {
-    return _anchor ? *_anchor : *SceneObject();
-}
-
 void ResourceOfferTraderTrigger::SetUp(Setup setup) {
     _offerId = std::move(setup.offerId);
-    _anchor = std::move(setup.anchor);
+    SetAnchor(std::move(setup.anchor));
     _collider = std::move(setup.collider);
     _viewBase = std::move(setup.viewBase);
     _navMeshObstacle = std::move(setup.navMeshObstacle);
@@ -143,11 +139,7 @@ void ResourceOfferTraderTrigger::OnDisable() {
     }
     StopRoutine(_timerRoutine);
     StopRoutine(_onEnableRoutine);
-    if (_offerButton) {
-        DestroyOwnedButton(*_offerButton, {}, this);
-        _offerButton = {};
-    }
-    ResourceCollectorTrigger::OnDisable();
+    WorldButtonZone<ResourceSpecialOfferButton>::OnDisable();
 }
 
 void ResourceOfferTraderTrigger::OnBeginInteraction(ResourceCollector&) {
@@ -155,27 +147,18 @@ void ResourceOfferTraderTrigger::OnBeginInteraction(ResourceCollector&) {
 }
 
 void ResourceOfferTraderTrigger::OnEndInteraction(ResourceCollector&) {
-    TryHideButton();
+    HideButton();
 }
 
-void ResourceOfferTraderTrigger::ShowButton() {
-    if (_offerButton) {
-        return;
-    }
+Engine::Ref<ResourceSpecialOfferButton>
+ResourceOfferTraderTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
     ResourceSpecialOfferColor color = ResourceSpecialOfferColor::Blue;
     (void)GameSettings::Get().TryGetResourceSpecialOfferColor(_offerId, color);
-    _offerButton = ResourceSpecialOfferButton::Create(
+    Engine::Ref<ResourceSpecialOfferButton> button = ResourceSpecialOfferButton::Create(
         color, OfferTraderRef(Engine::Ref<ResourceOfferTraderTrigger>::From(this)), _offerId,
-        ActionSource, ActionInitiator::User, Engine::Ref<Engine::SceneObject>::From(&Anchor()));
+        ActionSource, ActionInitiator::User, std::move(anchor));
     RecordShown();
-}
-
-void ResourceOfferTraderTrigger::TryHideButton() {
-    if (!_offerButton) {
-        return;
-    }
-    HideOwnedButton(*_offerButton, {}, this);
-    _offerButton = {};
+    return button;
 }
 
 void ResourceOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSource,
@@ -206,7 +189,7 @@ void ResourceOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSourc
             if (const auto self = Engine::Ref<ResourceOfferTraderTrigger>(weak.lock())) {
                 self->UpdateState();
                 if (!self->_isActive) {
-                    self->TryHideButton();
+                    self->HideButton();
                 }
             }
             callback();
@@ -217,25 +200,11 @@ void ResourceOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSourc
     }
 }
 
-Engine::SceneObject& BaseVipOfferTraderTrigger::Anchor() {
-    return _anchor ? *_anchor : *SceneObject();
-}
-
-void BaseVipOfferTraderTrigger::ShowButton() {
-    if (_offerButton) {
-        return;
-    }
-    _offerButton = ShopOfferButton::Create(
+Engine::Ref<ShopOfferButton>
+BaseVipOfferTraderTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return ShopOfferButton::Create(
         ButtonType(), OfferTraderRef(Engine::Ref<BaseVipOfferTraderTrigger>::From(this)),
-        ActionSource, ActionInitiator::User, Engine::Ref<Engine::SceneObject>::From(&Anchor()));
-}
-
-void BaseVipOfferTraderTrigger::HideButton() {
-    if (!_offerButton) {
-        return;
-    }
-    HideOwnedButton(*_offerButton, {}, this);
-    _offerButton = {};
+        ActionSource, ActionInitiator::User, std::move(anchor));
 }
 
 void BaseVipOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSource,
@@ -247,8 +216,9 @@ void BaseVipOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSource
 
 void BaseVipOfferTraderTrigger::OnDisable() {
     Engine::Tweens::Kill(this);
+    // The button shrinks away rather than vanishing.
     HideButton();
-    ResourceCollectorTrigger::OnDisable();
+    WorldButtonZone<ShopOfferButton>::OnDisable();
 }
 
 void BaseVipOfferTraderTrigger::OnBeginInteraction(ResourceCollector&) {

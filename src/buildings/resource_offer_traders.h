@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "buildings/offer_buttons.h"
+#include "buildings/world_button_zone.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -29,18 +30,15 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
-#include "production/resource_collector_trigger.h"
 
 namespace Game {
 
-class ResourceOfferTraderTrigger final : public ResourceCollectorTrigger,
+class ResourceOfferTraderTrigger final : public WorldButtonZone<ResourceSpecialOfferButton>,
                                          public SpecialOfferTraderCallbackHandler {
 public:
     static constexpr const char* ActionSource = "offer_traider";
     static constexpr const char* OfferScreen = "ResourceOfferScreen";
     static constexpr float kWalkSeconds = 0.2f;
-
-    Engine::SceneObject& Anchor();
 
     struct Setup {
         std::string offerId{};
@@ -71,10 +69,6 @@ public:
 
     bool IsActive() const { return _isActive; }
 
-    void ShowButton();
-
-    void TryHideButton();
-
     void ShowSpecialOffer(const std::string& actionSource,
                           ActionInitiator actionInitiator) override;
 
@@ -84,17 +78,15 @@ public:
     void ShowSpecialOffer(const std::string& actionSource, ActionInitiator actionInitiator,
                           std::function<void()> callback) override;
 
-    const Engine::Ref<ResourceSpecialOfferButton>& Button() const { return _offerButton; }
-
     template <class Self = ResourceOfferTraderTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(
-            ResourceCollectorTrigger::Fields<Self>(),
-            std::tuple{Field("_offerId", &Self::_offerId), Field("_anchor", &Self::_anchor),
-                       Field("_collider", &Self::_collider), Field("_viewBase", &Self::_viewBase),
-                       Field("_navMeshObstacle", &Self::_navMeshObstacle),
-                       Field("_receiver", &Self::_receiver)});
+        return std::tuple_cat(WorldButtonZone<ResourceSpecialOfferButton>::Fields<Self>(),
+                              std::tuple{Field("_offerId", &Self::_offerId),
+                                         Field("_collider", &Self::_collider),
+                                         Field("_viewBase", &Self::_viewBase),
+                                         Field("_navMeshObstacle", &Self::_navMeshObstacle),
+                                         Field("_receiver", &Self::_receiver)});
     }
 
 protected:
@@ -103,6 +95,9 @@ protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    // In the offer's colour from the settings (blue without one); the offer is recorded as shown.
+    Engine::Ref<ResourceSpecialOfferButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
 
 private:
     void SetTraderVisibility(bool isActive);
@@ -111,7 +106,6 @@ private:
     void RecordShown() const;
 
     std::string _offerId;
-    Engine::Ref<Engine::SceneObject> _anchor;
     Engine::Ref<Engine::SphereCollider> _collider;
     Engine::Ref<Engine::SceneObject> _viewBase;
     Engine::Ref<Engine::SceneObject> _navMeshObstacle;
@@ -122,43 +116,23 @@ private:
     Engine::RoutineHandle _onEnableRoutine;
     Engine::RoutineHandle _timerRoutine;
     bool _isActive = false;
-    Engine::Ref<ResourceSpecialOfferButton> _offerButton;
 };
 
-class BaseVipOfferTraderTrigger : public ResourceCollectorTrigger,
+class BaseVipOfferTraderTrigger : public WorldButtonZone<ShopOfferButton>,
                                   public SpecialOfferTraderCallbackHandler {
 public:
     static constexpr const char* ActionSource = "offer_traider";
 
-    Engine::SceneObject& Anchor();
-
-    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
-
     virtual ShopOfferButtonType ButtonType() const = 0;
-
-    void ShowButton();
-
-    void HideButton();
 
     void ShowSpecialOffer(const std::string& actionSource,
                           ActionInitiator actionInitiator) override;
-
-    const Engine::Ref<ShopOfferButton>& Button() const { return _offerButton; }
-
-    template <class Self = BaseVipOfferTraderTrigger>
-    static constexpr auto Fields() {
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
-                              std::tuple{Runtime::Field("_anchor", &Self::_anchor)});
-    }
 
 protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
-
-private:
-    Engine::Ref<Engine::SceneObject> _anchor;
-    Engine::Ref<ShopOfferButton> _offerButton;
+    Engine::Ref<ShopOfferButton> CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
 };
 
 // Opens the VIP store with the settings' default VIP products.

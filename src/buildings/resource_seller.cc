@@ -84,22 +84,13 @@ ResourceSellerButton::Create(ResourceSellerButtonStyle style,
     return button;
 }
 
-Engine::Transform& ResourceSellerButtonHandler::Anchor() {
-    return _anchor ? _anchor->Transform() : Transform();
-}
-
 bool ResourceSellerButtonHandler::IsAvailable() const {
     return _seller && _seller->Settings() != nullptr && _seller->SceneObject()->ActiveInHierarchy();
 }
 
 void ResourceSellerButtonHandler::OnBeginInteraction(ResourceCollector&) {
-    if (!IsAvailable() || _button) {
-        return;
-    }
-    _button =
-        ResourceSellerButton::Create(_seller->Type(), _anchor ? _anchor : SceneObject(), *_seller);
-    if (_button) {
-        _processed = _button->Processed.Add([this] { OnButtonProcessed(); });
+    if (IsAvailable()) {
+        ShowButton();
     }
 }
 
@@ -107,12 +98,9 @@ void ResourceSellerButtonHandler::OnEndInteraction(ResourceCollector&) {
     HideButton();
 }
 
-void ResourceSellerButtonHandler::HideButton() {
-    if (!_button) {
-        return;
-    }
-    HideOwnedButton(*_button, _processed, this);
-    _button = {};
+Engine::Ref<ResourceSellerButton>
+ResourceSellerButtonHandler::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return ResourceSellerButton::Create(_seller->Type(), std::move(anchor), *_seller);
 }
 
 void ResourceSellerButtonHandler::OnButtonProcessed() {
@@ -122,15 +110,6 @@ void ResourceSellerButtonHandler::OnButtonProcessed() {
     if (_seller) {
         _seller->OnInteract();
     }
-}
-
-void ResourceSellerButtonHandler::OnDisable() {
-    ResourceCollectorTrigger::OnDisable();
-    if (!_button) {
-        return;
-    }
-    DestroyOwnedButton(*_button, _processed, this);
-    _button = {};
 }
 
 }  // namespace Game

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "buildings/seasonal_button_style.h"
+#include "buildings/world_button_zone.h"
 #include "buildings/world_control_button.h"
 #include "content/factories/typed_factory.h"
 #include "platform/engine/ref.h"
@@ -114,13 +115,8 @@ class ResourceSellerButtonFactory final
     : public TypedFactory<ResourceSellerButtonFactory, ResourceSellerButton,
                           ResourceSellerButtonStyle> {};
 
-class ResourceSellerButtonHandler : public ResourceCollectorTrigger {
+class ResourceSellerButtonHandler : public WorldButtonZone<ResourceSellerButton> {
 public:
-    // Where the button floats: the anchor when set, else the handler itself.
-    Engine::Transform& Anchor();
-
-    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
-
     void SetDoHideOnClicked(bool value) { _doHideOnClicked = value; }
 
     // Set by the seller when it is created.
@@ -129,30 +125,23 @@ public:
     // A seller with a record whose object is active.
     bool IsAvailable() const;
 
-    const Engine::Ref<ResourceSellerButton>& Button() const { return _button; }
-
     template <class Self = ResourceSellerButtonHandler>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
-                              std::tuple{Field("_anchor", &Self::_anchor),
-                                         Field("_doHideOnClicked", &Self::_doHideOnClicked)});
+        return std::tuple_cat(
+            WorldButtonZone<ResourceSellerButton>::Fields<Self>(),
+            std::tuple{Runtime::Field("_doHideOnClicked", &Self::_doHideOnClicked)});
     }
 
 protected:
-    void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    Engine::Ref<ResourceSellerButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    void OnButtonProcessed() override;
 
 private:
-    void HideButton();
-    void OnButtonProcessed();
-
-    Engine::Ref<Engine::SceneObject> _anchor;
     bool _doHideOnClicked = false;
     Engine::Ref<GameResourceSellerTrigger> _seller;
-    Engine::Ref<ResourceSellerButton> _button;
-    Runtime::EventSubscription _processed;
 };
 
 RUNTIME_TYPE_NAME(GameResourceSellerTrigger, "Game.GameResourceSellerTrigger");

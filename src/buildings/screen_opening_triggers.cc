@@ -43,14 +43,6 @@ void ScreenOpeningTrigger::OnBeginInteraction(ResourceCollector&) {
     OpenScreen();
 }
 
-void SettlementBuildingTrigger::OnDisable() {
-    ResourceCollectorTrigger::OnDisable();
-    if (_controlButton) {
-        DestroyOwnedButton(*_controlButton, _processed, this);
-        _controlButton = {};
-    }
-}
-
 void SettlementBuildingTrigger::OnBeginInteraction(ResourceCollector&) {
     if (IsButtonAvailable()) {
         ShowButton();
@@ -59,27 +51,14 @@ void SettlementBuildingTrigger::OnBeginInteraction(ResourceCollector&) {
 
 void SettlementBuildingTrigger::OnEndInteraction(ResourceCollector&) { HideButton(); }
 
-void SettlementBuildingTrigger::ShowButton() {
-    if (_controlButton) {
-        return;
-    }
-    _controlButton = SettlementControlButton::Create(_type, _anchor ? _anchor : SceneObject());
-    if (_controlButton) {
-        _processed = _controlButton->Processed.Add([this] { OnButtonProcessed(); });
-    }
-}
-
-void SettlementBuildingTrigger::HideButton() {
-    if (!_controlButton) {
-        return;
-    }
-    HideOwnedButton(*_controlButton, _processed, this);
-    _controlButton = {};
+Engine::Ref<SettlementControlButton>
+SettlementBuildingTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return SettlementControlButton::Create(_type, std::move(anchor));
 }
 
 void SettlementBuildingTrigger::OnButtonProcessed() {
-    if (_controlButton && IsButtonProcessingAvailable(_controlButton->Type())) {
-        ShowScreen(_controlButton->Type());
+    if (Button() && IsButtonProcessingAvailable(Button()->Type())) {
+        ShowScreen(Button()->Type());
     }
 }
 

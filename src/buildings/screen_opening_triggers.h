@@ -28,6 +28,7 @@
 
 #include "buildings/building_screens.h"
 #include "buildings/settlement_control_button.h"
+#include "buildings/world_button_zone.h"
 #include "extensions/sound/haptic_feedback_type.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -88,7 +89,7 @@ protected:
     Loomwork::HapticFeedbackType _hapticFeedbackType = Loomwork::HapticFeedbackType::HeavyImpact;
 };
 
-class SettlementBuildingTrigger : public ResourceCollectorTrigger {
+class SettlementBuildingTrigger : public WorldButtonZone<SettlementControlButton> {
 public:
     using ControlType = SettlementControlButton::ControlType;
 
@@ -96,39 +97,30 @@ public:
 
     void SetType(ControlType type) { _type = type; }
 
-    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
-
-    const Engine::Ref<SettlementControlButton>& ControlButton() const { return _controlButton; }
+    const Engine::Ref<SettlementControlButton>& ControlButton() const { return Button(); }
 
     template <class Self = SettlementBuildingTrigger>
     static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
-                              std::tuple{Field("_type", &Self::_type),
-                                         Field("_anchor", &Self::_anchor)});
+        return std::tuple_cat(WorldButtonZone<SettlementControlButton>::Fields<Self>(),
+                              std::tuple{Runtime::Field("_type", &Self::_type)});
     }
 
 protected:
-    void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    Engine::Ref<SettlementControlButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    void OnButtonProcessed() override;
 
     virtual bool IsButtonAvailable() const { return true; }
 
     // What a press on the button of `type` opens.
     virtual void ShowScreen(ControlType type);
 
-    void ShowButton();
-    void HideButton();
-
 private:
     bool IsButtonProcessingAvailable(ControlType type) const;
-    void OnButtonProcessed();
 
     ControlType _type = ControlType::Library;
-    Engine::Ref<Engine::SceneObject> _anchor;
-    Engine::Ref<SettlementControlButton> _controlButton;
-    Runtime::EventSubscription _processed{};
 };
 
 class ScreenOpeningTriggerWithButton : public SettlementBuildingTrigger {

@@ -19,14 +19,10 @@ const std::string& SpecialOfferTraderTrigger::Id() const {
     return _entityId ? _entityId->Id() : kNone;
 }
 
-Engine::SceneObject& SpecialOfferTraderTrigger::Anchor() {
-    return _anchor ? *_anchor : *SceneObject();
-}
-
 void SpecialOfferTraderTrigger::SetUp(Setup setup) {
     _bundleType = setup.bundleType;
     _trader = std::move(setup.trader);
-    _anchor = std::move(setup.anchor);
+    SetAnchor(std::move(setup.anchor));
     _availableAfterDelay = setup.availableAfterDelay;
     _showButton = setup.showButton;
     _entityId = std::move(setup.entityId);
@@ -66,14 +62,10 @@ void SpecialOfferTraderTrigger::OnEnable() {
 
 void SpecialOfferTraderTrigger::OnDisable() {
     Engine::Tweens::Kill(this);
-    // A shown button would stay behind, following a trader that is gone.
-    if (_specialOfferButton) {
-        DestroyOwnedButton(*_specialOfferButton, {}, this);
-        _specialOfferButton = {};
-    }
     Unsubscribe();
     StopRoutine(_startShowRoutine);
-    ResourceCollectorTrigger::OnDisable();
+    // A shown button would stay behind, following a trader that is gone.
+    WorldButtonZone<SpecialOfferButton>::OnDisable();
 }
 
 void SpecialOfferTraderTrigger::Unsubscribe() {
@@ -192,21 +184,14 @@ void SpecialOfferTraderTrigger::OnEndInteraction(ResourceCollector&) {
     }
 }
 
-void SpecialOfferTraderTrigger::ShowButton() {
-    if (_specialOfferButton || !_config) {
-        return;
+Engine::Ref<SpecialOfferButton>
+SpecialOfferTraderTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    if (!_config) {
+        return {};
     }
-    _specialOfferButton = SpecialOfferButton::Create(
+    return SpecialOfferButton::Create(
         _config->colorType, OfferTraderRef(Engine::Ref<SpecialOfferTraderTrigger>::From(this)),
-        ActionSource, ActionInitiator::User, Engine::Ref<Engine::SceneObject>::From(&Anchor()));
-}
-
-void SpecialOfferTraderTrigger::HideButton() {
-    if (!_specialOfferButton) {
-        return;
-    }
-    HideOwnedButton(*_specialOfferButton, {}, this);
-    _specialOfferButton = {};
+        ActionSource, ActionInitiator::User, std::move(anchor));
 }
 
 void SpecialOfferTraderTrigger::HideSpecialOffer() {

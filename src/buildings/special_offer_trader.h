@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "buildings/offer_buttons.h"
+#include "buildings/world_button_zone.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
@@ -29,7 +30,6 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
-#include "production/resource_collector_trigger.h"
 #include "settings/iap_store_bundle_type.h"
 #include "world/entity_id.h"
 
@@ -37,7 +37,7 @@ namespace Game {
 
 class GameSaveData;
 
-class SpecialOfferTraderTrigger final : public ResourceCollectorTrigger,
+class SpecialOfferTraderTrigger final : public WorldButtonZone<SpecialOfferButton>,
                                         public SpecialOfferTraderCallbackHandler {
 public:
     static constexpr const char* ActionSource = "offer_traider";
@@ -47,8 +47,6 @@ public:
 
     // The entity id, or empty.
     const std::string& Id() const;
-
-    Engine::SceneObject& Anchor();
 
     struct Setup {
         IAPStoreBundleType bundleType = IAPStoreBundleType::None;
@@ -83,10 +81,6 @@ public:
 
     void PurchaseAndStartCooldown();
 
-    void ShowButton();
-
-    void HideButton();
-
     // Closes an open bundle screen.
     void HideSpecialOffer();
 
@@ -98,17 +92,14 @@ public:
     void ShowSpecialOffer(const std::string& actionSource, ActionInitiator actionInitiator,
                           std::function<void()> callback) override;
 
-    const Engine::Ref<SpecialOfferButton>& Button() const { return _specialOfferButton; }
-
     const Engine::Ref<LimitedResourceReceiverBase>& Receiver() const { return _receiver; }
 
     template <class Self = SpecialOfferTraderTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceCollectorTrigger::Fields<Self>(),
+            WorldButtonZone<SpecialOfferButton>::Fields<Self>(),
             std::tuple{Field("_bundleType", &Self::_bundleType), Field("_trader", &Self::_trader),
-                       Field("_anchor", &Self::_anchor),
                        Field("_availableAfterDelay", &Self::_availableAfterDelay),
                        Field("_showButton", &Self::_showButton),
                        Field("_entityId", &Self::_entityId), Field("_receiver", &Self::_receiver)});
@@ -120,6 +111,8 @@ protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    // None without the bundle's store record.
+    Engine::Ref<SpecialOfferButton> CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
 
 private:
     Engine::Routine StartShowRoutine();
@@ -130,14 +123,12 @@ private:
 
     IAPStoreBundleType _bundleType = IAPStoreBundleType::None;
     Engine::Ref<Engine::SceneObject> _trader;
-    Engine::Ref<Engine::SceneObject> _anchor;
     bool _availableAfterDelay = true;
     bool _showButton = true;
     Engine::Ref<EntityId> _entityId;
     Engine::Ref<LimitedResourceReceiverBase> _receiver;
 
     Engine::RoutineHandle _startShowRoutine;
-    Engine::Ref<SpecialOfferButton> _specialOfferButton;
     bool _isOfferWithCooldown = false;
     bool _isBlocked = false;
     bool _isActive = false;

@@ -25,12 +25,8 @@ const std::string& UpgradeControlHandler::Id() const {
     return _dedicatedId ? _dedicatedId->Id() : kNoOwner;
 }
 
-Engine::Transform& UpgradeControlHandler::Anchor() {
-    return _anchor ? _anchor->Transform() : Transform();
-}
-
 void UpgradeControlHandler::SetUp(Setup setup) {
-    _anchor = std::move(setup.anchor);
+    SetAnchor(std::move(setup.anchor));
     _dedicatedId = std::move(setup.dedicatedId);
     _upgradeType = setup.upgradeType;
     _workerUpgradeTypes = std::move(setup.workerUpgradeTypes);
@@ -81,12 +77,8 @@ void UpgradeControlHandler::OnEnable() {
 }
 
 void UpgradeControlHandler::OnDisable() {
-    ResourceCollectorTrigger::OnDisable();
     _isInteracted = false;
-    if (_button) {
-        DestroyOwnedButton(*_button, _processed, this);
-        _button = {};
-    }
+    WorldButtonZone<UpgradeControlButton>::OnDisable();
     if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
         controller->UnsubscribeUpgradeStarted(_started);
         controller->UpgradeApplied.Remove(_applied);
@@ -136,22 +128,12 @@ void UpgradeControlHandler::OnEndInteraction(ResourceCollector&) {
     _screen = {};
 }
 
-void UpgradeControlHandler::ShowButton() {
-    if (_button || !_hasButton) {
-        return;
+Engine::Ref<UpgradeControlButton>
+UpgradeControlHandler::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    if (!_hasButton) {
+        return {};
     }
-    _button = UpgradeControlButton::Create(_anchor ? _anchor : SceneObject(), Id(), _upgradeType);
-    if (_button) {
-        _processed = _button->Processed.Add([this] { OnButtonProcessed(); });
-    }
-}
-
-void UpgradeControlHandler::HideButton() {
-    if (!_button) {
-        return;
-    }
-    HideOwnedButton(*_button, _processed, this);
-    _button = {};
+    return UpgradeControlButton::Create(std::move(anchor), Id(), _upgradeType);
 }
 
 void UpgradeControlHandler::OnButtonProcessed() {

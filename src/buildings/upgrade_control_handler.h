@@ -14,6 +14,7 @@
 #include "buildings/upgrade_control_button.h"
 #include "buildings/upgrade_screen.h"
 #include "buildings/upgrade_time_progress_bar.h"
+#include "buildings/world_button_zone.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -28,7 +29,7 @@
 
 namespace Game {
 
-class UpgradeControlHandler : public ResourceCollectorTrigger {
+class UpgradeControlHandler : public WorldButtonZone<UpgradeControlButton> {
 public:
     // The owner of the upgrade: the dedicated id's text, empty for a global upgrade.
     const std::string& Id() const;
@@ -37,14 +38,9 @@ public:
 
     const std::vector<Game::UpgradeType>& WorkerUpgradeTypes() const { return _workerUpgradeTypes; }
 
-    // Where the button floats: the anchor when set, else the handler itself.
-    Engine::Transform& Anchor();
-
     // The upgrade is on offer: a real type, listed among the settings' factory upgrades in the
     // new factory mode or forced here, whose global upgrade is unlocked.
     bool IsAvailable() const;
-
-    const Engine::Ref<UpgradeControlButton>& Button() const { return _button; }
 
     const Engine::Ref<BuildingUpgradeView>& View() const { return _view; }
 
@@ -68,8 +64,8 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(
-            ResourceCollectorTrigger::Fields(),
-            std::tuple{Field("_anchor", &Self::_anchor), Field("_dedicatedId", &Self::_dedicatedId),
+            WorldButtonZone<UpgradeControlButton>::Fields<Self>(),
+            std::tuple{Field("_dedicatedId", &Self::_dedicatedId),
                        Field("_upgradeType", &Self::_upgradeType),
                        Field("_workerUpgradeTypes", &Self::_workerUpgradeTypes),
                        Field("_houseId", &Self::_houseId), Field("_forceUse", &Self::_forceUse),
@@ -85,16 +81,17 @@ protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    // None while the handler has no button.
+    Engine::Ref<UpgradeControlButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    // The button goes and the upgrade screen opens.
+    void OnButtonProcessed() override;
 
 private:
     void StartUpgrading(const TimeContainer& timer);
     void StopUpgrading();
-    void ShowButton();
-    void HideButton();
-    void OnButtonProcessed();
     void OnScreenClosed();
 
-    Engine::Ref<Engine::SceneObject> _anchor;
     Engine::Ref<EntityId> _dedicatedId;
     Game::UpgradeType _upgradeType = Game::UpgradeType::None;
     std::vector<Game::UpgradeType> _workerUpgradeTypes;
@@ -107,8 +104,6 @@ private:
     bool _hasButton = true;
 
     bool _isInteracted = false;
-    Engine::Ref<UpgradeControlButton> _button;
-    Runtime::EventSubscription _processed;
     Engine::Ref<BuildingUpgradeView> _view;
     // The upgrade screen this handler opened, once it has opened; `_screenRequested` while it
     // loads, so that a screen arriving after the player left is closed at once.

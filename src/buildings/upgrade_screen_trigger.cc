@@ -53,9 +53,10 @@ void UpgradeScreenTrigger::OnEnable() {
 }
 
 void UpgradeScreenTrigger::OnDisable() {
-    ResourceCollectorTrigger::OnDisable();
     _isInteracted = false;
+    // The button shrinks away rather than vanishing.
     HideButton();
+    WorldButtonZone<UpgradeControlButton>::OnDisable();
 }
 
 void UpgradeScreenTrigger::OnBeginInteraction(ResourceCollector&) {
@@ -108,26 +109,14 @@ void UpgradeScreenTrigger::OnScreenClosed() {
     }
 }
 
-void UpgradeScreenTrigger::ShowButton() {
-    if (_button) {
-        return;
-    }
-    _button =
-        UpgradeControlButton::Create(_anchor ? _anchor : SceneObject(), {}, UpgradeType::None);
-    if (_button) {
-        _processed = _button->Processed.Add([this] {
-            HideButton();
-            ShowScreen();
-        });
-    }
+Engine::Ref<UpgradeControlButton>
+UpgradeScreenTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
+    return UpgradeControlButton::Create(std::move(anchor), {}, UpgradeType::None);
 }
 
-void UpgradeScreenTrigger::HideButton() {
-    if (!_button) {
-        return;
-    }
-    HideOwnedButton(*_button, _processed, this);
-    _button = {};
+void UpgradeScreenTrigger::OnButtonProcessed() {
+    HideButton();
+    ShowScreen();
 }
 
 }  // namespace Game

@@ -12,6 +12,7 @@
 #include "buildings/upgrade_control_button.h"
 #include "buildings/upgrade_screen.h"
 #include "buildings/upgrade_screen_trigger_type.h"
+#include "buildings/world_button_zone.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
@@ -22,15 +23,13 @@
 
 namespace Game {
 
-class UpgradeScreenTrigger : public ResourceCollectorTrigger {
+class UpgradeScreenTrigger : public WorldButtonZone<UpgradeControlButton> {
 public:
     UpgradeScreenTriggerType Type() const { return _type; }
 
     void SetType(UpgradeScreenTriggerType type) { _type = type; }
 
     void SetUseButton(bool useButton) { _useButton = useButton; }
-
-    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
 
     // The place offers the kind (the kinds are gathered on every enable).
     bool HasUpgrade(UpgradeType type) const;
@@ -39,8 +38,6 @@ public:
 
     // What the next opening passes to the screen.
     const UpgradeScreen::Parameters& Parameters() const { return _parameters; }
-
-    const Engine::Ref<UpgradeControlButton>& Button() const { return _button; }
 
     // Opens the upgrade screen with the kinds sorted, the unlocked ones first; the tab of the
     // list while the tutorial asks for one of them (kept until the next enable).
@@ -55,10 +52,9 @@ public:
     template <class Self = UpgradeScreenTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
-                              std::tuple{Field("_type", &Self::_type),
-                                         Field("_useButton", &Self::_useButton),
-                                         Field("_anchor", &Self::_anchor)});
+        return std::tuple_cat(
+            WorldButtonZone<UpgradeControlButton>::Fields<Self>(),
+            std::tuple{Field("_type", &Self::_type), Field("_useButton", &Self::_useButton)});
     }
 
 protected:
@@ -69,17 +65,15 @@ protected:
     void OnDisable() override;
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
+    Engine::Ref<UpgradeControlButton>
+    CreateButton(Engine::Ref<Engine::SceneObject> anchor) override;
+    // The button goes and the screen opens.
+    void OnButtonProcessed() override;
 
 private:
-    void ShowButton();
-    void HideButton();
-
     UpgradeScreenTriggerType _type = UpgradeScreenTriggerType::Default;
     bool _useButton = false;
-    Engine::Ref<Engine::SceneObject> _anchor;
     bool _isInteracted = false;
-    Engine::Ref<UpgradeControlButton> _button;
-    Runtime::EventSubscription _processed;
     std::vector<UpgradeType> _upgradeTypes;
     UpgradeScreen::Parameters _parameters;
 };
