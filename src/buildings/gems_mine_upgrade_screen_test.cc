@@ -424,8 +424,9 @@ TEST_F(GemsMineUpgradeScreenTest, TheGlowFlashesOverABoughtLineAndBeforeTheLoot)
     StepFrames(3, 0.1f);
     TimeContainerSkipTimeParameters(RubyTimer(), "test", {}).Complete();
     Loomwork::UI::UIScreenLayout::FindScreen<SkipTimeScreen>()->Close(nullptr);
+    // The bought production level yields 3 a cycle.
     const auto looted = [this] {
-        return std::find(trace->begin(), trace->end(), "loot Ruby 1") != trace->end();
+        return std::find(trace->begin(), trace->end(), "loot Ruby 3") != trace->end();
     };
     for (int frame = 0; frame < 60 && screenGlow->Alpha() == 0; ++frame) {
         StepFrame(0.05f);
