@@ -51,6 +51,7 @@
 #include "game/bootstrap/island_game_manager_services.h"
 #include "game/bootstrap/island_location_services.h"
 #include "game/bootstrap/island_player_services.h"
+#include "game/bootstrap/island_world_object_services.h"
 #include "game/clock/time_utils.h"
 #include "game/play/game_play_component_types.h"
 #include "host/app_host/engine_cancellation_token_source.h"
@@ -390,6 +391,7 @@ int main(int argc, char** argv) {
     Game::GameManagerServices::SetCurrent(std::make_shared<Game::IslandGameManagerServices>());
     // Before the fight's and the revive's, which stand in for it.
     Game::PlayerServices::SetCurrent(std::make_shared<Game::IslandPlayerServices>());
+    Game::WorldObjectServices::SetCurrent(std::make_shared<Game::IslandWorldObjectServices>());
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();
     Game::InstallScriptedIslandZones();

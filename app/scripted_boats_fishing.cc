@@ -8,14 +8,10 @@
 #include "app/scripted_hero.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/physics/rigidbody.h"
-#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
-#include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/player_character.h"
@@ -61,46 +57,6 @@ std::string SchoolText(const std::vector<SchoolFish>& school) {
     return text;
 }
 
-// The HUD's boarding button: the level's canvas has no template of it yet.
-void AddBoardingButtonFactory(Engine::Scene level) {
-    if (GetOnBoatButtonFactory::Instance()) {
-        return;
-    }
-    auto factory = Engine::SceneObject::Create("GetOnBoatButtons", level);
-    auto templates = Engine::SceneObject::Create("Templates", factory->Transform());
-    templates->SetActive(false);
-    auto object = Engine::SceneObject::Create("GetOnBoatButton", templates->Transform());
-    object->AddComponent<Engine::UI::RectTransform>();
-    auto button = object->AddComponent<GetOnBoatButton>();
-    button->SetParts(object->AddComponent<Engine::UI::CanvasGroup>(),
-                     object->AddComponent<Engine::UI::Button>());
-    factory->AddComponent<GetOnBoatButtonFactory>()->SetTemplate(button);
-}
-
-// The boat's zones: the landing trigger that travels with it and the body its fisher is found
-// by in fishing places.
-Engine::Ref<BoatExitTrigger> FitBoat(PlayerBoat& boat, BaseFishingTarget& fisher) {
-    if (auto found = boat.SceneObject()->GetComponentsInChildren<BoatExitTrigger>(true);
-        !found.empty()) {
-        return found.front();
-    }
-    auto landing = Engine::SceneObject::Create("LandingTrigger", boat.Transform());
-    landing->SetActive(false);
-    landing->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    auto sphere = landing->AddComponent<Engine::SphereCollider>();
-    sphere->SetIsTrigger(true);
-    sphere->SetRadius(1.5f);
-    auto exit = landing->AddComponent<BoatExitTrigger>();
-    exit->SetBoat(Engine::Ref<PlayerBoat>::From(&boat));
-    landing->SetActive(true);
-    Engine::SceneObject& fisherObject = *fisher.SceneObject();
-    fisherObject.AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    auto body = fisherObject.AddComponent<Engine::SphereCollider>();
-    body->SetIsTrigger(true);
-    body->SetRadius(1);
-    return exit;
-}
-
 }  // namespace
 
 bool PlayScriptedBoatsFishing() {
@@ -112,11 +68,7 @@ bool PlayScriptedBoatsFishing() {
     const Engine::Ref<ResourceCollector> collector = ScriptedHeroCollector();
     const auto spawnPoint = Engine::FindAnyObjectByType<PlayerBoatSpawnPoint>();
     const Engine::Ref<PlayerBoat> boat = spawnPoint ? spawnPoint->PlayerBoat() : nullptr;
-    const auto fishers = boat
-                             ? boat->SceneObject()->GetComponentsInChildren<BaseFishingTarget>(true)
-                             : std::vector<Engine::Ref<BaseFishingTarget>>();
-    if (!location || !collector || !boat || fishers.empty()
-        || !Engine::FindAnyObjectByType<Sand>()) {
+    if (!location || !collector || !boat || !Engine::FindAnyObjectByType<Sand>()) {
         return Fail("found no hero, boat or beach");
     }
     const Engine::Ref<PlayerCharacter> hero = location->PlayerCharacter().As<PlayerCharacter>();
@@ -128,10 +80,14 @@ bool PlayScriptedBoatsFishing() {
     if (landings.empty() || places.empty()) {
         return Fail("found no landing or fishing place in its template");
     }
+    const auto exits = boat->SceneObject()->GetComponentsInChildren<BoatExitTrigger>(true);
+    if (exits.empty()) {
+        return Fail("found no landing trigger on the boat");
+    }
     const Engine::Ref<BoatEnterTrigger> landing = landings.front();
     const Engine::Ref<FishingPlace> fishing = places.front();
-    AddBoardingButtonFactory(level);
-    landing->SetParts(boat, FitBoat(*boat, *fishers.front()));
+    // The landing is placed beside the island's boat, so it is told which boat it boards.
+    landing->SetParts(boat, exits.front());
 
     const Engine::Vector3 stood = collector->Transform().Position();
     const Engine::Vector3 onLanding = landing->Transform().Position();

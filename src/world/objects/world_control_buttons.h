@@ -138,7 +138,15 @@ private:
     GetOnBoatHandler* _handler = nullptr;
 };
 
-class GetOnBoatButtonFactory final : public Factory<GetOnBoatButtonFactory, GetOnBoatButton> {};
+// Its template is authored with the level's factories; a level's copy reads it from the
+// template file (the field is read, never written).
+class GetOnBoatButtonFactory final : public Factory<GetOnBoatButtonFactory, GetOnBoatButton> {
+public:
+    template <class Self = GetOnBoatButtonFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 class FishLock final : public WorldControlButton {
 public:
