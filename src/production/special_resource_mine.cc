@@ -12,6 +12,7 @@ void SpecialResourceMine::SetParts(Parts parts) {
     _activeRoot = std::move(parts.activeRoot);
     _entityId = std::move(parts.entityId);
     _resourceMine = std::move(parts.resourceMine);
+    _collectorType = parts.collectorType;
     _resourceIcon = std::move(parts.resourceIcon);
     _unlocker = std::move(parts.unlocker);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 // The wrapper of a gem mine that the player switches on and off (the save keeps which mines are
-// on), with the receiver that unlocks it; it hands the mine's whole content to the player's
-// storage on request. A mine switched off counts no time: its timer waits at the largest date
-// until it is switched on again.
+// on), with the receiver that unlocks it and the kind of worker that a settlement house employs
+// to run it; it hands the mine's whole content to the player's storage on request. A mine
+// switched off counts no time: its timer waits at the largest date until it is switched on
+// again.
 
 #include <string>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_mine.h"
+#include "settings/resource_collector_settings.h"
 #include "world/entity_id.h"
 
 namespace Game {
@@ -28,6 +30,7 @@ public:
         Engine::Ref<ResourceMine> resourceMine = {};
         Engine::Ref<Engine::UI::Image> resourceIcon = {};
         Engine::Ref<LimitedResourceReceiverBase> unlocker = {};
+        AIResourceCollectorType collectorType = AIResourceCollectorType::UnemployedCollector;
     };
 
     void SetParts(Parts parts);
@@ -37,6 +40,8 @@ public:
     const Engine::Ref<ResourceMine>& Mine() const { return _resourceMine; }
 
     ResourceType GetResourceType() const;
+
+    AIResourceCollectorType CollectorType() const { return _collectorType; }
 
     int TotalResources() const;
 
@@ -59,10 +64,12 @@ public:
     template <class Self = SpecialResourceMine>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_activeRoot", &Self::_activeRoot), Field("_entityId", &Self::_entityId),
-            Field("_resourceMine", &Self::_resourceMine),
-            Field("_resourceIcon", &Self::_resourceIcon), Field("_unlocker", &Self::_unlocker)};
+        return std::tuple{Field("_activeRoot", &Self::_activeRoot),
+                          Field("_entityId", &Self::_entityId),
+                          Field("_resourceMine", &Self::_resourceMine),
+                          Field("_collectorType", &Self::_collectorType),
+                          Field("_resourceIcon", &Self::_resourceIcon),
+                          Field("_unlocker", &Self::_unlocker)};
     }
 
 protected:
@@ -75,6 +82,7 @@ private:
     Engine::Ref<Engine::SceneObject> _activeRoot;
     Engine::Ref<EntityId> _entityId;
     Engine::Ref<ResourceMine> _resourceMine;
+    AIResourceCollectorType _collectorType = AIResourceCollectorType::UnemployedCollector;
     Engine::Ref<Engine::UI::Image> _resourceIcon;
     Engine::Ref<LimitedResourceReceiverBase> _unlocker;
     std::weak_ptr<GameSaveData> _save;

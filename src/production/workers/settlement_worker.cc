@@ -36,12 +36,8 @@ void SettlementWorker::ResetEntityId() {
 }
 
 void SettlementWorker::SetHouse(SettlementWorkersHandler* house) {
-    if (!_worker) {
-        return;
-    }
-    for (const auto& handler :
-         _worker->SceneObject()->GetComponentsInChildren<WorkerControlHandler>(true)) {
-        handler->SetWorkersHandler(house);
+    if (_worker) {
+        SetWorkerControlsHouse(*_worker->SceneObject(), house);
     }
 }
 

@@ -105,4 +105,10 @@ void WorkerControlHandler::OnScreenClosed() {
     }
 }
 
+void SetWorkerControlsHouse(Engine::SceneObject& object, SettlementWorkersHandler* house) {
+    for (const auto& handler : object.GetComponentsInChildren<WorkerControlHandler>(true)) {
+        handler->SetWorkersHandler(house);
+    }
+}
+
 }  // namespace Game

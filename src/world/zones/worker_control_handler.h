@@ -6,8 +6,8 @@
 //   the worker, and a tap opens the worker type selection screen for the worker's house, with
 //   the upgrades the worker offers (its default types less the excluded ones; custom types
 //   replace the default ones on the screen). Closing the screen while still inside brings the
-//   button back. The house writes itself into the handler when it employs the worker; without a
-//   house nothing shows.
+//   button back. The house writes itself into the handler when it employs the worker or links
+//   the special mine the handler sits on; without a house nothing shows.
 // - WorkerControlButton, that button.
 
 #include <tuple>
@@ -126,6 +126,10 @@ private:
     Engine::Ref<WorkerControlButton> _selectionButton;
     Runtime::EventSubscription _processed;
 };
+
+// Writes `house` into every worker control handler on `object` and below it, inactive ones
+// included; none clears them.
+void SetWorkerControlsHouse(Engine::SceneObject& object, SettlementWorkersHandler* house);
 
 RUNTIME_TYPE_NAME(WorkerControlButton, "Game.WorkerControlButton")
 RUNTIME_TYPE_NAME(WorkerControlButtonFactory, "Game.WorkerControlButtonFactory")

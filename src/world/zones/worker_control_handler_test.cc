@@ -20,9 +20,13 @@
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "production/resource_mine.h"
+#include "production/resource_storage.h"
+#include "production/special_resource_mine.h"
 #include "save/settlement_worker_container.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/zones/settlement_special_mine.h"
 #include "world/zones/worker_type_selection_screen.h"
 #include "world/zones/zones_test_support.h"
 
@@ -332,6 +336,64 @@ TEST_F(WorkerControlTest, TheUpgradeElementsFollowTheDefaultExcludedAndCustomTyp
         static_cast<Engine::TriggerListener&>(*handler).OnTriggerExit(*heroCollider);
         handler->SceneObject()->SetActive(false);
     }
+}
+
+// A special mine's worker zone answers to the house that runs the mine: it shows the house's
+// button only while the house's worker kind is the mine's, and the screen opened from it switches
+// the house away from the mine, after which the zone shows nothing.
+TEST_F(WorkerControlTest, AMinesZoneShowsTheButtonOfTheHouseThatRunsTheMine) {
+    auto object = Object("IronMine");
+    object->SetActive(false);
+    auto storageObject = Object("IronMineStorage", object.Get());
+    auto storageId = storageObject->AddComponent<EntityId>();
+    storageId->SetId("IronMineStorage");
+    auto storage = storageObject->AddComponent<ResourceStorage>();
+    storage->SetEntityId(storageId);
+    auto resourceMine = object->AddComponent<ResourceMine>();
+    resourceMine->SetResourceType(ResourceType::IronOre);
+    resourceMine->SetStorage(storage);
+    auto unlocker = Object("Unlocker", object.Get())->AddComponent<Testing::TestPurchaseReceiver>();
+    unlocker->full = true;
+    auto mine = object->AddComponent<SpecialResourceMine>();
+    mine->SetParts({.activeRoot = Object("Working", object.Get()),
+                    .entityId = StaticId(*object, "iron_mine_1"),
+                    .resourceMine = resourceMine,
+                    .unlocker = unlocker,
+                    .collectorType = Kind::IronOreCollector});
+    auto zone = Object("MineZone", object.Get());
+    auto mineHandler = zone->AddComponent<WorkerControlHandler>();
+    object->SetActive(true);
+    zones->mines.push_back(std::make_shared<SettlementSpecialMine>(mine));
+    auto& mineZone = static_cast<Engine::TriggerListener&>(*mineHandler);
+
+    mineZone.OnTriggerEnter(*heroCollider);
+    StepFrames(4, kStep);
+    EXPECT_FALSE(mineHandler->Button());  // the house employs a wood worker
+    mineZone.OnTriggerExit(*heroCollider);
+
+    ASSERT_TRUE(house->SwitchResourceCollector(Kind::IronOreCollector));
+    EXPECT_EQ(mineHandler->WorkersHandler(), house.Get());
+    EXPECT_EQ(house->GetResourceType(Kind::IronOreCollector), ResourceType::IronOre);
+    mineZone.OnTriggerEnter(*heroCollider);
+    StepFrames(4, kStep);
+    ASSERT_TRUE(mineHandler->Button());
+    EXPECT_TRUE(mineHandler->Button()->Icon()->SceneObject()->ActiveSelf());
+    mineHandler->Button()->ClickButton()->OnClick.Raise();
+    StepFrames(10, kStep);
+    ASSERT_TRUE(Screen());
+    // Wood, stone and the mine's kind, whose one vacancy this house fills.
+    ASSERT_EQ(Screen()->Items().size(), 3u);
+    EXPECT_THAT(States(), ElementsAre(State::Default, State::Default, State::Selected));
+    EXPECT_TRUE(Screen()->Items()[2]->Views().maxLimitDescription->SceneObject()->ActiveSelf());
+
+    Screen()->Items()[0]->Views().defaultStateButton->OnClick.Raise();
+    EXPECT_EQ(house->ActiveResourceCollectorType(), Kind::WoodCollector);
+    EXPECT_EQ(mineHandler->WorkersHandler(), nullptr);
+    EXPECT_FALSE(save->IsSpecialResourceMineActive("iron_mine_1"));
+    views.closeButton->OnClick.Raise();
+    StepFrames(10, kStep);
+    EXPECT_FALSE(Screen());
+    EXPECT_FALSE(mineHandler->Button());
 }
 
 TEST_F(WorkerControlTest, AHouseOfItsDefaultKindOnlyShowsNoItems) {
