@@ -9,40 +9,13 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "platform/runtime/event.h"
 #include "resources/equipment_types.h"
 
 namespace Game {
 
-// The running live event's premium pass.
-class IPremiumGameEvent {
-public:
-    // Raised with the pass's new level.
-    virtual Runtime::Event<int>& PremiumUpgraded() = 0;
-
-protected:
-    ~IPremiumGameEvent() = default;
-};
-
-// The game manager's live-events controller, as far as premium boosts use it.
-class IGameEventsController {
-public:
-    virtual Runtime::Event<>& PremiumPurchased() = 0;
-
-    // (controller, event id) when an event starts.
-    virtual Runtime::Event<IGameEventsController&, const std::string&>& EventStarted() = 0;
-
-    // The running event, or none.
-    virtual IPremiumGameEvent* ActiveEvent() = 0;
-
-    // The running event's premium level; -1 when its pass is not bought.
-    virtual int GetActiveEventPremiumLevel() = 0;
-
-protected:
-    ~IGameEventsController() = default;
-};
+class IGameEventsController;
 
 class GameplayDataServices {
 public:

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/play/game_manager_services.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
@@ -54,18 +55,16 @@ public:
 
 class FakeController final : public IGameEventsController {
 public:
-    Runtime::Event<>& PremiumPurchased() override { return purchased; }
+    void Dispose() override {}
 
-    Runtime::Event<IGameEventsController&, const std::string&>& EventStarted() override {
-        return started;
-    }
+    void TryReleaseChallengeMissions() override {}
+
+    void UpdateEvents() override {}
 
     IPremiumGameEvent* ActiveEvent() override { return active; }
 
-    int GetActiveEventPremiumLevel() override { return premiumLevel; }
+    int GetActiveEventPremiumLevel() const override { return premiumLevel; }
 
-    Runtime::Event<> purchased;
-    Runtime::Event<IGameEventsController&, const std::string&> started;
     IPremiumGameEvent* active = nullptr;
     int premiumLevel = -1;
 };
@@ -283,19 +282,19 @@ TEST_F(GameplayDataTest, APremiumBoostWaitsForThePassAndItsLevel) {
 
     controller.active = &event;
     controller.premiumLevel = 1;
-    controller.started.Raise(controller, "valentine");
+    controller.EventStarted.Raise(controller, "valentine");
     EXPECT_EQ(data->GetFactoryProduceBonus(ResourceType::ValentineKey), 0);  // below level 2
     event.upgraded.Raise(2);
     EXPECT_EQ(data->GetFactoryProduceBonus(ResourceType::ValentineKey), 5);
     controller.premiumLevel = -1;  // the pass not bought
-    controller.purchased.Raise();
+    controller.PremiumPurchased.Raise();
     EXPECT_EQ(data->GetFactoryProduceBonus(ResourceType::ValentineKey), 0);
     EXPECT_EQ(data->GetFactoryProduceBonus(ResourceType::Sakura25KeyEvent), 0);  // no descriptor
 
     Engine::Object::Destroy(data->SceneObject().Get());
     StepFrame();
     EXPECT_EQ(event.upgraded.Count(), 0u);
-    EXPECT_EQ(controller.purchased.Count(), 0u);
+    EXPECT_EQ(controller.PremiumPurchased.Count(), 0u);
 }
 
 TEST_F(GameplayDataTest, ADestroyedTableLeavesNoHandlerBehind) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/play/game_manager_services.h"
 #include "save/game_save_data.h"
 #include "save/upgrade_level_container.h"
 #include "settings/game_settings.h"
@@ -189,14 +190,14 @@ void PremiumBoostValueContainer::OnControllerChanged(IGameEventsController* cont
         return;
     }
     _controller = controller;
-    _premiumPurchased = controller->PremiumPurchased().Add(
+    _premiumPurchased = controller->PremiumPurchased.Add(
         [this] { Apply(_controller->GetActiveEventPremiumLevel()); });
     OnEventStarted(*controller);
     Apply(controller->GetActiveEventPremiumLevel());
 }
 
 void PremiumBoostValueContainer::OnEventStarted(IGameEventsController& controller) {
-    controller.EventStarted().Remove(_eventStarted);
+    controller.EventStarted.Remove(_eventStarted);
     _eventStarted = {};
     if (_event != nullptr) {
         _event->PremiumUpgraded().Remove(_premiumUpgraded);
@@ -205,8 +206,9 @@ void PremiumBoostValueContainer::OnEventStarted(IGameEventsController& controlle
     IPremiumGameEvent* event = controller.ActiveEvent();
     if (event == nullptr) {
         _eventStarted =
-            controller.EventStarted().Add([this](IGameEventsController& started,
-                                                 const std::string&) { OnEventStarted(started); });
+            controller.EventStarted.Add([this](IGameEventsController& started, const std::string&) {
+                OnEventStarted(started);
+            });
         return;
     }
     _event = event;
@@ -228,8 +230,8 @@ void PremiumBoostValueContainer::ReleaseEvents() {
         _event->PremiumUpgraded().Remove(_premiumUpgraded);
     }
     if (_controller != nullptr) {
-        _controller->PremiumPurchased().Remove(_premiumPurchased);
-        _controller->EventStarted().Remove(_eventStarted);
+        _controller->PremiumPurchased.Remove(_premiumPurchased);
+        _controller->EventStarted.Remove(_eventStarted);
     }
     _event = nullptr;
     _controller = nullptr;

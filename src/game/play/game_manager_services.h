@@ -22,11 +22,28 @@ namespace Game {
 class GameInputActions;
 class GameManager;
 
-// The live-events controller as the manager drives it.
+// The running live event's premium pass.
+class IPremiumGameEvent {
+public:
+    // Raised with the pass's new level.
+    virtual Runtime::Event<int>& PremiumUpgraded() = 0;
+
+protected:
+    ~IPremiumGameEvent() = default;
+};
+
+// The live-events controller, as the manager drives it and as the gameplay values read the running
+// event's premium pass.
 class IGameEventsController : public Runtime::IDisposable {
 public:
     virtual void TryReleaseChallengeMissions() = 0;
     virtual void UpdateEvents() = 0;
+
+    // The running event's premium pass; none without a running event.
+    virtual IPremiumGameEvent* ActiveEvent() { return nullptr; }
+
+    // The running event's premium level; -1 when its pass is not bought.
+    virtual int GetActiveEventPremiumLevel() const { return -1; }
 
     // The island the running event takes place on; none without a running event.
     virtual std::string GetActiveEventIslandName() const { return {}; }
@@ -42,6 +59,8 @@ public:
     Runtime::Event<IGameEventsController&, const std::string&> BeforeEventStarted;
     // The list of events was refreshed (events may have been added, moved or removed).
     Runtime::Event<> EventsUpdated;
+    // The running event's premium pass was bought.
+    Runtime::Event<> PremiumPurchased;
 };
 
 // The two faces of the settings screen.
