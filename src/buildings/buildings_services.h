@@ -22,6 +22,7 @@
 #include "settings/upgrade_type.h"
 
 namespace Engine {
+class Sprite;
 class Transform;
 
 namespace UI {
@@ -236,10 +237,13 @@ public:
     // The tutorial shade and a click hint over `target`, the shade hidden when clicked.
     virtual void ShowClickTutorial(Engine::UI::RectTransform& target) { (void)target; }
 
-    // A hint bubble with the text of `key` over `anchor`, and its hiding.
-    virtual void ShowMessageBubble(Engine::Transform& anchor, const std::string& key) {
+    // A hint bubble with the text of `key` and the `icon` (none for a bubble without one) over
+    // `anchor`, and its hiding.
+    virtual void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
+                                   const Engine::Ref<Engine::Sprite>& icon) {
         (void)anchor;
         (void)key;
+        (void)icon;
     }
 
     virtual void HideMessageBubble(Engine::Transform& anchor) { (void)anchor; }

@@ -53,7 +53,7 @@ void MultiStringRandomMessageHandler::OnBeginInteraction(ResourceCollector&) {
     if (!IsStorageFull()) {
         return;
     }
-    BuildingsServices::Current().ShowMessageBubble(Anchor(), RandomMessage());
+    BuildingsServices::Current().ShowMessageBubble(Anchor(), RandomMessage(), _icon);
     _messageShown = true;
 }
 

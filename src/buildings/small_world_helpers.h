@@ -1,9 +1,9 @@
 #pragma once
 
 // Small scene pieces beside the island's buildings:
-// - MultiStringRandomMessageHandler: a hint bubble with a text drawn at random from its keys,
-//   shown when the player walks into its zone while the island's common storage is full, and
-//   hidden as soon as that storage has room again.
+// - MultiStringRandomMessageHandler: a hint bubble with its icon and a text drawn at random from
+//   its keys, shown when the player walks into its zone while the island's common storage is
+//   full, and hidden as soon as that storage has room again.
 // - NewCharacterAppearanceAction: a cut scene (cut_scene_handler_base.h) played in turn with the
 //   island's other queued screens; a handler that is gone completes the action at once.
 // - VipDedicatedFactoriesHandler: makes the settings' dedicated VIP factories stand bought when
@@ -20,6 +20,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -40,9 +41,10 @@ public:
 
     Engine::Transform& Anchor() { return _anchor ? _anchor->Transform() : Transform(); }
 
-    void SetParts(std::vector<std::string> messages, std::string commonStorageName,
-                  Engine::Ref<Engine::SceneObject> anchor) {
+    void SetParts(std::vector<std::string> messages, Engine::Ref<Engine::Sprite> icon,
+                  std::string commonStorageName, Engine::Ref<Engine::SceneObject> anchor) {
         _messages = std::move(messages);
+        _icon = std::move(icon);
         _commonStorageName = std::move(commonStorageName);
         _anchor = std::move(anchor);
     }
@@ -52,6 +54,7 @@ public:
         using Runtime::Field;
         return std::tuple_cat(ResourceCollectorTrigger::Fields(),
                               std::tuple{Field("_messages", &Self::_messages),
+                                         Field("_icon", &Self::_icon),
                                          Field("_commonStorageName", &Self::_commonStorageName),
                                          Field("_anchor", &Self::_anchor)});
     }
@@ -69,6 +72,7 @@ private:
     void HideMessage();
 
     std::vector<std::string> _messages;
+    Engine::Ref<Engine::Sprite> _icon;
     std::string _commonStorageName;
     Engine::Ref<Engine::SceneObject> _anchor;
     bool _storageNameRead = false;

@@ -11,6 +11,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/random_test_support.h"
+#include "platform/engine/sprite.h"
 #include "production/resource_collector.h"
 #include "publisher/quill_kit_game_config.h"
 #include "settings/game_settings_remote_config.h"
@@ -24,8 +25,10 @@ using ::testing::IsEmpty;
 
 class BubbleServices final : public BuildingsServices {
 public:
-    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key) override {
-        log.push_back("show " + key + " at " + anchor.SceneObject()->Name());
+    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
+                           const Engine::Ref<Engine::Sprite>& icon) override {
+        log.push_back("show " + key + (icon ? " with " + icon->Name() : std::string()) + " at "
+                      + anchor.SceneObject()->Name());
     }
 
     void HideMessageBubble(Engine::Transform& anchor) override {
@@ -45,7 +48,9 @@ protected:
         save->SetResourcesLimit("IslandStorage", 10);
     }
 
-    void Fill(int count) { (void)save->AddResource("IslandStorage", ResourceType::Wood, count, "test", true); }
+    void Fill(int count) {
+        (void)save->AddResource("IslandStorage", ResourceType::Wood, count, "test", true);
+    }
 
     std::shared_ptr<BubbleServices> bubbles;
 };
@@ -56,7 +61,8 @@ TEST_F(SmallWorldHelpersTest, TheHintShowsInAFullStorageAndGoesWhenItHasRoomAgai
     auto object = Engine::SceneObject::Create("StorageHint");
     object->SetActive(false);
     auto hint = object->AddComponent<MultiStringRandomMessageHandler>();
-    hint->SetParts({"storage_full_1", "storage_full_2"}, "IslandStorage", {});
+    hint->SetParts({"storage_full_1", "storage_full_2"},
+                   Engine::Sprite::Create("FullStorageIcon", {}), "IslandStorage", {});
     object->SetActive(true);
     auto hero = Engine::SceneObject::Create("Hero");
     auto collider = hero->AddComponent<Engine::SphereCollider>();
@@ -71,15 +77,17 @@ TEST_F(SmallWorldHelpersTest, TheHintShowsInAFullStorageAndGoesWhenItHasRoomAgai
     zone.OnTriggerExit(*collider);
 
     zone.OnTriggerEnter(*collider);
-    EXPECT_THAT(bubbles->log, ElementsAre("show storage_full_2 at StorageHint"));
+    EXPECT_THAT(bubbles->log,
+                ElementsAre("show storage_full_2 with FullStorageIcon at StorageHint"));
     (void)save->RemoveResource("IslandStorage", ResourceType::Wood, 1, "test");
-    EXPECT_THAT(bubbles->log, ElementsAre("show storage_full_2 at StorageHint", "hide at StorageHint"));
+    EXPECT_THAT(bubbles->log, ElementsAre("show storage_full_2 with FullStorageIcon at StorageHint",
+                                          "hide at StorageHint"));
     EXPECT_FALSE(hint->IsMessageShown());
 
     Fill(1);
     zone.OnTriggerExit(*collider);
     zone.OnTriggerEnter(*collider);
-    EXPECT_EQ(bubbles->log.back(), "show storage_full_1 at StorageHint");
+    EXPECT_EQ(bubbles->log.back(), "show storage_full_1 with FullStorageIcon at StorageHint");
     Engine::Random::SetGenerator(nullptr);
 }
 
