@@ -112,6 +112,21 @@ void EventCharacterCutSceneHandler::HideCharacters() {
     }
 }
 
+void EventCharacterCutSceneHandler::SetCharacterActive(bool isActive) {
+    if (isActive) {
+        if (_resourceReceiverRoot) {
+            _resourceReceiverRoot->SetActive(true);
+        }
+        if (_characterTransform && _characterRoot) {
+            PlaceCharacterAt(*_characterRoot);
+        }
+        PlayIdle();
+    }
+    if (_characterRoot) {
+        _characterRoot->SetActive(isActive);
+    }
+}
+
 void EventCharacterCutSceneHandler::PlaceCharacterAt(Engine::SceneObject& parent) {
     Engine::Transform& character = _characterTransform->Transform();
     character.SetParent(&parent.Transform(), false);

@@ -77,6 +77,9 @@ protected:
     // shown with `showConnected`).
     void UnlockCharacters(bool showConnected);
 
+    // Shows the character at its place playing an idle, with its resource receiver, or hides it.
+    void SetCharacterActive(bool isActive) override;
+
     // The character under `parent` at its place, turned as it was when the handler was enabled.
     void PlaceCharacterAt(Engine::SceneObject& parent);
 

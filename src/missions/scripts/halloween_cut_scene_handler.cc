@@ -77,21 +77,6 @@ void Halloween2024CutSceneHandler::OnMissionCompleted(const std::string& id) {
     TryExecudeLockedCutScene();
 }
 
-void Halloween2024CutSceneHandler::SetCharacterActive(bool isActive) {
-    if (isActive) {
-        if (_resourceReceiverRoot) {
-            _resourceReceiverRoot->SetActive(true);
-        }
-        if (_characterTransform && _characterRoot) {
-            PlaceCharacterAt(*_characterRoot);
-        }
-        PlayIdle();
-    }
-    if (_characterRoot) {
-        _characterRoot->SetActive(isActive);
-    }
-}
-
 void Halloween2024CutSceneHandler::OnTrackedClientReachedPosition(
     UnlimitedReceiverShopClient& client) {
     client.OnReachedPosition.Remove(_clientReached);

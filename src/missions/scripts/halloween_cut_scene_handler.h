@@ -40,8 +40,6 @@ public:
     // The camera's point of the moment, else the character, else the handler.
     Engine::Vector3 Position() const override;
 
-    void SetCharacterActive(bool isActive) override;
-
     template <class Self = Halloween2024CutSceneHandler>
     static constexpr auto Fields() {
         using Runtime::Field;

@@ -32,21 +32,10 @@ Engine::Vector3 PandaCharacterCutSceneHandler::WalkFacing(const Engine::Vector3&
 }
 
 void PandaCharacterCutSceneHandler::SetCharacterActive(bool isActive) {
-    if (isActive) {
-        if (_boat) {
-            _boat->SetActive(false);
-        }
-        if (_resourceReceiverRoot) {
-            _resourceReceiverRoot->SetActive(true);
-        }
-        if (_characterTransform && _characterRoot) {
-            PlaceCharacterAt(*_characterRoot);
-        }
-        PlayIdle();
+    if (isActive && _boat) {
+        _boat->SetActive(false);
     }
-    if (_characterRoot) {
-        _characterRoot->SetActive(isActive);
-    }
+    EventCharacterCutSceneHandler::SetCharacterActive(isActive);
 }
 
 Engine::Quaternion PandaCharacterCutSceneHandler::BoatRotation(
