@@ -513,6 +513,8 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # and its plank is taken home. Two runs with one seed write the same save.
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
+    # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
+    expect_log "Script: the hero works with Axe power 1 and Pickaxe power 1."
     expect_log "Script summary: missions completed: Level_Harvest_Wood, Dynamic-CollectResource-Stone-15, Level_Collect_Building_Materials."
     expect_log "Analytics: build {Id: Level_Bridge_1}"
     expect_log "Script: goal 16 (hold: take the planks) reached"

@@ -29,6 +29,7 @@
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
 #include "save/game_save_data.h"
+#include "settings/upgrade_type.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -78,6 +79,11 @@ public:
         Listen();
         Runtime::Console::Log("Script: '" + _script.name + "', "
                               + std::to_string(_script.goals.size()) + " goals.");
+        // The trees and rocks need these tools; their powers come from the upgrades.
+        Runtime::Console::Log("Script: the hero works with Axe power "
+                              + std::to_string(collector->GetPower(UpgradeType::Axe))
+                              + " and Pickaxe power "
+                              + std::to_string(collector->GetPower(UpgradeType::Pickaxe)) + ".");
         PrintStorages("Script: at the start, ");
         bool played = true;
         for (std::size_t index = 0; index < _script.goals.size() && played; ++index) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "game/play/game_manager.h"
 #include "platform/engine/quaternion.h"
@@ -128,6 +129,31 @@ void PlayerCharacter::OnEnable() {
              [this](float value) { _characterHealth->SetDodgeChance(value); });
         bind(values->VampirismChance(),
              [this](float value) { _characterHealth->SetVampirismChance(value); });
+        const std::pair<BaseValueContainer*, UpgradeType> tools[] = {
+            {&values->Axe(), UpgradeType::Axe},
+            {&values->Pickaxe(), UpgradeType::Pickaxe},
+            {&values->NewAxe(), UpgradeType::NewAxe},
+            {&values->NewPickaxe(), UpgradeType::NewPickaxe},
+            {&values->Sickle(), UpgradeType::Sickle},
+            {&values->Shovel(), UpgradeType::Shovel},
+            {&values->FishingRod(), UpgradeType::FishingRod},
+            {&values->HuntTool(), UpgradeType::HuntTool},
+            {&values->SeedTool(), UpgradeType::SeedTool},
+            {&values->XmasAxe(), UpgradeType::XmasAxe},
+            {&values->XmasPickaxe(), UpgradeType::XmasPickaxe},
+            {&values->DrillTool(), UpgradeType::DrillTool},
+            {&values->PipeWrenchTool(), UpgradeType::PipeWrenchTool},
+        };
+        for (const auto& [container, tool] : tools) {
+            bind(*container, [this, tool](float value) {
+                int power = static_cast<int>(value);
+                // Seeds are sown by hand: the hero always has that tool.
+                if (tool == UpgradeType::SeedTool) {
+                    power = std::max(power, 1);
+                }
+                PlayerServices::Current().SetToolPower(*this, tool, power);
+            });
+        }
     }
     _allowWalking = _descriptor.AllowWalking();
     const Location* location = CurrentLocation();

@@ -318,6 +318,23 @@ TEST_F(PlayerCharacterTest, TheMaximumHealthComesFromTheGameplayValuesAndKeepsTh
     EXPECT_EQ(hero->Health()->Value(), 120);
 }
 
+TEST_F(PlayerCharacterTest, TheToolValuesGiveTheCollectorWholePowersWhileTheHeroIsEnabled) {
+    auto table = Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
+    table->Axe().SetValue(2.25f);
+    table->Pickaxe().SetValue(0.5f);
+    auto hero = NewHero();
+    EXPECT_EQ(services->toolPowers[UpgradeType::Axe], 2);
+    EXPECT_EQ(services->toolPowers[UpgradeType::Pickaxe], 0);
+    // No seed upgrade bought: the hero still sows.
+    EXPECT_EQ(services->toolPowers[UpgradeType::SeedTool], 1);
+    table->Pickaxe().SetValue(1.5f);
+    EXPECT_EQ(services->toolPowers[UpgradeType::Pickaxe], 1);
+
+    hero->SceneObject()->SetActive(false);
+    table->Axe().SetValue(3);
+    EXPECT_EQ(services->toolPowers[UpgradeType::Axe], 2);
+}
+
 TEST_F(PlayerCharacterTest, TheIntroSceneMakesTheHeroStrong) {
     NewLevel(false)->SetIntroScene(true);
     auto hero = NewHero();

@@ -191,6 +191,14 @@ public:
         (void)ready;
     }
 
+    // The hero's collector works with `tool` at this power (0: it has no such tool), as the
+    // tool's upgrades set it.
+    virtual void SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) {
+        (void)hero;
+        (void)tool;
+        (void)power;
+    }
+
     // The feedback library's death sound of the hero, and one beat of its death loop.
     virtual void PlayDeathSound() {}
 

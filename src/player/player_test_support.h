@@ -92,6 +92,7 @@ public:
     std::function<void(bool)> reviveClosed;
     std::vector<std::string> bosses;
     std::vector<bool> readyToCollect;
+    std::map<UpgradeType, int> toolPowers;
     int deathSounds = 0;
     int deathLoops = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> attachedVfx;
@@ -130,6 +131,10 @@ public:
 
     void SetReadyToCollect(PlayerCharacter&, bool ready) override {
         readyToCollect.push_back(ready);
+    }
+
+    void SetToolPower(PlayerCharacter&, UpgradeType tool, int power) override {
+        toolPowers[tool] = power;
     }
 
     void PlayDeathSound() override { ++deathSounds; }

@@ -4,6 +4,9 @@
 
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/scene_object.h"
+#include "player/player_character.h"
+#include "production/resource_collector.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -42,6 +45,13 @@ void IslandPlayerServices::TryShowStartReverie(std::function<void()> closed) {
         return;
     }
     camera->StartRoutine(PlayThen(intro->Play(), std::move(closed)));
+}
+
+void IslandPlayerServices::SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) {
+    if (const Engine::Ref<ResourceCollector> collector =
+            hero.SceneObject()->GetComponent<ResourceCollector>()) {
+        collector->SetPower(tool, power);
+    }
 }
 
 }  // namespace Game

@@ -1,9 +1,9 @@
 #pragma once
 
 // The hero's services of the island game: the game camera of the first scene, along whose view
-// the stick steers the hero, and the first island's start cut scene played when the hero has
-// risen after its first landing. The rest keeps the base's answers until their features are
-// built.
+// the stick steers the hero, the first island's start cut scene played when the hero has risen
+// after its first landing, and the hero's collector, which takes the powers of its tools. The rest
+// keeps the base's answers until their features are built.
 
 #include <functional>
 
@@ -20,6 +20,8 @@ public:
     // not built yet). The intro runs on the game camera, as its script switches itself off when
     // the camera is back.
     void TryShowStartReverie(std::function<void()> closed) override;
+
+    void SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) override;
 };
 
 }  // namespace Game

@@ -4,7 +4,10 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "player/player_character.h"
+#include "production/resource_collector.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -20,6 +23,24 @@ TEST_F(IslandPlayerServicesTest, TheStickTurnsWithTheGameCamerasView) {
     auto rig = GameplayCamera::CreateRig(Engine::SceneManager::GetActiveScene());
     ASSERT_TRUE(rig->Camera());
     EXPECT_EQ(services.GameCameraTransform(), &rig->Camera()->Transform());
+}
+
+// The hero's tool values reach the collector on the hero's own object, which then works the
+// emitters that need that tool.
+TEST_F(IslandPlayerServicesTest, TheHerosCollectorTakesTheToolPowers) {
+    auto object = Engine::SceneObject::Create("Hero");
+    object->SetActive(false);
+    auto hero = object->AddComponent<PlayerCharacter>();
+    auto collector = object->AddComponent<ResourceCollector>();
+    IslandPlayerServices services;
+
+    services.SetToolPower(*hero, UpgradeType::Axe, 2);
+    services.SetToolPower(*hero, UpgradeType::Pickaxe, 1);
+    services.SetToolPower(*hero, UpgradeType::Pickaxe, 0);  // taken away again
+
+    EXPECT_EQ(collector->GetPower(UpgradeType::Axe), 2);
+    EXPECT_EQ(collector->GetPower(UpgradeType::Pickaxe), 0);
+    EXPECT_EQ(collector->GetPower(UpgradeType::Shovel), 0);
 }
 
 }  // namespace
