@@ -72,10 +72,6 @@ public:
             Runtime::Console::LogError("Script: the island has no hero.");
             return false;
         }
-        // What the level does not give the hero yet: the factory of the pickups its harvest
-        // drops, and the zone that picks them up.
-        MakeScriptedPickupFactory();
-        _pickUpZone = AddScriptedPickUpZone(*collector);
         Listen();
         Runtime::Console::Log("Script: '" + _script.name + "', "
                               + std::to_string(_script.goals.size()) + " goals.");
@@ -367,7 +363,6 @@ private:
     Script _script;
     ScriptPlayOptions _options;
     Engine::Ref<PlayerCharacter> _hero;
-    Engine::Ref<Engine::SceneObject> _pickUpZone;
     std::int64_t _frames = 0;
     bool _stickHeld = false;
     int _screensOpened = 0;

@@ -7,7 +7,6 @@
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
@@ -35,9 +34,6 @@ const Engine::Vector3 kChestPosition{-8, 0, 6};
 // models of the arena's weapon and of the first weapon the hero is given) beside the built-in
 // resource ones.
 void AddDropTemplates(Engine::Scene level) {
-    if (!ResourceFactory::Instance()) {
-        Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
-    }
     auto templates = Engine::SceneObject::Create("DropTemplates", level);
     templates->SetActive(false);
     std::vector<Engine::Ref<EquipmentResource>> equipment;

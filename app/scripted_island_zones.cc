@@ -7,7 +7,6 @@
 
 #include "app/runner_frame.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
@@ -17,7 +16,6 @@
 #include "settings/game_settings.h"
 #include "world/entity_id.h"
 #include "world/location.h"
-#include "world/objects/resource.h"
 #include "world/objects/world_object_component_types.h"
 #include "world/zone.h"
 #include "world/zones/island_zone_services.h"
@@ -78,9 +76,6 @@ Engine::Ref<Engine::SceneObject> Place(const std::string& name, Engine::Scene sc
 }
 
 void PlayBeach(Engine::Scene level) {
-    if (!ResourceFactory::Instance()) {
-        Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
-    }
     auto beach = Place("Beach", level);
     beach->SetActive(false);
     auto zoneId = beach->AddComponent<StaticEntityId>();

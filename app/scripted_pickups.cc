@@ -8,9 +8,7 @@
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/object.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_collector.h"
@@ -37,10 +35,8 @@ bool PlayScriptedPickups() {
         Runtime::Console::LogError("The pickups found no hero.");
         return false;
     }
-    MakeScriptedPickupFactory();
     const Engine::Ref<ResourceStorage> storage = hero->GetResourceStorage();
     const int before = storage->GetResource(kType);
-    auto zone = AddScriptedPickUpZone(*hero);
     const std::vector<Engine::Ref<Resource>> set =
         Resource::CreateSet(kType, hero->Transform().Position() + Engine::Vector3{0.5f, 0, 0.5f},
                             kAmount, ResourceBehaviourType::Default, "scripted_session");
@@ -49,7 +45,6 @@ bool PlayScriptedPickups() {
                           + std::to_string(set.size()) + " pickups.");
     Engine::FrameLoop::RunUntil([&] { return storage->GetResource(kType) >= before + kAmount; },
                                 kMaxFrames, kFrameSeconds);
-    Engine::Object::Destroy(zone.Get());
     const int after = storage->GetResource(kType);
     const bool taken = std::all_of(set.begin(), set.end(), [](const Engine::Ref<Resource>& pickup) {
         return pickup && pickup->WasCollected();

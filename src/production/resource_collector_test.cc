@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "production/production_test_support.h"
+#include "production/resource_collector_trigger.h"
 
 namespace Game {
 namespace {
@@ -337,6 +340,21 @@ TEST_F(ResourceCollectorTest, CollectorZonesAdmitTheWordsOfTheirMask) {
         auto collector = NewCollector(c.id, "Bag");
         EXPECT_EQ(zone->IsValid(*collector), c.admitted);
     }
+}
+
+// A character's template names the collector its pick-up zone feeds.
+TEST_F(ResourceCollectorTest, APickUpZoneReadFromAFileFeedsTheCollectorItNames) {
+    const auto file = Engine::SceneFile::Parse("Hero", R"({"objects": [
+        {"id": 1, "name": "Hero", "components": [{"id": 2, "type": "Game.ResourceCollector"}]},
+        {"id": 3, "name": "PickUpZone", "parent": 1, "components": [
+            {"id": 4, "type": "Engine.SphereCollider", "fields": {"isTrigger": true}},
+            {"id": 5, "type": "Game.ResourceTrigger", "fields": {"_target": 2}}]}]})");
+    const auto roots = file->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    ASSERT_EQ(roots.size(), 1u);
+    const auto zone =
+        roots[0]->Transform().GetChild(0).SceneObject()->GetComponent<ResourceTrigger>();
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->Target().Get(), roots[0]->GetComponent<ResourceCollector>().Get());
 }
 
 TEST_F(ResourceCollectorTest, AMonoZoneFeedsOnePickupAtATime) {

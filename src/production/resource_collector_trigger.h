@@ -45,7 +45,14 @@ private:
     std::optional<std::vector<std::string>> _allowCollectorMaskWords;
 };
 
-class ResourceTrigger : public BehaviourTargetedTrigger<IBaseResource, ResourceCollector> {};
+class ResourceTrigger : public BehaviourTargetedTrigger<IBaseResource, ResourceCollector> {
+public:
+    // The collector it hands its pickups to, as a character's template sets it.
+    template <class Self = ResourceTrigger>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Property("_target", &Self::Target, &Self::SetTarget)};
+    }
+};
 
 RUNTIME_TYPE_NAME(ResourceTrigger, "Game.ResourceTrigger");
 

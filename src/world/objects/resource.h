@@ -171,12 +171,9 @@ private:
     int _flashMaterialIndex = -1;
 };
 
-// The pooled resource pickups of the level, one template per resource type
-// (assets/prefabs/Pickups/ResourceFactory.json holds the built-in ones).
-class ResourceFactory final : public PickupFactory<ResourceFactory, Resource, ResourceType> {
-public:
-    static constexpr const char* kPrefab = "Pickups/ResourceFactory";
-};
+// The pooled resource pickups of the level, one template per resource type (the level's factory
+// set, assets/prefabs/LevelFactorySet.json, holds the built-in ones).
+class ResourceFactory final : public PickupFactory<ResourceFactory, Resource, ResourceType> {};
 
 RUNTIME_TYPE_NAME(Resource, "Game.Resource");
 RUNTIME_TYPE_NAME(ResourceFactory, "Game.ResourceFactory");

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/navigation/nav_mesh_surface.h"
-#include "platform/engine/prefab.h"
 #include "platform/engine/random_test_support.h"
+#include "world/objects/level_factory_set.h"
 #include "world/objects/world_objects_test_support.h"
 
 namespace Game {
@@ -345,10 +345,10 @@ TEST_F(ResourceTest, WithoutRoomTheHerosPickupHopsOnceAndStays) {
     EXPECT_EQ(save->GetResource("Bag", ResourceType::Wood), 1);
 }
 
-TEST_F(ResourceTest, TheBuiltInTemplatesLandAndAreCredited) {
+TEST_F(ResourceTest, TheLevelsFactorySetHoldsTheBuiltInTemplatesWhichLandAndAreCredited) {
     Engine::Object::Destroy(factory->SceneObject().Get());
     StepFrame();
-    auto builtIn = Engine::Prefab::Load(ResourceFactory::kPrefab)->Instantiate(nullptr);
+    auto builtIn = LevelFactorySet::Create();
     ASSERT_TRUE(ResourceFactory::Instance());
     auto collector = NewCollector("Player", "PlayerStorage");
     for (const ResourceType type : {ResourceType::Wood, ResourceType::Stone, ResourceType::Money}) {
