@@ -196,13 +196,15 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     ;;
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     # The island allows no revive: the hero that died in the trap stands at the spawn point of
-    # the restarted level, heals at the fountain by its timer, then boards, sails and lands.
+    # the restarted level, heals at the fountain by its timer to its full health (the gameplay
+    # values' 10 of the first player level, which the built-in settings give), then boards, sails
+    # and lands.
     run_game --data "$data" --revive
     expect_log "Revive: the hero walks into a poison trap at (6.0, -10.0)."
     expect_log "Revive: the hero dies; no revive is allowed here."
     expect_log "Revive: the level restarts."
     expect_log "Revive: the hero stands at (0.0, -10.0) in the restarted level."
-    expect_log "Revive: the fountain's 3.0 s charge heals the hero to 100 health."
+    expect_log "Revive: the fountain's 3.0 s charge heals the hero to 10 health."
     expect_log "Revive: the hero boards the boat at (33.0, -10.0)."
     expect_log "Revive: the hero lands on the beach at (30.0,"
     ;;

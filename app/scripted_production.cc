@@ -11,7 +11,6 @@
 #include "production/resource_processing_factory.h"
 #include "save/game_save_data.h"
 #include "world/entity_id.h"
-#include "world/gameplay_data.h"
 
 namespace Game {
 
@@ -51,13 +50,6 @@ bool PlayScriptedProduction() {
     if (!save) {
         Runtime::Console::LogError("The island's production found no save.");
         return false;
-    }
-    // The buildings' capacities are gameplay values; the runner's game manager does not make
-    // the table yet, so the run makes it.
-    if (!GameplayData::Instance()) {
-        Engine::SceneObject::Create("GameplayData", level)
-            ->AddComponent<GameplayData>()
-            ->Initialize();
     }
     auto sawmillObject = Engine::SceneObject::Create("Sawmill", level);
     sawmillObject->SetActive(false);

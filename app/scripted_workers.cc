@@ -20,7 +20,6 @@
 #include "save/game_save_data.h"
 #include "save/settlement_worker_container.h"
 #include "world/entity_id.h"
-#include "world/gameplay_data.h"
 
 namespace Game {
 
@@ -167,16 +166,6 @@ void WatchOfflineMining(const std::string& level) {
     if (!save || level != "Level" || !scene.IsLoaded()) {
         return;
     }
-    // The storage's and the bags' capacities are gameplay values, which the runner's game
-    // manager does not make yet: the run makes the table before the level's first credit (a
-    // level restarted later in the run goes on without it, as before).
-    static bool tableMade = false;
-    if (!tableMade && !GameplayData::Instance()) {
-        tableMade = true;
-        Engine::SceneObject::Create("GameplayData", scene)
-            ->AddComponent<GameplayData>()
-            ->Initialize();
-    }
     Watch().save = save;
     Listen(*save, kLevelStorage);
     for (const auto& [house, worker] : save->GetSettlementWorkerContainer(level).GetHouseLinks()) {
@@ -200,11 +189,6 @@ bool PlayScriptedWorkers() {
                               + " Wood (offline_mining) to '" + credit->storage + "'.");
     }
     StopWatching();
-    if (!GameplayData::Instance()) {
-        Engine::SceneObject::Create("GameplayData", level)
-            ->AddComponent<GameplayData>()
-            ->Initialize();
-    }
     // A bag of the house's worker holds more than a tree gives: three trees fill it.
     PlaceTree(level, "WorkersTree_1", {-8, 0, 10});
     PlaceTree(level, "WorkersTree_2", {-12, 0, 8});

@@ -1,5 +1,7 @@
 #include "game/bootstrap/island_game_manager_services.h"
 
+#include "platform/engine/scene_object.h"
+#include "world/gameplay_data.h"
 #include "world/objects/level_factory_set.h"
 #include "world/view/gameplay_camera.h"
 
@@ -10,6 +12,15 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
             camera->Init();
         }
+    } else if (manager == "GameplayData") {
+        // Made once, at the launch, while the first scene is the active one, so the table
+        // outlives every level; each later start (remote configuration, a cloud save applied)
+        // recomputes the same table.
+        GameplayData* values = GameplayData::Instance().Get();
+        if (values == nullptr) {
+            values = Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>().Get();
+        }
+        values->Initialize();
     }
     GameManagerServices::Initialize(manager);
 }

@@ -10,6 +10,7 @@
 #include "buildings/upgrade_controller.h"
 #include "game/bootstrap/island_game_manager_services.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "world/gameplay_data.h"
@@ -23,11 +24,11 @@ namespace {
 
 using ::testing::IsEmpty;
 
-// The axe locked, the pickaxe at level 1.
+// The axe locked, the pickaxe at level 1 (power 2).
 constexpr const char* kSettings = R"({
     "_upgradeSettings": {"_upgradeEconomyDescriptors": [
         {"_upgradeType": "Axe", "_initialLevel": 0},
-        {"_upgradeType": "Pickaxe", "_initialLevel": 1}]}})";
+        {"_upgradeType": "Pickaxe", "_initialLevel": 1, "_values": [2, 3]}]}})";
 
 class IslandLocationServicesTest : public Testing::BuildingsTest {
 protected:
@@ -133,6 +134,21 @@ TEST_F(IslandLocationServicesTest, TheLevelRootAndTheGameManagerDriveTheGameCame
     EXPECT_TRUE(camera->Camera()->Enabled());
     manager.Deinitialize("GameplayCamera");
     EXPECT_FALSE(camera->HasTarget());
+}
+
+TEST_F(IslandLocationServicesTest, TheGameManagersStartMakesTheGameplayValuesOnceAndComputesThem) {
+    IslandGameManagerServices manager;
+    ASSERT_FALSE(GameplayData::Instance());
+    manager.Initialize("GameplayData");
+    const Engine::Ref<GameplayData> values = GameplayData::Instance();
+    ASSERT_TRUE(values);
+    EXPECT_EQ(values->SceneObject()->Scene(), Engine::SceneManager::GetActiveScene());
+    EXPECT_EQ(values->Pickaxe().Value(), 2);
+
+    // A later start (remote configuration, a cloud save applied) recomputes the same table.
+    manager.Initialize("GameplayData");
+    EXPECT_EQ(GameplayData::Instance(), values);
+    EXPECT_EQ(Engine::FindObjectsByType<GameplayData>().size(), 1U);
 }
 
 }  // namespace
