@@ -40,6 +40,20 @@ write_deep_bson() {
     } >"$file"
 }
 
+# The first island's script walks into the market, which opens; its close button closes it
+# before the script goes on, and no screen is left open.
+expect_market_closed_by_its_button() {
+    local opened pressed closes closed
+    opened=$(grep -n "^Script: the screen 'ShopScreen' opened\.$" "$log" | cut -d: -f1 || true)
+    pressed=$(grep -n "^Script: goal 19 (press: leave the market unsold) begins" "$log" | cut -d: -f1 || true)
+    closes=$(grep -n "^Script: the screen 'ShopScreen' closes\.$" "$log" | cut -d: -f1 || true)
+    closed=$(grep -n "^Script: goal 20 (closed: the market closes) reached" "$log" | cut -d: -f1 || true)
+    [[ -n $opened && -n $pressed && -n $closes && -n $closed ]] || fail "the market did not open and close"
+    ((opened < pressed && pressed < closes && closes < closed)) \
+        || fail "the market closed out of order (lines $opened, $pressed, $closes, $closed)"
+    expect_log "Script: 1 screens opened, every one closed."
+}
+
 # The count of `resource` in `storage` as the scripted player printed it in `file`, on its lines
 # that begin with `prefix`; 0 when the storage does not hold it.
 script_storage() {
@@ -512,7 +526,8 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # The script's player steers the hero with the stick from a new save: the north grove's wood,
     # the quarry's stone and the building materials complete the island's first three missions,
     # whose rewards raise the island to level 2; the bridge's site is bought, the plankmill saws
-    # and its plank is taken home. Two runs with one seed write the same save.
+    # and its plank is taken home; the island's market zone opens the market, whose close button
+    # closes it. Two runs with one seed write the same save.
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
@@ -521,7 +536,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "Analytics: build {Id: Level_Bridge_1}"
     expect_log "Script: goal 16 (hold: take the planks) reached"
     expect_log "Script: goal 17 (walk: home) reached"
-    expect_log "Script: 0 screens opened, every one closed."
+    expect_market_closed_by_its_button
     grep -qE "^Script summary: .*WoodenPlank 1; level 2\.$" "$log" || fail "no plank or level 2"
     expect_log "Script summary: XP 70, time played"
     cp -r "$data" "$scratch/played"
@@ -551,6 +566,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Script summary: missions completed: none."
         ! grep -q "Analytics: build" "$log" || fail "the bridge was bought again $away s later"
         expect_log "Script: goal 17 (walk: home) reached"
+        expect_market_closed_by_its_button
         expect_log "Script summary: XP 70, time played"
         cp "$log" "$scratch/last.log"
     done
@@ -566,14 +582,14 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
     # replays another); the game saved only as the player looked away. The next run starts from
     # what is on disk and finishes the script: what was completed before the last save is not
     # played again, what came after it is played again, and every reward is granted once (three
-    # missions' 60 XP and the bridge's 10). Seed 1 stops after the first mission's save, seed 3
+    # missions' 60 XP and the bridge's 10). Seed 5 stops after the first mission's save, seed 2
     # after the bridge's.
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     start=(--start-time 2027-01-01T00:00:00Z)
     run_game --data "$scratch/whole" "${start[@]}" "${play[@]}"
     frames=$(sed -n 's/^Script summary: XP .* (\([0-9]*\) frames)\.$/\1/p' "$log")
     [[ -n $frames ]] || fail "no frame count in the summary"
-    for kill_seed in ${KILL_SEED:-1 3}; do
+    for kill_seed in ${KILL_SEED:-5 2}; do
         RANDOM=$kill_seed
         frame=$(((RANDOM << 15 | RANDOM) % frames))
         echo "The run is killed at frame $frame of $frames (KILL_SEED=$kill_seed)."

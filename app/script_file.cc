@@ -36,6 +36,7 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          }},
         {"wait", [](const ScriptGoal& goal) { return goal.seconds > 0 ? nullptr : "seconds"; }},
         {"away", [](const ScriptGoal&) -> const char* { return nullptr; }},
+        {"closed", [](const ScriptGoal&) -> const char* { return nullptr; }},
     };
     return kinds;
 }

@@ -10,6 +10,7 @@
 //   {"goal": "complete", "mission": "Level_Harvest_Wood"}  waits for the mission
 //   {"goal": "level", "level": 2}                          waits for the island level
 //   {"goal": "press", "button": "HeroButton"}              clicks a screen button by name
+//   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "wait", "seconds": 2}
 //   {"goal": "away"}                                       the game goes to the background and back

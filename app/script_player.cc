@@ -191,6 +191,9 @@ private:
             Frame();
             return true;
         }
+        if (goal.goal == "closed") {
+            return RunUntil(&NoScreenOpen);
+        }
         if (goal.goal == "away") {
             GoAway();
             return true;
@@ -333,9 +336,11 @@ private:
                + std::to_string(Save().XPLevel()) + ".";
     }
 
+    static bool NoScreenOpen() { return Loomwork::UI::UIScreenLayout::Screens().empty(); }
+
     // Every screen opened in the script closes again within its goal's frames.
     bool ScreensClosed() {
-        if (RunUntil([] { return Loomwork::UI::UIScreenLayout::Screens().empty(); })) {
+        if (RunUntil(&NoScreenOpen)) {
             Runtime::Console::Log("Script: " + std::to_string(_screensOpened)
                                   + " screens opened, every one closed.");
             return true;

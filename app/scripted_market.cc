@@ -2,96 +2,36 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/shop_element.h"
 #include "buildings/shop_screen.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
-#include "platform/engine/physics/box_collider.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/button.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/player_character.h"
 #include "resources/resource_type.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
-#include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "world/location.h"
 
 namespace Game {
 
 namespace {
 
 constexpr int kMaxFrames = 600;
-// Where the market stands from the hero: on the way to the town hall, short of its zone.
-const Engine::Vector3 kMarketOffset{0, 0, -5};
 constexpr const char* kLog = "Market: ";
 
-Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
-    auto object = Engine::SceneObject::Create(name, parent);
-    object->AddComponent<Engine::UI::RectTransform>();
-    return object;
-}
-
-// The rows' factory: one row template with its sell and buy values, button and slider.
-void AddRowFactory(Engine::Transform& under) {
-    auto templates = Element("MarketTemplates", under);
-    templates->SetActive(false);
-    auto object = Element("Row", templates->Transform());
-    ShopElement::Parts parts;
-    parts.sellValue = Element("Sell", object->Transform())->AddComponent<Engine::UI::UIText>();
-    parts.buyValue = Element("Buy", object->Transform())->AddComponent<Engine::UI::UIText>();
-    parts.button = Element("Button", object->Transform())->AddComponent<Engine::UI::Button>();
-    parts.slider = Element("Slider", object->Transform())->AddComponent<Engine::UI::Slider>();
-    parts.sliderActiveBack =
-        Element("Fill", object->Transform())->AddComponent<Engine::UI::Image>();
-    auto row = object->AddComponent<ShopElement>();
-    row->SetParts(std::move(parts));
-    Element("MarketRows", under)->AddComponent<ShopElementFactory>()->SetTemplates({row});
-}
-
-// The market's scene: a panel with its close, sell-all and touch-blocker buttons.
-void BuildShopScreen(Engine::Scene scene) {
-    auto root = Engine::SceneObject::Create("ShopScreen", scene);
-    root->SetActive(false);
-    root->AddComponent<Engine::UI::RectTransform>();
-    root->AddComponent<Engine::UI::Canvas>();
-    root->AddComponent<Engine::UI::CanvasGroup>();
-    Engine::Transform& under = root->Transform();
-    ShopScreen::Views views;
-    views.shade = Element("Shade", under)->AddComponent<Engine::UI::Image>();
-    views.canvasGroup = Element("Panel", under)->AddComponent<Engine::UI::CanvasGroup>();
-    views.closeButton = Element("Close", under)->AddComponent<Engine::UI::Button>();
-    views.sellAll = Element("SellAll", under)->AddComponent<Engine::UI::Button>();
-    views.touchBlocker = Element("Blocker", under)->AddComponent<Engine::UI::Button>();
-    views.whiteMarketInfo = Element("White", under);
-    views.blackMarketInfo = Element("Black", under);
-    auto screen = root->AddComponent<ShopScreen>();
-    Loomwork::UI::UIScreenBase::Parts parts;
-    parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-    screen->SetParts(std::move(parts));
-    screen->SetViews(std::move(views));
-    root->SetActive(true);
-}
-
-// The island's market zone, open to the hero whatever the save's multi-converter switch says.
-void PlaceMarket(const Engine::Vector3& at) {
-    Engine::Transform& level = Location::Instance()->SceneObject()->Transform();
-    AddRowFactory(level);
-    auto object = Engine::SceneObject::Create("Market", level);
-    object->SetActive(false);
-    object->Transform().SetPosition(at);
-    object->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
-    object->GetComponent<Engine::BoxCollider>()->SetSize({3, 2, 3});
-    object->AddComponent<ShopScreenTrigger>()->SetForceMultyConverter(true);
-    object->SetActive(true);
+// The island's market zone, which the level's scene holds.
+Engine::Ref<ShopScreenTrigger> IslandMarket() {
+    const std::vector<Engine::Ref<ShopScreenTrigger>> markets =
+        Engine::FindObjectsByType<ShopScreenTrigger>();
+    return markets.empty() ? Engine::Ref<ShopScreenTrigger>() : markets.front();
 }
 
 // A button of the open screen, by its object's name, as a player would find it.
@@ -119,14 +59,13 @@ bool PlayScriptedMarket() {
         Runtime::Console::LogError("The market found no save or no hero.");
         return false;
     }
-    if (!UIScreenLayout::ScreenManager()) {
-        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+    const Engine::Ref<ShopScreenTrigger> market = IslandMarket();
+    if (!market) {
+        Runtime::Console::LogError("The island has no market.");
+        return false;
     }
-    Engine::SceneManager::AddSceneToApplication("ShopScreen", &BuildShopScreen);
-
     const Engine::Vector3 start = hero->Transform().Position();
-    PlaceMarket(start + kMarketOffset);
-    if (!WalkScriptedHero(*hero, start + kMarketOffset)) {
+    if (!WalkScriptedHero(*hero, market->Transform().Position())) {
         Runtime::Console::LogError("The hero did not reach the market.");
         return false;
     }

@@ -16,6 +16,7 @@
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/settlement_control_button.h"
 #include "buildings/shop_element.h"
+#include "buildings/shop_screen.h"
 #include "buildings/skip_button.h"
 #include "buildings/skip_time_widgets.h"
 #include "buildings/small_world_helpers.h"
@@ -110,6 +111,7 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<GemsMineUpgradeView>();
     ComponentTypes::Register<GemsMineUpgradeTab>();
     ComponentTypes::Register<TradePortInfoScreen>();
+    ComponentTypes::Register<ShopScreen>();
     ComponentTypes::Register<TradePortUpgradeView>();
     ComponentTypes::Register<TradePortShipView>();
     ComponentTypes::Register<SettlementControlButton>();

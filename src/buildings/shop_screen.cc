@@ -22,13 +22,24 @@ constexpr float kCloseDelaySeconds = 0.5f;
 
 }  // namespace
 
+void ShopScreen::SetViews(Views views) {
+    _shade = std::move(views.shade);
+    _canvasGroup = std::move(views.canvasGroup);
+    _closeButton = std::move(views.closeButton);
+    _sellAll = std::move(views.sellAll);
+    _touchBlocker = std::move(views.touchBlocker);
+    _captureText = std::move(views.captureText);
+    _whiteMarketInfo = std::move(views.whiteMarketInfo);
+    _blackMarketInfo = std::move(views.blackMarketInfo);
+}
+
 void ShopScreen::Awake() {
     SetUnloadUnusedAssetsAfterClose(false);
-    if (_views.closeButton) {
-        _views.closeButton->OnClick.Add([this] { Close(); });
+    if (_closeButton) {
+        _closeButton->OnClick.Add([this] { Close(); });
     }
-    if (_views.sellAll) {
-        _views.sellAll->OnClick.Add([this] {
+    if (_sellAll) {
+        _sellAll->OnClick.Add([this] {
             BuildingsServices::Current().ConfirmExchange(
                 ConfirmExchangeType::MarketSell, [self = Engine::Ref<ShopScreen>::From(this)] {
                     if (self) {
@@ -37,9 +48,9 @@ void ShopScreen::Awake() {
                 });
         });
     }
-    if (_views.touchBlocker) {
-        _views.touchBlocker->OnClick.Add([this] {
-            _views.touchBlocker->SetInteractable(false);
+    if (_touchBlocker) {
+        _touchBlocker->OnClick.Add([this] {
+            _touchBlocker->SetInteractable(false);
             Close();
         });
     }
@@ -47,18 +58,18 @@ void ShopScreen::Awake() {
 
 void ShopScreen::OnLoaded(const Parameters& parameters) {
     UIScreen::OnLoaded(parameters);
-    if (_views.captureText) {
+    if (_captureText) {
         if (const Engine::Ref<LocalizationDynamicKeys>& keys =
                 LocalizationDynamicKeys::Instance()) {
-            _views.captureText->SetKey(parameters.IsBlackMarket ? keys->BlackMarketKey()
+            _captureText->SetKey(parameters.IsBlackMarket ? keys->BlackMarketKey()
                                                                 : keys->SellItemsKey());
         }
     }
-    if (_views.whiteMarketInfo) {
-        _views.whiteMarketInfo->SetActive(!parameters.IsBlackMarket);
+    if (_whiteMarketInfo) {
+        _whiteMarketInfo->SetActive(!parameters.IsBlackMarket);
     }
-    if (_views.blackMarketInfo) {
-        _views.blackMarketInfo->SetActive(parameters.IsBlackMarket);
+    if (_blackMarketInfo) {
+        _blackMarketInfo->SetActive(parameters.IsBlackMarket);
     }
 
     const GameSettings& settings = GameSettings::Get();
@@ -84,18 +95,18 @@ void ShopScreen::OnLoaded(const Parameters& parameters) {
             element->ResourceWasSold.Add([this](ShopElement&) { CheckAllSold(); }));
         _shopElements.push_back(std::move(element));
     }
-    if (_views.sellAll) {
-        _views.sellAll->SceneObject()->SetActive(!_shopElements.empty());
+    if (_sellAll) {
+        _sellAll->SceneObject()->SetActive(!_shopElements.empty());
     }
 
     SetInteractable(false);
-    HidePopup(_views.shade, _views.canvasGroup);
-    AnimatePopup(_views.shade, _views.canvasGroup, this, ShadeAlpha, 1, kAnimationSeconds,
+    HidePopup(_shade, _canvasGroup);
+    AnimatePopup(_shade, _canvasGroup, this, ShadeAlpha, 1, kAnimationSeconds,
                  Engine::Ease::OutBack, Engine::Ease::OutBack,
                  [self = Engine::Ref<ShopScreen>::From(this)] {
                      if (self && !self->_closing) {
-                         if (self->_views.canvasGroup) {
-                             self->_views.canvasGroup->SetInteractable(true);
+                         if (self->_canvasGroup) {
+                             self->_canvasGroup->SetInteractable(true);
                          }
                          self->SetInteractable(true);
                      }
@@ -123,8 +134,8 @@ void ShopScreen::CheckAllSold() {
     const bool allSold = std::all_of(
         _shopElements.begin(), _shopElements.end(),
         [](const Engine::Ref<ShopElement>& element) { return element && element->IsSold(); });
-    if (_views.sellAll) {
-        _views.sellAll->SceneObject()->SetActive(!_shopElements.empty() && !allSold);
+    if (_sellAll) {
+        _sellAll->SceneObject()->SetActive(!_shopElements.empty() && !allSold);
     }
     if (!allSold) {
         return;
@@ -165,11 +176,11 @@ void ShopScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     Unsubscribe();
     Engine::Tweens::Kill(this);
     Engine::Tweens::Kill(CloseButtonId);
-    if (_views.canvasGroup) {
-        _views.canvasGroup->SetInteractable(false);
+    if (_canvasGroup) {
+        _canvasGroup->SetInteractable(false);
     }
     ClosingStarted();
-    AnimatePopup(_views.shade, _views.canvasGroup, this, 0, 0, kAnimationSeconds,
+    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kAnimationSeconds,
                  Engine::Ease::OutExpo, Engine::Ease::OutQuad,
                  [self = Engine::Ref<ShopScreen>::From(this), result] {
                      if (self) {
@@ -179,7 +190,7 @@ void ShopScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void ShopScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) {
-    if (!_views.canvasGroup || _views.canvasGroup->Interactable()) {
+    if (!_canvasGroup || _canvasGroup->Interactable()) {
         Close();
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);

@@ -7,6 +7,7 @@
 //
 //     ShopScreen::Show(ShopScreen::Parameters{.IsBlackMarket = false});
 
+#include <tuple>
 #include <vector>
 
 #include "buildings/shop_element.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
@@ -47,7 +49,7 @@ public:
         Engine::Ref<Engine::SceneObject> blackMarketInfo;
     };
 
-    void SetViews(Views views) { _views = std::move(views); }
+    void SetViews(Views views);
 
     const std::vector<Engine::Ref<ShopElement>>& Elements() const { return _shopElements; }
 
@@ -61,6 +63,18 @@ public:
     // Closes while the panel is interactable; otherwise the press ends here.
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 
+    template <class Self = ShopScreen>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_shade", &Self::_shade), Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_closeButton", &Self::_closeButton),
+                          Field("_sellAll", &Self::_sellAll),
+                          Field("_touchBlocker", &Self::_touchBlocker),
+                          Field("_captureText", &Self::_captureText),
+                          Field("_whiteMarketInfo", &Self::_whiteMarketInfo),
+                          Field("_blackMarketInfo", &Self::_blackMarketInfo)};
+    }
+
 protected:
     void Awake() override;
     void OnLoaded(const Parameters& parameters) override;
@@ -71,7 +85,14 @@ private:
     void CheckAllSold();
     void Unsubscribe();
 
-    Views _views;
+    Engine::Ref<Engine::UI::Image> _shade;
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    Engine::Ref<Engine::UI::Button> _closeButton;
+    Engine::Ref<Engine::UI::Button> _sellAll;
+    Engine::Ref<Engine::UI::Button> _touchBlocker;
+    Engine::Ref<Loomwork::Localization::LocalizedTextModule> _captureText;
+    Engine::Ref<Engine::SceneObject> _whiteMarketInfo;
+    Engine::Ref<Engine::SceneObject> _blackMarketInfo;
     std::vector<Engine::Ref<ShopElement>> _shopElements;
     std::vector<Runtime::EventSubscription> _soldSubscriptions;
     bool _closeWasCalled = false;

@@ -3,6 +3,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_element.h"
@@ -18,6 +19,7 @@ namespace Engine::UI {
 
 void RegisterComponentTypes() {
     ComponentTypes::Register<RectTransform>();
+    ComponentTypes::Register<Canvas>();
     ComponentTypes::Register<CanvasGroup>();
     ComponentTypes::Register<Image>();
     ComponentTypes::Register<UIText>();

@@ -1,7 +1,8 @@
 #pragma once
 
 // Registers the UI stand-in's component types that scene files and copies of live objects
-// (SceneFile::Capture) carry: rectangles, canvas groups, images, texts and layout groups.
+// (SceneFile::Capture) carry: rectangles, canvases, canvas groups, images, texts and layout
+// groups.
 
 namespace Engine::UI {
 
