@@ -5,16 +5,15 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "game/bootstrap/island_production_services.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "production/limited_resource_receiver.h"
-#include "production/production_services.h"
 #include "production/resource_collector.h"
 #include "save/game_save_data.h"
 #include "world/entity_id.h"
-#include "world/objects/resource.h"
 
 namespace Game {
 
@@ -24,7 +23,8 @@ constexpr const char* kProduct = "Level_House_1";
 constexpr const char* kSite = "Level_House_1_Site";
 constexpr int kMaxFrames = 60 * 60;
 
-class ScriptedProductionServices final : public ProductionServices {
+// The island's production services, also printing each analytics event.
+class ScriptedProductionServices final : public IslandProductionServices {
 public:
     void ReportAnalytics(const std::string& eventName,
                          const AnalyticsParameters& parameters) override {
@@ -33,13 +33,6 @@ public:
             fields += (fields.empty() ? "" : ", ") + key + ": " + value;
         }
         Runtime::Console::Log("Analytics: " + eventName + " {" + fields + "}");
-    }
-
-    void CreateTransfer(ResourceType type, IResourceHolder& sender, IResourceHolder& receiver,
-                        std::function<void(ResourceType)> arrived) override {
-        if (!Resource::CreateTransfer(type, sender, receiver, arrived) && arrived) {
-            arrived(type);
-        }
     }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The ads service: the abstraction the rewarded-video buttons use, the stub that stands in when
-// the game adds no ads module (no video is ever available, and a request is answered at once with
-// NotSupported), and the fallback module.
+// The ads service: the abstraction the rewarded-video buttons and the interstitial placements use,
+// the stub that stands in when the game adds no ads module (no video is ever available, and a
+// request is answered at once with NotSupported), and the fallback module.
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +42,10 @@ public:
     // Calls back on the main thread once the video ended, or with AdsNotAvailable or
     // ConcurentOperationDenied when it cannot be shown now.
     virtual void ShowRewardedVideo(const std::string& placement, ImpressionCallback callback) = 0;
+
+    // Shows the interstitial of `placement` when one is available and none is showing. Calls
+    // back once in every case: when it ended, or at once when nothing was shown.
+    virtual void ShowInterstitial(const std::string& placement, ImpressionCallback callback) = 0;
 };
 
 RUNTIME_TYPE_NAME(IAdsService, "Loomwork.IAdsService")
@@ -51,6 +55,15 @@ public:
     bool IsRewardedVideoAvailable(const std::string&) override { return false; }
 
     void ShowRewardedVideo(const std::string&, ImpressionCallback callback) override {
+        NotSupported(callback);
+    }
+
+    void ShowInterstitial(const std::string&, ImpressionCallback callback) override {
+        NotSupported(callback);
+    }
+
+private:
+    static void NotSupported(const ImpressionCallback& callback) {
         if (callback) {
             callback({AdsImpressionResultCode::NotSupported, false});
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 // For tests: an ads service whose availability the test sets per placement, which records what
-// it is asked and holds each shown video's callback until the test finishes it.
+// it is asked and holds each shown video's or interstitial's callback until the test finishes it.
 
 #include <map>
 #include <string>
@@ -18,6 +18,7 @@ public:
     std::map<std::string, bool> available;
     std::vector<std::string> availabilityQueries;
     std::vector<std::string> shown;
+    std::vector<std::string> interstitials;
 
     bool IsRewardedVideoAvailable(const std::string& placement) override {
         availabilityQueries.push_back(placement);
@@ -30,7 +31,12 @@ public:
         _pending = std::move(callback);
     }
 
-    // Ends the video being shown with `result`.
+    void ShowInterstitial(const std::string& placement, ImpressionCallback callback) override {
+        interstitials.push_back(placement);
+        _pending = std::move(callback);
+    }
+
+    // Ends the video or interstitial being shown with `result`.
     void Finish(const AdsImpressionResult& result) {
         ImpressionCallback callback = std::move(_pending);
         _pending = {};

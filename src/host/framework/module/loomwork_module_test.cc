@@ -92,6 +92,8 @@ public:
     bool IsRewardedVideoAvailable(const std::string&) override { return false; }
 
     void ShowRewardedVideo(const std::string&, ImpressionCallback) override {}
+
+    void ShowInterstitial(const std::string&, ImpressionCallback) override {}
 };
 
 class GameInput final : public IUserInputService {

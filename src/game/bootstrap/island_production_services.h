@@ -1,0 +1,30 @@
+#pragma once
+
+// The production services of the island game: resource flights through the level's pickup
+// factory (a flight without a pickup template lands at once), interstitials through the ads
+// service (closed at once without one) and the info bubbles of mines and converters through the
+// buildings' message bubble, a required upgrade's bubble showing that upgrade's icon. The rest
+// keeps the base's answers until their features are built.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "production/production_services.h"
+
+namespace Game {
+
+class IslandProductionServices : public ProductionServices {
+public:
+    void ShowInfoBubble(const Engine::Component& owner, std::string_view descriptionKey,
+                        UpgradeType requiredUpgrade) override;
+
+    void HideInfoBubble(const Engine::Component& owner) override;
+
+    void ShowInterstitial(const std::string& placement, std::function<void()> closed) override;
+
+    void CreateTransfer(ResourceType type, IResourceHolder& sender, IResourceHolder& receiver,
+                        std::function<void(ResourceType)> arrived) override;
+};
+
+}  // namespace Game

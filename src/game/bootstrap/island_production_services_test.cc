@@ -1,0 +1,101 @@
+#include "game/bootstrap/island_production_services.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_services.h"
+#include "host/app_host/app_host.h"
+#include "host/ioc/service_fluent_descriptor.h"
+#include "publisher/ads_service_test_support.h"
+#include "world/objects/world_objects_test_support.h"
+
+namespace Game::Testing {
+namespace {
+
+// "show <anchor> <key> icon|no icon" and "hide <anchor>".
+class BubbleLog final : public BuildingsServices {
+public:
+    std::vector<std::string> lines;
+
+    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
+                           const Engine::Ref<Engine::Sprite>& icon) override {
+        lines.push_back("show " + anchor.SceneObject()->Name() + " " + key
+                        + (icon ? " icon" : " no icon"));
+    }
+
+    void HideMessageBubble(Engine::Transform& anchor) override {
+        lines.push_back("hide " + anchor.SceneObject()->Name());
+    }
+};
+
+class IslandProductionServicesTest : public WorldObjectsTest {
+protected:
+    ~IslandProductionServicesTest() override { BuildingsServices::SetCurrent(nullptr); }
+
+    IslandProductionServices services;
+};
+
+// A flight is the level's flying pickup when it has a template of the type, and lands at once
+// without one, so that what waits for it goes on either way.
+TEST_F(IslandProductionServicesTest, FlightsFlyWithATemplateAndLandAtOnceWithout) {
+    AddTemplate(ResourceType::Wood, TestMotion::Bounce);
+    auto from = NewStorage("PlayerStorage");
+    auto to = NewStorage("Mill");
+    to->Transform().SetPosition({4, 0, 0});
+    std::vector<ResourceType> arrived;
+    const auto landed = [&arrived](ResourceType type) {
+        arrived.push_back(type);
+    };
+
+    services.CreateTransfer(ResourceType::Stone, *from, *to, landed);
+    EXPECT_EQ(arrived, std::vector<ResourceType>{ResourceType::Stone});
+    services.CreateTransfer(ResourceType::Wood, *from, *to, landed);
+    EXPECT_EQ(factory->ActiveProducts().size(), 1U);
+    EXPECT_EQ(arrived.size(), 1U);
+    StepFrames(3, 0.25f);
+    EXPECT_EQ(arrived, (std::vector<ResourceType>{ResourceType::Stone, ResourceType::Wood}));
+    services.CreateTransfer(ResourceType::Stone, *from, *to, {});
+}
+
+// The interstitial closes when the ads service says its flow ended, and at once without one.
+TEST_F(IslandProductionServicesTest, InterstitialsCloseWhenTheAdsServiceEndsThem) {
+    int closed = 0;
+    services.ShowInterstitial("ad_interstitial_get_resources", [&closed] { ++closed; });
+    EXPECT_EQ(closed, 1);
+
+    auto host = Halden::AppHost::CreateDefault()->Build();
+    Halden::AppHost::AttachAppHost(host);
+    auto ads = std::make_shared<Loomwork::Testing::ScriptedAdsService>();
+    Halden::Ioc::CreateService(host->ServiceContainer(), ads)
+        .ExclusivelyBindTo<Loomwork::IAdsService>()
+        .AsSingleton();
+    services.ShowInterstitial("ad_interstitial_get_resources", [&closed] { ++closed; });
+    EXPECT_EQ(ads->interstitials, std::vector<std::string>{"ad_interstitial_get_resources"});
+    EXPECT_EQ(closed, 1);
+    ads->Finish({Loomwork::AdsImpressionResultCode::Failed, false});
+    EXPECT_EQ(closed, 2);
+    services.ShowInterstitial("ad_interstitial_get_resources", {});
+    ads->Finish({Loomwork::AdsImpressionResultCode::Ok, false});
+}
+
+// A converter's bubble carries its text; a mine's bubble for an upgrade carries that upgrade's
+// icon instead (none here: the settings have no icon for it). Both hang over their owner.
+TEST_F(IslandProductionServicesTest, BubblesHangOverTheirOwner) {
+    auto bubbles = std::make_shared<BubbleLog>();
+    BuildingsServices::SetCurrent(bubbles);
+    auto converter = NewStorage("Converter");
+    auto mine = NewStorage("Mine");
+
+    services.ShowInfoBubble(*converter, "need_more_key", UpgradeType::None);
+    services.ShowInfoBubble(*mine, {}, UpgradeType::Pickaxe);
+    services.HideInfoBubble(*converter);
+
+    EXPECT_EQ(bubbles->lines, (std::vector<std::string>{"show Converter need_more_key no icon",
+                                                        "show Mine  no icon", "hide Converter"}));
+}
+
+}  // namespace
+}  // namespace Game::Testing
