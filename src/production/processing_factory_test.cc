@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/resources.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
 #include "production/factory_test_support.h"
 #include "production/resource_converting_factory.h"
 #include "production/resource_group_processing_factory.h"
 #include "production/resource_processing_factory.h"
+#include "settings/world_mechanics_settings.h"
 
 namespace Game::Testing {
 namespace {
@@ -351,6 +356,54 @@ TEST_F(ConvertingFactoryTest, OrdersAreWorkedDownInOrderAsFarAsRoomAndTimeGo) {
     Run(120, 0.5f);
     EXPECT_EQ(target->GetResourcesTotal(), 5);
     EXPECT_EQ(queue.GetIterations(), 3);
+}
+
+// The machine's part takes the colour of a painted pipe or conveyor order from the construction
+// colour sets; other orders, and a colour without a set, leave its material as it is.
+TEST_F(ConvertingFactoryTest, TheMachineTakesTheColourOfThePaintedPieceItMakes) {
+    SetProductionSettings(R"({"_resourceConvertingFactorySettings": [)" + MineEntry("Wood", 60)
+                          + "]}");
+    ASSERT_TRUE(Runtime::PopulateFromJsonText(R"({"_constructionSettings": {
+        "_constructionColorSets": [
+            {"_types": ["IPipe", "LPipe"], "_sets": [{"_color": "Red", "_material": "PipeRed"}]},
+            {"_types": ["ConveyorForward"], "_sets": [{"_color": "Blue",
+                                                       "_material": "ConveyorBlue"}]}]}})",
+                                              GameSettings::Get().AsRecord()));
+    for (const char* name : {"PipeRed", "ConveyorBlue"}) {
+        Engine::Resources::Register(name,
+                                    [name] { return Engine::Material::Create(name).Shared(); });
+    }
+    auto object = Engine::SceneObject::Create("PaintShop");
+    object->SetActive(false);
+    auto shop = object->AddComponent<ResourceConvertingFactory>();
+    auto target = NewStorage("PaintShopOut", &object->Transform());
+    target->SetResourceLimit(10);
+    shop->SetStorage(target);
+    shop->SetResources({ResourceType::Wood}, {ResourceType::PipeRed});
+    auto renderer = object->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterials(
+        {Engine::Material::Create("Body"), Engine::Material::Create("Paint")});
+    shop->SetOutcomeRenderer(renderer, 1);
+    auto& queue = save->GetResourceConvertingFactoryContainer("PaintShopOut");
+    for (ResourceType type : {ResourceType::PipeRed, ResourceType::Stone, ResourceType::PipeBlue,
+                              ResourceType::ConveyorBlue}) {
+        queue.AddResources(type, 1);
+    }
+    object->SetActive(true);
+
+    // The shown type and the paint slot's material each time the shown type changes.
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 200 && target->GetResourcesTotal() < 4; ++frame) {
+        Run(0.05);
+        std::string line = Runtime::EnumName(shop->OutcomeView().ShownType()) + " "
+                           + renderer->SharedMaterials().at(1)->Name();
+        if (shown.empty() || shown.back() != line) {
+            shown.push_back(std::move(line));
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"PipeRed PipeRed", "Stone PipeRed",
+                                               "PipeBlue PipeRed", "ConveyorBlue ConveyorBlue"}));
+    EXPECT_EQ(renderer->SharedMaterials().at(0)->Name(), "Body");
 }
 
 }  // namespace

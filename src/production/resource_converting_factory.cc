@@ -1,7 +1,14 @@
 #include "production/resource_converting_factory.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/resources.h"
+#include "production/construction_resources.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
+#include "settings/world_mechanics_settings.h"
 
 namespace Game {
 
@@ -17,10 +24,42 @@ void ResourceConvertingFactoryResourceView::SetCounts(const std::map<ResourceTyp
     }
 }
 
+namespace {
+
+// The colour set's material: the asset it was given, else the built-in material of its name.
+Engine::Ref<Engine::Material> ColorSetMaterial(const AssetReference<Engine::Material>& reference) {
+    if (reference.Asset()) {
+        return Engine::Ref<Engine::Material>(reference.Asset());
+    }
+    return reference.Name().empty() ? Engine::Ref<Engine::Material>()
+                                    : Engine::Resources::Load<Engine::Material>(reference.Name());
+}
+
+}  // namespace
+
 void OutcomeResourceView::SetMaterial(ResourceType type) {
-    // The machine's colour per type comes from the construction colour sets, which are not
-    // part of the game yet; the type shown is what the view keeps.
+    if (type == _resourceType) {
+        return;
+    }
     _resourceType = type;
+    const std::optional<ConstructionPieces> pieces = ResourceTypeToConstruction(type);
+    if (!_renderer || !pieces || pieces->types.empty()) {
+        return;
+    }
+    const GameSettings::ConstructionColorSet* set =
+        GameSettings::Get().ConstructionSetting().GetConstructionColorSet(pieces->types.front(),
+                                                                          pieces->color);
+    if (set == nullptr) {
+        return;
+    }
+    const Engine::Ref<Engine::Material> material = ColorSetMaterial(set->Material());
+    std::vector<Engine::Ref<Engine::Material>> materials = _renderer->SharedMaterials();
+    if (!material || _materialIndex < 0
+        || static_cast<std::size_t>(_materialIndex) >= materials.size()) {
+        return;
+    }
+    materials[static_cast<std::size_t>(_materialIndex)] = material;
+    _renderer->SetSharedMaterials(std::move(materials));
 }
 
 int ResourceConvertingFactory::GetResourceCount() const {

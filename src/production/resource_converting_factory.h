@@ -10,10 +10,12 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -52,22 +54,31 @@ private:
     std::vector<ElementStack> _stacks;
 };
 
-// The part of the machine that shows the type being made next.
+// The part of the machine that shows the type being made next: for a painted pipe or conveyor,
+// its renderer's material at `_materialIndex` becomes the construction colour set's material.
 class OutcomeResourceView {
 public:
     ResourceType ShownType() const { return _resourceType; }
 
-    // Remembers the type; the same type twice does nothing the second time.
+    void SetRenderer(Engine::Ref<Engine::Renderer> renderer, int materialIndex) {
+        _renderer = std::move(renderer);
+        _materialIndex = materialIndex;
+    }
+
+    // Remembers the type and recolours the machine; the same type twice does nothing the second
+    // time.
     void SetMaterial(ResourceType type);
 
     template <class Self = OutcomeResourceView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_materialIndex", &Self::_materialIndex),
+        return std::tuple{Field("_renderer", &Self::_renderer),
+                          Field("_materialIndex", &Self::_materialIndex),
                           Field("_resourceType", &Self::_resourceType)};
     }
 
 private:
+    Engine::Ref<Engine::Renderer> _renderer;
     int _materialIndex = 0;
     ResourceType _resourceType = ResourceType::Money;
 };
@@ -85,6 +96,12 @@ public:
 
     void SetOutputView(Engine::Ref<ResourceConvertingFactoryResourceView> view) {
         _outputResourceView = std::move(view);
+    }
+
+    // The machine's part recoloured for the next order: the material slot `materialIndex` of
+    // `renderer`.
+    void SetOutcomeRenderer(Engine::Ref<Engine::Renderer> renderer, int materialIndex) {
+        _outcomeResourceView.SetRenderer(std::move(renderer), materialIndex);
     }
 
     bool UseBuffer() const override { return false; }
