@@ -1,9 +1,10 @@
 #pragma once
 
-// What the pass screens ask of areas that are not built yet: the short alerts, giving a reward
-// and its loot screens, the farm pass's premium screen, the gems store and the tutorial
+// What the pass screens ask of areas that are not built yet: the short alerts, the views of
+// rewards, giving a reward and its loot screens, the farm pass's premium screen, the gems store and the tutorial
 // overlays. The base answers mean "not there": a resource reward goes to the player's storages
-// and every other kind is logged as not given, no screen or overlay opens, and a flow the caller
+// and every other kind is logged as not given, a reward has no view to wait for (it is drawn at
+// once), no screen or overlay opens, and a flow the caller
 // waits for (the chest loot screen's loot) goes on at once. Those areas (or a test) register an
 // implementation.
 
@@ -11,11 +12,26 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/event.h"
 #include "resources/reward_settings.h"
 
 namespace Game {
 
 class FarmPassSet;
+
+// How the products area draws a reward in a pass cell: its view may still be loading (its icon
+// is being prepared), and StateChanged tells when IsAvailable changes.
+class PassRewardView {
+public:
+    PassRewardView() = default;
+    PassRewardView(const PassRewardView&) = delete;
+    PassRewardView& operator=(const PassRewardView&) = delete;
+    virtual ~PassRewardView() = default;
+
+    virtual bool IsAvailable() const = 0;
+
+    Runtime::Event<> StateChanged;
+};
 class IFarmPassStatusCellHandler;
 
 class PassScreenServices {
@@ -32,6 +48,12 @@ public:
     virtual void ShowMessage(const std::string& key, float seconds) {
         (void)key;
         (void)seconds;
+    }
+
+    // The view of `reward`, or none when it needs no preparing.
+    virtual std::shared_ptr<PassRewardView> GetRewardView(const RewardSettings& reward) {
+        (void)reward;
+        return nullptr;
     }
 
     // Gives `reward` with `placement`, with no reward source and no pickup in the world.

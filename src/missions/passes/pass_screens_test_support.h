@@ -1,10 +1,12 @@
 #pragma once
 
 // For the pass screens' tests: pass screen services that write every call into `calls` as one
-// line of text ("ShowMessage complete_fp_missions_key") and can hold the chest loot screen's
-// loot back.
+// line of text ("ShowMessage complete_fp_missions_key"), hand out the reward views a test
+// set up by reward id, and can hold the chest loot screen's loot back.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +15,31 @@
 
 namespace Game::Testing {
 
+// A reward view whose availability the test switches; every switch is reported.
+class FakePassRewardView final : public PassRewardView {
+public:
+    explicit FakePassRewardView(bool available) : _available(available) {}
+
+    bool IsAvailable() const override { return _available; }
+
+    void SetAvailable(bool value) {
+        _available = value;
+        StateChanged.Raise();
+    }
+
+private:
+    bool _available;
+};
+
 class RecordingPassScreenServices : public PassScreenServices {
 public:
     void ShowMessage(const std::string& key, float /*seconds*/) override {
         calls.push_back("ShowMessage " + key);
+    }
+
+    std::shared_ptr<PassRewardView> GetRewardView(const RewardSettings& reward) override {
+        const auto found = views.find(reward.Id());
+        return found != views.end() ? found->second : nullptr;
     }
 
     void GiveReward(const RewardSettings& reward, const std::string& placement) override {
@@ -73,6 +96,8 @@ public:
     void HideAllTutorials() override { calls.push_back("HideAllTutorials"); }
 
     std::vector<std::string> calls;
+    // The views of rewards by id; a reward without one is drawn at once.
+    std::map<std::string, std::shared_ptr<PassRewardView>> views;
     // The chest loot screen keeps its loot callback in `heldLoot` instead of showing the loot.
     bool holdLoot = false;
     std::function<void()> heldLoot;

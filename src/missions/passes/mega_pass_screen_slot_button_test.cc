@@ -1,0 +1,258 @@
+#include "missions/passes/mega_pass_screen_slot_button.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "missions/passes/pass_screens_test_support.h"
+#include "missions/passes/season_pass_screen.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+
+class TestMegaCell final : public MegaPassScreenSlotButton {
+public:
+    std::string RewardReceivedAnalyticsEvent() const override { return "mega_get_rewards"; }
+
+    std::string ResourceReceivedPlacement() const override { return "mega_pass_slot"; }
+
+    std::string NotAvailableKey() const override { return "mega_not_reached_key"; }
+
+    std::string BuyPremKey() const override { return "mega_buy_premium_key"; }
+};
+
+RewardSettings Resource(const std::string& id) {
+    // The id only names the reward's view in these tests.
+    RewardSettings reward(RewardType::Resource, id, 0);
+    return reward;
+}
+
+RewardSettings Of(RewardType type, const std::string& id) {
+    return RewardSettings(type, id, 1);
+}
+
+class MegaPassScreenSlotButtonTest : public ::testing::Test {
+protected:
+    MegaPassScreenSlotButtonTest() {
+        PassScreenServices::SetCurrent(services);
+        cell.SetSpecialRewardIcons({RewardType::Outfit, RewardType::Pet, RewardType::BuildingSkin});
+        cell.SetShiningRaysEnabled(true);
+    }
+
+    ~MegaPassScreenSlotButtonTest() override { PassScreenServices::SetCurrent(nullptr); }
+
+    // A reached, owned, untaken cell of `products`.
+    void Initialize(const std::vector<RewardSettings>& products) {
+        MegaPassScreenSlotButton::Setup setup;
+        setup.products = &products;
+        setup.availableReward = true;
+        setup.isReached = true;
+        cell.Initialize(std::move(setup));
+    }
+
+    std::shared_ptr<Testing::FakePassRewardView> View(const std::string& id, bool available) {
+        auto view = std::make_shared<Testing::FakePassRewardView>(available);
+        services->views[id] = view;
+        return view;
+    }
+
+    std::shared_ptr<Testing::RecordingPassScreenServices> services =
+        std::make_shared<Testing::RecordingPassScreenServices>();
+    TestMegaCell cell;
+};
+
+TEST_F(MegaPassScreenSlotButtonTest, TheLastRewardOfASpecialKindNamesTheCellsSpecialIcon) {
+    struct Case {
+        const char* name;
+        std::vector<RewardSettings> products;
+        RewardType special;
+        // Per item: "r" or "o" (resource or other template), then "+" when it shows its mark.
+        std::vector<std::string> items;
+        bool iconsLayer;
+    };
+
+    const std::vector<Case> cases = {
+        {"resource, outfit",
+         {Resource("wood"), Of(RewardType::Outfit, "hat")},
+         RewardType::Outfit,
+         {"r+", "o"},
+         true},
+        {"pet, resource", {Of(RewardType::Pet, "cat"), Resource("wood")}, RewardType::Pet,
+         {"o", "r"}, true},
+        {"resource, pet", {Resource("wood"), Of(RewardType::Pet, "cat")}, RewardType::Pet,
+         {"r+", "o"}, true},
+        {"backpack", {Of(RewardType::Bag, "bag")}, RewardType::Outfit, {"o"}, true},
+        {"equipment, building skin, chest",
+         {Of(RewardType::Item, "axe"), Of(RewardType::BuildingSkin, "roof"),
+          Of(RewardType::Chest, "chest")},
+         RewardType::BuildingSkin,
+         {"o", "o", "o"},
+         true},
+        // No icon of the layer stands for equipment: the layer shows, its icons do not.
+        {"equipment", {Of(RewardType::Item, "axe")}, RewardType::Item, {"o"}, false},
+        {"chest", {Of(RewardType::Chest, "chest")}, RewardType::None, {"o+"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Initialize(c.products);
+        EXPECT_EQ(cell.SpecialRewardType(), c.special);
+        EXPECT_EQ(cell.SpecialRewardLayerShown(), c.special != RewardType::None);
+        EXPECT_EQ(cell.SpecialRewardIconsLayerShown(), c.iconsLayer);
+        for (const auto& icon : cell.SpecialRewardIcons()) {
+            EXPECT_EQ(icon.shown, icon.reward == c.special) << Runtime::EnumName(icon.reward);
+        }
+        std::vector<std::string> items;
+        for (const MegaPassRewardItem& item : cell.RewardItems()) {
+            items.push_back(std::string(item.fromResourceTemplate ? "r" : "o")
+                            + (item.displaySpecialIcon ? "+" : ""));
+        }
+        EXPECT_EQ(items, c.items);
+        ASSERT_EQ(cell.RewardItems().size(), cell.Products().size());
+        EXPECT_EQ(cell.GetProductIcon(cell.Products().back()), &cell.RewardItems().back());
+    }
+    EXPECT_EQ(cell.GetProductIcon(Resource("wood")), nullptr);
+}
+
+TEST_F(MegaPassScreenSlotButtonTest, AnEmptyCellHasNoItemsAndShowsItsRaysAtOnce) {
+    Initialize({});
+    EXPECT_TRUE(cell.RewardItems().empty());
+    EXPECT_FALSE(cell.SpecialRewardLayerShown());
+    EXPECT_FALSE(cell.IsLoading());
+    EXPECT_TRUE(cell.RaysShown());
+
+    // Without a list, the default reward stands alone.
+    MegaPassScreenSlotButton::Setup setup;
+    setup.defaultProduct = Of(RewardType::Pet, "cat");
+    cell.Initialize(std::move(setup));
+    ASSERT_EQ(cell.Products().size(), 1u);
+    EXPECT_EQ(cell.SpecialRewardType(), RewardType::Pet);
+}
+
+TEST_F(MegaPassScreenSlotButtonTest, LoadingEndsOnceEveryRewardsViewIsAvailable) {
+    // The hat's view is ready from the start and counts at once; the cat's view serves two
+    // rewards and counts for both when it turns available.
+    View("hat", true);
+    auto cat = View("cat", false);
+    auto roof = View("roof", false);
+    Initialize({Of(RewardType::Outfit, "hat"), Of(RewardType::Pet, "cat"),
+                Of(RewardType::Pet, "cat"), Of(RewardType::BuildingSkin, "roof")});
+    EXPECT_TRUE(cell.IsLoading());
+    EXPECT_FALSE(cell.RaysShown());
+    EXPECT_EQ(cat->StateChanged.Count(), 1u);
+
+    cat->SetAvailable(true);
+    EXPECT_TRUE(cell.IsLoading());
+    EXPECT_EQ(cat->StateChanged.Count(), 0u);
+    // A report of a view still unavailable is ignored.
+    roof->SetAvailable(false);
+    EXPECT_TRUE(cell.IsLoading());
+    roof->SetAvailable(true);
+    EXPECT_FALSE(cell.IsLoading());
+    EXPECT_TRUE(cell.RaysShown());
+    EXPECT_EQ(roof->StateChanged.Count(), 0u);
+
+    // Every view ready at the start: no loading at all.
+    Initialize({Of(RewardType::Outfit, "hat"), Of(RewardType::Pet, "cat")});
+    EXPECT_FALSE(cell.IsLoading());
+}
+
+TEST_F(MegaPassScreenSlotButtonTest, ACellStopsFollowingItsViewsWhenItGoes) {
+    auto cat = View("cat", false);
+    {
+        TestMegaCell gone;
+        const std::vector<RewardSettings> products = {Of(RewardType::Pet, "cat")};
+        MegaPassScreenSlotButton::Setup setup;
+        setup.products = &products;
+        gone.Initialize(std::move(setup));
+        EXPECT_EQ(cat->StateChanged.Count(), 1u);
+        // A new set-up follows the new rewards only.
+        const std::vector<RewardSettings> none;
+        setup = {};
+        setup.products = &none;
+        gone.Initialize(std::move(setup));
+        EXPECT_EQ(cat->StateChanged.Count(), 0u);
+        setup = {};
+        setup.products = &products;
+        gone.Initialize(std::move(setup));
+    }
+    EXPECT_EQ(cat->StateChanged.Count(), 0u);
+    cat->SetAvailable(true);
+}
+
+TEST_F(MegaPassScreenSlotButtonTest, TapsClaimOrExplainByStateAndReach) {
+    const std::vector<RewardSettings> products = {Resource("wood")};
+    std::vector<std::string> order;
+    auto setUp = [&](bool available, bool reached, bool taken) {
+        MegaPassScreenSlotButton::Setup setup;
+        setup.products = &products;
+        setup.availableReward = available;
+        setup.isReached = reached;
+        setup.isRewardTaken = taken;
+        setup.isSuperPremium = true;
+        setup.takeReward = [&](MegaPassScreenSlotButton& claimed) {
+            order.push_back("take " + Runtime::EnumName(claimed.State()));
+        };
+        cell.Initialize(std::move(setup));
+    };
+    cell.RewardClaimed.Add([&](MegaPassScreenSlotButton&) { order.push_back("claimed"); });
+
+    setUp(false, true, false);
+    EXPECT_TRUE(cell.LockShown());
+    cell.Tap();
+    setUp(false, false, false);
+    cell.Tap();
+    setUp(true, true, true);
+    EXPECT_FALSE(cell.RaysShown());
+    cell.Tap();
+    EXPECT_THAT(services->calls,
+                ElementsAre("ShowMessage mega_buy_premium_key", "ShowMessage mega_not_reached_key",
+                            "ShowMessage reward_already_claimed_key"));
+
+    setUp(true, true, false);
+    EXPECT_TRUE(cell.IsSuperPremium());
+    cell.Tap();
+    EXPECT_THAT(order, ElementsAre("take Claimed", "claimed"));
+    EXPECT_EQ(services->calls.size(), 3u);
+}
+
+TEST(PassScreenSlotButtonLoadingTest, ACellLoadsUntilItsRewardsViewIsAvailable) {
+    auto services = std::make_shared<Testing::RecordingPassScreenServices>();
+    PassScreenServices::SetCurrent(services);
+    auto chest = std::make_shared<Testing::FakePassRewardView>(false);
+    services->views["chest"] = chest;
+    const RewardSettings reward(RewardType::Chest, "chest", 1);
+    const RewardSettings resource(RewardType::Resource, "", 0);
+    auto setUp = [](const RewardSettings& shown) {
+        PassScreenSlotButton::Setup setup;
+        setup.reward = &shown;
+        setup.availableReward = true;
+        setup.isReached = true;
+        return setup;
+    };
+    {
+        BattlePassScreenSlotButton button;
+        button.SetShiningRaysEnabled(true);
+        button.Initialize(setUp(reward));
+        EXPECT_TRUE(button.IsLoading());
+        EXPECT_FALSE(button.RaysShown());
+        chest->SetAvailable(true);
+        EXPECT_FALSE(button.IsLoading());
+        EXPECT_TRUE(button.RaysShown());
+
+        // A reward without a view is drawn at once.
+        chest->SetAvailable(false);
+        button.Initialize(setUp(resource));
+        EXPECT_FALSE(button.IsLoading());
+        button.Initialize(setUp(reward));
+    }
+    EXPECT_EQ(chest->StateChanged.Count(), 0u);
+    PassScreenServices::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace Game
