@@ -112,80 +112,113 @@ void MinePassView::UpdateView(bool isAnimated, std::function<void()> onComplete)
     Engine::Tweens::Complete(this);
 }
 
+MinePassViewAdapter::MinePassViewAdapter()
+    : _scrollingEaseCurve(Engine::AnimationCurve::Linear(0, 0, 1, 1))
+    , _xRotationCurve(Engine::AnimationCurve::Constant(0, 1, 0))
+    , _yRotationCurve(Engine::AnimationCurve::Constant(0, 1, 90))
+    , _zRotationCurve(Engine::AnimationCurve::Constant(0, 1, -12)) {}
+
 MinePassViewAdapter::~MinePassViewAdapter() {
-    Engine::Tweens::Kill(this);
+    Engine::Tweens::Kill(ContentTweenId());
 }
 
 void MinePassViewAdapter::Create(const MinePassConfig& config, const MinePassContainer& container) {
     _config = &config;
     _container = &container;
-    _data.clear();
+    std::vector<FakeMinePassItemData> items;
     const int first = std::max(container.Level() - 1, 1);
     for (int i = 0; i < InitialItems; ++i) {
-        _data.emplace_back(first + i, i, config, container);
+        items.emplace_back(first + i, i, config, container);
     }
+    ResetItems(std::move(items));
     ReCenter();
 }
 
 void MinePassViewAdapter::ReCenter() {
-    const auto current = std::ranges::find_if(_data, [this](const FakeMinePassItemData& item) {
+    if (_container == nullptr) {
+        return;
+    }
+    const auto current = std::ranges::find_if(Data(), [this](const FakeMinePassItemData& item) {
         return item.Level() == _container->Level();
     });
-    if (current != _data.end()) {
-        Focus(static_cast<int>(current - _data.begin()));
+    if (current != Data().end()) {
+        ScrollTo(static_cast<int>(current - Data().begin()), 0.5f, 0.5f);
     }
 }
 
-void MinePassViewAdapter::Focus(int index) {
-    _focused = index;
-    // The carts in sight are bound again, as the list kit recycles its holders.
-    _firstInSight = std::max(0, index - CartsInSight / 2);
-    _carts.resize(CartsInSight);
-    for (int i = 0; i < CartsInSight; ++i) {
-        const int item = _firstInSight + i;
-        if (item >= static_cast<int>(_data.size())) {
-            _carts[i].reset();
-            continue;
-        }
-        if (!_carts[i]) {
-            _carts[i] = std::make_unique<MinePassView>();
-        }
-        _carts[i]->SetData(_data[item]);
-    }
+std::unique_ptr<MinePassViewHolder> MinePassViewAdapter::CreateHolder(int /*itemIndex*/) {
+    return std::make_unique<MinePassViewHolder>();
+}
+
+void MinePassViewAdapter::UpdateHolder(MinePassViewHolder& holder) {
+    holder.PassView().SetData(Data()[holder.ItemIndex()]);
 }
 
 void MinePassViewAdapter::AppendLevels(int startIndex) {
+    std::vector<FakeMinePassItemData> added;
     for (int i = 0; i < 2; ++i) {
-        _data.emplace_back(_data.back().Level() + 1, startIndex + i, *_config, *_container);
+        added.emplace_back(Data().back().Level() + 1 + i, startIndex + i, *_config, *_container);
     }
+    InsertItemsAtEnd(std::move(added));
 }
 
 void MinePassViewAdapter::ToNextElement() {
-    if (_focused < 0 || _scrolling) {
+    const int middle = MiddleItemIndex();
+    if (middle < 0) {
         return;
     }
-    const int target = _focused + 1;
-    if (target >= static_cast<int>(_data.size()) - 1) {
-        AppendLevels(static_cast<int>(_data.size()));
+    const int target = middle + 1;
+    if (target >= ItemsCount() - 1) {
+        AppendLevels(ItemsCount());
     }
-    _scrolling = true;
+    static_cast<void>(SmoothScrollTo(
+        target, ScrollingTime, 0.5f, 0.5f,
+        [this](float t) {
+            const Engine::Vector3 rotation{_xRotationCurve.Evaluate(t),
+                                           _yRotationCurve.Evaluate(t),
+                                           _zRotationCurve.Evaluate(t)};
+            for (Engine::UI::ViewsHolder* holder : VisibleHolders()) {
+                static_cast<MinePassViewHolder*>(holder)->PassView().SetCartRotation(rotation);
+            }
+            return true;
+        },
+        [this] { OnItemFocused.Raise(); }, false,
+        [this](float t) { return _scrollingEaseCurve.Evaluate(t); }));
+}
+
+void MinePassViewAdapter::ApplyRubberEffect(float direction) {
+    Engine::Tweens::Kill(ContentTweenId());
+    const float x = ContentPosition();
+    auto move = [this](float to, float duration, Engine::Ease ease) {
+        return Engine::Tweens::To([this] { return ContentPosition(); },
+                                  [this](float value) { SetContentPosition(value); }, to, duration)
+            .SetEase(ease)
+            .SetTimeMode(Engine::TimeMode::Unscaled);
+    };
     Engine::Tweens::Sequence()
-        .AppendInterval(ScrollingTime)
-        .AppendCallback([this, target] {
-            _scrolling = false;
-            Focus(target);
-            OnItemFocused.Raise();
-        })
+        .Append(move(x + direction * RubberDistance, 0.3f, Engine::Ease::OutSine))
+        .Append(move(x, 0.4f, Engine::Ease::OutElastic))
         .SetTimeMode(Engine::TimeMode::Unscaled)
-        .SetId(this);
+        .SetId(ContentTweenId());
+}
+
+void MinePassViewAdapter::AnimateListSwing(float value, float duration, Engine::Ease ease,
+                                           int loops) {
+    Engine::Tweens::Kill(ContentTweenId());
+    const float x = ContentPosition();
+    Engine::Tweens::To([this] { return ContentPosition(); },
+                       [this](float position) { SetContentPosition(position); }, x + value,
+                       duration)
+        .SetEase(ease)
+        .SetLoops(loops, Engine::LoopType::Yoyo)
+        .SetTimeMode(Engine::TimeMode::Unscaled)
+        .SetId(ContentTweenId())
+        .OnComplete([this, x] { SetContentPosition(x); });
 }
 
 MinePassView* MinePassViewAdapter::GetFocusedView() {
-    if (_focused < 0) {
-        return nullptr;
-    }
-    const int slot = _focused - _firstInSight;
-    return slot >= 0 && slot < static_cast<int>(_carts.size()) ? _carts[slot].get() : nullptr;
+    MinePassViewHolder* holder = GetHolder(MiddleItemIndex());
+    return holder != nullptr ? &holder->PassView() : nullptr;
 }
 
 }  // namespace Game

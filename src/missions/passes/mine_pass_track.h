@@ -1,9 +1,9 @@
 #pragma once
 
 // The mine pass's cart track: one cart per pass level, built around the player's current level
-// and grown two levels at a time as the track steps on. Items are plain data; only the carts in
-// sight exist as views, rebound (and reset) whenever the track moves, so a cart never keeps
-// another level's fill. A cart shows "{0}/{1}" points, fills over 0.9 s and fades its front side
+// and grown two levels at a time as the track steps on. Items are plain data on a recycling
+// list: only the carts in sight exist as views, and a cart is reset whenever it is bound to an
+// item, so a recycled cart never keeps another level's fill. A cart shows "{0}/{1}" points, fills over 0.9 s and fades its front side
 // away once full.
 
 #include <functional>
@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/tween/ease.h"
+#include "platform/engine/ui/recycling_list.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/event.h"
 
 namespace Game {
@@ -84,6 +88,11 @@ public:
 
     void PlayFilledFx() { ++_filledFxPlays; }
 
+    // The cart's turn (Euler angles in degrees) while the list scrolls.
+    void SetCartRotation(const Engine::Vector3& rotation) { _cartRotation = rotation; }
+
+    const Engine::Vector3& CartRotation() const { return _cartRotation; }
+
 private:
     void Reset();
     void WriteCounter(int points);
@@ -94,58 +103,71 @@ private:
     float _dithering = 0;
     int _lastPointUI = 0;
     int _filledFxPlays = 0;
+    Engine::Vector3 _cartRotation;
 };
 
-// The track's list: its items, the carts in sight around the focused item, the step to the next
-// cart and the re-centring on the current level.
-class MinePassViewAdapter {
+// The views of one item of the track: its cart.
+class MinePassViewHolder final : public Engine::UI::ViewsHolder {
+public:
+    MinePassView& PassView() { return _passView; }
+
+    const MinePassView& PassView() const { return _passView; }
+
+private:
+    MinePassView _passView;
+};
+
+// The track's list on the recycling list: its items, the carts of the items in sight, the
+// re-centring on the current level, the step to the next cart with the carts turned while the
+// list scrolls, and the content's rubber and swing effects. The layout (viewport and cart
+// sizes) comes with the page's views.
+class MinePassViewAdapter final
+    : public Engine::UI::RecyclingList<FakeMinePassItemData, MinePassViewHolder> {
 public:
     static constexpr int InitialItems = 50;
     static constexpr float ScrollingTime = 1.3f;
-    // The carts in sight: the focused one and one on each side.
-    static constexpr int CartsInSight = 3;
+    // How far a swipe pulls the content before it springs back.
+    static constexpr float RubberDistance = 50;
 
     // Raised when a step to the next cart has ended.
     Runtime::Event<> OnItemFocused;
 
-    MinePassViewAdapter() = default;
-    MinePassViewAdapter(const MinePassViewAdapter&) = delete;
-    MinePassViewAdapter& operator=(const MinePassViewAdapter&) = delete;
-    ~MinePassViewAdapter();
+    MinePassViewAdapter();
+    ~MinePassViewAdapter() override;
 
     // 50 items from max(L − 1, 1), then re-centred. Both outlive the adapter.
     void Create(const MinePassConfig& config, const MinePassContainer& container);
 
-    const std::vector<FakeMinePassItemData>& Items() const { return _data; }
-
-    // The middle item of the list, or -1 before Create.
-    int FocusedIndex() const { return _focused; }
-
-    // Focuses the first item of the current level; nothing without one.
+    // Puts the first item of the current level in the middle; nothing without one.
     void ReCenter();
 
-    // Steps to the next item over ScrollingTime (appending two levels first when that is the
-    // second-to-last item, or beyond), then raises OnItemFocused. Nothing without a middle item
-    // or while a step runs.
+    // Scrolls the item after the middle one to the middle over ScrollingTime (appending two
+    // levels first when that is the second-to-last item, or beyond), turning the carts in
+    // sight by the rotation curves on every step, then raises OnItemFocused. Nothing without a
+    // middle item or while a scroll runs.
     void ToNextElement();
+
+    // Pulls the content RubberDistance towards `direction` (1 or -1) and springs it back.
+    void ApplyRubberEffect(float direction);
+
+    // Swings the content by `value` and back `loops` times, then puts it back where it was.
+    void AnimateListSwing(float value, float duration, Engine::Ease ease, int loops);
 
     // The cart of the middle item, or none.
     MinePassView* GetFocusedView();
 
-    // The carts in sight, in list order.
-    const std::vector<std::unique_ptr<MinePassView>>& Carts() const { return _carts; }
-
 private:
+    std::unique_ptr<MinePassViewHolder> CreateHolder(int itemIndex) override;
+    void UpdateHolder(MinePassViewHolder& holder) override;
+
     void AppendLevels(int startIndex);
-    void Focus(int index);
 
     const MinePassConfig* _config = nullptr;
     const MinePassContainer* _container = nullptr;
-    std::vector<FakeMinePassItemData> _data;
-    std::vector<std::unique_ptr<MinePassView>> _carts;
-    int _focused = -1;
-    int _firstInSight = 0;
-    bool _scrolling = false;
+    Engine::AnimationCurve _scrollingEaseCurve;
+    Engine::AnimationCurve _xRotationCurve;
+    Engine::AnimationCurve _yRotationCurve;
+    Engine::AnimationCurve _zRotationCurve;
 };
 
 }  // namespace Game

@@ -26,6 +26,8 @@ protected:
     MinePassTrackTest() {
         Engine::Tweens::Install();
         Testing::InstallSettings(kSettings);
+        // Three carts of 300 fit the viewport: the middle one and one on each side.
+        adapter.SetLayout({900, 300, 0});
     }
 
     const MinePassConfig& Config() const { return *GameSettings::Get().GetMinePassConfig("mine"); }
@@ -37,9 +39,17 @@ protected:
         static_cast<void>(container.AddPoints(points, target));
     }
 
+    static std::vector<const MinePassView*> Carts(const MinePassViewAdapter& adapter) {
+        std::vector<const MinePassView*> carts;
+        for (Engine::UI::ViewsHolder* holder : adapter.VisibleHolders()) {
+            carts.push_back(&static_cast<MinePassViewHolder*>(holder)->PassView());
+        }
+        return carts;
+    }
+
     static std::vector<std::string> Counters(const MinePassViewAdapter& adapter) {
         std::vector<std::string> counters;
-        for (const auto& cart : adapter.Carts()) {
+        for (const MinePassView* cart : Carts(adapter)) {
             counters.push_back(std::to_string(cart->Model()->Level()) + ":" + cart->CounterText());
         }
         return counters;
@@ -60,11 +70,11 @@ TEST_F(MinePassTrackTest, TheTrackStartsOneLevelBeforeTheCurrentOne) {
         SCOPED_TRACE(c.level);
         SetLevel(c.level);
         adapter.Create(Config(), container);
-        ASSERT_EQ(adapter.Items().size(), 50u);
-        EXPECT_EQ(adapter.Items().front().Level(), c.firstLevel);
-        EXPECT_EQ(adapter.Items().back().Level(), c.firstLevel + 49);
-        EXPECT_EQ(adapter.Items().back().ListIndex(), 49);
-        EXPECT_EQ(adapter.FocusedIndex(), c.focused);
+        ASSERT_EQ(adapter.Data().size(), 50u);
+        EXPECT_EQ(adapter.Data().front().Level(), c.firstLevel);
+        EXPECT_EQ(adapter.Data().back().Level(), c.firstLevel + 49);
+        EXPECT_EQ(adapter.Data().back().ListIndex(), 49);
+        EXPECT_EQ(adapter.MiddleItemIndex(), c.focused);
         ASSERT_TRUE(adapter.GetFocusedView());
         EXPECT_TRUE(adapter.GetFocusedView()->IsCurrent());
     }
@@ -75,7 +85,7 @@ TEST_F(MinePassTrackTest, CartsShowTheirLevelsAsTheContainerStands) {
     SetLevel(2, 10);
     adapter.Create(Config(), container);
     EXPECT_THAT(Counters(adapter), ElementsAre("1:0/0", "2:10/30", "3:0/40"));
-    const auto& carts = adapter.Carts();
+    const auto carts = Carts(adapter);
     EXPECT_FLOAT_EQ(carts[0]->Progress(), 1);
     EXPECT_NEAR(carts[1]->Progress(), 1.0f / 3, 1e-5);
     EXPECT_FLOAT_EQ(carts[2]->Progress(), 0);
@@ -116,24 +126,57 @@ TEST_F(MinePassTrackTest, LoadingTheCurrentCartCallsBackOnlyWhenAnimated) {
 }
 
 TEST_F(MinePassTrackTest, SteppingFromTheSecondToLastItemAppendsTwoLevels) {
-    // The list of levels 48 to 97, re-centred once the player has reached level 96 (index 48).
+    // The list of levels 48 to 97, re-centred once the player has reached level 96 (index 48)
+    // with half its points.
     SetLevel(49);
     adapter.Create(Config(), container);
-    SetLevel(96);
+    SetLevel(96, 20);
     adapter.ReCenter();
-    ASSERT_EQ(adapter.FocusedIndex(), 48);
+    ASSERT_EQ(adapter.MiddleItemIndex(), 48);
     int focused = 0;
     adapter.OnItemFocused.Add([&] { ++focused; });
     adapter.ToNextElement();
-    ASSERT_EQ(adapter.Items().size(), 52u);
-    EXPECT_EQ(adapter.Items()[50].Level(), 98);
-    EXPECT_EQ(adapter.Items()[51].ListIndex(), 51);
+    ASSERT_EQ(adapter.Data().size(), 52u);
+    EXPECT_EQ(adapter.Data()[50].Level(), 98);
+    EXPECT_EQ(adapter.Data()[51].ListIndex(), 51);
     StepFrames(4, 0.25f);
     EXPECT_EQ(focused, 0);
+    // The carts in sight turn while the list scrolls.
+    for (const MinePassView* cart : Carts(adapter)) {
+        EXPECT_EQ(cart->CartRotation(), (Engine::Vector3{0, 90, -12}));
+    }
+    // A second step while one runs does nothing.
+    adapter.ToNextElement();
     StepFrames(2, 0.25f);
     EXPECT_EQ(focused, 1);
-    EXPECT_EQ(adapter.FocusedIndex(), 49);
+    EXPECT_EQ(adapter.MiddleItemIndex(), 49);
     EXPECT_EQ(adapter.GetFocusedView()->Model()->Level(), 97);
+
+    // The completed cart's holder now shows the locked level 98 from empty: recycled carts are
+    // reset. Only the carts in sight (and one spare) were ever made.
+    EXPECT_THAT(Counters(adapter), ElementsAre("96:20/40", "97:0/40", "98:0/40"));
+    const MinePassView& next = *Carts(adapter).back();
+    EXPECT_FLOAT_EQ(next.Progress(), 0);
+    EXPECT_FLOAT_EQ(next.Dithering(), 1);
+    EXPECT_LE(adapter.HoldersCount(), 4);
+}
+
+TEST_F(MinePassTrackTest, RubberAndSwingPutTheContentBackWhereItWas) {
+    SetLevel(3);
+    adapter.Create(Config(), container);
+    const float x = adapter.ContentPosition();
+    adapter.ApplyRubberEffect(-1);
+    StepFrames(2, 0.15f);
+    EXPECT_FLOAT_EQ(adapter.ContentPosition(), x - 50);
+    StepFrames(3, 0.15f);
+    EXPECT_FLOAT_EQ(adapter.ContentPosition(), x);
+
+    adapter.AnimateListSwing(30, 0.2f, Engine::Ease::Linear, 3);
+    StepFrames(1, 0.2f);
+    EXPECT_FLOAT_EQ(adapter.ContentPosition(), x + 30);
+    StepFrames(3, 0.2f);
+    EXPECT_FLOAT_EQ(adapter.ContentPosition(), x);
+    EXPECT_EQ(adapter.GetFocusedView()->Model()->Level(), 3);
 }
 
 }  // namespace
