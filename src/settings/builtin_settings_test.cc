@@ -13,6 +13,8 @@
 #include "settings/game_resource_seller_settings.h"
 #include "settings/game_settings_loader.h"
 #include "settings/game_settings_sections.h"
+#include "settings/mine_pass_settings.h"
+#include "settings/pass_settings.h"
 #include "settings/resource_collector_settings.h"
 #include "settings/resource_emitter_settings.h"
 #include "settings/reward_chests_settings.h"
@@ -458,6 +460,34 @@ TEST_F(BuiltInSettingsTest, TheChestsNameTheirTiersAndEquipment) {
                 }
             }
         }
+    }
+}
+
+TEST_F(BuiltInSettingsTest, TheSeasonPassIsCompleteButOffAndTheMinePassServesEveryLevel) {
+    // The season pass is switched off: a running season would open its screen in every run.
+    const GameSettings::BattlePassSettings& passes = settings->GetBattlePassSettings();
+    EXPECT_FALSE(passes.IsEnabled());
+    ASSERT_EQ(passes.BattlePasses().size(), 1u);
+    const GameSettings::BattlePassSet& set = passes.BattlePasses().front();
+    EXPECT_EQ(set.Days(), 7);
+    for (const GameSettings::PremiumPassEntry& entry : set.Entries()) {
+        EXPECT_EQ(entry.Rewards().size(), 3u);
+    }
+    EXPECT_FALSE(set.PassPremiumIapID().empty());
+    EXPECT_FALSE(set.PassSuperPremiumIapID().empty());
+    EXPECT_NE(passes.GetPassScreenData(set.PassID()), nullptr);
+    for (int day = 0; day <= set.Days(); ++day) {
+        const ResourceSet* price = passes.GetDayUnlockPrice(day);
+        ASSERT_NE(price, nullptr);
+        EXPECT_TRUE(price->IsValid());
+    }
+
+    const MinePassConfig* mine = settings->GetMinePassConfig("mine_pass_1");
+    ASSERT_NE(mine, nullptr);
+    for (int level = 1; level <= 20; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_GT(mine->GetPointsAmountTarget(level), 0);
+        EXPECT_NE(mine->GetReward(level), nullptr);
     }
 }
 
