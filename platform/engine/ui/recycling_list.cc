@@ -45,18 +45,18 @@ bool RecyclingListBase::SmoothScrollTo(int itemIndex, float duration, float view
     const float to = PositionOf(itemIndex, viewportOffset, itemPivot);
     _smoothScrolling = true;
     _scrollProgress = 0;
-    Tweens::To([this] { return _scrollProgress; },
-               [this, id, from, to, ease = std::move(ease),
-                onProgress = std::move(onProgress)](float t) {
-                   _scrollProgress = t;
-                   const float eased = ease ? ease(t) : t;
-                   SetContentPosition(from + (to - from) * eased);
-                   if (onProgress && !onProgress(t)) {
-                       _smoothScrolling = false;
-                       Tweens::Kill(id);
-                   }
-               },
-               1.0f, duration)
+    Tweens::To(
+        [this] { return _scrollProgress; },
+        [this, id, from, to, ease = std::move(ease), onProgress = std::move(onProgress)](float t) {
+            _scrollProgress = t;
+            const float eased = ease ? ease(t) : t;
+            SetContentPosition(from + (to - from) * eased);
+            if (onProgress && !onProgress(t)) {
+                _smoothScrolling = false;
+                Tweens::Kill(id);
+            }
+        },
+        1.0f, duration)
         .SetEase(Ease::Linear)
         .SetTimeMode(TimeMode::Unscaled)
         .SetId(id)

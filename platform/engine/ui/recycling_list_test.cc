@@ -104,9 +104,14 @@ TEST_F(RecyclingListTest, TheMiddleItemCountsHalfTheSpacingOnEachSide) {
 
     // Items of 100 with 20 between them: item 1 spans 120 to 220 and owns 110 to 230.
     list.SetLayout({300, 100, 20});
-    for (const Case& c : std::vector<Case>{
-             {0, 1}, {150 - 109, 0}, {150 - 110, 1}, {150 - 229, 1}, {150 - 231, 2},
-             {200, -1}, {150 - 120 * 999 - 60, 999}, {150 - 120 * 1000, -1}}) {
+    for (const Case& c : std::vector<Case>{{0, 1},
+                                           {150 - 109, 0},
+                                           {150 - 110, 1},
+                                           {150 - 229, 1},
+                                           {150 - 231, 2},
+                                           {200, -1},
+                                           {150 - 120 * 999 - 60, 999},
+                                           {150 - 120 * 1000, -1}}) {
         SCOPED_TRACE(c.position);
         list.SetContentPosition(c.position);
         EXPECT_EQ(list.MiddleItemIndex(), c.middle);
@@ -143,7 +148,8 @@ TEST_F(RecyclingListTest, ASmoothScrollReportsItsStepsAndDoesNotOverrideByDefaul
     EXPECT_EQ(done, 1);
     // Overriding a running scroll replaces it.
     ASSERT_TRUE(list.SmoothScrollTo(0, 1, 0, 0, {}, {}));
-    ASSERT_TRUE(list.SmoothScrollTo(2, 1, 0, 0, {}, [&] { ++done; }, true));
+    ASSERT_TRUE(list.SmoothScrollTo(
+        2, 1, 0, 0, {}, [&] { ++done; }, true));
     StepFrames(4);
     EXPECT_FLOAT_EQ(list.ContentPosition(), -200);
     EXPECT_EQ(done, 2);

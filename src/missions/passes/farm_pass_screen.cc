@@ -8,8 +8,10 @@
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screen_services.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/format.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/pass_seasons.h"
@@ -112,6 +114,9 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
     }
     _set = *_parameters.Set;
     FarmPassSeason& season = *_parameters.Season;
+    _ownTrackingData =
+        PassScreenServices::Current().TrySetPurchaseTrackingData("FarmPass", ActionInitiator::User);
+    ApplyColors();
 
     _passLevel = StagesUnlocked();
     SetStageText(_passLevel + 1);
@@ -150,6 +155,13 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
 
     _fillBackY = _views.fillBackY + PassSlotsProgressOffset;
     _fillBackHeight = GetStagesProgressOffset(true);
+
+    if (_views.timerView) {
+        _views.timerView->Attach(_timer);
+    }
+    _timer->Start([end = season.StartTime() + Runtime::TimeSpan::FromDays(_set->Days())] {
+        return end - GameSaveServices::Current().UtcNow();
+    });
 
     CreateMissionCards();
 
@@ -192,6 +204,34 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
         SetInteractableContent(true);
     }
     RefreshFooter();
+    SetUpBenefit();
+}
+
+void FarmPassScreen::ApplyColors() {
+    const GameSettings::FarmPassScreenData* colors =
+        GameSettings::Get().GetFarmPassSettings().GetFarmPassScreenData(_set->ColorScheme());
+    if (colors == nullptr) {
+        return;
+    }
+    for (const Header& header : _views.headers) {
+        if (header.header) {
+            header.header->SetActive(header.colorScheme == colors->ColorScheme());
+        }
+    }
+    if (_views.resourceIcon && colors->ResourceIcon().Asset()) {
+        _views.resourceIcon->SetSprite(Engine::Ref<Engine::Sprite>(colors->ResourceIcon().Asset()));
+    }
+}
+
+void FarmPassScreen::SetUpBenefit() {
+    if (!_views.benefit) {
+        return;
+    }
+    const float size = _set->BenefitSize();
+    _views.benefit->SceneObject()->SetActive(size > 0);
+    if (size > 0) {
+        _views.benefit->SetText(Runtime::Format("{0}%", size));
+    }
 }
 
 void FarmPassScreen::SetStageText(int stage) {
@@ -509,6 +549,10 @@ void FarmPassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
     }
     _closing = true;
     SetInteractableContent(false);
+    if (_ownTrackingData) {
+        _ownTrackingData = false;
+        PassScreenServices::Current().ResetPurchaseTrackingData();
+    }
     Engine::Tweens::Kill(&_fillBackHeight);
     Engine::Tweens::Kill(&_scrollY);
     Engine::Tweens::Kill(this);
@@ -543,6 +587,7 @@ void FarmPassScreen::Unsubscribe() {
 
 void FarmPassScreen::OnDestroy() {
     Unsubscribe();
+    _timer->Dispose();
     Engine::Tweens::Kill(&_stageText);
     Engine::Tweens::Kill(&_fillBackHeight);
     Engine::Tweens::Kill(&_scrollY);

@@ -23,12 +23,15 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/pass_settings.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/progress_bar_numbered.h"
+#include "ui/widgets/timer_view.h"
+#include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {
 
@@ -108,8 +111,21 @@ public:
         Engine::Ref<Engine::SceneObject> notification;
     };
 
+    // A header drawn for one colour scheme of the pass.
+    struct Header {
+        FarmPassColorScheme colorScheme = FarmPassColorScheme::Farm;
+        Engine::Ref<Engine::SceneObject> header;
+    };
+
     // The views of the screen's scene, each may be missing, and its layout's measures.
     struct Views {
+        std::vector<Header> headers;
+        // The pass point's icon.
+        Engine::Ref<Engine::UI::Image> resourceIcon;
+        // Shows the time left in the season.
+        Engine::Ref<Loomwork::Timer::TimerView> timerView;
+        // The premium's benefit, "{0}%" of the pass's benefit size.
+        Engine::Ref<Engine::UI::UIText> benefit;
         Engine::Ref<Engine::UI::CanvasGroup> rootContent;
         Engine::Ref<Engine::UI::Button> backButton;
         Engine::Ref<Loomwork::UI::ProgressBarNumbered> progressBar;
@@ -181,6 +197,9 @@ public:
 
     float FillBackHeight() const { return _fillBackHeight; }
 
+    // The countdown to the season's end, on the game clock.
+    const Loomwork::Timer::TimerController& Timer() const { return *_timer; }
+
     // The band's height over the reached stages, with one more row for the bonus chest once
     // every stage is reached when `bonusSlotIncluded`.
     float GetStagesProgressOffset(bool bonusSlotIncluded) const;
@@ -219,6 +238,8 @@ private:
     void UpdateContentPosition(bool animated, int entryToFocusIndex, int rewardToFocusIndex);
     void SetScrollPosition(float y, bool animate, std::function<void()> onComplete);
     void RefreshFooter();
+    void ApplyColors();
+    void SetUpBenefit();
     void SetInteractableContent(bool value);
     Engine::Routine BonusChestTutorial();
     Engine::Routine MissionsTutorial(std::string missionId);
@@ -246,6 +267,10 @@ private:
     Runtime::EventSubscription _farmPassStateChanged;
     Runtime::EventSubscription _topFillCompleted;
     Engine::Ref<FarmPassNotificationsHandler> _notificationsHandler;
+    // The screen took the purchase tracking context and gives it back when it closes.
+    bool _ownTrackingData = false;
+    std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer =
+        std::make_shared<Loomwork::Timer::TweenTimerController>();
 };
 
 RUNTIME_TYPE_NAME(FarmPassScreen, "Game.FarmPassScreen");

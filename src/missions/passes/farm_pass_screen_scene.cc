@@ -6,7 +6,10 @@
 #include "missions/passes/farm_pass_screen.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/enum_traits.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 
 namespace Game {
@@ -36,6 +39,14 @@ void BuildFarmPassScreenScene(Engine::Scene scene) {
     root->AddComponent<Engine::UI::CanvasGroup>();
     Engine::Transform& under = root->Transform();
     FarmPassScreen::Views views;
+    for (FarmPassColorScheme scheme :
+         {FarmPassColorScheme::Farm, FarmPassColorScheme::Lumber, FarmPassColorScheme::Fishing,
+          FarmPassColorScheme::Mining, FarmPassColorScheme::Factory,
+          FarmPassColorScheme::Production}) {
+        views.headers.push_back({scheme, Element(Runtime::EnumName(scheme) + "Header", under)});
+    }
+    views.resourceIcon = Element("PointsIcon", under)->AddComponent<Engine::UI::Image>();
+    views.benefit = Element("Benefit", under)->AddComponent<Engine::UI::UIText>();
     views.rootContent = Element("Content", under)->AddComponent<Engine::UI::CanvasGroup>();
     views.backButton = Element("Back", under)->AddComponent<Engine::UI::Button>();
     views.passStageText = Element("Stage", under)->AddComponent<Engine::UI::UIText>();

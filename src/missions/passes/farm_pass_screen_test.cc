@@ -59,7 +59,9 @@ std::string PassSettings(const PassOptions& options) {
         "_farmPassSettings": {"_usePremiumScreen": )"
            + std::string(options.premiumScreen ? "true" : "false") + R"(,
           "_missionWeights": [{"_missionGroup": "Misc", "_baseWeight": 10, "_passWeight": 10}],
+          "_passScreenData": [{"_colorScheme": "Farm"}, {"_colorScheme": "Fishing"}],
           "_farmPasses": [{"_passID": "farm", "_passPremiumIapID": "farm_premium",
+            "_colorScheme": "Fishing", "_benefitSize": 12.5,
             "_pointsForReward": 100, "_basePoints": 20, "_passPoints": 40,
             "_totalBaseMissions": 1, "_totalPassMissions": 0,
             "_isBonusRewardsEnabled": true, "_bonusChestID": "bonus_chest",
@@ -235,6 +237,7 @@ TEST_F(FarmPassScreenTest, ALockedPremiumTapOpensThePremiumScreenWhenTheSettings
     Install({3, true, {}});
     const Engine::Ref<FarmPassScreen> screen = Open();
     ASSERT_TRUE(screen);
+    passServices->calls.clear();
     screen->Slot(0).Button(0).Tap();  // not reached
     screen->Slot(0).Button(1).Tap();  // not reached either
     season->EarnPassPoints(100);
@@ -247,6 +250,53 @@ TEST_F(FarmPassScreenTest, ALockedPremiumTapOpensThePremiumScreenWhenTheSettings
     EXPECT_TRUE(screen->ShowPremiumPassShown());
     EXPECT_FALSE(screen->StatusCellShown());
     EXPECT_FALSE(screen->ActivePremiumShown());
+}
+
+TEST_F(FarmPassScreenTest, TheHeaderBenefitAndTimerFollowThePassAndTheGameClock) {
+    saveServices->now = kStart + TimeSpan::FromDays(2) + TimeSpan::FromHours(6);
+    const Engine::Ref<FarmPassScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    // The header of the pass's scheme, and the premium's benefit.
+    Engine::Transform& root = screen->SceneObject()->Transform();
+    std::vector<std::string> headers;
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const Engine::SceneObject& child = *root.GetChild(i).SceneObject();
+        if (child.Name().ends_with("Header") && child.ActiveSelf()) {
+            headers.push_back(child.Name());
+        }
+    }
+    EXPECT_THAT(headers, ElementsAre("FishingHeader"));
+    Engine::Transform* benefit = root.Find("Benefit");
+    ASSERT_NE(benefit, nullptr);
+    EXPECT_TRUE(benefit->SceneObject()->ActiveSelf());
+    EXPECT_EQ(benefit->SceneObject()->GetComponent<Engine::UI::UIText>()->Text(), "12.5%");
+    // Five stages: the season ends five days after its start.
+    EXPECT_EQ(screen->Timer().GetCurrentTimeSpan(), TimeSpan::FromHours(66));
+    saveServices->now = saveServices->now + TimeSpan::FromHours(6);
+    EXPECT_EQ(screen->Timer().GetCurrentTimeSpan(), TimeSpan::FromHours(60));
+}
+
+TEST_F(FarmPassScreenTest, TheScreenGivesBackOnlyATrackingContextItTook) {
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free);
+        passServices->trackingFree = free;
+        passServices->calls.clear();
+        const Engine::Ref<FarmPassScreen> screen = Open();
+        ASSERT_TRUE(screen);
+        screen->Close(nullptr);
+        screen->Close(nullptr);
+        StepFrames(4, 0.1f);
+        std::vector<std::string> tracking;
+        std::ranges::copy_if(
+            passServices->calls, std::back_inserter(tracking),
+            [](const std::string& call) { return call.find("Tracking") != std::string::npos; });
+        if (free) {
+            EXPECT_THAT(tracking, ElementsAre("TrySetPurchaseTrackingData FarmPass User",
+                                              "ResetPurchaseTrackingData"));
+        } else {
+            EXPECT_THAT(tracking, ElementsAre("TrySetPurchaseTrackingData FarmPass User"));
+        }
+    }
 }
 
 TEST_F(FarmPassScreenTest, TheBonusChestIsCountedWhenGivenAndComesBackWithMorePoints) {

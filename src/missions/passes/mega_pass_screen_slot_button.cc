@@ -68,8 +68,8 @@ void MegaPassScreenSlotButton::Initialize(Setup setup) {
     InitializeCell(setup, std::move(views));
 }
 
-const MegaPassRewardItem* MegaPassScreenSlotButton::GetProductIcon(
-    const RewardSettings& product) const {
+const MegaPassRewardItem*
+MegaPassScreenSlotButton::GetProductIcon(const RewardSettings& product) const {
     const auto item = std::ranges::find_if(_rewardItems, [&](const MegaPassRewardItem& candidate) {
         return &_products[candidate.productIndex] == &product;
     });

@@ -174,8 +174,7 @@ void MinePassViewAdapter::ToNextElement() {
     static_cast<void>(SmoothScrollTo(
         target, ScrollingTime, 0.5f, 0.5f,
         [this](float t) {
-            const Engine::Vector3 rotation{_xRotationCurve.Evaluate(t),
-                                           _yRotationCurve.Evaluate(t),
+            const Engine::Vector3 rotation{_xRotationCurve.Evaluate(t), _yRotationCurve.Evaluate(t),
                                            _zRotationCurve.Evaluate(t)};
             for (Engine::UI::ViewsHolder* holder : VisibleHolders()) {
                 static_cast<MinePassViewHolder*>(holder)->PassView().SetCartRotation(rotation);

@@ -3,8 +3,8 @@
 // The mine pass's cart track: one cart per pass level, built around the player's current level
 // and grown two levels at a time as the track steps on. Items are plain data on a recycling
 // list: only the carts in sight exist as views, and a cart is reset whenever it is bound to an
-// item, so a recycled cart never keeps another level's fill. A cart shows "{0}/{1}" points, fills over 0.9 s and fades its front side
-// away once full.
+// item, so a recycled cart never keeps another level's fill. A cart shows "{0}/{1}" points, fills
+// over 0.9 s and fades its front side away once full.
 
 #include <functional>
 #include <memory>

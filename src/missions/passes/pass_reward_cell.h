@@ -78,7 +78,7 @@ public:
     // available.
     bool RaysShown() const {
         return _isShiningRaysEnabled && _isReached && _state != SlotButtonState::Claimed
-            && !IsLoading();
+               && !IsLoading();
     }
 
     void SetShiningRaysEnabled(bool value) { _isShiningRaysEnabled = value; }

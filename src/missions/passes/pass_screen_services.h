@@ -1,12 +1,12 @@
 #pragma once
 
-// What the pass screens ask of areas that are not built yet: the short alerts, the views of
-// rewards, giving a reward and its loot screens, the farm pass's premium screen, the gems store and the tutorial
-// overlays. The base answers mean "not there": a resource reward goes to the player's storages
-// and every other kind is logged as not given, a reward has no view to wait for (it is drawn at
-// once), no screen or overlay opens, and a flow the caller
-// waits for (the chest loot screen's loot) goes on at once. Those areas (or a test) register an
-// implementation.
+// What the pass screens ask of areas that are not built yet: the short alerts, the purchase
+// tracking context, the views of rewards, giving a reward and its loot screens, the farm pass's
+// premium screen, the gems store and the tutorial overlays. The base answers mean "not there":
+// a resource reward goes to the player's storages and every other kind is logged as not given,
+// a reward has no view to wait for (it is drawn at once), no tracking context is taken, no
+// screen or overlay opens, and a flow the caller waits for (the chest loot screen's loot) goes
+// on at once. Those areas (or a test) register an implementation.
 
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@
 
 #include "platform/runtime/event.h"
 #include "resources/reward_settings.h"
+#include "save/game_save_services.h"
 
 namespace Game {
 
@@ -49,6 +50,16 @@ public:
         (void)key;
         (void)seconds;
     }
+
+    // Sets the context that purchases made from now on are reported with, unless one is set
+    // already; true when it was set.
+    virtual bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) {
+        (void)source;
+        (void)initiator;
+        return false;
+    }
+
+    virtual void ResetPurchaseTrackingData() {}
 
     // The view of `reward`, or none when it needs no preparing.
     virtual std::shared_ptr<PassRewardView> GetRewardView(const RewardSettings& reward) {

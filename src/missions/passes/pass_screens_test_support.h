@@ -37,6 +37,14 @@ public:
         calls.push_back("ShowMessage " + key);
     }
 
+    bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) override {
+        calls.push_back("TrySetPurchaseTrackingData " + source + " "
+                        + (initiator == ActionInitiator::User ? "User" : "Game"));
+        return trackingFree;
+    }
+
+    void ResetPurchaseTrackingData() override { calls.push_back("ResetPurchaseTrackingData"); }
+
     std::shared_ptr<PassRewardView> GetRewardView(const RewardSettings& reward) override {
         const auto found = views.find(reward.Id());
         return found != views.end() ? found->second : nullptr;
@@ -102,6 +110,8 @@ public:
     bool holdLoot = false;
     std::function<void()> heldLoot;
     bool premiumScreenOpen = false;
+    // No other tracking context is set, so a screen can take it.
+    bool trackingFree = true;
 };
 
 }  // namespace Game::Testing

@@ -159,6 +159,8 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
     }
     _set = *_parameters.Set;
     BattlePassSeason& season = *_parameters.Season;
+    _ownTrackingData = PassScreenServices::Current().TrySetPurchaseTrackingData(
+        "BattlePass", ActionInitiator::User);
     _seasonNumber = std::to_string(GameSettings::Get().GetBattlePassNumber(_set->PassID()));
     _statusCells[1].Initialize(this, false, _set->PassPremiumIapID(), _set->PassPremiumNameKey());
     _statusCells[2].Initialize(this, true, _set->PassSuperPremiumIapID(),
@@ -170,6 +172,10 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
     }
     _reachedBandHeight =
         _views.reachedBandY + _views.slotHeight * static_cast<float>(DaysUnlockedWithEntries());
+    if (_views.timerView) {
+        _views.timerView->Attach(_timer);
+    }
+    _timer->Start(season.StartTime() + Runtime::TimeSpan::FromDays(_set->Days()));
     ScrollTo(_views.slotHeight * (static_cast<float>(DaysUnlockedWithEntries()) - 1.5f), true);
     // The unlock button appears at the end of the header's entrance.
     Engine::Tweens::Sequence()
@@ -283,6 +289,10 @@ void PassScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         _views.rootContent->SetInteractable(false);
     }
     SetInteractable(false);
+    if (_ownTrackingData) {
+        _ownTrackingData = false;
+        PassScreenServices::Current().ResetPurchaseTrackingData();
+    }
     KillAllTweens();
     UIScreen::Close(result);
 }
@@ -297,6 +307,7 @@ void PassScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args
 
 void PassScreen::OnDestroy() {
     KillAllTweens();
+    _timer->Dispose();
     _passSlots.clear();
     UIScreen::OnDestroy();
 }

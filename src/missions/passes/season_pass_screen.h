@@ -22,6 +22,8 @@
 #include "resources/resource_set.h"
 #include "settings/pass_settings.h"
 #include "ui/screens/ui_screen.h"
+#include "ui/widgets/timer_view.h"
+#include "ui/widgets/tween_timer_controller.h"
 
 namespace Game {
 
@@ -124,6 +126,8 @@ public:
         Engine::Ref<Engine::UI::CanvasGroup> rootContent;
         Engine::Ref<Engine::UI::Button> backButton;
         Engine::Ref<Engine::UI::Button> unlockButton;
+        // Shows the time left in the season.
+        Engine::Ref<Loomwork::Timer::TimerView> timerView;
         float slotHeight = 200;
         float viewportHeight = 1200;
         // The reached band's authored anchored Y.
@@ -150,6 +154,9 @@ public:
     float ReachedBandHeight() const { return _reachedBandHeight; }
 
     float ScrollY() const { return _scrollY; }
+
+    // The countdown to the season's end, on the device's clock.
+    const Loomwork::Timer::TimerController& Timer() const { return *_timer; }
 
     // Opens the unlock dialog for the next tier; a paid day is counted and reaches its row.
     void RunUnlockFlow();
@@ -185,6 +192,10 @@ private:
     float _reachedBandHeight = 0;
     float _scrollY = 0;
     bool _closing = false;
+    // The screen took the purchase tracking context and gives it back when it closes.
+    bool _ownTrackingData = false;
+    std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer =
+        std::make_shared<Loomwork::Timer::TweenTimerController>();
 };
 
 RUNTIME_TYPE_NAME(PassScreen, "Game.PassScreen");

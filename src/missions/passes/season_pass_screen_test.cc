@@ -143,6 +143,18 @@ protected:
     std::shared_ptr<BattlePassSeason> season;
 };
 
+TEST_F(SeasonPassScreenTest, WhileOpenTheScreenHoldsTheTrackingContextAndCountsDown) {
+    Engine::Ref<PassScreen> screen = Open(2);
+    ASSERT_TRUE(screen);
+    // Seven tiers: the season ends seven days after its start, on the device's clock.
+    EXPECT_EQ(screen->Timer().GetCurrentTimeSpan(),
+              kStart + TimeSpan::FromDays(7) - DateTime::UtcNow());
+    EXPECT_THAT(passServices->calls, Contains("TrySetPurchaseTrackingData BattlePass User"));
+    EXPECT_THAT(passServices->calls, Not(Contains("ResetPurchaseTrackingData")));
+    screen->Close(nullptr);
+    EXPECT_THAT(passServices->calls, Contains("ResetPurchaseTrackingData"));
+}
+
 TEST_F(SeasonPassScreenTest, ReachedTiersAndOwnedTracksDecideTheCells) {
     season->SetIsPremiumPurchased(true);
     season->TakeReward(0, 0);
