@@ -3,13 +3,44 @@
 #include <utility>
 
 #include "missions/passes/pass_screen_services.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 
 void PassScreenSlotButton::Initialize(Setup setup) {
     _reward = setup.reward != nullptr ? *setup.reward : setup.defaultReward;
     _takeReward = std::move(setup.takeReward);
+    ShowRewardKind();
     InitializeCell(setup, {PassScreenServices::Current().GetRewardView(_reward)});
+}
+
+void PassScreenSlotButton::ShowRewardKind() {
+    _amountShown = false;
+    switch (_reward.RewardType()) {
+    case RewardType::Resource:
+        _lootType = LootType::Resource;
+        _amountShown = true;
+        return;
+    case RewardType::Bag:
+        _lootType = LootType::Backpack;
+        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+            save->MarkBackpackSeen(_reward.Id(), true);
+        }
+        return;
+    case RewardType::Outfit:
+        _lootType = LootType::WardrobeItem;
+        return;
+    case RewardType::BuildingSkin:
+        _lootType = LootType::BuildingSkin;
+        _buildingSkinMark = true;
+        return;
+    case RewardType::Blueprint:
+        _lootType = LootType::Blueprint;
+        _blueprintMark = true;
+        return;
+    default:
+        return;
+    }
 }
 
 void PassScreenSlotButton::OnClaimed() {

@@ -5,14 +5,31 @@
 // raises RewardClaimed. Each pass screen derives a small kind that names its analytics event,
 // its placement and its two alert keys.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "missions/passes/pass_reward_cell.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "resources/reward_settings.h"
 
 namespace Game {
+
+// The kind of loot screen a reward opens with (shared with the loot screens).
+enum class LootType : std::int32_t {
+    Resource = 0,
+    RewardChest = 1,
+    Equipment = 2,
+    Backpack = 3,
+    WardrobeItem = 4,
+    BuildingSkin = 5,
+    Blueprint = 6,
+    Pet = 7,
+};
+RUNTIME_TYPE_NAME(LootType, "Game.LootType");
+RUNTIME_ENUM_MEMBERS(LootType, Resource, RewardChest, Equipment, Backpack, WardrobeItem,
+                     BuildingSkin, Blueprint, Pet)
 
 class PassScreenSlotButton : public PassRewardCell {
 public:
@@ -29,10 +46,22 @@ public:
 
     Runtime::Event<PassScreenSlotButton&> RewardClaimed;
 
-    // The cell loads while the products area prepares its reward's view.
+    // The cell loads while the products area prepares its reward's view. A backpack reward is
+    // marked seen (and new) in the save: the player has now seen it offered.
     void Initialize(Setup setup);
 
     const RewardSettings& Reward() const { return _reward; }
+
+    // Set by the kinds of reward a cell shows with a mark of their own (a resource, a
+    // backpack, an outfit, a building skin, a blueprint); other kinds keep the earlier value.
+    LootType GetLootType() const { return _lootType; }
+
+    // The amount written on the cell: a resource's only.
+    bool AmountShown() const { return _amountShown; }
+
+    bool BuildingSkinMarkShown() const { return _buildingSkinMark; }
+
+    bool BlueprintMarkShown() const { return _blueprintMark; }
 
     // Gives the cell's reward with its placement and opens the loot screen of its kind: the
     // chest loot screen for a chest, the plain one otherwise.
@@ -42,8 +71,14 @@ protected:
     void OnClaimed() override;
 
 private:
+    void ShowRewardKind();
+
     RewardSettings _reward;
     TakeReward _takeReward;
+    LootType _lootType = LootType::Resource;
+    bool _amountShown = false;
+    bool _buildingSkinMark = false;
+    bool _blueprintMark = false;
 };
 
 }  // namespace Game

@@ -1,4 +1,4 @@
-#include "missions/passes/mega_pass_screen_slot_button.h"
+// The pass reward cells: the one-reward cell of the pass screens and the mega pass cell.
 
 #include <memory>
 #include <string>
@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "missions/passes/mega_pass_screen_slot_button.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen.h"
+#include "missions/story/missions_test_support.h"
 
 namespace Game {
 namespace {
@@ -226,24 +228,70 @@ TEST_F(MegaPassScreenSlotButtonTest, TapsClaimOrExplainByStateAndReach) {
     EXPECT_EQ(services->calls.size(), 3u);
 }
 
-TEST(PassScreenSlotButtonLoadingTest, ACellLoadsUntilItsRewardsViewIsAvailable) {
-    auto services = std::make_shared<Testing::RecordingPassScreenServices>();
-    PassScreenServices::SetCurrent(services);
-    auto chest = std::make_shared<Testing::FakePassRewardView>(false);
-    services->views["chest"] = chest;
-    const RewardSettings reward(RewardType::Chest, "chest", 1);
-    const RewardSettings resource(RewardType::Resource, "", 0);
-    auto setUp = [](const RewardSettings& shown) {
+class PassScreenSlotButtonTest : public Testing::MissionsTest {
+protected:
+    PassScreenSlotButtonTest() { PassScreenServices::SetCurrent(services); }
+
+    ~PassScreenSlotButtonTest() override { PassScreenServices::SetCurrent(nullptr); }
+
+    // A reached, owned, untaken cell of `reward`.
+    static void Initialize(PassScreenSlotButton& button, const RewardSettings& reward) {
         PassScreenSlotButton::Setup setup;
-        setup.reward = &shown;
+        setup.reward = &reward;
         setup.availableReward = true;
         setup.isReached = true;
-        return setup;
+        button.Initialize(std::move(setup));
+    }
+
+    std::shared_ptr<Testing::RecordingPassScreenServices> services =
+        std::make_shared<Testing::RecordingPassScreenServices>();
+};
+
+TEST_F(PassScreenSlotButtonTest, TheRewardsKindDecidesItsLootTypeAmountAndMarks) {
+    struct Case {
+        RewardSettings reward;
+        LootType loot;
+        bool amount;
+        bool skinMark;
+        bool blueprintMark;
     };
+
+    const std::vector<Case> cases = {
+        {RewardSettings(ResourceType::Wood, 5), LootType::Resource, true, false, false},
+        {Of(RewardType::Bag, "bag_1"), LootType::Backpack, false, false, false},
+        {Of(RewardType::Outfit, "hat"), LootType::WardrobeItem, false, false, false},
+        {Of(RewardType::BuildingSkin, "roof"), LootType::BuildingSkin, false, true, false},
+        {Of(RewardType::Blueprint, "mill"), LootType::Blueprint, false, false, true},
+        {Of(RewardType::Chest, "chest"), LootType::Resource, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Runtime::EnumName(c.reward.RewardType()));
+        BattlePassScreenSlotButton button;
+        Initialize(button, c.reward);
+        EXPECT_EQ(button.GetLootType(), c.loot);
+        EXPECT_EQ(button.AmountShown(), c.amount);
+        EXPECT_EQ(button.BuildingSkinMarkShown(), c.skinMark);
+        EXPECT_EQ(button.BlueprintMarkShown(), c.blueprintMark);
+    }
+    // The backpack offered is now seen, and new in the collection.
+    EXPECT_TRUE(save->IsBackpackSeen("bag_1"));
+    EXPECT_TRUE(save->IsBackpackNewInCollection("bag_1"));
+
+    // A chest, equipment or pet keeps the loot type the cell had.
+    BattlePassScreenSlotButton button;
+    Initialize(button, Of(RewardType::Blueprint, "mill"));
+    Initialize(button, Of(RewardType::Pet, "cat"));
+    EXPECT_EQ(button.GetLootType(), LootType::Blueprint);
+}
+
+TEST_F(PassScreenSlotButtonTest, ACellLoadsUntilItsRewardsViewIsAvailable) {
+    auto chest = std::make_shared<Testing::FakePassRewardView>(false);
+    services->views["chest"] = chest;
+    const RewardSettings reward = Of(RewardType::Chest, "chest");
     {
         BattlePassScreenSlotButton button;
         button.SetShiningRaysEnabled(true);
-        button.Initialize(setUp(reward));
+        Initialize(button, reward);
         EXPECT_TRUE(button.IsLoading());
         EXPECT_FALSE(button.RaysShown());
         chest->SetAvailable(true);
@@ -252,12 +300,11 @@ TEST(PassScreenSlotButtonLoadingTest, ACellLoadsUntilItsRewardsViewIsAvailable) 
 
         // A reward without a view is drawn at once.
         chest->SetAvailable(false);
-        button.Initialize(setUp(resource));
+        Initialize(button, RewardSettings(ResourceType::Wood, 5));
         EXPECT_FALSE(button.IsLoading());
-        button.Initialize(setUp(reward));
+        Initialize(button, reward);
     }
     EXPECT_EQ(chest->StateChanged.Count(), 0u);
-    PassScreenServices::SetCurrent(nullptr);
 }
 
 }  // namespace
