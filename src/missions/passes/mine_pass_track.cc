@@ -118,10 +118,6 @@ MinePassViewAdapter::MinePassViewAdapter()
     , _yRotationCurve(Engine::AnimationCurve::Constant(0, 1, 90))
     , _zRotationCurve(Engine::AnimationCurve::Constant(0, 1, -12)) {}
 
-MinePassViewAdapter::~MinePassViewAdapter() {
-    Engine::Tweens::Kill(ContentTweenId());
-}
-
 void MinePassViewAdapter::Create(const MinePassConfig& config, const MinePassContainer& container) {
     _config = &config;
     _container = &container;

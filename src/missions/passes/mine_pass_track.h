@@ -133,7 +133,6 @@ public:
     Runtime::Event<> OnItemFocused;
 
     MinePassViewAdapter();
-    ~MinePassViewAdapter() override;
 
     // 50 items from max(L − 1, 1), then re-centred. Both outlive the adapter.
     void Create(const MinePassConfig& config, const MinePassContainer& container);
