@@ -10,8 +10,29 @@ namespace Game {
 void PassScreenSlotButton::Initialize(Setup setup) {
     _reward = setup.reward != nullptr ? *setup.reward : setup.defaultReward;
     _takeReward = std::move(setup.takeReward);
+    UpdateColorView(setup.colorScheme, setup.isRewardDependedColorScheme);
     ShowRewardKind();
     InitializeCell(setup, {PassScreenServices::Current().GetRewardView(_reward)});
+}
+
+void PassScreenSlotButton::UpdateColorView(const std::optional<SlotButtonColorScheme>& scheme,
+                                           bool isRewardDependedColorScheme) {
+    const RewardType kind = _reward.RewardType();
+    // Those looks come from the wardrobe and the item rarities, which this cell cannot read yet:
+    // the designer's colours stay.
+    if (isRewardDependedColorScheme
+        && (kind == RewardType::Outfit || kind == RewardType::Item || kind == RewardType::Bag)) {
+        return;
+    }
+    if (!scheme) {
+        return;
+    }
+    _colors.side = scheme->sideColor0;
+    _colors.top = scheme->topColor0;
+    _colors.top2 = scheme->topColor1;
+    if (scheme->glowColor.a > 0) {
+        _colors.shine = scheme->glowColor;
+    }
 }
 
 void PassScreenSlotButton::ShowRewardKind() {

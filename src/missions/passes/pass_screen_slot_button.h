@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "missions/passes/pass_reward_cell.h"
+#include "platform/engine/color.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "resources/reward_settings.h"
@@ -35,6 +37,26 @@ class PassScreenSlotButton : public PassRewardCell {
 public:
     using TakeReward = std::function<void(PassScreenSlotButton&)>;
 
+    // The colours an owner gives the cells of a track; a one-reward cell reads the first four.
+    struct SlotButtonColorScheme {
+        Engine::Color topColor0;
+        Engine::Color topColor1;
+        Engine::Color sideColor0;
+        Engine::Color glowColor;
+        Engine::Color backgroundOutlineColor;
+        Engine::Color extraColor0;
+        Engine::Color extraColor1;
+        Engine::Color extraColor2;
+    };
+
+    // The colours the cell's side, tops and shine take; none keeps the designer's colour.
+    struct Colors {
+        std::optional<Engine::Color> side;
+        std::optional<Engine::Color> top;
+        std::optional<Engine::Color> top2;
+        std::optional<Engine::Color> shine;
+    };
+
     static constexpr const char* SeasonRewardsKey = "season_rewards_key";
 
     struct Setup : Placement {
@@ -42,6 +64,9 @@ public:
         const RewardSettings* reward = nullptr;
         RewardSettings defaultReward;
         TakeReward takeReward;
+        std::optional<SlotButtonColorScheme> colorScheme;
+        // Outfits, equipment and backpacks take the colours of their own look, not the scheme.
+        bool isRewardDependedColorScheme = false;
     };
 
     Runtime::Event<PassScreenSlotButton&> RewardClaimed;
@@ -63,6 +88,8 @@ public:
 
     bool BlueprintMarkShown() const { return _blueprintMark; }
 
+    const Colors& GetColors() const { return _colors; }
+
     // Gives the cell's reward with its placement and opens the loot screen of its kind: the
     // chest loot screen for a chest, the plain one otherwise.
     static void GetReward(PassScreenSlotButton& button);
@@ -72,6 +99,8 @@ protected:
 
 private:
     void ShowRewardKind();
+    void UpdateColorView(const std::optional<SlotButtonColorScheme>& scheme,
+                         bool isRewardDependedColorScheme);
 
     RewardSettings _reward;
     TakeReward _takeReward;
@@ -79,6 +108,7 @@ private:
     bool _amountShown = false;
     bool _buildingSkinMark = false;
     bool _blueprintMark = false;
+    Colors _colors;
 };
 
 }  // namespace Game

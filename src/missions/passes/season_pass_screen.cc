@@ -70,8 +70,10 @@ BattlePassScreenSlot::~BattlePassScreenSlot() {
 }
 
 void BattlePassScreenSlot::Initialize(int index, const GameSettings::BattlePassSet& set,
-                                      BattlePassSeason& season) {
+                                      BattlePassSeason& season,
+                                      const GameSettings::PassScreenData* colors) {
     _index = index;
+    _colors = colors;
     _passId = set.PassID();
     _season = &season;
     _numberText = std::to_string(index + 1);
@@ -94,10 +96,28 @@ void BattlePassScreenSlot::Initialize(int index, const GameSettings::BattlePassS
         setup.takeReward = [this](PassScreenSlotButton& claimed) {
             TakeReward(claimed);
         };
+        if (t == 0 && colors != nullptr) {
+            PassScreenSlotButton::SlotButtonColorScheme free;
+            free.sideColor0 = colors->ButtonBackColor1();
+            free.topColor0 = colors->ButtonBackColor2();
+            free.topColor1 = colors->ButtonBackColor2();
+            setup.colorScheme = free;
+        }
+        setup.isRewardDependedColorScheme = true;
         button->Initialize(std::move(setup));
         _buttons.push_back(std::move(button));
     }
-    _reachedBack = reached;
+    if (reached) {
+        ShowReachedBack();
+    }
+}
+
+void BattlePassScreenSlot::ShowReachedBack() {
+    _reachedBack = true;
+    if (_colors != nullptr) {
+        _reachedBackColors.emplace(_colors->ReachedLevelBackColor1(),
+                                   _colors->ReachedLevelBackColor2());
+    }
 }
 
 void BattlePassScreenSlot::TakeReward(PassScreenSlotButton& button) {
@@ -109,7 +129,7 @@ void BattlePassScreenSlot::TakeReward(PassScreenSlotButton& button) {
 }
 
 void BattlePassScreenSlot::SetAsReached(const BattlePassSeason& season) {
-    _reachedBack = true;
+    ShowReachedBack();
     for (int t = 0; t < static_cast<int>(_buttons.size()); ++t) {
         _buttons[t]->SetIsReached(true);
         if (OwnsTrack(season, t)) {
@@ -161,13 +181,17 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
     BattlePassSeason& season = *_parameters.Season;
     _ownTrackingData = PassScreenServices::Current().TrySetPurchaseTrackingData(
         "BattlePass", ActionInitiator::User);
+    _passScreenData =
+        GameSettings::Get().GetBattlePassSettings().GetPassScreenData(_set->PassColorType());
+    ApplyColors();
     _seasonNumber = std::to_string(GameSettings::Get().GetBattlePassNumber(_set->PassID()));
     _statusCells[1].Initialize(this, false, _set->PassPremiumIapID(), _set->PassPremiumNameKey());
     _statusCells[2].Initialize(this, true, _set->PassSuperPremiumIapID(),
                                _set->PassPremiumNameKey());
+    ColorStatusCells();
     for (int i = 0; i < _set->Days(); ++i) {
         auto slot = std::make_unique<BattlePassScreenSlot>();
-        slot->Initialize(i, *_set, season);
+        slot->Initialize(i, *_set, season, _passScreenData);
         _passSlots.push_back(std::move(slot));
     }
     _reachedBandHeight =
@@ -184,6 +208,48 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(&_unlockButtonShown);
     GameSaveServices::Current().TrackPassEvent("season_open", {_set->PassID()});
+}
+
+void PassScreen::ApplyColors() {
+    const GameSettings::PassScreenData* colors = _passScreenData;
+    if (colors == nullptr) {
+        return;
+    }
+    const std::pair<Engine::Ref<Engine::UI::Graphic>, Engine::Color> parts[] = {
+        {_views.headBack, colors->HeadBackColor()},
+        {_views.headShine, colors->HeadShineColor()},
+        {_views.statusBack, colors->StatusBackColor()},
+        {_views.reachedZoneBack, colors->ReachedZoneBackColor()},
+        {_views.reachedZoneBackPattern, colors->ReachedZoneBackColor2()},
+        {_views.reachedZoneLine, colors->ReachedZoneLineColor()},
+        {_views.reachedZoneLine2, colors->ReachedZoneLineColor()},
+        {_views.reachedZoneLineDown, colors->ReachedZoneLineColor2()},
+        {_views.unlockButtonBack, colors->ReachedZoneLineColor2()},
+        {_views.lockedZoneBack, colors->LockedZoneBackColor()},
+        {_views.lockedZoneBackPatternUp, colors->LockedZoneBackColor2()},
+        {_views.lockedZoneBackPatternDown, colors->LockedZoneBackColor2()},
+        {_views.lockedZoneLine1, colors->LockedZoneLineColor()},
+        {_views.lockedZoneLine2, colors->LockedZoneLineColor()},
+        {_views.lockedZoneShine, colors->LockedZoneShineColor()},
+        {_views.bottomBack, colors->BottomBackColor()},
+    };
+    for (const auto& [graphic, color] : parts) {
+        if (graphic) {
+            graphic->SetColor(color);
+        }
+    }
+}
+
+void PassScreen::ColorStatusCells() {
+    if (_passScreenData == nullptr) {
+        return;
+    }
+    const BattlePassSeason& season = Season();
+    for (int track = 0; track < static_cast<int>(_statusCells.size()); ++track) {
+        _statusCells[track].SetBackColor(track > 0 && OwnsTrack(season, track)
+                                             ? _passScreenData->StatusCellPurchasedBackColor()
+                                             : _passScreenData->StatusCellBackColor());
+    }
 }
 
 void PassScreen::ScrollTo(float y, bool animated) {
@@ -269,6 +335,7 @@ void PassScreen::PremiumStatusWasPurchased(bool isSuperPremium) {
             slot->UnlockButton(isSuperPremium ? 2 : 1);
         }
     }
+    ColorStatusCells();
 }
 
 void PassScreen::KillAllTweens() {

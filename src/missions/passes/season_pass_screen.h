@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "missions/passes/pass_screen_slot_button.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/graphic.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
 #include "settings/pass_settings.h"
@@ -62,6 +64,11 @@ public:
 
     bool CrownShown() const { return _crownShown; }
 
+    // The back's colour from the pass's colour set; none keeps the designer's colour.
+    const std::optional<Engine::Color>& BackColor() const { return _backColor; }
+
+    void SetBackColor(const Engine::Color& color) { _backColor = color; }
+
     // The player acquired the cell's track while the screen is open.
     void GiveReward();
 
@@ -71,6 +78,7 @@ private:
     std::string _productId;
     std::string _nameKey;
     bool _crownShown = false;
+    std::optional<Engine::Color> _backColor;
 };
 
 // One tier: its number and its cells by track (0 free, 1 premium, 2 super premium).
@@ -81,13 +89,21 @@ public:
     BattlePassScreenSlot& operator=(const BattlePassScreenSlot&) = delete;
     ~BattlePassScreenSlot();
 
-    void Initialize(int index, const GameSettings::BattlePassSet& set, BattlePassSeason& season);
+    // The free cells take their colours from `colors` (the pass's colour set), and so do the
+    // reached backs.
+    void Initialize(int index, const GameSettings::BattlePassSet& set, BattlePassSeason& season,
+                    const GameSettings::PassScreenData* colors);
 
     int Index() const { return _index; }
 
     const std::string& NumberText() const { return _numberText; }
 
     bool ReachedBackShown() const { return _reachedBack; }
+
+    // The two reached backs' colours once the tier is reached.
+    const std::optional<std::pair<Engine::Color, Engine::Color>>& ReachedBackColors() const {
+        return _reachedBackColors;
+    }
 
     BattlePassScreenSlotButton& Button(int track) { return *_buttons.at(track); }
 
@@ -103,12 +119,15 @@ public:
 
 private:
     void TakeReward(PassScreenSlotButton& button);
+    void ShowReachedBack();
 
     int _index = 0;
     std::string _passId;
     BattlePassSeason* _season = nullptr;
     std::string _numberText;
     bool _reachedBack = false;
+    const GameSettings::PassScreenData* _colors = nullptr;
+    std::optional<std::pair<Engine::Color, Engine::Color>> _reachedBackColors;
     std::vector<std::unique_ptr<BattlePassScreenSlotButton>> _buttons;
 };
 
@@ -132,6 +151,23 @@ public:
         float viewportHeight = 1200;
         // The reached band's authored anchored Y.
         float reachedBandY = 0;
+        // The parts the pass's colour set colours.
+        Engine::Ref<Engine::UI::Graphic> headBack;
+        Engine::Ref<Engine::UI::Graphic> headShine;
+        Engine::Ref<Engine::UI::Graphic> statusBack;
+        Engine::Ref<Engine::UI::Graphic> reachedZoneBack;
+        Engine::Ref<Engine::UI::Graphic> reachedZoneBackPattern;
+        Engine::Ref<Engine::UI::Graphic> reachedZoneLine;
+        Engine::Ref<Engine::UI::Graphic> reachedZoneLine2;
+        Engine::Ref<Engine::UI::Graphic> reachedZoneLineDown;
+        Engine::Ref<Engine::UI::Graphic> unlockButtonBack;
+        Engine::Ref<Engine::UI::Graphic> lockedZoneBack;
+        Engine::Ref<Engine::UI::Graphic> lockedZoneBackPatternUp;
+        Engine::Ref<Engine::UI::Graphic> lockedZoneBackPatternDown;
+        Engine::Ref<Engine::UI::Graphic> lockedZoneLine1;
+        Engine::Ref<Engine::UI::Graphic> lockedZoneLine2;
+        Engine::Ref<Engine::UI::Graphic> lockedZoneShine;
+        Engine::Ref<Engine::UI::Graphic> bottomBack;
     };
 
     void SetViews(Views views) { _views = std::move(views); }
@@ -181,10 +217,14 @@ private:
     void UpdateReachedArea();
     void RefreshUnlockButton();
     void KillAllTweens();
+    void ApplyColors();
+    void ColorStatusCells();
 
     Views _views;
     Parameters _parameters;
     std::optional<GameSettings::BattlePassSet> _set;
+    // The colour set of the pass's colour; none keeps the designer's colours.
+    const GameSettings::PassScreenData* _passScreenData = nullptr;
     std::vector<std::unique_ptr<BattlePassScreenSlot>> _passSlots;
     std::vector<BattlePassStatusCell> _statusCells = std::vector<BattlePassStatusCell>(3);
     std::string _seasonNumber;

@@ -1,7 +1,9 @@
 #include "missions/passes/season_pass_screen.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -12,6 +14,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "save/pass_seasons.h"
 #include "save/player_storage.h"
@@ -32,6 +35,15 @@ const DateTime kStart(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
 
 // A season pass "season" of seven tiers with three tracks; a day costs 10 gems, then 20.
 const std::string kSettings = R"({"_battlePassSettings": {
+    "_passScreenData": [{"_passColorType": "Jade"}, {"_passColorType": "Purple",
+        "_headBackColor": {"r": 1, "g": 0, "b": 0, "a": 1},
+        "_reachedZoneLineColor2": {"r": 0, "g": 1, "b": 0, "a": 1},
+        "_statusCellBackColor": {"r": 0, "g": 0, "b": 1, "a": 1},
+        "_statusCellPurchasedBackColor": {"r": 1, "g": 1, "b": 0, "a": 1},
+        "_reachedLevelBackColor1": {"r": 0, "g": 1, "b": 1, "a": 1},
+        "_reachedLevelBackColor2": {"r": 1, "g": 0, "b": 1, "a": 1},
+        "_buttonBackColor1": {"r": 0.5, "g": 0, "b": 0, "a": 1},
+        "_buttonBackColor2": {"r": 0, "g": 0.5, "b": 0, "a": 1}}],
     "_dayUnlockPrices": [{"_type": "Gold", "_count": 10}, {"_type": "Gold", "_count": 20}],
     "_battlePasses": [{"_passID": "other"}, {"_passID": "season", "_passPremiumIapID": "premium",
         "_passSuperPremiumIapID": "super", "_passPremiumNameKey": "season_premium_key",
@@ -80,6 +92,11 @@ protected:
                 Element("Back", root->Transform())->AddComponent<Engine::UI::Button>();
             views.unlockButton =
                 Element("Unlock", root->Transform())->AddComponent<Engine::UI::Button>();
+            headBack = Element("HeadBack", root->Transform())->AddComponent<Engine::UI::Image>();
+            views.headBack = headBack;
+            unlockButtonBack =
+                Element("UnlockBack", root->Transform())->AddComponent<Engine::UI::Image>();
+            views.unlockButtonBack = unlockButtonBack;
             views.slotHeight = 200;
             views.viewportHeight = 600;
             views.reachedBandY = 30;
@@ -140,6 +157,8 @@ protected:
     std::shared_ptr<Testing::RecordingPassScreenServices> passServices =
         std::make_shared<Testing::RecordingPassScreenServices>();
     PassUnlockScreen::Views unlockViews;
+    Engine::Ref<Engine::UI::Image> headBack;
+    Engine::Ref<Engine::UI::Image> unlockButtonBack;
     std::shared_ptr<BattlePassSeason> season;
 };
 
@@ -153,6 +172,31 @@ TEST_F(SeasonPassScreenTest, WhileOpenTheScreenHoldsTheTrackingContextAndCountsD
     EXPECT_THAT(passServices->calls, Not(Contains("ResetPurchaseTrackingData")));
     screen->Close(nullptr);
     EXPECT_THAT(passServices->calls, Contains("ResetPurchaseTrackingData"));
+}
+
+TEST_F(SeasonPassScreenTest, TheColourSetOfThePassColoursItsPartsReachedRowsAndFreeCells) {
+    using Engine::Color;
+    Engine::Ref<PassScreen> screen = Open(2);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(headBack->Color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(unlockButtonBack->Color(), (Color{0, 1, 0, 1}));
+    const auto reached = std::pair{Color{0, 1, 1, 1}, Color{1, 0, 1, 1}};
+    EXPECT_EQ(screen->Slot(1).ReachedBackColors(), reached);
+    EXPECT_EQ(screen->Slot(2).ReachedBackColors(), std::nullopt);
+
+    // The free cells take the button colours; the premium ones keep the designer's.
+    const PassScreenSlotButton::Colors& free = screen->Slot(0).Button(0).GetColors();
+    EXPECT_EQ(free.side, (Color{0.5f, 0, 0, 1}));
+    EXPECT_EQ(free.top, (Color{0, 0.5f, 0, 1}));
+    EXPECT_EQ(free.top2, (Color{0, 0.5f, 0, 1}));
+    EXPECT_EQ(free.shine, std::nullopt);
+    EXPECT_EQ(screen->Slot(0).Button(1).GetColors().side, std::nullopt);
+
+    // A track bought while open recolours its status cell.
+    EXPECT_EQ(screen->StatusCell(1).BackColor(), (Color{0, 0, 1, 1}));
+    screen->StatusCell(1).GiveReward();
+    EXPECT_EQ(screen->StatusCell(1).BackColor(), (Color{1, 1, 0, 1}));
+    EXPECT_EQ(screen->StatusCell(2).BackColor(), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(SeasonPassScreenTest, ReachedTiersAndOwnedTracksDecideTheCells) {
