@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "game/play/game_manager.h"
+#include "offers/backpack_offer_controllers.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_character_attack.h"
+#include "player/player_bag.h"
 #include "player/player_character_spawn_point.h"
 #include "player/player_services.h"
 #include "save/game_save_data.h"
@@ -95,6 +97,11 @@ void PlayerCharacter::Awake() {
     if (_attack) {
         _attack->CriticalValue = _descriptor.CriticalValue();
     }
+    // Stores the default backpack when none is worn yet and announces the backpack.
+    if (const auto save = GameSaveData::Instance()) {
+        save->SetActivePlayerBackpack(std::string(save->GetActivePlayerBackpack()));
+    }
+    UpdatePlayerBagValue();
 }
 
 void PlayerCharacter::OnHealthAttacked(const CharacterHealth::AttackerRef&, DamageSourceType,
@@ -154,7 +161,9 @@ void PlayerCharacter::OnEnable() {
                 PlayerServices::Current().SetToolPower(*this, tool, power);
             });
         }
+        bind(values->PlayerBag(), [this](float) { UpdatePlayerBagValue(); });
     }
+    SubscribeBag();
     _allowWalking = _descriptor.AllowWalking();
     const Location* location = CurrentLocation();
     if (location != nullptr && location->IntroScene()) {
@@ -189,6 +198,55 @@ void PlayerCharacter::UnsubscribeValues() {
         }
     }
     _valueSubscriptions.clear();
+    for (const auto& unsubscribe : _bagUnsubscribes) {
+        unsubscribe();
+    }
+    _bagUnsubscribes.clear();
+}
+
+void PlayerCharacter::SubscribeBag() {
+    auto apply = [this] { UpdatePlayerBagValue(); };
+    const Runtime::EventSubscription updated = PlayerBag::Updated().Add(apply);
+    _bagUnsubscribes.emplace_back([updated] { PlayerBag::Updated().Remove(updated); });
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        const Runtime::EventSubscription changed = save->ExtendedBagCapacityChanged.Add(apply);
+        _bagUnsubscribes.emplace_back([weak = std::weak_ptr<GameSaveData>(save), changed] {
+            if (const auto current = weak.lock()) {
+                current->ExtendedBagCapacityChanged.Remove(changed);
+            }
+        });
+    }
+    // The hero wears the backpack of a running offer, and its last owned one again after.
+    if (const Engine::Ref<CharacterBackpackOfferController> offers =
+            CharacterBackpackOfferController::Instance()) {
+        const Runtime::EventSubscription created =
+            offers->OfferCreated.Add([this](const BackpackOfferId& id, float) {
+                if (const auto save = GameSaveData::Instance()) {
+                    save->SetActivePlayerBackpack(id.ID);
+                }
+                UpdatePlayerBagValue();
+            });
+        const Runtime::EventSubscription expired =
+            offers->OfferExpired.Add([this](const BackpackOfferId&) {
+                if (const auto save = GameSaveData::Instance()) {
+                    save->SetActivePlayerBackpack(std::string(save->LastOwnedBackpack()));
+                }
+                UpdatePlayerBagValue();
+            });
+        _bagUnsubscribes.emplace_back([offers, created, expired] {
+            if (offers) {
+                offers->OfferCreated.Remove(created);
+                offers->OfferExpired.Remove(expired);
+            }
+        });
+    }
+}
+
+void PlayerCharacter::UpdatePlayerBagValue() {
+    // Without the gameplay values there is no bag value to add the bonuses to.
+    if (GameplayData::Instance()) {
+        PlayerServices::Current().SetBagLimit(*this, PlayerBag::Limit());
+    }
 }
 
 void PlayerCharacter::BindInput() {

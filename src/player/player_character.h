@@ -19,6 +19,7 @@
 // hero up again; FakeRevive, FakeDeathAndAlive and the knock-down's rise leave a dead hero lying.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -117,6 +118,12 @@ public:
     bool NeedRiseUp() const { return _needRiseUp; }
 
     void SetNeedRiseUp(bool value) { _needRiseUp = value; }
+
+    // The collector's bag holds the bag value plus every extra bag space the save holds; applied
+    // while the hero is enabled and the gameplay values exist, again when the location says the
+    // bonuses changed (PlayerBag::Updated), the bought capacity changes or a backpack offer
+    // starts or ends.
+    void UpdatePlayerBagValue();
 
     // The liquid collector's share of the speed (1 outside liquids).
     void SetLiquidSpeedMultiplier(float value) { _liquidSpeedMultiplier = value; }
@@ -258,6 +265,7 @@ private:
     void OnHealthValue(float value);
     void InitializeHealth();
     void UnsubscribeValues();
+    void SubscribeBag();
     void BindInput();
     void UnbindInput();
     void OnGamepadSubmit();
@@ -335,6 +343,8 @@ private:
     Engine::RoutineHandle _deathFeedbackRoutine;
     Engine::RoutineHandle _freezeRoutine;
     std::vector<std::pair<BaseValueContainer*, Runtime::EventSubscription>> _valueSubscriptions;
+    // Each undoes one of the bag's subscriptions (to owners that may be gone by then).
+    std::vector<std::function<void()>> _bagUnsubscribes;
     Engine::Ref<Joystick> _joystick;
     Runtime::EventSubscription _stickMoved;
     Runtime::EventSubscription _stickDirection;

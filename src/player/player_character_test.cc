@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "game/play/game_manager.h"
+#include "offers/backpack_offer_controllers.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/random_test_support.h"
+#include "player/player_bag.h"
 #include "player/player_test_support.h"
 #include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
@@ -333,6 +335,46 @@ TEST_F(PlayerCharacterTest, TheToolValuesGiveTheCollectorWholePowersWhileTheHero
     hero->SceneObject()->SetActive(false);
     table->Axe().SetValue(3);
     EXPECT_EQ(services->toolPowers[UpgradeType::Axe], 2);
+}
+
+// The bag holds the bag value plus the save's extra space in whole places, applied again at every
+// notice of a change while the hero is enabled; a running backpack offer dresses the hero in its
+// backpack until it ends.
+TEST_F(PlayerCharacterTest, TheBagLimitFollowsTheBagValueTheExtraSpaceAndTheBackpackOffers) {
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    const std::shared_ptr<GameSaveData> save = provider->Data();
+    auto offers =
+        Engine::SceneObject::Create("Offers")->AddComponent<CharacterBackpackOfferController>();
+    auto table = Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
+    table->PlayerBag().SetValue(20.5f);
+    save->SetPlayerBackpackEarnSpace(4);
+    auto hero = NewHero();
+    EXPECT_EQ(services->bagLimit, 24);
+
+    table->PlayerBag().SetValue(30);
+    EXPECT_EQ(services->bagLimit, 34);
+    save->SetPlayerBackpackEarnSpace(10);
+    EXPECT_EQ(services->bagLimit, 34);  // not told yet
+    PlayerBag::Updated().Raise();
+    EXPECT_EQ(services->bagLimit, 40);
+    save->SetPlayerBackpackEarnSpace(11);
+    save->ExtendedBagCapacityChanged.Raise();
+    EXPECT_EQ(services->bagLimit, 41);
+
+    const std::string owned = save->LastOwnedBackpack();
+    offers->Create({"sack"}, false);
+    EXPECT_EQ(save->GetActivePlayerBackpack(), "sack");
+    offers->Remove({"sack"});
+    EXPECT_EQ(save->GetActivePlayerBackpack(), owned);
+
+    hero->SceneObject()->SetActive(false);
+    save->SetPlayerBackpackEarnSpace(12);
+    PlayerBag::Updated().Raise();
+    offers->Create({"sack"}, false);
+    EXPECT_EQ(services->bagLimit, 41);
+    EXPECT_EQ(save->GetActivePlayerBackpack(), owned);
 }
 
 TEST_F(PlayerCharacterTest, TheIntroSceneMakesTheHeroStrong) {

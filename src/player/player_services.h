@@ -199,6 +199,12 @@ public:
         (void)power;
     }
 
+    // The hero's collector's bag holds at most `limit` resources.
+    virtual void SetBagLimit(PlayerCharacter& hero, int limit) {
+        (void)hero;
+        (void)limit;
+    }
+
     // The feedback library's death sound of the hero, and one beat of its death loop.
     virtual void PlayDeathSound() {}
 

@@ -93,6 +93,7 @@ public:
     std::vector<std::string> bosses;
     std::vector<bool> readyToCollect;
     std::map<UpgradeType, int> toolPowers;
+    int bagLimit = -1;  // none set
     int deathSounds = 0;
     int deathLoops = 0;
     std::vector<Engine::Ref<Engine::SceneObject>> attachedVfx;
@@ -136,6 +137,8 @@ public:
     void SetToolPower(PlayerCharacter&, UpgradeType tool, int power) override {
         toolPowers[tool] = power;
     }
+
+    void SetBagLimit(PlayerCharacter&, int limit) override { bagLimit = limit; }
 
     void PlayDeathSound() override { ++deathSounds; }
 

@@ -54,4 +54,13 @@ void IslandPlayerServices::SetToolPower(PlayerCharacter& hero, UpgradeType tool,
     }
 }
 
+void IslandPlayerServices::SetBagLimit(PlayerCharacter& hero, int limit) {
+    if (const Engine::Ref<ResourceCollector> collector =
+            hero.SceneObject()->GetComponent<ResourceCollector>()) {
+        if (const Engine::Ref<ResourceStorage>& bag = collector->GetResourceStorage()) {
+            bag->SetResourceLimit(limit);
+        }
+    }
+}
+
 }  // namespace Game

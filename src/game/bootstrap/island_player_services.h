@@ -2,8 +2,8 @@
 
 // The hero's services of the island game: the game camera of the first scene, along whose view
 // the stick steers the hero, the first island's start cut scene played when the hero has risen
-// after its first landing, and the hero's collector, which takes the powers of its tools. The rest
-// keeps the base's answers until their features are built.
+// after its first landing, and the hero's collector, which takes the powers of its tools and the
+// bag limit. The rest keeps the base's answers until their features are built.
 
 #include <functional>
 
@@ -22,6 +22,8 @@ public:
     void TryShowStartReverie(std::function<void()> closed) override;
 
     void SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) override;
+
+    void SetBagLimit(PlayerCharacter& hero, int limit) override;
 };
 
 }  // namespace Game

@@ -8,6 +8,9 @@
 #include "platform/engine/scene_test_support.h"
 #include "player/player_character.h"
 #include "production/resource_collector.h"
+#include "production/resource_storage.h"
+#include "save/save_test_support.h"
+#include "world/entity_id.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -41,6 +44,28 @@ TEST_F(IslandPlayerServicesTest, TheHerosCollectorTakesTheToolPowers) {
     EXPECT_EQ(collector->GetPower(UpgradeType::Axe), 2);
     EXPECT_EQ(collector->GetPower(UpgradeType::Pickaxe), 0);
     EXPECT_EQ(collector->GetPower(UpgradeType::Shovel), 0);
+}
+
+// The bag limit lands on the storage of the collector on the hero's own object.
+TEST_F(IslandPlayerServicesTest, TheHerosCollectorsBagTakesTheLimit) {
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    auto object = Engine::SceneObject::Create("Hero");
+    object->SetActive(false);
+    auto hero = object->AddComponent<PlayerCharacter>();
+    auto collector = object->AddComponent<ResourceCollector>();
+    IslandPlayerServices services;
+    services.SetBagLimit(*hero, 12);  // no bag yet: nothing to limit
+
+    auto id = object->AddComponent<EntityId>();
+    id->SetId(std::string(ResourceStorage::PlayerStorageName));
+    auto bag = object->AddComponent<ResourceStorage>();
+    bag->SetEntityId(id);
+    collector->SetResourceStorage(bag);
+    services.SetBagLimit(*hero, 25);
+
+    EXPECT_EQ(provider->Data()->GetResourcesLimit("PlayerStorage"), 25);
 }
 
 }  // namespace

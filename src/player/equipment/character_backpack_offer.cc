@@ -1,6 +1,6 @@
 #include "player/equipment/character_backpack_offer.h"
 
-#include "player/equipment/player_bag.h"
+#include "player/player_bag.h"
 #include "save/game_save_data.h"
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
@@ -15,39 +15,6 @@ const GameSettings::BackpackSettings& Backpacks() {
 }
 
 }  // namespace
-
-float CharacterBackpackOfferController::Time() const {
-    return static_cast<float>(Backpacks().OfferTime());
-}
-
-float CharacterBackpackOfferController::CooldownTime() const {
-    return static_cast<float>(Backpacks().CooldownTime());
-}
-
-Engine::Ref<Engine::Sprite>
-CharacterBackpackOfferController::GetIcon(const BackpackOfferId&) const {
-    return {};
-}
-
-// The save keeps no backpack offer timers of its own type yet: the offers live for the run.
-OfferTimeContainer<BackpackOfferId>&
-CharacterBackpackOfferController::SavedContainer(GameSaveData&) {
-    return Detail::RunOfferContainer<CharacterBackpackOfferController, 0, BackpackOfferId>();
-}
-
-OfferTimeContainer<BackpackOfferId>&
-CharacterBackpackOfferController::SavedCooldownContainer(GameSaveData&) {
-    return Detail::RunOfferContainer<CharacterBackpackOfferController, 1, BackpackOfferId>();
-}
-
-float CharacterBackpackActiveOfferController::OfferTime() const {
-    return static_cast<float>(Backpacks().OfferTime());
-}
-
-OfferTimeContainer<BackpackOfferId>&
-CharacterBackpackActiveOfferController::SavedContainer(GameSaveData&) {
-    return Detail::RunOfferContainer<CharacterBackpackActiveOfferController, 2, BackpackOfferId>();
-}
 
 void CharacterBackpackOffer::ConsumeCurrentOffer() {
     const auto save = GameSaveData::Instance();

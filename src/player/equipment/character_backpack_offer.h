@@ -5,17 +5,12 @@
 // backpack screen with the capacity bonus the purchase gives. A purchase takes the stand's
 // backpack (when not owned yet it becomes the active one, reported as a change), gives the
 // bonus, moves the ads order on and puts up the next backpack after the cooldown.
-//
-// The backpack offers are timed offers of their own family: CharacterBackpackOfferController
-// runs them for the backpack settings' OfferTime with a CooldownTime after each, and
-// CharacterBackpackActiveOfferController holds those waiting in the world.
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <tuple>
 
-#include "offers/base_offer_controller.h"
+#include "offers/backpack_offer_controllers.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
@@ -27,54 +22,6 @@
 #include "world/behaviour_trigger.h"
 
 namespace Game {
-
-// A backpack offer: the backpack's id.
-struct BackpackOfferId {
-    std::string ID;
-
-    bool operator==(const BackpackOfferId&) const = default;
-};
-
-}  // namespace Game
-
-template <>
-struct std::hash<Game::BackpackOfferId> {
-    std::size_t operator()(const Game::BackpackOfferId& id) const noexcept {
-        return std::hash<std::string>{}(id.ID);
-    }
-};
-
-namespace Game {
-
-class CharacterBackpackOfferController final
-    : public BaseOfferController<CharacterBackpackOfferController, BackpackOfferId> {
-public:
-    float Time() const override;
-    float CooldownTime() const override;
-    // The front end resolves the backpack icons' atlas; headless there is no sprite.
-    Engine::Ref<Engine::Sprite> GetIcon(const BackpackOfferId& id) const override;
-
-    TimerIconType GetTimerIconType() const override { return TimerIconType::Backpack; }
-
-protected:
-    OfferTimeContainer<BackpackOfferId>& SavedContainer(GameSaveData& save) override;
-    OfferTimeContainer<BackpackOfferId>& SavedCooldownContainer(GameSaveData& save) override;
-};
-
-RUNTIME_TYPE_NAME(CharacterBackpackOfferController, "Game.CharacterBackpackOfferController");
-
-class CharacterBackpackActiveOfferController final
-    : public BaseActiveOfferController<CharacterBackpackActiveOfferController,
-                                       CharacterBackpackOfferController, BackpackOfferId> {
-public:
-    float OfferTime() const override;
-
-protected:
-    OfferTimeContainer<BackpackOfferId>& SavedContainer(GameSaveData& save) override;
-};
-
-RUNTIME_TYPE_NAME(CharacterBackpackActiveOfferController,
-                  "Game.CharacterBackpackActiveOfferController");
 
 class CharacterBackpackOffer : public BehaviourTrigger<PlayerCharacter> {
 public:

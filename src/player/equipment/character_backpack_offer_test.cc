@@ -8,7 +8,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "player/equipment/equipment_test_support.h"
-#include "player/equipment/player_bag.h"
+#include "player/player_bag.h"
 #include "world/location.h"
 #include "world/location_services.h"
 

@@ -10,7 +10,7 @@
 #include "player/character_tool.h"
 #include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/equipment_test_support.h"
-#include "player/equipment/player_bag.h"
+#include "player/player_bag.h"
 #include "player/equipment/player_character_backpack_controller.h"
 #include "world/location.h"
 

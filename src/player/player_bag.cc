@@ -1,4 +1,4 @@
-#include "player/equipment/player_bag.h"
+#include "player/player_bag.h"
 
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
