@@ -2,8 +2,9 @@
 
 // A renderer of a skinned mesh: the mesh it deforms, the bone objects in the order the mesh's
 // weights name them, and its blend shape weights (0 to 100 by convention) by index, kept for a
-// front end to draw; an index never set reads 0.
+// front end to draw; an index never set reads 0. Scene files give its mesh, materials and bones.
 
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -33,6 +35,14 @@ public:
     const std::vector<Ref<::Engine::SceneObject>>& Bones() const { return _bones; }
 
     void SetBones(std::vector<Ref<::Engine::SceneObject>> bones) { _bones = std::move(bones); }
+
+    template <class Self = SkinnedMeshRenderer>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("sharedMesh", &Self::_sharedMesh),
+                          Runtime::Property("sharedMaterials", &Self::SharedMaterials,
+                                            &Self::SetSharedMaterials),
+                          Runtime::Field("bones", &Self::_bones)};
+    }
 
 private:
     Ref<Mesh> _sharedMesh;

@@ -1,6 +1,8 @@
 #include "player/equipment/equipment_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/material.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "player/character_tool.h"
 #include "player/equipment/character_backpack.h"
@@ -36,6 +38,16 @@ void RegisterEquipmentComponentTypes() {
     ComponentTypes::Register<NPCSkinChangeByLevel>();
     ComponentTypes::Register<CharacterOutfit>();
     ComponentTypes::Register<CharacterOutfitMaterialItemsSet>();
+    // The built-in materials of the equipment skins, the backpack views and the villager's
+    // looks that the built-in content names.
+    for (const char* name :
+         {"Skin_Hero", "Equipment_LeafCap", "Equipment_BarkVest", "Backpack_Pouch",
+          "Backpack_Sack", "Object_Stroke", "Villager_Default", "Villager_Islander"}) {
+        if (!Engine::Resources::IsRegistered(name)) {
+            Engine::Resources::Register(name,
+                                        [name] { return Engine::Material::Create(name).Shared(); });
+        }
+    }
 }
 
 }  // namespace Game
