@@ -36,6 +36,10 @@ public:
     // Shown exactly when `id` equals its own id.
     void SwitchActive(const std::string& id) override { SetActive(id == _id); }
 
+    // The princess's wardrobe pieces: the save buys this id, or wears it in its slot.
+    void Purchase();
+    void Select();
+
     template <class Self = CharacterInventoryItem>
     static constexpr auto Fields() {
         return std::tuple{Runtime::Field("_id", &Self::_id)};

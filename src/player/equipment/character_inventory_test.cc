@@ -1,5 +1,6 @@
 #include "player/equipment/character_inventory.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -130,6 +131,23 @@ TEST_F(CharacterInventoryTest, AnItemSetShowsExactlyTheItemOfTheId) {
         EXPECT_EQ(Shown(bareHead), c.bare) << "'" << c.id << "'";
         EXPECT_FALSE(Shown(hatStandIn)) << "'" << c.id << "'";
     }
+}
+
+// The princess's wardrobe pieces buy (once) and wear their own id through the save.
+TEST_F(CharacterInventoryTest, APrincessPieceIsBoughtAndWornThroughTheSave) {
+    auto dress = Engine::SceneObject::Create("Dress")->AddComponent<CharacterInventoryItem>();
+    dress->SetId("blue_dress");
+    dress->Purchase();
+    dress->Purchase();
+    const std::vector<std::string>& bought = save->PurchasedPrincessInventoryItems();
+    EXPECT_EQ(std::count(bought.begin(), bought.end(), "blue_dress"), 1);
+
+    dress->Select();
+    std::vector<std::string> worn;
+    for (const auto& [slot, id] : save->PrincessInventory()) {
+        worn.push_back(id);
+    }
+    EXPECT_EQ(worn, std::vector<std::string>{"blue_dress"});
 }
 
 TEST_F(CharacterInventoryTest, ASkinCopyKeepsTheBodyColourFollowsTheBoneMapAndDropsOutlines) {
