@@ -371,9 +371,11 @@ GameRunner.TheMarketSellsThePlayersResources)
     ;;
 GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
-    # dummy with it, then takes the stand's backpack, whose capacity bonus grows the bag. The
-    # save keeps the item, the worn slot and the new backpack.
+    # dummy with it, then takes the stand's backpack, whose capacity bonus grows the hero's own
+    # bag. The villager wears the look written for this island. The save keeps the item, the
+    # worn slot and the new backpack.
     run_game --data "$data" --equipment
+    expect_log "Equipment: 'VillagerBody' wears 'Villager_Islander'."
     expect_log "Equipment: unlocking PlayerAttackPower drops 'wooden_sword_new' beside the hero."
     expect_log "Equipment: the hero collects it; the inventory holds "
     expect_log "Equipment: the hero wears 'wooden_sword_new'."

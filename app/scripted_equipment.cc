@@ -12,19 +12,22 @@
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/runtime/console.h"
 #include "player/character_weapon.h"
 #include "player/equipment/character_backpack.h"
 #include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/character_inventory.h"
 #include "player/equipment/equipment_services.h"
-#include "player/equipment/player_bag.h"
-#include "player/equipment/player_character_backpack_controller.h"
+#include "player/equipment/npc_skin_change_by_level.h"
+#include "player/player_bag.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "production/resource_collector.h"
+#include "production/resource_storage.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
+#include "world/gameplay_data.h"
 #include "world/objects/equipment_resource.h"
 
 namespace Game {
@@ -161,17 +164,24 @@ bool Fight(PlayerCharacter& hero, const std::string& weapon) {
     return true;
 }
 
-// The hero wears a backpack holder; a stand beside it puts up the advertised backpack and is
-// then moved onto the hero.
-bool TakeBackpack(PlayerCharacter& hero, GameSaveData& save) {
+// The places the hero's own bag holds, as its collector's storage limits them.
+int BagPlaces(const ResourceCollector& collector) {
+    const Engine::Ref<ResourceStorage>& bag = collector.GetResourceStorage();
+    return bag ? bag->GetResourceLimit() : 0;
+}
+
+// A stand beside the hero puts up the advertised backpack and is then moved onto the hero, who
+// takes it; its capacity bonus shows in the hero's own bag.
+bool TakeBackpack(PlayerCharacter& hero, const ResourceCollector& collector, GameSaveData& save) {
     Engine::Scene level = hero.SceneObject()->Scene();
-    auto offers = Engine::SceneObject::Create("BackpackOffers", level);
-    offers->AddComponent<CharacterBackpackOfferController>();
-    offers->AddComponent<CharacterBackpackActiveOfferController>();
-    auto back = Engine::SceneObject::Create("Back", hero.Transform());
-    auto holder = back->AddComponent<CharacterBackpack>();
-    hero.SceneObject()->AddComponent<PlayerCharacterBackpackController>()->SetParts(holder, {}, {},
-                                                                                    {});
+    // The bag value is a gameplay value; the runner's game manager does not make the table yet,
+    // so the run makes it and the location tells the hero's bag.
+    if (!GameplayData::Instance()) {
+        Engine::SceneObject::Create("GameplayData", level)
+            ->AddComponent<GameplayData>()
+            ->Initialize();
+    }
+    PlayerBag::Updated().Raise();
     const Engine::Vector3 aside = hero.Transform().Position() + Engine::Vector3{6, 0, 0};
     auto standObject = Engine::SceneObject::Create("BackpackStand", level);
     standObject->Transform().SetPosition(aside);
@@ -190,7 +200,7 @@ bool TakeBackpack(PlayerCharacter& hero, GameSaveData& save) {
     }
     const std::string before = save.GetActivePlayerBackpack();
     Runtime::Console::Log("Equipment: the hero carries '" + before + "'; its bag holds "
-                          + std::to_string(PlayerBag::Limit()) + " places.");
+                          + std::to_string(BagPlaces(collector)) + " places.");
     standObject->Transform().SetPosition(hero.Transform().Position());
     Engine::FrameLoop::RunUntil([&] { return save.GetActivePlayerBackpack() != before; }, 30,
                                 kFrameSeconds);
@@ -199,8 +209,20 @@ bool TakeBackpack(PlayerCharacter& hero, GameSaveData& save) {
         return false;
     }
     Runtime::Console::Log("Equipment: the hero carries '" + save.GetActivePlayerBackpack()
-                          + "'; its bag holds " + std::to_string(PlayerBag::Limit()) + " places.");
+                          + "'; its bag holds " + std::to_string(BagPlaces(collector))
+                          + " places.");
     return true;
+}
+
+// The island's characters whose looks are written per island show this island's.
+void ShowIslandLooks() {
+    for (const auto& look : Engine::FindObjectsByType<NPCSkinChangeByLevel>()) {
+        const auto body = look->SceneObject()->GetComponent<Engine::SkinnedMeshRenderer>();
+        if (body && !body->SharedMaterials().empty() && body->SharedMaterials().front()) {
+            Runtime::Console::Log("Equipment: '" + look->SceneObject()->Name() + "' wears '"
+                                  + body->SharedMaterials().front()->Name() + "'.");
+        }
+    }
 }
 
 }  // namespace
@@ -218,6 +240,7 @@ bool PlayScriptedEquipment() {
         Runtime::Console::LogError("The scripted equipment found no hero on the island.");
         return false;
     }
+    ShowIslandLooks();
     const std::string weapon = GameSettings::Get().InitialWeaponId();
     AddEquipmentTemplates(level, weapon);
     Dress(*hero);
@@ -231,7 +254,7 @@ bool PlayScriptedEquipment() {
             Runtime::Console::Log("Equipment: the hero wears '" + weapon + "'.");
         }
     }
-    return Fight(*hero, weapon) && TakeBackpack(*hero, *save);
+    return Fight(*hero, weapon) && TakeBackpack(*hero, *collector, *save);
 }
 
 }  // namespace Game

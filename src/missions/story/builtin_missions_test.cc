@@ -24,6 +24,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "player/equipment/equipment_component_types.h"
 #include "player/player_component_types.h"
 #include "production/production_component_types.h"
 #include "settings/game_settings_loader.h"
@@ -44,8 +45,9 @@ protected:
         Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         GameSettingsLoader::RegisterBuiltInAsset();
         // The shipped island also holds its level root, the ground it is built on, the hero's
-        // template, its gates, its fog plane, its healing fountain, its shore with the boat and
-        // the stick's rectangles.
+        // template with its backpack holder, its gates, its fog plane, its healing fountain, its
+        // shore with the boat, the stick's rectangles, the backpack offers and the villager's
+        // look.
         Engine::Physics::RegisterComponentTypes();
         Engine::UI::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();
@@ -56,6 +58,7 @@ protected:
         RegisterWorldViewComponentTypes();
         RegisterBuildingsComponentTypes();
         RegisterWorldObjectComponentTypes();
+        RegisterEquipmentComponentTypes();
         Engine::ComponentTypes::Register<Engine::MeshFilter>();
         Engine::ComponentTypes::Register<Engine::MeshRenderer>();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
