@@ -630,6 +630,31 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
         expect_log "Script summary: XP 70, time played"
     done
     ;;
+GameRunner.AFelledTreeGrowsBackAfterItsReviveTime)
+    # The hero fells a tree of the north grove (three parts, the settings' 60 s for wood) and
+    # picks up its wood. The revival's end is kept in the save on the device clock: a run 30 s
+    # away later still finds the tree broken, 30 s nearer its end; a run away past that end
+    # finds it grown back.
+    tree=Level-Level_NorthGrove_Tree_1
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/grove_tree.json"
+    expect_log "Script: '$tree' stands with 75.0 health."
+    expect_log "Script: '$tree' broke; it grows back in 59.9 s."
+    expect_log "Script: goal 3 (hold: pick up its wood) reached"
+    grep -qE "^Script summary: .*the bag holds Wood 3; level 1\.$" "$log" || fail "no wood in the bag"
+    # Seconds left as a run last saw it, in tenths.
+    left_tenths() {
+        sed -n "s/^Script: '$tree' is broken; it grows back in \([0-9]*\)\.\([0-9]\) s\.$/\1\2/p" "$log" | tail -1
+    }
+    left=$(left_tenths)
+    [[ -n $left ]] || fail "the felled tree's time left is not printed"
+    printf '{"name": "look", "goals": [{"goal": "look", "emitter": "%s"}]}' "$tree" >"$scratch/look.json"
+    run_game --data "$data" --away 30s --script "$scratch/look.json"
+    later=$(left_tenths)
+    [[ -n $later ]] || fail "the tree stands 30 s after it was felled"
+    ((later > 0 && later <= left - 300)) || fail "30 s away took the time left from $left to $later tenths"
+    run_game --data "$data" --away "$((later / 10 + 1))s" --script "$scratch/look.json"
+    expect_log "Script: '$tree' stands with 75.0 health."
+    ;;
 GameRunner.FailedStartUpExitsWithItsError)
     status=0
     "$game" --data "$data" --fail-startup >"$log" 2>&1 || status=$?

@@ -15,6 +15,10 @@ namespace {
 // For each kind of goal, the field it lacks (none when it has what it needs).
 using MissingField = const char* (*)(const ScriptGoal&);
 
+const char* NeedsEmitter(const ScriptGoal& goal) {
+    return goal.emitter.empty() ? "emitter" : nullptr;
+}
+
 const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
     static const std::map<std::string, MissingField, std::less<>> kinds = {
         {"walk",
@@ -37,6 +41,8 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
         {"wait", [](const ScriptGoal& goal) { return goal.seconds > 0 ? nullptr : "seconds"; }},
         {"away", [](const ScriptGoal&) -> const char* { return nullptr; }},
         {"closed", [](const ScriptGoal&) -> const char* { return nullptr; }},
+        {"break", NeedsEmitter},
+        {"look", NeedsEmitter},
     };
     return kinds;
 }

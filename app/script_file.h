@@ -14,6 +14,10 @@
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "wait", "seconds": 2}
 //   {"goal": "away"}                                       the game goes to the background and back
+//   {"goal": "break", "emitter": "Level-Level_NorthGrove_Tree_1"}  works it until it breaks
+//   {"goal": "look", "emitter": "Level-Level_NorthGrove_Tree_1"}   prints whether it stands
+//
+// An emitter is named by the id it keeps its state in the save under (scene name, "-", guid).
 //
 // Any goal may name the mission it works towards ("mission"): once that mission is completed the
 // goal is skipped, so a later run carries on where the story stands.
@@ -40,6 +44,7 @@ struct ScriptGoal {
     std::string button;
     std::string control;
     float seconds = 0;
+    std::string emitter;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
@@ -49,7 +54,8 @@ struct ScriptGoal {
                           Field("storage", &Self::storage),   Field("resource", &Self::resource),
                           Field("count", &Self::count),       Field("product", &Self::product),
                           Field("level", &Self::level),       Field("button", &Self::button),
-                          Field("control", &Self::control),   Field("seconds", &Self::seconds)};
+                          Field("control", &Self::control),   Field("seconds", &Self::seconds),
+                          Field("emitter", &Self::emitter)};
     }
 };
 

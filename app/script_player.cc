@@ -25,6 +25,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "player/player_character.h"
 #include "player/player_services.h"
+#include "production/base_resource_emitter.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
@@ -198,6 +199,12 @@ private:
             GoAway();
             return true;
         }
+        if (goal.goal == "break") {
+            return Break(goal.emitter);
+        }
+        if (goal.goal == "look") {
+            return Look(goal.emitter);
+        }
         if (goal.goal == "wait") {
             const std::int64_t until = _frames + static_cast<std::int64_t>(goal.seconds / kFrameSeconds);
             return RunUntil([&] { return _frames >= until; });
@@ -287,6 +294,49 @@ private:
         button->OnPointerClick({});
         Frame();
         return true;
+    }
+
+    // Stands by the emitter until the hero's blows broke it and its revival began; prints when
+    // it grows back.
+    bool Break(const std::string& id) {
+        const Engine::Ref<BaseResourceEmitter> emitter = Emitter(id);
+        if (!emitter) {
+            return false;
+        }
+        if (!RunUntil([&] { return emitter->Health() <= 0 && emitter->IsReviving(); })) {
+            return false;
+        }
+        Runtime::Console::Log("Script: '" + id + "' broke; it grows back in "
+                              + FormatTenths(emitter->GetTimeLeft()) + " s.");
+        return true;
+    }
+
+    // Prints whether the emitter stands or, broken, when it grows back.
+    static bool Look(const std::string& id) {
+        const Engine::Ref<BaseResourceEmitter> emitter = Emitter(id);
+        if (!emitter) {
+            return false;
+        }
+        if (emitter->IsReady()) {
+            Runtime::Console::Log("Script: '" + id + "' stands with "
+                                  + FormatTenths(emitter->Health()) + " health.");
+        } else {
+            Runtime::Console::Log("Script: '" + id + "' is broken; it grows back in "
+                                  + FormatTenths(emitter->GetTimeLeft()) + " s.");
+        }
+        return true;
+    }
+
+    // The island's emitter that keeps its state under `id`; none (logged) without one.
+    static Engine::Ref<BaseResourceEmitter> Emitter(const std::string& id) {
+        for (const Engine::Ref<BaseResourceEmitter>& each :
+             Engine::FindObjectsByType<BaseResourceEmitter>()) {
+            if (each->StaticObjectId() == id) {
+                return each;
+            }
+        }
+        Runtime::Console::LogError("Script: the island has no emitter '" + id + "'.");
+        return {};
     }
 
     // The site that sells `product`; also a site taken away once its product was bought.

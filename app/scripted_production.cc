@@ -39,6 +39,11 @@ void DateBackProductionTimers(GameSaveData& save, double seconds) {
             timer.UpdateLastIterationTime(timer.Timer() + seconds);
         }
     }
+    // The emitters' revivals end on the device clock, which stood still as well: each end comes
+    // so much nearer (one that passed meanwhile ends now, and the emitter grows back on enable).
+    for (const std::string& id : save.GetEmitterReviveTimeKeysForIsland({})) {
+        save.TrySkipResourceEmitterReviveTime(id, static_cast<float>(seconds), 0);
+    }
 }
 
 bool PlayScriptedProduction() {

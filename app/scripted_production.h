@@ -11,7 +11,8 @@ class GameSaveData;
 
 // The time away on the game clock: headless no time server answers, so the clock the production
 // timers count on stands still while the game is closed; the save's production timers that have
-// run go `seconds` further back instead, as if the clock had moved on so far.
+// run go `seconds` further back instead, and the emitters' revivals end `seconds` sooner, as if
+// the clock had moved on so far.
 void DateBackProductionTimers(GameSaveData& save, double seconds);
 
 // On the started island "Level" (whose start dated the timers back by the time away): enables the
