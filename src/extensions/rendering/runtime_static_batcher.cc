@@ -5,8 +5,6 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/hide_flags.h"
-#include "platform/runtime/console.h"
-#include "platform/runtime/type_info.h"
 
 namespace Loomwork {
 
@@ -92,25 +90,7 @@ void RuntimeStaticBatcher::Batch() {
 }
 
 std::vector<RuntimeStaticBatcher::SourceData> RuntimeStaticBatcher::CollectSources() const {
-    std::vector<SourceData> sources;
-    for (const auto& filter : _sourcesRoot->GetComponentsInChildren<Engine::MeshFilter>()) {
-        if (filter->SceneObject() == SceneObject()) {
-            continue;
-        }
-        const Engine::Ref<Engine::Mesh>& mesh = filter->SharedMesh();
-        if (!mesh) {
-            continue;  // nothing to draw
-        }
-        if (!mesh->IsReadable()) {
-            Runtime::Console::LogError("Not readable mesh: '" + mesh->Name() + " ("
-                                       + Runtime::TypeOf<Engine::Mesh>()->FullName() + ")'");
-            continue;
-        }
-        if (auto renderer = filter->SceneObject()->GetComponent<Engine::MeshRenderer>()) {
-            sources.push_back({filter, renderer});
-        }
-    }
-    return sources;
+    return CollectMeshSources(*_sourcesRoot, *SceneObject());
 }
 
 bool RuntimeStaticBatcher::CreateBatch(const std::vector<SourceData>& sources, BatchData& batch) {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "extensions/rendering/mesh_sources.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/matrix4x4.h"
 #include "platform/engine/mesh.h"
@@ -52,10 +53,7 @@ private:
 
 class RuntimeStaticBatcher final : public Engine::Behaviour {
 public:
-    struct SourceData {
-        Engine::Ref<Engine::MeshFilter> meshFilter;
-        Engine::Ref<Engine::MeshRenderer> meshRenderer;
-    };
+    using SourceData = MeshSource;
 
     struct BatchData {
         Engine::Ref<Engine::Mesh> mesh;
