@@ -7,6 +7,7 @@
 
 #include "hud/resource_revive_timer.h"
 #include "platform/engine/random.h"
+#include "platform/runtime/string_utils.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "player/health_bar.h"
@@ -505,6 +506,9 @@ void BaseResourceEmitter::StopReviveRoutine() {
 
 void BaseResourceEmitter::ScaleRoot(float value, float time, Engine::Ease ease,
                                     std::function<void()> callback) {
+    if (_breakAnimation) {
+        _breakAnimation->Stop();
+    }
     if (!_scaleRoot) {
         if (callback) {
             callback();
@@ -597,6 +601,9 @@ Engine::Routine BaseResourceEmitter::UpdateViewRoutine(Engine::Ref<ResourceColle
         }
     }
     DamagePartIndexChanged.Raise(*this, _damagePartIndex);
+    if (_partsMeshCombiner) {
+        _partsMeshCombiner->Combine(_meshIdPrefix + std::to_string(_damagePartIndex + 1), true);
+    }
     UpdateHealthBar();
     if (updated) {
         const Engine::Vector3 top =
@@ -656,6 +663,9 @@ void BaseResourceEmitter::OnPartBroken(ResourceCollector* collector, int bonusCo
 void BaseResourceEmitter::OnViewUpdated(ResourceCollector* collector, const Engine::Vector3& top) {
     if (_objectToShowIfCollected) {
         _objectToShowIfCollected->SetActive(true);
+    }
+    if (_breakAnimation) {
+        _breakAnimation->Play();
     }
     if (_breakAnimator) {
         _breakAnimator->SetTrigger(kBreakTrigger);
@@ -744,13 +754,25 @@ void BaseResourceEmitter::OnBeginInteraction(ResourceCollector& collector) {
             _objectToHideIfInteracted->SetActive(false);
         }
         collector.BeginCollect(*this);
+    } else if (ShowsToolHint(collector)) {
+        ProductionServices::Current().ShowInfoBubble(collector, {}, _upgradeType);
     }
     UpdateHealthBar();
 }
 
 void BaseResourceEmitter::OnEndInteraction(ResourceCollector& collector) {
     collector.EndCollect(*this);
+    if (!HasTool(collector) && collector.IsPlayer()) {
+        ProductionServices::Current().HideInfoBubble(collector);
+    }
     UpdateHealthBar();
+}
+
+bool BaseResourceEmitter::ShowsToolHint(const ResourceCollector& collector) const {
+    // Only the hero carries an info bubble; workers walk past without a word.
+    return collector.IsPlayer()
+           && (Runtime::IsNullOrWhiteSpace(_hintMissionLock)
+               || ProductionServices::Current().IsMissionCompleted(_hintMissionLock));
 }
 
 bool BaseResourceEmitter::IsAvailable(const ResourceCollector& collector) {

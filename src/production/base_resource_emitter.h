@@ -25,8 +25,10 @@
 #include <tuple>
 #include <vector>
 
+#include "extensions/rendering/runtime_mesh_combiner.h"
 #include "hud/resource_revive_timer.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/clip_player.h"
 #include "platform/engine/navigation/nav_mesh_obstacle.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/ref.h"
@@ -283,6 +285,19 @@ public:
         _breakAnimator = std::move(animator);
     }
 
+    // Re-merges the meshes of the parts after every view update, under `meshIdPrefix` and the
+    // count of parts standing, so that emitters alike in the same state share one mesh.
+    void SetPartsMeshCombiner(Engine::Ref<Loomwork::RuntimeMeshCombiner> combiner,
+                              std::string meshIdPrefix) {
+        _partsMeshCombiner = std::move(combiner);
+        _meshIdPrefix = std::move(meshIdPrefix);
+    }
+
+    // The clip that plays from its start on every blow and stops as the emitter shrinks or grows.
+    void SetBreakAnimation(Engine::Ref<Engine::ClipPlayer> clip) {
+        _breakAnimation = std::move(clip);
+    }
+
     void SetObstacle(Engine::Ref<Engine::NavMeshObstacle> obstacle) {
         _obstacle = std::move(obstacle);
     }
@@ -319,6 +334,9 @@ public:
                 Field("_objectToHideIfCollected", &Self::_objectToHideIfCollected),
                 Field("_objectToShowIfCollected", &Self::_objectToShowIfCollected),
                 Field("_objectToHideIfInteracted", &Self::_objectToHideIfInteracted),
+                Field("_breakAnimation", &Self::_breakAnimation),
+                Field("_meshIdPrefix", &Self::_meshIdPrefix),
+                Field("_partsMeshCombiner", &Self::_partsMeshCombiner),
                 Field("_breakAnimator", &Self::_breakAnimator),
                 Field("_randomOrientation", &Self::_randomOrientation),
                 Field("_collider", &Self::_collider), Field("_reviveTimer", &Self::_reviveTimer),
@@ -402,6 +420,9 @@ protected:
 private:
     bool IsDormant() const;
     void EnableRevival();
+    // A collector without the tool is told which tool it needs: the hero, once the mission that
+    // unlocks the tool's hint is completed (at once when the settings name none).
+    bool ShowsToolHint(const ResourceCollector& collector) const;
     bool Revive();
     void Ready();
     void BreakResource();
@@ -439,6 +460,9 @@ private:
     Engine::Ref<Engine::SceneObject> _objectToHideIfCollected;
     Engine::Ref<Engine::SceneObject> _objectToShowIfCollected;
     Engine::Ref<Engine::SceneObject> _objectToHideIfInteracted;
+    Engine::Ref<Engine::ClipPlayer> _breakAnimation;
+    std::string _meshIdPrefix;
+    Engine::Ref<Loomwork::RuntimeMeshCombiner> _partsMeshCombiner;
     Engine::Ref<Engine::Animator> _breakAnimator;
     bool _randomOrientation = false;
     Engine::Ref<Engine::Collider> _collider;

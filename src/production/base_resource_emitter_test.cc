@@ -1,11 +1,15 @@
 #include "production/base_resource_emitter.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "production/emitters_test_support.h"
 
 namespace Game {
@@ -326,6 +330,100 @@ TEST_F(BaseResourceEmitterTest, EffectsAtBrokenPartsAndTheLastOne) {
     EXPECT_THAT(productionServices->effects,
                 ElementsAre("FxLeaves at 3.000000", "FxLeaves at 2.000000", "FxLeaves at 1.000000",
                             "FxLeaves at 0.000000", "FxFirePoof at 0.000000"));
+}
+
+TEST_F(BaseResourceEmitterTest, TheBreakClipStartsOverOnEveryBlowAndStopsAsTheEmitterShrinks) {
+    auto hero = NewHero();
+    auto emitter = NewEmitter({});
+    auto clip = emitter->SceneObject()->AddComponent<Engine::ClipPlayer>();
+    clip->SetClipLength(1);
+    emitter->SetBreakAnimation(clip);
+
+    Hit(*emitter, *hero, 1);
+    StepFrames(5, 0.1f);
+    EXPECT_TRUE(clip->IsPlaying());
+    EXPECT_NEAR(clip->Time(), 0.5f, 1e-4f);
+    Hit(*emitter, *hero, 1);
+    EXPECT_TRUE(clip->IsPlaying());
+    EXPECT_NEAR(clip->Time(), 0, 1e-4f);
+
+    Hit(*emitter, *hero, 2);  // exhausted: the revival shrinks it after 0.2 s
+    StepFrames(1, 0.1f);
+    EXPECT_TRUE(clip->IsPlaying());
+    StepFrames(2, 0.1f);
+    EXPECT_FALSE(clip->IsPlaying());
+}
+
+TEST_F(BaseResourceEmitterTest, TheStandingPartsAreMergedUnderTheirCountAfterEveryBlow) {
+    auto hero = NewHero();
+    auto emitter = NewEmitter({.guid = "merged"});
+    for (const auto& part : emitter->Parts()) {
+        auto mesh = Engine::Ref<Engine::Mesh>(std::make_shared<Engine::Mesh>());
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->SetTriangles({0, 1, 2}, 0);
+        part.Object()->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+        part.Object()->AddComponent<Engine::MeshRenderer>();
+    }
+    auto combiner = emitter->SceneObject()->AddComponent<Loomwork::RuntimeMeshCombiner>();
+    combiner->Configure({.meshFiltersRoot = emitter->SceneObject()});
+    emitter->SetPartsMeshCombiner(combiner, "BaseResourceEmitterTest-oak-");
+    auto filter = emitter->SceneObject()->GetComponent<Engine::MeshFilter>();
+
+    std::vector<std::string> merged;
+    for (int blow = 0; blow < 4; ++blow) {
+        Hit(*emitter, *hero, 1);
+        merged.push_back(filter->SharedMesh()->Name() + " "
+                         + std::to_string(filter->SharedMesh()->VertexCount()));
+    }
+    EXPECT_THAT(merged, ElementsAre("BaseResourceEmitterTest-oak-3 9", "BaseResourceEmitterTest-oak-2 6",
+                                    "BaseResourceEmitterTest-oak-1 3", "BaseResourceEmitterTest-oak-0 0"));
+}
+
+TEST_F(BaseResourceEmitterTest, TheHeroWithoutTheToolIsToldWhichOneOnceItsHintIsUnlocked) {
+    struct Case {
+        const char* name;
+        const char* collectorId;
+        int axePower;
+        // The mission the settings make the axe's hint wait for; empty: none.
+        const char* hintMission;
+        bool missionCompleted;
+        std::vector<std::string> bubbles;
+    };
+    const Case cases[] = {
+        {"the hero without an axe", "Player", 0, "", false, {"show Axe", "hide"}},
+        {"the hero with an axe", "Player", 1, "", false, {}},
+        {"a worker without an axe", "Worker", 0, "", false, {}},
+        {"before the hint's mission", "Player", 0, "Level_Upgrade_Axe", false, {"hide"}},
+        {"after the hint's mission", "Player", 0, "Level_Upgrade_Axe", true, {"show Axe", "hide"}},
+        {"a blank hint mission", "Player", 0, "  ", false, {"show Axe", "hide"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        InstallEmitterSettings(std::string(R"("_toolHintSettings": [{"_upgradeType": "Axe", "_mission": ")")
+                               + c.hintMission + R"("}],)");
+        if (c.missionCompleted) {
+            productionServices->completedMissions.emplace_back(c.hintMission);
+        }
+        auto collector = NewCollector(c.collectorId, "Bag");
+        collector->SetPower(UpgradeType::Axe, c.axePower);
+        // The body alone meets the emitter's zone, as on the island's layers.
+        collector->Transform().Find("PickUpZone")->SceneObject()->SetActive(false);
+        collector->SceneObject()->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        collector->SceneObject()->AddComponent<Engine::SphereCollider>()->SetRadius(0.3f);
+        auto emitter = NewEmitter({});
+        emitter->Transform().SetPosition({0, 0, 3});
+        auto zone = emitter->SceneObject()->AddComponent<Engine::SphereCollider>();
+        zone->SetIsTrigger(true);
+        zone->SetRadius(1);
+
+        collector->Transform().SetPosition({0, 0, 3});
+        StepFrames(2, 0.1f);
+        collector->Transform().SetPosition({0, 0, 0});
+        StepFrames(2, 0.1f);
+
+        EXPECT_EQ(productionServices->bubbles, c.bubbles);
+    }
 }
 
 }  // namespace

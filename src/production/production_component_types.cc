@@ -1,5 +1,6 @@
 #include "production/production_component_types.h"
 
+#include "platform/engine/clip_player.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/resources.h"
@@ -14,6 +15,7 @@
 #include "production/factory_resource_indicator.h"
 #include "production/farm_resource_randomizer.h"
 #include "production/fisher_upgrade.h"
+#include "production/grass_audio_module.h"
 #include "production/grass_resource_emitter.h"
 #include "production/header_resource_counters_controller.h"
 #include "production/hole_drop_controllers.h"
@@ -131,6 +133,8 @@ void RegisterProductionComponentTypes() {
     ComponentTypes::Register<LootResourceIndicator>();
     ComponentTypes::Register<ResourceEmitter>();
     ComponentTypes::Register<GrassResourceEmitter>();
+    ComponentTypes::Register<GrassAudioModule>();
+    ComponentTypes::Register<Engine::ClipPlayer>();
     ComponentTypes::Register<ConstructionResourceEmitter>();
     ComponentTypes::Register<CaveResourceEmitter>();
     ComponentTypes::Register<DismantlableResourceEmitterGroup>();

@@ -1,0 +1,42 @@
+#include "production/grass_audio_module.h"
+
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/time.h"
+
+namespace Game {
+
+void GrassAudioModule::Awake() {
+    if (_audioEmitter) {
+        _defaultSfx = _audioEmitter->StepSfx();
+        _defaultHapticType = _audioEmitter->StepHapticType();
+    }
+}
+
+void GrassAudioModule::Touch(Engine::Collider& other) {
+    if (_inGrass || !_audioEmitter || !other.SceneObject()->CompareTag(kGrassTag)) {
+        return;
+    }
+    _audioEmitter->SetStepSfx(_grassStepSfx);
+    _audioEmitter->SetStepHapticType(_grassStepHapticType);
+    _audioEmitter->IsOnGrass = true;
+    _inGrass = true;
+    _timer = kStayTime;
+}
+
+void GrassAudioModule::Update() {
+    if (!_inGrass) {
+        return;
+    }
+    _timer -= Engine::Time::DeltaTime();
+    if (_timer < 0) {
+        if (_audioEmitter) {
+            _audioEmitter->SetStepSfx(_defaultSfx);
+            _audioEmitter->SetStepHapticType(_defaultHapticType);
+            _audioEmitter->IsOnGrass = false;
+        }
+        _inGrass = false;
+    }
+}
+
+}  // namespace Game
