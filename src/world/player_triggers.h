@@ -16,8 +16,18 @@ namespace Game {
 // The hero as trigger zones track it.
 class PlayerCharacterTarget : public TrackableBehaviour {};
 
-// The hero's boat as trigger zones track it.
-class PlayerBoatTarget : public TrackableBehaviour {};
+// The hero's boat as trigger zones and the intro's script see it.
+class PlayerBoatTarget : public TrackableBehaviour {
+public:
+    Runtime::Event<> PlayerGotOnBoat;
+
+    // The top speed it steers at.
+    virtual float Speed() const = 0;
+    // Stands still until steered again.
+    virtual void Stop() = 0;
+};
+
+RUNTIME_TYPE_NAME(PlayerBoatTarget, "Game.PlayerBoatTarget");
 
 class PlayerTrigger : public BehaviourTrigger<PlayerCharacterTarget> {
 public:

@@ -19,7 +19,12 @@ using ::testing::ElementsAre;
 
 class Hero final : public PlayerCharacterTarget {};
 
-class Boat final : public PlayerBoatTarget {};
+class Boat final : public PlayerBoatTarget {
+public:
+    float Speed() const override { return 0; }
+
+    void Stop() override {}
+};
 
 class PlayerTriggersTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:

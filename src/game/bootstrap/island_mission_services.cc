@@ -2,13 +2,62 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
+#include "missions/scripts/house_worker.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
+#include "save/game_save_data.h"
+#include "world/zones/island_zone_services.h"
+#include "world/zones/settlement_workers_handler.h"
 
 namespace Game {
+
+namespace {
+
+// Always the house's current worker, so a worker swapped meanwhile is followed.
+class SettlementHouseWorker final : public HouseWorker {
+public:
+    explicit SettlementHouseWorker(Engine::Ref<SettlementWorkersHandler> house)
+        : _house(std::move(house)) {}
+
+    bool HasWorker() const override { return Worker() != nullptr; }
+
+    Engine::Vector3 Position() const override {
+        const auto worker = Worker();
+        return worker ? worker->Position() : Engine::Vector3::Zero();
+    }
+
+    int CarriedTotal() const override {
+        const auto worker = Worker();
+        const auto save = GameSaveData::Instance();
+        return worker && save ? save->GetResourcesTotal(worker->EntityId()) : 0;
+    }
+
+    bool IsBagFull() const override {
+        const auto worker = Worker();
+        const auto save = GameSaveData::Instance();
+        return worker && save && save->IsStorageFull(worker->EntityId());
+    }
+
+private:
+    std::shared_ptr<ISettlementWorker> Worker() const {
+        return _house ? _house->ResourceCollector() : nullptr;
+    }
+
+    Engine::Ref<SettlementWorkersHandler> _house;
+};
+
+}  // namespace
+
+std::shared_ptr<HouseWorker> IslandMissionServices::FindHouseWorker(Engine::SceneObject& house) {
+    Engine::Ref<SettlementWorkersHandler> handler = house.GetComponent<SettlementWorkersHandler>();
+    return handler ? std::make_shared<SettlementHouseWorker>(std::move(handler)) : nullptr;
+}
 
 IslandMissionServices::~IslandMissionServices() {
     for (const std::unique_ptr<Card>& card : _cards) {
@@ -18,8 +67,9 @@ IslandMissionServices::~IslandMissionServices() {
 }
 
 void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool) {
-    if (!data || std::any_of(_cards.begin(), _cards.end(),
-                             [&](const std::unique_ptr<Card>& card) { return card->data == data; })) {
+    if (!data || std::any_of(_cards.begin(), _cards.end(), [&](const std::unique_ptr<Card>& card) {
+            return card->data == data;
+        })) {
         return;
     }
     Card& card = *_cards.emplace_back(std::make_unique<Card>());

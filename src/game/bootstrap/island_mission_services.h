@@ -31,6 +31,10 @@ public:
     // Logs "Story dialog: <speaker>: <key>" for each line, then `closed`.
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
 
+    // The worker of the settlement house on `house`: its place and its bag in the save, under
+    // the worker's entity id; none when the object holds no house.
+    std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject& house) override;
+
 private:
     struct Card {
         std::shared_ptr<TaskCardData> data;

@@ -1,11 +1,10 @@
 #include "missions/scripts/level_intro_script.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "missions/scripts/straight_walk.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
@@ -54,7 +53,9 @@ Engine::Routine LevelIntroScript::Play() {
         },
         nullptr, false);
     // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
-    Engine::WaitWhile wait{[focus] { return focus.IsRunning(); }};
+    Engine::WaitWhile wait{[focus] {
+        return focus.IsRunning();
+    }};
     co_yield std::move(wait);
 }
 
@@ -68,22 +69,9 @@ Engine::Routine LevelIntroScript::Walk() {
     if (_kidnapper) {
         _kidnapper->SetTrigger("WalkEmpty");
     }
-    if (!_kidnapperTransform || !_kidnapperGoTarget) {
-        co_return;
-    }
-    Engine::Transform& kidnapper = _kidnapperTransform->Transform();
-    const Engine::Vector3 start = kidnapper.Position();
-    const Engine::Vector3 target = _kidnapperGoTarget->Transform().Position();
-    kidnapper.LookAt(target);
-    const float duration = Engine::Vector3::Distance(start, target) / kKidnapperSpeed;
-    float t = 0;
-    while (true) {
-        t = duration > 0 ? t + Engine::Time::DeltaTime() / duration : 1;
-        kidnapper.SetPosition(Engine::Vector3::Lerp(start, target, std::clamp(t, 0.0f, 1.0f)));
-        if (t >= 1) {
-            co_return;
-        }
-        co_yield nullptr;
+    if (_kidnapperTransform && _kidnapperGoTarget) {
+        co_yield WalkStraightTo(_kidnapperTransform, _kidnapperGoTarget->Transform().Position(),
+                                kKidnapperSpeed);
     }
 }
 

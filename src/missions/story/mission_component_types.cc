@@ -21,6 +21,10 @@
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/quests/quest_resource_container.h"
 #include "missions/scripts/halloween_cut_scene_handler.h"
+#include "missions/scripts/intro5_script.h"
+#include "missions/scripts/intro_npc_groups.h"
+#include "missions/scripts/intro_scripts.h"
+#include "missions/scripts/lava_collector_cut_scene_handler.h"
 #include "missions/scripts/level_intro_script.h"
 #include "missions/scripts/panda_character_cut_scene_handler.h"
 #include "missions/story/island_missions_set.h"
@@ -38,6 +42,19 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<Halloween2024CutSceneHandler>();
     ComponentTypes::Register<PandaCharacterCutSceneHandler>();
     ComponentTypes::Register<LevelIntroScript>();
+    ComponentTypes::Register<LavaCollectorFTUECutSceneHandler>();
+    ComponentTypes::Register<Intro1Script>();
+    ComponentTypes::Register<Intro2Script>();
+    ComponentTypes::Register<Intro3Script>();
+    ComponentTypes::Register<Intro4EnteringScript>();
+    ComponentTypes::Register<Intro4RoomScript>();
+    ComponentTypes::Register<Intro4ExitScript>();
+    ComponentTypes::Register<Intro5Script>();
+    ComponentTypes::Register<Intro5PirateShip>();
+    ComponentTypes::Register<Intro5Tentacle>();
+    ComponentTypes::Register<IntroCrackedBoat>();
+    ComponentTypes::Register<IntroNPCOctopulusWithEscort>();
+    ComponentTypes::Register<IntroNPCOctopulusWithPrincess>();
     ComponentTypes::Register<FocusCameraMissionAction>();
     ComponentTypes::Register<FocusCameraInfoAction>();
     ComponentTypes::Register<SpawnOfferResourceMissionAction>();

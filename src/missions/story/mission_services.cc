@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "game/play/start_logo_screen.h"
 #include "missions/actions/mission_session_actions.h"
 
 namespace Game {
@@ -25,6 +27,16 @@ void MissionServices::OnTutorialStarted(const std::string& missionId) {
 void MissionServices::QueueVipScreenAction(const std::string& actionSource,
                                            ActionInitiator initiator) {
     AddGameSessionAction(std::make_shared<TryShowVipScreenAction>(actionSource, initiator));
+}
+
+void MissionServices::ShowStartLogoScreen(std::function<void()> transit) {
+    StartLogoScreen::Show({}, false, std::move(transit));
+}
+
+void MissionServices::RestartLevel(const GameSession::Parameters& parameters) {
+    if (const auto manager = GameManager::Instance()) {
+        manager->RestartLevel(parameters);
+    }
 }
 
 void MissionServices::AddGameSessionAction(std::shared_ptr<GameSessionAction> action) {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/play/game_session.h"
 #include "missions/story/task_card_data.h"
 #include "platform/engine/vector3.h"
 #include "resources/resource_type.h"
@@ -37,6 +38,7 @@ namespace Game {
 
 class GameSessionAction;
 class IslandReceiver;
+class HouseWorker;
 struct ResourcesHintRequest;
 struct StoreSnapData;
 enum class OfferResourceType : std::int32_t;
@@ -79,6 +81,31 @@ public:
     }
 
     virtual void ShowTaskCards() {}
+
+    // The HUD's intro task card: reset to `data` (hidden, no progress yet), and shown after
+    // `delay` seconds.
+    virtual void InitializeIntroTaskCard(const TaskCardIntroData& data) { (void)data; }
+
+    virtual void ShowIntroTaskCard(float delay) { (void)delay; }
+
+    // A feedback of the sound and haptics library, by name ("octopusTentacleHit", ...).
+    virtual void PlayFeedback(const std::string& name) { (void)name; }
+
+    // The intro's boat was boarded ("intro_4_island_pier_boat_use").
+    virtual void TrackIntroBoatUse() {}
+
+    // The logo screen over the jump to the first real island, opened without the transit
+    // shadow; `transit` runs as its scene starts to load.
+    virtual void ShowStartLogoScreen(std::function<void()> transit);
+
+    // The level reloaded; the save's current location names it (the game manager's restart).
+    virtual void RestartLevel(const GameSession::Parameters& parameters);
+
+    // The worker that the worker house on `house` employs now; none without one.
+    virtual std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject& house) {
+        (void)house;
+        return nullptr;
+    }
 
     virtual void HideTaskCards() {}
 
@@ -232,10 +259,10 @@ public:
         closed(false);
     }
 
-    virtual void ShowQuestInfoScreen(
-        const std::string& titleKey, const std::string& descriptionKey,
-        const std::optional<GameSettings::QuestMissionDescriptor>& quest,
-        std::function<void(bool focusOnQuest)> closed) {
+    virtual void
+    ShowQuestInfoScreen(const std::string& titleKey, const std::string& descriptionKey,
+                        const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+                        std::function<void(bool focusOnQuest)> closed) {
         (void)titleKey;
         (void)descriptionKey;
         (void)quest;

@@ -17,6 +17,7 @@
 #include "game/play/game_session_action_scheduler.h"
 #include "host/framework/loom_game_save_data.h"
 #include "missions/guidance/not_enough.h"
+#include "missions/scripts/house_worker.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
@@ -94,6 +95,41 @@ public:
 
     std::optional<ResourceType> ActiveEventLotteryResource() override { return lotteryResource; }
 
+    // The intro levels and the cut scenes: the intro card set up last, the start logo's transit
+    // callback (the test runs it as the logo's scene would start to load), the worker a house
+    // employs.
+    std::optional<TaskCardIntroData> introCard;
+    std::function<void()> startLogoTransit;
+    std::shared_ptr<HouseWorker> houseWorker;
+
+    void InitializeIntroTaskCard(const TaskCardIntroData& data) override {
+        introCard = data;
+        Record("InitializeIntroTaskCard " + data.DescriptionKey);
+    }
+
+    void ShowIntroTaskCard(float delay) override {
+        Record("ShowIntroTaskCard " + std::to_string(delay).substr(0, 3));
+    }
+
+    void PlayFeedback(const std::string& name) override { Record("PlayFeedback " + name); }
+
+    void TrackIntroBoatUse() override { Record("TrackIntroBoatUse"); }
+
+    void ShowStartLogoScreen(std::function<void()> transit) override {
+        Record("ShowStartLogoScreen");
+        startLogoTransit = std::move(transit);
+    }
+
+    void RestartLevel(const GameSession::Parameters& parameters) override {
+        Record("RestartLevel " + std::to_string(static_cast<int>(parameters.EnemyLevelMode)) + " "
+               + std::to_string(static_cast<int>(parameters.TransitionStyle))
+               + (parameters.GoToLevelIfNotDownloaded ? " download" : ""));
+    }
+
+    std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject&) override {
+        return houseWorker;
+    }
+
     // The not-enough guidance: what it opened, and the answers the test gives.
     bool gameSession = true;
     bool purchasesEnabled = true;
@@ -152,13 +188,10 @@ public:
     Engine::Transform* FindHintTarget(ResourcesHintScreenHintType hint, ResourceType,
                                       const std::string&) override {
         const auto found = hintTargets.find(hint);
-        return found != hintTargets.end() && found->second ? &found->second->Transform()
-                                                           : nullptr;
+        return found != hintTargets.end() && found->second ? &found->second->Transform() : nullptr;
     }
 
-    IslandReceiver* FactoryLockReceiver(ResourceType) override {
-        return factoryLockReceiver.Get();
-    }
+    IslandReceiver* FactoryLockReceiver(ResourceType) override { return factoryLockReceiver.Get(); }
 
     Engine::UI::RectTransform* GameSessionCanvas(GameSessionCanvasKind kind) override {
         if (kind != GameSessionCanvasKind::FastTravelButton || !fastTravelButton) {
@@ -186,8 +219,7 @@ public:
         closeQuestScreen = std::move(closed);
     }
 
-    void ShowDialog(std::vector<StartReverieMessage> lines,
-                    std::function<void()> closed) override {
+    void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override {
         for (const auto& line : lines) {
             dialogKeys.push_back(line.Text());
         }
@@ -341,8 +373,7 @@ protected:
                                  {"id": 2, "type": "Game.Mission", "fields": )"
                                  + missionFields + R"(},
                                  {"id": 3, "type": ")"
-                                 + conditionType + R"(", "fields": )" + conditionFields
-                                 + "}]}]}");
+                                 + conditionType + R"(", "fields": )" + conditionFields + "}]}]}");
     }
 
     // The mission `id` of level "Level" made from a condition template (as above), bound to its

@@ -9,9 +9,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -75,6 +77,27 @@ public:
     void UpdateValue(int value);
     void SetTimeContainer(std::shared_ptr<const Loomwork::Timer::ITimeContainer> container);
     void SetState(float delay, TaskCardStateType state);
+};
+
+// The content of the HUD's intro task card, which an intro level's script sets up: whether the
+// level shows it, its icon and text, the progress it counts to, whether the icon is an NPC's, and
+// what its tip button does (set by the script, not stored).
+struct TaskCardIntroData {
+    bool Active = false;
+    Engine::Ref<Engine::Sprite> TargetIcon;
+    std::string DescriptionKey;
+    int TargetValue = 1;
+    bool NPCTaskIcon = false;
+    std::function<void()> TipAction;
+
+    template <class Self = TaskCardIntroData>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_active", &Self::Active), Field("_targetIcon", &Self::TargetIcon),
+                          Field("_descriptionKey", &Self::DescriptionKey),
+                          Field("_targetValue", &Self::TargetValue),
+                          Field("_npcTaskIcon", &Self::NPCTaskIcon)};
+    }
 };
 
 }  // namespace Game

@@ -55,8 +55,6 @@ RUNTIME_TYPE_NAME(BoatFishingTrigger, "Game.BoatFishingTrigger")
 
 class PlayerBoat : public PlayerBoatTarget, public ICameraTarget {
 public:
-    Runtime::Event<> PlayerGotOnBoat;
-
     // The hero boards: PlayerGotOnBoat.
     void BoardPlayer() { PlayerGotOnBoat.Raise(); }
 
@@ -71,7 +69,7 @@ public:
     // Starts the landing on `sand` unless one is under way.
     void Exit(Sand& sand);
     void StopExit();
-    void Stop();
+    void Stop() override;
     void ShowFisher(bool show);
     void UpdateConstantFishingTrigger();
 
@@ -82,7 +80,7 @@ public:
 
     bool IsExiting() const { return _exitRoutine.IsRunning(); }
 
-    float Speed() const { return _agent ? _agent->Speed() : 0.0f; }
+    float Speed() const override { return _agent ? _agent->Speed() : 0.0f; }
 
     float CurrentSpeed() const { return _currentSpeed; }
 

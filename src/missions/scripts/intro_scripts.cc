@@ -1,0 +1,61 @@
+#include "missions/scripts/intro_scripts.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
+
+namespace Game {
+
+Engine::Routine Intro1Script::ScriptRoutine() {
+    if (const auto save = GameSaveData::Instance()) {
+        save->AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood,
+                          kStartWood, kPlacement);
+    }
+    if (_octopulusWithEscort) {
+        _octopulusWithEscort->Go();
+    }
+    co_yield FocusTargetRoutine(_target, kFocusSeconds);
+}
+
+void Intro2Script::Awake() {
+    if (_actionTrigger) {
+        _triggered = _actionTrigger->Triggered.Add(this, &Intro2Script::OnTriggered);
+    }
+}
+
+void Intro2Script::OnDestroy() {
+    if (_actionTrigger) {
+        _actionTrigger->Triggered.Remove(_triggered);
+    }
+    BaseIntroScript::OnDestroy();
+}
+
+Engine::Routine Intro2Script::ScriptRoutine() {
+    co_yield nullptr;
+}
+
+void Intro2Script::OnTriggered(PlayerCharacterTarget&) {
+    if (_octopulusWithPrincess) {
+        _octopulusWithPrincess->Go();
+    }
+    StartRoutine(FocusTargetRoutine(_target, kFocusSeconds));
+}
+
+Engine::Routine TargetIntroScript::ScriptRoutine() {
+    co_yield FocusTargetRoutine(_target, kFocusSeconds);
+}
+
+Engine::Routine Intro4ExitScript::ScriptRoutine() {
+    const Engine::Ref<IntroNPCOctopulusWithPrincess> group = _octopulusWithPrincess;
+    std::function<void()> walk = [group] {
+        if (group) {
+            group->Go();
+        }
+    };
+    co_yield FocusTargetRoutine(_target, kFocusSeconds, std::move(walk));
+}
+
+}  // namespace Game

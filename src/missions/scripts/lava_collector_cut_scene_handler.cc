@@ -1,0 +1,107 @@
+#include "missions/scripts/lava_collector_cut_scene_handler.h"
+
+#include <utility>
+
+#include "game/play/game_session.h"
+#include "missions/scripts/house_worker.h"
+#include "missions/story/mission.h"
+#include "missions/story/mission_services.h"
+#include "missions/story/missions_manager.h"
+#include "save/game_save_data.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game {
+
+Engine::Vector3 LavaCollectorFTUECutSceneHandler::Position() const {
+    return _collector && _collector->HasWorker() ? _collector->Position() : Transform().Position();
+}
+
+void LavaCollectorFTUECutSceneHandler::OnEnable() {
+    if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
+        _session = session;
+        _levelRunning =
+            session->OnRunning.Add(this, &LavaCollectorFTUECutSceneHandler::TryStartCutScene);
+    }
+    if (const Engine::Ref<MissionsManager>& manager = MissionsManager::Instance()) {
+        _missionsManager = manager;
+        _missionCompleted = manager->MissionCompleted.Add(
+            this, &LavaCollectorFTUECutSceneHandler::OnMissionCompleted);
+    }
+}
+
+void LavaCollectorFTUECutSceneHandler::OnDisable() {
+    if (_session) {
+        _session->OnRunning.Remove(_levelRunning);
+    }
+    _session = nullptr;
+    if (_missionsManager) {
+        _missionsManager->MissionCompleted.Remove(_missionCompleted);
+    }
+    _missionsManager = nullptr;
+    CutSceneHandlerBase::OnDisable();
+}
+
+void LavaCollectorFTUECutSceneHandler::OnMissionCompleted(Mission&) {
+    if (!_requiredMission.empty()) {
+        TryStartCutScene();
+    }
+}
+
+void LavaCollectorFTUECutSceneHandler::TryStartCutScene() {
+    const auto save = GameSaveData::Instance();
+    if (!save || save->IsLavaStorageTutorialCompleted() || _waitStarted) {
+        return;
+    }
+    if (!_requiredMission.empty() && !save->IsMissionCompleted(_requiredMission)) {
+        return;
+    }
+    _waitStarted = true;
+    StartRoutine(WaitForFullBag());
+}
+
+Engine::Routine LavaCollectorFTUECutSceneHandler::WaitForFullBag() {
+    while (!_collector || !_collector->HasWorker()) {
+        if (!_collector && _emploersHouse) {
+            _collector = MissionServices::Current().FindHouseWorker(*_emploersHouse);
+        }
+        co_yield nullptr;
+    }
+    while (!_collector->IsBagFull()) {
+        co_yield nullptr;
+    }
+    StartCutScene();
+}
+
+void LavaCollectorFTUECutSceneHandler::StartCutScene() {
+    ShowCutScene([] {});
+}
+
+Engine::Routine LavaCollectorFTUECutSceneHandler::CutSceneFlowRoutine() {
+    const Engine::Ref<GameplayCamera> camera = GameplayCamera::Instance();
+    if (camera) {
+        _originCameraTarget = camera->Target();
+        _originCameraObject = Engine::Ref<Engine::Component>::From(
+            dynamic_cast<Engine::Component*>(_originCameraTarget));
+    }
+    SetCharacterActive(false);
+    if (camera) {
+        co_yield camera->ChangeTargetRoutine(this);
+    }
+    const std::shared_ptr<HouseWorker> collector = _collector;
+    Engine::WaitUntil delivered{[collector] {
+        return !collector || !collector->HasWorker() || collector->CarriedTotal() < 1;
+    }};
+    co_yield std::move(delivered);
+    co_yield Engine::WaitForSeconds{kDeliveredHoldSeconds};
+    if (camera && _originCameraObject) {
+        co_yield camera->ChangeTargetRoutine(_originCameraTarget);
+    }
+    _originCameraTarget = nullptr;
+    _originCameraObject = nullptr;
+    if (const auto save = GameSaveData::Instance()) {
+        save->CompleteLavaStorageTutorial();
+    }
+    SetCharacterActive(true);
+}
+
+}  // namespace Game
