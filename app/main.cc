@@ -50,6 +50,7 @@
 #include "game/bootstrap/bootstrap.h"
 #include "game/bootstrap/island_game_manager_services.h"
 #include "game/bootstrap/island_location_services.h"
+#include "game/bootstrap/island_player_services.h"
 #include "game/bootstrap/island_world_object_services.h"
 #include "game/clock/time_utils.h"
 #include "game/play/game_play_component_types.h"
@@ -82,7 +83,6 @@
 #include "player/equipment/equipment_component_types.h"
 #include "player/pets/pets_component_types.h"
 #include "player/player_component_types.h"
-#include "player/player_services.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
 #include "production/workers/workers_component_types.h"
@@ -390,7 +390,7 @@ int main(int argc, char** argv) {
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::GameManagerServices::SetCurrent(std::make_shared<Game::IslandGameManagerServices>());
     // Before the fight's and the revive's, which stand in for it.
-    Game::PlayerServices::SetCurrent(Game::MakeRunnerPlayerServices(options.equipment));
+    Game::PlayerServices::SetCurrent(std::make_shared<Game::IslandPlayerServices>());
     Game::WorldObjectServices::SetCurrent(std::make_shared<Game::IslandWorldObjectServices>());
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();

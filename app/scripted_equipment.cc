@@ -6,7 +6,6 @@
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/upgrade_controller.h"
-#include "game/bootstrap/island_player_services.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/physics/box_collider.h"
@@ -226,20 +225,7 @@ void ShowIslandLooks() {
     }
 }
 
-// The island's player services without the bag limit.
-class UnlimitedBagPlayerServices final : public IslandPlayerServices {
-public:
-    void SetBagLimit(PlayerCharacter&, int) override {}
-};
-
 }  // namespace
-
-std::shared_ptr<PlayerServices> MakeRunnerPlayerServices(bool equipment) {
-    if (equipment) {
-        return std::make_shared<IslandPlayerServices>();
-    }
-    return std::make_shared<UnlimitedBagPlayerServices>();
-}
 
 void InstallScriptedEquipment() {
     EquipmentServices::SetCurrent(std::make_shared<EquipmentRunServices>());

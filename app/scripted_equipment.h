@@ -5,15 +5,7 @@
 // and breaks a dummy with it; then the hero walks onto a backpack stand, takes the backpack it
 // offers, and the run prints the bag's places before and after.
 
-#include <memory>
-
 namespace Game {
-
-class PlayerServices;
-
-// The island's player services of the run. The other steps carry more than the island's first
-// bag holds, so the hero's bag limit reaches its collector only in the equipment's run.
-std::shared_ptr<PlayerServices> MakeRunnerPlayerServices(bool equipment);
 
 // Before the first scene: the equipment services of the run, whose backpack screen takes the
 // offer at once and which print what the equipment reports.
