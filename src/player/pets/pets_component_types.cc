@@ -8,6 +8,7 @@
 #include "player/pets/character_pet_offers.h"
 #include "player/pets/character_pet_resource.h"
 #include "player/pets/character_pet_spawn_point.h"
+#include "player/pets/intro_pet.h"
 #include "player/pets/mount_steps_invoker.h"
 #include "player/pets/pet_stall.h"
 #include "player/player_character_attack.h"
@@ -29,6 +30,7 @@ void RegisterPetsComponentTypes() {
     ComponentTypes::Register<PetStall>();
     ComponentTypes::Register<CharacterPetEventPassLocker>();
     ComponentTypes::Register<CharacterPetEventPassTrigger>();
+    ComponentTypes::Register<IntroPet>();
 }
 
 }  // namespace Game

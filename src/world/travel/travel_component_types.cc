@@ -4,6 +4,7 @@
 #include "world/travel/common_gate.h"
 #include "world/travel/event_island_gate.h"
 #include "world/travel/game_event_boat_spawner.h"
+#include "world/travel/intro_castle_gate.h"
 #include "world/travel/level_reload_trigger.h"
 #include "world/travel/player_action_npc_interaction_animation.h"
 #include "world/travel/ship_gate.h"
@@ -16,6 +17,7 @@ void RegisterTravelComponentTypes() {
     Engine::ComponentTypes::Register<CommonGate>();
     Engine::ComponentTypes::Register<CommonEventGate>();
     Engine::ComponentTypes::Register<PrincessCaveCompleteGate>();
+    Engine::ComponentTypes::Register<IntroCastleGate>();
     Engine::ComponentTypes::Register<EventIslandGate>();
     Engine::ComponentTypes::Register<EventLevelGatePoint>();
     Engine::ComponentTypes::Register<ShipGate>();

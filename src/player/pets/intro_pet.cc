@@ -1,0 +1,24 @@
+#include "player/pets/intro_pet.h"
+
+#include "platform/engine/quaternion.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "player/player_services.h"
+#include "world/custom_vfx_type.h"
+
+namespace Game {
+
+void IntroPet::OnBeginInteraction(CharacterPetController& rider) {
+    if (!_characterPet) {
+        return;
+    }
+    rider.SetPetType(_characterPet->PetType() == CharacterPetType::None
+                         ? CharacterPetSpawnPointId::Create(CharacterPetType::Pig, 0)
+                         : _characterPet->SpawnPointId());
+    PlayerServices::Current().CreateVfx(CustomVfxType::FxFirePoof, Transform().Position(),
+                                        Engine::Quaternion::Identity());
+    _characterPet->Destroy();
+    SceneObject()->SetActive(false);
+}
+
+}  // namespace Game
