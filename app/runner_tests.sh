@@ -211,14 +211,14 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     # The island allows no revive: the hero that died in the trap stands at the spawn point of
     # the restarted level, heals at the fountain by its timer to its full health (the gameplay
-    # values' 10 of the first player level, which the built-in settings give), then boards, sails
-    # and lands.
+    # values' 100 of the health upgrade and 10 of the first player level), then boards, sails and
+    # lands.
     run_game --data "$data" --revive
     expect_log "Revive: the hero walks into a poison trap at (6.0, -10.0)."
     expect_log "Revive: the hero dies; no revive is allowed here."
     expect_log "Revive: the level restarts."
     expect_log "Revive: the hero stands at (0.0, -10.0) in the restarted level."
-    expect_log "Revive: the fountain's 3.0 s charge heals the hero to 10 health."
+    expect_log "Revive: the fountain's 3.0 s charge heals the hero to 110 health."
     expect_log "Revive: the hero boards the boat at (33.0, -10.0)."
     expect_log "Revive: the hero lands on the beach at (30.0,"
     ;;

@@ -8,14 +8,11 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
-#include "platform/engine/application_paths.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/player_storage.h"
-#include "testing/source_tree.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -231,48 +228,6 @@ TEST_F(ShopScreenTest, TheLastSaleClosesHalfASecondLaterThroughOneAdvert) {
     buildings->pendingInterstitials.front()();
     StepFrames(3, 0.2f);
     EXPECT_FALSE(OpenScreen());
-}
-
-// The built-in market screen is read from its scene file, which holds the rows' factory in its
-// panel: the rows are listed in the screen with their texts, slider and sell button, and go with
-// the screen when it closes, so a second visit lists them afresh instead of adding to the first.
-class BuiltInShopScreenTest : public Testing::BuildingsTest {
-protected:
-    BuiltInShopScreenTest() {
-        Start(kShopSettings);
-        Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
-        Engine::Tweens::Install();
-        Engine::UI::RegisterComponentTypes();
-        RegisterBuildingsComponentTypes();
-        Loomwork::UI::UIScreenLayout::SetScreenManager(
-            std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-    }
-};
-
-TEST_F(BuiltInShopScreenTest, RowsAreListedInTheScreenAndGoWithIt) {
-    Give(ResourceType::Wood, 47);
-    for (int visit = 1; visit <= 2; ++visit) {
-        SCOPED_TRACE(visit);
-        ShopScreen::Show(ShopScreen::Parameters{});
-        StepFrames(3, 0.2f);
-        const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<ShopScreen>();
-        ASSERT_TRUE(screen);
-        ASSERT_EQ(screen->Elements().size(), 1u);
-        const Engine::Ref<ShopElement>& row = screen->Elements().front();
-        EXPECT_TRUE(row->Transform().IsChildOf(screen->Transform()));
-        EXPECT_TRUE(row->SceneObject()->ActiveInHierarchy());
-        EXPECT_EQ(row->Stock(), 40);
-        EXPECT_TRUE(row->SellButton());
-        EXPECT_TRUE(row->Slider());
-        EXPECT_TRUE(row->SellValueText());
-        EXPECT_TRUE(row->BuyValueText());
-        EXPECT_EQ(Engine::FindObjectsByType<ShopElement>().size(), 1u);
-
-        screen->Close();
-        StepFrames(5, 0.2f);
-        EXPECT_FALSE(Loomwork::UI::UIScreenLayout::FindScreen<ShopScreen>());
-        EXPECT_TRUE(Engine::FindObjectsByType<ShopElement>().empty());
-    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_component_types.h"
+#include "buildings/shop_element.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "world/objects/world_control_buttons.h"
@@ -12,7 +14,10 @@ namespace {
 
 class LevelFactorySetTest : public Testing::WorldObjectsTest {
 protected:
-    LevelFactorySetTest() { Engine::UI::RegisterComponentTypes(); }
+    LevelFactorySetTest() {
+        Engine::UI::RegisterComponentTypes();
+        RegisterBuildingsComponentTypes();
+    }
 };
 
 class CountingBoarding final : public Engine::Behaviour, public GetOnBoatHandler {
@@ -49,6 +54,23 @@ TEST_F(LevelFactorySetTest, TheLevelsBoardingButtonsComeFromItsCopyOfTheTemplate
     ASSERT_TRUE(button->ClickButton());
     button->ClickButton()->OnClick.Raise();
     EXPECT_EQ(handler->boardings, 1);
+}
+
+// The market's rows come from the level's copy too, each with its texts, slider and sell button.
+TEST_F(LevelFactorySetTest, TheLevelsMarketRowsComeFromItsCopyOfTheTemplate) {
+    const Engine::Ref<LevelFactorySet> set = LevelFactorySet::Create();
+    ASSERT_TRUE(set);
+    const Engine::Ref<ShopElement> row = ShopElement::Create(
+        ShopElementType::ResourceShop, ResourceType::Wood, 10, ResourceType::Money, 2, nullptr, false);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->Transform().IsChildOf(set->Transform()));
+    EXPECT_TRUE(row->SceneObject()->ActiveInHierarchy());
+    EXPECT_EQ(row->SoldType(), ResourceType::Wood);
+    EXPECT_EQ(row->Stock(), 10);
+    EXPECT_TRUE(row->SellButton());
+    EXPECT_TRUE(row->Slider());
+    EXPECT_TRUE(row->SellValueText());
+    EXPECT_TRUE(row->BuyValueText());
 }
 
 }  // namespace

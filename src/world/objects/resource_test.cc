@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_component_types.h"
 #include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/random_test_support.h"
 #include "world/objects/level_factory_set.h"
@@ -346,6 +347,7 @@ TEST_F(ResourceTest, WithoutRoomTheHerosPickupHopsOnceAndStays) {
 }
 
 TEST_F(ResourceTest, TheLevelsFactorySetHoldsTheBuiltInTemplatesWhichLandAndAreCredited) {
+    RegisterBuildingsComponentTypes();  // the set's market rows
     Engine::Object::Destroy(factory->SceneObject().Get());
     StepFrame();
     auto builtIn = LevelFactorySet::Create();
