@@ -1,5 +1,6 @@
 #include "missions/scripts/base_intro_script.h"
 
+#include <memory>
 #include <utility>
 
 #include "game/play/game_session.h"
@@ -13,8 +14,13 @@ void BaseIntroScript::Awake() {
     if (!_taskCardIntroData.Active) {
         return;
     }
-    const auto self = Engine::Ref<BaseIntroScript>::From(this);
-    _taskCardIntroData.TipAction = [self] {
+    // The card's tip holds the script weakly: the script keeps the card data, so a strong hold
+    // would keep the script alive for ever.
+    _taskCardIntroData.TipAction = [weak = weak_from_this()] {
+        const std::shared_ptr<Engine::Object> alive = weak.lock();
+        const auto self = alive ? Engine::Ref<BaseIntroScript>::From(
+                                      static_cast<BaseIntroScript*>(alive.get()))
+                                : Engine::Ref<BaseIntroScript>();
         if (self) {
             self->FocusTutorialTarget();
         }

@@ -59,6 +59,14 @@ class IntroScriptsTest : public MissionsTest {
 protected:
     static constexpr float kFrame = 0.05f;
 
+    // A camera focus still running at a test's end would keep its routine and the camera alive:
+    // let every focus end first.
+    ~IntroScriptsTest() override {
+        if (camera) {
+            StepFrames(300, 0.1f);
+        }
+    }
+
     // The camera follows a target; a session that runs when `running`.
     void MakeIsland(bool running = true) {
         camera = NewGameplayCamera();
@@ -170,6 +178,10 @@ TEST_F(IntroScriptsTest, EachScriptHoldsItsTargetForItsTime) {
                          Case{"Game.Intro4RoomScript", 1}, Case{"Game.Intro4ExitScript", 2},
                          Case{"Game.Intro1Script", 3}}) {
         SCOPED_TRACE(c.name);
+        // The restart keeps the save: the last case's session lets go of it first.
+        if (session) {
+            session->SceneObject()->SetActive(false);
+        }
         Restart();
         MakeIsland();
         const auto script = MakeScript<BaseIntroScript>(c.name);
