@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "buildings/buildings_services.h"
 #include "extensions/core/global_event_manager.h"
 #include "game/play/game_manager.h"
 #include "platform/engine/scene_object.h"
@@ -164,6 +165,30 @@ void ShipGate::GoToIsland(const std::string& islandId, PlayerCharacterTarget& pl
         });
 }
 
+void ShipGate::LeaveGate(PlayerCharacterTarget& player) {
+    BaseGate::LeaveGate(player);
+    HideMessage();
+}
+
+void ShipGate::ShowMessage(PlayerCharacterTarget& player, const std::string& key) {
+    HideMessage();
+    _message = player.SceneObject();
+    BuildingsServices::Current().ShowMessageBubble(player.Transform(), key, {});
+}
+
+void ShipGate::HideMessage() {
+    const Engine::Ref<Engine::SceneObject> anchor = std::move(_message);
+    _message = {};
+    if (anchor) {
+        BuildingsServices::Current().HideMessageBubble(anchor->Transform());
+    }
+}
+
+void ShipGate::OnDestroy() {
+    HideMessage();
+    Gate<IslandShipGate>::OnDestroy();
+}
+
 void ShipGate::FlyMap(PlayerCharacterTarget& player) {
     const auto collector = player.SceneObject()->GetComponent<ResourceCollector>();
     if (_shipResourceCollector && collector) {
@@ -234,6 +259,30 @@ Engine::Routine ShipGate::Arrive(float delay) {
     co_yield Engine::WaitForSeconds{delay};
     co_yield Sail();
     _arriveRoutine = {};
+}
+
+ShipGate* RaidHubShipMarker::FindShipGate() {
+    for (RaidHubShipMarker* marker : GetInstances()) {
+        if (auto gate = marker->SceneObject()->GetComponent<ShipGate>()) {
+            return gate.Get();
+        }
+    }
+    return nullptr;
+}
+
+Engine::Transform* ShipIncomingAction::GetCameraTarget(bool useFallback) {
+    return _shipGate ? &_shipGate->Transform()
+                     : FocusCameraMissionAction::GetCameraTarget(useFallback);
+}
+
+void ShipIncomingAction::Execute(Callback focusCallback, Callback finishCallback,
+                                 bool useFallback) {
+    _shipGate = Engine::Ref<ShipGate>::From(RaidHubShipMarker::FindShipGate());
+    FocusCameraMissionAction::Execute(std::move(focusCallback), std::move(finishCallback),
+                                      useFallback);
+    if (_shipGate) {
+        _shipGate->PlayArrive(kArriveDelay);
+    }
 }
 
 void Ship::OnEnable() {

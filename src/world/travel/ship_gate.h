@@ -10,6 +10,9 @@
 // the destination and the ship sails on behind the splash. After a return home the regular
 // ship's cooldown restarts (shown once the princess has escaped).
 //
+// A message bubble can be put over the hero while it stands on the ship (the buildings' bubble);
+// stepping off or the ship going removes it.
+//
 // Ship hides the ship on islands other than home until the ship's receiver is full.
 
 #include <functional>
@@ -20,6 +23,7 @@
 
 #include "buildings/ship_resource_collector.h"
 #include "extensions/core/base_event.h"
+#include "missions/actions/focus_camera_mission_action.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -28,6 +32,7 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
+#include "world/instance_registries.h"
 #include "world/travel/base_gate.h"
 
 namespace Game {
@@ -64,6 +69,16 @@ public:
     void EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
                      std::function<void()> entered) override;
 
+    // The base's, then the message is hidden.
+    void LeaveGate(PlayerCharacterTarget& player) override;
+
+    // A message bubble with the text of `key` over the hero (one at a time: a shown one is
+    // hidden first), and its removal.
+    void ShowMessage(PlayerCharacterTarget& player, const std::string& key);
+    void HideMessage();
+
+    bool HasMessage() const { return _message.IsSet(); }
+
     // How far one sail moves the ship.
     Engine::Vector3 MotionOffset() const { return _moveDirection * 10; }
 
@@ -97,6 +112,9 @@ public:
                        Field("_shipResourceCollector", &Self::_shipResourceCollector)});
     }
 
+protected:
+    void OnDestroy() override;
+
 private:
     // The download of `islandId`, then (on success) the map spent when asked, the trip counter,
     // the cooldown or the announcement, and the departure.
@@ -120,6 +138,8 @@ private:
     mutable TimeContainer* _container = nullptr;
     std::string _targetLevel = "Level";
     Engine::RoutineHandle _arriveRoutine;
+    // The hero object the shown message hangs over; none while no message is shown.
+    Engine::Ref<Engine::SceneObject> _message;
 };
 
 RUNTIME_TYPE_NAME(ShipGate, "Game.ShipGate")
@@ -143,5 +163,33 @@ private:
 };
 
 RUNTIME_TYPE_NAME(Ship, "Game.Ship")
+
+// Marks the raid hub's ship: its object carries the ship gate that the incoming-ship action
+// brings in.
+class RaidHubShipMarker final : public MultiInstanceBehaviour<RaidHubShipMarker> {
+public:
+    // The ship gate of the first enabled marker that has one; none otherwise.
+    static ShipGate* FindShipGate();
+};
+
+RUNTIME_TYPE_NAME(RaidHubShipMarker, "Game.RaidHubShipMarker")
+
+// The mission's camera action that shows the raid hub's ship coming in: the focus goes to the
+// marked ship gate (the base rule without one) and the ship's arrival starts 1.5 s later.
+class ShipIncomingAction final : public FocusCameraMissionAction {
+public:
+    static constexpr float kArriveDelay = 1.5f;
+
+    Engine::Transform* GetCameraTarget(bool useFallback = true) override;
+
+    void Execute(Callback focusCallback, Callback finishCallback, bool useFallback) override;
+
+    using FocusCameraMissionAction::Execute;
+
+private:
+    Engine::Ref<ShipGate> _shipGate;
+};
+
+RUNTIME_TYPE_NAME(ShipIncomingAction, "Game.ShipIncomingAction")
 
 }  // namespace Game

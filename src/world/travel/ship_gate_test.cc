@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "buildings/buildings_services.h"
 #include "world/travel/travel_test_support.h"
 
 namespace Game {
@@ -209,6 +210,95 @@ TEST_F(ShipGateTest, AwayFromHomeTheShipShowsOnceItsReceiverIsFull) {
         object->SetActive(true);
         EXPECT_EQ(object->ActiveSelf(), c.shown) << c.location << c.full;
     }
+}
+
+// The buildings' message bubble, as a trace of shown and hidden anchors.
+class BubbleRecorder final : public BuildingsServices {
+public:
+    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
+                           const Engine::Ref<Engine::Sprite>& icon) override {
+        trace.push_back("show " + anchor.SceneObject()->Name() + " " + key
+                        + (icon.IsSet() ? " icon" : ""));
+    }
+
+    void HideMessageBubble(Engine::Transform& anchor) override {
+        trace.push_back("hide " + anchor.SceneObject()->Name());
+    }
+
+    std::vector<std::string> trace;
+};
+
+TEST_F(ShipGateTest, AMessageOverTheHeroGoesWhenTheHeroStepsOffOrTheShipGoes) {
+    auto ship = Ship("Isle");
+    auto bubbles = std::make_shared<BubbleRecorder>();
+    BuildingsServices::SetCurrent(bubbles);
+    travel->downloadsSucceed.reset();  // the trip waits, the hero stays on board
+    auto hero = Hero();
+    MoveTo(*hero, 0);
+    ship->ShowMessage(*hero, "ship_need_map_key");
+    ship->ShowMessage(*hero, "ship_wait_key");
+    EXPECT_TRUE(ship->HasMessage());
+    MoveTo(*hero, 50);
+    EXPECT_FALSE(ship->HasMessage());
+    ship->HideMessage();  // nothing shown: nothing hidden
+    EXPECT_THAT(bubbles->trace, ElementsAre("show Hero ship_need_map_key", "hide Hero",
+                                            "show Hero ship_wait_key", "hide Hero"));
+
+    bubbles->trace.clear();
+    ship->ShowMessage(*hero, "ship_wait_key");
+    Engine::Object::Destroy(ship->SceneObject().Get());
+    StepFrame(0.02f);
+    EXPECT_THAT(bubbles->trace, ElementsAre("show Hero ship_wait_key", "hide Hero"));
+    BuildingsServices::SetCurrent(nullptr);
+}
+
+class ShipIncomingActionTest : public ShipGateTest {
+protected:
+    // The action on a mission-less object; no game camera, so its focus ends at once.
+    static Engine::Ref<ShipIncomingAction> Action() {
+        return Engine::SceneObject::Create("Mission")->AddComponent<ShipIncomingAction>();
+    }
+};
+
+TEST_F(ShipIncomingActionTest, TheMarkedShipIsTheTargetAndArrivesOneAndAHalfSecondsLater) {
+    auto ship = Ship("Level", true);
+    auto mesh = Engine::SceneObject::Create("Mesh");
+    mesh->Transform().SetPosition({0, 0, 0});
+    ship->SetMesh(mesh);
+    ship->SceneObject()->AddComponent<RaidHubShipMarker>();
+    auto action = Action();
+    int focused = 0;
+    int finished = 0;
+    action->Execute([&] { ++focused; }, [&] { ++finished; }, true);
+    EXPECT_EQ(action->GetCameraTarget(), &ship->Transform());
+    EXPECT_EQ(focused, 1);
+    EXPECT_EQ(finished, 1);
+    // Moved back by one sail at once, still there until the delay is over, then sailing in.
+    EXPECT_FLOAT_EQ(mesh->Transform().Position().x, -10);
+    for (int frame = 0; frame < 14; ++frame) {
+        StepFrame(0.1f);
+    }
+    EXPECT_FLOAT_EQ(mesh->Transform().Position().x, -10);
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrame(0.1f);
+    }
+    EXPECT_NEAR(mesh->Transform().Position().x, 0, 0.7f);
+}
+
+TEST_F(ShipIncomingActionTest, WithoutAMarkedShipTheBaseRuleDecides) {
+    Start(kSettings, "Level");
+    // A ship without a marker is not the raid hub's.
+    auto object = Engine::SceneObject::Create("Ship");
+    object->AddComponent<ShipGate>();
+    EXPECT_EQ(RaidHubShipMarker::FindShipGate(), nullptr);
+    Engine::SceneObject::Create("Marker")->AddComponent<RaidHubShipMarker>();
+    EXPECT_EQ(RaidHubShipMarker::FindShipGate(), nullptr);
+    auto action = Action();
+    int finished = 0;
+    action->Execute(
+        nullptr, [&] { ++finished; }, true);
+    EXPECT_EQ(action->GetCameraTarget(), nullptr);
+    EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ const std::vector<Teleport*>& Teleport::Instances() {
     return Pads();
 }
 
+std::optional<std::string> Teleport::LimitedResourceReceiverId() const {
+    if (!_resourceReceiver) {
+        return std::nullopt;
+    }
+    return _resourceReceiver->ProductId();
+}
+
 Teleport* Teleport::FindTeleportWithId(const std::string& id) {
     for (Teleport* pad : Pads()) {
         if (pad->_id == id) {

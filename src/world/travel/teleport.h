@@ -11,6 +11,7 @@
 // destination is the other enabled pad.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -50,6 +51,10 @@ public:
     static Teleport* GetNearest();
 
     const std::string& Id() const { return _id; }
+
+    // The product id of the receiver that buys the network (what the fast-travel map shows);
+    // none without a receiver.
+    std::optional<std::string> LimitedResourceReceiverId() const;
 
     // The hero is about to be put on this pad: it does not react until the hero steps off.
     void OnBeforeArrive();

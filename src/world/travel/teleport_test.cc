@@ -168,5 +168,14 @@ TEST_F(TeleportTest, BuyingTheNetworkShowsTheTargetView) {
     }
 }
 
+TEST_F(TeleportTest, ThePadNamesTheProductOfItsReceiver) {
+    auto bought = Pad("A", 0);
+    auto receiver = Engine::SceneObject::Create("Receiver")->AddComponent<Testing::TestReceiver>();
+    receiver->SetProductId("Level_Teleports");
+    bought->SetResourceReceiver(receiver);
+    EXPECT_EQ(bought->LimitedResourceReceiverId(), "Level_Teleports");
+    EXPECT_EQ(Pad("B", 10)->LimitedResourceReceiverId(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace Game

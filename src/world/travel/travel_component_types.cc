@@ -22,6 +22,8 @@ void RegisterTravelComponentTypes() {
     Engine::ComponentTypes::Register<EventLevelGatePoint>();
     Engine::ComponentTypes::Register<ShipGate>();
     Engine::ComponentTypes::Register<Ship>();
+    Engine::ComponentTypes::Register<RaidHubShipMarker>();
+    Engine::ComponentTypes::Register<ShipIncomingAction>();
     Engine::ComponentTypes::Register<Teleport>();
     Engine::ComponentTypes::Register<TeleportTarget>();
     Engine::ComponentTypes::Register<GameEventBoatSpawner>();
