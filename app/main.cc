@@ -31,6 +31,7 @@
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_gems_screens.h"
+#include "app/scripted_hero.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_market.h"
 #include "app/scripted_npc_talk.h"
@@ -82,6 +83,7 @@
 #include "platform/runtime/process_resets.h"
 #include "player/equipment/equipment_component_types.h"
 #include "player/pets/pets_component_types.h"
+#include "player/player_character.h"
 #include "player/player_component_types.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
@@ -258,16 +260,17 @@ bool PlayScriptedUpgrade() {
     return true;
 }
 
-// The hero of the scripted trip, as the gates' trigger zones see it: the island's hero is not
-// steered headless.
+// The hero of the scripted trip on a level that makes none (the hub), as the gates' trigger
+// zones see it.
 class StandInHero final : public PlayerCharacterTarget {};
 
 RUNTIME_TYPE_NAME(StandInHero, "Game.StandInHero")
 
-// The scripted trip: a stand-in hero appears 10 units before the trigger zone of the island's
-// gate to `target` and walks into it, half a unit a frame; the gate stores the new level and
-// restarts, and the runner waits for the new level's root to start. False (logged) when the
-// island has no such gate or the level did not start.
+// The scripted trip: the level's hero (a stand-in on a level without one) appears 10 units before
+// the trigger zone of the island's gate to `target` and walks into it, the island's hero on its
+// own legs, the stand-in half a unit a frame; the gate stores the new level and restarts, and the
+// runner waits for the new level's root to start. False (logged) when the island has no such
+// gate or the level did not start.
 bool PlayScriptedTrip(const std::string& target) {
     BaseGate* gate = nullptr;
     for (BaseGate* each : BaseGate::Instances()) {
@@ -281,14 +284,28 @@ bool PlayScriptedTrip(const std::string& target) {
         return false;
     }
     const Engine::Vector3 zone = gate->Trigger()->Transform().Position();
-    auto hero =
-        Engine::SceneObject::Create("StandInHero", gate->GateBehaviour().SceneObject()->Scene());
-    hero->Transform().SetPosition(zone - Engine::Vector3(10, 0, 0));
-    hero->AddComponent<Engine::SphereCollider>();
-    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    hero->AddComponent<StandInHero>();
-    Runtime::Console::Log("Scripted trip: the hero walks into the gate to " + target + ".");
-    const Engine::Ref<Engine::SceneObject> walker = hero;
+    const Engine::Vector3 start = zone - Engine::Vector3(10, 0, 0);
+    Engine::Ref<Engine::SceneObject> walker;
+    if (const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
+        hero && hero->SceneObject()->GetComponent<PlayerCharacterTarget>()) {
+        if (!ScriptedHeroReady(*hero)) {
+            Runtime::Console::LogError("The island's hero did not stand up for the trip.");
+            return false;
+        }
+        hero->Warp(start);
+        Runtime::Console::Log("Scripted trip: the island's hero walks into the gate to " + target
+                              + ".");
+        hero->Go({1, 0, 0}, 10);
+    } else {
+        walker = Engine::SceneObject::Create("StandInHero",
+                                             gate->GateBehaviour().SceneObject()->Scene());
+        walker->Transform().SetPosition(start);
+        walker->AddComponent<Engine::SphereCollider>();
+        walker->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        walker->AddComponent<StandInHero>();
+        Runtime::Console::Log("Scripted trip: a stand-in hero walks into the gate to " + target
+                              + ".");
+    }
     Engine::FrameLoop::RunUntil(
         [&] {
             if (walker) {

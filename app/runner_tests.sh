@@ -182,12 +182,15 @@ GameRunner.BuysALevelOnTheUpgradeScreen)
     expect_log "Scripted upgrade screen: the hero leaves the town hall; the screen closes."
     ;;
 GameRunner.TravelsThroughTheIslandsGate)
-    # The stand-in hero walks into the island's gate to Hub: the travel line, then Hub's own
-    # start; the next run starts in Hub, where the save now is, and a gate there leads back.
+    # The island's hero walks into the island's gate to Hub: the travel line, then Hub's own
+    # start; the next run starts in Hub, where the save now is, and a gate there leads back (the
+    # hub makes no hero: a stand-in walks there).
     run_game --data "$data" --travel Hub
+    expect_log "Scripted trip: the island's hero walks into the gate to Hub."
     expect_log "<color=green>Start Hub</color>"
     expect_log "Scripted trip: Hub started."
     run_game --data "$data" --travel Level
+    expect_log "Scripted trip: a stand-in hero walks into the gate to Level."
     expect_log "Offline time credited to Hub"
     expect_log "<color=green>Start Level</color>"
     expect_log "Scripted trip: Level started."

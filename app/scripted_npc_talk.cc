@@ -60,16 +60,15 @@ bool PlayScriptedNpcTalk() {
     const Runtime::EventSubscription completed = save->MissionActionCompleted.Add(
         [&completions](const std::string& id) { completions += id == kTalkId ? 1 : 0; });
 
-    // The island's hero template is not yet what hero zones look for: the run adds it for the
-    // walk.
-    const Engine::Ref<PlayerCharacterTarget> target =
-        hero->SceneObject()->AddComponent<PlayerCharacterTarget>();
+    if (!hero->SceneObject()->GetComponent<PlayerCharacterTarget>()) {
+        Runtime::Console::LogError("The island's hero is not seen by the hero zones.");
+        return false;
+    }
     const Engine::Vector3 start = hero->Transform().Position();
     const bool met = WalkScriptedHero(*hero, villager->Transform().Position());
     Engine::FrameLoop::RunUntil([&] { return completions > 0; }, kMeetFrames, kFrameSeconds);
     save->MissionActionCompleted.Remove(completed);
     const bool back = WalkScriptedHero(*hero, start);
-    Engine::Object::Destroy(target.Get());
     if (!met || !back) {
         Runtime::Console::LogError("The hero did not reach the villager and come back.");
         return false;

@@ -13,8 +13,11 @@
 
 namespace Game {
 
-// The hero as trigger zones track it.
+// The hero as trigger zones track it: a component on the hero's object (the hero's template
+// carries one), so zones of this layer find the hero without knowing its class.
 class PlayerCharacterTarget : public TrackableBehaviour {};
+
+RUNTIME_TYPE_NAME(PlayerCharacterTarget, "Game.PlayerCharacterTarget");
 
 // The hero's boat as trigger zones and the intro's script see it.
 class PlayerBoatTarget : public TrackableBehaviour {

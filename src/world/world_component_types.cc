@@ -11,6 +11,7 @@ namespace Game {
 void RegisterWorldComponentTypes() {
     Engine::ComponentTypes::Register<Location>();
     Engine::ComponentTypes::Register<Joystick>();
+    Engine::ComponentTypes::Register<PlayerCharacterTarget>();
     Engine::ComponentTypes::Register<PlayerActionTrigger>();
     Engine::ComponentTypes::Register<PlayerBoatActionTrigger>();
     StrokeMaterial::RegisterBuiltIns();
