@@ -52,6 +52,7 @@
 #include "game/bootstrap/island_game_manager_services.h"
 #include "game/bootstrap/island_location_services.h"
 #include "game/bootstrap/island_player_services.h"
+#include "game/bootstrap/island_travel_services.h"
 #include "game/bootstrap/island_world_object_services.h"
 #include "game/clock/time_utils.h"
 #include "game/play/game_play_component_types.h"
@@ -409,6 +410,7 @@ int main(int argc, char** argv) {
     // Before the fight's and the revive's, which stand in for it.
     Game::PlayerServices::SetCurrent(std::make_shared<Game::IslandPlayerServices>());
     Game::WorldObjectServices::SetCurrent(std::make_shared<Game::IslandWorldObjectServices>());
+    Game::TravelServices::SetCurrent(std::make_shared<Game::IslandTravelServices>());
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();
     Game::InstallScriptedIslandZones();

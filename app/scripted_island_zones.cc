@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/runner_frame.h"
+#include "game/bootstrap/island_game_zone_services.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -52,7 +53,9 @@ private:
     Engine::Vector3 _position;
 };
 
-class ScriptedZoneServices final : public IslandZoneServices {
+// The island game's zone services with a stand-in worker factory: the run's level places no
+// worker templates.
+class ScriptedZoneServices final : public IslandGameZoneServices {
 public:
     std::shared_ptr<ISettlementWorker>
     CreateResourceCollector(AIResourceCollectorType /*kind*/, const Engine::Vector3& position,

@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "buildings/buildings_services.h"
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
+#include "game/bootstrap/island_service_helpers.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"
-#include "publisher/ads_service.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "world/objects/resource.h"
@@ -42,22 +40,7 @@ void IslandProductionServices::HideInfoBubble(const Engine::Component& owner) {
 
 void IslandProductionServices::ShowInterstitial(const std::string& placement,
                                                 std::function<void()> closed) {
-    const std::shared_ptr<Loomwork::IAdsService> ads =
-        Halden::AppHost::Instance() != nullptr
-            ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAdsService>::Instance()
-            : nullptr;
-    if (ads == nullptr) {
-        if (closed) {
-            closed();
-        }
-        return;
-    }
-    ads->ShowInterstitial(placement,
-                          [closed = std::move(closed)](const Loomwork::AdsImpressionResult&) {
-                              if (closed) {
-                                  closed();
-                              }
-                          });
+    ShowIslandInterstitial(placement, std::move(closed));
 }
 
 void IslandProductionServices::CreateTransfer(ResourceType type, IResourceHolder& sender,

@@ -1,0 +1,50 @@
+#pragma once
+
+// The zone services of the island game, for what the game has: the settlement's workers from the
+// scene's worker factory and the resource each kind collects, the island objects set's count of
+// available emitters, the blueprints the settlement's purchases unlock and their pickups from the level's pickups, the hero's pets (the rider on
+// the hero, the pet offer controller's running offers), the swimming tool's bubble over the
+// hero's collector (the production services' info bubble) and camera focuses queued as island
+// actions with the tutorial focus time. The live events' spawn-point conditions, farm animals,
+// the settlement's special mines and quarries, the water collectors, the HUD's timer icons, the
+// museum screen and the current mission's worker kind keep the base's "not there" answers
+// until they are built.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "world/zones/island_zone_services.h"
+
+namespace Game {
+
+class IslandGameZoneServices : public IslandZoneServices {
+public:
+    std::shared_ptr<ISettlementWorker>
+    CreateResourceCollector(AIResourceCollectorType kind, const Engine::Vector3& position,
+                            const Engine::Quaternion& rotation, Engine::SceneObject* parent,
+                            const std::string& entityId, const std::string& houseId) override;
+
+    ResourceType CollectedResourceType(AIResourceCollectorType kind) override;
+
+    // 0 without the island objects set.
+    int AvailableEmitterCount(ResourceType type) override;
+
+    // The blueprints of the unlockable-by-resource purchases below `root` that name one.
+    std::vector<std::string> UnlockableBlueprintsUnder(const Engine::SceneObject& root) override;
+
+    void CreateBlueprintResource(const std::string& id, const Engine::Vector3& position) override;
+
+    CharacterPetSpawnPointId GetCurrentPet(PlayerCharacter& hero) override;
+    void SelectPet(PlayerCharacter& hero, CharacterPetSpawnPointId pet) override;
+    bool HasPetOfferController() override;
+    // The pet offer controller runs an offer of the pet; false without the controller.
+    bool IsPetActive(CharacterPetSpawnPointId pet) override;
+
+    // Nothing for a hero without a collector.
+    void ShowSwimmingToolHint(PlayerCharacter& hero, bool shown) override;
+
+    void QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,20 @@
+#pragma once
+
+// What several of the island game's services do alike: an interstitial through the ads service
+// (closed at once without one) and an island action queued on the island session's queue (run
+// as it is queued without a session).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Game {
+
+class GameSessionAction;
+
+// `closed` runs once the ad flow ended, whatever its result; at once without an ads service.
+void ShowIslandInterstitial(const std::string& placement, std::function<void()> closed);
+
+void QueueIslandAction(std::shared_ptr<GameSessionAction> action);
+
+}  // namespace Game
