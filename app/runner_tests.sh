@@ -633,6 +633,27 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
         expect_log "Script summary: XP 70, time played"
     done
     ;;
+GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
+    # The scripted stick raises the hero from its arrival pose and walks it around a square,
+    # where it is and how it walks printed each second; its place is kept, and the next run's
+    # hero starts there.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/hero_square.json"
+    reports=$(grep -cE "^Script: at [0-9]+\.0 s the hero is at \(-?[0-9.]+, -?[0-9.]+\), " "$log" || true)
+    ((reports >= 5)) || fail "only $reports reports of the hero's place"
+    grep -qE "^Script: at [0-9.]+ s the hero is at .*, Default, lying\.$" "$log" || fail "the hero never lay"
+    grep -qE "^Script: at [0-9.]+ s the hero is at .*, Default\.$" "$log" || fail "the hero never stood"
+    expect_log "Script: goal 2 (walk: around the square) reached"
+    kept=$(sed -n 's/^Script: the hero.s place (\(.*\)) is kept for the next run\.$/\1/p' "$log")
+    [[ -n $kept ]] || fail "the hero's place was not kept"
+    x=${kept%%, *} z=${kept##*, }
+    awk -v x="$x" -v z="$z" 'BEGIN { exit !((x - 4) ^ 2 + (z + 8) ^ 2 < 0.25) }' \
+        || fail "the square ended at ($kept), not at (4, -8)"
+    printf '{"name": "stand", "goals": []}' >"$scratch/stand.json"
+    run_game --data "$data" --script "$scratch/stand.json"
+    stands=$(grep -F "The hero stands at (" "$log" | head -1)
+    [[ $stands == "The hero stands at ($x, "*", $z)." ]] \
+        || fail "the next run's hero does not start at ($kept): $stands"
+    ;;
 GameRunner.AFelledTreeGrowsBackAfterItsReviveTime)
     # The hero fells a tree of the north grove (three parts, the settings' 60 s for wood) and
     # picks up its wood. The revival's end is kept in the save on the device clock: a run 30 s

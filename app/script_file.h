@@ -65,12 +65,18 @@ struct Script {
     // The storages whose contents the player prints as it starts and in its summary, to show
     // what the time away produced.
     std::vector<std::string> storages;
+    // Every this many seconds of play, where the hero stands and how it walks; 0 for never.
+    float report = 0;
+    // At the end the hero's place becomes the level's saved position, so that the next run's
+    // hero starts there.
+    bool keepPosition = false;
 
     template <class Self = Script>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("name", &Self::name), Field("goals", &Self::goals),
-                          Field("storages", &Self::storages)};
+                          Field("storages", &Self::storages), Field("report", &Self::report),
+                          Field("keepPosition", &Self::keepPosition)};
     }
 };
 

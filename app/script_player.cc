@@ -53,7 +53,9 @@ std::string FormatTenths(double seconds) {
 class ScriptPlayer {
 public:
     ScriptPlayer(Script script, const ScriptPlayOptions& options)
-        : _script(std::move(script)), _options(options) {}
+        : _script(std::move(script))
+        , _options(options)
+        , _nextReport(_script.report) {}
 
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
@@ -89,6 +91,12 @@ public:
         ReleaseStick();
         const bool closed = ScreensClosed();
         PrintSummary();
+        if (_script.keepPosition && _hero) {
+            const Engine::Vector3 at = _hero->Transform().Position();
+            Save().SetCurrentPosition(at);
+            Runtime::Console::Log("Script: the hero's place (" + FormatTenths(at.x) + ", "
+                                  + FormatTenths(at.z) + ") is kept for the next run.");
+        }
         return played && closed;
     }
 
@@ -126,6 +134,20 @@ private:
         }
         Engine::FrameLoop::Step(kFrameSeconds);
         ++_frames;
+        Report();
+    }
+
+    // Where the hero stands and how it walks, each time the script's report interval is over.
+    void Report() {
+        if (_script.report <= 0 || !_hero || PlayedSeconds() + 1e-9 < _nextReport) {
+            return;
+        }
+        _nextReport += _script.report;
+        const Engine::Vector3 at = _hero->Transform().Position();
+        Runtime::Console::Log("Script: at " + FormatTenths(PlayedSeconds()) + " s the hero is at ("
+                              + FormatTenths(at.x) + ", " + FormatTenths(at.z) + "), "
+                              + Runtime::EnumName(_hero->WalkingState())
+                              + (_hero->NeedRiseUp() ? ", lying" : "") + ".");
     }
 
     // Frames until `done` holds, calling `each` before every frame; false when the goal's frames
@@ -419,6 +441,7 @@ private:
     ScriptPlayOptions _options;
     Engine::Ref<PlayerCharacter> _hero;
     std::int64_t _frames = 0;
+    double _nextReport = 0;
     bool _stickHeld = false;
     int _screensOpened = 0;
     std::vector<std::string> _completed;
