@@ -19,10 +19,11 @@ using ::testing::IsEmpty;
 
 class IslandTravelServicesTest : public Testing::MissionsTest {
 protected:
-    // The home story of one mission whose condition is `conditionType`, loaded.
-    Engine::Ref<MissionsManager> StartStory(const std::string& conditionType) {
+    // The home story of one mission whose condition is `conditionType` with `fields`, loaded.
+    Engine::Ref<MissionsManager> StartStory(const std::string& conditionType,
+                                            const std::string& fields = "{}") {
         InstallMissionSettings(R"("_missions": [{"_levelName": "Level", "_missions": ["Go"]}])");
-        RegisterConditionTemplate("Level", "Go", conditionType, "{}");
+        RegisterConditionTemplate("Level", "Go", conditionType, fields);
         AddIsland("Level", {"Go"});
         auto manager = AddManager();
         manager->LoadMissionsForCurrentLevel(false);
@@ -42,7 +43,7 @@ TEST_F(IslandTravelServicesTest, TheStoryAsksToLeaveWithATripMissionOnly) {
     StepFrame();
 
     Restart();
-    manager = StartStory("Game.Testing.TestMissionCondition");
+    manager = StartStory("Game.Testing.TestMissionCondition", R"({"_targetValue": 3})");
     EXPECT_FALSE(travel.CurrentMissionLeavesIsland());
 }
 
