@@ -37,7 +37,7 @@ protected:
 // The ship takes the hero home when the story's mission is a trip off the island.
 TEST_F(IslandTravelServicesTest, TheStoryAsksToLeaveWithATripMissionOnly) {
     EXPECT_FALSE(travel.CurrentMissionLeavesIsland());  // no story
-    auto manager = StartStory("Game.LeaveIslandMissionCondition");
+    auto manager = StartStory("Game.LeaveIslandMissionCondition", R"({"_targetValue": 1})");
     EXPECT_TRUE(travel.CurrentMissionLeavesIsland());
     Engine::Object::Destroy(manager->SceneObject().Get());
     StepFrame();
