@@ -316,6 +316,9 @@ void PlayerCharacter::Initialize() {
         FakeRevive();
     }
     _isMovementBlocked = false;
+    if (_customTriggerBound) {
+        _customTriggerBound->SetActive(false);
+    }
     if (_rollRoutine.IsRunning()) {
         StopRoutine(_rollRoutine);
     }

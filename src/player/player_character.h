@@ -53,6 +53,7 @@ namespace Game {
 
 class BaseValueContainer;
 class PlayerCharacterAttack;
+class TriggerBound;
 
 enum class PlayerWalkingState : std::int32_t {
     Default = 0,  // on foot
@@ -110,6 +111,14 @@ public:
     const Engine::Ref<CharacterAnimator>& Animator() const { return _animator; }
 
     const Engine::Ref<CharacterHealth>& Health() const { return _characterHealth; }
+
+    // A ring on the ground around the hero that zones switch on at their own radius; off again
+    // whenever the hero is initialised.
+    const Engine::Ref<TriggerBound>& CustomTriggerBound() const { return _customTriggerBound; }
+
+    void SetCustomTriggerBound(Engine::Ref<TriggerBound> bound) {
+        _customTriggerBound = std::move(bound);
+    }
 
     // Full health again and no health bar: a cleared enemy zone ends the fight.
     void RestoreHealthAndHideHealthBar();
@@ -250,7 +259,8 @@ public:
                        Field("_cameraOffset", &Self::_cameraOffset),
                        Field("_attackTrigger", &Self::_attackTrigger),
                        Field("_frozenVfx", &Self::_frozenVfx),
-                       Field("_petIgnoreDust", &Self::_petIgnoreDust)});
+                       Field("_petIgnoreDust", &Self::_petIgnoreDust),
+                       Field("_customTriggerBound", &Self::_customTriggerBound)});
     }
 
 protected:
@@ -299,6 +309,7 @@ private:
     Engine::Ref<CharacterHealth> _characterHealth;
     Engine::Ref<CharacterHealthRestore> _characterHealthRestore;
     Engine::Ref<PlayerCharacterAttack> _attack;
+    Engine::Ref<TriggerBound> _customTriggerBound;
     float _characterColliderRadius = 0.5f;
     float _characterColliderHeight = 2;
     Engine::Ref<Engine::SceneObject> _walkVfx;

@@ -66,7 +66,7 @@ void HoldingViewHandler::RemoveCount(int /*count*/) {
 }
 
 void HoldingViewHandler::SetRoot(Engine::Ref<Engine::SceneObject> root) {
-    _animalRoot = std::move(root);
+    _animalRoot = root ? std::move(root) : _defaultRoot;
     if (!_animalCatcher || _animalCatcher->CoughtAnimals.empty()) {
         return;
     }
@@ -102,8 +102,14 @@ void SackViewHandler::Awake() {
 }
 
 void SackViewHandler::ResetView() {
-    if (_sack && _sack->ActiveSelf()) {
-        _sack->SetActive(false);
+    if (_backpack && _backpack->IsActive()) {
+        _backpack->SetIsActive(false);
+    }
+}
+
+void SackViewHandler::SetRoot(Engine::Ref<Engine::SceneObject> root) {
+    if (_backpack) {
+        _backpack->SetRoot(std::move(root));
     }
 }
 
@@ -141,8 +147,8 @@ void SackViewHandler::HandleSackView(int previousCount) {
     if (count == 0) {
         _animalCatcher->SetDefaultState();
     } else {
-        if (_sack) {
-            _sack->SetActive(true);
+        if (_backpack) {
+            _backpack->SetIsActive(true);
         }
         for (const Engine::Ref<SackView>& place : _chickens) {
             if (place) {
@@ -159,7 +165,13 @@ void SackViewHandler::HandleSackView(int previousCount) {
     _value = std::clamp(static_cast<float>(previousCount) / space, 0.0f, MaxFill);
     Engine::Tweens::To(
         Engine::Ref<Engine::Object>(Engine::Ref<SackViewHandler>::From(this)),
-        [this] { return _value; }, [this](float value) { _value = value; },
+        [this] { return _value; },
+        [this](float value) {
+            _value = value;
+            if (_backpack) {
+                _backpack->SetFillValue(value);
+            }
+        },
         std::clamp(static_cast<float>(count) / space, 0.0f, MaxFill), FillSeconds)
         .SetId(this);
 }
@@ -296,6 +308,16 @@ void PlayerAnimalCatcher::SetDefaultState() {
 void PlayerAnimalCatcher::SendCount(int count) {
     if (_currentViewHandler != nullptr) {
         _currentViewHandler->RemoveCount(count);
+    }
+}
+
+void PlayerAnimalCatcher::SetRoots(Engine::Ref<Engine::SceneObject> sheep,
+                                   Engine::Ref<Engine::SceneObject> chicken) {
+    if (_holdingViewHandler) {
+        _holdingViewHandler->SetRoot(std::move(sheep));
+    }
+    if (_sackViewHandler) {
+        _sackViewHandler->SetRoot(std::move(chicken));
     }
 }
 

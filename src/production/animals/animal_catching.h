@@ -25,6 +25,7 @@
 #include "platform/runtime/type_info.h"
 #include "player/character_animator.h"
 #include "player/character_tool.h"
+#include "player/equipment/player_chiken_backpack.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "production/animals/ai_animal.h"
@@ -80,14 +81,17 @@ public:
     void ResetView() override;
     void RemoveCount(int count) override;
 
-    // Seats the carried look-alikes on `root`.
+    // Seats the carried look-alikes on `root`; none seats them on the hero's own place again.
     void SetRoot(Engine::Ref<Engine::SceneObject> root);
+
+    const Engine::Ref<Engine::SceneObject>& Root() const { return _animalRoot; }
 
     void SetParts(Engine::Ref<CharacterAnimator> playerAnimator,
                   Engine::Ref<PlayerAnimalCatcher> catcher, Engine::Ref<Engine::SceneObject> root) {
         _playerAnimator = std::move(playerAnimator);
         _animalCatcher = std::move(catcher);
         _animalRoot = std::move(root);
+        _defaultRoot = _animalRoot;
     }
 
     template <class Self = HoldingViewHandler>
@@ -98,12 +102,17 @@ public:
                           Field("_animalRoot", &Self::_animalRoot)};
     }
 
+protected:
+    void Awake() override { _defaultRoot = _animalRoot; }
+
 private:
     void UpdateAnimation();
 
     Engine::Ref<CharacterAnimator> _playerAnimator;
     Engine::Ref<PlayerAnimalCatcher> _animalCatcher;
     Engine::Ref<Engine::SceneObject> _animalRoot;
+    // The designer's place on the hero.
+    Engine::Ref<Engine::SceneObject> _defaultRoot;
 };
 
 // One place in the sack: a model per kind of animal.
@@ -149,20 +158,23 @@ public:
 
     int SackSpace() const { return _sackSpace; }
 
+    // The sack model follows `root`; none puts it back on its place on the hero.
+    void SetRoot(Engine::Ref<Engine::SceneObject> root);
+
     void SetParts(Engine::Ref<PlayerAnimalCatcher> catcher,
                   std::vector<Engine::Ref<SackView>> places,
-                  Engine::Ref<Engine::SceneObject> sack) {
+                  Engine::Ref<PlayerChikenBackpack> backpack) {
         _animalCatcher = std::move(catcher);
         _chickens = std::move(places);
-        _sack = std::move(sack);
+        _backpack = std::move(backpack);
     }
 
     template <class Self = SackViewHandler>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_animalCatcher", &Self::_animalCatcher),
-                          Field("_sackSpace", &Self::_sackSpace),
-                          Field("_chickens", &Self::_chickens), Field("_sack", &Self::_sack)};
+        return std::tuple{
+            Field("_animalCatcher", &Self::_animalCatcher), Field("_sackSpace", &Self::_sackSpace),
+            Field("_chickens", &Self::_chickens), Field("_backpack", &Self::_backpack)};
     }
 
 protected:
@@ -175,7 +187,7 @@ private:
     int _sackSpace = 4;
     std::vector<Engine::Ref<SackView>> _chickens;
     // The sack model on the hero's back.
-    Engine::Ref<Engine::SceneObject> _sack;
+    Engine::Ref<PlayerChikenBackpack> _backpack;
     float _value = 0;
 };
 
@@ -202,6 +214,10 @@ public:
 
     // Puts everything carried back on its farm (see the file comment).
     void HandleDrop();
+
+    // Where a carried sheep and the chicken sack hang (an animal form moves them); none puts
+    // each back on the hero's own place.
+    void SetRoots(Engine::Ref<Engine::SceneObject> sheep, Engine::Ref<Engine::SceneObject> chicken);
 
     void SetParts(Engine::Ref<ResourceCollector> collector, Engine::Ref<CharacterAnimator> animator,
                   Engine::Ref<PlayerCharacterAttack> attack,

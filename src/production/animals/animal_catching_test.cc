@@ -54,16 +54,23 @@ protected:
         sphere->SetRadius(0.5f);
         zone->SetActive(false);
         catcher = zone->AddComponent<PlayerAnimalCatcher>();
-        auto holding = zone->AddComponent<HoldingViewHandler>();
-        holding->SetParts({}, catcher, Engine::SceneObject::Create("Arms", hero->Transform()));
+        holding = zone->AddComponent<HoldingViewHandler>();
+        arms = Engine::SceneObject::Create("Arms", hero->Transform());
+        holding->SetParts({}, catcher, arms);
         sack = Engine::SceneObject::Create("Sack", hero->Transform());
+        backpack = sack->AddComponent<PlayerChikenBackpack>();
+        sackAnimator = sack->AddComponent<Engine::Animator>();
+        backpackPlace = Engine::SceneObject::Create("Back", hero->Transform());
+        backpackPlace->Transform().SetLocalPosition({0, 1, -0.5f});
+        backpack->SetParts(sackAnimator, backpackPlace);
+        backpack->SetRoot({});
         std::vector<Engine::Ref<SackView>> places;
         for (int i = 0; i < 4; ++i) {
             places.push_back(
                 Engine::SceneObject::Create("Place", sack->Transform())->AddComponent<SackView>());
         }
         auto sackView = zone->AddComponent<SackViewHandler>();
-        sackView->SetParts(catcher, places, sack);
+        sackView->SetParts(catcher, places, backpack);
         sackViewHandler = sackView;
         catcher->SetParts(collector, {}, {}, {}, {});
         catcher->SetViews(holding, sackView);
@@ -93,7 +100,12 @@ protected:
     Engine::Ref<PlayerCharacterAnimalThreat> threat;
     Engine::Ref<PlayerAnimalCatcher> catcher;
     Engine::Ref<SackViewHandler> sackViewHandler;
+    Engine::Ref<HoldingViewHandler> holding;
+    Engine::Ref<Engine::SceneObject> arms;
     Engine::Ref<Engine::SceneObject> sack;
+    Engine::Ref<PlayerChikenBackpack> backpack;
+    Engine::Ref<Engine::Animator> sackAnimator;
+    Engine::Ref<Engine::SceneObject> backpackPlace;
 };
 
 TEST_F(CatchingTest, AFarmWithoutAnActiveBuildingShowsTheAnimalsIconAndKeepsItsAnimal) {
@@ -135,6 +147,42 @@ TEST_F(CatchingTest, TheSackTakesFourChickensAndRefusesAFifthAndASheep) {
     EXPECT_TRUE(sheep->SceneObject()->ActiveInHierarchy());
     EXPECT_TRUE(sack->ActiveSelf());
     EXPECT_NEAR(sackViewHandler->Value(), 0.99f, 1e-4f);
+    // The sack model's animator follows the fill.
+    EXPECT_NEAR(sackAnimator->GetFloat(Engine::Animator::StringToHash("Value")), 0.99f, 1e-4f);
+}
+
+// An animal form moves where the sheep and the sack hang; none puts each back on the hero's
+// own place.
+TEST_F(CatchingTest, SetRootsMovesTheCarriedSheepAndTheSackAndNoneBringsThemBack) {
+    auto sheep = NewAnimal(AIAnimalType::Sheep, {20, 0, 20});
+    Run(0.1);
+    Visit({20, 0, 20});
+    ASSERT_EQ(catcher->CoughtAnimals.size(), 1u);
+    const Engine::Ref<FakeAnimal> carried = catcher->CoughtAnimals[0].fakeAnimalScript;
+    ASSERT_TRUE(carried);
+    const auto distance = [](const Engine::Transform& transform, const Engine::Vector3& point) {
+        return (transform.Position() - point).Magnitude();
+    };
+
+    auto sheepRoot = Engine::SceneObject::Create("FormSheep");
+    sheepRoot->Transform().SetPosition({3, 2, 1});
+    auto chickenRoot = Engine::SceneObject::Create("FormSack");
+    chickenRoot->Transform().SetPosition({-3, 2, 1});
+    catcher->SetRoots(sheepRoot, chickenRoot);
+    EXPECT_EQ(holding->Root(), sheepRoot);
+    EXPECT_NEAR(distance(carried->Transform(), {3, 2, 1}), 0, 1e-4f);
+    catcher->SetRoots({}, {});
+    EXPECT_EQ(holding->Root(), arms);
+    EXPECT_NEAR(distance(carried->Transform(), arms->Transform().Position()), 0, 1e-4f);
+
+    // The sack follows its root while it is shown.
+    backpack->SetIsActive(true);
+    catcher->SetRoots({}, chickenRoot);
+    Run(0.05);
+    EXPECT_NEAR(distance(sack->Transform(), {-3, 2, 1}), 0, 1e-4f);
+    catcher->SetRoots({}, {});
+    Run(0.05);
+    EXPECT_NEAR(distance(sack->Transform(), backpackPlace->Transform().Position()), 0, 1e-4f);
 }
 
 TEST_F(CatchingTest, StartingToCollectPutsEveryCarriedAnimalBackAtTheFarmEdgeGrownAndCoolsDown) {

@@ -1,15 +1,21 @@
 #pragma once
 
 // What the animals, farms and the hero's catcher ask of areas that sit above them or are not
-// built yet: the live events' hunt drops, the hero's icon bubble of an animal kind, and the
-// feedbacks of a catch and of a hunt. The base answers mean "not there": no event runs, nothing
-// is shown or played. Those areas (or a test) register an implementation.
+// built yet: the live events' hunt drops, the hero's icon bubble of an animal kind, the
+// feedbacks of a catch and of a hunt, and the skip button of a processing farm's cooldown. The base
+// answers mean "not there": no event runs, nothing is shown or played. Those areas (or a test)
+// register an implementation.
 
 #include <memory>
 #include <vector>
 
 #include "resources/resource_type.h"
+#include "save/time_container.h"
 #include "settings/ai_animal_type.h"
+
+namespace Engine {
+class SceneObject;
+}  // namespace Engine
 
 namespace Game {
 
@@ -36,6 +42,16 @@ public:
 
     // The feedback of a hunt's drop.
     virtual void PlayHuntFeedback() {}
+
+    // The skip button handler on `handler` (a zone of the buildings' skip road, the scene object
+    // that holds it) offers skipping the rest of `timer`, which outlives the offer; released
+    // again when the timer no longer runs.
+    virtual void InitializeSkipHandler(Engine::SceneObject& handler, TimeContainer& timer) {
+        (void)handler;
+        (void)timer;
+    }
+
+    virtual void ReleaseSkipHandler(Engine::SceneObject& handler) { (void)handler; }
 };
 
 }  // namespace Game

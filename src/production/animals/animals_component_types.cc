@@ -1,6 +1,8 @@
 #include "production/animals/animals_component_types.h"
 
+#include "platform/engine/audio_source.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/skinned_mesh_renderer.h"
 #include "production/animals/ai_animal.h"
 #include "production/animals/animal_catching.h"
 #include "production/animals/animal_receivers.h"
@@ -14,6 +16,10 @@ namespace Game {
 
 void RegisterAnimalsComponentTypes() {
     using Engine::ComponentTypes;
+    // The engine's parts of the animals' templates: the farm animals' threat sounds and the
+    // working animals' looks.
+    ComponentTypes::Register<Engine::AudioSource>();
+    ComponentTypes::Register<Engine::SkinnedMeshRenderer>();
     ComponentTypes::Register<AIAnimalThreatTrigger>();
     ComponentTypes::Register<AIAnimal>();
     ComponentTypes::Register<AIAnimalFactory>();
@@ -38,6 +44,7 @@ void RegisterAnimalsComponentTypes() {
     ComponentTypes::Register<AIFluffyFactoryActor>();
     ComponentTypes::Register<AIResourceProcessingFarmAnimal>();
     ComponentTypes::Register<ResourceProcessingFarm>();
+    ComponentTypes::Register<ResourceProcessingFarmAreal>();
     ComponentTypes::Register<BirdPoint>();
     ComponentTypes::Register<Bird>();
     ComponentTypes::Register<BirdFactory>();

@@ -79,7 +79,20 @@ public:
 
     void PlayGetAnimalFeedback() override { ++caughtFeedbacks; }
 
+    void InitializeSkipHandler(Engine::SceneObject& handler, TimeContainer& timer) override {
+        skipCalls.push_back("initialize " + handler.Name());
+        skipTimer = &timer;
+    }
+
+    void ReleaseSkipHandler(Engine::SceneObject& handler) override {
+        skipCalls.push_back("release " + handler.Name());
+        skipTimer = nullptr;
+    }
+
     std::vector<ResourceType> huntEventResources;
+    // "initialize <handler's object>" and "release <handler's object>", in order.
+    std::vector<std::string> skipCalls;
+    TimeContainer* skipTimer = nullptr;
     std::vector<AIAnimalType> messages;
     int hidden = 0;
     int caughtFeedbacks = 0;

@@ -1,6 +1,7 @@
 #include "production/animals/farm_animal.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "platform/engine/mathf.h"
@@ -89,6 +90,22 @@ Engine::Ref<AIFarmAnimal> AIFarmAnimal::Create(AIAnimalType type, const Engine::
     return animal;
 }
 
+Engine::Ref<AIFarmAnimal> AIFarmAnimal::Create(AIAnimalType type, const Engine::Vector3& position,
+                                               const Engine::Quaternion& rotation, bool addCooldown,
+                                               std::function<void()> returned) {
+    Engine::Ref<AIFarmAnimal> animal = Create(type, position, rotation, addCooldown);
+    if (animal && returned) {
+        // The handler lets go of itself at the first return.
+        auto subscription = std::make_shared<Runtime::EventSubscription>();
+        *subscription = animal->ReturnedToFactory.Add(
+            [subscription, returned = std::move(returned)](auto& product) {
+                product.ReturnedToFactory.Remove(*subscription);
+                returned();
+            });
+    }
+    return animal;
+}
+
 void AIFarmAnimal::Initialize(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                               bool addCooldown) {
     AICharacter::Initialize(position, rotation, true);
@@ -118,6 +135,9 @@ Engine::Vector3 AIFarmAnimal::LimitMoveTarget(const Engine::Vector3& target) {
 }
 
 Engine::Routine AIFarmAnimal::BehaviourRoutine() {
+    if (_audioSource) {
+        _audioSource->SetEnabled(!_threatClips.empty());
+    }
     co_yield nullptr;
     while (!IsOnFarm()) {
         co_yield RunToFarm();
@@ -128,6 +148,14 @@ Engine::Routine AIFarmAnimal::BehaviourRoutine() {
         co_yield RunAwayFromThreat();
         co_yield nullptr;
     }
+}
+
+void AIFarmAnimal::OnFleeStarted() {
+    if (_threatClips.empty() || !_audioSource || _audioSource->IsPlaying()) {
+        return;
+    }
+    _audioSource->PlayOneShot(
+        _threatClips[Engine::Random::Range(0, static_cast<int>(_threatClips.size()))]);
 }
 
 Engine::Routine AIFarmAnimal::RunToFarm() {

@@ -6,15 +6,19 @@
 //   credits for it, how the hero carries it, a red flash and the catch cooldown (pulsing red for
 //   the settings' cooldown, not catchable meanwhile). Switched off it raises Disabled.
 // - AIFarmAnimal: wanders inside its farm's box, walks back in when placed outside, and flees
-//   from threats with its steps clamped into the box; without a farm manager it counts as inside
-//   and is never clamped.
+//   from threats with its steps clamped into the box, sounding one of its threat clips as it
+//   starts to run; without a farm manager it counts as inside and is never clamped.
 // - GrowingAnimal: grows the animal's resource over the settings' growing time (times the
 //   produce-time factor of the resource) each time the animal is switched on, or shows it at
 //   once when asked before the animal's first frame; the animal is catchable only once grown.
 
+#include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_source.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/renderer.h"
@@ -114,6 +118,12 @@ public:
     static Engine::Ref<AIFarmAnimal> Create(AIAnimalType type, const Engine::Vector3& position,
                                             const Engine::Quaternion& rotation, bool addCooldown);
 
+    // The same; `returned` runs once, at the animal's first return to its pool (a pooled animal
+    // handed out again belongs to whoever asks next).
+    static Engine::Ref<AIFarmAnimal> Create(AIAnimalType type, const Engine::Vector3& position,
+                                            const Engine::Quaternion& rotation, bool addCooldown,
+                                            std::function<void()> returned);
+
     // Places it as spawned; with `addCooldown` (and its own cooldown switch) its catch target
     // pulses through the catch cooldown first.
     void Initialize(const Engine::Vector3& position, const Engine::Quaternion& rotation,
@@ -131,17 +141,28 @@ public:
 
     void SetUseCooldown(bool value) { _useCooldown = value; }
 
+    // The source is switched off at each behaviour start while the list is empty.
+    void SetThreatSounds(Engine::Ref<Engine::AudioSource> source,
+                         std::vector<Engine::Ref<Engine::AudioClip>> clips) {
+        _audioSource = std::move(source);
+        _threatClips = std::move(clips);
+    }
+
     template <class Self = AIFarmAnimal>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple_cat(AIBaseAnimal::Fields<Self>(),
                               std::tuple{Field("_target", &Self::_target),
-                                         Field("_useCooldown", &Self::_useCooldown)});
+                                         Field("_useCooldown", &Self::_useCooldown),
+                                         Field("_audioSource", &Self::_audioSource),
+                                         Field("_threatClips", &Self::_threatClips)});
     }
 
 protected:
     Engine::Routine BehaviourRoutine() override;
     Engine::Vector3 LimitMoveTarget(const Engine::Vector3& target) override;
+    // One random threat clip, unless the source still sounds.
+    void OnFleeStarted() override;
 
 private:
     Engine::Routine RunToFarm();
@@ -149,6 +170,8 @@ private:
 
     Engine::Ref<AnimalCatchTarget> _target;
     bool _useCooldown = false;
+    Engine::Ref<Engine::AudioSource> _audioSource;
+    std::vector<Engine::Ref<Engine::AudioClip>> _threatClips;
 };
 
 class GrowingAnimal final : public Engine::Behaviour {

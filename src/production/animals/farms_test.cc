@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_source.h"
 #include "production/animals/animals_test_support.h"
 
 namespace Game::Testing {
@@ -29,8 +31,81 @@ protected:
         return animal->SceneObject()->GetComponent<GrowingAnimal>()->GrowResourceOnStart();
     }
 
+    // The factory's template of `type`.
+    static Engine::Ref<AIFarmAnimal> FarmAnimalTemplate(AIAnimalType type) {
+        for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
+            if (root->Name() != "AnimalTemplates") {
+                continue;
+            }
+            for (const auto& animal : root->GetComponentsInChildren<AIFarmAnimal>(true)) {
+                if (animal->Type() == type) {
+                    return animal;
+                }
+            }
+        }
+        return {};
+    }
+
+    // A threat zone on the sheep template (3 units, its descriptor's radius) and an audio source
+    // with `clips`.
+    static Engine::Ref<Engine::AudioSource>
+    GiveSheepThreatSounds(std::vector<Engine::Ref<Engine::AudioClip>> clips) {
+        auto sheep = FarmAnimalTemplate(AIAnimalType::Sheep);
+        auto zone = Engine::SceneObject::Create("Warning", sheep->Transform());
+        auto sphere = zone->AddComponent<Engine::SphereCollider>();
+        sphere->SetIsTrigger(true);
+        auto trigger = zone->AddComponent<AIAnimalThreatTrigger>();
+        trigger->SetTrigger(sphere);
+        sheep->SetWarningTrigger(trigger);
+        auto source = sheep->SceneObject()->AddComponent<Engine::AudioSource>();
+        sheep->SetThreatSounds(source, std::move(clips));
+        return source;
+    }
+
+    static Engine::Ref<Engine::SceneObject> NewThreat(const Engine::Vector3& position) {
+        auto object = Engine::SceneObject::Create("Hero");
+        object->Transform().SetPosition(position);
+        object->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        object->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        object->AddComponent<AIAnimalThreat>();
+        return object;
+    }
+
     Engine::Ref<StubBuilding> building;
 };
+
+// A farm animal that starts to flee sounds one of its threat clips, but not over one that still
+// sounds; one without clips has its source switched off.
+TEST_F(FarmsTest, AFleeingFarmAnimalSoundsAThreatClipUnlessOneStillSounds) {
+    Engine::Ref<Engine::AudioClip> baa{Engine::AudioClip::Create("Baa", 3)};
+    GiveSheepThreatSounds({baa});
+    auto sheep =
+        AIFarmAnimal::Create(AIAnimalType::Sheep, {0, 0, 0}, Engine::Quaternion::Identity(), false);
+    ASSERT_TRUE(sheep);
+    auto source = sheep->SceneObject()->GetComponent<Engine::AudioSource>();
+    Run(0.2);
+    EXPECT_TRUE(source->Enabled());
+    EXPECT_TRUE(source->OneShots().empty());
+
+    auto threat = NewThreat({1, 0, 0});
+    Run(0.2);
+    ASSERT_EQ(source->OneShots().size(), 1u);
+    EXPECT_EQ(source->OneShots()[0], baa);
+    threat->Transform().SetPosition({40, 0, 40});
+    Run(1.5);  // the flight ends a second after the threat went
+    threat->Transform().SetPosition(sheep->Transform().Position() + Engine::Vector3{1, 0, 0});
+    Run(0.2);  // a new flight while the clip still sounds: nothing more
+    EXPECT_EQ(source->OneShots().size(), 1u);
+    sheep->Destroy();
+
+    Restart();
+    AddAnimalFactories();
+    GiveSheepThreatSounds({});
+    auto quiet =
+        AIFarmAnimal::Create(AIAnimalType::Sheep, {0, 0, 0}, Engine::Quaternion::Identity(), false);
+    Run(0.2);
+    EXPECT_FALSE(quiet->SceneObject()->GetComponent<Engine::AudioSource>()->Enabled());
+}
 
 TEST_F(FarmsTest, SpawnsTheSavedCountLessTheAnimalsInsideItsBuildingsAndEachPurchaseOfItsOwn) {
     auto farm = NewSheepFarm(5, 2);
@@ -159,6 +234,34 @@ TEST_F(FarmsTest, FarmAnimalsGrowTheirResourceOverTheGrowingTimeAndAreCatchableA
     EXPECT_FALSE(sheep[1]->Target()->IsReadyToCollect());
     StepFrame(0.02f);
     EXPECT_TRUE(sheep[1]->Target()->IsReadyToCollect());
+}
+
+// The zones' spawn points get farm animals without a catch cooldown and hear of their return to
+// the pool once; a later use of the pooled animal by someone else is not told.
+TEST_F(FarmsTest, AFarmAnimalTellsOfItsFirstReturnToThePoolOnce) {
+    int returned = 0;
+    const auto told = [&returned] {
+        ++returned;
+    };
+    EXPECT_FALSE(AIFarmAnimal::Create(AIAnimalType::WildBoar, {3, 0, 4},
+                                      Engine::Quaternion::Identity(), false, told))
+        << "not a farm animal";
+    auto sheep = AIFarmAnimal::Create(AIAnimalType::Sheep, {3, 0, 4},
+                                      Engine::Quaternion::Identity(), false, told);
+    ASSERT_TRUE(sheep);
+    EXPECT_NEAR((sheep->Transform().Position() - Engine::Vector3{3, 0, 4}).Magnitude(), 0, 1e-4f);
+    sheep->TryGrow(true);
+    Run(0.1);
+    EXPECT_TRUE(sheep->Target()->IsReadyToCollect()) << "no cooldown";
+    EXPECT_EQ(returned, 0);
+
+    sheep->Destroy();
+    EXPECT_EQ(returned, 1);
+    auto again =
+        AIFarmAnimal::Create(AIAnimalType::Sheep, {0, 0, 0}, Engine::Quaternion::Identity(), false);
+    ASSERT_TRUE(again);
+    again->Destroy();
+    EXPECT_EQ(returned, 1);
 }
 
 }  // namespace

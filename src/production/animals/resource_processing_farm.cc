@@ -4,19 +4,41 @@
 #include <cmath>
 #include <vector>
 
+#include "extensions/core/time_span_extensions.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/runtime/process_resets.h"
+#include "platform/runtime/time_span.h"
+#include "player/player_character.h"
+#include "player/player_character_attack.h"
+#include "production/animals/animal_services.h"
 #include "production/animals/farms.h"
 #include "production/resource_pickups.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
 #include "world/helpers.h"
+#include "world/location.h"
 
 namespace Game {
+
+namespace {
+
+constexpr float kFadeSeconds = 0.2f;
+
+// The next look of a working animal, shared by all of them.
+int& SkinIndex() {
+    static int index = 0;
+    return index;
+}
+
+}  // namespace
+
+RUNTIME_PROCESS_RESET(Game, [] { SkinIndex() = 0; });
 
 // --- AIResourceProcessingFarmAnimal
 
@@ -49,6 +71,25 @@ void AIResourceProcessingFarmAnimal::Initialize(ResourceProcessingFarm& farm) {
     if (WarningTrigger() && descriptor != nullptr) {
         WarningTrigger()->SetRadius(descriptor->ThreatRadius());
     }
+}
+
+int AIResourceProcessingFarmAnimal::NextSkinIndex() {
+    return SkinIndex();
+}
+
+void AIResourceProcessingFarmAnimal::OnEnable() {
+    AIBaseAnimal::OnEnable();
+    if (_skins.empty()) {
+        return;
+    }
+    int& index = SkinIndex();
+    if (index < 0 || index >= static_cast<int>(_skins.size())) {
+        index = 0;  // a later animal with fewer looks than the one before
+    }
+    if (_renderer) {
+        _renderer->SetSharedMesh(_skins[index]);
+    }
+    index = (index + 1) % static_cast<int>(_skins.size());
 }
 
 void AIResourceProcessingFarmAnimal::OnDisable() {
@@ -198,9 +239,10 @@ void ResourceProcessingFarm::OnEnable() {
         save->GetStorage(_subscribedStorage)
             .ResourceUpdated.Add(this, &ResourceProcessingFarm::OnIncomeChanged);
     }
+    ShowProgressBar(false);
+    ShowCooldown(false);
     StopRoutines();
     StopWorking();
-    _cooldownTime = 0;
     _progress = 0;
     if (ResourceProcessingFarmContainer* container = Container();
         container != nullptr && descriptor != nullptr) {
@@ -217,9 +259,14 @@ void ResourceProcessingFarm::OnEnable() {
         }
     }
     UpdateState();
+    if (_inResourceIndicator && descriptor != nullptr) {
+        _inResourceIndicator->Init(descriptor->InputSet().Type(), Portion());
+    }
 }
 
 void ResourceProcessingFarm::OnDisable() {
+    // The routines stop with the farm: the skip button lets go of the timer with them.
+    ShowCooldown(false);
     if (!_subscribedStorage.empty()) {
         if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
             save->GetStorage(_subscribedStorage)
@@ -272,6 +319,53 @@ void ResourceProcessingFarm::StopWorking() {
     SetTrigger("StopWorking");
 }
 
+void ResourceProcessingFarm::ShowProgressBar(bool shown) {
+    _progressBarShown = shown;
+    if (!_progressBar) {
+        return;
+    }
+    Engine::Tweens::KillTarget(_progressBar.Get());
+    Engine::Tweens::Property<&Loomwork::UI::SimpleProgressBar::Alpha,
+                             &Loomwork::UI::SimpleProgressBar::SetAlpha>(
+        _progressBar, *_progressBar, shown ? 1.0f : 0.0f, kFadeSeconds);
+}
+
+void ResourceProcessingFarm::ShowCooldown(bool shown) {
+    if (shown) {
+        if (_cooldownShown) {
+            return;
+        }
+        _cooldownShown = true;
+        if (_cooldownTimer) {
+            _cooldownTimer->ShowTimer();
+        }
+        if (ResourceProcessingFarmContainer* container = Container();
+            container && _skipButtonHandler) {
+            AnimalServices::Current().InitializeSkipHandler(*_skipButtonHandler, *container);
+        }
+        return;
+    }
+    if (_cooldownShown && _skipButtonHandler) {
+        AnimalServices::Current().ReleaseSkipHandler(*_skipButtonHandler);
+    }
+    _cooldownShown = false;
+    if (_cooldownTimer) {
+        _cooldownTimer->HideTimer();
+    }
+    _cooldownTime = 0;
+}
+
+void ResourceProcessingFarm::UpdateCooldown(double timer, double cooldown) {
+    _cooldownTime = static_cast<float>(cooldown - timer);
+    if (_cooldownTimer) {
+        _cooldownTimer->SetProgress(cooldown > 0 ? static_cast<float>(timer / cooldown) : 1.0f);
+    }
+    if (_cooldownTimerText) {
+        _cooldownTimerText->SetText(Tarn::Extensions::TimeSpanExtensions::ToHHMMSS(
+            Runtime::TimeSpan::FromSeconds(cooldown - timer)));
+    }
+}
+
 void ResourceProcessingFarm::StopRoutines() {
     StopRoutine(_workingRoutine);
     StopRoutine(_cooldownRoutine);
@@ -285,11 +379,16 @@ Engine::Routine ResourceProcessingFarm::CooldownRoutine() {
     }
     const double cooldown = container->Interval();
     while (container->Timer() < cooldown) {
-        _cooldownTime = static_cast<float>(cooldown - container->Timer());
+        ShowCooldown(true);
+        UpdateCooldown(container->Timer(), cooldown);
         co_yield nullptr;
         container = Container();
+        if (container == nullptr) {
+            ShowCooldown(false);  // the save went away
+            co_return;
+        }
     }
-    _cooldownTime = 0;
+    ShowCooldown(false);
     container->SetResourcesToProduce(descriptor->OutputSet().Count());
     _incomeStorage->RemoveResource(descriptor->InputSet().Type(), Portion());
     StartWorking();
@@ -309,6 +408,10 @@ Engine::Routine ResourceProcessingFarm::WorkingRoutine() {
         _animal->SetIsWorking(true);
     }
     co_yield Engine::WaitForSeconds{descriptor->StartProductionDelay()};
+    ShowProgressBar(true);
+    if (_progressBar) {
+        _progressBar->SetValue(_progress);
+    }
     if (_animal) {
         _animal->CreateHealthbar();
     }
@@ -323,6 +426,9 @@ Engine::Routine ResourceProcessingFarm::WorkingRoutine() {
                 t = period > 0 ? t + Engine::Time::DeltaTime() / period : 1;
             }
             _progress = output > 0 ? std::min(1.0f, (produced + std::min(t, 1.0f)) / output) : 1;
+            if (_progressBar) {
+                _progressBar->SetValue(_progress);
+            }
             if (_animal) {
                 _animal->UpdateProgress(_progress);
             }
@@ -339,6 +445,7 @@ Engine::Routine ResourceProcessingFarm::WorkingRoutine() {
         container->UpdateLastIterationTime(0);  // the cooldown starts now
     }
     _progress = 0;
+    ShowProgressBar(false);
     StopWorking();
     UpdateState();
 }
@@ -368,6 +475,48 @@ void ResourceProcessingFarm::Drop(int count, const Engine::Vector3& position) {
                     std::max(0, container->ResourcesDropped() - resource->Amount()));
             }
         });
+    }
+}
+
+// --- ResourceProcessingFarmAreal
+
+void ResourceProcessingFarmAreal::Start() {
+    if (!_farm) {
+        return;
+    }
+    if (const GameSettings::AnimalDescriptor* descriptor =
+            GameSettings::Get().GetAnimalDescriptor(_farm->Type())) {
+        _radius = descriptor->ThreatRadius();
+    }
+}
+
+namespace {
+
+// The ring of the hero that came in: the one on its object, else the level's hero.
+TriggerBound* HeroTriggerBound(PlayerCharacterTarget& player) {
+    Engine::Ref<PlayerCharacter> hero = player.SceneObject()->GetComponent<PlayerCharacter>();
+    if (!hero) {
+        const Engine::Ref<Location>& location = Location::Instance();
+        hero = location ? location->PlayerCharacter().As<PlayerCharacter>()
+                        : Engine::Ref<PlayerCharacter>();
+    }
+    return hero && hero->CustomTriggerBound() ? hero->CustomTriggerBound().Get() : nullptr;
+}
+
+}  // namespace
+
+void ResourceProcessingFarmAreal::OnBeginInteraction(PlayerCharacterTarget& player) {
+    PlayerTrigger::OnBeginInteraction(player);
+    if (TriggerBound* bound = HeroTriggerBound(player)) {
+        bound->SetActive(true);
+        bound->SetRadius(_radius);
+    }
+}
+
+void ResourceProcessingFarmAreal::OnEndInteraction(PlayerCharacterTarget& player) {
+    PlayerTrigger::OnEndInteraction(player);
+    if (TriggerBound* bound = HeroTriggerBound(player)) {
+        bound->SetActive(false);
     }
 }
 
