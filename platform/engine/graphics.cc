@@ -14,6 +14,7 @@ namespace {
 struct Globals {
     std::unordered_map<int, int> ints;
     std::unordered_map<int, std::vector<Vector4>> vectorArrays;
+    std::vector<MeshDraw> meshDraws;
 };
 
 Globals& GetGlobals() {
@@ -202,6 +203,20 @@ const std::vector<Vector4>& GetGlobalVectorArray(int id) {
     static const std::vector<Vector4> kEmpty;
     const auto found = GetGlobals().vectorArrays.find(id);
     return found != GetGlobals().vectorArrays.end() ? found->second : kEmpty;
+}
+
+void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material) {
+    if (!mesh || !material) {
+        return;
+    }
+    static const int colorId = Shader::PropertyToID("_Color");
+    GetGlobals().meshDraws.push_back({mesh, matrix, material, material->GetColor(colorId)});
+}
+
+std::vector<MeshDraw> TakeMeshDraws() {
+    std::vector<MeshDraw> draws;
+    draws.swap(GetGlobals().meshDraws);
+    return draws;
 }
 
 }  // namespace Engine::Graphics

@@ -8,13 +8,18 @@
 // - DrawTexture draws a picture into a rectangle given in the units of a pixel matrix that maps
 //   (left..right, bottom..top) onto the target, keeping the darker value of each pixel; a
 //   picture without pixels draws a radial falloff (black at the centre, white at the edge);
-// - the shaders' global values are kept for tests to read.
+// - the shaders' global values are kept for tests to read;
+// - DrawMesh draws a mesh once more with a material at a matrix; the stand-in only records each
+//   draw (with the material's colour at that moment) until a test takes the record.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "platform/engine/color.h"
 #include "platform/engine/material.h"
+#include "platform/engine/matrix4x4.h"
+#include "platform/engine/mesh.h"
 #include "platform/engine/rect.h"
 #include "platform/engine/render_texture.h"
 #include "platform/engine/texture.h"
@@ -41,6 +46,19 @@ void DrawTexture(RenderTexture& target, const PixelMatrix& matrix, const Rect& r
 
 // A new R8 texture with the render texture's pixels.
 Ref<Texture2D> ReadPixels(const RenderTexture& source);
+
+void DrawMesh(const Ref<Mesh>& mesh, const Matrix4x4& matrix, const Ref<Material>& material);
+
+struct MeshDraw {
+    Ref<Mesh> mesh;
+    Matrix4x4 matrix;
+    Ref<Material> material;
+    // The material's "_Color" when drawn.
+    Color color;
+};
+
+// The draws since the last call, oldest first; the record is emptied.
+std::vector<MeshDraw> TakeMeshDraws();
 
 void SetGlobalInt(int id, int value);
 int GetGlobalInt(int id);

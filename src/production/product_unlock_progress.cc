@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/color.h"
+#include "platform/engine/graphics.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
+#include "platform/engine/shader.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -97,6 +101,43 @@ void ProductUnlockProgress::SetSprite(Engine::Ref<Engine::Sprite> sprite) {
     }
 }
 
+void BuildingUnlockProgressPart::Awake() {
+    if (!_showFlash) {
+        return;
+    }
+    _filtersToFlash = SceneObject()->GetComponentsInChildren<Engine::MeshFilter>(true);
+    _flashMaterial = Engine::Material::Create("Flash");
+}
+
+void BuildingUnlockProgressPart::Flash() {
+    StopRoutine(_flashRoutine);
+    _flashRoutine = StartRoutine(FlashRoutine());
+}
+
+Engine::Routine BuildingUnlockProgressPart::FlashRoutine() {
+    if (_filtersToFlash.empty() || !_flashMaterial) {
+        co_return;
+    }
+    static const int colorId = Engine::Shader::PropertyToID("_Color");
+    for (float t = 1; t >= 0; t -= Engine::Time::DeltaTime()) {
+        _flashMaterial->SetColor(colorId, Engine::Color{1, 1, 1, t});
+        for (const Engine::Ref<Engine::MeshFilter>& filter : _filtersToFlash) {
+            if (filter && filter->SharedMesh()) {
+                Engine::Graphics::DrawMesh(
+                    filter->SharedMesh(), filter->Transform().LocalToWorldMatrix(), _flashMaterial);
+            }
+        }
+        co_yield nullptr;
+    }
+}
+
+void BuildingUnlockProgressPart::RefreshObstacle() {
+    if (_navMeshObstacle) {
+        _navMeshObstacle->SetEnabled(false);
+        _navMeshObstacle->SetEnabled(true);
+    }
+}
+
 void BuildingUnlockProgressPart::Show() {
     if (SceneObject()->ActiveSelf()) {
         for (const Engine::Ref<BuildingUnlockProgressPart>& part : _partsToHide) {
@@ -117,9 +158,13 @@ void BuildingUnlockProgressPart::Show() {
             PlayerServices::Current().CreateVfx(_vfx, Transform().Position(),
                                                 Engine::Quaternion::Identity());
         }
+        if (_showFlash) {
+            Flash();
+        }
     });
     _sequence.Append(Engine::TransformTweens::Scale(Transform(), 1.0f, _showTime)
-                         .SetEase(Engine::Ease::OutBack));
+                         .SetEase(Engine::Ease::OutBack)
+                         .OnComplete([this] { RefreshObstacle(); }));
     for (const Engine::Ref<BuildingUnlockProgressPart>& part : _partsToHide) {
         if (!part) {
             continue;

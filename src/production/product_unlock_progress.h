@@ -4,7 +4,8 @@
 // - ProductUnlockProgress: the product's icon on the price canvas with a shade that shrinks as
 //   the receiver fills.
 // - BuildingUnlockProgress: pieces of a building that pop up, each in its own range of progress,
-//   replacing the earlier pieces they stand for.
+//   replacing the earlier pieces they stand for; a piece may flash white for a second as it
+//   shows, and refreshes its navigation obstacle once grown so agents walk around its new shape.
 // - CellUnlockVfx: a bought land cell rises from below with its effects.
 // - ProductUnlockSpawnChest: a bought product sometimes drops a chest offer a second later.
 // - ProductPrice: names the receiver whose price an object shows.
@@ -15,6 +16,9 @@
 
 #include "content/factories/base_factory_product.h"
 #include "content/factories/factory.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/navigation/nav_mesh_obstacle.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/sprite.h"
@@ -150,21 +154,46 @@ public:
         _partsToHide = std::move(parts);
     }
 
+    void SetNavMeshObstacle(Engine::Ref<Engine::NavMeshObstacle> obstacle) {
+        _navMeshObstacle = std::move(obstacle);
+    }
+
+    // Before the part wakes: the meshes below it are collected then.
+    void SetShowFlash(bool value) { _showFlash = value; }
+
+    // The part's own copy of the "Flash" material; none unless it flashes.
+    const Engine::Ref<Engine::Material>& FlashMaterial() const { return _flashMaterial; }
+
+    // Draws the collected meshes once more in white, fading out over a second.
+    void Flash();
+
     template <class Self = BuildingUnlockProgressPart>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_vfx", &Self::_vfx),
+        return std::tuple{Field("_navMeshObstacle", &Self::_navMeshObstacle),
+                          Field("_vfx", &Self::_vfx),
                           Field("_limits", &Self::_limits),
                           Field("_delay", &Self::_delay),
                           Field("_partsToHide", &Self::_partsToHide),
                           Field("_partsToHideTime", &Self::_partsToHideTime),
-                          Field("_showTime", &Self::_showTime)};
+                          Field("_showTime", &Self::_showTime),
+                          Field("_showFlash", &Self::_showFlash)};
     }
 
 protected:
+    void Awake() override;
+
     void OnDisable() override { _sequence.Kill(); }
 
 private:
+    Engine::Routine FlashRoutine();
+    void RefreshObstacle();
+
+    Engine::Ref<Engine::NavMeshObstacle> _navMeshObstacle;
+    bool _showFlash = false;
+    std::vector<Engine::Ref<Engine::MeshFilter>> _filtersToFlash;
+    Engine::Ref<Engine::Material> _flashMaterial;
+    Engine::RoutineHandle _flashRoutine;
     CustomVfxType _vfx = CustomVfxType::None;
     ProgressLimits _limits;
     float _delay = 0;

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "extensions/rendering/runtime_static_batcher.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/graphics.h"
+#include "platform/engine/mesh.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/navigation/nav_mesh_obstacle.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/image.h"
@@ -158,6 +163,46 @@ TEST_F(ReceiverViewsTest, BuildingPiecesShowInTheirRangeOfProgress) {
     EXPECT_FLOAT_EQ(parts[2]->Transform().LocalScale().x, 1) << "grown in 0.5 s";
 }
 
+// A flashing piece draws its meshes once more in white as it shows, fading out over a second;
+// once grown it switches its navigation obstacle off and on (here: on), so agents walk around
+// the new shape.
+TEST_F(ReceiverViewsTest, AShowingPieceFlashesItsMeshesAndRefreshesItsObstacleOnceGrown) {
+    auto object = Engine::SceneObject::Create("Roof");
+    object->SetActive(false);
+    auto mesh = Engine::Ref<Engine::Mesh>(std::make_shared<Engine::Mesh>());
+    auto tiles = Engine::SceneObject::Create("Tiles", object->Transform());
+    tiles->Transform().SetPosition({2, 3, 4});
+    tiles->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
+    auto obstacle = object->AddComponent<Engine::NavMeshObstacle>();
+    obstacle->SetEnabled(false);
+    auto part = object->AddComponent<BuildingUnlockProgressPart>();
+    part->SetShowFlash(true);
+    part->SetNavMeshObstacle(obstacle);
+    (void)Engine::Graphics::TakeMeshDraws();
+
+    part->Show();
+    ASSERT_TRUE(part->FlashMaterial());
+    StepFrame(0.1f);
+    std::vector<Engine::Graphics::MeshDraw> draws = Engine::Graphics::TakeMeshDraws();
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(draws[0].mesh, mesh);
+    EXPECT_EQ(draws[0].material, part->FlashMaterial());
+    EXPECT_FLOAT_EQ(draws[0].color.a, 1);
+    EXPECT_FLOAT_EQ(draws[0].color.r, 1);
+    EXPECT_NEAR(draws[0].matrix.MultiplyPoint3x4({0, 0, 0}).y, 3, 1e-5f);
+    EXPECT_FALSE(obstacle->Enabled()) << "still growing";
+
+    StepFrames(5, 0.1f);
+    draws = Engine::Graphics::TakeMeshDraws();
+    ASSERT_FALSE(draws.empty());
+    EXPECT_LT(draws.back().color.a, 0.5f);
+    EXPECT_TRUE(obstacle->Enabled()) << "grown in 0.5 s";
+    StepFrames(6, 0.1f);
+    (void)Engine::Graphics::TakeMeshDraws();
+    StepFrames(2, 0.1f);
+    EXPECT_TRUE(Engine::Graphics::TakeMeshDraws().empty()) << "a second of flash";
+}
+
 TEST_F(ReceiverViewsTest, TheIconShadeCoversWhatIsMissing) {
     auto object = Engine::SceneObject::Create("Progress");
     auto icon =
@@ -291,6 +336,68 @@ TEST_F(ReceiverViewsTest, ADiscreteFillShowsOneViewPerUnit) {
     EXPECT_EQ(Shown(views), 5);
     storage->RemoveResource(ResourceType::Wood, 6);
     EXPECT_EQ(Shown(views), 2);
+}
+
+// A triangle mesh the static batcher can read.
+Engine::Ref<Engine::Mesh> Triangle() {
+    auto mesh = Engine::Ref<Engine::Mesh>(std::make_shared<Engine::Mesh>());
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetTriangles({0, 1, 2}, 0);
+    return mesh;
+}
+
+// The pile's static batch is rebuilt at every redraw, over the views shown then; the fill level's
+// batch a frame after its redraw.
+TEST_F(ReceiverViewsTest, TheFillViewsBatchTheirStaticGeometryAgainAfterARedraw) {
+    auto storage = NewStorage("Pile");
+    auto pile = Engine::SceneObject::Create("PileViews");
+    std::vector<Engine::Ref<Engine::SceneObject>> views;
+    for (int i = 0; i < 3; ++i) {
+        auto log = Engine::SceneObject::Create("Log", pile->Transform());
+        log->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Triangle());
+        log->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(
+            {Engine::Material::Create("Bark")});
+        views.push_back(log);
+    }
+    auto batchObject = Engine::SceneObject::Create("Batch");
+    auto batch = batchObject->AddComponent<Loomwork::RuntimeStaticBatcher>(pile);
+    auto object = Engine::SceneObject::Create("Fill");
+    object->SetActive(false);
+    auto view = object->AddComponent<ResourceStorageDiscreteFillView>();
+    view->Set(nullptr, storage, ResourceType::Wood);
+    view->SetViews(views);
+    view->SetStaticBatch(batch);
+    object->SetActive(true);
+    const auto batchedTriangles = [&batchObject] {
+        const auto& mesh = batchObject->GetComponent<Engine::MeshFilter>()->SharedMesh();
+        return mesh ? mesh->GetTriangles(0).size() / 3 : 0;
+    };
+    EXPECT_EQ(batchedTriangles(), 0u);
+    (void)storage->AddResource(ResourceType::Wood, 2);
+    EXPECT_EQ(batchedTriangles(), 2u);
+    (void)storage->AddResource(ResourceType::Wood, 1);
+    EXPECT_EQ(batchedTriangles(), 3u);
+
+    auto level = NewStorage("Tank");
+    level->SetResourceLimit(10);
+    auto tank = Engine::SceneObject::Create("TankView");
+    auto tankPart = Engine::SceneObject::Create("Water", tank->Transform());
+    tankPart->AddComponent<Engine::MeshFilter>()->SetSharedMesh(Triangle());
+    tankPart->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(
+        {Engine::Material::Create("Water")});
+    auto tankBatchObject = Engine::SceneObject::Create("TankBatch");
+    auto tankBatch = tankBatchObject->AddComponent<Loomwork::RuntimeStaticBatcher>(tank);
+    auto fillObject = Engine::SceneObject::Create("TankFill");
+    fillObject->SetActive(false);
+    auto fill = fillObject->AddComponent<ResourceStorageFillView>();
+    fill->SetResourceStorage(level);
+    fill->SetStaticBatch(tankBatch);
+    fillObject->SetActive(true);
+    (void)level->AddResource(ResourceType::Wood, 4);
+    EXPECT_TRUE(tankPart->GetComponent<Engine::MeshRenderer>()->Enabled()) << "not in this frame";
+    StepFrame(0.02f);
+    EXPECT_FALSE(tankPart->GetComponent<Engine::MeshRenderer>()->Enabled());
+    EXPECT_TRUE(tankBatchObject->GetComponent<Engine::MeshFilter>()->SharedMesh());
 }
 
 TEST_F(ReceiverViewsTest, TheFillLevelStaysBelowOneAndTheBackpackFollowsTheLimit) {

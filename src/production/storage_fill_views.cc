@@ -93,6 +93,9 @@ void StorageStepsView::Show(int last, bool feedback) {
     if (feedback && shown && _swapWithSound) {
         ProductionServices::Current().PlayPutAnimalFeedback();
     }
+    if (_staticBatch) {
+        _staticBatch->Batch();
+    }
 }
 
 int PercentFillStorageView::LastShownStep() const {
@@ -167,6 +170,16 @@ void ResourceStorageFillView::UpdateView() {
         _characterAnimator->SetFloat(Engine::Animator::StringToHash("FullBackpack"),
                                      full ? 1.0f : 0.0f);
         _fullBackpack = full;
+    }
+    if (_staticBatch && SceneObject()->ActiveInHierarchy() && !_batchRoutine.IsRunning()) {
+        _batchRoutine = StartRoutine(BatchNextFrame());
+    }
+}
+
+Engine::Routine ResourceStorageFillView::BatchNextFrame() {
+    co_yield nullptr;
+    if (_staticBatch) {
+        _staticBatch->Batch();
     }
 }
 

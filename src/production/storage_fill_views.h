@@ -14,9 +14,11 @@
 #include <tuple>
 #include <vector>
 
+#include "extensions/rendering/runtime_static_batcher.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -49,6 +51,11 @@ public:
         _views = std::move(views);
     }
 
+    // Batched again after every redraw.
+    void SetStaticBatch(Engine::Ref<Loomwork::RuntimeStaticBatcher> batch) {
+        _staticBatch = std::move(batch);
+    }
+
     void SetFeedbacks(bool poof, bool bounce, bool sound) {
         _swapWithPoof = poof;
         _swapWithBounce = bounce;
@@ -68,6 +75,7 @@ public:
         return std::tuple{Field("_receiver", &Self::_receiver),
                           Field("_resourceStorage", &Self::_resourceStorage),
                           Field("_resourceType", &Self::_resourceType),
+                          Field("_staticBatch", &Self::_staticBatch),
                           Field("_views", &Self::_views),
                           Field("_swapWithPoof", &Self::_swapWithPoof),
                           Field("_swapWithBounce", &Self::_swapWithBounce),
@@ -84,6 +92,7 @@ protected:
     Engine::Ref<LimitedResourceReceiverBase> _receiver;
     Engine::Ref<ResourceStorage> _resourceStorage;
     ResourceType _resourceType = ResourceType::Wood;
+    Engine::Ref<Loomwork::RuntimeStaticBatcher> _staticBatch;
     std::vector<Engine::Ref<Engine::SceneObject>> _views;
     bool _swapWithPoof = false;
     bool _swapWithBounce = false;
@@ -162,10 +171,16 @@ public:
         _characterAnimator = std::move(character);
     }
 
+    // Batched again a frame after every redraw, once the animator's pose stands.
+    void SetStaticBatch(Engine::Ref<Loomwork::RuntimeStaticBatcher> batch) {
+        _staticBatch = std::move(batch);
+    }
+
     template <class Self = ResourceStorageFillView>
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_resourceStorage", &Self::_resourceStorage),
+                          Field("_staticBatch", &Self::_staticBatch),
                           Field("_fillingAnimator", &Self::_fillingAnimator),
                           Field("_characterAnimator", &Self::_characterAnimator),
                           Field("_fullBackpackAnimation", &Self::_fullBackpackAnimation),
@@ -178,6 +193,10 @@ protected:
     void UpdateView() override;
 
 private:
+    Engine::Routine BatchNextFrame();
+
+    Engine::Ref<Loomwork::RuntimeStaticBatcher> _staticBatch;
+    Engine::RoutineHandle _batchRoutine;
     Engine::Ref<Engine::Animator> _fillingAnimator;
     Engine::Ref<CharacterAnimator> _characterAnimator;
     bool _fullBackpackAnimation = true;
