@@ -5,6 +5,7 @@
 
 #include "buildings/buildings_services.h"
 #include "game/bootstrap/island_service_helpers.h"
+#include "missions/story/island_resource_receiver.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"
 #include "settings/game_settings.h"
@@ -49,6 +50,11 @@ void IslandProductionServices::CreateTransfer(ResourceType type, IResourceHolder
     if (!Resource::CreateTransfer(type, sender, receiver, arrived) && arrived) {
         arrived(type);
     }
+}
+
+std::vector<LimitedResourceReceiverBase*>
+IslandProductionServices::IslandReceivers(std::string_view productId) {
+    return IslandResourceReceiver::OfProduct(productId);
 }
 
 }  // namespace Game

@@ -3,12 +3,14 @@
 // The production services of the island game: resource flights through the level's pickup
 // factory (a flight without a pickup template lands at once), interstitials through the ads
 // service (closed at once without one) and the info bubbles of mines and converters through the
-// buildings' message bubble, a required upgrade's bubble showing that upgrade's icon. The rest
+// buildings' message bubble, a required upgrade's bubble showing that upgrade's icon; the
+// island's receivers are those its missions set lists (so parent receivers lock). The rest
 // keeps the base's answers until their features are built.
 
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "production/production_services.h"
 
@@ -25,6 +27,9 @@ public:
 
     void CreateTransfer(ResourceType type, IResourceHolder& sender, IResourceHolder& receiver,
                         std::function<void(ResourceType)> arrived) override;
+
+    // The production receivers that the island's missions set lists for the product.
+    std::vector<LimitedResourceReceiverBase*> IslandReceivers(std::string_view productId) override;
 };
 
 }  // namespace Game

@@ -9,6 +9,9 @@
 #include "buildings/buildings_services.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/service_fluent_descriptor.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/island_resource_receiver.h"
+#include "production/limited_resource_receiver_base.h"
 #include "publisher/ads_service_test_support.h"
 #include "world/objects/world_objects_test_support.h"
 
@@ -29,6 +32,22 @@ public:
     void HideMessageBubble(Engine::Transform& anchor) override {
         lines.push_back("hide " + anchor.SceneObject()->Name());
     }
+};
+
+// A receiver whose fullness the test sets, waiting for the receivers of `parents`.
+class StubReceiver final : public LimitedResourceReceiverBase {
+public:
+    bool IsFull() const override { return full; }
+
+    const std::vector<std::string>& ParentProducts() const override { return parents; }
+
+    void BecomeFull() {
+        full = true;
+        Full.Raise();
+    }
+
+    bool full = false;
+    std::vector<std::string> parents;
 };
 
 class IslandProductionServicesTest : public WorldObjectsTest {
@@ -95,6 +114,57 @@ TEST_F(IslandProductionServicesTest, BubblesHangOverTheirOwner) {
 
     EXPECT_EQ(bubbles->lines, (std::vector<std::string>{"show Converter need_more_key no icon",
                                                         "show Mine  no icon", "hide Converter"}));
+}
+
+// The missions set lists production receivers through their adapters: the missions see their
+// product, fullness, Full and tutorial lock, and a receiver waits for its listed parents (all of
+// the product's, inactive ones too) until the last one is full.
+TEST_F(IslandProductionServicesTest, TheMissionsSetsReceiversAreTheParentsAReceiverWaitsFor) {
+    const auto adapt = [](const std::string& name, const std::string& productId, bool active) {
+        auto object = Engine::SceneObject::Create(name);
+        object->SetActive(false);
+        auto receiver = object->AddComponent<StubReceiver>();
+        receiver->SetProductId(productId);
+        auto adapter = object->AddComponent<IslandResourceReceiver>();
+        adapter->SetReceiver(receiver);
+        object->SetActive(active);
+        return adapter;
+    };
+    auto house = adapt("House", "Level_House_1", true);
+    auto houseAnnex = adapt("HouseAnnex", "Level_House_1", false);
+    auto bridge = adapt("Bridge", "Level_Bridge_1", true);
+    auto set = Engine::SceneObject::Create("MissionsSet")->AddComponent<IslandMissionsSet>();
+    set->SetReceivers({house, houseAnnex, bridge});
+    ProductionServices::SetCurrent(std::make_shared<IslandProductionServices>());
+
+    EXPECT_EQ(services.IslandReceivers("Level_House_1"),
+              (std::vector<LimitedResourceReceiverBase*>{house->Receiver().Get(),
+                                                         houseAnnex->Receiver().Get()}));
+    EXPECT_EQ(house->ProductId(), "Level_House_1");
+    int fullSeen = 0;
+    house->Full.Add([&fullSeen] { ++fullSeen; });
+    house->SetIsLockedByTutorial(true);
+    EXPECT_TRUE(house->Receiver()->IsLockedByTutorial());
+
+    auto mill = Engine::SceneObject::Create("Mill");
+    mill->SetActive(false);
+    auto child = mill->AddComponent<StubReceiver>();
+    child->parents = {"Level_House_1"};
+    int opened = 0;
+    child->AllParentsFull.Add([&opened] { ++opened; });
+    mill->SetActive(true);
+    EXPECT_TRUE(child->IsLockedByParent());
+
+    auto& houseReceiver = dynamic_cast<StubReceiver&>(*house->Receiver());
+    houseReceiver.BecomeFull();
+    EXPECT_EQ(fullSeen, 1);
+    EXPECT_TRUE(house->IsFull());
+    EXPECT_TRUE(child->IsLockedByParent());  // the annex is not bought yet
+    EXPECT_EQ(opened, 0);
+    dynamic_cast<StubReceiver&>(*houseAnnex->Receiver()).BecomeFull();
+    EXPECT_FALSE(child->IsLockedByParent());
+    EXPECT_EQ(opened, 1);
+    ProductionServices::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -44,7 +44,14 @@ public:
     // experience instead of the player's.
     bool IsLockedByTutorial() const { return _isLockedByTutorial; }
 
-    void SetIsLockedByTutorial(bool value) { _isLockedByTutorial = value; }
+    void SetIsLockedByTutorial(bool value) {
+        _isLockedByTutorial = value;
+        OnLockedByTutorialChanged(value);
+    }
+
+protected:
+    // A receiver standing for another area's object passes the lock on to it.
+    virtual void OnLockedByTutorialChanged(bool value) { (void)value; }
 
 private:
     bool _isLockedByTutorial = false;

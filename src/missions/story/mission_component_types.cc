@@ -28,6 +28,7 @@
 #include "missions/scripts/level_intro_script.h"
 #include "missions/scripts/panda_character_cut_scene_handler.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/island_resource_receiver.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/component_types.h"
 
@@ -36,6 +37,7 @@ namespace Game {
 void RegisterMissionComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<Mission>();
+    ComponentTypes::Register<IslandResourceReceiver>();
     ComponentTypes::Register<NPCTalkTrigger>();
     ComponentTypes::Register<NPCTalkActivatorAction>();
     ComponentTypes::Register<NPCTalkDropResourcesAction>();
