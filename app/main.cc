@@ -49,6 +49,7 @@
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
 #include "game/bootstrap/bootstrap.h"
+#include "game/bootstrap/island_animal_services.h"
 #include "game/bootstrap/island_game_manager_services.h"
 #include "game/bootstrap/island_location_services.h"
 #include "game/bootstrap/island_player_services.h"
@@ -411,6 +412,7 @@ int main(int argc, char** argv) {
     Game::PlayerServices::SetCurrent(std::make_shared<Game::IslandPlayerServices>());
     Game::WorldObjectServices::SetCurrent(std::make_shared<Game::IslandWorldObjectServices>());
     Game::TravelServices::SetCurrent(std::make_shared<Game::IslandTravelServices>());
+    Game::AnimalServices::SetCurrent(std::make_shared<Game::IslandAnimalServices>());
     Game::RegisterBuildingsComponentTypes();
     Game::RegisterTravelComponentTypes();
     Game::InstallScriptedIslandZones();

@@ -1,12 +1,14 @@
 #include "game/bootstrap/island_game_zone_services.h"
 
 #include <memory>
+#include <utility>
 
 #include "buildings/unlockable_by_resource.h"
 #include "game/bootstrap/island_service_helpers.h"
 #include "platform/engine/scene_object.h"
 #include "player/pets/character_pet_offers.h"
 #include "player/player_character.h"
+#include "production/animals/farm_animal.h"
 #include "production/production_services.h"
 #include "production/resource_collector.h"
 #include "production/workers/ai_resource_collector.h"
@@ -83,6 +85,13 @@ void IslandGameZoneServices::ShowSwimmingToolHint(PlayerCharacter& hero, bool sh
 void IslandGameZoneServices::QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) {
     const float focusTime = GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime();
     QueueIslandAction(std::make_shared<FocusCameraAction>(target, 0, focusTime));
+}
+
+bool IslandGameZoneServices::CreateFarmAnimal(AIAnimalType type, const Engine::Vector3& position,
+                                              const Engine::Quaternion& rotation,
+                                              std::function<void()> returnedToFactory) {
+    return static_cast<bool>(
+        AIFarmAnimal::Create(type, position, rotation, false, std::move(returnedToFactory)));
 }
 
 }  // namespace Game

@@ -2,14 +2,15 @@
 
 // The zone services of the island game, for what the game has: the settlement's workers from the
 // scene's worker factory and the resource each kind collects, the island objects set's count of
-// available emitters, the blueprints the settlement's purchases unlock and their pickups from the level's pickups, the hero's pets (the rider on
-// the hero, the pet offer controller's running offers), the swimming tool's bubble over the
-// hero's collector (the production services' info bubble) and camera focuses queued as island
-// actions with the tutorial focus time. The live events' spawn-point conditions, farm animals,
-// the settlement's special mines and quarries, the water collectors, the HUD's timer icons, the
-// museum screen and the current mission's worker kind keep the base's "not there" answers
-// until they are built.
+// available emitters, the blueprints the settlement's purchases unlock and their pickups from the
+// level's pickups, the hero's pets (the rider on the hero, the pet offer controller's running
+// offers), the swimming tool's bubble over the hero's collector (the production services' info
+// bubble), camera focuses queued as island actions with the tutorial focus time, and farm animals
+// from the level's animal factory. The live events' spawn-point conditions, the settlement's
+// special mines and quarries, the water collectors, the HUD's timer icons, the museum screen and
+// the current mission's worker kind keep the base's "not there" answers until they are built.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ public:
     void ShowSwimmingToolHint(PlayerCharacter& hero, bool shown) override;
 
     void QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) override;
+
+    // A farm animal from the level's animal factory (no catch cooldown); `returnedToFactory`
+    // runs once, at its first return to the pool. False without a factory or a farm animal of
+    // the kind.
+    bool CreateFarmAnimal(AIAnimalType type, const Engine::Vector3& position,
+                          const Engine::Quaternion& rotation,
+                          std::function<void()> returnedToFactory) override;
 };
 
 }  // namespace Game
