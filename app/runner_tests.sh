@@ -302,8 +302,15 @@ GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     expect_log "Pickups: the island drops 7 Wood beside the hero in 5 pickups."
     expect_log "Pickups: the hero collects them; the player's Wood goes from "
     expect_log " (+7)."
+    expect_log "Pickups: 'PlayerStorage' holds "
+    wood=$(sed -n "s/^Pickups: 'PlayerStorage' holds .*\bWood \([0-9]*\).*/\1/p" "$log")
+    ((${wood:-0} >= 7)) || fail "the player's storage holds ${wood:-no} wood"
     run_game --data "$data"
     expect_log " (+7)."
+    # The save keeps the player's storage.
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"_resourceStorages": {'
+    expect_log '"PlayerStorage": {'
     ;;
 GameRunner.TheHeroSailsToAFishingPlaceAndLandsAgain)
     # The hero boards the boat through the landing's button, the fishing place's school swims up

@@ -13,6 +13,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
+#include "save/game_save_data.h"
 #include "world/objects/resource.h"
 
 namespace Game {
@@ -22,6 +23,20 @@ namespace {
 constexpr ResourceType kType = ResourceType::Wood;
 constexpr int kAmount = 7;
 constexpr int kMaxFrames = 60 * 10;
+
+// "Wood 3, Stone 2" of the storage's saved counts; "nothing" when it holds none.
+std::string Contents(const std::string& storageId) {
+    std::string contents;
+    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        for (const auto& [type, count] : save->GetStorage(storageId).GetResources()) {
+            if (count != 0) {
+                contents += (contents.empty() ? "" : ", ") + Runtime::EnumName(type) + " "
+                            + std::to_string(count);
+            }
+        }
+    }
+    return contents.empty() ? std::string("nothing") : contents;
+}
 
 }  // namespace
 
@@ -59,6 +74,8 @@ bool PlayScriptedPickups() {
                           + Runtime::EnumName(kType) + " goes from " + std::to_string(before)
                           + " to " + std::to_string(after) + " (+" + std::to_string(after - before)
                           + ").");
+    Runtime::Console::Log("Pickups: '" + storage->Id() + "' holds " + Contents(storage->Id())
+                          + ".");
     return true;
 }
 
