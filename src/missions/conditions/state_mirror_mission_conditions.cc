@@ -28,36 +28,36 @@ Engine::Transform* UpgradePlayerLevelMissionCondition::GetCameraFocus(Engine::Tr
     return MissionTarget::HubPortalGate(false);
 }
 
-void SpecialArenaLevelMissionCondition::OnInitialize() {
+void BaseArenaLevelMissionCondition::OnInitialize() {
     const auto save = GameSaveData::Instance();
     if (!save) {
         return;
     }
     if (!UseCachedState()) {
-        SetCurrentValue(save->SpecialArenaLevelIndex());
+        SetCurrentValue(((*save).*_index.get)());
     }
-    _completed.Set(save, save->SpecialArenaCompleted, [this] {
+    _completed.Set(save, (*save).*_index.completed, [this] {
         if (UseCachedState()) {
             SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
         } else if (const auto current = GameSaveData::Instance()) {
-            SetCurrentValue(current->SpecialArenaLevelIndex());
+            SetCurrentValue(((*current).*_index.get)());
         }
     });
 }
 
-void SpecialArenaLevelMissionCondition::ForceComplete() {
+void BaseArenaLevelMissionCondition::ForceComplete() {
     const auto save = GameSaveData::Instance();
     if (!save) {
         return;
     }
-    save->SetSpecialArenaLevelIndex(
-        UseCachedState() ? Runtime::SafePlus(save->SpecialArenaLevelIndex(), TargetValue())
-                         : TargetValue());
+    ((*save).*_index.set)(UseCachedState()
+                              ? Runtime::SafePlus(((*save).*_index.get)(), TargetValue())
+                              : TargetValue());
 }
 
-Engine::Transform* SpecialArenaLevelMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
-    Engine::Transform* gate = MissionTarget::HubPortalGate(true);
+Engine::Transform*
+BaseArenaLevelMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    Engine::Transform* gate = MissionTarget::HubPortalGate(_index.special);
     return gate != nullptr ? gate : defaultTarget;
 }
 

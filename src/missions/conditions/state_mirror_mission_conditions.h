@@ -13,6 +13,7 @@
 #include "missions/conditions/save_record_mission_conditions.h"
 #include "platform/engine/routine.h"
 #include "resources/equipment_types.h"
+#include "save/caves_area.h"
 #include "settings/upgrade_type.h"
 
 namespace Game {
@@ -36,22 +37,42 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradePlayerLevelMissionCondition, "Game.UpgradePlayerLevelMissionCondition")
 
-// Without a cached state the value is the save's special-arena level index; with one, each
-// completed arena level adds one.
-class SpecialArenaLevelMissionCondition final : public MissionCondition {
+// The arena kinds, over one arena level index of the save and its event: without a cached state
+// the value is the index; with one, each completed arena level adds one.
+class BaseArenaLevelMissionCondition : public MissionCondition {
 public:
-    // Writes the save's index (which raises its event) instead of the value.
+    // Writes the save's index (which raises its event) instead of the value: moved by the target
+    // with a cached state, the target without.
     void ForceComplete() override;
 
+    // The hub's portal gate (the special one for the special arena), else the default.
     Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
 
 protected:
+    struct ArenaIndex {
+        std::int32_t (CavesArea::*get)() const;
+        void (CavesArea::*set)(std::int32_t);
+        Runtime::Event<> CavesArea::*completed;
+        bool special;
+    };
+
+    explicit BaseArenaLevelMissionCondition(ArenaIndex index) : _index(index) {}
+
     void OnInitialize() override;
 
     void OnDeInitialize() override { _completed.Reset(); }
 
 private:
+    ArenaIndex _index;
     SaveEventSubscription<> _completed;
+};
+
+class SpecialArenaLevelMissionCondition final : public BaseArenaLevelMissionCondition {
+public:
+    SpecialArenaLevelMissionCondition()
+        : BaseArenaLevelMissionCondition({&CavesArea::SpecialArenaLevelIndex,
+                                          &CavesArea::SetSpecialArenaLevelIndex,
+                                          &CavesArea::SpecialArenaCompleted, true}) {}
 };
 
 RUNTIME_TYPE_NAME(SpecialArenaLevelMissionCondition, "Game.SpecialArenaLevelMissionCondition")

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/conditions/progress_mission_conditions.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "world/view/camera_test_support.h"
@@ -28,24 +29,10 @@ TEST_F(StateMirrorMissionConditionsTest, EachKindReadsItsQuantityAtTheStartAndFo
             {"_productId": "Mill", "_recieverId": "MillReceiver", "_upgradeType": "PlayerPower"},
             {"_productId": "Saw", "_recieverId": "SawReceiver", "_upgradeType": "PlayerPower"},
             {"_productId": "Boat", "_recieverId": "BoatReceiver", "_upgradeType": "PlayerHealth"}]}})");
-    using Step = std::function<void(GameSaveData&)>;
-
-    struct Case {
-        const char* name;
-        const char* type;
-        const char* fields;
-        const char* missionFields;
-        Step before;
-        int atStart;
-        Step change;
-        int after;
-    };
-
-    const Case cases[] = {
-        {"arena level mirrored", "Game.SpecialArenaLevelMissionCondition",
-         R"({"_targetValue": 4})", R"({"_useCachedState": false})",
-         [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(2); }, 2,
-         [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(3); }, 3},
+    const SaveCase cases[] = {
+        {"arena level mirrored", "Game.SpecialArenaLevelMissionCondition", R"({"_targetValue": 4})",
+         R"({"_useCachedState": false})", [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(2); },
+         2, [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(3); }, 3},
         {"arena levels counted with a cached state", "Game.SpecialArenaLevelMissionCondition",
          R"({"_targetValue": 4})", "{}", [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(2); }, 0,
          [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(7); }, 1},
@@ -60,8 +47,8 @@ TEST_F(StateMirrorMissionConditionsTest, EachKindReadsItsQuantityAtTheStartAndFo
         {"a target at the farm's capacity is done at once", "Game.PurchaseAnimalMissionCondition",
          R"({"_targetValue": 6, "_farmProductId": "Farm"})", "{}",
          [](GameSaveData& s) { s.SetAnimalCount("Farm", 1); }, 1, [](GameSaveData&) {}, 1},
-        {"the highest dedicated factory, then any change", "Game.UpgradeAnyDedicatedFactoryMissionCondition",
-         R"({"_targetValue": 5})", "{}",
+        {"the highest dedicated factory, then any change",
+         "Game.UpgradeAnyDedicatedFactoryMissionCondition", R"({"_targetValue": 5})", "{}",
          [](GameSaveData& s) {
              s.GetUpgradeLevelContainer("MillReceiver", UpgradeType::PlayerPower).SetLevelIndex(1);
              s.GetUpgradeLevelContainer("SawReceiver", UpgradeType::PlayerPower).SetLevelIndex(2);
@@ -73,38 +60,42 @@ TEST_F(StateMirrorMissionConditionsTest, EachKindReadsItsQuantityAtTheStartAndFo
          },
          5},
     };
-    int index = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        InstallSettings(settings);  // each case runs in a new process
-        c.before(*save);
-        MissionCondition& condition =
-            StartMission(c.type, c.fields, c.missionFields, "Mirror" + std::to_string(++index));
-        EXPECT_EQ(condition.CurrentValue(), c.atStart);
-        c.change(*save);
-        EXPECT_EQ(condition.CurrentValue(), c.after);
-        EXPECT_EQ(condition.WasPerformed(), c.after >= condition.TargetValue()
-                                                || std::string(c.name).ends_with("at once"));
-        DestroyConditionMission();
-        provider = std::make_shared<RecordingProvider>();
-        Restart();
-    }
+    RunSaveCases(cases, settings, "Mirror");
 }
 
+// Both arena kinds: with a cached state the index moves by the target, without it becomes the
+// target; the save's event then moves the value.
 TEST_F(StateMirrorMissionConditionsTest, TheArenaKindsForcedCompletionWritesTheSavedIndex) {
-    save->SetSpecialArenaLevelIndex(2);
-    MissionCondition& cached =
-        StartMission("Game.SpecialArenaLevelMissionCondition", R"({"_targetValue": 3})");
-    cached.ForceComplete();
-    EXPECT_EQ(save->SpecialArenaLevelIndex(), 5);  // index + target
-    EXPECT_EQ(cached.CurrentValue(), 1);           // one raise heard
+    struct Case {
+        const char* type;
+        std::int32_t (CavesArea::*index)() const;
+        void (CavesArea::*setIndex)(std::int32_t);
+    };
 
-    MissionCondition& mirrored =
-        StartMission("Game.SpecialArenaLevelMissionCondition", R"({"_targetValue": 3})",
-                     R"({"_useCachedState": false})", "Mirrored");
-    mirrored.ForceComplete();
-    EXPECT_EQ(save->SpecialArenaLevelIndex(), 3);
-    EXPECT_TRUE(mirrored.WasPerformed());
+    const Case cases[] = {
+        {"Game.SpecialArenaLevelMissionCondition", &CavesArea::SpecialArenaLevelIndex,
+         &CavesArea::SetSpecialArenaLevelIndex},
+        {"Game.ArenaLevelMissionCondition", &CavesArea::ArenaLevelIndex,
+         &CavesArea::SetArenaLevelIndex},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        GameSaveData& s = *save;
+        (s.*c.setIndex)(2);
+        MissionCondition& cached = StartMission(c.type, R"({"_targetValue": 3})", "{}",
+                                                "Cached" + std::to_string(++index));
+        cached.ForceComplete();
+        EXPECT_EQ((s.*c.index)(), 5);         // index + target
+        EXPECT_EQ(cached.CurrentValue(), 1);  // one raise heard
+
+        MissionCondition& mirrored =
+            StartMission(c.type, R"({"_targetValue": 3})", R"({"_useCachedState": false})",
+                         "Mirrored" + std::to_string(index));
+        mirrored.ForceComplete();
+        EXPECT_EQ((s.*c.index)(), 3);
+        EXPECT_TRUE(mirrored.WasPerformed());
+    }
 }
 
 // The trade port's production: the target level is held back for the delay, the trade port's

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/guidance/hero_level_test_support.h"
 #include "missions/guidance/island_gate.h"
 #include "missions/guidance/mission_target.h"
 #include "missions/story/missions_test_support.h"
@@ -49,21 +50,6 @@ public:
     bool opened = true;
 };
 
-class HeroMarker final : public Engine::Behaviour {};
-
-// The hero the level's start creates: an object "Hero" at the origin.
-class HeroServices final : public LocationServices {
-public:
-    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
-        if (!withHero) {
-            return {};
-        }
-        return Engine::SceneObject::Create("Hero")->AddComponent<HeroMarker>();
-    }
-
-    bool withHero = true;
-};
-
 // One island: the level "<level>" with its location (an island unless a battle zone), the hero at
 // the origin, and the catalogue's gates, ships, caves and receivers named by where they stand.
 class NearestTest : public MissionsTest {
@@ -72,16 +58,7 @@ protected:
 
     void LoadLevel(const std::string& level, bool battleZone = false, bool withHero = true) {
         heroServices->withHero = withHero;
-        LocationServices::SetCurrent(heroServices);
-        Engine::SceneManager::AddSceneToApplication(level, [battleZone](Engine::Scene scene) {
-            auto root = Engine::SceneObject::Create("Root", scene);
-            root->SetActive(false);
-            auto location = root->AddComponent<Location>();
-            location->SetIsIsland(!battleZone);
-            location->SetBattleZone(battleZone);
-            root->SetActive(true);
-        });
-        static_cast<void>(Engine::SceneManager::LoadSceneAsync(level));
+        StartHeroLevel(heroServices, level, battleZone);
         StepFrames(3);
         set = AddIsland(level, {"GateToHub", "HUB_PortalGate", "HUB_SpecialPortalGate",
                                 "GateToUndergroundLevel", "GateToLevel"});

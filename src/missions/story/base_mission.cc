@@ -2,6 +2,7 @@
 
 #include "missions/actions/focus_camera_mission_action.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/scene_object.h"
@@ -252,6 +253,15 @@ void BaseMission::OnTipAction(Callback callback) {
 }
 
 void BaseMission::OnSkipTimeAction(Callback callback) {
+    if (auto* upgrade = dynamic_cast<DedicatedUpgradeMissionCondition*>(Condition())) {
+        MissionServices::Current().OpenUpgradeScreen(upgrade->Id(), upgrade->UpgradeType(),
+                                                     [callback = std::move(callback)] {
+                                                         if (callback) {
+                                                             callback();
+                                                         }
+                                                     });
+        return;
+    }
     if (callback) {
         callback();
     }

@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "buildings/upgrade_control_handler.h"
+#include "buildings/upgrade_screen_trigger.h"
 #include "host/framework/singleton.h"
 #include "missions/guidance/island_gate.h"
 #include "missions/story/island_mission_link.h"
@@ -58,6 +60,22 @@ public:
     }
 
     const GateList& Gates() const { return _gates; }
+
+    // The island's upgrade zones: the control handlers of buildings and workers, and the upgrade
+    // screens' places.
+    const std::vector<Engine::Ref<UpgradeControlHandler>>& UpgradeControlHandlers() const {
+        return _upgradeControlHandlers;
+    }
+
+    const std::vector<Engine::Ref<UpgradeScreenTrigger>>& UpgradeScreenTriggers() const {
+        return _upgradeScreenTriggers;
+    }
+
+    void SetUpgradeZones(std::vector<Engine::Ref<UpgradeControlHandler>> handlers,
+                         std::vector<Engine::Ref<UpgradeScreenTrigger>> triggers) {
+        _upgradeControlHandlers = std::move(handlers);
+        _upgradeScreenTriggers = std::move(triggers);
+    }
 
     // The first gate leading to `targetLevel`, or none.
     IslandGate* GetBaseGateByTargetLevel(std::string_view targetLevel) const;
@@ -126,7 +144,9 @@ public:
                           Field("_gates", &Self::_gates),
                           Field("_missionLevelOverride", &Self::_missionLevelOverride),
                           Field("_missionLinks", &Self::_missionLinks),
-                          Field("resourceEmitters", &Self::_resourceEmitters)};
+                          Field("resourceEmitters", &Self::_resourceEmitters),
+                          Field("_upgradeControlHandlers", &Self::_upgradeControlHandlers),
+                          Field("_upgradeScreenTriggers", &Self::_upgradeScreenTriggers)};
     }
 
 private:
@@ -142,6 +162,8 @@ private:
     std::string _missionLevelOverride;
     std::vector<Engine::Ref<IslandMissionLink>> _missionLinks;
     std::vector<Engine::Ref<Engine::SceneObject>> _resourceEmitters;
+    std::vector<Engine::Ref<UpgradeControlHandler>> _upgradeControlHandlers;
+    std::vector<Engine::Ref<UpgradeScreenTrigger>> _upgradeScreenTriggers;
     std::optional<std::map<std::string, Engine::Ref<IslandMissionLink>, std::less<>>>
         _missionLinksCache;
 };

@@ -8,12 +8,15 @@
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
+#include "missions/conditions/farm_mission_conditions.h"
 #include "missions/conditions/flag_mission_conditions.h"
 #include "missions/conditions/play_lottery_mission_condition.h"
+#include "missions/conditions/progress_mission_conditions.h"
 #include "missions/conditions/receiver_purchase_mission_conditions.h"
 #include "missions/conditions/save_record_mission_conditions.h"
 #include "missions/conditions/spend_resource_mission_conditions.h"
 #include "missions/conditions/state_mirror_mission_conditions.h"
+#include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/hint_arrow.h"
 #include "missions/quests/npc_talk_trigger.h"
 #include "missions/quests/quest_mission.h"
@@ -106,6 +109,22 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<TravelToLocationMissionCondition>();
     ComponentTypes::Register<SellResourceSetMissionCondition>();
     ComponentTypes::Register<PlayLotteryMissionCondition>();
+    ComponentTypes::Register<DedicatedUpgradeMissionCondition>();
+    ComponentTypes::Register<DedicatedFactoryUpgradeMissionCondition>();
+    ComponentTypes::Register<DedicatedWorkerUpgradeMissionCondition>();
+    ComponentTypes::Register<GetUpgradeMissionCondition>();
+    ComponentTypes::Register<CollectTridentMissionCondition>();
+    ComponentTypes::Register<SellResourceMissionCondition>();
+    ComponentTypes::Register<UpgradeBigBuildingMissionCondition>();
+    ComponentTypes::Register<GrowTreeEmitterMissionCondition>();
+    ComponentTypes::Register<ArenaLevelMissionCondition>();
+    ComponentTypes::Register<AscendEquipmentMissionCondition>();
+    ComponentTypes::Register<AscendEquipmentTypesMissionCondition>();
+    ComponentTypes::Register<AssignWorkerMissionCondition>();
+    ComponentTypes::Register<CompleteCaveMissionCondition>();
+    ComponentTypes::Register<CompleteLockerCaveMissionCondition>();
+    ComponentTypes::Register<CompleteMarketClientOrder>();
+    ComponentTypes::Register<StartResourceProcessingFarmIterationMissionCondition>();
     ComponentTypes::Register<BringResourcesMissionCondition>();
     ComponentTypes::Register<QuestMission>();
     ComponentTypes::Register<QuestMissionTrigger>();

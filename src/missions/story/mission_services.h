@@ -20,6 +20,7 @@
 #include "platform/engine/vector3.h"
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
+#include "settings/ai_animal_type.h"
 #include "settings/quest_settings.h"
 #include "settings/resource_hint_settings.h"
 #include "settings/start_reverie_message.h"
@@ -283,6 +284,51 @@ public:
         (void)hint;
         (void)resource;
         (void)id;
+        return nullptr;
+    }
+
+    // A watch the island game keeps for a condition over world objects the missions do not
+    // list; letting go of it ends the watch. None: nothing is watched.
+    using WorldWatch = std::shared_ptr<void>;
+
+    // The island's growing plots whose tree yields `resource`: `planted` each time one becomes
+    // ready after planting; whether an enabled plot still waits for its seed (its seed receiver
+    // not full); the nearest of those to `from`, none without one.
+    virtual WorldWatch WatchGrowPlotsPlanted(ResourceType resource, std::function<void()> planted) {
+        (void)resource;
+        (void)planted;
+        return nullptr;
+    }
+
+    virtual bool HasGrowPlotWaitingForSeed(ResourceType resource) {
+        (void)resource;
+        return false;
+    }
+
+    virtual Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType resource,
+                                                             const Engine::Vector3& from) {
+        (void)resource;
+        (void)from;
+        return nullptr;
+    }
+
+    // The island's processing farms of `type`: `started` on each iteration one starts; the
+    // nearest active one to the player, none without one.
+    virtual WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
+                                                     std::function<void()> started) {
+        (void)type;
+        (void)started;
+        return nullptr;
+    }
+
+    virtual Engine::Transform* NearestProcessingFarm(AIAnimalType type) {
+        (void)type;
+        return nullptr;
+    }
+
+    // The island's settlement workers handler of the house `houseId`; none without one.
+    virtual Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {
+        (void)houseId;
         return nullptr;
     }
 

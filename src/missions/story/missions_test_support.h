@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,60 @@ public:
     }
 
     void FocusOnAdditionalTaskCard() override { Record("FocusOnAdditionalTaskCard"); }
+
+    // The island's plots and farms as a test sets them; the callbacks of the live watches by
+    // what they watch ("grow <resource>", "farm <animal>"), each ended when its watch goes.
+    WorldWatch WatchGrowPlotsPlanted(ResourceType resource,
+                                     std::function<void()> planted) override {
+        return Watch("grow " + std::to_string(static_cast<int>(resource)), std::move(planted));
+    }
+
+    bool HasGrowPlotWaitingForSeed(ResourceType) override { return growPlotWaiting; }
+
+    Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType,
+                                                     const Engine::Vector3&) override {
+        return growPlot;
+    }
+
+    WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
+                                             std::function<void()> started) override {
+        return Watch("farm " + std::to_string(static_cast<int>(type)), std::move(started));
+    }
+
+    Engine::Transform* NearestProcessingFarm(AIAnimalType) override { return processingFarm; }
+
+    Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) override {
+        return houseId == workersHouse ? workersHandler : nullptr;
+    }
+
+    std::string workersHouse;
+    Engine::Transform* workersHandler = nullptr;
+
+    // Calls every live watch of `what`.
+    void RaiseWatches(const std::string& what) {
+        for (const auto& [key, watch] : std::vector(watches)) {
+            if (const auto callback = watch.lock(); callback && key == what) {
+                (*callback)();
+            }
+        }
+    }
+
+    bool growPlotWaiting = true;
+    Engine::Transform* growPlot = nullptr;
+    Engine::Transform* processingFarm = nullptr;
+    std::vector<std::pair<std::string, std::weak_ptr<std::function<void()>>>> watches;
+
+    WorldWatch Watch(std::string what, std::function<void()> callback) {
+        auto watch = std::make_shared<std::function<void()>>(std::move(callback));
+        watches.emplace_back(std::move(what), watch);
+        return watch;
+    }
+
+    void OpenUpgradeScreen(const std::string& id, UpgradeType type,
+                           std::function<void()> closed) override {
+        Record("OpenUpgradeScreen " + id + " " + std::to_string(static_cast<int>(type)));
+        closed();
+    }
 
     void ShowActiveGameEventHint() override { Record("ShowActiveGameEventHint"); }
 
@@ -387,6 +442,43 @@ protected:
         conditionMission->UpdateLink();
         conditionMission->StartMission(false, false);
         return *conditionMission->Condition();
+    }
+
+    // One case of a condition kind's table: the save before the mission starts, the value at the
+    // start, a change of the save, the value after it. The condition is performed after the
+    // change exactly when that value reaches its target, or when the case's name ends with
+    // "at once".
+    struct SaveCase {
+        const char* name;
+        const char* type;
+        const char* fields;
+        const char* missionFields;
+        std::function<void(GameSaveData&)> before;
+        int atStart;
+        std::function<void(GameSaveData&)> change;
+        int after;
+    };
+
+    // Each case in a new save of its own under `settings` (a JSON object of settings sections),
+    // its mission "<prefix><n>" started and destroyed again.
+    void RunSaveCases(std::span<const SaveCase> cases, const std::string& settings,
+                      const std::string& prefix) {
+        int index = 0;
+        for (const SaveCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            InstallSettings(settings);  // each case runs in a new process
+            c.before(*save);
+            MissionCondition& condition = StartConditionMission(prefix + std::to_string(++index),
+                                                                c.type, c.fields, c.missionFields);
+            EXPECT_EQ(condition.CurrentValue(), c.atStart);
+            c.change(*save);
+            EXPECT_EQ(condition.CurrentValue(), c.after);
+            EXPECT_EQ(condition.WasPerformed(), c.after >= condition.TargetValue()
+                                                    || std::string(c.name).ends_with("at once"));
+            DestroyConditionMission();
+            provider = std::make_shared<RecordingProvider>();
+            Restart();
+        }
     }
 
     // The started condition's mission stopped and destroyed.
