@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/bootstrap/island_world_queries.h"
 #include "missions/scripts/house_worker.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/clock.h"
@@ -115,6 +116,45 @@ void IslandMissionServices::OnChanged(Card& card, float delay) {
                 claimed->GetRewardAction([] {});
             }
         });
+}
+
+Engine::Transform* IslandMissionServices::FindHintTarget(ResourcesHintScreenHintType hint,
+                                                         ResourceType resource,
+                                                         const std::string& id) {
+    return IslandWorldQueries::FindHintTarget(hint, resource, id);
+}
+
+Engine::Transform* IslandMissionServices::WorkersHandlerOfHouse(const std::string& houseId) {
+    return IslandWorldQueries::WorkersHandlerOfHouse(houseId);
+}
+
+IslandReceiver* IslandMissionServices::FactoryLockReceiver(ResourceType resource) {
+    return IslandWorldQueries::FactoryLockReceiver(resource);
+}
+
+MissionServices::WorldWatch
+IslandMissionServices::WatchGrowPlotsPlanted(ResourceType resource, std::function<void()> planted) {
+    return IslandWorldQueries::WatchGrowPlotsPlanted(resource, std::move(planted));
+}
+
+bool IslandMissionServices::HasGrowPlotWaitingForSeed(ResourceType resource) {
+    return IslandWorldQueries::HasGrowPlotWaitingForSeed(resource);
+}
+
+Engine::Transform*
+IslandMissionServices::NearestGrowPlotWaitingForSeed(ResourceType resource,
+                                                     const Engine::Vector3& from) {
+    return IslandWorldQueries::NearestGrowPlotWaitingForSeed(resource, from);
+}
+
+MissionServices::WorldWatch
+IslandMissionServices::WatchProcessingFarmIterations(AIAnimalType type,
+                                                     std::function<void()> started) {
+    return IslandWorldQueries::WatchProcessingFarmIterations(type, std::move(started));
+}
+
+Engine::Transform* IslandMissionServices::NearestProcessingFarm(AIAnimalType type) {
+    return IslandWorldQueries::NearestProcessingFarm(type);
 }
 
 }  // namespace Game

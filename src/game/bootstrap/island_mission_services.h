@@ -35,6 +35,20 @@ public:
     // the worker's entity id; none when the object holds no house.
     std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject& house) override;
 
+    // The world objects the missions' catalogue does not list, found in the loaded scenes
+    // (island_world_queries.h).
+    Engine::Transform* FindHintTarget(ResourcesHintScreenHintType hint, ResourceType resource,
+                                      const std::string& id) override;
+    Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) override;
+    IslandReceiver* FactoryLockReceiver(ResourceType resource) override;
+    WorldWatch WatchGrowPlotsPlanted(ResourceType resource, std::function<void()> planted) override;
+    bool HasGrowPlotWaitingForSeed(ResourceType resource) override;
+    Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType resource,
+                                                     const Engine::Vector3& from) override;
+    WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
+                                             std::function<void()> started) override;
+    Engine::Transform* NearestProcessingFarm(AIAnimalType type) override;
+
 private:
     struct Card {
         std::shared_ptr<TaskCardData> data;

@@ -1,0 +1,244 @@
+#include "game/bootstrap/island_world_queries.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "buildings/resource_seller.h"
+#include "buildings/screen_opening_triggers.h"
+#include "buildings/unlockable_by_resource.h"
+#include "missions/guidance/nearest_selection.h"
+#include "missions/story/production_island_receiver.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "production/animals/farms.h"
+#include "production/animals/hunting_place.h"
+#include "production/animals/resource_processing_farm.h"
+#include "production/base_processing_factory.h"
+#include "production/resource_emitter.h"
+#include "production/resource_mine.h"
+#include "production/special_resource_mine.h"
+#include "settings/resource_factory_and_mine_settings.h"
+#include "world/zones/farm_grow_emitter.h"
+#include "world/zones/settlement_workers_handler.h"
+
+namespace Game::IslandWorldQueries {
+
+namespace {
+
+using HintType = ResourcesHintScreenHintType;
+
+// Every T of the loaded scenes, inactive ones included, in scene order.
+template <class T>
+std::vector<Engine::Ref<T>> FindAll() {
+    std::vector<Engine::Ref<T>> found;
+    for (int index = 0; index < Engine::SceneManager::SceneCount(); ++index) {
+        for (const auto& root : Engine::SceneManager::GetSceneAt(index).GetRootSceneObjects()) {
+            for (auto& component : root->GetComponentsInChildren<T>(true)) {
+                found.push_back(std::move(component));
+            }
+        }
+    }
+    return found;
+}
+
+bool ActiveInScene(const Engine::Component& component) {
+    return component.SceneObject()->ActiveInHierarchy();
+}
+
+template <class Range, class Matches>
+Engine::Transform* NearestToPlayer(const Range& candidates, Matches&& matches) {
+    return NearestSelection::NearestToPlayer(candidates, std::forward<Matches>(matches));
+}
+
+// The nearest active candidate that matches; without one, the nearest of all that match.
+template <class Range, class Matches>
+Engine::Transform* NearestPreferringActive(const Range& candidates, const Matches& matches) {
+    Engine::Transform* active = NearestToPlayer(candidates, [&](const auto& candidate) {
+        return matches(candidate) && ActiveInScene(candidate);
+    });
+    return active != nullptr ? active : NearestToPlayer(candidates, matches);
+}
+
+template <class T>
+Engine::Transform* NearestOfAll() {
+    return NearestToPlayer(FindAll<T>(), [](const T&) { return true; });
+}
+
+Engine::Transform* Mine(ResourceType resource) {
+    // The special mines come first, so that on a tie they win.
+    std::vector<Engine::Ref<Engine::Behaviour>> mines;
+    for (auto& mine : FindAll<SpecialResourceMine>()) {
+        if (mine->GetResourceType() == resource) {
+            mines.emplace_back(std::move(mine));
+        }
+    }
+    for (auto& mine : FindAll<ResourceMine>()) {
+        if (mine->GetResourceType() == resource) {
+            mines.emplace_back(std::move(mine));
+        }
+    }
+    return NearestToPlayer(mines, [](const Engine::Behaviour&) { return true; });
+}
+
+bool YieldsTree(FarmGrowEmitter& plot, ResourceType resource) {
+    const auto& tree = plot.MainResourceEmitter();
+    return tree && tree->EmittedResourceType() == resource;
+}
+
+bool WaitsForSeed(FarmGrowEmitter& plot, ResourceType resource) {
+    return plot.IsActiveAndEnabled() && YieldsTree(plot, resource) && plot.IsLockerEmpty();
+}
+
+// A handler on an event that lives for the process, removed when the watch goes.
+class StaticWatch {
+public:
+    StaticWatch(Runtime::Event<FarmGrowEmitter&>& event,
+                Runtime::Event<FarmGrowEmitter&>::Handler handler)
+        : _event(event)
+        , _subscription(event.Add(std::move(handler))) {}
+
+    StaticWatch(const StaticWatch&) = delete;
+    StaticWatch& operator=(const StaticWatch&) = delete;
+
+    ~StaticWatch() { _event.Remove(_subscription); }
+
+private:
+    Runtime::Event<FarmGrowEmitter&>& _event;
+    Runtime::EventSubscription _subscription;
+};
+
+// Handlers on the farms' own events, removed from the farms still there when the watch goes.
+class FarmsWatch {
+public:
+    FarmsWatch() = default;
+    FarmsWatch(const FarmsWatch&) = delete;
+    FarmsWatch& operator=(const FarmsWatch&) = delete;
+
+    ~FarmsWatch() {
+        for (auto& [farm, subscription] : _farms) {
+            if (farm) {
+                farm->IterationStarted.Remove(subscription);
+            }
+        }
+    }
+
+    void Add(Engine::Ref<ResourceProcessingFarm> farm, const std::function<void()>& started) {
+        Runtime::EventSubscription subscription = farm->IterationStarted.Add(started);
+        _farms.emplace_back(std::move(farm), subscription);
+    }
+
+private:
+    std::vector<std::pair<Engine::Ref<ResourceProcessingFarm>, Runtime::EventSubscription>> _farms;
+};
+
+}  // namespace
+
+Engine::Transform* FindHintTarget(HintType hint, ResourceType resource, const std::string& id) {
+    switch (hint) {
+    case HintType::Factory: {
+        return NearestPreferringActive(FindAll<BaseProcessingFactory>(),
+                                       [resource](const BaseProcessingFactory& factory) {
+                                           const auto types = factory.TargetResourceTypes();
+                                           return std::ranges::find(types, resource) != types.end();
+                                       });
+    }
+    case HintType::Mine:
+        return Mine(resource);
+    case HintType::Market:
+        return NearestOfAll<ShopScreenTrigger>();
+    case HintType::ResourceSeller:
+        return NearestToPlayer(FindAll<GameResourceSellerTrigger>(),
+                               [&id](const GameResourceSellerTrigger& seller) {
+                                   return ActiveInScene(seller) && seller.Id() == id;
+                               });
+    case HintType::Emitter:
+        return NearestPreferringActive(FindAll<ResourceEmitter>(),
+                                       [resource](const ResourceEmitter& emitter) {
+                                           return emitter.GetResourceType() == resource;
+                                       });
+    case HintType::HuntPlace:
+        if (resource == ResourceType::ChickenThigh) {
+            return NearestOfAll<BirdPoint>();
+        }
+        return resource == ResourceType::Meat ? NearestOfAll<AnimalPoint>() : nullptr;
+    case HintType::RabbitHole:
+        return NearestPreferringActive(
+            FindAll<ResourceProcessingFarm>(), [resource](const ResourceProcessingFarm& farm) {
+                const ResourceProcessingFarmDescriptor* descriptor = farm.Descriptor();
+                return descriptor != nullptr && descriptor->OutputSet().Type() == resource;
+            });
+    default:
+        return nullptr;
+    }
+}
+
+Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {
+    for (const auto& handler : FindAll<Game::SettlementWorkersHandler>()) {
+        if (handler->HouseId() == houseId) {
+            return &handler->Transform();
+        }
+    }
+    return nullptr;
+}
+
+IslandReceiver* FactoryLockReceiver(ResourceType resource) {
+    for (const auto& factory : FindAll<BaseProcessingFactory>()) {
+        const auto types = factory->TargetResourceTypes();
+        if (std::ranges::find(types, resource) == types.end()) {
+            continue;
+        }
+        const auto unlockable =
+            factory->SceneObject()->GetComponentInParent<UnlockableByResource>();
+        const auto& receiver =
+            unlockable ? unlockable->Receiver() : Engine::Ref<LimitedResourceReceiverBase>();
+        return receiver ? &ProductionIslandReceiver::For(*receiver) : nullptr;
+    }
+    return nullptr;
+}
+
+MissionServices::WorldWatch WatchGrowPlotsPlanted(ResourceType resource,
+                                                  std::function<void()> planted) {
+    return std::make_shared<StaticWatch>(
+        FarmGrowEmitter::OnPlantedReady(),
+        [resource, planted = std::move(planted)](FarmGrowEmitter& plot) {
+            if (YieldsTree(plot, resource)) {
+                planted();
+            }
+        });
+}
+
+bool HasGrowPlotWaitingForSeed(ResourceType resource) {
+    return std::ranges::any_of(FarmGrowEmitter::GetInstances(), [resource](FarmGrowEmitter* plot) {
+        return WaitsForSeed(*plot, resource);
+    });
+}
+
+Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType resource,
+                                                 const Engine::Vector3& from) {
+    return NearestSelection::NearestTo(
+        from, FarmGrowEmitter::GetInstances(),
+        [resource](FarmGrowEmitter& plot) { return WaitsForSeed(plot, resource); });
+}
+
+MissionServices::WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
+                                                          std::function<void()> started) {
+    auto watch = std::make_shared<FarmsWatch>();
+    for (auto& farm : FindAll<ResourceProcessingFarm>()) {
+        if (farm->Type() == type) {
+            watch->Add(std::move(farm), started);
+        }
+    }
+    return watch;
+}
+
+Engine::Transform* NearestProcessingFarm(AIAnimalType type) {
+    return NearestToPlayer(FindAll<ResourceProcessingFarm>(),
+                           [type](const ResourceProcessingFarm& farm) {
+                               return farm.Type() == type && ActiveInScene(farm);
+                           });
+}
+
+}  // namespace Game::IslandWorldQueries

@@ -1,0 +1,48 @@
+#include "missions/story/production_island_receiver.h"
+
+#include <gtest/gtest.h>
+
+#include "missions/story/missions_test_support.h"
+#include "production/limited_resource_receiver.h"
+
+namespace Game::Testing {
+namespace {
+
+class ProductionIslandReceiverTest : public MissionsTest {
+protected:
+    // A production receiver of `product` on an inactive object (nothing of it runs).
+    static Engine::Ref<LimitedResourceReceiver> NewReceiver(const std::string& product) {
+        auto object = Engine::SceneObject::Create(product);
+        object->SetActive(false);
+        auto receiver = object->AddComponent<LimitedResourceReceiver>();
+        receiver->SetProductId(product);
+        return receiver;
+    }
+};
+
+// One adapter per receiver answers what the receiver answers and passes the tutorial lock and
+// the purchase on.
+TEST_F(ProductionIslandReceiverTest, TheAdapterIsTheReceiverAsTheMissionsHoldIt) {
+    auto receiver = NewReceiver("Level_Plankmill");
+    ProductionIslandReceiver& adapter = ProductionIslandReceiver::For(*receiver);
+    EXPECT_EQ(&ProductionIslandReceiver::For(*receiver), &adapter);
+    EXPECT_EQ(adapter.ProductId(), "Level_Plankmill");
+    EXPECT_FALSE(adapter.IsFull());
+    EXPECT_FALSE(adapter.IsLocked());
+
+    adapter.SetIsLockedByTutorial(true);
+    EXPECT_TRUE(receiver->IsLockedByTutorial());
+    int full = 0;
+    adapter.Full.Add([&full] { ++full; });
+    receiver->Full.Raise();
+    EXPECT_EQ(full, 1);
+
+    // Once the adapter is gone the receiver's purchase reaches nobody.
+    Engine::Object::Destroy(&adapter);
+    StepFrame();
+    receiver->Full.Raise();
+    EXPECT_EQ(full, 1);
+}
+
+}  // namespace
+}  // namespace Game::Testing
