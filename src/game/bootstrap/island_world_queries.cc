@@ -20,7 +20,10 @@
 #include "production/resource_emitter.h"
 #include "production/resource_mine.h"
 #include "production/special_resource_mine.h"
+#include "settings/resource_emitter_settings.h"
+#include "settings/resource_extensions.h"
 #include "settings/resource_factory_and_mine_settings.h"
+#include "world/objects/fishing_place.h"
 #include "world/zones/farm_grow_emitter.h"
 #include "world/zones/settlement_workers_handler.h"
 
@@ -67,20 +70,40 @@ Engine::Transform* NearestOfAll() {
     return NearestToPlayer(FindAll<T>(), [](const T&) { return true; });
 }
 
+// The nearest of the `First` objects, then the `Second` ones, that pass `matches`; on a tie the
+// first kind wins.
+template <class First, class Second, class Matches>
+Engine::Transform* NearestOfTwoKinds(const Matches& matches) {
+    std::vector<Engine::Ref<Engine::Behaviour>> found;
+    for (auto& object : FindAll<First>()) {
+        if (matches(*object)) {
+            found.emplace_back(std::move(object));
+        }
+    }
+    for (auto& object : FindAll<Second>()) {
+        if (matches(*object)) {
+            found.emplace_back(std::move(object));
+        }
+    }
+    return NearestToPlayer(found, [](const Engine::Behaviour&) { return true; });
+}
+
 Engine::Transform* Mine(ResourceType resource) {
-    // The special mines come first, so that on a tie they win.
-    std::vector<Engine::Ref<Engine::Behaviour>> mines;
-    for (auto& mine : FindAll<SpecialResourceMine>()) {
-        if (mine->GetResourceType() == resource) {
-            mines.emplace_back(std::move(mine));
-        }
+    return NearestOfTwoKinds<SpecialResourceMine, ResourceMine>(
+        [resource](const auto& mine) { return mine.GetResourceType() == resource; });
+}
+
+// The special places first, then the plain ones, that hold the resource's fish; none for the
+// first fish kind (which every resource without a fish kind also stands for).
+Engine::Transform* FishingPlace(ResourceType resource) {
+    if (resource == ResourceExtensions::ToResourceType(FishResourceType::Fish1)) {
+        return nullptr;
     }
-    for (auto& mine : FindAll<ResourceMine>()) {
-        if (mine->GetResourceType() == resource) {
-            mines.emplace_back(std::move(mine));
-        }
-    }
-    return NearestToPlayer(mines, [](const Engine::Behaviour&) { return true; });
+    return NearestOfTwoKinds<SpecialFishingPlace, Game::FishingPlace>(
+        [resource](const auto& place) {
+            const auto& types = place.ResourceTypes();
+            return std::ranges::find(types, resource) != types.end();
+        });
 }
 
 bool YieldsTree(FarmGrowEmitter& plot, ResourceType resource) {
@@ -159,6 +182,8 @@ Engine::Transform* FindHintTarget(HintType hint, ResourceType resource, const st
                                        [resource](const ResourceEmitter& emitter) {
                                            return emitter.GetResourceType() == resource;
                                        });
+    case HintType::FishingPlace:
+        return FishingPlace(resource);
     case HintType::HuntPlace:
         if (resource == ResourceType::ChickenThigh) {
             return NearestOfAll<BirdPoint>();

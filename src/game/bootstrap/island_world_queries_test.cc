@@ -76,7 +76,8 @@ TEST_F(IslandWorldQueriesTest, HintKindsAnswerTheNearestFittingObjectOfTheScenes
         {Hint::HuntPlace, ResourceType::Meat, "Boars"},
         {Hint::HuntPlace, ResourceType::Wood, "none"},
         {Hint::Factory, ResourceType::WoodenPlank, "none"},
-        {Hint::Store, ResourceType::Wood, "none"},  // not a world object
+        {Hint::FishingPlace, ResourceType::Fish, "none"},  // the first fish kind: pinned to none
+        {Hint::Store, ResourceType::Wood, "none"},         // not a world object
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.hint)) + " "
