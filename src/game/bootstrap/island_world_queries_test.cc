@@ -40,7 +40,7 @@ protected:
         return transform != nullptr ? transform->SceneObject()->Name() : "none";
     }
 
-    static std::string Hint(ResourcesHintScreenHintType hint, ResourceType resource) {
+    static std::string HintTarget(ResourcesHintScreenHintType hint, ResourceType resource) {
         return NameOf(IslandWorldQueries::FindHintTarget(hint, resource, ""));
     }
 
@@ -82,14 +82,14 @@ TEST_F(IslandWorldQueriesTest, HintKindsAnswerTheNearestFittingObjectOfTheScenes
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.hint)) + " "
                      + std::to_string(static_cast<int>(c.resource)));
-        EXPECT_EQ(Hint(c.hint, c.resource), c.expected);
+        EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
     }
 }
 
 TEST_F(IslandWorldQueriesTest, AnEmitterActiveInTheSceneIsPreferredOverANearerOneThatIsNot) {
     Place<ResourceEmitter>("Hidden", 1)->SetResourceType(ResourceType::Wood);
     Place<ResourceEmitter>("Shown", 25, true)->SetResourceType(ResourceType::Wood);
-    EXPECT_EQ(Hint(ResourcesHintScreenHintType::Emitter, ResourceType::Wood), "Shown");
+    EXPECT_EQ(HintTarget(ResourcesHintScreenHintType::Emitter, ResourceType::Wood), "Shown");
 }
 
 TEST_F(IslandWorldQueriesTest, AFarmWatchHearsTheFarmsOfItsKindUntilItGoes) {
