@@ -9,7 +9,7 @@
 #include "buildings/screen_opening_triggers.h"
 #include "buildings/unlockable_by_resource.h"
 #include "missions/guidance/nearest_selection.h"
-#include "missions/story/production_island_receiver.h"
+#include "missions/story/island_resource_receiver.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -219,7 +219,7 @@ IslandReceiver* FactoryLockReceiver(ResourceType resource) {
             factory->SceneObject()->GetComponentInParent<UnlockableByResource>();
         const auto& receiver =
             unlockable ? unlockable->Receiver() : Engine::Ref<LimitedResourceReceiverBase>();
-        return receiver ? &ProductionIslandReceiver::For(*receiver) : nullptr;
+        return receiver ? &IslandResourceReceiver::For(*receiver) : nullptr;
     }
     return nullptr;
 }

@@ -42,9 +42,9 @@ public:
 
     // While set, the experience of buying this receiver goes to the running mission's tutorial
     // experience instead of the player's.
-    virtual bool IsLockedByTutorial() const { return _isLockedByTutorial; }
+    bool IsLockedByTutorial() const { return _isLockedByTutorial; }
 
-    virtual void SetIsLockedByTutorial(bool value) {
+    void SetIsLockedByTutorial(bool value) {
         _isLockedByTutorial = value;
         OnLockedByTutorialChanged(value);
     }

@@ -1,6 +1,7 @@
 #include "missions/story/island_resource_receiver.h"
 
 #include "missions/story/island_missions_set.h"
+#include "platform/engine/scene_object.h"
 
 namespace Game {
 
@@ -12,6 +13,19 @@ const std::string& Empty() {
 }
 
 }  // namespace
+
+IslandResourceReceiver& IslandResourceReceiver::For(LimitedResourceReceiverBase& receiver) {
+    Engine::SceneObject& object = *receiver.SceneObject();
+    for (const auto& component : object.Components()) {
+        auto* adapter = dynamic_cast<IslandResourceReceiver*>(component.get());
+        if (adapter != nullptr && adapter->_receiver.Get() == &receiver) {
+            return *adapter;
+        }
+    }
+    auto adapter = object.AddComponent<IslandResourceReceiver>();
+    adapter->SetReceiver(Engine::Ref<LimitedResourceReceiverBase>::From(&receiver));
+    return *adapter;
+}
 
 const std::string& IslandResourceReceiver::Id() const {
     return _receiver ? _receiver->Id() : Empty();

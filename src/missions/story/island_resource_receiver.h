@@ -20,6 +20,10 @@ namespace Game {
 
 class IslandResourceReceiver final : public IslandReceiver {
 public:
+    // The adapter of `receiver` on the receiver's own object: the one listed there, else one
+    // added on first use, so the missions can hold any production receiver.
+    static IslandResourceReceiver& For(LimitedResourceReceiverBase& receiver);
+
     const Engine::Ref<LimitedResourceReceiverBase>& Receiver() const { return _receiver; }
 
     void SetReceiver(Engine::Ref<LimitedResourceReceiverBase> receiver);

@@ -1,4 +1,4 @@
-#include "missions/story/production_island_receiver.h"
+#include "missions/story/island_resource_receiver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace Game::Testing {
 namespace {
 
-class ProductionIslandReceiverTest : public MissionsTest {
+class IslandResourceReceiverTest : public MissionsTest {
 protected:
     // A production receiver of `product` on an inactive object (nothing of it runs).
     static Engine::Ref<LimitedResourceReceiver> NewReceiver(const std::string& product) {
@@ -22,10 +22,10 @@ protected:
 
 // One adapter per receiver answers what the receiver answers and passes the tutorial lock and
 // the purchase on.
-TEST_F(ProductionIslandReceiverTest, TheAdapterIsTheReceiverAsTheMissionsHoldIt) {
+TEST_F(IslandResourceReceiverTest, TheAdapterIsTheReceiverAsTheMissionsHoldIt) {
     auto receiver = NewReceiver("Level_Plankmill");
-    ProductionIslandReceiver& adapter = ProductionIslandReceiver::For(*receiver);
-    EXPECT_EQ(&ProductionIslandReceiver::For(*receiver), &adapter);
+    IslandResourceReceiver& adapter = IslandResourceReceiver::For(*receiver);
+    EXPECT_EQ(&IslandResourceReceiver::For(*receiver), &adapter);
     EXPECT_EQ(adapter.ProductId(), "Level_Plankmill");
     EXPECT_FALSE(adapter.IsFull());
     EXPECT_FALSE(adapter.IsLocked());
