@@ -46,13 +46,14 @@ void CanvasElementShowingAction::Execute() {
     CompleteAfter(_delay + _duration);
 }
 
-OfferWallsHUDButtonShowingAction::OfferWallsHUDButtonShowingAction(
-    int order, std::function<void()> showingCallback, float duration)
+CallbackElementShowingAction::CallbackElementShowingAction(int order,
+                                                           std::function<void()> showingCallback,
+                                                           float duration)
     : ElementActionBase(order)
     , _showingCallback(std::move(showingCallback))
     , _duration(duration) {}
 
-void OfferWallsHUDButtonShowingAction::Execute() {
+void CallbackElementShowingAction::Execute() {
     if (_showingCallback) {
         _showingCallback();
     }

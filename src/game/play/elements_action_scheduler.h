@@ -74,18 +74,36 @@ private:
     float _delay;
 };
 
-// Shows the offer-wall button through its callback and completes `duration` seconds later, so
-// that the next element waits for the button's appearance.
-class OfferWallsHUDButtonShowingAction final : public ElementActionBase {
+// Shows a HUD button through its callback and completes `duration` seconds later, so that the
+// next element waits for the button's appearance. The HUD's callback-shown buttons each have a
+// kind of their own below.
+class CallbackElementShowingAction : public ElementActionBase {
 public:
-    OfferWallsHUDButtonShowingAction(int order, std::function<void()> showingCallback,
-                                     float duration);
+    CallbackElementShowingAction(int order, std::function<void()> showingCallback, float duration);
 
     void Execute() override;
 
 private:
     std::function<void()> _showingCallback;
     float _duration;
+};
+
+// The offer-wall button.
+class OfferWallsHUDButtonShowingAction final : public CallbackElementShowingAction {
+public:
+    using CallbackElementShowingAction::CallbackElementShowingAction;
+};
+
+// The free-and-paid offer button (and the fast-travel button, which shows the same way).
+class FreePaidButtonButtonShowingAction final : public CallbackElementShowingAction {
+public:
+    using CallbackElementShowingAction::CallbackElementShowingAction;
+};
+
+// The social subscription button.
+class SocailPopupButtonShowingAction final : public CallbackElementShowingAction {
+public:
+    using CallbackElementShowingAction::CallbackElementShowingAction;
 };
 
 class ElementsActionScheduler : public Engine::Behaviour {
