@@ -53,6 +53,11 @@ public:
 
     virtual std::string ActiveEventId() const { return {}; }
 
+    // The running event may be completed early, and everything it sells has been bought.
+    virtual bool IsActiveEventForceCompleteEnabled() const { return false; }
+
+    virtual bool IsTotalyPurchased() const { return false; }
+
     // Raised with the controller and the event's id.
     Runtime::Event<IGameEventsController&, const std::string&> EventStarted;
     Runtime::Event<IGameEventsController&, const std::string&> EventCompleted;
@@ -61,6 +66,8 @@ public:
     Runtime::Event<> EventsUpdated;
     // The running event's premium pass was bought.
     Runtime::Event<> PremiumPurchased;
+    // The running event was completed early (with the controller and the event's id).
+    Runtime::Event<IGameEventsController&, const std::string&> EventForceComplete;
 };
 
 // The two faces of the settings screen.

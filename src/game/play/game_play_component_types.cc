@@ -3,6 +3,7 @@
 #include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_action_scheduler.h"
+#include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/notification_badge.h"
 #include "hud/season_pass_button.h"
@@ -16,7 +17,8 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<GameSessionActionScheduler>();
     Engine::ComponentTypes::Register<ElementsActionScheduler>();
     Engine::ComponentTypes::Register<Loomwork::UI::LoomButton>();
-    // The pass buttons' views.
+    // The pass and social buttons' views.
+    Engine::ComponentTypes::Register<ButtonWithBadge>();
     Engine::ComponentTypes::Register<SeasonPassButton>();
     Engine::ComponentTypes::Register<ButtonWithBadgeExtended>();
     Engine::ComponentTypes::Register<NotificationBadge>();

@@ -4,11 +4,11 @@
 
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
+#include "game/play/game_session_button_helpers.h"
 #include "game/play/game_session_screen_actions.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/exception.h"
 #include "save/game_save_data.h"
 #include "settings/iap_settings.h"
@@ -49,23 +49,20 @@ std::string ActiveEventIslandName() {
     return controller ? controller->GetActiveEventIslandName() : std::string();
 }
 
-void HideAtOnce(const Engine::Ref<Engine::UI::CanvasGroup>& group) {
-    if (group) {
-        group->SetAlpha(0);
-        group->Transform().SetLocalScale(Engine::Vector3(0, 0, 0));
-    }
-}
-
-void Deactivate(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
-    if (button) {
-        button->SceneObject()->SetActive(false);
-    }
-}
-
 }  // namespace
 
 void GameSession::Awake() {
     _skipTimeResources = GameSettings::Get().GetSkipTimeResources();
+    // The store opens for good: a player who has it keeps it when the rule's level is raised.
+    if (const auto save = GameSaveData::Instance(); save && !save->IsStoreAvailable()) {
+        const bool storeAvailable = CanStoreBeShown();
+        save->SetIsStoreAvailable(storeAvailable);
+        if (!storeAvailable) {
+            _storeSave = save;
+            _storeMissionCompleted =
+                save->MissionCompleted.Add([this](const std::string&) { TryEnableStore(); });
+        }
+    }
     SetCanvasGroupsAlpha(0, 0);
     if (_inventoryButton) {
         _inventoryButton->OnClick.Add([this] { ShowInventory(); });
@@ -79,14 +76,41 @@ void GameSession::Awake() {
     if (_farmPassButton) {
         _farmPassButton->OnClick.Add([this] { OnFarmPassButtonClicked(); });
     }
+    if (_storeButton) {
+        _storeButton->OnClick.Add([this] { ShowStore(); });
+    }
+    if (_leaderboardButton) {
+        _leaderboardButton->OnClick.Add([this] { ShowLeaderboard(); });
+    }
+    if (_freePaidButton) {
+        _freePaidButton->OnClick.Add([this] { OnFreePaidOfferClicked(); });
+    }
+    using SessionButtons::HideAtOnce;
     HideAtOnce(InventoryButtonCanvas());
+    HideAtOnce(StoreButtonCanvas());
     HideAtOnce(HeroButtonCanvas());
+    HideAtOnce(LeaderbordButtonCanvas());
     HideAtOnce(SeasonPassButtonCanvas());
     HideAtOnce(FarmPassButtonCanvas());
-    Deactivate(_inventoryButton);
-    Deactivate(_heroButton);
-    Deactivate(_seasonPassButton);
-    Deactivate(_farmPassButton);
+    const Engine::Ref<Engine::Component> hidden[] = {
+        _storeButton,      _inventoryButton,    _heroButton,     _leaderboardButton,
+        _seasonPassButton, _farmPassButton,     _freePaidButton, _socialSubscriptionButton,
+        _fastTravelButton, _offerWallsHudButton};
+    for (const auto& button : hidden) {
+        SessionButtons::SetActive(button, false);
+    }
+}
+
+void GameSession::OnDestroy() {
+    if (const auto save = _storeSave.lock()) {
+        save->MissionCompleted.Remove(_storeMissionCompleted);
+    }
+    _storeSave.reset();
+    Engine::Tweens::Kill(this);
+    if (_redVignette) {
+        Engine::Tweens::Kill(_redVignette.Get());
+    }
+    Loomwork::Singleton<GameSession>::OnDestroy();
 }
 
 Engine::Ref<Engine::UI::CanvasGroup> GameSession::InventoryButtonCanvas() {
@@ -115,11 +139,13 @@ void GameSession::OnEnable() {
         _subscribedSave->TutorialCompleted.Add(this, &GameSession::OnTutorialCompleted);
     _inventoryItemCollected = _subscribedSave->InventoryItemCollected.Add(
         [this](const EquipmentArea::ItemPtr&, const std::string&) { OnInventoryItemCollected(); });
+    SubscribeButtonEvents();
     DownloadContentIfRequired();
 }
 
 void GameSession::OnDisable() {
     DisableResourceAnalytics();
+    UnsubscribeButtonEvents();
     if (_subscribedSave) {
         _subscribedSave->TutorialCompleted.Remove(_tutorialCompleted);
         _subscribedSave->InventoryItemCollected.Remove(_inventoryItemCollected);
@@ -152,6 +178,8 @@ void GameSession::OnLevelLoaded(const Parameters& parameters) {
     _parameters = parameters;
     GameSessionServices& services = GameSessionServices::Current();
     services.EnableJoystick();
+    const GameSessionServices::LoadedLevel level = services.GetLoadedLevel();
+    ToggleBattleButtonsRoot(level.isBattleZone || level.isRaidHub);
     const auto save = GameSaveData::Instance();
     if (save && save->CurrentLocation() == kIntroJoystickLevel) {
         services.ReportIntroJoystickTouches();
@@ -195,6 +223,7 @@ void GameSession::RunLevel() {
     if (const auto save = GameSaveData::Instance()) {
         save->TryAddCaveCompleteXP();
     }
+    TryShowFirstQuestTutorial(false, false);
 }
 
 void GameSession::StopLevel() {
@@ -220,11 +249,18 @@ void GameSession::ShowUI() {
         }
         delay += kRevealSeconds;
     }
+    UpdateFastTravelmapState();
     if (!Settings().HideHeroButton()) {
         static_cast<void>(UpdateHeroButton(kRevealSeconds));
     }
+    if (!Settings().HideStoreButton()) {
+        static_cast<void>(UpdateStoreButton(kRevealSeconds));
+    }
     static_cast<void>(UpdateSeasonPassButton(kRevealSeconds));
     static_cast<void>(UpdateFarmPassButton(kRevealSeconds));
+    static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
+    static_cast<void>(UpdateSocialSubscriptionButton(kRevealSeconds));
+    UpdateOfferWallsHUDButtonState();
     if (_elementsActionScheduler) {
         _elementsActionScheduler->SetIsExecuteActionsEnabled();
     }
@@ -297,20 +333,6 @@ const GameSettings::LevelCanvasSettings& GameSession::Settings() {
                                                                     : std::string());
     }
     return *_settings;
-}
-
-void GameSession::SetCanvasGroupsAlpha(float value, float time) {
-    for (const auto& group : _canvasGroups) {
-        if (!group) {
-            continue;
-        }
-        if (time > 0) {
-            Engine::UI::UiTweens::Fade(*group, value, time);
-        } else {
-            group->SetAlpha(value);
-        }
-        group->SetInteractable(value > 0);
-    }
 }
 
 void GameSession::AddAction(std::shared_ptr<GameSessionAction> action) {

@@ -29,15 +29,21 @@
 #include "game/play/resource_change_cache.h"
 #include "game/play/season_pass_button_showing_action.h"
 #include "host/framework/singleton.h"
+#include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/season_pass_button.h"
 #include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_references.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
+#include "platform/runtime/time_span.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/currency.h"
@@ -51,6 +57,7 @@
 namespace Game {
 
 class GameSaveData;
+class IGameEventsController;
 
 class GameSession : public Loomwork::Singleton<GameSession> {
 public:
@@ -87,7 +94,8 @@ public:
     bool IsRunning() const { return _isRunning; }
 
     // Play starts: the HUD is revealed, the action queue's second phase may run and OnRunning is
-    // raised (nothing when already running); then the cave's experience is given if due.
+    // raised (nothing when already running); then the cave's experience is given if due and the
+    // quests list is offered when no mission is open.
     void RunLevel();
     // Play stops: the HUD is hidden at once and the tutorial overlays with it.
     void StopLevel();
@@ -106,11 +114,69 @@ public:
     // The canvas group on each button's object, looked up on first use.
     Engine::Ref<Engine::UI::CanvasGroup> InventoryButtonCanvas();
     Engine::Ref<Engine::UI::CanvasGroup> HeroButtonCanvas();
+    Engine::Ref<Engine::UI::CanvasGroup> StoreButtonCanvas();
+    Engine::Ref<Engine::UI::CanvasGroup> LeaderbordButtonCanvas();
 
     // While the island runs and once the save has a collected item: the hero button is shown
     // (queued on the HUD element queue when it was hidden), and the hero button tutorial runs
     // for the first item and once more for the first sword. True when it was hidden.
     bool UpdateHeroButton(float actionDuration);
+
+    // The store opens for the player once more missions are completed than the settings' level.
+    static bool CanStoreBeShown();
+    // While the island runs, once the store is open for the player and the in-app store is on:
+    // the hidden store button is shown (queued on the HUD element queue) and the store
+    // tutorial marked shown. True when it showed the button.
+    bool UpdateStoreButton(float actionDuration);
+
+    // The leaderboard button stays hidden.
+    bool UpdateLeaderboardButton() const { return false; }
+
+    // The free-and-paid offer button, while the island runs and the device reaches the network:
+    // the offer states are refreshed, then the button's reveal is queued (unless one is
+    // pending) for an active regular offer, else for the live event's active offer while the
+    // event runs and is not both completable early and bought in full; otherwise the button is
+    // hidden. False when it did nothing.
+    bool UpdateFreePaidOfferButton(float actionDuration);
+    void HideFreePaidOfferButton();
+    void ShowFreePaidOfferButton();
+    // A regular offer is ready, active and allowed now; otherwise whether a live event runs.
+    static bool IsFreePaidOfferVisible();
+
+    // The social subscription button, while the island runs and the device reaches the network:
+    // its reveal is queued (unless one is pending) once the social widget is available, else it
+    // is hidden. False when it did nothing.
+    bool UpdateSocialSubscriptionButton(float actionDuration);
+    // Shows (when the widget is available and the settings use it, its badge refreshed) or
+    // hides the button; its first showing also queues the social pop-up once per save.
+    void ToggleSocialSubscrioptionButton(bool isActive);
+
+    void TryShowSocialSubscriptionButton() { ToggleSocialSubscrioptionButton(true); }
+
+    // The fast-travel button: never while fast travel is off, nor on an arena, a battle zone,
+    // the home, "HomeShop", an intro or a boss level. While the unlock quest is current its
+    // tutorial runs first; once the tutorial is completed the button's reveal is queued.
+    void UpdateFastTravelmapState();
+    void TryShowFastTravelButton();
+    // Shown exactly when `isActive` and the save allows the button.
+    void ToggleFastTravelMap(bool isActive);
+
+    void ShowFastTravelMapButton() { ToggleFastTravelMap(true); }
+
+    // Points the finger at the fast-travel button again, when the save allows the button.
+    void ShowFastTravelMapTip();
+
+    // The offer-wall button: its reveal queued (unless pending) while the offer wall's HUD
+    // placement is available, else hidden; it shows only while the device reaches the network.
+    void UpdateOfferWallsHUDButtonState();
+    void TryShowOfferWallsHUDButton();
+    void SetOfferWallsHUDButtonState(bool active);
+
+    void ShowOfferWallsHUDButton() { SetOfferWallsHUDButtonState(true); }
+
+    // The save's completed missions and quest changes refresh the buttons they unlock.
+    void OnMissionCompete_Handler(const std::string& mission);
+    void OnCurrentQuestChanged();
 
     // The passes (the season pass and the farm pass). ShowSeasonPass and ShowFarmPass ask the
     // save for the running season and queue its screen: with `useTimeout` (openings by
@@ -150,6 +216,36 @@ public:
     // The whole HUD's groups towards `value`, over `time` seconds or at once; interactable
     // exactly when `value` is above 0.
     void SetCanvasGroupsAlpha(float value, float time);
+    // The same for the button groups only.
+    void SetButtonCanvasGroupsAlpha(float value, float time);
+    // The HUD canvas switched on or off.
+    void SetCanvasVisible(bool isVisible);
+    // While a fullscreen pop-up covers the screen, the gameplay camera, the game HUD's canvas
+    // and this canvas are switched off; false switches them on again.
+    void OptimizeRenderingForFullscreenPopup(bool value);
+    // Through the session when there is one.
+    static void StopOptimizeRenderingForFullscreenPopup();
+
+    // The red vignette fades to `alpha` over `time` seconds (its running fade stopped first);
+    // it is switched on at once for an alpha above 0, else off when the fade ends. The neon
+    // vignette takes its alpha at once and shows exactly while it is above 0.
+    void SetRedVignetteAlpha(float alpha, float time);
+    void SetNeonVignetteAlpha(float alpha);
+
+    // The arena and cave countdown in the short timer form, and whether it shows.
+    void UpdateArenaTimer(Runtime::TimeSpan timeLeft);
+    void ShowArenaTimer(bool show);
+
+    // The fight's buttons, shown by the level load on battle zones and the raid hub.
+    void ToggleBattleButtonsRoot(bool active);
+
+    // Plain values that level features set and read.
+    int Reward = 0;
+    int RewardMultiplier = 0;
+
+    // A new home item: unless the canvas settings hide it, the session is inactive or it shows
+    // already, the home button flashes in (0.2 s), stays a second and flashes out.
+    void OnNewHomeItemCountChange(bool addNew);
 
     // The island action queue on the session's canvas object; without one an action runs as it
     // is added.
@@ -293,6 +389,19 @@ public:
         return std::tuple{Field("_canvasGroups", &Self::_canvasGroups),
                           Field("_inventoryButton", &Self::_inventoryButton),
                           Field("_heroButton", &Self::_heroButton),
+                          Field("_storeButton", &Self::_storeButton),
+                          Field("_leaderboardButton", &Self::_leaderboardButton),
+                          Field("_freePaidButton", &Self::_freePaidButton),
+                          Field("_fastTravelButton", &Self::_fastTravelButton),
+                          Field("_offerWallsHudButton", &Self::_offerWallsHudButton),
+                          Field("_socialSubscriptionButton", &Self::_socialSubscriptionButton),
+                          Field("_buttonCanvasGroups", &Self::_buttonCanvasGroups),
+                          Field("_canvas", &Self::_canvas),
+                          Field("_battleButtonsRoot", &Self::_battleButtonsRoot),
+                          Field("_redVignette", &Self::_redVignette),
+                          Field("_neonVignette", &Self::_neonVignette),
+                          Field("_caveTimer", &Self::_caveTimer),
+                          Field("_homeFakeButton", &Self::_homeFakeButton),
                           Field("_seasonPassButton", &Self::_seasonPassButton),
                           Field("_farmPassButton", &Self::_farmPassButton),
                           Field("_seasonPassButtonView", &Self::_seasonPassButtonView),
@@ -302,12 +411,15 @@ public:
     }
 
 protected:
-    // Hides the HUD and its buttons at once and attaches the buttons' taps.
+    // Marks the store open for the player when it may be shown (else waits for the missions
+    // that open it), hides the HUD and its buttons at once and attaches the buttons' taps.
     void Awake() override;
     // Subscribes to the save's completed tutorials (and starts the content downloads they call
-    // for) and collected items; the disable removes the subscriptions.
+    // for), collected items, completed missions, the store's opening, quest changes, completed
+    // free-and-paid offers and the live events; the disable removes the subscriptions.
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     // The reveal of the HUD when play starts.
@@ -325,6 +437,14 @@ private:
     void RestoreLevelUpRewards();
 
     void OnInventoryItemCollected();
+    void TryEnableStore();
+    void ShowStoreButtonTutorial();
+    void QueueFreePaidOfferButtonReveal(float actionDuration);
+    void SubscribeButtonEvents();
+    void UnsubscribeButtonEvents();
+
+    // The session as callbacks that may outlive it hold it.
+    std::weak_ptr<GameSession> WeakSelf() { return Engine::Ref<GameSession>::From(this).Shared(); }
 
     // The resource analytics' part of the enable and disable: subscriptions, the caches and the
     // sending routine, which runs exactly while the session is enabled.
@@ -338,10 +458,31 @@ private:
     Engine::Routine ShowMysteryMapNotice(bool mapCompleted);
 
     std::vector<Engine::Ref<Engine::UI::CanvasGroup>> _canvasGroups;
+    std::vector<Engine::Ref<Engine::UI::CanvasGroup>> _buttonCanvasGroups;
+    Engine::Ref<Engine::UI::Canvas> _canvas;
+    Engine::Ref<Engine::UI::RectTransform> _battleButtonsRoot;
+    Engine::Ref<Engine::UI::Image> _redVignette;
+    Engine::Ref<Engine::UI::Image> _neonVignette;
+    Engine::Ref<Engine::UI::UIText> _caveTimer;
+    Engine::Ref<Engine::UI::CanvasGroup> _homeFakeButton;
     Engine::Ref<Loomwork::UI::LoomButton> _inventoryButton;
     Engine::Ref<Loomwork::UI::LoomButton> _heroButton;
     Engine::Ref<Engine::UI::CanvasGroup> _inventoryButtonCanvas;
     Engine::Ref<Engine::UI::CanvasGroup> _heroButtonCanvas;
+    Engine::Ref<Loomwork::UI::LoomButton> _storeButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _leaderboardButton;
+    Engine::Ref<Engine::UI::CanvasGroup> _storeButtonCanvas;
+    Engine::Ref<Engine::UI::CanvasGroup> _leaderbordButtonCanvas;
+    Engine::Ref<Loomwork::UI::LoomButton> _freePaidButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _fastTravelButton;
+    Engine::Ref<Loomwork::UI::LoomButton> _offerWallsHudButton;
+    // The social button's badge follows the save's social notice.
+    Engine::Ref<ButtonWithBadge> _socialSubscriptionButton;
+    // The reveals shown through a callback; a new one is queued only once the last completed.
+    std::shared_ptr<ElementActionBase> _freePaidOfferButtonAction;
+    std::shared_ptr<ElementActionBase> _fastTravelButtonAction;
+    std::shared_ptr<ElementActionBase> _socialSubscriptionButtonAction;
+    std::shared_ptr<ElementActionBase> _offerWallsHudButtonAction;
     Engine::Ref<Loomwork::UI::LoomButton> _seasonPassButton;
     Engine::Ref<Loomwork::UI::LoomButton> _farmPassButton;
     Engine::Ref<SeasonPassButton> _seasonPassButtonView;
@@ -364,6 +505,17 @@ private:
     std::shared_ptr<GameSaveData> _subscribedSave;
     Runtime::EventSubscription _tutorialCompleted;
     Runtime::EventSubscription _inventoryItemCollected;
+    Runtime::EventSubscription _missionCompleted;
+    Runtime::EventSubscription _storeBecomeAvailable;
+    Runtime::EventSubscription _currentQuestChanged;
+    Runtime::EventSubscription _freePaidCompleted;
+    // Until the store opens for the player: the save whose completed missions may open it.
+    std::weak_ptr<GameSaveData> _storeSave;
+    Runtime::EventSubscription _storeMissionCompleted;
+    // The live-events controller subscribed to while enabled.
+    std::weak_ptr<IGameEventsController> _eventsController;
+    std::array<Runtime::EventSubscription, 3> _eventSubscriptions{};
+    Runtime::EventSubscription _eventsUpdated;
 
     std::array<std::pair<Currency, ResourceChangeCache>, 4> _currenciesCache{
         {{Currency::Money, {}},

@@ -88,16 +88,7 @@ protected:
     static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
 
     // A session whose island queue runs, its load's notice closed.
-    Engine::Ref<GameSession> RunningSession() {
-        auto session = GameSession::Create();
-        session->OnLevelLoaded({});
-        session->RunLevel();
-        StepFrames(3);
-        _services->CloseOldest();
-        StepFrames(2);
-        _services->shown.clear();
-        return session;
-    }
+    Engine::Ref<GameSession> RunningSession() { return Testing::StartRunningSession(*_services); }
 
     // The lines recorded since the last call.
     Lines Take() {

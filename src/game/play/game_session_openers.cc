@@ -191,8 +191,10 @@ void GameSession::ShowSubscripionPopupScreen(bool isAutoShow, const std::string&
 
 void GameSession::ShowSocialSubscriptionPopup(bool isAutoShow, std::function<void()> callback) {
     GameSessionServices::Current().ShowSocialSubscriptionPopup(
-        isAutoShow, [callback = std::move(callback)] {
-            GameSessionServices::Current().UpdateSocialSubscriptionButton(kSocialButtonDelay);
+        isAutoShow, [weak = WeakSelf(), callback = std::move(callback)] {
+            if (const auto session = weak.lock()) {
+                static_cast<void>(session->UpdateSocialSubscriptionButton(kSocialButtonDelay));
+            }
             if (callback) {
                 callback();
             }
@@ -227,7 +229,7 @@ void GameSession::ShowFastTravelMapTutorial(
         }
         save->CompleteFastTravelTutorial();
     }
-    GameSessionServices::Current().UpdateFastTravelMapState();
+    UpdateFastTravelmapState();
     if (onClicked) {
         onClicked();
     }

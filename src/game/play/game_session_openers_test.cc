@@ -54,8 +54,6 @@ public:
         return true;
     }
 
-    void UpdateFastTravelMapState() override { shown.emplace_back("fast travel state"); }
-
     bool IsQuestOwnerInPriority(const std::string& owner) const override {
         return owner == "Princess";
     }
@@ -84,10 +82,6 @@ public:
 
     void ShowSocialSubscriptionPopup(bool isAutoShow, Closed closed) override {
         Open(isAutoShow ? "social pop-up, auto" : "social pop-up", std::move(closed));
-    }
-
-    void UpdateSocialSubscriptionButton(float delay) override {
-        shown.push_back("social button " + std::to_string(static_cast<int>(delay * 100)));
     }
 
     void ShowHeroScreen(bool showBackpacksCollection, Closed closed) override {
@@ -226,7 +220,6 @@ TEST_F(GameSessionOpenersTest, TheFastTravelTutorialGivesTokensOnlyToAPlayerWith
         EXPECT_TRUE(Save()->IsFastTravelTutorialCompleted());
         EXPECT_EQ(clicks, 1);
     }
-    EXPECT_EQ(Shown(), (Lines{"fast travel state", "fast travel state"}));
 }
 
 TEST_F(GameSessionOpenersTest, TheMineOpensAfterItsAdAndAtOnceWithoutAnAdsService) {
@@ -293,7 +286,6 @@ TEST_F(GameSessionOpenersTest, ListedMissionsOpenTheSocialPopupWhileARewardIsLef
     EXPECT_EQ(Shown(), Lines{"social pop-up, auto"});
     _services->CloseOldest();
     StepFrames(2);
-    EXPECT_EQ(Shown().back(), "social button 15");
     EXPECT_FALSE(_session->HasGameSessionActions());
 
     Save()->SetDiscordSocialRewardReceived();

@@ -6,11 +6,14 @@
 #include <utility>
 
 #include "game/play/game_session.h"
+#include "game/play/game_session_button_helpers.h"
 #include "game/play/show_pass_screen_actions.h"
 #include "hud/ui_animation_extensions.h"
 #include "save/game_save_data.h"
 
 namespace Game {
+
+using SessionButtons::IsActive;
 
 namespace {
 
@@ -36,19 +39,6 @@ SharedSeason(const Runtime::OrderedMap<std::string, std::shared_ptr<Season>>& se
     return nullptr;
 }
 
-// The save answers some season queries later (after the server's time): the session may be gone.
-std::weak_ptr<GameSession> Weak(GameSession& session) {
-    return Engine::Ref<GameSession>::From(&session).Shared();
-}
-
-Engine::Ref<GameSession> Alive(const std::weak_ptr<GameSession>& weak) {
-    return Engine::Ref<GameSession>(weak.lock());
-}
-
-bool IsActive(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
-    return button && button->SceneObject()->ActiveSelf();
-}
-
 void Show(const Engine::Ref<Loomwork::UI::LoomButton>& button,
           const Engine::Ref<Engine::UI::CanvasGroup>& canvas) {
     if (button) {
@@ -56,12 +46,6 @@ void Show(const Engine::Ref<Loomwork::UI::LoomButton>& button,
     }
     if (canvas) {
         UIAnimationExtensions::ShowCanvasGroup(*canvas, 0, kPassButtonFadeSeconds, true, false);
-    }
-}
-
-void Deactivate(const Engine::Ref<Loomwork::UI::LoomButton>& button) {
-    if (button) {
-        button->SceneObject()->SetActive(false);
     }
 }
 
@@ -74,9 +58,9 @@ void GameSession::ShowSeasonPass(bool useTimeout, std::function<void()> callback
         return;
     }
     save->TryGetActiveBattlePassSeason(
-        [weak = Weak(*this), useTimeout, callback = std::move(callback)](
+        [weak = WeakSelf(), useTimeout, callback = std::move(callback)](
             const GameSettings::BattlePassSet* set, BattlePassSeason* season) {
-            if (const auto session = Alive(weak)) {
+            if (const auto session = weak.lock()) {
                 session->ShowSeasonPassScreen(set, season, useTimeout, callback);
             } else if (callback) {
                 callback();
@@ -93,9 +77,9 @@ void GameSession::ShowFarmPass(bool useTimeout, std::function<void()> callback,
         return;
     }
     save->TryGetActiveFarmPassSeason(
-        [weak = Weak(*this), useTimeout, callback = std::move(callback),
+        [weak = WeakSelf(), useTimeout, callback = std::move(callback),
          itemId = std::move(itemId)](const FarmPassSet* set, FarmPassSeason* season) {
-            if (const auto session = Alive(weak)) {
+            if (const auto session = weak.lock()) {
                 session->ShowFarmPassScreen(set, season, useTimeout, callback, itemId);
             } else if (callback) {
                 callback();
@@ -152,8 +136,8 @@ void GameSession::UpdateBattlePasses() {
         return;
     }
     save->UpdateBattlePassSeasons(
-        [weak = Weak(*this)](const GameSettings::BattlePassSet* set, BattlePassSeason* season) {
-            if (const auto session = Alive(weak)) {
+        [weak = WeakSelf()](const GameSettings::BattlePassSet* set, BattlePassSeason* season) {
+            if (const auto session = weak.lock()) {
                 static_cast<void>(session->UpdateSeasonPassButton(kNewSeasonRevealSeconds));
                 session->ShowSeasonPassScreen(set, season, false, nullptr);
             }
@@ -167,8 +151,8 @@ void GameSession::UpdateFarmPasses() {
         return;
     }
     save->UpdateFarmPassSeasons(
-        [weak = Weak(*this)](const FarmPassSet* set, FarmPassSeason* season) {
-            if (const auto session = Alive(weak)) {
+        [weak = WeakSelf()](const FarmPassSet* set, FarmPassSeason* season) {
+            if (const auto session = weak.lock()) {
                 static_cast<void>(session->UpdateFarmPassButton(kNewSeasonRevealSeconds));
                 session->ShowFarmPassScreen(set, season, false, nullptr, std::nullopt);
             }
@@ -186,9 +170,9 @@ bool GameSession::UpdateSeasonPassButton(float actionDuration) {
     if (!_battlePassAction || _battlePassAction->IsCompleted()) {
         _battlePassAction = std::make_shared<Action>(
             kSeasonPassButtonOrder,
-            [weak = Weak(*this)](const std::shared_ptr<BattlePassSeason>& season,
-                                 const GameSettings::BattlePassSet* set) {
-                if (const auto session = Alive(weak)) {
+            [weak = WeakSelf()](const std::shared_ptr<BattlePassSeason>& season,
+                                const GameSettings::BattlePassSet* set) {
+                if (const auto session = weak.lock()) {
                     session->ShowSeasonPassButton(season, set);
                 }
             },
@@ -218,9 +202,9 @@ bool GameSession::UpdateFarmPassButton(float actionDuration) {
     if (!_farmPassAction || _farmPassAction->IsCompleted()) {
         _farmPassAction = std::make_shared<Action>(
             kFarmPassButtonOrder,
-            [weak = Weak(*this)](const std::shared_ptr<FarmPassSeason>& season,
-                                 const FarmPassSet* set) {
-                if (const auto session = Alive(weak)) {
+            [weak = WeakSelf()](const std::shared_ptr<FarmPassSeason>& season,
+                                const FarmPassSet* set) {
+                if (const auto session = weak.lock()) {
                     session->ShowFarmPassButton(season, set);
                 }
             },
@@ -264,11 +248,11 @@ void GameSession::ShowFarmPassButton(const std::shared_ptr<FarmPassSeason>& seas
 }
 
 void GameSession::HideSeasonPassButton() {
-    Deactivate(_seasonPassButton);
+    SessionButtons::SetActive(_seasonPassButton, false);
 }
 
 void GameSession::HideFarmPassButton() {
-    Deactivate(_farmPassButton);
+    SessionButtons::SetActive(_farmPassButton, false);
 }
 
 void GameSession::UpdateSeasonPassButtonView(const BattlePassSeason* season) {

@@ -203,14 +203,36 @@ public:
 
     virtual void FocusCameraFromPlayerTo(Engine::Transform& /*target*/) {}
 
-    // The social subscription pop-up, and the social button refreshed after `delay` (the
-    // island HUD's buttons).
+    // The social subscription pop-up.
     virtual void ShowSocialSubscriptionPopup(bool /*isAutoShow*/, Closed closed) { closed(); }
 
-    virtual void UpdateSocialSubscriptionButton(float /*delay*/) {}
+    // What the loaded level's root says of the level; without one, a level of none of these
+    // kinds.
+    struct LoadedLevel {
+        std::string name;
+        bool isIsland = false;
+        bool isArena = false;
+        bool isBattleZone = false;
+        bool isHome = false;
+        bool isIntroScene = false;
+        bool isBossZone = false;
+        bool isRaidHub = false;
+    };
 
-    // The fast-travel button's state after its tutorial (the island HUD's buttons).
-    virtual void UpdateFastTravelMapState() {}
+    virtual LoadedLevel GetLoadedLevel() const { return {}; }
+
+    // The finger that points at the fast-travel button; the quest's task card taken off when no
+    // quest is current; whether the offer wall's HUD placement can be offered (never without the
+    // offer wall's service).
+    virtual void
+    ShowFastTravelTutorialFinger(const Engine::Ref<Loomwork::UI::LoomButton>& /*button*/) {}
+
+    virtual void RemoveQuestTaskCard() {}
+
+    virtual bool IsOfferWallHudPlacementAvailable() const { return false; }
+
+    // The gameplay camera's rendering switched off while a fullscreen pop-up covers the island.
+    virtual void SetGameplayCameraRendering(bool /*enabled*/) {}
 
     // The quests: whether the level gives priority to a quest owner and has a quest trigger of
     // that owner, the open missions, and the list of available quests shown.

@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "game/play/game_play_component_types.h"
+#include "game/play/game_session.h"
 #include "game/play/game_session_services.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/framework/loom_game_settings.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
@@ -184,5 +186,18 @@ private:
 
     std::vector<Closed> _open;
 };
+
+// A new session whose island runs, the new-version notice its load queued closed through
+// `screens`, and what they recorded cleared.
+inline Engine::Ref<GameSession> StartRunningSession(RecordingSessionScreens& screens) {
+    auto session = GameSession::Create();
+    session->OnLevelLoaded({});
+    session->RunLevel();
+    Engine::Testing::SceneTest::StepFrames(3);
+    screens.CloseOldest();
+    Engine::Testing::SceneTest::StepFrames(2);
+    screens.shown.clear();
+    return session;
+}
 
 }  // namespace Game::Testing

@@ -1,0 +1,377 @@
+// The island session's HUD buttons beyond the inventory, hero and pass buttons: the store and
+// leaderboard buttons, the free-and-paid offer, social, fast-travel and offer-wall buttons, and
+// the save and live-event changes that refresh them.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
+#include "game/play/game_session_button_helpers.h"
+#include "platform/engine/internet_reachability.h"
+#include "save/free_paid_session_data.h"
+#include "save/game_save_data.h"
+#include "settings/iap_settings.h"
+
+namespace Game {
+
+namespace {
+
+constexpr float kRevealSeconds = 0.15f;
+constexpr int kStoreButtonOrder = 2;
+constexpr int kFreePaidButtonOrder = 7;
+constexpr int kFastTravelButtonOrder = 8;
+constexpr int kSocialButtonOrder = 8;
+constexpr int kOfferWallsButtonOrder = 9;
+// The level whose shop never offers fast travel.
+constexpr const char* kHomeShopLevel = "HomeShop";
+
+bool IsNetworkReachable() {
+    return Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable;
+}
+
+// A reveal queued on the HUD element queue that has not completed yet.
+bool IsPending(const std::shared_ptr<ElementActionBase>& action) {
+    return action && !action->IsCompleted();
+}
+
+std::shared_ptr<IGameEventsController> EventsController() {
+    const auto manager = GameManager::Instance();
+    return manager ? manager->GameEventsController() : nullptr;
+}
+
+// Every ladder shows its HUD widget while its session is active: the ladders' settings hold no
+// switch that would hide it.
+bool HasHudWidget(const FreePaidSessionData& offer) {
+    return offer.OfferEntry() != nullptr;
+}
+
+bool IsSocialWidgetAvailable(const GameSaveData& save) {
+    const GameSettings::SocialSettings& social = GameSettings::Get().Social();
+    return save.IsSocialWidgetAvailable(social.IsSocialPopupEnabled(), social.WidgetMission());
+}
+
+}  // namespace
+
+Engine::Ref<Engine::UI::CanvasGroup> GameSession::StoreButtonCanvas() {
+    if (!_storeButtonCanvas && _storeButton) {
+        _storeButtonCanvas = _storeButton->SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    }
+    return _storeButtonCanvas;
+}
+
+Engine::Ref<Engine::UI::CanvasGroup> GameSession::LeaderbordButtonCanvas() {
+    if (!_leaderbordButtonCanvas && _leaderboardButton) {
+        _leaderbordButtonCanvas =
+            _leaderboardButton->SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    }
+    return _leaderbordButtonCanvas;
+}
+
+bool GameSession::CanStoreBeShown() {
+    const auto save = GameSaveData::Instance();
+    return save && save->CompletedMissionsCount() > GameSettings::Get().ShowStoreAfterLevel();
+}
+
+void GameSession::TryEnableStore() {
+    if (!CanStoreBeShown()) {
+        return;
+    }
+    if (const auto save = _storeSave.lock()) {
+        save->MissionCompleted.Remove(_storeMissionCompleted);
+        _storeSave.reset();
+        save->SetIsStoreAvailable(true);
+    }
+}
+
+bool GameSession::UpdateStoreButton(float actionDuration) {
+    const auto save = GameSaveData::Instance();
+    if (!_isRunning || !save || !save->IsStoreAvailable()
+        || !GameSettings::Get().IAPSettings().IapStoreAvailable() || !_storeButton
+        || SessionButtons::IsActive(_storeButton)) {
+        return false;
+    }
+    SessionButtons::SetActive(_storeButton, true);
+    if (_elementsActionScheduler) {
+        _elementsActionScheduler->AddAction(std::make_shared<CanvasElementShowingAction>(
+            StoreButtonCanvas(), kStoreButtonOrder, actionDuration, 0));
+    }
+    if (!save->StoreTutorialWasShown()) {
+        ShowStoreButtonTutorial();
+    }
+    return true;
+}
+
+void GameSession::ShowStoreButtonTutorial() {
+    if (const auto save = GameSaveData::Instance()) {
+        save->SetStoreTutorialWasShown(true);
+    }
+}
+
+bool GameSession::UpdateFreePaidOfferButton(float actionDuration) {
+    const auto save = GameSaveData::Instance();
+    if (!_isRunning || !save || !IsNetworkReachable()) {
+        return false;
+    }
+    UpdatePaidFreeOfferState();
+    const auto weak = WeakSelf();
+    const bool regular = save->TryGetFreePaidOffer(
+        [weak, actionDuration](const MineAndFreePaidOffersArea::SessionPtr& offer) {
+            const auto session = weak.lock();
+            if (!session) {
+                return;
+            }
+            if (!offer || !offer->IsActive() || !HasHudWidget(*offer)) {
+                session->HideFreePaidOfferButton();
+            } else {
+                session->QueueFreePaidOfferButtonReveal(actionDuration);
+            }
+        },
+        false);
+    if (regular) {
+        return true;
+    }
+    static_cast<void>(save->TryGetGameEventFreePaidOffer(
+        [weak, actionDuration](const MineAndFreePaidOffersArea::SessionPtr& offer) {
+            const auto session = weak.lock();
+            if (!session) {
+                return;
+            }
+            const auto controller = EventsController();
+            const bool eventActive = controller && controller->IsEventActive();
+            const bool soldOut = controller && controller->IsActiveEventForceCompleteEnabled()
+                                 && controller->IsTotalyPurchased();
+            if (offer && offer->IsActive() && eventActive && HasHudWidget(*offer) && !soldOut) {
+                session->QueueFreePaidOfferButtonReveal(actionDuration);
+            } else {
+                session->HideFreePaidOfferButton();
+            }
+        },
+        false));
+    return true;
+}
+
+void GameSession::QueueFreePaidOfferButtonReveal(float actionDuration) {
+    if (!_elementsActionScheduler || IsPending(_freePaidOfferButtonAction)) {
+        return;
+    }
+    _freePaidOfferButtonAction = std::make_shared<FreePaidButtonButtonShowingAction>(
+        kFreePaidButtonOrder,
+        [weak = WeakSelf()] {
+            if (const auto session = weak.lock()) {
+                session->ShowFreePaidOfferButton();
+            }
+        },
+        actionDuration);
+    _elementsActionScheduler->AddAction(_freePaidOfferButtonAction);
+}
+
+void GameSession::HideFreePaidOfferButton() {
+    SessionButtons::SetActive(_freePaidButton, false);
+}
+
+void GameSession::ShowFreePaidOfferButton() {
+    SessionButtons::SetActive(_freePaidButton, true);
+}
+
+bool GameSession::IsFreePaidOfferVisible() {
+    const auto save = GameSaveData::Instance();
+    if (save) {
+        const auto& offer = save->FreePaidOfferSessionData();
+        if (offer && save->IsFreePaidOfferReady(offer) && save->IsGameStateValidForFreePaidOffer()
+            && offer->IsActive()) {
+            return true;
+        }
+    }
+    const auto controller = EventsController();
+    return controller && controller->IsEventActive();
+}
+
+bool GameSession::UpdateSocialSubscriptionButton(float actionDuration) {
+    const auto save = GameSaveData::Instance();
+    if (!_isRunning || !save || !IsNetworkReachable()) {
+        return false;
+    }
+    if (!IsSocialWidgetAvailable(*save)) {
+        ToggleSocialSubscrioptionButton(false);
+        return true;
+    }
+    if (_elementsActionScheduler && !IsPending(_socialSubscriptionButtonAction)) {
+        _socialSubscriptionButtonAction = std::make_shared<SocailPopupButtonShowingAction>(
+            kSocialButtonOrder,
+            [weak = WeakSelf()] {
+                if (const auto session = weak.lock()) {
+                    session->TryShowSocialSubscriptionButton();
+                }
+            },
+            actionDuration);
+        _elementsActionScheduler->AddAction(_socialSubscriptionButtonAction);
+    }
+    return true;
+}
+
+void GameSession::ToggleSocialSubscrioptionButton(bool isActive) {
+    const auto save = GameSaveData::Instance();
+    const bool available = save && IsSocialWidgetAvailable(*save);
+    if (isActive && !available) {
+        SessionButtons::SetActive(_socialSubscriptionButton, false);
+        return;
+    }
+    if (GameSettings::Get().Social().UseWidget()) {
+        SessionButtons::SetActive(_socialSubscriptionButton, isActive);
+        if (_socialSubscriptionButton && save) {
+            _socialSubscriptionButton->SetShowBadge(save->IsSocialNotificationBagdeEnabled());
+        }
+    } else {
+        SessionButtons::SetActive(_socialSubscriptionButton, false);
+    }
+    if (available && isActive && !save->IsSocialPopupWasDisplayed()) {
+        save->SetSocialPopupAsDisplayed();
+        ShowSubscripionPopupScreen(true, "game");
+    }
+}
+
+void GameSession::UpdateFastTravelmapState() {
+    const GameSettings::FastTravelSettings& fastTravel =
+        GameSettings::Get().FastTravelMapSettings();
+    const auto save = GameSaveData::Instance();
+    if (!fastTravel.IsEnabled() || !save) {
+        return;
+    }
+    const GameSessionServices::LoadedLevel level = GameSessionServices::Current().GetLoadedLevel();
+    if (level.isArena || level.isBattleZone || level.isHome || level.name == kHomeShopLevel
+        || level.isIntroScene || level.isBossZone) {
+        return;
+    }
+    if (!fastTravel.UnlockQuestId().empty() && save->CurrentQuest() == fastTravel.UnlockQuestId()
+        && !save->IsFastTravelTutorialCompleted()) {
+        save->SetFastTravelButtonVisible();
+        // The tutorial completes itself and comes back here, which then shows the button.
+        ShowFastTravelMapTutorial(fastTravel.TutorialSettingsConfig(), nullptr);
+    } else if (save->IsFastTravelTutorialCompleted()) {
+        TryShowFastTravelButton();
+    }
+}
+
+void GameSession::TryShowFastTravelButton() {
+    const auto save = GameSaveData::Instance();
+    if (!_elementsActionScheduler || !save || !save->IsCanShowFastTravelButton()
+        || IsPending(_fastTravelButtonAction)) {
+        return;
+    }
+    _fastTravelButtonAction = std::make_shared<FreePaidButtonButtonShowingAction>(
+        kFastTravelButtonOrder,
+        [weak = WeakSelf()] {
+            if (const auto session = weak.lock()) {
+                session->ShowFastTravelMapButton();
+            }
+        },
+        kRevealSeconds);
+    _elementsActionScheduler->AddAction(_fastTravelButtonAction);
+}
+
+void GameSession::ToggleFastTravelMap(bool isActive) {
+    const auto save = GameSaveData::Instance();
+    SessionButtons::SetActive(_fastTravelButton,
+                              isActive && save && save->IsCanShowFastTravelButton());
+}
+
+void GameSession::ShowFastTravelMapTip() {
+    const auto save = GameSaveData::Instance();
+    if (!save || !save->IsCanShowFastTravelButton()) {
+        return;
+    }
+    save->LockFastTravelButtonClickTutorial();
+    GameSessionServices::Current().ShowFastTravelTutorialFinger(_fastTravelButton);
+    save->CompleteFastTravelButtonClickHandTutorial();
+}
+
+void GameSession::UpdateOfferWallsHUDButtonState() {
+    if (GameSessionServices::Current().IsOfferWallHudPlacementAvailable()) {
+        TryShowOfferWallsHUDButton();
+    } else {
+        SetOfferWallsHUDButtonState(false);
+    }
+}
+
+void GameSession::TryShowOfferWallsHUDButton() {
+    if (!_elementsActionScheduler || IsPending(_offerWallsHudButtonAction)) {
+        return;
+    }
+    _offerWallsHudButtonAction = std::make_shared<OfferWallsHUDButtonShowingAction>(
+        kOfferWallsButtonOrder,
+        [weak = WeakSelf()] {
+            if (const auto session = weak.lock()) {
+                session->ShowOfferWallsHUDButton();
+            }
+        },
+        kRevealSeconds);
+    _elementsActionScheduler->AddAction(_offerWallsHudButtonAction);
+}
+
+void GameSession::SetOfferWallsHUDButtonState(bool active) {
+    SessionButtons::SetActive(_offerWallsHudButton, active && IsNetworkReachable());
+}
+
+void GameSession::OnMissionCompete_Handler(const std::string& mission) {
+    static_cast<void>(UpdateSocialSubscriptionButton(kRevealSeconds));
+    TryAutoShowSocialPopupScreen(mission);
+    UpdateFastTravelmapState();
+    static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
+    UpdateOfferWallsHUDButtonState();
+}
+
+void GameSession::OnCurrentQuestChanged() {
+    const auto save = GameSaveData::Instance();
+    if (save && save->HasCurrentQuest()) {
+        UpdateFastTravelmapState();
+    } else {
+        GameSessionServices::Current().RemoveQuestTaskCard();
+    }
+}
+
+void GameSession::SubscribeButtonEvents() {
+    _freePaidCompleted = FreePaidSessionData::OnCompleted().Add(
+        [this](const FreePaidSessionData&) { HideFreePaidOfferButton(); });
+    if (_subscribedSave) {
+        _missionCompleted =
+            _subscribedSave->MissionCompleted.Add(this, &GameSession::OnMissionCompete_Handler);
+        _storeBecomeAvailable = _subscribedSave->StoreBecomeAvailable.Add([this] {
+            if (!Settings().HideStoreButton()) {
+                static_cast<void>(UpdateStoreButton(0));
+            }
+        });
+        _currentQuestChanged =
+            _subscribedSave->CurrentQuestChanged.Add(this, &GameSession::OnCurrentQuestChanged);
+    }
+    if (const auto controller = EventsController()) {
+        _eventsController = controller;
+        const auto refresh = [this](IGameEventsController&, const std::string&) {
+            static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
+        };
+        _eventSubscriptions = {controller->EventStarted.Add(refresh),
+                               controller->EventCompleted.Add(refresh),
+                               controller->EventForceComplete.Add(refresh)};
+        _eventsUpdated = controller->EventsUpdated.Add(
+            [this] { static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds)); });
+    }
+}
+
+void GameSession::UnsubscribeButtonEvents() {
+    FreePaidSessionData::OnCompleted().Remove(_freePaidCompleted);
+    if (_subscribedSave) {
+        _subscribedSave->MissionCompleted.Remove(_missionCompleted);
+        _subscribedSave->StoreBecomeAvailable.Remove(_storeBecomeAvailable);
+        _subscribedSave->CurrentQuestChanged.Remove(_currentQuestChanged);
+    }
+    if (const auto controller = _eventsController.lock()) {
+        controller->EventStarted.Remove(_eventSubscriptions[0]);
+        controller->EventCompleted.Remove(_eventSubscriptions[1]);
+        controller->EventForceComplete.Remove(_eventSubscriptions[2]);
+        controller->EventsUpdated.Remove(_eventsUpdated);
+    }
+    _eventsController.reset();
+}
+
+}  // namespace Game

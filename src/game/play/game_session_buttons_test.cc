@@ -1,0 +1,381 @@
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/play/game_session.h"
+#include "game/play/play_test_support.h"
+#include "platform/engine/internet_reachability.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/engine/transform.h"
+#include "save/game_save_data.h"
+#include "ui/widgets/timer_formatter.h"
+
+namespace Game {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Level = GameSessionServices::LoadedLevel;
+
+class ButtonServices final : public Testing::RecordingSessionScreens {
+public:
+    Level GetLoadedLevel() const override { return level; }
+
+    bool IsOfferWallHudPlacementAvailable() const override { return offerWallPlacement; }
+
+    void RemoveQuestTaskCard() override { shown.emplace_back("quest card removed"); }
+
+    void ShowLeaderboardScreen() override { shown.emplace_back("leaderboard"); }
+
+    void ShowStoreScreen(const std::optional<std::string>&, const std::string& source,
+                         ActionInitiator, Closed, Closed closed) override {
+        shown.push_back("store " + source);
+        closed();
+    }
+
+    void SetGameplayCameraRendering(bool enabled) override {
+        shown.emplace_back(enabled ? "camera on" : "camera off");
+    }
+
+    void ShowSocialSubscriptionPopup(bool isAutoShow, Closed closed) override {
+        Open(isAutoShow ? "social pop-up, auto" : "social pop-up", std::move(closed));
+    }
+
+    Level level{.name = "Island_2", .isIsland = true};
+    bool offerWallPlacement = true;
+};
+
+// The save's free-and-paid offers ask whether the device reaches the network.
+class OnlineSaveServices final : public GameSaveServices {
+public:
+    bool IsNetworkReachable() const override { return true; }
+};
+
+class GameSessionButtonsTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    GameSessionButtonsTest() {
+        Restart();
+        Testing::InstallSessionRun(_folders, _settings);
+        GameSessionServices::SetCurrent(_services);
+        GameSaveServices::SetCurrent(std::make_shared<OnlineSaveServices>());
+        _settings.Author(R"({"_showStoreAfterLevel": 1,
+            "_socialSettings": {"_useWidget": true, "_widgetMission": "W"},
+            "_fastTravelSettings": {"_isEnabled": true, "_unlockQuestId": "unlock",
+                                    "_tutorialSettings": {"_tutorialResourceAmount": 2}},
+            "_freePaidOfferSettings": {"_offers": [{"_offerId": "ladder", "_missionLock": "lock",
+                "_durationMinutes": 60, "_maxCardsVisible": 1,
+                "_offerProducts": {"_cardsContent": [{}]}}]}})");
+    }
+
+    ~GameSessionButtonsTest() override {
+        Engine::InternetReachability::Set(
+            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+        GameSessionServices::SetCurrent(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
+
+    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+
+    // A session whose island runs, its load's notice closed and its reveals done.
+    Engine::Ref<GameSession> RunningSession() {
+        auto session = Testing::StartRunningSession(*_services);
+        StepFrames(10);
+        return session;
+    }
+
+    static bool Active(const Engine::Ref<GameSession>& session, const char* button) {
+        const Engine::Transform* found = session->Transform().Find(button);
+        return found != nullptr && found->SceneObject()->ActiveSelf();
+    }
+
+    Engine::ScopedTestFolders _folders;
+    Testing::TestGameSettings _settings;
+    std::shared_ptr<ButtonServices> _services = std::make_shared<ButtonServices>();
+};
+
+TEST_F(GameSessionButtonsTest, TheStoreButtonShowsOnceTheStoreOpensWithItsMissions) {
+    Save()->SetMissionCompleted("m1");  // one mission: not more than the settings' one
+    const auto session = RunningSession();
+    EXPECT_FALSE(Save()->IsStoreAvailable());
+    EXPECT_FALSE(Active(session, "StoreButton"));
+
+    Save()->SetMissionCompleted("m2");
+    EXPECT_TRUE(Save()->IsStoreAvailable());
+    EXPECT_TRUE(Active(session, "StoreButton"));
+    EXPECT_TRUE(Save()->StoreTutorialWasShown());
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(session->StoreButtonCanvas()->Alpha(), 1);
+
+    // A later session finds the store open at once; its tap opens the store.
+    Engine::Object::Destroy(session->SceneObject().Get());
+    StepFrame();
+    const auto next = RunningSession();
+    EXPECT_TRUE(Active(next, "StoreButton"));
+    _services->shown.clear();
+    next->Transform()
+        .Find("StoreButton")
+        ->SceneObject()
+        ->GetComponent<Loomwork::UI::LoomButton>()
+        ->OnClick.Raise();
+    EXPECT_EQ(_services->shown, Lines{"store iap_store_button"});
+}
+
+TEST_F(GameSessionButtonsTest, TheStoreButtonStaysHiddenWhereTheStoreIsOff) {
+    Save()->SetMissionCompleted("m1");
+    Save()->SetMissionCompleted("m2");
+    _settings.Author(R"({"_iapSettings": {"_iapStoreAvailable": false}})");
+    const auto offStore = RunningSession();
+    EXPECT_TRUE(Save()->IsStoreAvailable());
+    EXPECT_FALSE(Active(offStore, "StoreButton"));
+    Engine::Object::Destroy(offStore->SceneObject().Get());
+    StepFrame();
+
+    _settings.Author(R"({"_iapSettings": {"_iapStoreAvailable": true}, "_levelSettings":
+        {"_levelCanvasSettings": [{"_name": "Island_2", "_hideStoreButton": true}]}})");
+    Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+    const auto hidden = RunningSession();
+    EXPECT_FALSE(Active(hidden, "StoreButton"));
+}
+
+TEST_F(GameSessionButtonsTest, TheLeaderboardButtonNeverShows) {
+    const auto session = RunningSession();
+    EXPECT_FALSE(Active(session, "LeaderboardButton"));
+    EXPECT_FLOAT_EQ(session->LeaderbordButtonCanvas()->Alpha(), 0);
+    EXPECT_FALSE(session->UpdateLeaderboardButton());
+}
+
+TEST_F(GameSessionButtonsTest, OfflineTheOfferSocialAndOfferWallButtonsStayHidden) {
+    Save()->SetMissionCompleted("lock");
+    Save()->SetMissionCompleted("W");
+
+    struct Case {
+        Engine::NetworkReachability network;
+        bool shown;
+    };
+
+    for (const Case& c :
+         {Case{Engine::NetworkReachability::NotReachable, false},
+          Case{Engine::NetworkReachability::ReachableViaCarrierDataNetwork, true}}) {
+        Engine::InternetReachability::Set(c.network);
+        const auto session = RunningSession();
+        for (const char* button :
+             {"FreePaidButton", "SocialSubscriptionButton", "OfferWallsButton"}) {
+            EXPECT_EQ(Active(session, button), c.shown) << button;
+        }
+        Engine::Object::Destroy(session->SceneObject().Get());
+        StepFrame();
+    }
+}
+
+TEST_F(GameSessionButtonsTest, ARefreshWhileARevealIsPendingQueuesNoSecond) {
+    Save()->SetMissionCompleted("lock");
+    Save()->SetMissionCompleted("W");
+    const auto session = RunningSession();
+    ASSERT_TRUE(Active(session, "FreePaidButton"));
+    session->HideFreePaidOfferButton();
+    session->ToggleSocialSubscrioptionButton(false);
+
+    // Two refreshes in a row: one reveal each, shown once; hidden again, nothing shows them.
+    EXPECT_TRUE(session->UpdateFreePaidOfferButton(0.15f));
+    EXPECT_TRUE(session->UpdateFreePaidOfferButton(0.15f));
+    EXPECT_TRUE(session->UpdateSocialSubscriptionButton(0.15f));
+    EXPECT_TRUE(session->UpdateSocialSubscriptionButton(0.15f));
+    StepFrames(2);
+    EXPECT_TRUE(Active(session, "FreePaidButton"));
+    EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
+    session->HideFreePaidOfferButton();
+    session->ToggleSocialSubscrioptionButton(false);
+    StepFrames(8);
+    EXPECT_FALSE(Active(session, "FreePaidButton"));
+    EXPECT_FALSE(Active(session, "SocialSubscriptionButton"));
+
+    // A completed offer hides its button.
+    ASSERT_TRUE(session->UpdateFreePaidOfferButton(0.15f));
+    StepFrames(2);
+    ASSERT_TRUE(Active(session, "FreePaidButton"));
+    Save()->FreePaidOfferSessionData()->Complete();
+    EXPECT_FALSE(Active(session, "FreePaidButton"));
+}
+
+TEST_F(GameSessionButtonsTest, TheSocialPopupOpensOnceWithTheButtonsFirstShowing) {
+    Save()->SetMissionCompleted("W");
+    const auto session = RunningSession();  // the reveal queued the pop-up once
+    EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
+    EXPECT_TRUE(Save()->IsSocialPopupWasDisplayed());
+    ASSERT_EQ(_services->OpenCount(), 1U);  // the auto pop-up
+
+    // Its close refreshes the button: shown again, no second pop-up.
+    session->ToggleSocialSubscrioptionButton(false);
+    _services->CloseOldest();
+    StepFrames(4);
+    EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
+    EXPECT_EQ(_services->OpenCount(), 0U);
+}
+
+TEST_F(GameSessionButtonsTest, FastTravelNeverShowsOnTheExcludedLevels) {
+    struct Case {
+        const char* name;
+        Level level;
+        bool shown;
+    };
+
+    const Case cases[] = {
+        {"an island", {.name = "Island_2", .isIsland = true}, true},
+        {"an arena", {.name = "Arena_1", .isArena = true}, false},
+        {"a battle zone", {.name = "Island_5", .isBattleZone = true}, false},
+        {"the home", {.name = "Home", .isHome = true}, false},
+        {"the home's shop", {.name = "HomeShop"}, false},
+        {"an intro", {.name = "Intro_2", .isIntroScene = true}, false},
+        {"a boss zone", {.name = "Boss_1", .isBossZone = true}, false},
+    };
+    Save()->CompleteFastTravelTutorial();
+    Save()->SetFastTravelButtonVisible();
+    for (const Case& c : cases) {
+        _services->level = c.level;
+        const auto session = RunningSession();
+        EXPECT_EQ(Active(session, "FastTravelButton"), c.shown) << c.name;
+        Engine::Object::Destroy(session->SceneObject().Get());
+        StepFrame();
+    }
+
+    _settings.Author(R"({"_fastTravelSettings": {"_isEnabled": false}})");
+    _services->level = cases[0].level;
+    const auto off = RunningSession();
+    EXPECT_FALSE(Active(off, "FastTravelButton"));
+}
+
+TEST_F(GameSessionButtonsTest, TheUnlockQuestRunsTheFastTravelTutorialThenShowsTheButton) {
+    const auto session = RunningSession();
+    EXPECT_FALSE(Active(session, "FastTravelButton"));  // tutorial not completed
+
+    Save()->SetQuestStarted("unlock", false);
+    Save()->CurrentQuestChanged.Raise();
+    EXPECT_TRUE(Save()->IsFastTravelTutorialCompleted());
+    EXPECT_TRUE(Save()->IsCanShowFastTravelButton());
+    EXPECT_EQ(Save()->GetResourceForPlayer(ResourceType::PortalToken), 2);
+    StepFrames(2);
+    EXPECT_TRUE(Active(session, "FastTravelButton"));
+    session->ToggleFastTravelMap(false);  // the hero's boat hides it
+    EXPECT_FALSE(Active(session, "FastTravelButton"));
+
+    // Without a current quest the quest's card goes.
+    Save()->SetQuestCompleted("unlock");
+    _services->shown.clear();
+    Save()->CurrentQuestChanged.Raise();
+    EXPECT_EQ(_services->shown, Lines{"quest card removed"});
+}
+
+TEST_F(GameSessionButtonsTest, ACompletedMissionRefreshesTheButtonsItUnlocks) {
+    _services->offerWallPlacement = false;
+    const auto session = RunningSession();
+    EXPECT_FALSE(Active(session, "SocialSubscriptionButton"));
+    EXPECT_FALSE(Active(session, "OfferWallsButton"));
+
+    _services->offerWallPlacement = true;
+    Save()->SetMissionCompleted("W");
+    StepFrames(4);
+    EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
+    EXPECT_TRUE(Active(session, "OfferWallsButton"));
+
+    _services->offerWallPlacement = false;
+    Save()->SetMissionCompleted("other");
+    EXPECT_FALSE(Active(session, "OfferWallsButton"));
+}
+
+TEST_F(GameSessionButtonsTest, TheBattleButtonsShowOnBattleZonesAndTheRaidHubOnly) {
+    struct Case {
+        Level level;
+        bool shown;
+    };
+
+    for (const Case& c : {Case{{.name = "Island_2", .isIsland = true}, false},
+                          Case{{.name = "Island_5", .isBattleZone = true}, true},
+                          Case{{.name = "RaidHub", .isRaidHub = true}, true}}) {
+        _services->level = c.level;
+        const auto session = GameSession::Create();
+        session->OnLevelLoaded({});
+        EXPECT_EQ(Active(session, "BattleButtons"), c.shown) << c.level.name;
+        Engine::Object::Destroy(session->SceneObject().Get());
+        StepFrame();
+    }
+}
+
+TEST_F(GameSessionButtonsTest, TheVignettesFollowTheirAlphaAndShowOnlyAboveZero) {
+    const auto session = GameSession::Create();
+    auto* red = session->Transform()
+                    .Find("RedVignette")
+                    ->SceneObject()
+                    ->GetComponent<Engine::UI::Image>()
+                    .Get();
+    auto* neon = session->Transform()
+                     .Find("NeonVignette")
+                     ->SceneObject()
+                     ->GetComponent<Engine::UI::Image>()
+                     .Get();
+    red->SetEnabled(false);
+    red->SetColor(Engine::Color{1, 0, 0, 0});
+
+    session->SetRedVignetteAlpha(0.6f, 1);
+    EXPECT_TRUE(red->Enabled());  // at once
+    StepFrames(5);
+    EXPECT_FLOAT_EQ(red->Color().a, 0.6f);
+
+    // Towards 0: still shown while it fades, off at its end; a later fade replaces it.
+    session->SetRedVignetteAlpha(0, 1);
+    StepFrames(2);
+    EXPECT_TRUE(red->Enabled());
+    session->SetRedVignetteAlpha(0, 0.5f);
+    StepFrames(3);
+    EXPECT_FLOAT_EQ(red->Color().a, 0);
+    EXPECT_FALSE(red->Enabled());
+
+    session->SetNeonVignetteAlpha(0.4f);
+    EXPECT_FLOAT_EQ(neon->Color().a, 0.4f);
+    EXPECT_TRUE(neon->Enabled());
+    session->SetNeonVignetteAlpha(0);
+    EXPECT_FALSE(neon->Enabled());
+}
+
+TEST_F(GameSessionButtonsTest, AFullscreenPopupSwitchesTheRenderingOffAndBackOn) {
+    const auto session = GameSession::Create();
+    auto canvas = session->SceneObject()->GetComponent<Engine::UI::Canvas>();
+    session->OptimizeRenderingForFullscreenPopup(true);
+    EXPECT_FALSE(canvas->Enabled());
+    GameSession::StopOptimizeRenderingForFullscreenPopup();
+    EXPECT_TRUE(canvas->Enabled());
+    EXPECT_EQ(_services->shown, (Lines{"camera off", "camera on"}));
+
+    // The arena timer in the short form, shown on demand.
+    auto timer =
+        session->Transform().Find("CaveTimer")->SceneObject()->GetComponent<Engine::UI::UIText>();
+    session->UpdateArenaTimer(Runtime::TimeSpan::FromSeconds(65));
+    float period = 0;
+    EXPECT_EQ(timer->Text(), Loomwork::Timer::TimerFormatter::ToTimerShortFormat(
+                                 Runtime::TimeSpan::FromSeconds(65), period, true));
+    session->ShowArenaTimer(false);
+    EXPECT_FALSE(timer->Enabled());
+}
+
+TEST_F(GameSessionButtonsTest, ANewHomeItemFlashesTheHomeButtonOnceAtATime) {
+    const auto session = RunningSession();
+    session->OnNewHomeItemCountChange(true);
+    ASSERT_TRUE(Active(session, "HomeFakeButton"));
+    session->OnNewHomeItemCountChange(true);  // showing already: nothing more
+    StepFrames(4);                            // 1 s: still shown
+    EXPECT_TRUE(Active(session, "HomeFakeButton"));
+    StepFrames(3);  // faded out, then switched off
+    EXPECT_FALSE(Active(session, "HomeFakeButton"));
+
+    _settings.Author(R"({"_levelSettings":
+        {"_levelCanvasSettings": [{"_name": "Island_2", "_hideHomeFakeButton": true}]}})");
+    Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+    const auto hidden = RunningSession();
+    hidden->OnNewHomeItemCountChange(true);
+    EXPECT_FALSE(Active(hidden, "HomeFakeButton"));
+}
+
+}  // namespace
+}  // namespace Game
