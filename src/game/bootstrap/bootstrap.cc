@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "buildings/buildings_save_services.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
@@ -10,6 +9,7 @@
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
 #include "game/bootstrap/island_mission_services.h"
+#include "game/bootstrap/island_save_services.h"
 #include "game/bootstrap/island_session_services.h"
 #include "game/clock/time_manager.h"
 #include "game/play/daily_reward_handlers.h"
@@ -243,7 +243,7 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
 }
 
 void Bootstrap::Awake() {
-    GameSaveServices::SetCurrent(std::make_shared<BuildingsSaveServices>());
+    GameSaveServices::SetCurrent(std::make_shared<IslandSaveServices>());
     GameSessionServices::SetCurrent(std::make_shared<IslandSessionServices>());
     MissionServices::SetCurrent(std::make_shared<IslandMissionServices>());
     if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "missions/story/island_missions_set.h"
+#include "world/location.h"
 
 namespace Game {
 
@@ -22,6 +23,21 @@ std::optional<IslandResourceRequirements> IslandSessionServices::GetIslandResour
         [](std::string_view id) { return id.find("Cell") != std::string_view::npos; });
     island.Gems = set->CalculateGemRequirements();
     return island;
+}
+
+GameSessionServices::LoadedLevel IslandSessionServices::GetLoadedLevel() const {
+    const auto location = Location::Instance();
+    if (!location) {
+        return {};
+    }
+    return {.name = location->LevelName(),
+            .isIsland = location->IsIsland(),
+            .isArena = location->IsArena(),
+            .isBattleZone = location->BattleZone(),
+            .isHome = location->IsHome(),
+            .isIntroScene = location->IntroScene(),
+            .isBossZone = location->BossZone(),
+            .isRaidHub = location->IsRaidHub()};
 }
 
 }  // namespace Game

@@ -1,7 +1,8 @@
 #pragma once
 
 // The island session's services of the island game: what the island still needs, from the
-// level's missions catalogue (none while the level has none).
+// level's missions catalogue (none while the level has none), and what the loaded level's root
+// says of the level.
 
 #include <optional>
 
@@ -12,6 +13,7 @@ namespace Game {
 class IslandSessionServices : public GameSessionServices {
 public:
     std::optional<IslandResourceRequirements> GetIslandResourceRequirements() override;
+    LoadedLevel GetLoadedLevel() const override;
 };
 
 }  // namespace Game
