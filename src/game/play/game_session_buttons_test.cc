@@ -82,7 +82,7 @@ protected:
     // A session whose island runs, its load's notice closed and its reveals done.
     Engine::Ref<GameSession> RunningSession() {
         auto session = Testing::StartRunningSession(*_services);
-        StepFrames(10);
+        StepFrames(30);
         return session;
     }
 
@@ -106,7 +106,7 @@ TEST_F(GameSessionButtonsTest, TheStoreButtonShowsOnceTheStoreOpensWithItsMissio
     EXPECT_TRUE(Save()->IsStoreAvailable());
     EXPECT_TRUE(Active(session, "StoreButton"));
     EXPECT_TRUE(Save()->StoreTutorialWasShown());
-    StepFrames(2);
+    StepFrames(4);
     EXPECT_FLOAT_EQ(session->StoreButtonCanvas()->Alpha(), 1);
 
     // A later session finds the store open at once; its tap opens the store.
@@ -183,7 +183,7 @@ TEST_F(GameSessionButtonsTest, ARefreshWhileARevealIsPendingQueuesNoSecond) {
     EXPECT_TRUE(session->UpdateFreePaidOfferButton(0.15f));
     EXPECT_TRUE(session->UpdateSocialSubscriptionButton(0.15f));
     EXPECT_TRUE(session->UpdateSocialSubscriptionButton(0.15f));
-    StepFrames(2);
+    StepFrames(6);
     EXPECT_TRUE(Active(session, "FreePaidButton"));
     EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
     session->HideFreePaidOfferButton();

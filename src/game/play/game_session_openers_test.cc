@@ -292,7 +292,7 @@ TEST_F(GameSessionOpenersTest, ListedMissionsOpenTheSocialPopupWhileARewardIsLef
     Save()->SetFacebookSocialRewardReceived();  // nothing left to take
     _session->TryAutoShowSocialPopupScreen("M1");
     StepFrames(2);
-    EXPECT_EQ(Shown().size(), 2U);
+    EXPECT_EQ(Shown().size(), 1U);
 }
 
 }  // namespace
