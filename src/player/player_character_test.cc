@@ -12,6 +12,7 @@
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/random_test_support.h"
 #include "player/player_bag.h"
+#include "player/player_fisher.h"
 #include "player/player_test_support.h"
 #include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
@@ -335,6 +336,36 @@ TEST_F(PlayerCharacterTest, TheToolValuesGiveTheCollectorWholePowersWhileTheHero
     hero->SceneObject()->SetActive(false);
     table->Axe().SetValue(3);
     EXPECT_EQ(services->toolPowers[UpgradeType::Axe], 2);
+}
+
+// Fishing places reach a swimming hero through the fisher on its fishing trigger: it works only
+// at the surface, fishes with the rod's current value and, switched off, lets the places it was
+// in go.
+TEST_F(PlayerCharacterTest, TheFisherWorksOnlyWhileTheHeroSwimsAtTheSurface) {
+    auto table = Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
+    table->FishingRod().SetValue(2);
+    auto hero = NewHero();
+    auto fisher = fishing->AddComponent<PlayerFisher>();
+    int disabled = 0;
+    fisher->Disabled().Add([&disabled](ITriggerTarget&) { ++disabled; });
+    hero->SetWalkingState(PlayerWalkingState::Default);
+    EXPECT_FALSE(fisher->IsActiveAndEnabled());
+    EXPECT_EQ(disabled, 1);
+    table->FishingRod().SetValue(3);
+
+    hero->SetWalkingState(PlayerWalkingState::Fisher);
+    ASSERT_TRUE(fisher->IsActiveAndEnabled());
+    EXPECT_EQ(fisher->FishingPower(), 3);
+    table->FishingRod().SetValue(4);
+    EXPECT_EQ(fisher->FishingPower(), 4);
+    fisher->BeginFishing();
+    EXPECT_TRUE(fisher->FishingStarted());
+
+    hero->SetWalkingState(PlayerWalkingState::Diver);
+    EXPECT_FALSE(fisher->IsActiveAndEnabled());
+    EXPECT_EQ(disabled, 2);
+    table->FishingRod().SetValue(0);
+    EXPECT_EQ(fisher->FishingPower(), 4);
 }
 
 // The bag holds the bag value plus the save's extra space in whole places, applied again at every

@@ -28,6 +28,7 @@
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
+#include "player/player_fisher.h"
 #include "player/player_hook_target.h"
 #include "player/player_listener_controller.h"
 #include "player/projectile_modules.h"
@@ -59,6 +60,7 @@ void RegisterPlayerComponentTypes() {
     ComponentTypes::Register<PlayerPositionTracker>();
     ComponentTypes::Register<PlayerHookTarget>();
     ComponentTypes::Register<BaseFishingTarget>();
+    ComponentTypes::Register<PlayerFisher>();
     ComponentTypes::Register<PlayerBoostController>();
     ComponentTypes::Register<PlayerActiveBoostController>();
     ComponentTypes::Register<PlayerListenerController>();

@@ -1,0 +1,27 @@
+#include "player/player_fisher.h"
+
+#include <utility>
+
+#include "world/gameplay_data.h"
+
+namespace Game {
+
+void PlayerFisher::OnEnable() {
+    if (GameplayData* values = GameplayData::Instance().Get()) {
+        _fishingPower = values->FishingRod().SubscribeOnChanged(
+            [this](float value) { UpdateFishingPower(value); });
+        _subscribed = true;
+    }
+}
+
+void PlayerFisher::OnDisable() {
+    // The table may be gone already; its containers went with it.
+    if (GameplayData* values = GameplayData::Instance().Get(); values != nullptr && _subscribed) {
+        values->FishingRod().UnsubscribeOnChanged(std::move(_fishingPower));
+    }
+    _fishingPower = {};
+    _subscribed = false;
+    BaseFishingTarget::OnDisable();
+}
+
+}  // namespace Game
