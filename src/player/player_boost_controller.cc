@@ -27,6 +27,16 @@ std::string PlayerBoostController::OffersAfterMission() const {
     return GameSettings::Get().OffersAfterMission();
 }
 
+void PlayerBoostController::Awake() {
+    BaseBoostOfferController::Awake();
+    // The events die with this controller, and the forwarder lives for the process.
+    OfferCreated.Add([](const UpgradeType& type, float time) {
+        PlayerToolBoosts::Get().OfferCreated.Raise(type, time);
+    });
+    OfferExpired.Add(
+        [](const UpgradeType& type) { PlayerToolBoosts::Get().OfferExpired.Raise(type); });
+}
+
 OfferTimeContainer<UpgradeType>& PlayerBoostController::SavedContainer(GameSaveData& save) {
     return save.PlayerBoostOfferTimeContainer();
 }
@@ -41,6 +51,16 @@ float PlayerActiveBoostController::OfferTime() const {
 
 OfferTimeContainer<UpgradeType>& PlayerActiveBoostController::SavedContainer(GameSaveData& save) {
     return save.PlayerActiveBoostOfferTimeContainer();
+}
+
+PlayerToolBoosts& PlayerToolBoosts::Get() {
+    static PlayerToolBoosts boosts;
+    return boosts;
+}
+
+bool PlayerToolBoosts::HasActive(UpgradeType type) const {
+    const Engine::Ref<PlayerBoostController>& controller = PlayerBoostController::Instance();
+    return controller && controller->HasActive(type);
 }
 
 }  // namespace Game

@@ -5,6 +5,10 @@
 // follows. PlayerActiveBoostController holds the boosts offered in the world for OfferTime before
 // one is taken. Creation waits for the settings' OffersAfterMission when the home island's
 // mission list holds it.
+//
+// PlayerToolBoosts is how the hero's tools and collector follow the boosts: one object for the
+// process, so a tool that holds it never outlives it. It forwards the events of every boost
+// controller and answers HasActive from the level's current one (nothing runs without one).
 
 #include <string>
 #include <tuple>
@@ -15,6 +19,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
+#include "player/player_services.h"
 #include "settings/upgrade_type.h"
 
 namespace Game {
@@ -54,11 +59,21 @@ protected:
     OfferTimeContainer<UpgradeType>& SavedContainer(GameSaveData& save) override;
     OfferTimeContainer<UpgradeType>& SavedCooldownContainer(GameSaveData& save) override;
 
+    void Awake() override;
+
 private:
     std::vector<BoostIcons> _boostIcons;
 };
 
 RUNTIME_TYPE_NAME(PlayerBoostController, "Game.PlayerBoostController");
+
+class PlayerToolBoosts final : public IToolBoostOffers {
+public:
+    static PlayerToolBoosts& Get();
+
+    // A boost of the type runs on the level's boost controller.
+    bool HasActive(UpgradeType type) const override;
+};
 
 class PlayerActiveBoostController final
     : public BaseActiveOfferController<PlayerActiveBoostController, PlayerBoostController,

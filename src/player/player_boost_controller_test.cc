@@ -120,6 +120,42 @@ TEST_F(PlayerBoostControllerTest, AnOfferTakenRunsAsABoostThenItsCooldownOnFrame
     EXPECT_EQ(offers->icons.size(), 1u);
 }
 
+// The hero's tools and collector follow the boosts through one forwarder for the process: it
+// hears every controller's boosts start and end and answers from the level's current controller,
+// so a gone level's controller answers nothing and the next level's is followed.
+TEST_F(PlayerBoostControllerTest, TheToolsForwarderFollowsTheLevelsCurrentController) {
+    AddControllers(R"({"_boostTime": 60})");
+    PlayerToolBoosts& forwarder = PlayerToolBoosts::Get();
+    std::vector<std::string> log;
+    const Runtime::EventSubscription created =
+        forwarder.OfferCreated.Add([&](UpgradeType type, float time) {
+            log.push_back("boost " + Runtime::EnumName(type) + " " + std::to_string(int(time)));
+        });
+    const Runtime::EventSubscription expired = forwarder.OfferExpired.Add(
+        [&](UpgradeType type) { log.push_back("expired " + Runtime::EnumName(type)); });
+
+    boosts->Create(UpgradeType::Axe, false);
+    EXPECT_TRUE(forwarder.HasActive(UpgradeType::Axe));
+    EXPECT_FALSE(forwarder.HasActive(UpgradeType::Pickaxe));
+    Run(60);
+    EXPECT_FALSE(forwarder.HasActive(UpgradeType::Axe));
+
+    // The level goes with its controller while a boost runs: nothing runs without one.
+    boosts->Create(UpgradeType::Shovel, false, 10);
+    Engine::Object::Destroy(boosts->SceneObject().Get());
+    StepFrame(0);
+    EXPECT_FALSE(forwarder.HasActive(UpgradeType::Shovel));
+    // The next level's controller carries on the boost's timer and is followed.
+    AddControllers(R"({"_boostTime": 60})");
+    EXPECT_TRUE(forwarder.HasActive(UpgradeType::Shovel));
+    Run(10);
+    EXPECT_FALSE(forwarder.HasActive(UpgradeType::Shovel));
+    forwarder.OfferCreated.Remove(created);
+    forwarder.OfferExpired.Remove(expired);
+    EXPECT_THAT(log,
+                ElementsAre("boost Axe 60", "expired Axe", "boost Shovel 10", "expired Shovel"));
+}
+
 TEST_F(PlayerBoostControllerTest, CreationWaitsForTheUnlockingMissionOnlyWhenTheHomeIslandListsIt) {
     struct Case {
         const char* name;
