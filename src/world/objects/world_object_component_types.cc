@@ -27,6 +27,7 @@
 #include "world/objects/location_markers_controller.h"
 #include "world/objects/object_view.h"
 #include "world/objects/player_boat.h"
+#include "world/objects/player_unlock_drops.h"
 #include "world/objects/resource.h"
 #include "world/objects/resource_behaviour.h"
 #include "world/objects/resource_hole_emitter.h"
@@ -62,6 +63,7 @@ void RegisterWorldObjectComponentTypes() {
     ComponentTypes::Register<FakeResourceFactory>();
     ComponentTypes::Register<XPResource>();
     ComponentTypes::Register<EquipmentResource>();
+    ComponentTypes::Register<PlayerUnlockDrops>();
     ComponentTypes::Register<EquipmentResourceFactory>();
     ComponentTypes::Register<ToolResourceFactory>();
     ComponentTypes::Register<ResourceStorehouse>();
