@@ -6,6 +6,9 @@
 #include "buildings/shop_element.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "player/player_character.h"
+#include "settings/game_settings.h"
+#include "world/objects/health_resource.h"
 #include "world/objects/world_control_buttons.h"
 #include "world/objects/world_objects_test_support.h"
 
@@ -71,6 +74,30 @@ TEST_F(LevelFactorySetTest, TheLevelsMarketRowsComeFromItsCopyOfTheTemplate) {
     EXPECT_TRUE(row->Slider());
     EXPECT_TRUE(row->SellValueText());
     EXPECT_TRUE(row->BuyValueText());
+}
+
+// The hearts that enemies drop come from the level's copy: a heart lies where it was dropped and
+// heals the hurt hero its share.
+TEST_F(LevelFactorySetTest, TheLevelsHeartsComeFromItsCopyOfTheTemplate) {
+    ASSERT_TRUE(LevelFactorySet::Create());
+    auto hero = NewInactiveHero();
+    hero->SceneObject()->SetActive(true);
+    hero->Health()->SetParameters(100);
+    LocationServices::SetCurrent(std::make_shared<Testing::HeroLocationServices>(hero));
+    NewLevel([](Location&) {});
+    StepFrames(3, 0.05f);
+
+    const Engine::Ref<HealthResource> heart = HealthResource::Create({2, 0, 1});
+    ASSERT_TRUE(heart);
+    EXPECT_EQ(heart->Type(), FakeResourceType::Health);
+    EXPECT_TRUE(heart->SceneObject()->ActiveInHierarchy());
+    hero->Health()->SetValue(30);
+    auto collector = NewCollector("Player", "PlayerStorage");
+    collector->ForceCollectResource(*heart, true);
+    StepFrames(40, 0.05f);
+    EXPECT_TRUE(heart->WasCollected());
+    EXPECT_FLOAT_EQ(hero->Health()->Value(),
+                    30 + 100 * GameSettings::Get().HeahthResourceHealValue());
 }
 
 }  // namespace
