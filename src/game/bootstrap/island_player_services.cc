@@ -5,7 +5,9 @@
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
+#include "player/player_boost_controller.h"
 #include "player/player_character.h"
+#include "production/cave_resource_emitter.h"
 #include "production/resource_collector.h"
 #include "world/view/gameplay_camera.h"
 
@@ -61,6 +63,14 @@ void IslandPlayerServices::SetBagLimit(PlayerCharacter& hero, int limit) {
             bag->SetResourceLimit(limit);
         }
     }
+}
+
+IToolBoostOffers* IslandPlayerServices::ToolBoostOffers() {
+    return &PlayerToolBoosts::Get();
+}
+
+void IslandPlayerServices::StoreCaveResourceEmitters() {
+    CaveResourceEmitter::StoreStateAll();
 }
 
 }  // namespace Game

@@ -2,8 +2,10 @@
 
 // The hero's services of the island game: the game camera of the first scene, along whose view
 // the stick steers the hero, the first island's start cut scene played when the hero has risen
-// after its first landing, and the hero's collector, which takes the powers of its tools and the
-// bag limit. The rest keeps the base's answers until their features are built.
+// after its first landing, the hero's collector, which takes the powers of its tools and the
+// bag limit, the level's tool boosts, which turn the hero's tools gold, and the cave's rocks,
+// whose health a death keeps for the restarted cave. The rest keeps the base's answers until
+// their features are built.
 
 #include <functional>
 
@@ -24,6 +26,10 @@ public:
     void SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) override;
 
     void SetBagLimit(PlayerCharacter& hero, int limit) override;
+
+    IToolBoostOffers* ToolBoostOffers() override;
+
+    void StoreCaveResourceEmitters() override;
 };
 
 }  // namespace Game

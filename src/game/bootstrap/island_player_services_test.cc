@@ -7,8 +7,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "player/player_character.h"
+#include "production/cave_resource_emitter.h"
+#include "production/emitters_test_support.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
+#include "save/island_cave_state_container.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
 #include "world/view/gameplay_camera.h"
@@ -66,6 +69,29 @@ TEST_F(IslandPlayerServicesTest, TheHerosCollectorsBagTakesTheLimit) {
     services.SetBagLimit(*hero, 25);
 
     EXPECT_EQ(provider->Data()->GetResourcesLimit("PlayerStorage"), 25);
+}
+
+// A hero dying in a cave keeps the cave's rocks as it found them: every cave rock stores its
+// health into the cave's state before the restart.
+class IslandPlayerServicesCaveTest : public Testing::EmitterTest {
+protected:
+    IslandPlayerServicesCaveTest() { InstallEmitterSettings(); }
+};
+
+TEST_F(IslandPlayerServicesCaveTest, ADeathStoresTheCaveRocksHealth) {
+    auto hero = NewHero();
+    auto rock = NewEmitter({.guid = "rock_1"});
+    auto entity = rock->SceneObject()->AddComponent<EntityId>();
+    entity->SetId("rock_1");
+    auto cave = rock->SceneObject()->AddComponent<CaveResourceEmitter>();
+    cave->SetParts(entity, rock);
+    rock->Collect(*hero);
+
+    IslandPlayerServices().StoreCaveResourceEmitters();
+    float health = 0;
+    ASSERT_TRUE(save->GetIslandCaveStateContainer(cave->CaveName())
+                    .GetEntityHealthCondition("rock_1", health));
+    EXPECT_EQ(health, 75);
 }
 
 }  // namespace

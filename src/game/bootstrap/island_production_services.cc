@@ -8,6 +8,7 @@
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"
+#include "player/player_boost_controller.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "world/objects/resource.h"
@@ -25,6 +26,10 @@ Engine::Ref<Engine::Sprite> UpgradeIcon(UpgradeType type) {
 }
 
 }  // namespace
+
+bool IslandProductionServices::IsToolBoostActive(UpgradeType type) {
+    return PlayerToolBoosts::Get().HasActive(type);
+}
 
 void IslandProductionServices::ShowInfoBubble(const Engine::Component& owner,
                                               std::string_view descriptionKey,

@@ -4,8 +4,9 @@
 // factory (a flight without a pickup template lands at once), interstitials through the ads
 // service (closed at once without one) and the info bubbles of mines and converters through the
 // buildings' message bubble, a required upgrade's bubble showing that upgrade's icon; the
-// island's receivers are those its missions set lists (so parent receivers lock). The rest
-// keeps the base's answers until their features are built.
+// island's receivers are those its missions set lists (so parent receivers lock); the tool
+// boosts the hero's collector asks for are the level's boost controller's. The rest keeps the
+// base's answers until their features are built.
 
 #include <functional>
 #include <string>
@@ -18,6 +19,8 @@ namespace Game {
 
 class IslandProductionServices : public ProductionServices {
 public:
+    bool IsToolBoostActive(UpgradeType type) override;
+
     void ShowInfoBubble(const Engine::Component& owner, std::string_view descriptionKey,
                         UpgradeType requiredUpgrade) override;
 

@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_services.h"
+#include "game/bootstrap/island_player_services.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
+#include "platform/engine/scene_object.h"
+#include "player/player_boost_controller.h"
 #include "production/limited_resource_receiver_base.h"
 #include "publisher/ads_service_test_support.h"
 #include "world/objects/world_objects_test_support.h"
@@ -165,6 +168,22 @@ TEST_F(IslandProductionServicesTest, TheMissionsSetsReceiversAreTheParentsARecei
     EXPECT_FALSE(child->IsLockedByParent());
     EXPECT_EQ(opened, 1);
     ProductionServices::SetCurrent(nullptr);
+}
+
+// The hero's collector (unlimited damage, the quick catch) and its tools (the gold look) ask the
+// level's boost controller for the running tool boosts; without a controller none runs.
+TEST_F(IslandProductionServicesTest, ToolBoostsAreTheLevelsBoostControllers) {
+    IslandPlayerServices player;
+    EXPECT_EQ(player.ToolBoostOffers(), &PlayerToolBoosts::Get());
+    EXPECT_FALSE(services.IsToolBoostActive(UpgradeType::FishingRod));
+
+    auto boosts = Engine::SceneObject::Create("Boosts")->AddComponent<PlayerBoostController>();
+    boosts->Create(UpgradeType::FishingRod, false, 5);
+    EXPECT_TRUE(services.IsToolBoostActive(UpgradeType::FishingRod));
+    EXPECT_FALSE(services.IsToolBoostActive(UpgradeType::Axe));
+    EXPECT_TRUE(player.ToolBoostOffers()->HasActive(UpgradeType::FishingRod));
+    boosts->RemoveAllOffers();
+    EXPECT_FALSE(services.IsToolBoostActive(UpgradeType::FishingRod));
 }
 
 }  // namespace
