@@ -29,6 +29,7 @@
 #include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 #include "world/objects/equipment_resource.h"
+#include "world/objects/player_unlock_drops.h"
 
 namespace Game {
 
@@ -93,7 +94,8 @@ Engine::Ref<CharacterInventory> Dress(PlayerCharacter& hero) {
     return inventory;
 }
 
-// Unlocking the attack drops the initial weapon; the hero takes it into the inventory.
+// Unlocking the attack drops the initial weapon through the hero's own unlock drops; the hero
+// takes it into the inventory.
 std::shared_ptr<EquipmentItem> DropAndCollect(PlayerCharacter& hero, ResourceCollector& collector,
                                               GameSaveData& save, const std::string& weapon) {
     Engine::Ref<UpgradeController> upgrades = UpgradeController::Instance();
@@ -102,16 +104,18 @@ std::shared_ptr<EquipmentItem> DropAndCollect(PlayerCharacter& hero, ResourceCol
                        ->AddComponent<UpgradeController>();
         upgrades->Initialize();
     }
-    Engine::Ref<EquipmentResource> pickup;
-    const Runtime::EventSubscription unlocked =
-        upgrades->UpgradeUnlocked.Add([&](UpgradeType type) {
-            if (type == UpgradeType::PlayerAttackPower) {
-                pickup = EquipmentResource::DropInitialWeapon(hero.Transform().Position()
-                                                              + hero.Transform().Forward() * 1.5f);
-            }
-        });
+    const Engine::Ref<PlayerUnlockDrops> drops =
+        hero.SceneObject()->GetComponent<PlayerUnlockDrops>();
+    if (!drops) {
+        Runtime::Console::LogError("The island's hero has no unlock drops.");
+        return nullptr;
+    }
+    // The island's start-up places no upgrade controller yet: enabled again, the drops follow
+    // the one made here.
+    drops->SetEnabled(false);
+    drops->SetEnabled(true);
     upgrades->UnlockUpgrade(UpgradeType::PlayerAttackPower);
-    upgrades->UpgradeUnlocked.Remove(unlocked);
+    const Engine::Ref<EquipmentResource> pickup = drops->LyingWeapon();
     if (!pickup) {
         Runtime::Console::LogError("Unlocking PlayerAttackPower dropped no weapon.");
         return nullptr;

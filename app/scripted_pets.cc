@@ -23,7 +23,6 @@
 #include "player/pets/pet_stall.h"
 #include "player/player_boost_controller.h"
 #include "player/player_character.h"
-#include "player/player_services.h"
 #include "production/resource_collector.h"
 #include "world/offers/offer_pickup_services.h"
 #include "world/offers/offer_resource.h"
@@ -71,34 +70,8 @@ public:
     std::function<void(bool)> answer;
 };
 
-// The tool boosts as the hero's tools follow them: the boost controller's events.
-class ScriptedToolBoosts final : public IToolBoostOffers {
-public:
-    void Follow(PlayerBoostController& controller) {
-        _controller = Engine::Ref<PlayerBoostController>::From(&controller);
-        controller.OfferCreated.Add(
-            [this](const UpgradeType& type, float time) { OfferCreated.Raise(type, time); });
-        controller.OfferExpired.Add([this](const UpgradeType& type) { OfferExpired.Raise(type); });
-    }
-
-    bool HasActive(UpgradeType type) const override {
-        return _controller && _controller->HasActive(type);
-    }
-
-private:
-    Engine::Ref<PlayerBoostController> _controller;
-};
-
-class ScriptedPlayerServices final : public PlayerServices {
-public:
-    IToolBoostOffers* ToolBoostOffers() override { return &boosts; }
-
-    ScriptedToolBoosts boosts;
-};
-
 std::shared_ptr<ScriptedPetServices> g_pets;
 std::shared_ptr<ScriptedOfferServices> g_offers;
-std::shared_ptr<ScriptedPlayerServices> g_player;
 
 // The first `T` at or below `root`, active or not.
 template <class T>
@@ -189,8 +162,10 @@ Engine::Ref<CharacterTool> GoldenAxe(PlayerCharacter& hero) {
     return {};
 }
 
-bool TakeToolOffer(PlayerCharacter& hero, Engine::SceneObject& pets) {
-    const Engine::Ref<PlayerBoostController> boosts = Find<PlayerBoostController>(pets);
+// The level's boost controller runs the boost; the island's player services hand it to the
+// hero's tools.
+bool TakeToolOffer(PlayerCharacter& hero) {
+    const Engine::Ref<PlayerBoostController> boosts = PlayerBoostController::Instance();
     const Engine::Ref<CharacterTool> axe = GoldenAxe(hero);
     const Engine::Ref<ResourceCollector> collector =
         hero.SceneObject()->GetComponent<ResourceCollector>();
@@ -198,9 +173,6 @@ bool TakeToolOffer(PlayerCharacter& hero, Engine::SceneObject& pets) {
         Runtime::Console::LogError("The run has no tool boosts, axe or collector.");
         return false;
     }
-    g_player->boosts.Follow(*boosts);
-    axe->SetEnabled(false);
-    axe->SetEnabled(true);
     const Engine::Ref<OfferResource> offer = OfferResource::CreateUpgradeOffer(
         OfferResourceType::Tool, UpgradeType::Axe,
         hero.Transform().Position() + hero.Transform().Forward(), "");
@@ -245,8 +217,6 @@ void InstallScriptedPets() {
     PetServices::SetCurrent(g_pets);
     g_offers = std::make_shared<ScriptedOfferServices>();
     OfferPickupServices::SetCurrent(g_offers);
-    g_player = std::make_shared<ScriptedPlayerServices>();
-    PlayerServices::SetCurrent(g_player);
 }
 
 bool PlayScriptedPets() {
@@ -263,7 +233,7 @@ bool PlayScriptedPets() {
     const Engine::Ref<Engine::SceneObject> pets =
         Engine::Prefab::Load(kPrefab)->Instantiate(&place->Transform());
     const bool rode = RideThePet(*hero, *pets);
-    const bool boosted = rode && TakeToolOffer(*hero, *pets);
+    const bool boosted = rode && TakeToolOffer(*hero);
     Engine::Object::Destroy(place.Get());
     LogPetStallOrder();
     return rode && boosted;
