@@ -647,15 +647,18 @@ GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
     run_game --data "$data" --script "$(dirname "$0")/testdata/hero_square.json"
     reports=$(grep -cE "^Script: at [0-9]+\.0 s the hero is at \(-?[0-9.]+, -?[0-9.]+\), " "$log" || true)
     ((reports >= 5)) || fail "only $reports reports of the hero's place"
-    grep -qE "^Script: at [0-9.]+ s the hero is at .*, Default, lying\.$" "$log" || fail "the hero never lay"
-    grep -qE "^Script: at [0-9.]+ s the hero is at .*, Default\.$" "$log" || fail "the hero never stood"
+    # The first push of the stick starts the rise: the hero stays where it lay for its 3 s.
+    expect_log "Script: at 1.0 s the hero is at (0.0, -10.0), Default."
+    expect_log "Script: at 2.0 s the hero is at (0.0, -10.0), Default."
+    grep -qE "^Script: at 5\.0 s the hero is at \((3|4)\.[0-9], -[0-9.]+\), Default\.$" "$log" \
+        || fail "the hero did not walk the square's first side"
     expect_log "Script: goal 2 (walk: around the square) reached"
     kept=$(sed -n 's/^Script: the hero.s place (\(.*\)) is kept for the next run\.$/\1/p' "$log")
     [[ -n $kept ]] || fail "the hero's place was not kept"
     x=${kept%%, *} z=${kept##*, }
     awk -v x="$x" -v z="$z" 'BEGIN { exit !((x - 4) ^ 2 + (z + 8) ^ 2 < 0.25) }' \
         || fail "the square ended at ($kept), not at (4, -8)"
-    printf '{"name": "stand", "goals": []}' >"$scratch/stand.json"
+    printf '{"name": "stand", "goals": [{"goal": "wait", "seconds": 0.1}]}' >"$scratch/stand.json"
     run_game --data "$data" --script "$scratch/stand.json"
     stands=$(grep -F "The hero stands at (" "$log" | head -1)
     [[ $stands == "The hero stands at ($x, "*", $z)." ]] \
