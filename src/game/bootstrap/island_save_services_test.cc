@@ -55,42 +55,41 @@ TEST_F(IslandSaveServicesTest, TheLevelRootTellsWhatKindOfLevelIsLoaded) {
         bool closedToOffers;
     };
 
-    const Case cases[] = {{"Island_2", [](Location&l) { l.SetIsIsland(true); }, true, false},
-                          {"Hub", [](Location&) {}, false, true},
-                          {"RaidHub", [](Location&) {}, false, true},
-                          {"Arena_1", [](Location&l) { l.SetIsArena(true); }, false, true},
-                          {"Island_5",
-                           [](Location&l) {
-                               l.SetIsIsland(true);
-                               l.SetBattleZone(true);
-                           }},
-                          true,
-                          true},
-               {"Intro_2", [](Location&l) { l.SetIntroScene(true); }, false, true},
-               {"Boss_1", [](Location&l) { l.SetBossZone(true); }, false, true},
-};
+    const auto battleZone = [](Location& l) {
+        l.SetIsIsland(true);
+        l.SetBattleZone(true);
+    };
+    const Case cases[] = {
+        {"Island_2", [](Location& l) { l.SetIsIsland(true); }, true, false},
+        {"Hub", [](Location&) {}, false, true},
+        {"RaidHub", [](Location&) {}, false, true},
+        {"Arena_1", [](Location& l) { l.SetIsArena(true); }, false, true},
+        {"Island_5", battleZone, true, true},
+        {"Intro_2", [](Location& l) { l.SetIntroScene(true); }, false, true},
+        {"Boss_1", [](Location& l) { l.SetBossZone(true); }, false, true},
+    };
+    for (const Case& c : cases) {
+        LoadLevel(c.scene, c.setUp);
+        const auto location = Location::Instance();
+        ASSERT_TRUE(location) << c.scene;
+        EXPECT_TRUE(save.IsLevelLoaded());
+        EXPECT_EQ(save.CurrentLevelName(), c.scene);
+        EXPECT_EQ(save.IsIslandLevelLoaded(), c.island) << c.scene;
+        EXPECT_EQ(save.IsBattleZone(), location->BattleZone()) << c.scene;
+        EXPECT_EQ(save.IsIntroSceneLoaded(), location->IntroScene()) << c.scene;
+        EXPECT_EQ(save.IsLevelClosedToFreePaidOffers(), c.closedToOffers) << c.scene;
 
-for (const Case& c : cases) {
-    LoadLevel(c.scene, c.setUp);
-    const auto location = Location::Instance();
-    ASSERT_TRUE(location) << c.scene;
-    EXPECT_TRUE(save.IsLevelLoaded());
-    EXPECT_EQ(save.CurrentLevelName(), c.scene);
-    EXPECT_EQ(save.IsIslandLevelLoaded(), c.island) << c.scene;
-    EXPECT_EQ(save.IsBattleZone(), location->BattleZone()) << c.scene;
-    EXPECT_EQ(save.IsIntroSceneLoaded(), location->IntroScene()) << c.scene;
-    EXPECT_EQ(save.IsLevelClosedToFreePaidOffers(), c.closedToOffers) << c.scene;
-
-    const GameSessionServices::LoadedLevel level = session.GetLoadedLevel();
-    EXPECT_EQ(level.name, c.scene);
-    EXPECT_EQ(level.isIsland, c.island);
-    EXPECT_EQ(level.isArena, location->IsArena());
-    EXPECT_EQ(level.isBattleZone, location->BattleZone());
-    EXPECT_EQ(level.isIntroScene, location->IntroScene());
-    EXPECT_EQ(level.isBossZone, location->BossZone());
-    (void)Engine::SceneManager::UnloadScene(Engine::SceneManager::GetSceneByName(c.scene));
-    StepFrame();
-}
+        const GameSessionServices::LoadedLevel level = session.GetLoadedLevel();
+        EXPECT_EQ(level.name, c.scene);
+        EXPECT_EQ(level.isIsland, c.island);
+        EXPECT_EQ(level.isArena, location->IsArena());
+        EXPECT_EQ(level.isBattleZone, location->BattleZone());
+        EXPECT_EQ(level.isIntroScene, location->IntroScene());
+        EXPECT_EQ(level.isBossZone, location->BossZone());
+        EXPECT_EQ(level.isRaidHub, location->IsRaidHub());
+        (void)Engine::SceneManager::UnloadScene(Engine::SceneManager::GetSceneByName(c.scene));
+        StepFrame();
+    }
 }
 
 }  // namespace
