@@ -78,11 +78,7 @@ void LavaCollectorFTUECutSceneHandler::StartCutScene() {
 
 Engine::Routine LavaCollectorFTUECutSceneHandler::CutSceneFlowRoutine() {
     const Engine::Ref<GameplayCamera> camera = GameplayCamera::Instance();
-    if (camera) {
-        _originCameraTarget = camera->Target();
-        _originCameraObject = Engine::Ref<Engine::Component>::From(
-            dynamic_cast<Engine::Component*>(_originCameraTarget));
-    }
+    _originCameraTarget.Remember(camera.Get());
     SetCharacterActive(false);
     if (camera) {
         co_yield camera->ChangeTargetRoutine(this);
@@ -93,11 +89,9 @@ Engine::Routine LavaCollectorFTUECutSceneHandler::CutSceneFlowRoutine() {
     }};
     co_yield std::move(delivered);
     co_yield Engine::WaitForSeconds{kDeliveredHoldSeconds};
-    if (camera && _originCameraObject) {
-        co_yield camera->ChangeTargetRoutine(_originCameraTarget);
+    if (ICameraTarget* origin = _originCameraTarget.Take(); camera && origin != nullptr) {
+        co_yield camera->ChangeTargetRoutine(origin);
     }
-    _originCameraTarget = nullptr;
-    _originCameraObject = nullptr;
     if (const auto save = GameSaveData::Instance()) {
         save->CompleteLavaStorageTutorial();
     }

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "buildings/cut_scene_handler_base.h"
+#include "missions/scripts/remembered_camera_target.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
@@ -67,8 +68,8 @@ private:
     Engine::Vector2 _cameraAngle{45, 0};
 
     std::shared_ptr<HouseWorker> _collector;
-    ICameraTarget* _originCameraTarget = nullptr;
-    Engine::Ref<Engine::Component> _originCameraObject;
+    // What the camera followed before the scene.
+    RememberedCameraTarget _originCameraTarget;
     bool _waitStarted = false;
     Engine::Ref<GameSession> _session;
     Runtime::EventSubscription _levelRunning;

@@ -67,11 +67,7 @@ Engine::Routine PandaCharacterCutSceneHandler::CutSceneFlowRoutine() {
     carrier.SetLocalRotation(BoatRotation(direction));
 
     const Engine::Ref<GameplayCamera> camera = GameplayCamera::Instance();
-    if (camera) {
-        _originCameraTarget = camera->Target();
-        _originCameraObject = Engine::Ref<Engine::Component>::From(
-            dynamic_cast<Engine::Component*>(_originCameraTarget));
-    }
+    _originCameraTarget.Remember(camera.Get());
     // The scene's tweens carry the handler's id, so a new run kills what is left of them.
     Engine::Tween arrival = Engine::TransformTweens::Move(
         carrier, end, Engine::Vector3::Distance(start, end) / kArrivalSpeed);
@@ -145,11 +141,9 @@ Engine::Routine PandaCharacterCutSceneHandler::CutSceneFlowRoutine() {
         co_yield Engine::WaitForSeconds{kStepPauseSeconds};
     }
 
-    if (camera && _originCameraObject) {
-        co_yield camera->ChangeTargetRoutine(_originCameraTarget);
+    if (ICameraTarget* origin = _originCameraTarget.Take(); camera && origin != nullptr) {
+        co_yield camera->ChangeTargetRoutine(origin);
     }
-    _originCameraTarget = nullptr;
-    _originCameraObject = nullptr;
 }
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "missions/scripts/event_character_cut_scene_handler.h"
+#include "missions/scripts/remembered_camera_target.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
@@ -63,9 +64,8 @@ private:
     Engine::Ref<Engine::SceneObject> _cutSceneRootEndPoint;
     Engine::Ref<Engine::SceneObject> _boat;
     Engine::Ref<Engine::SceneObject> _boatSpawner;
-    // What the camera followed before the scene, kept alive until it follows it again.
-    ICameraTarget* _originCameraTarget = nullptr;
-    Engine::Ref<Engine::Component> _originCameraObject;
+    // What the camera followed before the scene.
+    RememberedCameraTarget _originCameraTarget;
 };
 
 RUNTIME_TYPE_NAME(PandaCharacterCutSceneHandler, "Game.PandaCharacterCutSceneHandler")
