@@ -41,6 +41,12 @@ public:
     // is completed.
     static void ConnectMission(IPassMission& mission);
 
+    // The one-callback hint of the live-event challenges: the record's hint
+    // (MissionFocusHandler), except that a consume mission shows nothing and calls back at once.
+    static void TryShowHint(const DailyMission& mission,
+                            const std::vector<ResourceType>* activeResources,
+                            const std::function<void()>& callback);
+
     // The same target: type, parameter, the resources in any order and the enemy. Keeps a pass
     // from offering what it offers already.
     [[nodiscard]] static bool IsTheSameTarget(const DailyMission& mission,

@@ -94,11 +94,10 @@ void ArrowPath(Engine::UI::RectTransform* rect, const Delegate& start, const Del
     });
 }
 
-}  // namespace
-
-void MissionFocusHandler::TryShowHint(const std::vector<ResourceType>* activeResources, Type type,
-                                      AIEnemyType enemyType, const Delegate& startCallback,
-                                      const Delegate& endCallback, bool couldShowArrow) {
+// The hint table. `consumeHasPlace` off sends a consume mission down the no-action path.
+void ShowHint(const std::vector<ResourceType>* activeResources, Type type, AIEnemyType enemyType,
+              const Delegate& startCallback, const Delegate& endCallback, bool couldShowArrow,
+              bool consumeHasPlace) {
     static const std::vector<ResourceType> kNone;
     const std::vector<ResourceType>& resources =
         activeResources != nullptr ? *activeResources : kNone;
@@ -139,12 +138,18 @@ void MissionFocusHandler::TryShowHint(const std::vector<ResourceType>* activeRes
     case Type::CompletePortRequests:
         camera(NotEnough::GetTradeShipFocusPoint());
         return;
+    case Type::ConsumeResources:
+        if (!consumeHasPlace) {
+            NoAction(startCallback, endCallback);
+        } else {
+            camera(found(type));
+        }
+        return;
     case Type::BuyFarmAnimals:
     case Type::BuyAdCart:
     case Type::UseFastTravel:
     case Type::UseMountAnimal:
     case Type::CollectResources:
-    case Type::ConsumeResources:
     case Type::UpgradeTool:
     case Type::ReceivePatrolRewards:
     case Type::KillBosses:
@@ -181,6 +186,35 @@ void MissionFocusHandler::TryShowHint(const std::vector<ResourceType>* activeRes
         NoAction(startCallback, endCallback);
         return;
     }
+}
+
+// The end notice as a plain callback, whatever the flag.
+Delegate EndOnly(const std::function<void()>& callback) {
+    if (!callback) {
+        return {};
+    }
+    return [callback](bool) { callback(); };
+}
+
+}  // namespace
+
+void MissionFocusHandler::TryShowHint(const std::vector<ResourceType>* activeResources, Type type,
+                                      AIEnemyType enemyType, const Delegate& startCallback,
+                                      const Delegate& endCallback, bool couldShowArrow) {
+    ShowHint(activeResources, type, enemyType, startCallback, endCallback, couldShowArrow, true);
+}
+
+void MissionFocusHandler::TryShowHint(const DailyMission& mission,
+                                      const std::vector<ResourceType>* activeResources,
+                                      const std::function<void()>& callback) {
+    ShowHint(activeResources, mission.Type(), mission.Enemy(), {}, EndOnly(callback), false, true);
+}
+
+void DailyMissionsHelper::TryShowHint(const DailyMission& mission,
+                                      const std::vector<ResourceType>* activeResources,
+                                      const std::function<void()>& callback) {
+    ShowHint(activeResources, mission.Type(), mission.Enemy(), {}, EndOnly(callback), false,
+             false);
 }
 
 }  // namespace Game

@@ -26,6 +26,14 @@ public:
                             DailyMission::MissionType type, AIEnemyType enemyType,
                             const MissionFocusDelegate& startCallback,
                             const MissionFocusDelegate& endCallback, bool couldShowArrow);
+
+    // A library record's hint (the record's own, which the settings below cannot show): its
+    // type and enemy, no start notice, `callback` wherever the end notice comes, and no world
+    // arrow on a fall-back target. The live-event challenges' form is
+    // DailyMissionsHelper::TryShowHint.
+    static void TryShowHint(const DailyMission& mission,
+                            const std::vector<ResourceType>* activeResources,
+                            const std::function<void()>& callback);
 };
 
 }  // namespace Game

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "missions/passes/daily_mission_services.h"
+#include "missions/passes/daily_missions_helper.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/json_codec.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -155,6 +157,54 @@ TEST_F(MissionFocusHandlerTest, AQuestHintWithoutAQuestShowsTheAvailableQuests) 
     ASSERT_TRUE(world->questsShown);
     world->questsShown();
     EXPECT_THAT(log, ElementsAre("start true", "end true"));
+}
+
+// The record's hint and the one-callback form of the live-event challenges: no start notice,
+// the callback wherever the end notice comes, the record's own enemy; only a consume mission
+// tells them apart.
+TEST_F(MissionFocusHandlerTest, TheRecordHintsCallBackAtTheEndOfWhatTheyShow) {
+    world->targets[Type::KillEnemy] = Place("Orc");
+    world->targets[Type::ConsumeResources] = Place("Berries");
+    world->taskCard = Button("TaskCard");
+
+    struct Case {
+        const char* json;
+        bool helper;  // the one-callback form
+        bool focus;   // a camera focus runs
+        int atOnce;   // callbacks before any frame
+        int atEnd;    // callbacks once the focus or the arrow ended
+    };
+
+    const Case cases[] = {
+        {R"({"_type": "KillEnemy", "_enemy": "Orc"})", false, true, 0, 1},
+        {R"({"_type": "KillEnemy", "_enemy": "Orc"})", true, true, 0, 1},
+        {R"({"_type": "ConsumeResources", "_resources": ["Fruit"]})", false, true, 0, 1},
+        {R"({"_type": "ConsumeResources", "_resources": ["Fruit"]})", true, false, 1, 1},
+        // The task card's arrow, and the no-action end at once as well.
+        {R"({"_type": "CompleteMissions"})", false, false, 1, 2},
+        {R"({"_type": "CompleteMissions"})", true, false, 1, 2},
+        {R"({"_type": "MineDigDepth"})", true, false, 1, 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.json) + (row.helper ? " (one-callback form)" : ""));
+        DailyMission mission;
+        ASSERT_TRUE(Runtime::PopulateFromJsonText(row.json, mission));
+        world->asked.clear();
+        int calls = 0;
+        const std::function<void()> callback = [&calls] { ++calls; };
+        if (row.helper) {
+            DailyMissionsHelper::TryShowHint(mission, &mission.Resources(), callback);
+        } else {
+            MissionFocusHandler::TryShowHint(mission, &mission.Resources(), callback);
+        }
+        EXPECT_EQ(calls, row.atOnce);
+        EXPECT_EQ(camera->FocusActionActive(), row.focus);
+        StepFrames(40, 0.1f);
+        EXPECT_EQ(calls, row.atEnd);
+        if (mission.Type() == Type::KillEnemy) {
+            EXPECT_THAT(world->asked, ElementsAre("KillEnemy Chicken Orc"));
+        }
+    }
 }
 
 }  // namespace
