@@ -18,7 +18,7 @@ namespace {
 struct ScriptedPass {
     // A fixed seed, so that every run of a test draws the same day.
     SeededRandom random{2026};
-    std::unique_ptr<PassMissionsManager> manager;
+    std::shared_ptr<PassMissionsManager> manager;
 };
 
 ScriptedPass& Pass() {
@@ -71,7 +71,9 @@ bool StartScriptedDailyMissions() {
         }
     }
     ScriptedPass& pass = Pass();
-    pass.manager = std::make_unique<PassMissionsManager>(&pass.random);
+    // The game's manager for the run, so that the save's own syncs reach this one.
+    pass.manager = std::make_shared<PassMissionsManager>(&pass.random);
+    PassMissionsManager::SetInstance(pass.manager);
     pass.manager->MissionWasCompleted.Add(&OnMissionCompleted);
     pass.manager->SyncMissions(set, held, newSeason);
     Runtime::Console::Log("Farm pass: day " + std::to_string(season.DaysUnlocked()) + " of '"
@@ -94,6 +96,7 @@ void FinishScriptedDailyMissions() {
                               + (mission->RewardWasTaken() ? ", claimed." : "."));
     }
     pass.manager.reset();
+    PassMissionsManager::SetInstance(nullptr);
 }
 
 }  // namespace Game

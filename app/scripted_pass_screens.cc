@@ -100,6 +100,8 @@ bool PlayScriptedPassScreen() {
     // A fixed seed, so that a day drawn here is the day the farm pass step would draw.
     SeededRandom random{2026};
     const auto manager = std::make_shared<PassMissionsManager>(&random);
+    // The game's manager while the screen shows, so that the save's own syncs reach this one.
+    PassMissionsManager::SetInstance(manager);
     manager->SyncMissions(set, HeldSeason(*save, season), newSeason);
 
     if (!UIScreenLayout::ScreenManager()) {
@@ -117,7 +119,7 @@ bool PlayScriptedPassScreen() {
         kMaxFrames, kFrameSeconds);
     if (!screen || !screen->Interactable()) {
         Runtime::Console::LogError("Pass screen: the farm pass screen did not open.");
-        manager->Deinit();
+        PassMissionsManager::SetInstance(nullptr);
         return false;
     }
     PrintScreen(*screen, set);
@@ -130,7 +132,7 @@ bool PlayScriptedPassScreen() {
     }
     Engine::FrameLoop::RunUntil([] { return !UIScreenLayout::FindScreen<FarmPassScreen>(); },
                                 kMaxFrames, kFrameSeconds);
-    manager->Deinit();
+    PassMissionsManager::SetInstance(nullptr);
     if (UIScreenLayout::FindScreen<FarmPassScreen>()) {
         Runtime::Console::LogError("Pass screen: the farm pass screen did not close.");
         return false;

@@ -13,6 +13,7 @@
 #include "game/bootstrap/island_session_services.h"
 #include "game/clock/time_manager.h"
 #include "game/play/daily_reward_handlers.h"
+#include "game/play/farm_pass_notifications_handler.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/local_notifications_helper.h"
 #include "game/play/service_configuration_helpers.h"
@@ -31,6 +32,7 @@
 #include "liveops/remote_config_extensions.h"
 #include "platform/engine/application.h"
 #include "platform/engine/quality_settings.h"
+#include "missions/passes/pass_missions_services.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -244,6 +246,7 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
 
 void Bootstrap::Awake() {
     GameSaveServices::SetCurrent(std::make_shared<IslandSaveServices>());
+    BuildingsServices::SetCurrent(std::make_shared<MissionsBuildingsServices>());
     GameSessionServices::SetCurrent(std::make_shared<IslandSessionServices>());
     MissionServices::SetCurrent(std::make_shared<IslandMissionServices>());
     if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
@@ -278,6 +281,9 @@ void Bootstrap::RegisterMainScene() {
         auto rewards = Engine::SceneObject::Create("DailyRewardHandlers", scene);
         rewards->AddComponent<VipDailyRewardHandler>();
         rewards->AddComponent<MinerDailyRewardHandler>();
+        // Tells the HUD what the farm pass holds; the game manager starts it with the save.
+        Engine::SceneObject::Create("FarmPassNotificationsHandler", scene)
+            ->AddComponent<FarmPassNotificationsHandler>();
         GameplayCamera::CreateRig(scene);
         // Configured while inactive, so that it composes once its references are set.
         auto object = Engine::SceneObject::Create("Bootstrap", scene);

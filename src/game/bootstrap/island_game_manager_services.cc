@@ -1,6 +1,9 @@
 #include "game/bootstrap/island_game_manager_services.h"
 
+#include "game/play/farm_pass_notifications_handler.h"
+#include "missions/passes/pass_missions_manager.h"
 #include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "world/gameplay_data.h"
 #include "world/objects/level_factory_set.h"
 #include "world/view/gameplay_camera.h"
@@ -11,6 +14,10 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
     if (manager == "GameplayCamera") {
         if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
             camera->Init();
+        }
+    } else if (manager == "FarmPassNotificationsHandler") {
+        if (FarmPassNotificationsHandler* handler = FarmPassNotificationsHandler::Instance().Get()) {
+            handler->Init(GameSaveData::Instance(), PassMissionsManager::Instance());
         }
     } else if (manager == "GameplayData") {
         // Made once, at the launch, while the first scene is the active one, so the table
@@ -30,6 +37,12 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
             camera->Deinit();
         }
+    } else if (manager == "FarmPassNotificationsHandler") {
+        if (FarmPassNotificationsHandler* handler = FarmPassNotificationsHandler::Instance().Get()) {
+            handler->Deinit();
+        }
+    } else if (manager == "PassMissionsManager") {
+        PassMissionsManager::Instance()->Deinit();
     }
     GameManagerServices::Deinitialize(manager);
 }

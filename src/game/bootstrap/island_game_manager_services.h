@@ -1,8 +1,9 @@
 #pragma once
 
 // The game manager's services of the island game: its start and stop of the game camera of the
-// first scene, the table of gameplay values made and initialised at its start, then the base's
-// managers; the level's factory set from its built-in template.
+// first scene, the table of gameplay values made and initialised at its start, the farm pass's
+// notifier started with the save and the game's pass missions manager, that manager stopped,
+// then the base's managers; the level's factory set from its built-in template.
 
 #include <string_view>
 

@@ -1,15 +1,16 @@
 #pragma once
 
 // The game's answers to the player save, with the loaded level joined: whether a level is
-// loaded, and what kind of level it is, come from the level root of the loaded scene.
+// loaded, and what kind of level it is, come from the level root of the loaded scene; the farm
+// pass's missions are the game's pass missions manager's.
 
 #include <string>
 
-#include "buildings/buildings_save_services.h"
+#include "missions/passes/pass_missions_services.h"
 
 namespace Game {
 
-class IslandSaveServices : public BuildingsSaveServices {
+class IslandSaveServices : public MissionsSaveServices {
 public:
     // A level root is there.
     bool IsLevelLoaded() const override;

@@ -8,10 +8,12 @@
 #include "missions/passes/daily_missions_helper.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/pass_seasons.h"
 #include "settings/daily_missions_settings.h"
+#include "settings/engine_random_source.h"
 #include "settings/game_settings.h"
 #include "settings/random_by_weight.h"
 
@@ -47,10 +49,42 @@ void PreferWhere(std::vector<const DailyMission*>& candidates, Predicate passes)
     }
 }
 
+std::shared_ptr<PassMissionsManager>& GameInstance() {
+    static std::shared_ptr<PassMissionsManager> instance;
+    return instance;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { PassMissionsManager::SetInstance(nullptr); });
+
+// Whether the mission asks for an upgrade of `type`: its parameter names the upgrade, or it is
+// an upgrade mission without a parameter naming one (those count the bag's upgrade).
+bool AsksForUpgrade(const DailyMission& mission, UpgradeType type) {
+    const bool named = Runtime::TryParseEnum<UpgradeType>(mission.Parameter()).has_value();
+    return (named || mission.Type() == DailyMission::MissionType::UpgradeTool)
+           && DailyMissionsHelper::ToUpgradeType(mission.Parameter()) == type;
+}
+
 }  // namespace
 
 PassMissionsManager::PassMissionsManager(RandomSource* random)
     : _random(random != nullptr ? random : &Helpers::SharedRandom()) {}
+
+const std::shared_ptr<PassMissionsManager>& PassMissionsManager::Instance() {
+    std::shared_ptr<PassMissionsManager>& instance = GameInstance();
+    if (!instance) {
+        // Stateless: every draw goes to the engine's generator.
+        static EngineRandomSource engineRandom;
+        instance = std::make_shared<PassMissionsManager>(&engineRandom);
+    }
+    return instance;
+}
+
+void PassMissionsManager::SetInstance(std::shared_ptr<PassMissionsManager> manager) {
+    std::shared_ptr<PassMissionsManager> replaced = std::exchange(GameInstance(), std::move(manager));
+    if (replaced && replaced != GameInstance()) {
+        replaced->Deinit();
+    }
+}
 
 PassMissionsManager::~PassMissionsManager() {
     Deinit();
@@ -92,6 +126,21 @@ void PassMissionsManager::SyncMissions(const FarmPassSet& set,
     if (_season && _season->ShouldUpdateMissions()) {
         UpdateMissions(newSeason);
     }
+}
+
+void PassMissionsManager::SyncMissions(const std::string& passId, bool newSeason) {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    const auto& passes = GameSettings::Get().FarmPasses();
+    const auto set = std::ranges::find_if(
+        passes, [&passId](const FarmPassSet& pass) { return pass.PassID() == passId; });
+    const auto season = save->FarmPassSeasons().find(passId);
+    if (set == passes.end() || season == save->FarmPassSeasons().end() || !season->second) {
+        return;
+    }
+    SyncMissions(*set, season->second, newSeason);
 }
 
 void PassMissionsManager::UpdateMissions(bool newSeason) {
@@ -303,6 +352,29 @@ bool PassMissionsManager::IsMissionAvailable(const DailyMission& mission) {
         }
     }
     return DailyMissionsHelper::IsMissionAvailable(mission);
+}
+
+void PassMissionsManager::ForceCompleteUpgradeMission(UpgradeType type) {
+    if (List() != nullptr) {
+        for (const std::shared_ptr<PassMissionHolder>& mission : _missions) {
+            if (AsksForUpgrade(mission->Mission(), type)) {
+                mission->ForceComplete();
+                return;
+            }
+        }
+        return;
+    }
+    // Not adopted yet: the save's list itself, through a holder of the moment.
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    for (const std::shared_ptr<ActivePassMission>& record : save->ActiveFarmPassMissions()) {
+        if (record && AsksForUpgrade(record->Mission(), type)) {
+            PassMissionHolder(record).ForceComplete();
+            return;
+        }
+    }
 }
 
 void PassMissionsManager::ConnectMission(PassMissionHolder& mission) {

@@ -19,6 +19,7 @@
 #include "settings/daily_mission.h"
 #include "settings/pass_settings.h"
 #include "settings/random_source.h"
+#include "settings/upgrade_type.h"
 
 namespace Game {
 
@@ -32,6 +33,14 @@ public:
 
     // Draws from `random` (the shared generator unless a caller gives its own).
     explicit PassMissionsManager(RandomSource* random = nullptr);
+
+    // The game's manager, which the save's and the buildings' seams reach: made on first use,
+    // drawing from the engine's global generator (which the runner's seed restarts with the
+    // game's other sources). Gone at a process reset.
+    static const std::shared_ptr<PassMissionsManager>& Instance();
+    // Puts `manager` in the game's place (a runner's seeded manager); the one it replaces is
+    // deinitialised. None makes the next Instance() a new one.
+    static void SetInstance(std::shared_ptr<PassMissionsManager> manager);
     PassMissionsManager(const PassMissionsManager&) = delete;
     PassMissionsManager& operator=(const PassMissionsManager&) = delete;
     ~PassMissionsManager() override;
@@ -40,6 +49,10 @@ public:
     // its missions; a season that asks for new missions gets them.
     void SyncMissions(const FarmPassSet& set, std::shared_ptr<FarmPassSeason> season,
                       bool newSeason);
+    // The save found the season of the pass `passId` active (`newSeason`: it has just started):
+    // SyncMissions with the pass's effective set and the save's season of it; nothing when
+    // either is missing.
+    void SyncMissions(const std::string& passId, bool newSeason);
     // Clears out the old day and draws the new one; nothing without a set or a season, or while
     // an update runs.
     void UpdateMissions(bool newSeason);
@@ -57,6 +70,11 @@ public:
     ResourceType GetRandomResource(const DailyMission& mission) const;
     // The unlocking story mission is completed and the mission can be done now.
     static bool IsMissionAvailable(const DailyMission& mission);
+
+    // A timed upgrade of `type` finished: the first mission of the save's list whose parameter
+    // names that upgrade (an upgrade mission without one names the bag's) is completed at once;
+    // a completed one only logs. A mission whose parameter names no upgrade never matches.
+    void ForceCompleteUpgradeMission(UpgradeType type);
 
     void ConnectMission(PassMissionHolder& mission);
     void DisconnectMission(PassMissionHolder& mission);
