@@ -11,10 +11,13 @@
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/time.h"
+#include "platform/engine/tween/tweens.h"
 
 namespace Game {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 class TestMegaCell final : public MegaPassScreenSlotButton {
@@ -305,6 +308,118 @@ TEST_F(PassScreenSlotButtonTest, ACellLoadsUntilItsRewardsViewIsAvailable) {
         Initialize(button, reward);
     }
     EXPECT_EQ(chest->StateChanged.Count(), 0u);
+}
+
+// The smallest kind a pass screen derives: its keys and placement, and the shared claim step.
+class TestSlotButton final : public PassScreenSlotButton {
+public:
+    std::string RewardReceivedAnalyticsEvent() const override { return "test_get_rewards"; }
+
+    std::string ResourceReceivedPlacement() const override { return "test_pass_slot"; }
+
+    std::string NotAvailableKey() const override { return "test_not_reached_key"; }
+
+    std::string BuyPremKey() const override { return "test_buy_premium_key"; }
+};
+
+TEST_F(PassScreenSlotButtonTest, TheStateFollowsReachOwnershipAndClaimAndATapFollowsTheState) {
+    struct Case {
+        const char* name;
+        bool owned;
+        bool reached;
+        bool taken;
+        SlotButtonState state;
+        const char* tapped;  // the alert of a tap, or "claim"
+    };
+
+    const Case cases[] = {
+        {"not reached", true, false, false, SlotButtonState::Locked, "test_not_reached_key"},
+        {"reached on a track not owned", false, true, false, SlotButtonState::Locked,
+         "test_buy_premium_key"},
+        {"not reached on a track not owned", false, false, false, SlotButtonState::Locked,
+         "test_not_reached_key"},
+        {"taken", true, true, true, SlotButtonState::Claimed, "reward_already_claimed_key"},
+        {"claimable", true, true, false, SlotButtonState::Active, "claim"},
+    };
+    const RewardSettings reward(ResourceType::Wood, 5);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        services->calls.clear();
+        std::vector<std::string> order;
+        TestSlotButton button;
+        PassScreenSlotButton::Setup setup;
+        setup.reward = &reward;
+        setup.availableReward = row.owned;
+        setup.isReached = row.reached;
+        setup.isRewardTaken = row.taken;
+        setup.takeReward = [&order](PassScreenSlotButton& claimed) {
+            order.push_back("take " + Runtime::EnumName(claimed.State()));
+        };
+        button.Initialize(std::move(setup));
+        button.RewardClaimed.Add([&order](PassScreenSlotButton&) { order.push_back("claimed"); });
+        EXPECT_EQ(button.State(), row.state);
+        EXPECT_EQ(button.LockShown(), row.state == SlotButtonState::Locked);
+        EXPECT_EQ(button.ClaimBadgeShown(), row.state == SlotButtonState::Active);
+
+        button.Tap();
+        if (std::string(row.tapped) == "claim") {
+            // The state first, then the owner's step, then the notice.
+            EXPECT_THAT(order, ElementsAre("take Claimed", "claimed"));
+            EXPECT_TRUE(services->calls.empty());
+            EXPECT_TRUE(button.ClaimedShown());
+        } else {
+            EXPECT_TRUE(order.empty());
+            EXPECT_THAT(services->calls, ElementsAre(std::string("ShowMessage ") + row.tapped));
+        }
+    }
+}
+
+TEST_F(PassScreenSlotButtonTest, GetRewardGivesTheRewardAndOpensTheLootScreenOfItsKind) {
+    for (const RewardSettings& reward :
+         {RewardSettings(ResourceType::Wood, 5), Of(RewardType::Chest, "island_chest")}) {
+        TestSlotButton button;
+        Initialize(button, reward);
+        services->calls.clear();
+        PassScreenSlotButton::GetReward(button);
+        ASSERT_FALSE(services->calls.empty());
+        EXPECT_TRUE(services->calls.front().starts_with("GiveReward "));
+        EXPECT_TRUE(services->calls.front().ends_with(" test_pass_slot"));
+        if (reward.RewardType() == RewardType::Chest) {
+            EXPECT_THAT(services->calls,
+                        Contains("ShowChestLootScreen island_chest season_rewards_key"));
+        } else {
+            EXPECT_THAT(services->calls, Contains("ShowLootScreen Resource season_rewards_key"));
+        }
+    }
+}
+
+// With its flare the lock flies off 0.7 into the flare's run after its delay, and the cell turns
+// claimable 0.2 s later: at 0.5 + 0.7 x 1 + 0.2 = 1.4 s of unscaled time.
+TEST_F(PassScreenSlotButtonTest, AnUnlockWithTheFlareTurnsTheCellClaimableAtItsLockFlight) {
+    Engine::Tweens::Install();
+    Engine::Time::SetTimeScale(0);  // the flare runs on unscaled time
+    const RewardSettings reward(ResourceType::Wood, 5);
+    for (bool flare : {true, false}) {
+        SCOPED_TRACE(flare ? "with the flare" : "without one");
+        TestSlotButton button;
+        button.SetHasFlare(flare);
+        PassScreenSlotButton::Setup setup;
+        setup.reward = &reward;
+        setup.isReached = true;  // on a track bought only now
+        button.Initialize(std::move(setup));
+        ASSERT_EQ(button.State(), SlotButtonState::Locked);
+        button.Unlock(0.5f, 1);
+        if (!flare) {
+            EXPECT_EQ(button.State(), SlotButtonState::Active);
+            continue;
+        }
+        StepFrames(13, 0.1f);  // 1.3 s
+        EXPECT_EQ(button.State(), SlotButtonState::Locked);
+        StepFrames(2, 0.1f);
+        EXPECT_EQ(button.State(), SlotButtonState::Active);
+        button.KillTweens();
+    }
+    Engine::Time::SetTimeScale(1);
 }
 
 }  // namespace
