@@ -184,6 +184,7 @@ void ShopScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
                  Engine::Ease::OutExpo, Engine::Ease::OutQuad,
                  [self = Engine::Ref<ShopScreen>::From(this), result] {
                      if (self) {
+                         self->ReturnRows();
                          self->UIScreen::Close(result);
                      }
                  });
@@ -206,8 +207,20 @@ void ShopScreen::Unsubscribe() {
     _soldSubscriptions.clear();
 }
 
-void ShopScreen::OnDestroy() {
+void ShopScreen::ReturnRows() {
     Unsubscribe();
+    // Taken out first: a row's return may reach this screen again.
+    std::vector<Engine::Ref<ShopElement>> rows = std::move(_shopElements);
+    _shopElements.clear();
+    for (const Engine::Ref<ShopElement>& row : rows) {
+        if (row) {
+            row->Destroy();
+        }
+    }
+}
+
+void ShopScreen::OnDestroy() {
+    ReturnRows();
     Engine::Tweens::Kill(this);
     Engine::Tweens::Kill(CloseButtonId);
     UIScreen::OnDestroy();

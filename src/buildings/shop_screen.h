@@ -3,7 +3,9 @@
 // The market: one row per sellable resource the player holds whole batches of, at the
 // settings' exchange rates (the black market pays the rate divided by its factor), and a
 // sell-all button. When every row is sold the market closes itself half a second later; any
-// close shows the way-out interstitial first and then plays the closing animation.
+// close shows the way-out interstitial first and then plays the closing animation. The rows
+// come from the rows' factory and go back to its pool once the closing animation ends (or when
+// the screen is destroyed first), so a later visit reuses them.
 //
 //     ShopScreen::Show(ShopScreen::Parameters{.IsBlackMarket = false});
 
@@ -84,6 +86,9 @@ private:
     void SellAll();
     void CheckAllSold();
     void Unsubscribe();
+    // The rows back to their factory's pool: at the end of the close, or when the screen goes
+    // without one.
+    void ReturnRows();
 
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;

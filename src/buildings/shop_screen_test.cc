@@ -8,6 +8,7 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas.h"
@@ -71,6 +72,7 @@ protected:
     bool SellAllShown() const { return views.sellAll->SceneObject()->ActiveSelf(); }
 
     ShopScreen::Views views;
+    Engine::Ref<ShopElementFactory> rowFactory;
 
 private:
     void AddRowFactory() {
@@ -86,8 +88,8 @@ private:
             Element("Fill", object->Transform())->AddComponent<Engine::UI::Image>();
         auto row = object->AddComponent<ShopElement>();
         row->SetParts(std::move(parts));
-        Engine::SceneObject::Create("Rows")->AddComponent<ShopElementFactory>()->SetTemplates(
-            {row});
+        rowFactory = Engine::SceneObject::Create("Rows")->AddComponent<ShopElementFactory>();
+        rowFactory->SetTemplates({row});
     }
 
     void BuildShopScreen(Engine::Scene scene) {
@@ -228,6 +230,46 @@ TEST_F(ShopScreenTest, TheLastSaleClosesHalfASecondLaterThroughOneAdvert) {
     buildings->pendingInterstitials.front()();
     StepFrames(3, 0.2f);
     EXPECT_FALSE(OpenScreen());
+}
+
+// The rows go back to the factory's pool when the market has closed (or its screen went without
+// a close), so visit after visit reuses the same rows instead of leaving more behind.
+TEST_F(ShopScreenTest, AClosedMarketHandsItsRowsBackAndTheNextVisitReusesThem) {
+    Give(ResourceType::Wood, 47);
+    Give(ResourceType::IronOre, 5);
+    const auto allRows = [] {
+        return Engine::FindObjectsByType<ShopElement>(Engine::FindObjectsInactive::Include).size();
+    };
+    std::vector<ShopElement*> firstRows;
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        Engine::Ref<ShopScreen> screen = Show();
+        ASSERT_TRUE(screen);
+        std::vector<ShopElement*> rows;
+        for (const Engine::Ref<ShopElement>& row : screen->Elements()) {
+            rows.push_back(row.Get());
+        }
+        ASSERT_EQ(rows.size(), 2u);
+        if (visit == 1) {
+            firstRows = rows;
+        } else {
+            EXPECT_EQ(rows, firstRows);
+        }
+        EXPECT_EQ(rowFactory->ActiveProducts().size(), 2u);
+        if (visit < 3) {
+            views.closeButton->OnClick.Raise();
+        } else {
+            // Gone without a close, as when its scene goes with the level.
+            Engine::Object::Destroy(screen->SceneObject().Get());
+        }
+        StepFrames(3, 0.2f);
+        EXPECT_FALSE(OpenScreen());
+        EXPECT_TRUE(rowFactory->ActiveProducts().empty());
+        EXPECT_EQ(allRows(), 3u);  // the template and the two pooled rows
+        for (ShopElement* row : firstRows) {
+            EXPECT_FALSE(row->SceneObject()->ActiveSelf());
+        }
+    }
 }
 
 }  // namespace
