@@ -9,8 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "missions/passes/pass_missions_services.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/json_codec.h"
 #include "save/current_save_queries.h"
 #include "save/pass_seasons.h"
 
@@ -366,6 +368,105 @@ TEST(PassMissionHolderTest, TargetProgressAndClaimRules) {
     EXPECT_THAT(claims, ElementsAre(false));
     EXPECT_TRUE(mission.Record()->RewardWasTaken());
     EXPECT_EQ(mission.Record()->Progress(), 3);
+}
+
+// The game's manager, as the save's and the buildings' seams reach it.
+class GamePassMissionsTest : public PassMissionsManagerTest {
+protected:
+    ~GamePassMissionsTest() override { PassMissionsManager::SetInstance(nullptr); }
+
+    // The save's season of the pass, started on day 1 and at that day.
+    FarmPassSeason& SavedSeason() {
+        FarmPassSeason& saved = save->GetFarmPassSeason("farm", Set().Version());
+        saved.Start(kStart);
+        saved.Update(kStart + TimeSpan::FromHours(1));
+        return saved;
+    }
+
+    // A mission of the save's list, from its record's text.
+    void AddMission(const std::string& json) {
+        DailyMission record;
+        ASSERT_TRUE(Runtime::PopulateFromJsonText(json, record));
+        save->ActiveFarmPassMissions().push_back(
+            std::make_shared<ActivePassMission>(std::move(record), 3, false));
+    }
+
+    std::vector<int> Progress() const {
+        std::vector<int> progress;
+        for (const auto& record : save->ActiveFarmPassMissions()) {
+            progress.push_back(record->Progress());
+        }
+        return progress;
+    }
+
+    MissionsSaveServices saveSeam;
+    MissionsBuildingsServices buildingsSeam;
+};
+
+TEST_F(GamePassMissionsTest, TheSavesSyncOfAPassIdDrawsTheDayOnTheGamesManager) {
+    Install(1, 1);
+    FarmPassSeason& saved = SavedSeason();
+    saveSeam.SyncPassMissions("other", true);  // no such pass: nothing
+    EXPECT_THAT(PassMissionsManager::Instance()->ActiveMissions(), IsEmpty());
+
+    saveSeam.SyncPassMissions("farm", true);
+    const std::shared_ptr<PassMissionsManager>& game = PassMissionsManager::Instance();
+    EXPECT_EQ(game->Season().get(), &saved);
+    ASSERT_EQ(game->ActiveMissions().size(), 2u);
+    EXPECT_FALSE(saveSeam.HasInterestingPassMissions());
+    PassMissionHolder& basic = *game->ActiveMissions().front();
+    basic.SetProgress(basic.Target());
+    EXPECT_TRUE(saveSeam.HasInterestingPassMissions());
+
+    // A manager put in its place takes over; the one it replaced let go of the save's list.
+    const auto seeded = std::make_shared<PassMissionsManager>(&random);
+    PassMissionsManager::SetInstance(seeded);
+    EXPECT_EQ(PassMissionsManager::Instance(), seeded);
+    EXPECT_FALSE(saveSeam.HasInterestingPassMissions());  // not synced yet
+}
+
+// Only a mission that asks for the finished upgrade completes: an upgrade mission names it (or,
+// without a name, the bag's); a mission of another kind whose parameter names no upgrade is
+// never taken for the bag's upgrade.
+TEST_F(GamePassMissionsTest, AFinishedUpgradeCompletesTheFirstMissionThatAsksForIt) {
+    struct Case {
+        const char* name;
+        UpgradeType finished;
+        bool adopted;
+        std::vector<int> progress;
+    };
+
+    const std::vector<Case> cases = {
+        {"a named upgrade", UpgradeType::SawmillCapacity, false, {0, 3, 0, 3}},
+        {"a named upgrade, adopted", UpgradeType::SawmillCapacity, true, {0, 3, 0, 3}},
+        {"the bag's", UpgradeType::PlayerBagCapacity, false, {0, 0, 3, 3}},
+        {"the bag's, adopted", UpgradeType::PlayerBagCapacity, true, {0, 0, 3, 3}},
+        {"an upgrade no mission asks for", UpgradeType::PlayerHealth, true, {0, 0, 0, 3}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        PassMissionsManager::SetInstance(nullptr);
+        Restart();
+        RegisterCurrentSaveQueries();
+        save->ActiveFarmPassMissions().clear();
+        Install(1, 0);
+        AddMission(R"({"_id": "holes", "_type": "DigHole"})");
+        AddMission(R"({"_id": "sawmill", "_type": "UpgradeTool", "_parameter": "SawmillCapacity"})");
+        AddMission(R"({"_id": "bag", "_type": "UpgradeTool"})");
+        AddMission(R"({"_id": "done", "_type": "UpgradeTool", "_parameter": "SawmillCapacity"})");
+        save->ActiveFarmPassMissions().back()->SetProgress(3);
+        if (row.adopted) {
+            SavedSeason().SetMissionsUpdated();
+            saveSeam.SyncPassMissions("farm", false);
+            ASSERT_EQ(PassMissionsManager::Instance()->ActiveMissions().size(), 4u);
+        }
+        const std::size_t reported = PassEvents("fp_season_mission_done").size();
+        buildingsSeam.ForceCompletePassMission(row.finished);
+        EXPECT_EQ(Progress(), row.progress);
+        // A completion the manager hears is reported.
+        EXPECT_EQ(PassEvents("fp_season_mission_done").size() - reported,
+                  row.adopted && row.finished != UpgradeType::PlayerHealth ? 1u : 0u);
+    }
 }
 
 }  // namespace
