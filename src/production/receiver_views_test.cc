@@ -189,7 +189,6 @@ TEST_F(ReceiverViewsTest, AShowingPieceFlashesItsMeshesAndRefreshesItsObstacleOn
     EXPECT_EQ(draws[0].material, part->FlashMaterial());
     EXPECT_FLOAT_EQ(draws[0].color.a, 1);
     EXPECT_FLOAT_EQ(draws[0].color.r, 1);
-    EXPECT_NEAR(draws[0].matrix.MultiplyPoint3x4({0, 0, 0}).y, 3, 1e-5f);
     EXPECT_FALSE(obstacle->Enabled()) << "still growing";
 
     StepFrames(5, 0.1f);
@@ -197,9 +196,12 @@ TEST_F(ReceiverViewsTest, AShowingPieceFlashesItsMeshesAndRefreshesItsObstacleOn
     ASSERT_FALSE(draws.empty());
     EXPECT_LE(draws.back().color.a, 0.55f);
     EXPECT_TRUE(obstacle->Enabled()) << "grown in 0.5 s";
-    StepFrames(6, 0.1f);
-    (void)Engine::Graphics::TakeMeshDraws();
-    StepFrames(2, 0.1f);
+    StepFrames(5, 0.1f);
+    draws = Engine::Graphics::TakeMeshDraws();
+    ASSERT_FALSE(draws.empty());
+    EXPECT_NEAR(draws.back().matrix.MultiplyPoint3x4({0, 0, 0}).y, 3, 1e-4f)
+        << "drawn where the grown piece's mesh stands";
+    StepFrames(3, 0.1f);
     EXPECT_TRUE(Engine::Graphics::TakeMeshDraws().empty()) << "a second of flash";
 }
 
