@@ -1,5 +1,9 @@
 #include "player/player_location_services.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "player/player_boost_controller.h"
 #include "player/player_character.h"
 
@@ -8,6 +12,44 @@ namespace Game {
 Engine::Ref<Engine::Behaviour>
 PlayerLocationServices::CreatePlayerCharacter(PlayerCharacterType type) {
     return PlayerCharacter::Create(type);
+}
+
+namespace {
+
+// Listens to one hero until released or the hero is gone.
+class PlayerCharacterLife {
+public:
+    PlayerCharacterLife(PlayerCharacter& hero, std::function<void()> killed,
+                        std::function<void()> revived)
+        : _hero(Engine::Ref<PlayerCharacter>::From(&hero))
+        , _killed(hero.Killed.Add(std::move(killed)))
+        , _revived(hero.Revived.Add(std::move(revived))) {}
+
+    PlayerCharacterLife(const PlayerCharacterLife&) = delete;
+    PlayerCharacterLife& operator=(const PlayerCharacterLife&) = delete;
+
+    ~PlayerCharacterLife() {
+        if (_hero) {
+            _hero->Killed.Remove(_killed);
+            _hero->Revived.Remove(_revived);
+        }
+    }
+
+private:
+    Engine::Ref<PlayerCharacter> _hero;
+    Runtime::EventSubscription _killed;
+    Runtime::EventSubscription _revived;
+};
+
+}  // namespace
+
+std::shared_ptr<void> PlayerLocationServices::FollowPlayerCharacterLife(
+    Engine::Behaviour& hero, std::function<void()> killed, std::function<void()> revived) {
+    auto* character = dynamic_cast<PlayerCharacter*>(&hero);
+    if (character == nullptr) {
+        return nullptr;
+    }
+    return std::make_shared<PlayerCharacterLife>(*character, std::move(killed), std::move(revived));
 }
 
 void PlayerLocationServices::OfferControllersLevelLoaded() {

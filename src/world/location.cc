@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "extensions/sound/sound_tarnger.h"
+#include "game/play/game_manager.h"
 #include "host/framework/bootstrap_logger.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/random.h"
@@ -64,7 +65,8 @@ void CollectBelow(Engine::SceneObject& object,
 }  // namespace
 
 std::string Location::LevelName() const {
-    return SceneObject()->Scene().Name();
+    std::string name = SceneObject()->Scene().Name();
+    return name.empty() ? _levelName : name;
 }
 
 bool Location::IsDistantIsland() const {
@@ -89,6 +91,8 @@ bool Location::UseCameraFallback() {
 }
 
 void Location::Awake() {
+    // Kept for the disable of an unloading scene, which has lost its name by then.
+    _levelName = SceneObject()->Scene().Name();
     LocationServices& services = LocationServices::Current();
     services.StopSeaRollen();
     services.NewIslandWasLoaded(_introScene, _introScene);
@@ -98,6 +102,18 @@ void Location::Awake() {
     services.SetCameraBackgroundColor(_backgroundColor);
     if (auto save = GameSaveData::Instance()) {
         RepairSave(*save);
+        // "PlayerStorage" covers every player storage.
+        _resourceSave = save;
+        save->SubscribeResourceUpdatedEvent(std::string(kPlayerStorage), this,
+                                            &Location::OnResourceUpdated);
+    }
+    if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
+        if (const std::shared_ptr<IGameEventsController>& events =
+                manager->GameEventsController()) {
+            _gameEvents = events;
+            _eventStarted = events->EventStarted.Add(
+                [this](IGameEventsController&, const std::string&) { OnGameEventStarted(); });
+        }
     }
     // Not awaited: the level goes on while the content downloads.
     static_cast<void>(PrepareEnemyContentAsync());
@@ -182,10 +198,14 @@ Engine::Routine Location::LevelStartRoutine() {
             services.UnlockUpgrade(UpgradeType::Axe);
         }
     }
+    StartRoutine(ToolPickupRoutine());
     if (_isIsland) {
         services.LoadMissionsForCurrentLevel(g_useCameraFallback);
     } else {
         services.LinkExistedMissionsToTheCurrentLevel();
+        if (_battleZone && !_introScene) {
+            BeginDungeonStatistics();
+        }
     }
     services.LoadQuestMissionForCurrentLevel(g_useCameraFallback);
     services.OfferControllersLevelLoaded();
@@ -275,18 +295,6 @@ void Location::StartLevelMusic(bool forceUpdatePlaylist, bool forcedPlayActualIs
     }
 }
 
-bool Location::UpdatePlaylist(bool force) {
-    if (!force && _actualMusic && !_actualMusic->empty()) {
-        return false;
-    }
-    std::vector<std::string> playlist = _music;
-    if (_actualMusic == playlist) {
-        return false;
-    }
-    _actualMusic = std::move(playlist);
-    return true;
-}
-
 void Location::PlayMusic(const std::vector<std::string>& playlist) {
     using Tarn::SoundTarnger::SoundTarnger;
     const Engine::Ref<SoundTarnger> sound = Tarn::MonoSingleton<SoundTarnger>::Instance();
@@ -334,13 +342,22 @@ void Location::DoOfflineResourceCollectorWork() {
 }
 
 void Location::OnEnable() {
-    if (_isIsland) {
-        _savingSave = GameSaveData::Instance();
-        if (_savingSave != nullptr) {
-            _saving = _savingSave->Saving.Add([this] { StoreOnlineTime(); });
-        }
-    }
+    SubscribeSave();
     DoOfflineResourceCollectorWork();
+    RecalculateQuestPriority();
+}
+
+void Location::SubscribeSave() {
+    _savingSave = GameSaveData::Instance();
+    if (_savingSave == nullptr) {
+        return;
+    }
+    if (_isIsland) {
+        _saving = _savingSave->Saving.Add([this] { StoreOnlineTime(); });
+    }
+    _sequenceCompleted = _savingSave->SequenceCompleted.Add([this] { RecalculateQuestPriority(); });
+    _prepareTutorialComplete =
+        _savingSave->PrepareTutorialComplete.Add([this] { RecalculateQuestPriority(); });
 }
 
 void Location::OnApplicationPause(bool paused) {
@@ -350,20 +367,45 @@ void Location::OnApplicationPause(bool paused) {
 }
 
 void Location::OnDisable() {
+    LocationServices::Current().UnlinkCurrentMission();
     StopStoringOnSave();
     if (_isIsland) {
         StoreOnlineTime();
     }
+    StopDungeonStatistics();
 }
 
 void Location::OnDestroy() {
+    DropWakeSubscriptions();
     _playerCharacter = {};
     Singleton::OnDestroy();
+}
+
+// A root freed without its destruction message (a process reset) leaves no handler behind.
+Location::~Location() {
+    StopStoringOnSave();
+    DropDungeonSubscriptions();
+    DropWakeSubscriptions();
+}
+
+void Location::DropWakeSubscriptions() {
+    if (_resourceSave != nullptr) {
+        _resourceSave->UnsubscribeResourceUpdatedEvent(std::string(kPlayerStorage), this,
+                                                       &Location::OnResourceUpdated);
+        _resourceSave = nullptr;
+    }
+    // Skipped when the controller is gone.
+    if (const std::shared_ptr<IGameEventsController> events = _gameEvents.lock()) {
+        events->EventStarted.Remove(_eventStarted);
+    }
+    _gameEvents.reset();
 }
 
 void Location::StopStoringOnSave() {
     if (_savingSave != nullptr) {
         _savingSave->Saving.Remove(_saving);
+        _savingSave->SequenceCompleted.Remove(_sequenceCompleted);
+        _savingSave->PrepareTutorialComplete.Remove(_prepareTutorialComplete);
         _savingSave = nullptr;
     }
 }

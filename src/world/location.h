@@ -16,11 +16,17 @@
 // (the device clock; one call per worker whatever the time away), and the online time is stored
 // again. On islands the online time is also stored whenever the player save is written and when the
 // root is disabled, so a crash never credits the time played since the last save twice.
+// On enabling (and after each completed quest sequence or prepared tutorial) it chooses the quest
+// givers whose quests this visit offers. In battle zones it counts the visit for the dungeon
+// reports: kills, the boss, potions, revivals, the items restored and how the visit ended.
+// On the running live event's island it drops the event's tool 2 s into the visit until the save
+// records the tools as taken.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -47,6 +53,8 @@
 namespace Game {
 
 class GameSaveData;
+class IGameEventsController;
+enum class DungeonReport;
 
 // How the level's playlist is played.
 enum class PlaylistMode : std::int32_t {
@@ -60,12 +68,15 @@ RUNTIME_ENUM_MEMBERS(PlaylistMode, RandomOne, RandomizedPool, Sequential, IntroT
 
 class Location : public Loomwork::Singleton<Location> {
 public:
-    ~Location() override { StopStoringOnSave(); }
+    ~Location() override;
 
     // Raised once per level start, at the end of the start routine's main steps.
     Runtime::Event<> WasLoaded;
+    // Raised when the hero is revived on this level.
+    Runtime::Event<> PlayerCharacterRevived;
 
-    // The name of the level's scene: the level's key everywhere.
+    // The name of the level's scene: the level's key everywhere. While the scene unloads (its name
+    // already gone) the name it had when the root woke.
     std::string LevelName() const;
 
     bool IsHUB() const { return LevelName() == "Hub"; }
@@ -160,6 +171,11 @@ public:
 
     CameraView PlayerCamera() const { return {_playerCameraDistance, _playerCameraAngle}; }
 
+    // The second preset of the camera on foot.
+    CameraView AdditionalPlayerCamera() const {
+        return {_additionalPlayerCameraDistance, _additionalPlayerCameraAngle};
+    }
+
     CameraView BoatCamera() const { return {_boatCameraDistance, _boatCameraAngle}; }
 
     CameraView SpecialBossZoneCamera() const {
@@ -168,6 +184,73 @@ public:
 
     void SetCameras(const CameraView& player, const CameraView& boat,
                     const CameraView& specialBossZone);
+
+    // The special boss zone's distance for the rest of the visit.
+    void SetSpecialZoneDistance(float distance) { _specialBossZoneDistance = distance; }
+
+    // A reference point of the level, and where the princess and the live event's tool appear.
+    const Engine::Ref<Engine::SceneObject>& Anchor() const { return _anchor; }
+
+    void SetAnchor(Engine::Ref<Engine::SceneObject> anchor) { _anchor = std::move(anchor); }
+
+    void SetPrincessSpawnPoint(Engine::Ref<Engine::SceneObject> point) {
+        _princessSpawnPoint = std::move(point);
+    }
+
+    void SetToolsSpawnPoint(Engine::Ref<Engine::SceneObject> point) {
+        _toolsSpawnPoint = std::move(point);
+    }
+
+    // Plays the single combat track (the raid one in an arena).
+    void StartCombatMusic();
+
+    // The playlist last given to the sound manager on this visit; none before the first.
+    const std::optional<std::vector<std::string>>& ActualMusic() const { return _actualMusic; }
+
+    void SetMusic(std::vector<std::string> music, std::string introMusic) {
+        _music = std::move(music);
+        _introMusic = std::move(introMusic);
+    }
+
+    void SetPlaylistMode(PlaylistMode mode) { _playlistMode = mode; }
+
+    PlaylistMode GetPlaylistMode() const { return _playlistMode; }
+
+    void SetBattleMusic(std::vector<std::string> dungeon, std::vector<std::string> raidDungeon,
+                        std::string combat, std::string raidCombat) {
+        _dangeonMusic = std::move(dungeon);
+        _raidDangeonMusic = std::move(raidDungeon);
+        _combatMusic = std::move(combat);
+        _raidCombatMusic = std::move(raidCombat);
+    }
+
+    // The quest givers whose quests this visit offers: the owners the save has given sequences
+    // to (up to the settings' budget), "Princess", other givers of the settings in random order
+    // while the budget lasts, then "Level_Keeper". Chosen on enabling and again after each
+    // completed sequence or prepared tutorial.
+    void RecalculateQuestPriority();
+    // Chooses the givers first when they were not chosen yet.
+    bool IsQuestOwnerInPriority(const std::string& owner);
+
+    // The dungeon visit's counts: the enemy spawn points of the cave's set (0 without one,
+    // read once per visit), the kills, whole seconds of game time since the dungeon began.
+    int TotalEnemies();
+
+    int EnemiesKilled() const { return _enemiesKilled; }
+
+    int SecondsInTheCave() const;
+
+    // The hero picked up the items lost at a death: reported once per visit.
+    void OnLostItemsRestored();
+
+    // The analytics context of the raid dungeon: with a boss name (the boss events) the potions
+    // and revivals of the raid boss fight, without one those of the whole visit.
+    std::string GetRaidDangeonContext(const std::string& bossName) const;
+
+    // Set by the boss while a raid boss fight goes on: potions and revivals count for it too.
+    bool IsOngoingRaidBossFight() const { return _isOngoingRaidBossFight; }
+
+    void SetIsOngoingRaidBossFight(bool value) { _isOngoingRaidBossFight = value; }
 
     bool DisableOfflineMining() const { return _disableOfflineMining; }
 
@@ -193,6 +276,9 @@ public:
         using Runtime::Field;
         return std::tuple{Field("_navMeshSurfaces", &Self::_navMeshSurfaces),
                           Field("_playerCharacterSpawnPoint", &Self::_playerCharacterSpawnPoint),
+                          Field("_princessSpawnPoint", &Self::_princessSpawnPoint),
+                          Field("_anchor", &Self::_anchor),
+                          Field("_toolsSpawnPoint", &Self::_toolsSpawnPoint),
                           Field("_playerCharacterType", &Self::_playerCharacterType),
                           Field("_isIsland", &Self::_isIsland),
                           Field("_home", &Self::_home),
@@ -202,6 +288,8 @@ public:
                           Field("_music", &Self::_music),
                           Field("_dangeonMusic", &Self::_dangeonMusic),
                           Field("_raidDangeonMusic", &Self::_raidDangeonMusic),
+                          Field("_combatMusic", &Self::_combatMusic),
+                          Field("_raidCombatMusic", &Self::_raidCombatMusic),
                           Field("_introMusic", &Self::_introMusic),
                           Field("_introScene", &Self::_introScene),
                           Field("_battleZone", &Self::_battleZone),
@@ -209,6 +297,10 @@ public:
                           Field("_isArena", &Self::_isArena),
                           Field("_playerCameraDistance", &Self::_playerCameraDistance),
                           Field("_playerCameraAngle", &Self::_playerCameraAngle),
+                          Field("_additionalPlayerCameraDistance",
+                                &Self::_additionalPlayerCameraDistance),
+                          Field("_additionalPlayerCameraAngle",
+                                &Self::_additionalPlayerCameraAngle),
                           Field("_boatCameraDistance", &Self::_boatCameraDistance),
                           Field("_boatCameraAngle", &Self::_boatCameraAngle),
                           Field("_specialBossZoneDistance", &Self::_specialBossZoneDistance),
@@ -227,17 +319,39 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct EventMusic;
+
     void RepairSave(GameSaveData& save) const;
     Runtime::Task<> PrepareEnemyContentAsync();
     Engine::Routine LevelStartRoutine();
+    Engine::Routine ToolPickupRoutine();
     bool UpdatePlaylist(bool force);
     void PlayMusic(const std::vector<std::string>& playlist);
+    void PlayTrack(const std::string& track);
+    void OnGameEventStarted();
     void StoreOnlineTime();
+    void SubscribeSave();
     void StopStoringOnSave();
+    bool TryAddQuestOwner(const std::string& owner, int& budget);
+    void BeginDungeonStatistics();
+    void StopDungeonStatistics();
+    void DropDungeonSubscriptions();
+    void DropWakeSubscriptions();
+    void ReportDungeon(DungeonReport report, int wave = 0);
+    void OnResourceUpdated(ResourceType type, int amount, int previous,
+                           const std::string& placement);
+    void OnEnemyKilled(AIEnemyType type, AIEnemyClass enemyClass);
+    void OnBossKilled();
+    void OnPlayerCharacterKilled();
+    void OnPlayerCharacterRevived();
 
+    std::string _levelName;
     std::vector<Engine::Ref<Engine::NavMeshSurface>> _navMeshSurfaces;
     // The object of the level's hero spawn point: the camera starts there.
     Engine::Ref<Engine::SceneObject> _playerCharacterSpawnPoint;
+    Engine::Ref<Engine::SceneObject> _princessSpawnPoint;
+    Engine::Ref<Engine::SceneObject> _anchor;
+    Engine::Ref<Engine::SceneObject> _toolsSpawnPoint;
     PlayerCharacterType _playerCharacterType = PlayerCharacterType::Default;
     bool _isIsland = false;
     bool _home = false;
@@ -247,6 +361,8 @@ private:
     std::vector<std::string> _music;
     std::vector<std::string> _dangeonMusic;
     std::vector<std::string> _raidDangeonMusic;
+    std::string _combatMusic;
+    std::string _raidCombatMusic;
     std::string _introMusic;
     bool _introScene = false;
     bool _battleZone = false;
@@ -254,6 +370,8 @@ private:
     bool _isArena = false;
     float _playerCameraDistance = 24;
     Engine::Vector2 _playerCameraAngle{45, 0};
+    float _additionalPlayerCameraDistance = 24;
+    Engine::Vector2 _additionalPlayerCameraAngle{45, 0};
     float _boatCameraDistance = 30;
     Engine::Vector2 _boatCameraAngle{45, 0};
     float _specialBossZoneDistance = 30;
@@ -270,8 +388,34 @@ private:
     std::uint64_t _lastNavMeshBuildedHandle = 0;
     // Gathered on the first offline credit.
     std::vector<Engine::Ref<OfflineLocationBehaviour>> _resourceCollectorWork;
+    // The save followed while enabled: its writes (islands only), completed quest sequences and
+    // prepared tutorials.
     std::shared_ptr<GameSaveData> _savingSave;
     Runtime::EventSubscription _saving;
+    Runtime::EventSubscription _sequenceCompleted;
+    Runtime::EventSubscription _prepareTutorialComplete;
+    // The save whose "PlayerStorage" changes count the potions, from wake to destruction.
+    std::shared_ptr<GameSaveData> _resourceSave;
+    std::weak_ptr<IGameEventsController> _gameEvents;
+    Runtime::EventSubscription _eventStarted;
+    std::optional<std::set<std::string>> _npcPriority;
+    // The dungeon visit.
+    bool _isOngoingRaidBossFight = false;
+    bool _dungeonStarted = false;
+    std::optional<int> _totalEnemies;
+    int _enemiesKilled = 0;
+    bool _isBossKilled = false;
+    bool _restoredItemsTracked = false;
+    int _healthPotionUsed = 0;
+    int _revivesUsed = 0;
+    int _healthPotionUsedForRaidBoss = 0;
+    int _revivesUsedForRaidBoss = 0;
+    double _caveStartTime = 0;
+    bool _isDungeonEndHandled = false;
+    std::shared_ptr<GameSaveData> _dungeonSave;
+    Runtime::EventSubscription _enemyKilled;
+    Runtime::EventSubscription _bossKilled;
+    std::shared_ptr<void> _playerCharacterLife;
 };
 
 RUNTIME_TYPE_NAME(Location, "Game.Location");

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/play/game_manager.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/application_messages.h"
@@ -16,12 +22,15 @@
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/ai_enemy_type.h"
 #include "world/helpers.h"
 #include "world/location_services.h"
 
@@ -174,12 +183,24 @@ TEST_F(LocationTest, OnlyIslandsStoreTheirTimeWhenTheSaveIsWritten) {
     }
 }
 
-TEST_F(LocationTest, AnIslandStoresItsTimeWhenItsRootIsDisabled) {
-    LoadLevel(true);
-    services->deviceNow = services->deviceNow.AddSeconds(45);
-    location->SetEnabled(false);
-    services->deviceNow = services->deviceNow.AddSeconds(5);
-    EXPECT_EQ(save->GetIslandOnlineTime("Level"), 5);
+TEST_F(LocationTest, AnIslandStoresItsTimeWhenItsRootIsDisabledOrItsSceneUnloaded) {
+    for (bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "scene unloaded" : "root disabled");
+        LoadLevel(true);
+        services->deviceNow = services->deviceNow.AddSeconds(45);
+        if (unload) {
+            Engine::SceneManager::AddSceneToApplication("Empty", [](Engine::Scene) {});
+            (void)Engine::SceneManager::LoadSceneAsync("Empty");
+            StepFrame();
+            ASSERT_FALSE(location);
+        } else {
+            location->SetEnabled(false);
+        }
+        services->deviceNow = services->deviceNow.AddSeconds(5);
+        // Stored under the level's name, also while its scene unloads.
+        EXPECT_EQ(save->GetIslandOnlineTime("Level"), 5);
+        EXPECT_EQ(save->GetIslandOnlineTime(""), 0);
+    }
 }
 
 // Every call of the level root, and the bootstrap log's lines, in one list.
@@ -192,8 +213,7 @@ public:
     void StopSeaRollen() override { Write("stop sea roll"); }
 
     void MoveCameraToPosition(const Engine::Vector3& position) override {
-        Write("camera to " + std::to_string(static_cast<int>(position.x)) + ","
-              + std::to_string(static_cast<int>(position.z)));
+        Write("camera to " + Position(position));
     }
 
     void SetCameraBackgroundColor(const Engine::Color& color) override {
@@ -232,6 +252,51 @@ public:
 
     void ShowArenaTimer(bool show) override { Write(show ? "arena timer" : "no arena timer"); }
 
+    std::optional<LiveEventMusic> ActiveEventMusic() override { return eventMusic; }
+
+    void RemoveQuestNPCPointsDuplicates() override { Write("npc points deduplicated"); }
+
+    void ClearNPCPoints(const std::set<std::string>& keep) override {
+        std::string line = "npc points kept:";
+        for (const std::string& owner : keep) {
+            line += " " + owner;
+        }
+        Write(line);
+    }
+
+    bool CreateEventToolPickup(UpgradeType type, const Engine::Vector3& position,
+                               std::function<void()> collected) override {
+        Write("tool " + Runtime::EnumName(type) + " at " + Position(position));
+        toolCollected = std::move(collected);
+        return true;
+    }
+
+    int CaveEnemySpawnPointCount() override { return 12; }
+
+    void TrackDungeon(DungeonReport report, const DungeonStatistics& statistics) override {
+        static constexpr const char* kNames[] = {"started",        "revive",    "failed",
+                                                 "items restored", "completed", "leaved"};
+        Write(
+            "dungeon " + std::string(kNames[static_cast<int>(report)]) + " " + statistics.level
+            + " " + std::to_string(statistics.totalEnemies) + " "
+            + std::to_string(statistics.enemiesKilled) + " " + std::to_string(statistics.seconds)
+            + (report == DungeonReport::Failed ? " wave " + std::to_string(statistics.wave) : ""));
+    }
+
+    void OnLocationExit(const std::string& level) override { Write("exit " + level); }
+
+    void UnlinkCurrentMission() override { Write("unlink mission"); }
+
+    std::shared_ptr<void> FollowPlayerCharacterLife(Engine::Behaviour&,
+                                                    std::function<void()> killed,
+                                                    std::function<void()> revived) override {
+        heroKilled = std::move(killed);
+        heroRevived = std::move(revived);
+        auto handle = std::make_shared<int>();
+        following = handle;
+        return handle;
+    }
+
     Runtime::Task<bool> DownloadInBackground(std::string key) override {
         Write("download " + key);
         co_return downloads;
@@ -253,8 +318,19 @@ public:
 
     bool downloads = true;
     Engine::Ref<Engine::NavMeshAgent> agent;
+    std::optional<LiveEventMusic> eventMusic;
+    std::function<void()> toolCollected;
+    std::function<void()> heroKilled;
+    std::function<void()> heroRevived;
+    // Alive while the level follows the hero.
+    std::weak_ptr<int> following;
 
 private:
+    static std::string Position(const Engine::Vector3& position) {
+        return std::to_string(static_cast<int>(position.x)) + ","
+               + std::to_string(static_cast<int>(position.z));
+    }
+
     void Write(std::string line) { _log->push_back(std::move(line)); }
 
     std::shared_ptr<std::vector<std::string>> _log;
@@ -282,9 +358,10 @@ protected:
     }
 
     void StartLevel(const std::string& name, bool island,
-                    std::function<void(Location&)> beforeStart = nullptr) {
+                    std::function<void(Location&)> beforeStart = nullptr,
+                    std::function<void(Location&)> authored = nullptr) {
         Engine::SceneManager::AddSceneToApplication(
-            name, [this, name, island](Engine::Scene scene) {
+            name, [this, name, island, authored](Engine::Scene scene) {
                 auto root = Engine::SceneObject::Create(name, scene);
                 root->SetActive(false);
                 auto ground = Engine::SceneObject::Create("Ground", root->Transform());
@@ -302,6 +379,9 @@ protected:
                 location->SetCommonStorage("LevelStorage", UpgradeType::PlayerStorageCapacity);
                 root->AddComponent<RecordingWorker>(log, "Mine");
                 location->WasLoaded.Add([this] { log->push_back("WasLoaded"); });
+                if (authored) {
+                    authored(*location);
+                }
                 root->SetActive(true);
             });
         (void)Engine::SceneManager::LoadSceneAsync(name);
@@ -320,7 +400,8 @@ TEST_F(LocationStartTest, TheLevelStartsInItsFixedOrder) {
     StartLevel("Level", true);
     EXPECT_THAT(*log, ElementsAre("stop sea roll", "hud shows bar, shows header", "camera to 5,7",
                                   "clear colour", "download AntEnemy", "default worker",
-                                  "Mine 0 Level/LevelStorage", "island_enter",
+                                  "Mine 0 Level/LevelStorage", "npc points deduplicated",
+                                  "npc points kept:", "island_enter",
                                   ">> Build NavMesh (agent off)", "<< Build NavMesh (agent off)",
                                   "stop focus", "create hero", "missions with fallback",
                                   "quest missions", "offers", "WasLoaded", "no arena timer"));
@@ -426,6 +507,350 @@ TEST_F(LocationStartTest, OlderSavesAreRepairedOnceAtTheLevelStart) {
             EXPECT_TRUE(save->IsProductPurchased(id));
             EXPECT_FALSE(save->RevertProductPurchase(id));
         }
+    }
+}
+
+// Five plain sequences and the keeper's, opened by "M1"; the princess waits for her house.
+constexpr const char* kQuestSettings = R"({"_questSettings": {
+    "_questsEnabled": true, "_questStartAfterMission": "M1", "_keeperQuestStartAfterMission": "M1",
+    "_keeperQuestStartAfterQuestSequence": "", "_maxAwailableQuests": 2,
+    "_quests": [{"_id": "a"}, {"_id": "b"}, {"_id": "c"}, {"_id": "d"}, {"_id": "e"}, {"_id": "k"}],
+    "_questSequences": [
+        {"_id": "s1", "_ownerType": "Adult", "_quests": ["a"]},
+        {"_id": "s2", "_ownerType": "Adult", "_quests": ["b"]},
+        {"_id": "s3", "_ownerType": "Adult", "_quests": ["c"]},
+        {"_id": "s4", "_ownerType": "Adult", "_quests": ["d"]},
+        {"_id": "s5", "_ownerType": "Adult", "_quests": ["e"]},
+        {"_id": "sk", "_ownerType": "Keeper", "_quests": ["k"]}],
+    "_questNpcs": ["Princess", "Smith", "Level_Keeper"],
+    "_npcs": [{"_id": "Princess", "_questOwnerType": "Adult", "_houseReceiverId": "PrincessHouse"},
+              {"_id": "Smith", "_questOwnerType": "Adult"},
+              {"_id": "Level_Keeper", "_questOwnerType": "Keeper"}]
+}})";
+
+class LocationVisitTest : public LocationStartTest {
+protected:
+    ~LocationVisitTest() override { Engine::Random::SetGenerator(nullptr); }
+
+    // A new run with a save of its own and `settings`.
+    void NewRun(const char* settings) {
+        Restart();
+        Testing::InstallSettings(settings);
+        _provider = std::make_shared<Testing::RecordingProvider>();
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        save = _provider->Data();
+    }
+
+    // Leaves the level for an empty scene (the last loaded scene cannot be unloaded).
+    void Unload(const std::string& level) {
+        Engine::SceneManager::AddSceneToApplication("Empty", [](Engine::Scene) {});
+        (void)Engine::SceneManager::LoadSceneAsync("Empty");
+        StepFrame();
+        EXPECT_FALSE(Engine::SceneManager::GetSceneByName(level).IsLoaded());
+    }
+
+    // The lines that start with one of `prefixes`, in their order.
+    std::vector<std::string> Lines(std::initializer_list<std::string_view> prefixes) const {
+        std::vector<std::string> lines;
+        std::copy_if(log->begin(), log->end(), std::back_inserter(lines),
+                     [prefixes](const std::string& line) {
+                         return std::any_of(
+                             prefixes.begin(), prefixes.end(),
+                             [&line](std::string_view p) { return line.starts_with(p); });
+                     });
+        return lines;
+    }
+};
+
+TEST_F(LocationVisitTest, QuestGiversAreTheSavedOnesWithinTheBudgetThenThePrincessAndTheKeeper) {
+    struct Case {
+        const char* name;
+        bool savedOwners;
+        bool houseBought;
+        const char* kept;
+    };
+
+    const Case cases[] = {
+        {"saved givers up to the budget, the keeper's saved sequence not counted", true, false,
+         "npc points kept: Fisher Level_Keeper Settler"},
+        {"the princess joins past the budget once her house is bought", true, true,
+         "npc points kept: Fisher Level_Keeper Princess Settler"},
+        {"a free budget goes to the other givers", false, true,
+         "npc points kept: Level_Keeper Princess Smith"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun(kQuestSettings);
+        save->SetMissionCompleted("M1");
+        if (c.savedOwners) {
+            save->SetSequenceOwner("s1", "Settler");
+            save->SetSequenceOwner("sk", "Level_Keeper");
+            save->SetSequenceOwner("s2", "Fisher");
+            save->SetSequenceOwner("s3", "Ghost");
+        }
+        if (c.houseBought) {
+            save->PurchaseProduct("PrincessHouse", false);
+        }
+        // The settings' three givers shuffled: two draws.
+        Engine::Testing::ScriptedRandom::Install()->Ints({0, 0});
+        log->clear();
+        StartLevel("Level", true);
+        EXPECT_THAT(*log, ::testing::Contains(std::string(c.kept)));
+        EXPECT_FALSE(location->IsQuestOwnerInPriority("Ghost"));  // over the budget
+        EXPECT_TRUE(location->IsQuestOwnerInPriority("Level_Keeper"));
+    }
+}
+
+TEST_F(LocationVisitTest, QuestGiversAreChosenAgainAfterASequenceUntilTheRootIsDisabled) {
+    NewRun(kQuestSettings);
+    save->SetMissionCompleted("M1");
+    const auto random = Engine::Testing::ScriptedRandom::Install();
+    random->Ints({2, 1, 0, 0});  // two choices
+    StartLevel("Level", true);
+    EXPECT_FALSE(location->IsQuestOwnerInPriority("Princess"));
+    save->PurchaseProduct("PrincessHouse", false);
+    log->clear();
+    save->SequenceCompleted.Raise();
+    EXPECT_THAT(*log, ElementsAre("npc points deduplicated",
+                                  "npc points kept: Level_Keeper Princess Smith"));
+    EXPECT_TRUE(location->IsQuestOwnerInPriority("Princess"));
+    using Draw = Engine::Testing::ScriptedRandom::Draw;
+    EXPECT_THAT(random->Draws(), ElementsAre(Draw{true, 0, 3}, Draw{true, 0, 2}, Draw{true, 0, 3},
+                                             Draw{true, 0, 2}));
+    location->SetEnabled(false);
+    log->clear();
+    save->PrepareTutorialComplete.Raise();
+    save->SequenceCompleted.Raise();
+    EXPECT_TRUE(log->empty());
+}
+
+TEST_F(LocationVisitTest, TheLevelPlaylistGathersTheIntroAndTheEventsTracks) {
+    struct Case {
+        const char* name;
+        bool introCutscene;
+        std::optional<LiveEventMusic> event;
+        std::vector<std::string> playlist;
+        PlaylistMode mode;
+    };
+
+    using Tracks = std::vector<std::string>;
+    const Case cases[] = {
+        {"the level's own", false, std::nullopt, {"m1", "m2"}, PlaylistMode::RandomizedPool},
+        {"the intro before the first mission",
+         true,
+         std::nullopt,
+         {"intro", "m1", "m2"},
+         PlaylistMode::IntroThanRandomized},
+        {"an event's first track opening and closing the list",
+         false,
+         LiveEventMusic{{}, Tracks{"e1", "e2", "e3"}, 3, false},
+         {"e1", "m1", "m2", "e1", "e2", "e3"},
+         PlaylistMode::IntroThanRandomized},
+        {"an event appending its tracks",
+         false,
+         LiveEventMusic{{"Level"}, Tracks{"e1", "e2"}, 2},
+         {"m1", "m2", "e1", "e2"},
+         PlaylistMode::RandomizedPool},
+        {"an event of another level",
+         false,
+         LiveEventMusic{{"Hub"}, Tracks{"e1"}, 3},
+         {"m1", "m2"},
+         PlaylistMode::RandomizedPool},
+        {"an event whose first track is empty",
+         false,
+         LiveEventMusic{{}, Tracks{"", "e2"}, 3},
+         {"m1", "m2", "e2"},
+         PlaylistMode::RandomizedPool},
+        {"the intro ahead of an event",
+         true,
+         LiveEventMusic{{}, Tracks{"e1"}, 1},
+         {"intro", "e1", "m1", "m2"},
+         PlaylistMode::IntroThanRandomized},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun(c.introCutscene ? R"({"_introSettings": {"_enableStartCutscene": true}})" : "{}");
+        recorder->eventMusic = c.event;
+        StartLevel("Level", true, nullptr, [](Location& level) {
+            level.SetMusic({"m1", "m2"}, "intro");
+        });
+        ASSERT_TRUE(location->ActualMusic().has_value());
+        EXPECT_EQ(*location->ActualMusic(), c.playlist);
+        EXPECT_EQ(location->GetPlaylistMode(), c.mode);
+        // Later starts of the same visit keep the playlist.
+        recorder->eventMusic = LiveEventMusic{{}, Tracks{"late"}, 2};
+        location->StartLevelMusic(false, false);
+        EXPECT_EQ(*location->ActualMusic(), c.playlist);
+    }
+}
+
+// The live events controller of the game manager: one event at a time.
+class FakeGameEvents final : public IGameEventsController {
+public:
+    void TryReleaseChallengeMissions() override {}
+
+    void UpdateEvents() override {}
+
+    void Dispose() override {}
+
+    std::string GetActiveEventIslandName() const override { return island; }
+
+    bool IsEventActive() const override { return !eventId.empty(); }
+
+    std::string ActiveEventId() const override { return eventId; }
+
+    std::string eventId;
+    std::string island;
+};
+
+class LocationEventTest : public LocationVisitTest {
+protected:
+    LocationEventTest() {
+        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
+        Engine::Object::DontDestroyOnLoad(manager->SceneObject().Get());  // outlives the levels
+        manager->SetGameEventsController(events);
+    }
+
+    std::shared_ptr<FakeGameEvents> events = std::make_shared<FakeGameEvents>();
+    Engine::Ref<GameManager> manager;
+};
+
+TEST_F(LocationEventTest, AStartedEventReplaysTheLevelsMusicWithItsTracksOutsideBattleZones) {
+    using Playlist = std::optional<std::vector<std::string>>;
+
+    struct Case {
+        const char* name;
+        bool battleZone;
+        bool loopFirstTrack;
+        Playlist playlist;
+    };
+
+    const Case cases[] = {
+        {"a level", false, false, Playlist{{"m1", "e1", "e2"}}},
+        // The looped track plays alone; the level's playlist stays.
+        {"a level whose event loops its first track", false, true, Playlist{{"m1"}}},
+        // A battle zone plays its dungeon lists, never the level's playlist.
+        {"a battle zone", true, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevel("Level", true, nullptr, [&c](Location& level) {
+            level.SetMusic({"m1"}, "");
+            level.SetBattleZone(c.battleZone);
+        });
+        recorder->eventMusic = LiveEventMusic{{}, {"e1", "e2"}, 2, c.loopFirstTrack};
+        events->EventStarted.Raise(*events, "Xmas");
+        EXPECT_EQ(location->ActualMusic(), c.playlist);
+        recorder->eventMusic.reset();
+        Unload("Level");
+    }
+    EXPECT_TRUE(events->EventStarted.Empty());  // every root let go at its destruction
+}
+
+TEST_F(LocationEventTest, TheEventsToolIsDroppedOnItsIslandTwoSecondsInUntilItIsTaken) {
+    struct Case {
+        const char* name;
+        const char* eventIsland;
+        bool dropped;
+        bool dropsTool;
+    };
+
+    const Case cases[] = {
+        {"the event's island", "Level", false, true},
+        {"another island", "Hub", false, false},
+        {"the tools taken before", "Level", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events->eventId = "Xmas";
+        events->island = c.eventIsland;
+        if (c.dropped) {
+            save->SetEventToolsDropped("Xmas");
+        }
+        StartLevel("Level", true, nullptr, [](Location& level) {
+            auto point = Engine::SceneObject::Create("Tools", level.Transform());
+            point->Transform().SetPosition({3, 0, 4});
+            level.SetToolsSpawnPoint(point);
+        });
+        EXPECT_THAT(Lines({"tool"}), ::testing::IsEmpty());  // 0.75 s in
+        StepFrames(10);
+        EXPECT_EQ(std::count(log->begin(), log->end(), "tool XmasAxe at 3,4"), c.dropsTool);
+        if (c.dropsTool) {
+            EXPECT_FALSE(save->IsEventToolsDropped("Xmas"));
+            recorder->toolCollected();
+            EXPECT_TRUE(save->IsEventToolsDropped("Xmas"));
+        }
+        log->clear();
+        Unload("Level");
+    }
+}
+
+TEST_F(LocationVisitTest, ABattleZoneReportsItsDungeonVisitAndItsEndOnce) {
+    struct Case {
+        const char* name;
+        bool bossKilled;
+        bool heroDies;
+        std::vector<std::string> reports;
+        int completions;
+    };
+
+    const Case cases[] = {
+        {"left with the boss alive",
+         false,
+         false,
+         {"dungeon started Cave 12 0 0", "unlink mission", "dungeon leaved Cave 12 2 2",
+          "exit Cave"},
+         1},
+        {"left after the boss",
+         true,
+         false,
+         {"dungeon started Cave 12 0 0", "unlink mission", "dungeon completed Cave 12 2 2",
+          "exit Cave"},
+         2},
+        {"the hero died, was revived, then left",
+         false,
+         true,
+         {"dungeon started Cave 12 0 0", "dungeon failed Cave 12 2 2 wave 1", "exit Cave",
+          "dungeon revive Cave 12 2 2", "unlink mission"},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun("{}");
+        log->clear();
+        StartLevel("Cave", false, nullptr, [](Location& level) { level.SetBattleZone(true); });
+        int revived = 0;
+        location->PlayerCharacterRevived.Add([&revived] { ++revived; });
+        StepFrames(8);  // 2 s of game time
+        save->AddEnemyKilled(AIEnemyType::Ant, AIEnemyClass::Soldier);
+        save->AddEnemyKilled(AIEnemyType::Ant, AIEnemyClass::Soldier);
+        if (c.bossKilled) {
+            save->SetKilledBossCount(1);
+        }
+        if (c.heroDies) {
+            recorder->heroKilled();
+            recorder->heroRevived();
+        }
+        Unload("Cave");
+        EXPECT_EQ(Lines({"dungeon", "exit", "unlink"}), c.reports);
+        EXPECT_EQ(revived, c.heroDies ? 1 : 0);
+        EXPECT_EQ(save->GetDungeonCompletedStat("Cave"), c.completions);
+        EXPECT_TRUE(recorder->following.expired());  // the hero is no longer followed
+    }
+}
+
+TEST_F(LocationVisitTest, IslandsAndTheIntroSceneKeepNoDungeonStatistics) {
+    for (bool introScene : {false, true}) {
+        SCOPED_TRACE(introScene ? "the intro scene" : "an island");
+        NewRun("{}");
+        log->clear();
+        StartLevel("Level", !introScene, nullptr, [introScene](Location& level) {
+            level.SetBattleZone(true);
+            level.SetIntroScene(introScene);
+        });
+        location->OnLostItemsRestored();
+        Unload("Level");
+        EXPECT_THAT(Lines({"dungeon"}), ::testing::IsEmpty());
     }
 }
 

@@ -1,11 +1,15 @@
 #include "game/bootstrap/island_location_services.h"
 
+#include <utility>
+
 #include "buildings/upgrade_controller.h"
+#include "missions/quests/quest_missions_manager.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene_object.h"
 #include "player/pets/character_pet_offers.h"
 #include "production/workers/offline_location_behaviours.h"
+#include "world/objects/tool_resource.h"
 #include "world/offers/offer_screen_controller.h"
 #include "world/view/gameplay_camera.h"
 
@@ -62,6 +66,32 @@ void IslandLocationServices::LinkExistedMissionsToTheCurrentLevel() {
     if (MissionsManager* missions = MissionsManager::Instance().Get()) {
         missions->LinkExistedMissionsToTheCurrentLevel();
     }
+}
+
+void IslandLocationServices::LoadQuestMissionForCurrentLevel(bool useCameraFallback) {
+    if (QuestMissionsManager* quests = QuestMissionsManager::Instance().Get()) {
+        quests->Initialize();
+        quests->LoadMissionForCurrentLevel(useCameraFallback);
+    }
+}
+
+void IslandLocationServices::UnlinkCurrentMission() {
+    if (MissionsManager* missions = MissionsManager::Instance().Get()) {
+        missions->UnlinkCurrentMission();
+    }
+}
+
+bool IslandLocationServices::CreateEventToolPickup(UpgradeType type,
+                                                   const Engine::Vector3& position,
+                                                   std::function<void()> collected) {
+    const Engine::Ref<ToolResource> tool = ToolResource::Create(type, position);
+    if (!tool) {
+        return false;
+    }
+    // Once: the pickup's listeners are cleared when it starts its next life.
+    tool->Collected.Add(
+        [collected = std::move(collected)](IBaseResource&, ResourceCollector&) { collected(); });
+    return true;
 }
 
 void IslandLocationServices::AddDefaultOfflineWorker(Engine::SceneObject& root) {

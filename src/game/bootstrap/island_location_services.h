@@ -7,7 +7,8 @@
 // a level without upgrades, a run without the story). At level start the tool boosts show their
 // timers, a running pet offer is ridden on, and the offer screens of the level before are
 // forgotten. The level's default offline worker is the workers' own (settlement and water
-// workers).
+// workers). The quest missions follow the save's current quest from the first level start and
+// load the level's quest at each; the live event's tool is a tool pickup of the level's factory.
 
 #include "player/player_location_services.h"
 
@@ -23,6 +24,10 @@ public:
     void UnlockUpgrade(UpgradeType type) override;
     void LoadMissionsForCurrentLevel(bool useCameraFallback) override;
     void LinkExistedMissionsToTheCurrentLevel() override;
+    void LoadQuestMissionForCurrentLevel(bool useCameraFallback) override;
+    void UnlinkCurrentMission() override;
+    bool CreateEventToolPickup(UpgradeType type, const Engine::Vector3& position,
+                               std::function<void()> collected) override;
     void AddDefaultOfflineWorker(Engine::SceneObject& root) override;
     void OfferControllersLevelLoaded() override;
 };

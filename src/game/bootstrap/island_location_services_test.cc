@@ -9,6 +9,8 @@
 #include "buildings/buildings_test_support.h"
 #include "buildings/upgrade_controller.h"
 #include "game/bootstrap/island_game_manager_services.h"
+#include "game/bootstrap/island_mission_services.h"
+#include "game/bootstrap/island_session_services.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
@@ -102,6 +104,26 @@ TEST_F(IslandLocationServicesTest, ALevelWithoutUpgradesOrStoryStartsAsWell) {
     StartLevel(true, false, false);
     EXPECT_THAT(*trace, IsEmpty());
     EXPECT_TRUE(Location::Instance());
+    // No tool template in the level: no event tool.
+    EXPECT_FALSE(
+        LocationServices::Current().CreateEventToolPickup(UpgradeType::XmasAxe, {}, [] {}));
+}
+
+TEST_F(IslandLocationServicesTest, TheQuestGiversOfTheLoadedLevelAnswerTheQuestsAndTheSession) {
+    Start(R"({"_questSettings": {"_questsEnabled": true, "_keeperQuestStartAfterMission": "M1",
+        "_keeperQuestStartAfterQuestSequence": "", "_maxAwailableQuests": 1,
+        "_quests": [{"_id": "k"}],
+        "_questSequences": [{"_id": "sk", "_ownerType": "Keeper", "_quests": ["k"]}],
+        "_questNpcs": ["Level_Keeper"],
+        "_npcs": [{"_id": "Level_Keeper", "_questOwnerType": "Keeper"}]}})");
+    IslandMissionServices missionServices;
+    IslandSessionServices sessionServices;
+    EXPECT_FALSE(missionServices.IsQuestOwnerInPriority("Level_Keeper"));  // no level loaded
+    save->SetMissionCompleted("M1");
+    StartLevel(true, false);
+    EXPECT_TRUE(missionServices.IsQuestOwnerInPriority("Level_Keeper"));
+    EXPECT_TRUE(sessionServices.IsQuestOwnerInPriority("Level_Keeper"));
+    EXPECT_FALSE(sessionServices.IsQuestOwnerInPriority("Level_Settler"));
 }
 
 TEST_F(IslandLocationServicesTest, TheLevelRootAndTheGameManagerDriveTheGameCamera) {

@@ -13,6 +13,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
 #include "save/game_save_data.h"
+#include "world/location.h"
 #include "world/zones/island_zone_services.h"
 #include "world/zones/settlement_workers_handler.h"
 
@@ -155,6 +156,11 @@ IslandMissionServices::WatchProcessingFarmIterations(AIAnimalType type,
 
 Engine::Transform* IslandMissionServices::NearestProcessingFarm(AIAnimalType type) {
     return IslandWorldQueries::NearestProcessingFarm(type);
+}
+
+bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
+    Location* level = Location::Instance().Get();
+    return level != nullptr && level->IsQuestOwnerInPriority(owner);
 }
 
 }  // namespace Game

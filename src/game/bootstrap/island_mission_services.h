@@ -48,6 +48,8 @@ public:
     WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
                                              std::function<void()> started) override;
     Engine::Transform* NearestProcessingFarm(AIAnimalType type) override;
+    // The level root's quest givers of this visit; none while no level is loaded.
+    bool IsQuestOwnerInPriority(const std::string& owner) override;
 
 private:
     struct Card {

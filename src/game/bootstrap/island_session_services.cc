@@ -40,4 +40,9 @@ GameSessionServices::LoadedLevel IslandSessionServices::GetLoadedLevel() const {
             .isRaidHub = location->IsRaidHub()};
 }
 
+bool IslandSessionServices::IsQuestOwnerInPriority(const std::string& owner) const {
+    Location* level = Location::Instance().Get();
+    return level != nullptr && level->IsQuestOwnerInPriority(owner);
+}
+
 }  // namespace Game
