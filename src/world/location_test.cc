@@ -90,6 +90,14 @@ protected:
         return location;
     }
 
+    // Leaves the level for an empty scene (the last loaded scene cannot be unloaded).
+    void Unload(const std::string& level) {
+        Engine::SceneManager::AddSceneToApplication("Empty", [](Engine::Scene) {});
+        (void)Engine::SceneManager::LoadSceneAsync("Empty");
+        StepFrame();
+        EXPECT_FALSE(Engine::SceneManager::GetSceneByName(level).IsLoaded());
+    }
+
     // The island was last online `seconds` before the device clock's now.
     void LastOnline(double seconds) {
         save->UpdateLastIslandOnlineTime("Level");
@@ -189,9 +197,7 @@ TEST_F(LocationTest, AnIslandStoresItsTimeWhenItsRootIsDisabledOrItsSceneUnloade
         LoadLevel(true);
         services->deviceNow = services->deviceNow.AddSeconds(45);
         if (unload) {
-            Engine::SceneManager::AddSceneToApplication("Empty", [](Engine::Scene) {});
-            (void)Engine::SceneManager::LoadSceneAsync("Empty");
-            StepFrame();
+            Unload("Level");
             ASSERT_FALSE(location);
         } else {
             location->SetEnabled(false);
@@ -541,13 +547,6 @@ protected:
         save = _provider->Data();
     }
 
-    // Leaves the level for an empty scene (the last loaded scene cannot be unloaded).
-    void Unload(const std::string& level) {
-        Engine::SceneManager::AddSceneToApplication("Empty", [](Engine::Scene) {});
-        (void)Engine::SceneManager::LoadSceneAsync("Empty");
-        StepFrame();
-        EXPECT_FALSE(Engine::SceneManager::GetSceneByName(level).IsLoaded());
-    }
 
     // The lines that start with one of `prefixes`, in their order.
     std::vector<std::string> Lines(std::initializer_list<std::string_view> prefixes) const {
