@@ -113,7 +113,7 @@ TEST_F(IslandLocationServicesTest, TheQuestGiversOfTheLoadedLevelAnswerTheQuests
     Start(R"({"_questSettings": {"_questsEnabled": true, "_keeperQuestStartAfterMission": "M1",
         "_keeperQuestStartAfterQuestSequence": "", "_maxAwailableQuests": 1,
         "_quests": [{"_id": "k"}],
-        "_questSequences": [{"_id": "sk", "_ownerType": "Keeper", "_quests": ["k"]}],
+        "_questSequences": [{"_id": "k_1", "_ownerType": "Keeper", "_quests": ["k"]}],
         "_questNpcs": ["Level_Keeper"],
         "_npcs": [{"_id": "Level_Keeper", "_questOwnerType": "Keeper"}]}})");
     IslandMissionServices missionServices;
