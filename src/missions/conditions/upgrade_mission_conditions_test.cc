@@ -87,10 +87,10 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
          },
          2, true},
         {"a factory upgrade below its target", "Game.DedicatedFactoryUpgradeMissionCondition",
-         R"({"_targetValue": 4, "_id": "Mill", "_upgradeType": "PlayerPower"})",
+         R"({"_targetValue": 4, "_id": "Kiln", "_upgradeType": "PlayerPower"})",
          [](GameSaveData&) {}, 1, UpgradeType::None,
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower).SetLevelIndex(1);
+             s.GetUpgradeLevelContainer("Kiln", UpgradeType::PlayerPower).SetLevelIndex(1);
          },
          2, false},
         {"a worker upgrade", "Game.DedicatedWorkerUpgradeMissionCondition",
@@ -114,6 +114,7 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        save->SetTutorialUpgradeType(UpgradeType::None);  // a new save holds the first kind
         c.before(*save);
         MissionCondition& condition =
             StartConditionMission("Upgrade" + std::to_string(++index), c.type, c.fields);

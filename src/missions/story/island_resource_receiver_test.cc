@@ -28,7 +28,7 @@ TEST_F(IslandResourceReceiverTest, TheAdapterIsTheReceiverAsTheMissionsHoldIt) {
     EXPECT_EQ(&IslandResourceReceiver::For(*receiver), &adapter);
     EXPECT_EQ(adapter.ProductId(), "Level_Plankmill");
     EXPECT_FALSE(adapter.IsFull());
-    EXPECT_FALSE(adapter.IsLocked());
+    EXPECT_EQ(adapter.IsLocked(), receiver->IsLocked());
 
     adapter.SetIsLockedByTutorial(true);
     EXPECT_TRUE(receiver->IsLockedByTutorial());
