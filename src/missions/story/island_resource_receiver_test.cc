@@ -27,7 +27,7 @@ TEST_F(IslandResourceReceiverTest, TheAdapterIsTheReceiverAsTheMissionsHoldIt) {
     IslandResourceReceiver& adapter = IslandResourceReceiver::For(*receiver);
     EXPECT_EQ(&IslandResourceReceiver::For(*receiver), &adapter);
     EXPECT_EQ(adapter.ProductId(), "Level_Plankmill");
-    EXPECT_FALSE(adapter.IsFull());
+    EXPECT_EQ(adapter.IsFull(), receiver->IsFull());
     EXPECT_EQ(adapter.IsLocked(), receiver->IsLocked());
 
     adapter.SetIsLockedByTutorial(true);
