@@ -25,6 +25,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "player/equipment/equipment_component_types.h"
+#include "player/pets/pets_component_types.h"
 #include "player/player_component_types.h"
 #include "production/production_component_types.h"
 #include "settings/game_settings_loader.h"
@@ -45,7 +46,7 @@ protected:
         Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         GameSettingsLoader::RegisterBuiltInAsset();
         // The shipped island also holds its level root, the ground it is built on, the hero's
-        // template with its backpack holder, its gates, its fog plane, its healing fountain, its
+        // template with its backpack holder and pet rider, its gates, its fog plane, its healing fountain, its
         // shore with the boat, the stick's rectangles, the backpack offers and the villager's
         // look.
         Engine::Physics::RegisterComponentTypes();
@@ -59,6 +60,7 @@ protected:
         RegisterBuildingsComponentTypes();
         RegisterWorldObjectComponentTypes();
         RegisterEquipmentComponentTypes();
+        RegisterPetsComponentTypes();
         Engine::ComponentTypes::Register<Engine::MeshFilter>();
         Engine::ComponentTypes::Register<Engine::MeshRenderer>();
         Engine::Layers::Load(Engine::Layers::ProjectFile());

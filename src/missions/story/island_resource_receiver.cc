@@ -95,12 +95,20 @@ void IslandResourceReceiver::Follow() {
     }
 }
 
+IslandResourceReceiver::~IslandResourceReceiver() {
+    Unfollow();
+}
+
 void IslandResourceReceiver::OnDestroy() {
+    Unfollow();
+    _receiver = {};
+}
+
+void IslandResourceReceiver::Unfollow() {
     if (_subscribed) {
         _subscribed->Full.Remove(this, &IslandResourceReceiver::OnReceiverFull);
     }
     _subscribed = {};
-    _receiver = {};
 }
 
 void IslandResourceReceiver::OnLockedByTutorialChanged(bool value) {

@@ -24,6 +24,12 @@ public:
     // added on first use, so the missions can hold any production receiver.
     static IslandResourceReceiver& For(LimitedResourceReceiverBase& receiver);
 
+    IslandResourceReceiver() = default;
+    IslandResourceReceiver(const IslandResourceReceiver&) = delete;
+    IslandResourceReceiver& operator=(const IslandResourceReceiver&) = delete;
+    // Lets go of the receiver also when the adapter never woke (on an inactive object).
+    ~IslandResourceReceiver() override;
+
     const Engine::Ref<LimitedResourceReceiverBase>& Receiver() const { return _receiver; }
 
     void SetReceiver(Engine::Ref<LimitedResourceReceiverBase> receiver);
@@ -59,6 +65,7 @@ protected:
 private:
     // Listens to the receiver set now (and no longer to one set before).
     void Follow();
+    void Unfollow();
     void OnReceiverFull();
 
     Engine::Ref<LimitedResourceReceiverBase> _receiver;
