@@ -28,9 +28,7 @@ class SettlementWorkerContainer;
 class ArenaLevelMissionCondition final : public BaseArenaLevelMissionCondition {
 public:
     ArenaLevelMissionCondition()
-        : BaseArenaLevelMissionCondition({&CavesArea::ArenaLevelIndex,
-                                          &CavesArea::SetArenaLevelIndex,
-                                          &CavesArea::SimpleArenaCompleted, false}) {}
+        : BaseArenaLevelMissionCondition(false) {}
 };
 
 RUNTIME_TYPE_NAME(ArenaLevelMissionCondition, "Game.ArenaLevelMissionCondition")

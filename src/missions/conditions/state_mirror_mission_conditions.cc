@@ -28,21 +28,34 @@ Engine::Transform* UpgradePlayerLevelMissionCondition::GetCameraFocus(Engine::Tr
     return MissionTarget::HubPortalGate(false);
 }
 
+std::int32_t BaseArenaLevelMissionCondition::LevelIndex(const CavesArea& caves) const {
+    return _special ? caves.SpecialArenaLevelIndex() : caves.ArenaLevelIndex();
+}
+
+void BaseArenaLevelMissionCondition::SetLevelIndex(CavesArea& caves, std::int32_t value) const {
+    if (_special) {
+        caves.SetSpecialArenaLevelIndex(value);
+    } else {
+        caves.SetArenaLevelIndex(value);
+    }
+}
+
 void BaseArenaLevelMissionCondition::OnInitialize() {
     const auto save = GameSaveData::Instance();
     if (!save) {
         return;
     }
     if (!UseCachedState()) {
-        SetCurrentValue(((*save).*_index.get)());
+        SetCurrentValue(LevelIndex(*save));
     }
-    _completed.Set(save, (*save).*_index.completed, [this] {
-        if (UseCachedState()) {
-            SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
-        } else if (const auto current = GameSaveData::Instance()) {
-            SetCurrentValue(((*current).*_index.get)());
-        }
-    });
+    _completed.Set(save, _special ? save->SpecialArenaCompleted : save->SimpleArenaCompleted,
+                   [this] {
+                       if (UseCachedState()) {
+                           SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+                       } else if (const auto current = GameSaveData::Instance()) {
+                           SetCurrentValue(LevelIndex(*current));
+                       }
+                   });
 }
 
 void BaseArenaLevelMissionCondition::ForceComplete() {
@@ -50,14 +63,13 @@ void BaseArenaLevelMissionCondition::ForceComplete() {
     if (!save) {
         return;
     }
-    ((*save).*_index.set)(UseCachedState()
-                              ? Runtime::SafePlus(((*save).*_index.get)(), TargetValue())
-                              : TargetValue());
+    SetLevelIndex(*save, UseCachedState() ? Runtime::SafePlus(LevelIndex(*save), TargetValue())
+                                          : TargetValue());
 }
 
 Engine::Transform*
 BaseArenaLevelMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
-    Engine::Transform* gate = MissionTarget::HubPortalGate(_index.special);
+    Engine::Transform* gate = MissionTarget::HubPortalGate(_special);
     return gate != nullptr ? gate : defaultTarget;
 }
 

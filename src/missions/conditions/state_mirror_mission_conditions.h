@@ -49,30 +49,25 @@ public:
     Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
 
 protected:
-    struct ArenaIndex {
-        std::int32_t (CavesArea::*get)() const;
-        void (CavesArea::*set)(std::int32_t);
-        Runtime::Event<> CavesArea::*completed;
-        bool special;
-    };
-
-    explicit BaseArenaLevelMissionCondition(ArenaIndex index) : _index(index) {}
+    // `special`: the special arena's index and event, else the plain arena's.
+    explicit BaseArenaLevelMissionCondition(bool special) : _special(special) {}
 
     void OnInitialize() override;
 
     void OnDeInitialize() override { _completed.Reset(); }
 
 private:
-    ArenaIndex _index;
+    std::int32_t LevelIndex(const CavesArea& caves) const;
+    void SetLevelIndex(CavesArea& caves, std::int32_t value) const;
+
+    bool _special;
     SaveEventSubscription<> _completed;
 };
 
 class SpecialArenaLevelMissionCondition final : public BaseArenaLevelMissionCondition {
 public:
     SpecialArenaLevelMissionCondition()
-        : BaseArenaLevelMissionCondition({&CavesArea::SpecialArenaLevelIndex,
-                                          &CavesArea::SetSpecialArenaLevelIndex,
-                                          &CavesArea::SpecialArenaCompleted, true}) {}
+        : BaseArenaLevelMissionCondition(true) {}
 };
 
 RUNTIME_TYPE_NAME(SpecialArenaLevelMissionCondition, "Game.SpecialArenaLevelMissionCondition")
