@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "game/play/game_manager.h"
 #include "host/framework/bootstrap_logger.h"
@@ -826,10 +827,29 @@ TEST_F(LocationVisitTest, ABattleZoneReportsItsDungeonVisitAndItsEndOnce) {
         if (c.bossKilled) {
             save->SetKilledBossCount(1);
         }
+        // A potion counts when the hero's stock of them falls; for the raid boss only while its
+        // fight goes on, and so does a revival.
+        save->SetResourceAmountForPlayer(ResourceType::HealthPotion, 3, "test");
+        save->RemoveResourceFromPlayer(ResourceType::HealthPotion, 1, "test");
+        location->SetIsOngoingRaidBossFight(true);
+        save->RemoveResourceFromPlayer(ResourceType::HealthPotion, 1, "test");
+        save->AddResourceForPlayer(ResourceType::HealthPotion, 1, "test");
         if (c.heroDies) {
             recorder->heroKilled();
             recorder->heroRevived();
         }
+        location->SetIsOngoingRaidBossFight(false);
+        save->SetResourceAmountForPlayer(ResourceType::Wood, 5, "test");
+        save->RemoveResourceFromPlayer(ResourceType::Wood, 5, "test");
+        const auto visit = nlohmann::json::parse(location->GetRaidDangeonContext(""));
+        const auto boss = nlohmann::json::parse(location->GetRaidDangeonContext("Queen"));
+        EXPECT_EQ(visit.value("health_potions_used", -1), 2);
+        EXPECT_EQ(boss.value("health_potions_used", -1), 1);
+        EXPECT_EQ(visit.value("revive_count", -1), c.heroDies ? 1 : 0);
+        EXPECT_EQ(boss.value("revive_count", -1), c.heroDies ? 1 : 0);
+        EXPECT_EQ(visit.value("kills", -1), 2);
+        EXPECT_FALSE(visit.contains("boss_name"));
+        EXPECT_EQ(boss.value("boss_name", ""), "Queen");
         Unload("Cave");
         EXPECT_EQ(Lines({"dungeon", "exit", "unlink"}), c.reports);
         EXPECT_EQ(revived, c.heroDies ? 1 : 0);
