@@ -99,6 +99,7 @@ public:
     CharacterAction action = CharacterAction::UseAxe;
     std::optional<ResourceType> resourceType = ResourceType::Wood;
     UpgradeType upgradeType = UpgradeType::Axe;
+    int upgradeLevel = 1;
     bool ignoreInterval = false;
     float intervalMultiplier = 1;
     bool oneActive = false;
@@ -118,7 +119,7 @@ public:
 
     UpgradeType GetUpgradeType() const override { return upgradeType; }
 
-    int UpgradeLevel() const override { return 1; }
+    int UpgradeLevel() const override { return upgradeLevel; }
 
     bool IgnoreInterval() const override { return ignoreInterval; }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
+#include "player/character_tool.h"
 #include "production/base_resource_emitter.h"
 #include "production/collect_resource_indicator.h"
 #include "production/limited_resource_receiver_base.h"
@@ -114,8 +115,8 @@ bool ResourceCollector::IsEmitterAvailable(BaseResourceEmitter& emitter) const {
     return emitter.IsAvailable(*this);
 }
 
-float ResourceCollector::GetActionTime(CharacterAction) const {
-    return 0;
+float ResourceCollector::GetActionTime(CharacterAction action) const {
+    return _toolController ? _toolController->GetActionTime(action) : 0.0f;
 }
 
 ResourceStorage& ResourceCollector::GetTargetResourceStorage(ResourceType) const {
@@ -144,10 +145,28 @@ void ResourceCollector::SetPowerMultiplier(float value) {
     OnPowerChanged.Raise(value);
 }
 
+void ResourceCollector::SetToolController(Engine::Ref<CharacterToolController> tools) {
+    _toolController = std::move(tools);
+    SetSwingTimes(_interval);
+}
+
 void ResourceCollector::SetInterval(float seconds) {
     _interval = seconds;
     if (_animator && seconds > 0) {
         _animator->SetFloat(kCollectInterval, 1 / seconds);
+    }
+    SetSwingTimes(seconds);
+}
+
+void ResourceCollector::SetSwingTimes(float interval) {
+    // A negative multiplier would make negative swing times.
+    if (!_toolController || interval < 0) {
+        return;
+    }
+    const float multiplier = (interval + 0.1f) / 1.1f;
+    for (const CharacterAction action :
+         {CharacterAction::UseAxe, CharacterAction::UsePickaxe, CharacterAction::UsePipeWrench}) {
+        _toolController->SetToolActionTimeMultiplier(action, multiplier);
     }
 }
 
@@ -183,7 +202,11 @@ void ResourceCollector::DoCollectAction(CharacterAction action) {
     }
 }
 
-void ResourceCollector::SelectTool(CharacterAction) {}
+void ResourceCollector::SelectTool(CharacterAction action) {
+    if (_toolController) {
+        _toolController->SelectTool(action);
+    }
+}
 
 void ResourceCollector::StartAnimation(CharacterAction action, std::function<void()> onAction) {
     SelectTool(action);
@@ -428,6 +451,25 @@ void ResourceCollector::CollectEmitter(CharacterAction& action, float& interval,
         action = played;
     }
     interval = emitter.IgnoreInterval() ? 0 : interval * emitter.IntervalMultiplier();
+    if (played != CharacterAction::Empty) {
+        HeatTool(emitter, interval);
+    }
+}
+
+void ResourceCollector::HeatTool(const BaseResourceEmitter& emitter, float interval) {
+    const int emitterLevel = emitter.UpgradeLevel();
+    CharacterTool* tool = _toolController ? _toolController->Selected() : nullptr;
+    int toolLevel = 0;
+    if (emitterLevel < 2 || tool == nullptr || !tool->UseOverheat()
+        || !TryGetPowerLevel(emitter.GetUpgradeType(), toolLevel)) {
+        return;
+    }
+    const int above = emitterLevel - toolLevel;
+    if (above >= 3) {
+        tool->SetOverheating(tool->Overheating() + 1);
+    } else if (above == 2) {
+        tool->SetOverheating(tool->Overheating() + interval * tool->OverheatingTime());
+    }
 }
 
 Engine::Routine ResourceCollector::ActionAnimationRoutine(CharacterAction action,

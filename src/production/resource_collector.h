@@ -35,6 +35,7 @@
 namespace Game {
 
 class BaseResourceEmitter;
+class CharacterToolController;
 class LimitedResourceReceiverBase;
 
 class ResourceCollector : public BehaviourTriggerTarget<IBaseResource>, public IResourceHolder {
@@ -59,6 +60,10 @@ public:
     const Engine::Ref<CharacterAnimator>& Animator() const { return _animator; }
 
     void SetAnimator(Engine::Ref<CharacterAnimator> animator) { _animator = std::move(animator); }
+
+    const Engine::Ref<CharacterToolController>& ToolController() const { return _toolController; }
+
+    void SetToolController(Engine::Ref<CharacterToolController> tools);
 
     void SetBoost(Engine::Ref<BaseResourceCollectorBoost> boost) { _boost = std::move(boost); }
 
@@ -127,8 +132,9 @@ public:
 
     void SetReadyToCollect(bool value) { _readyToCollect = value; }
 
-    // Stores the interval and writes "CollectInterval" = 1 / seconds to the animator (a
-    // non-positive interval leaves the animator as it is).
+    // Stores the interval, writes "CollectInterval" = 1 / seconds to the animator (a
+    // non-positive interval leaves the animator as it is) and slows the axe, pickaxe and pipe
+    // wrench swings to (seconds + 0.1) / 1.1 (a negative interval leaves them).
     void SetInterval(float seconds);
 
     void RestoreInterval() { SetInterval(_interval); }
@@ -167,6 +173,7 @@ public:
                           Field("_interval", &Self::_interval),
                           Field("_id", &Self::_id),
                           Field("_animator", &Self::_animator),
+                          Field("_toolController", &Self::_toolController),
                           Field("_resourceMask", &Self::_resourceMask),
                           Field("_notWasteResources", &Self::_notWasteResources),
                           Field("_powerMultiplier", &Self::_powerMultiplier),
@@ -197,12 +204,16 @@ private:
     // The one-active available emitter the collector faces most; none when there is none.
     BaseResourceEmitter* NearestEmitter() const;
     void CollectEmitter(CharacterAction& action, float& interval, BaseResourceEmitter& emitter);
+    // Heats the selected tool after a hit on an emitter levels above the collector's tool.
+    void HeatTool(const BaseResourceEmitter& emitter, float interval);
+    void SetSwingTimes(float interval);
     Engine::Routine ActionAnimationRoutine(CharacterAction action, std::function<void()> onAction);
 
     Engine::Ref<ResourceStorage> _resourceStorage;
     float _interval = 1;
     std::string _id{ResourceStorage::PlayerMask};
     Engine::Ref<CharacterAnimator> _animator;
+    Engine::Ref<CharacterToolController> _toolController;
     std::vector<ResourceType> _resourceMask;
     bool _notWasteResources = false;
     float _powerMultiplier = 25;

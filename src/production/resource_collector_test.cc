@@ -8,6 +8,7 @@
 
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "player/character_tool.h"
 #include "production/production_test_support.h"
 #include "production/resource_collector_trigger.h"
 
@@ -18,7 +19,37 @@ using Testing::ProductionTest;
 using Testing::TestEmitter;
 using Testing::TestPickup;
 
-class ResourceCollectorTest : public ProductionTest {};
+class ResourceCollectorTest : public ProductionTest {
+protected:
+    struct Tools {
+        Engine::Ref<CharacterToolController> controller;
+        Engine::Ref<CharacterTool> axe;
+        Engine::Ref<CharacterTool> shovel;
+    };
+
+    // A tool controller on a child of the collector with an axe that overheats and a shovel,
+    // each swinging 0.5 s; the new controller holds the axe.
+    static Tools AddTools(ResourceCollector& collector) {
+        auto object = Engine::SceneObject::Create("Tools", collector.Transform());
+        object->SetActive(false);
+        Tools tools;
+        tools.controller = object->AddComponent<CharacterToolController>();
+        auto add = [&](const char* name, CharacterAction action) {
+            auto tool = Engine::SceneObject::Create(name, object->Transform())
+                            ->AddComponent<CharacterTool>();
+            tool->SetActions(action);
+            tool->SetCharacterActionTime(0.5f);
+            return tool;
+        };
+        tools.axe = add("Axe", CharacterAction::UseAxe);
+        tools.axe->SetOverheat(true);
+        tools.shovel = add("Shovel", CharacterAction::UseShovel);
+        tools.controller->SetParts({tools.axe, tools.shovel});
+        object->SetActive(true);
+        collector.SetToolController(tools.controller);
+        return tools;
+    }
+};
 
 TEST_F(ResourceCollectorTest, CreditsPickupsThatEnterItsZone) {
     enum class Level {
@@ -256,6 +287,78 @@ TEST_F(ResourceCollectorTest, ShovelsWaitASecondMoreAndIgnoredIntervalsAFrame) {
         collector->BeginCollect(*tree);
         StepFrames(c.ignoreInterval ? 2 : 8);
         EXPECT_EQ(*tree->hits, c.expectedHits);
+    }
+}
+
+TEST_F(ResourceCollectorTest, TheToolControllerSelectsAndTimesTheTools) {
+    auto collector = NewCollector("Player", "PlayerStorage");
+    EXPECT_EQ(collector->GetActionTime(CharacterAction::UseAxe), 0);
+    Tools tools = AddTools(*collector);
+    ASSERT_EQ(tools.controller->Selected(), tools.axe.Get());
+    // An interval of 1 s keeps the swings as authored; 2.1 s doubles the axe's and leaves the
+    // shovel's; a negative interval changes none.
+    EXPECT_FLOAT_EQ(collector->GetActionTime(CharacterAction::UseAxe), 0.5f);
+    collector->SetInterval(2.1f);
+    EXPECT_FLOAT_EQ(collector->GetActionTime(CharacterAction::UseAxe), 1);
+    EXPECT_FLOAT_EQ(collector->GetActionTime(CharacterAction::UseShovel), 0.5f);
+    collector->SetInterval(-1);
+    EXPECT_FLOAT_EQ(collector->GetActionTime(CharacterAction::UseAxe), 1);
+    collector->SetInterval(1);
+    EXPECT_FLOAT_EQ(collector->GetActionTime(CharacterAction::UseAxe), 0.5f);
+
+    // The shovel comes to hand with the first blow and is put away a second after the
+    // blow's interval, once the hole lets the collector go.
+    auto hole = NewEmitter("Hole", {0, 0, 1});
+    hole->action = CharacterAction::UseShovel;
+    hole->upgradeType = UpgradeType::Shovel;
+    collector->BeginCollect(*hole);
+    EXPECT_EQ(tools.controller->Selected(), tools.shovel.Get());
+    collector->EndCollect(*hole);
+    StepFrames(7);
+    EXPECT_EQ(tools.controller->Selected(), tools.shovel.Get());
+    StepFrame();
+    EXPECT_EQ(tools.controller->Selected(), nullptr);
+    EXPECT_FALSE(tools.shovel->SceneObject()->ActiveSelf());
+}
+
+TEST_F(ResourceCollectorTest, HitsOnEmittersLevelsAboveTheToolHeatIt) {
+    struct Case {
+        const char* name;
+        int emitterLevel;
+        // The collector's level of the axe; none when 0.
+        int toolLevel;
+        bool overheats;
+        CharacterAction action;
+        float heat;
+    };
+
+    // The blow's interval is 1 s x 0.25, the built-in heating factor 1.
+    const std::vector<Case> cases{
+        {"two above", 3, 1, true, CharacterAction::UseAxe, 0.25f},
+        {"three above", 4, 1, true, CharacterAction::UseAxe, 1},
+        {"one above", 3, 2, true, CharacterAction::UseAxe, 0},
+        {"plain emitter", 1, 0, true, CharacterAction::UseAxe, 0},
+        {"no tool level", 4, 0, true, CharacterAction::UseAxe, 0},
+        {"tool without heat", 4, 1, false, CharacterAction::UseAxe, 0},
+        {"busy emitter", 4, 1, true, CharacterAction::Empty, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto collector = NewCollector("Player", "PlayerStorage");
+        collector->SetPower(UpgradeType::Axe, 1);
+        if (c.toolLevel > 0) {
+            collector->SetPowerLevel(UpgradeType::Axe, c.toolLevel);
+        }
+        Tools tools = AddTools(*collector);
+        tools.axe->SetOverheat(c.overheats);
+        auto tree = NewEmitter("Tree", {0, 0, 1});
+        tree->upgradeLevel = c.emitterLevel;
+        tree->intervalMultiplier = 0.25f;
+        tree->action = c.action;
+        collector->BeginCollect(*tree);
+        EXPECT_FLOAT_EQ(tools.axe->Overheating(), c.heat);
+        EXPECT_EQ(tools.axe->Overheated(), c.heat == 1);
     }
 }
 
