@@ -46,6 +46,8 @@
 #include "buildings/view_triggers.h"
 #include "hud/ui_baid.h"
 #include "platform/engine/component_types.h"
+// The receivers' fields name the emitter group, which their header only declares.
+#include "production/dismantlable_resource_emitter_group.h"
 
 namespace Game {
 

@@ -27,6 +27,7 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/price_view_gate.h"
 #include "production/resource_collector_trigger.h"
 #include "production/search_button_handlers.h"
 #include "settings/resource_hint_settings.h"
@@ -116,9 +117,13 @@ protected:
     Engine::Vector3 _initialScale;
 };
 
-class CanvasViewTrigger final : public ViewTriggerBase {
+// The gate of its receiver's price: a receiver naming this trigger counts its price as shown
+// only while the canvas is.
+class CanvasViewTrigger final : public ViewTriggerBase, public PriceViewGate {
 public:
     Runtime::Event<CanvasViewTrigger&> PriceVisibilityChanged;
+
+    bool IsPriceInView() const override { return IsPriceVisible(); }
 
     void SetReceiver(Engine::Ref<LimitedResourceReceiverBase> receiver) {
         _reciever = std::move(receiver);
@@ -152,7 +157,10 @@ protected:
     void OnBeginInteraction(ResourceCollector& collector) override;
     void OnEndInteraction(ResourceCollector& collector) override;
 
-    void RaiseVisibilityChanged() override { PriceVisibilityChanged.Raise(*this); }
+    void RaiseVisibilityChanged() override {
+        PriceVisibilityChanged.Raise(*this);
+        PriceViewChanged.Raise();
+    }
 
 private:
     bool IgnoresInteraction() const;

@@ -162,6 +162,27 @@ TEST_F(ViewTriggersTest, ALockedPricePopsInWhenItsLastParentIsFull) {
         << "raised on changes only (hidden at enable)";
 }
 
+TEST_F(ViewTriggersTest, TheReceiverGatedByTheViewHearsItsPriceComeAndGo) {
+    auto view = NewView<CanvasViewTrigger>();
+    auto receiverObject = Engine::SceneObject::Create("Receiver");
+    receiverObject->SetActive(false);
+    auto receiver = receiverObject->AddComponent<TestReceiver>();
+    receiver->SetCanvasViewTrigger(view);
+    view->SetReceiver(receiver);
+    view->SceneObject()->SetActive(true);
+    receiverObject->SetActive(true);
+    std::vector<bool> heard;
+    auto listen = receiver->PriceVisibilityChanged.Add(
+        [&heard, &view](LimitedResourceReceiverBase&) { heard.push_back(view->IsPriceInView()); });
+    auto hero = NewHero();
+
+    Walk(*hero, 1);
+    Walk(*hero, 20);
+    StepFrame(0.35f);
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    receiver->PriceVisibilityChanged.Remove(listen);
+}
+
 TEST_F(ViewTriggersTest, AnAlwaysShownPriceStaysWhateverTheHeroDoes) {
     auto view = NewView<CanvasViewTrigger>();
     view->SetAlwaysShowPrice(true, {0, 0, -1});

@@ -1,5 +1,7 @@
 #include "production/dismantlable_resource_emitter_group.h"
 
+#include "production/base_resource_emitter.h"
+#include "production/limited_resource_receiver_base.h"
 #include "settings/game_settings.h"
 #include "settings/world_mechanics_settings.h"
 

@@ -16,10 +16,12 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
-#include "production/base_resource_emitter.h"
-#include "production/limited_resource_receiver_base.h"
 
 namespace Game {
+
+// Declared only: the emitters' and the receivers' headers name the group in turn.
+class BaseResourceEmitter;
+class LimitedResourceReceiverBase;
 
 class DismantlableResourceEmitterGroup final : public Engine::Behaviour {
 public:

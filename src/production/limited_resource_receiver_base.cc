@@ -10,6 +10,8 @@
 #include "platform/runtime/saturating_math.h"
 #include "player/player_services.h"
 #include "production/blueprint_views.h"
+#include "production/dismantlable_resource_emitter_group.h"
+#include "production/price_view_gate.h"
 #include "production/product_unlock_progress.h"
 #include "production/production_services.h"
 #include "production/resource_indicator.h"
@@ -78,8 +80,19 @@ bool LimitedResourceReceiverBase::IsLockedByBlueprint() const {
            && !GameSaveData::Instance()->IsProductBlueprintPurchased(_productId);
 }
 
+bool LimitedResourceReceiverBase::IsLockedByResourceEmitterGroup() const {
+    return _resourceEmitterGroup && !_resourceEmitterGroup->IsDisabled()
+           && !_resourceEmitterGroup->IsCompleted();
+}
+
+PriceViewGate* LimitedResourceReceiverBase::CanvasViewGate() const {
+    return _canvasViewTrigger ? dynamic_cast<PriceViewGate*>(_canvasViewTrigger.Get()) : nullptr;
+}
+
 bool LimitedResourceReceiverBase::IsPriceVisible() const {
+    const PriceViewGate* gate = CanvasViewGate();
     return SceneObject()->ActiveSelf() && SceneObject()->ActiveInHierarchy()
+           && (gate == nullptr || gate->IsPriceInView())
            && !(IsBlueprintRequired() && !WasBlueprintUsed()) && !_counters.empty();
 }
 
@@ -132,6 +145,7 @@ Engine::Transform& LimitedResourceReceiverBase::CameraTarget() {
 
 void LimitedResourceReceiverBase::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
+    SubscribeCanvasView();
     if (IsLockedByBlueprint()) {
         GameSaveData::Instance()->BlueprintPurchased.Add(
             this, &LimitedResourceReceiverBase::OnBlueprintPurchased);
@@ -139,6 +153,7 @@ void LimitedResourceReceiverBase::OnEnable() {
     } else if (IsBlueprintRequired() && WasBlueprintUsed()) {
         HideBlueprintIndicator();
     }
+    SubscribeEmitterGroup();
     SubscribeParents();
     Initialize();
     InvokePriceVisibilityChanged();
@@ -153,15 +168,57 @@ void LimitedResourceReceiverBase::OnDisable() {
         }
         _blueprintSubscribed = false;
     }
+    UnsubscribeCanvasViewAndGroup();
     UnsubscribeParents();
     ClearReceivingRoutines();
 }
 
 void LimitedResourceReceiverBase::OnDestroy() {
+    // A receiver destroyed while inactive never heard its disable.
+    UnsubscribeCanvasViewAndGroup();
     _counters.clear();
     _parents.clear();
     _unlockProgress = nullptr;
     _blueprintLockIndicator = nullptr;
+}
+
+void LimitedResourceReceiverBase::SubscribeCanvasView() {
+    if (PriceViewGate* gate = CanvasViewGate()) {
+        _listenedCanvasView = _canvasViewTrigger;
+        gate->PriceViewChanged.Add(this, &LimitedResourceReceiverBase::OnCanvasViewChanged);
+    }
+}
+
+void LimitedResourceReceiverBase::SubscribeEmitterGroup() {
+    if (_resourceEmitterGroup && !_resourceEmitterGroup->IsCompleted()) {
+        _listenedGroup = _resourceEmitterGroup;
+        _listenedGroup->Completed.Add(this, &LimitedResourceReceiverBase::OnEmitterGroupCompleted);
+    }
+}
+
+void LimitedResourceReceiverBase::UnsubscribeCanvasViewAndGroup() {
+    // A destroyed gate or group is still readable through its handle, and its events still
+    // hold this receiver.
+    if (_listenedCanvasView.IsSet()) {
+        if (auto* gate = dynamic_cast<PriceViewGate*>(_listenedCanvasView.Get())) {
+            gate->PriceViewChanged.Remove(this, &LimitedResourceReceiverBase::OnCanvasViewChanged);
+        }
+        _listenedCanvasView = nullptr;
+    }
+    if (_listenedGroup.IsSet()) {
+        _listenedGroup->Completed.Remove(this,
+                                         &LimitedResourceReceiverBase::OnEmitterGroupCompleted);
+        _listenedGroup = nullptr;
+    }
+}
+
+void LimitedResourceReceiverBase::OnCanvasViewChanged() {
+    // Raised for hiding as well, so that a listener never keeps a price it no longer sees.
+    InvokePriceVisibilityChanged();
+}
+
+void LimitedResourceReceiverBase::OnEmitterGroupCompleted(DismantlableResourceEmitterGroup&) {
+    Initialize();
 }
 
 void LimitedResourceReceiverBase::SubscribeParents() {
@@ -216,7 +273,7 @@ void LimitedResourceReceiverBase::OnBlueprintPurchased(const std::string& produc
 }
 
 void LimitedResourceReceiverBase::Initialize() {
-    if (_isLockedByParent) {
+    if (_isLockedByParent || IsLockedByResourceEmitterGroup()) {
         return;
     }
     if (IsBlueprintRequired() && !WasBlueprintUsed()) {

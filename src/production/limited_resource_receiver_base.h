@@ -9,8 +9,10 @@
 // The kinds decide where the price comes from and what "full" and "purchased" mean
 // (LimitedResourceReceiver, EndlessResourceReceiver, MultipurposeResourceReceiver,
 // MultyStageResourceReceiver). A receiver opens once every receiver of its parent products is
-// full and, when its product needs one, once the blueprint was handed in. One collector works
-// one receiver at a time (the collector's lock).
+// full, when its product needs one, once the blueprint was handed in, and, when it stands in
+// rubble (an emitter group), once the rubble is cleared. With a canvas view trigger its price
+// counts as shown only while that zone shows the canvas. One collector works one receiver at a
+// time (the collector's lock).
 
 #include <map>
 #include <optional>
@@ -37,6 +39,8 @@
 namespace Game {
 
 class BlueprintLockIndicator;
+class DismantlableResourceEmitterGroup;
+class PriceViewGate;
 class ProductUnlockProgress;
 class ResourceReceiverCounter;
 
@@ -131,6 +135,16 @@ public:
         _receivePoses.push_back({type, std::move(pose)});
     }
 
+    // The zone that shows the price canvas; it counts only when it is a PriceViewGate.
+    void SetCanvasViewTrigger(Engine::Ref<ResourceCollectorTrigger> trigger) {
+        _canvasViewTrigger = std::move(trigger);
+    }
+
+    // The rubble that must be cleared before the receiver opens.
+    void SetResourceEmitterGroup(Engine::Ref<DismantlableResourceEmitterGroup> group) {
+        _resourceEmitterGroup = std::move(group);
+    }
+
     const std::vector<Engine::Ref<ResourceReceiverCounter>>& Counters() const { return _counters; }
 
     // The sum of the price's counts, cached until a kind resets its state.
@@ -146,6 +160,9 @@ public:
     bool IsLockedByParent() const { return _isLockedByParent; }
 
     bool IsLocked() const { return _isLockedByParent || IsLockedByBlueprint(); }
+
+    // An emitter group is set, is not disabled and is not completed.
+    bool IsLockedByResourceEmitterGroup() const;
 
     bool IsLockedByTutorial() const { return _isLockedByTutorial; }
 
@@ -216,7 +233,9 @@ public:
                        Field("_blueprintCanvasgroup", &Self::_blueprintCanvasgroup),
                        Field("_tool", &Self::_tool), Field("_receivePoses", &Self::_receivePoses),
                        Field("_cameraTarget", &Self::_cameraTarget),
-                       Field("_blueprintIcon", &Self::_blueprintIcon)});
+                       Field("_blueprintIcon", &Self::_blueprintIcon),
+                       Field("_canvasViewTrigger", &Self::_canvasViewTrigger),
+                       Field("_resourceEmitterGroup", &Self::_resourceEmitterGroup)});
     }
 
 protected:
@@ -240,6 +259,12 @@ private:
     Engine::Routine BlueprintUnlockRoutine(Engine::Ref<ResourceCollector> collector);
     void OnBlueprintPurchased(const std::string& productId);
     void OnParentReceiverFull();
+    void OnCanvasViewChanged();
+    void OnEmitterGroupCompleted(DismantlableResourceEmitterGroup& group);
+    PriceViewGate* CanvasViewGate() const;
+    void SubscribeCanvasView();
+    void SubscribeEmitterGroup();
+    void UnsubscribeCanvasViewAndGroup();
     void SubscribeParents();
     void UnsubscribeParents();
     void ClearReceivingRoutines();
@@ -260,6 +285,8 @@ private:
     std::vector<ResourceReceivePose> _receivePoses;
     Engine::Ref<Engine::SceneObject> _cameraTarget;
     IconType _blueprintIcon = IconType::None;
+    Engine::Ref<ResourceCollectorTrigger> _canvasViewTrigger;
+    Engine::Ref<DismantlableResourceEmitterGroup> _resourceEmitterGroup;
 
     bool _justPurchased = false;
     bool _isLockedByTutorial = false;
@@ -270,6 +297,9 @@ private:
     Engine::Ref<ProductUnlockProgress> _unlockProgress;
     std::vector<Engine::Ref<ResourceReceiverCounter>> _counters;
     std::vector<Engine::Ref<LimitedResourceReceiverBase>> _parents;
+    // The gate and the group listened to, so they are let go of even if the fields changed.
+    Engine::Ref<ResourceCollectorTrigger> _listenedCanvasView;
+    Engine::Ref<DismantlableResourceEmitterGroup> _listenedGroup;
     // One routine per collector inside.
     std::map<ResourceCollector*, std::pair<Engine::Ref<ResourceCollector>, Engine::RoutineHandle>>
         _receivingRoutine;

@@ -19,6 +19,7 @@
 #include "production/limited_resource_receiver.h"
 #include "production/loot_resource_indicator.h"
 #include "production/multy_stage_resource_receiver.h"
+#include "production/price_view_gate.h"
 #include "production/product_unlock_progress.h"
 #include "production/production_test_support.h"
 #include "production/resource_indicator.h"
@@ -34,6 +35,20 @@ using Testing::ProductionTest;
 
 // A page of the built-in island prices: "Level_House_1" asks for 40 wood.
 constexpr const char* kHouse = "Level_House_1";
+
+// A price zone that shows or hides the canvas when told, as the canvas view trigger does for a
+// hero walking in and out.
+class TestPriceGate final : public ResourceCollectorTrigger, public PriceViewGate {
+public:
+    bool inView = false;
+
+    bool IsPriceInView() const override { return inView; }
+
+    void Show(bool shown) {
+        inView = shown;
+        PriceViewChanged.Raise();
+    }
+};
 
 class ReceiverViewsTest : public ProductionTest {
 protected:
@@ -533,6 +548,42 @@ TEST_F(ReceiverViewsTest, TheResourceSearchButtonWaitsForTheBlueprint) {
     save->UseBlueprintProduct("Shed");
     receiver->BlueprintUsed.Raise();
     EXPECT_TRUE(handler->IsButtonShown());
+}
+
+TEST_F(ReceiverViewsTest, ACanvasViewGateShowsThePriceOnlyWhileItsCanvasIsInView) {
+    AddCounterTemplates();
+    auto gate = Engine::SceneObject::Create("PriceView")->AddComponent<TestPriceGate>();
+    // Given before the receiver wakes, as a scene does; a zone that is no gate counts as none.
+    auto withGate = [](const std::string& id, Engine::Ref<ResourceCollectorTrigger> trigger) {
+        auto receiver = NewReceiver(id, kHouse);
+        receiver->SceneObject()->SetActive(false);
+        receiver->SetCanvasViewTrigger(std::move(trigger));
+        receiver->SceneObject()->SetActive(true);
+        return receiver;
+    };
+    auto ungated = NewReceiver("Plain", kHouse);
+    auto notAGate = withGate(
+        "Other", Engine::SceneObject::Create("Zone")->AddComponent<ResourceCollectorTrigger>());
+    auto gated = withGate("Site", gate);
+    EXPECT_TRUE(ungated->IsPriceVisible());
+    EXPECT_TRUE(notAGate->IsPriceVisible());
+    EXPECT_FALSE(gated->IsPriceVisible()) << "the canvas is out of view";
+
+    std::vector<bool> heard;
+    auto listen = gated->PriceVisibilityChanged.Add(
+        [&heard](LimitedResourceReceiverBase& receiver) {
+            heard.push_back(receiver.IsPriceVisible());
+        });
+    gate->Show(true);
+    EXPECT_TRUE(gated->IsPriceVisible());
+    gate->Show(false);
+    EXPECT_FALSE(gated->IsPriceVisible());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false})) << "hiding is announced as well";
+
+    gated->SceneObject()->SetActive(false);
+    gate->Show(true);
+    EXPECT_EQ(heard.size(), 2u) << "an inactive receiver no longer listens";
+    gated->PriceVisibilityChanged.Remove(listen);
 }
 
 }  // namespace

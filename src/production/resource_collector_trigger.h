@@ -54,6 +54,7 @@ public:
     }
 };
 
+RUNTIME_TYPE_NAME(ResourceCollectorTrigger, "Game.ResourceCollectorTrigger");
 RUNTIME_TYPE_NAME(ResourceTrigger, "Game.ResourceTrigger");
 
 class ResourceMonoTrigger : public BehaviourTargetedTrigger<IBaseResource, ResourceCollector> {
