@@ -160,6 +160,7 @@ TEST_F(DismantlableResourceEmitterGroupTest, AReceiverWithoutALiveGroupOpensAtOn
         bool withGroup;
         bool usedUpBefore;
     };
+
     // The group switched off in the settings: see the settings' test above.
     const Case cases[] = {
         {"no group", false, false},

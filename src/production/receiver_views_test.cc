@@ -570,8 +570,8 @@ TEST_F(ReceiverViewsTest, ACanvasViewGateShowsThePriceOnlyWhileItsCanvasIsInView
     EXPECT_FALSE(gated->IsPriceVisible()) << "the canvas is out of view";
 
     std::vector<bool> heard;
-    auto listen = gated->PriceVisibilityChanged.Add(
-        [&heard](LimitedResourceReceiverBase& receiver) {
+    auto listen =
+        gated->PriceVisibilityChanged.Add([&heard](LimitedResourceReceiverBase& receiver) {
             heard.push_back(receiver.IsPriceVisible());
         });
     gate->Show(true);
