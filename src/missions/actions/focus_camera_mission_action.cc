@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "buildings/unlockable_by_resource.h"
 #include "missions/actions/mission_session_actions.h"
 #include "missions/guidance/mission_target.h"
 #include "missions/story/mission.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
+#include "production/limited_resource_receiver_base.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/location.h"
@@ -160,6 +162,19 @@ void FocusCameraMissionAction::ShowHints(Engine::Transform& target) {
     const float lifeTime = GameSettings::Get().GetMissionHintArrowLifeTime(
         OwnMission() != nullptr ? OwnMission()->Id() : std::string());
     _hintArrow = HintArrow::Create(target, _arrowOffset, HintArrowType::Default, lifeTime);
+    // An unbought building on a floor site shows what will stand there.
+    const auto inChildren = target.SceneObject()->GetComponentsInChildren<UnlockableByResource>();
+    const Engine::Ref<UnlockableByResource> unlockable =
+        !inChildren.empty() ? inChildren.front()
+                            : target.SceneObject()->GetComponentInParent<UnlockableByResource>();
+    if (unlockable && unlockable->Object() && !unlockable->Object()->ActiveSelf()
+        && unlockable->Receiver()
+        && unlockable->Receiver()->CounterType() == ResourceIndicatorType::Floor) {
+        if (_silhouette) {
+            _silhouette->Destroy();
+        }
+        _silhouette = ObjectSilhouette::Create(*unlockable);
+    }
 }
 
 void FocusCameraMissionAction::TryShowHints() {
@@ -176,6 +191,10 @@ void FocusCameraMissionAction::RemoveHints() {
         _hintArrow->Destroy();
     }
     _hintArrow = {};
+    if (_silhouette) {
+        _silhouette->Destroy();
+    }
+    _silhouette = {};
     RemoveHintUI();
 }
 

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "missions/guidance/hint_arrow.h"
+#include "missions/guidance/object_silhouette.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -115,6 +116,7 @@ private:
     TargetFunction _target;
     Engine::Ref<HintArrow> _hintArrow;
     Engine::Ref<HintArrowUI> _hintArrowUI;
+    Engine::Ref<ObjectSilhouette> _silhouette;
     Engine::RoutineHandle _hintUIRoutine;
     bool _isActive = false;
     // Not owned: the mission lives on the same object.

@@ -7,13 +7,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "buildings/unlockable_by_resource.h"
 #include "missions/actions/focus_camera_info_action.h"
 #include "missions/actions/mission_session_actions.h"
 #include "missions/guidance/hint_arrow_test_support.h"
 #include "missions/guidance/island_gate.h"
+#include "missions/guidance/object_silhouette.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/mesh_renderer.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "production/limited_resource_receiver.h"
 #include "world/location.h"
 #include "world/view/camera_test_support.h"
 
@@ -264,6 +269,58 @@ TEST_F(FocusCameraMissionActionTest, HintsAreLeftOutOnTheHomeExitAndNearTheVisit
         StepFrames(60, 0.1f);
         EXPECT_THAT(log, ElementsAre("focused", "finished"));
         EXPECT_FALSE(action->IsActive());
+        action->RemoveHints();
+    }
+}
+
+// A focus on a building site shows the silhouette of its unbought building when the site sells
+// it over a floor, and the silhouette goes with the hints.
+TEST_F(FocusCameraMissionActionTest, AnUnboughtFloorBuildingShowsItsSilhouetteUntilTheHintsGo) {
+    AddLocation(false);
+    Engine::ComponentTypes::Register<Engine::MeshFilter>();
+    Engine::ComponentTypes::Register<Engine::MeshRenderer>();
+
+    struct Case {
+        const char* name;
+        ResourceIndicatorType counter;
+        bool bought;
+        bool silhouette;
+    };
+
+    const Case cases[] = {
+        {"floor", ResourceIndicatorType::Floor, false, true},
+        {"another counter", ResourceIndicatorType::Simple, false, false},
+        {"already built", ResourceIndicatorType::Floor, true, false},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto site = Point("Site", {10, 0, 0});
+        auto focus = Engine::SceneObject::Create("Focus", site->Transform());
+        auto receiverObject = Engine::SceneObject::Create("Receiver");
+        receiverObject->SetActive(false);
+        auto receiver = receiverObject->AddComponent<LimitedResourceReceiver>();
+        receiver->SetCounterType(c.counter);
+        auto building = Engine::SceneObject::Create("House", site->Transform());
+        building->SetActive(c.bought);
+        building->AddComponent<Engine::MeshFilter>();
+        building->AddComponent<Engine::MeshRenderer>();
+        auto unlockable = site->AddComponent<UnlockableByResource>();
+        unlockable->SetParts({.resourceReceiver = receiver, .object = building});
+
+        const auto action = ActionOf(NewMission("{}", "S" + std::to_string(index++)));
+        action->SetTarget(&focus->Transform(), [](Engine::Transform* target) { return target; });
+        action->ExecuteExternal(nullptr, nullptr, false, true);
+        StepFrame(0.1f);
+        Engine::Transform* silhouette = site->Transform().Find(ObjectSilhouette::kRootName);
+        ASSERT_EQ(silhouette != nullptr, c.silhouette);
+        if (silhouette != nullptr) {
+            EXPECT_TRUE(silhouette->SceneObject()->ActiveInHierarchy());
+            action->RemoveHints();
+            StepFrame(0.1f);
+            EXPECT_EQ(site->Transform().Find(ObjectSilhouette::kRootName), nullptr);
+        }
+        StepFrames(60, 0.1f);
         action->RemoveHints();
     }
 }

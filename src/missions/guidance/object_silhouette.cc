@@ -1,0 +1,304 @@
+#include "missions/guidance/object_silhouette.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+
+#include "buildings/unlockable_by_resource.h"
+#include "extensions/components/vfx.h"
+#include "game/play/game_manager.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/renderer.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/skinned_mesh_renderer.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/runtime/console.h"
+#include "production/limited_resource_receiver_base.h"
+#include "production/product_unlock_progress.h"
+#include "world/objects/object_view.h"
+
+namespace Game {
+
+namespace {
+
+// The component types a silhouette keeps, by exact type.
+bool IsKeptType(const Engine::Component& component) {
+    const std::type_index type = typeid(component);
+    return type == typeid(ObjectSilhouette) || type == typeid(Engine::MeshFilter)
+           || type == typeid(Engine::Renderer) || type == typeid(Engine::MeshRenderer)
+           || type == typeid(Engine::SkinnedMeshRenderer) || type == typeid(Engine::Animator)
+           || type == typeid(ObjectView) || type == typeid(ObjectViewTransfromModifier);
+}
+
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+}  // namespace
+
+std::optional<ObjectSilhouette::LandSize> ObjectSilhouette::FindLandSize(std::string_view name) {
+    for (std::size_t i = 0; i + 2 < name.size(); ++i) {
+        const char separator =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(name[i + 1])));
+        if (IsDigit(name[i]) && separator == 'x' && IsDigit(name[i + 2])) {
+            return LandSize{name[i] - '0', name[i + 2] - '0'};
+        }
+    }
+    return std::nullopt;
+}
+
+const Engine::Ref<Engine::Material>& ObjectSilhouette::SharedMaterial() {
+    // Made once and kept for the rest of the run, like the built-in it copies.
+    static Engine::Ref<Engine::Material> material;
+    if (!material || material->IsDestroyed()) {
+        if (const auto source = Engine::Resources::Load<Engine::Material>(kMaterialPath)) {
+            material = Engine::Material::Create(*source);
+        }
+    }
+    return material;
+}
+
+Engine::Ref<ObjectSilhouette> ObjectSilhouette::Create(UnlockableByResource& target) {
+    const Engine::Ref<Engine::SceneObject>& building = target.Object();
+    if (!building || building->IsDestroyed()) {
+        return {};
+    }
+    std::shared_ptr<const Engine::SceneFile> copy;
+    try {
+        copy = Engine::SceneFile::Capture(*building);
+    } catch (const std::exception& error) {
+        Runtime::Console::LogError("No silhouette of '" + building->Name() + "': " + error.what());
+        return {};
+    }
+    auto root = Engine::SceneObject::Create(kRootName, target.SceneObject()->Scene());
+    root->Transform().SetParent(&target.Transform(), true);
+    root->SetActive(false);
+    const std::vector<Engine::Ref<Engine::SceneObject>> roots =
+        copy->Instantiate(root->Scene(), &root->Transform());
+    for (const Engine::Ref<Engine::SceneObject>& each : roots) {
+        // The copy stands exactly where the building will stand.
+        const Engine::Vector3 scale = building->Transform().LossyScale();
+        const Engine::Vector3 rootScale = root->Transform().LossyScale();
+        each->Transform().SetPositionAndRotation(building->Transform().Position(),
+                                                 building->Transform().Rotation());
+        each->Transform().SetLocalScale({rootScale.x != 0 ? scale.x / rootScale.x : scale.x,
+                                         rootScale.y != 0 ? scale.y / rootScale.y : scale.y,
+                                         rootScale.z != 0 ? scale.z / rootScale.z : scale.z});
+    }
+    auto silhouette = root->AddComponent<ObjectSilhouette>();
+    silhouette->_root = root;
+    silhouette->Setup();
+    silhouette->WatchReceiver(target.Receiver());
+    // The silhouette shows once the removed components are gone, so none of them ever wakes.
+    const auto manager = GameManager::Instance();
+    if (target.IsActiveAndEnabled()) {
+        target.StartRoutine(ShowNextFrame(silhouette.Shared()));
+    } else if (manager && manager->IsActiveAndEnabled()) {
+        manager->StartRoutine(ShowNextFrame(silhouette.Shared()));
+    } else {
+        silhouette->Show();
+    }
+    return silhouette;
+}
+
+Engine::Routine ObjectSilhouette::ShowNextFrame(std::weak_ptr<ObjectSilhouette> silhouette) {
+    co_yield nullptr;
+    if (const auto self = silhouette.lock()) {
+        self->Show();
+    }
+}
+
+void ObjectSilhouette::Show() {
+    if (_shown || !_root || _root->IsDestroyed()) {
+        return;
+    }
+    _shown = true;
+    std::vector<Engine::SceneObject*> objects;
+    const auto collect = [&](auto& self, Engine::SceneObject& object) -> void {
+        if (IsRemoved(object)) {
+            return;
+        }
+        objects.push_back(&object);
+        for (int i = 0; i < object.Transform().ChildCount(); ++i) {
+            self(self, *object.Transform().GetChild(i).SceneObject());
+        }
+    };
+    collect(collect, *_root);
+    // Parents first: each object wakes with its whole stripped tree in place.
+    for (Engine::SceneObject* object : objects) {
+        object->SetActive(true);
+    }
+}
+
+void ObjectSilhouette::Setup() {
+    if (!_root) {
+        return;
+    }
+    // Nested buildings show as built. Their progress is found among active objects only, so a
+    // copy that is still inactive keeps its parts as they are.
+    for (const Engine::Ref<UnlockableByResource>& unlockable :
+         _root->GetComponentsInChildren<UnlockableByResource>(true)) {
+        const auto progress =
+            unlockable->SceneObject()->GetComponentsInChildren<BuildingUnlockProgress>(false);
+        if (!progress.empty()) {
+            progress.front()->SetAsBuiltAndClear();
+        }
+        unlockable->SceneObject()->SetActive(true);
+    }
+    for (const Engine::Ref<Engine::UI::Canvas>& canvas :
+         _root->GetComponentsInChildren<Engine::UI::Canvas>(true)) {
+        DestroyObject(*canvas->SceneObject());
+    }
+    Prune(*_root);
+    StripComponents();
+    Recolour();
+}
+
+bool ObjectSilhouette::Prune(Engine::SceneObject& object) {
+    if (IsRemoved(object)) {
+        return false;
+    }
+    if (object.GetComponent<Engine::NavMeshAgent>() || object.CompareTag(kNoSilhouetteTag)) {
+        DestroyObject(object);
+        return false;
+    }
+    FixLand(object);
+    bool childRemains = false;
+    const int count = object.Transform().ChildCount();
+    for (int i = 0; i < count; ++i) {
+        Engine::SceneObject& child = *object.Transform().GetChild(i).SceneObject();
+        if (!IsRemoved(child) && Prune(child)) {
+            childRemains = true;
+        }
+    }
+    if (childRemains) {
+        return true;
+    }
+    // The transform counts as one kept component; an object with nothing else goes.
+    const auto kept = std::count_if(
+        object.Components().begin(), object.Components().end(),
+        [](const std::shared_ptr<Engine::Component>& component) { return IsKeptType(*component); });
+    if (kept + 1 <= 1) {
+        DestroyObject(object);
+        return false;
+    }
+    return true;
+}
+
+bool ObjectSilhouette::FixLand(Engine::SceneObject& object) {
+    std::string name = object.Name();
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const auto size = FindLandSize(name);
+    const int children = object.Transform().ChildCount();
+    if (!size || (size->x == 1 && size->z == 1) || children == 0) {
+        return false;
+    }
+    for (int i = 1; i < children; ++i) {
+        DestroyObject(*object.Transform().GetChild(i).SceneObject());
+    }
+    Engine::SceneObject& first = *object.Transform().GetChild(0).SceneObject();
+    first.Transform().SetLocalScale({static_cast<float>(size->x), 1, static_cast<float>(size->z)});
+    first.Transform().SetLocalPosition({0, 0, 0});
+    first.SetActive(true);
+    return true;
+}
+
+void ObjectSilhouette::DestroyObject(Engine::SceneObject& object) {
+    _removed.insert(&object);
+    // It stays in the tree until the end of the frame; inactive, it never wakes there.
+    object.SetActive(false);
+    Engine::Object::Destroy(&object);
+}
+
+bool ObjectSilhouette::IsRemoved(const Engine::SceneObject& object) const {
+    for (const Engine::Transform* each = &object.Transform(); each != nullptr;
+         each = each->Parent()) {
+        if (_removed.contains(each->SceneObject().Get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ObjectSilhouette::StripComponents() {
+    for (const Engine::Ref<Engine::Component>& component :
+         _root->GetComponentsInChildren<Engine::Component>(true)) {
+        if (!IsRemoved(*component->SceneObject())) {
+            _componentsBuffer.push_back(component.Shared());
+        }
+    }
+    // Effects go first, before the components they may rely on.
+    std::stable_partition(_componentsBuffer.begin(), _componentsBuffer.end(),
+                          [](const std::shared_ptr<Engine::Component>& component) {
+                              return dynamic_cast<const Loomwork::Vfx*>(component.get()) != nullptr;
+                          });
+    for (const std::shared_ptr<Engine::Component>& component : _componentsBuffer) {
+        if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(component.get());
+            skinned != nullptr && typeid(*component) == typeid(Engine::SkinnedMeshRenderer)) {
+            ConvertSkinnedMesh(*skinned);
+            Engine::Object::Destroy(component.get());
+        } else if (!IsKeptType(*component)) {
+            Engine::Object::Destroy(component.get());
+        }
+    }
+    _componentsBuffer.clear();
+}
+
+void ObjectSilhouette::ConvertSkinnedMesh(Engine::SkinnedMeshRenderer& renderer) {
+    Engine::SceneObject& object = *renderer.SceneObject();
+    object.AddComponent<Engine::MeshFilter>()->SetSharedMesh(renderer.SharedMesh());
+    object.AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(renderer.SharedMaterials());
+}
+
+void ObjectSilhouette::Recolour() {
+    const Engine::Ref<Engine::Material>& material = SharedMaterial();
+    for (const Engine::Ref<Engine::Renderer>& renderer :
+         _root->GetComponentsInChildren<Engine::Renderer>(true)) {
+        if (!IsRemoved(*renderer->SceneObject()) && !renderer->IsDestroyed()) {
+            _renderersBuffer.push_back(renderer);
+        }
+    }
+    for (const Engine::Ref<Engine::Renderer>& renderer : _renderersBuffer) {
+        renderer->SetSharedMaterials(std::vector<Engine::Ref<Engine::Material>>(
+            renderer->SharedMaterials().size(), material));
+    }
+    _renderersBuffer.clear();
+}
+
+void ObjectSilhouette::WatchReceiver(const Engine::Ref<LimitedResourceReceiverBase>& receiver) {
+    if (!receiver) {
+        return;
+    }
+    _receiver = receiver.Shared();
+    const std::weak_ptr<ObjectSilhouette> weak = Engine::Ref<ObjectSilhouette>::From(this).Shared();
+    _full = receiver->Full.Add([weak] {
+        if (const auto self = weak.lock()) {
+            self->Destroy();
+        }
+    });
+}
+
+void ObjectSilhouette::ReleaseReceiver() {
+    if (const auto receiver = _receiver.lock()) {
+        receiver->Full.Remove(_full);
+    }
+    _receiver.reset();
+    _full = {};
+}
+
+void ObjectSilhouette::Destroy() {
+    ReleaseReceiver();
+    if (_root && !_root->IsDestroyed()) {
+        Engine::Object::Destroy(_root.Get());
+    }
+}
+
+}  // namespace Game
