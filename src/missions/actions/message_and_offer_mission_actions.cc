@@ -1,0 +1,36 @@
+#include "missions/actions/message_and_offer_mission_actions.h"
+
+#include "buildings/buildings_services.h"
+#include "world/offers/offer_resource.h"
+
+namespace Game {
+
+void ShowMessageMissionAction::Execute() {
+    Engine::Ref<Engine::SceneObject> anchor = _anchor ? _anchor : SceneObject();
+    if (!anchor || anchor->IsDestroyed()) {
+        return;
+    }
+    // A bubble still up from an earlier show goes first, so that one hide takes the last one.
+    HideMessage();
+    BuildingsServices::Current().ShowMessageBubble(anchor->Transform(), _messageKey, {});
+    _message = std::move(anchor);
+}
+
+void ShowMessageMissionAction::HideMessage() {
+    if (HasMessage()) {
+        BuildingsServices::Current().HideMessageBubble(_message->Transform());
+    }
+    _message = {};
+}
+
+void HideMessageMissionAction::Execute() {
+    if (_showAction && !_showAction->IsDestroyed()) {
+        _showAction->HideMessage();
+    }
+}
+
+void ForceCreateOfferMissionAction::Execute() {
+    OfferResource::SetForceCreateOffer(_type);
+}
+
+}  // namespace Game

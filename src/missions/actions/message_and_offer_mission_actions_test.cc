@@ -1,0 +1,96 @@
+#include "missions/actions/message_and_offer_mission_actions.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_services.h"
+#include "missions/story/missions_test_support.h"
+#include "world/offers/offer_resource.h"
+
+namespace Game::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The buildings' message bubbles, as a trace of shown and hidden anchors.
+class BubbleRecorder final : public BuildingsServices {
+public:
+    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
+                           const Engine::Ref<Engine::Sprite>& icon) override {
+        trace.push_back("show " + anchor.SceneObject()->Name() + " " + key
+                        + (icon.IsSet() ? " icon" : ""));
+    }
+
+    void HideMessageBubble(Engine::Transform& anchor) override {
+        trace.push_back("hide " + anchor.SceneObject()->Name());
+    }
+
+    std::vector<std::string> trace;
+};
+
+class MessageMissionActionsTest : public MissionsTest {
+protected:
+    MessageMissionActionsTest() { BuildingsServices::SetCurrent(bubbles); }
+
+    ~MessageMissionActionsTest() override { BuildingsServices::SetCurrent(nullptr); }
+
+    std::shared_ptr<BubbleRecorder> bubbles = std::make_shared<BubbleRecorder>();
+};
+
+TEST_F(MessageMissionActionsTest, TheHideStepTakesDownTheBubbleItsShowStepPutUpOnce) {
+    auto object = Engine::SceneObject::Create("MissionObject");
+    auto show = object->AddComponent<ShowMessageMissionAction>();
+    show->Set("bridge_message_key", Engine::SceneObject::Create("Bridge"));
+    auto hide = object->AddComponent<HideMessageMissionAction>();
+    hide->SetShowAction(show);
+
+    hide->Execute();  // nothing shown yet
+    show->Execute();
+    EXPECT_TRUE(show->HasMessage());
+    show->Execute();  // shown again: the earlier bubble goes first
+    hide->Execute();
+    hide->Execute();
+    EXPECT_FALSE(show->HasMessage());
+    EXPECT_THAT(bubbles->trace, ElementsAre("show Bridge bridge_message_key", "hide Bridge",
+                                            "show Bridge bridge_message_key", "hide Bridge"));
+}
+
+TEST_F(MessageMissionActionsTest, WithoutAnAnchorTheBubbleStandsOnTheActionsObject) {
+    auto show = Engine::SceneObject::Create("Well")->AddComponent<ShowMessageMissionAction>();
+    show->Set("well_key", {});
+    show->Execute();
+    EXPECT_THAT(bubbles->trace, ElementsAre("show Well well_key"));
+}
+
+TEST_F(MessageMissionActionsTest, AHideStepWithoutItsShowStepDoesNothing) {
+    auto hide = Engine::SceneObject::Create("M")->AddComponent<HideMessageMissionAction>();
+    hide->Execute();
+    auto show = Engine::SceneObject::Create("Gone")->AddComponent<ShowMessageMissionAction>();
+    show->Set("k", {});
+    show->Execute();
+    hide->SetShowAction(show);
+    Engine::Object::Destroy(show->SceneObject().Get());
+    StepFrame(0.1f);
+    hide->Execute();
+    EXPECT_THAT(bubbles->trace, ElementsAre("show Gone k"));
+}
+
+TEST_F(MissionsTest, AForcedOfferTypeHoldsUntilAnOfferOfThatTypeIsMade) {
+    auto action = Engine::SceneObject::Create("M")->AddComponent<ForceCreateOfferMissionAction>();
+    action->SetType(OfferResourceType::Chest);
+    action->Execute();
+    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
+    // An offer of another type leaves it; one of the type (even where the island has no offer
+    // factory, so nothing appears) ends it.
+    EXPECT_FALSE(OfferResource::Create(OfferResourceType::Gold, {}, "test"));
+    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
+    EXPECT_FALSE(OfferResource::Create(OfferResourceType::Chest, {}, "test"));
+    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::None);
+}
+
+}  // namespace
+}  // namespace Game::Testing
