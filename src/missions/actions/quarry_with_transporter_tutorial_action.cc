@@ -11,6 +11,26 @@
 
 namespace Game {
 
+namespace {
+
+QuarryWithTransporterTutorialAction::ObjectsFactory& Factory() {
+    static QuarryWithTransporterTutorialAction::ObjectsFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void QuarryWithTransporterTutorialAction::SetObjectsFactory(ObjectsFactory factory) {
+    Factory() = std::move(factory);
+}
+
+const std::shared_ptr<QuarryTutorialObjects>& QuarryWithTransporterTutorialAction::Objects() {
+    if (!_objects && Factory()) {
+        _objects = Factory()(_quarryStorehouse, _quarry, _transpoter);
+    }
+    return _objects;
+}
+
 void QuarryWithTransporterTutorialAction::Execute() {
     MissionServices::Current().AddGameSessionAction(
         std::make_shared<QuarryWithTransporterTutorialSessionAction>(

@@ -7,12 +7,18 @@
 // gives the player the controls back whatever ends it: the element's arrival, the loss of one
 // of its objects (or of this component), or its time limit.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "game/play/base_action.h"
 #include "game/play/game_session_action.h"
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
@@ -22,8 +28,9 @@ namespace Game {
 class ICameraTarget;
 
 // The island objects the tutorial drives: the quarry, the worker its house employs, the
-// quarry's storehouse and the transporter that carries the quarry's output away. An adapter
-// over the production area's objects implements it.
+// quarry's storehouse and the transporter that carries the quarry's output away. The island
+// game's adapter over the production objects implements it; the island game registers the
+// factory that makes it (QuarryWithTransporterTutorialAction::SetObjectsFactory).
 class QuarryTutorialObjects {
 public:
     virtual ~QuarryTutorialObjects() = default;
@@ -56,16 +63,48 @@ public:
     Runtime::Event<int> ResourceTransported;
 };
 
-class QuarryWithTransporterTutorialAction final : public Engine::Behaviour {
+class QuarryWithTransporterTutorialAction final : public BaseAction {
 public:
+    // Makes the island's view of the objects that carry the storehouse, the quarry and the
+    // transporter; none when it cannot drive them.
+    using ObjectsFactory = std::function<std::shared_ptr<QuarryTutorialObjects>(
+        const Engine::Ref<Engine::SceneObject>& quarryStorehouse,
+        const Engine::Ref<Engine::SceneObject>& quarry,
+        const Engine::Ref<Engine::SceneObject>& transporter)>;
+
+    // The island game's factory (none: no island, the tutorial ends at once); kept across
+    // process resets, like the other services the game registers.
+    static void SetObjectsFactory(ObjectsFactory factory);
+
+    // Objects set here replace the designer's (a test's fakes).
     void SetObjects(std::shared_ptr<QuarryTutorialObjects> objects) {
         _objects = std::move(objects);
     }
 
-    const std::shared_ptr<QuarryTutorialObjects>& Objects() const { return _objects; }
+    // The set objects, else the island game's view of the designer's storehouse, quarry and
+    // transporter (the objects that carry them), made on first need; none when the island cannot
+    // drive them.
+    const std::shared_ptr<QuarryTutorialObjects>& Objects();
+
+    void SetParts(Engine::Ref<Engine::SceneObject> quarryStorehouse,
+                  Engine::Ref<Engine::SceneObject> quarry,
+                  Engine::Ref<Engine::SceneObject> transporter) {
+        _quarryStorehouse = std::move(quarryStorehouse);
+        _quarry = std::move(quarry);
+        _transpoter = std::move(transporter);
+        _objects = {};
+    }
+
+    template <class Self = QuarryWithTransporterTutorialAction>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_quarryStorehouse", &Self::_quarryStorehouse),
+                          Field("_quarry", &Self::_quarry),
+                          Field("_transpoter", &Self::_transpoter)};
+    }
 
     // Queues the tutorial as an island action.
-    void Execute();
+    void Execute() override;
 
     // Raised when this component is disabled or destroyed, so that a running tutorial ends.
     Runtime::Event<> Interrupted;
@@ -74,6 +113,9 @@ protected:
     void OnDisable() override { Interrupted.Raise(); }
 
 private:
+    Engine::Ref<Engine::SceneObject> _quarryStorehouse;
+    Engine::Ref<Engine::SceneObject> _quarry;
+    Engine::Ref<Engine::SceneObject> _transpoter;
     std::shared_ptr<QuarryTutorialObjects> _objects;
 };
 

@@ -127,6 +127,19 @@ TEST_F(QuarryTutorialTest, InputStaysLockedUntilOneSecondAfterTheFollowedElement
     EXPECT_FALSE(services->scheduler->HasGameSessionActions());
 }
 
+// A tutorial whose designer objects the island cannot drive (no island game, or objects that
+// are no storehouse, quarry and transporter) ends at once and locks nothing.
+TEST_F(QuarryTutorialTest, WithoutTheIslandsObjectsTheTutorialEndsAtOnce) {
+    auto designed = Engine::SceneObject::Create("Designed")
+                        ->AddComponent<QuarryWithTransporterTutorialAction>();
+    designed->SetParts(joystick->SceneObject(), joystick->SceneObject(), joystick->SceneObject());
+    EXPECT_FALSE(designed->Objects());
+    designed->Execute();
+    EXPECT_TRUE(InputFree());
+    StepFrame();
+    EXPECT_FALSE(services->scheduler->HasGameSessionActions());
+}
+
 TEST_F(QuarryTutorialTest, AnInterruptedTutorialGivesTheControlsBack) {
     enum class Interruption {
         ObjectLost,
