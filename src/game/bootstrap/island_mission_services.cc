@@ -7,6 +7,7 @@
 
 #include "game/bootstrap/island_world_queries.h"
 #include "missions/scripts/house_worker.h"
+#include "missions/story/rescue_princess_mission_set.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
@@ -127,6 +128,10 @@ Engine::Transform* IslandMissionServices::FindHintTarget(ResourcesHintScreenHint
 
 Engine::Transform* IslandMissionServices::WorkersHandlerOfHouse(const std::string& houseId) {
     return IslandWorldQueries::WorkersHandlerOfHouse(houseId);
+}
+
+bool IslandMissionServices::HasActiveRescuePrincessMission() {
+    return RescuePrincessMissionSet::HasActiveMission();
 }
 
 IslandReceiver* IslandMissionServices::FactoryLockReceiver(ResourceType resource) {

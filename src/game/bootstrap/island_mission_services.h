@@ -41,6 +41,8 @@ public:
                                       const std::string& id) override;
     Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) override;
     IslandReceiver* FactoryLockReceiver(ResourceType resource) override;
+    // The save's answer (RescuePrincessMissionSet::HasActiveMission).
+    bool HasActiveRescuePrincessMission() override;
     WorldWatch WatchGrowPlotsPlanted(ResourceType resource, std::function<void()> planted) override;
     bool HasGrowPlotWaitingForSeed(ResourceType resource) override;
     Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType resource,

@@ -1,0 +1,121 @@
+#include "missions/story/rescue_princess_mission_set.h"
+
+#include <string>
+
+#include "missions/story/mission.h"
+#include "platform/engine/random.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
+#include "save/game_save_data.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game {
+
+namespace {
+
+std::weak_ptr<RescuePrincessMissionSet>& Current() {
+    static std::weak_ptr<RescuePrincessMissionSet> current;
+    return current;
+}
+
+RescuePrincessMissionSet::EnemyFactory& Factory() {
+    static RescuePrincessMissionSet::EnemyFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void RescuePrincessMissionSet::SetEnemyFactory(EnemyFactory factory) {
+    Factory() = std::move(factory);
+}
+
+Engine::Ref<RescuePrincessMissionSet> RescuePrincessMissionSet::Instance() {
+    const auto set = Current().lock();
+    return set && !set->IsDestroyed() ? Engine::Ref<RescuePrincessMissionSet>(set)
+                                      : Engine::Ref<RescuePrincessMissionSet>();
+}
+
+void RescuePrincessMissionSet::OnEnable() {
+    Current() = std::static_pointer_cast<RescuePrincessMissionSet>(shared_from_this());
+}
+
+void RescuePrincessMissionSet::OnDisable() {
+    if (Current().lock().get() == this) {
+        Current().reset();
+    }
+}
+
+bool RescuePrincessMissionSet::HasActiveMission() {
+    const auto save = GameSaveData::Instance();
+    if (!save || save->CurrentLocation() != kLevel || !save->PrincessWasEscaped()) {
+        return false;
+    }
+    const std::string id(Mission::HUB_RescuePrincess);
+    return save->IsMissionStarted(id) && !save->IsMissionActionCompleted(id);
+}
+
+void RescuePrincessMissionSet::FocusCameraAction() {
+    if (const auto set = Instance()) {
+        set->CameraShowAction();
+    }
+}
+
+void RescuePrincessMissionSet::CameraShowAction() {
+    if (const auto camera = GameplayCamera::Instance()) {
+        static_cast<void>(camera->FocusTarget(SceneObject(), kCameraDelaySeconds,
+                                              kCameraFocusSeconds, nullptr, nullptr, nullptr,
+                                              false));
+    }
+}
+
+void RescuePrincessMissionSet::StartMission() {
+    if (_enemySpawnPoints.empty() || _enemyTypes.empty()) {
+        Runtime::Console::LogError("The princess rescue on '" + SceneObject()->Name()
+                                   + "' has no enemies to spawn; it cannot complete.");
+        return;
+    }
+    const std::weak_ptr<RescuePrincessMissionSet> weak =
+        std::static_pointer_cast<RescuePrincessMissionSet>(shared_from_this());
+    bool anyMade = false;
+    for (const Engine::Ref<Engine::SceneObject>& point : _enemySpawnPoints) {
+        if (!point) {
+            continue;
+        }
+        const AIEnemyType type =
+            _enemyTypes[Engine::Random::Range(0, static_cast<int>(_enemyTypes.size()))];
+        // Counted before the enemy exists, so that a late one still holds the rescue back.
+        ++_enemyCount;
+        const bool made = Factory() && Factory()(
+            type, point->Transform().Position(), point->Transform().Rotation(), [weak] {
+                if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
+                    self->OnEnemyKilled();
+                }
+            });
+        if (made) {
+            anyMade = true;
+        } else {
+            --_enemyCount;
+        }
+    }
+    if (!anyMade) {
+        Runtime::Console::LogError("No enemies could be made for the princess rescue.");
+        RecordRescue();
+    }
+}
+
+void RescuePrincessMissionSet::OnEnemyKilled() {
+    if (_enemyCount <= 0) {
+        return;
+    }
+    if (--_enemyCount == 0) {
+        RecordRescue();
+    }
+}
+
+void RescuePrincessMissionSet::RecordRescue() {
+    if (const auto save = GameSaveData::Instance()) {
+        save->CompleteMissionAction(std::string(Mission::HUB_RescuePrincess));
+    }
+}
+
+}  // namespace Game
