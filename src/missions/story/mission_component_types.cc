@@ -2,6 +2,8 @@
 
 #include "missions/actions/focus_camera_info_action.h"
 #include "missions/actions/focus_camera_mission_action.h"
+#include "missions/actions/message_and_offer_mission_actions.h"
+#include "missions/actions/quarry_with_transporter_tutorial_action.h"
 #include "missions/actions/spawn_offer_resource_mission_action.h"
 #include "missions/conditions/any_purchase_mission_condition.h"
 #include "missions/conditions/bring_resources_mission_condition.h"
@@ -18,6 +20,7 @@
 #include "missions/conditions/state_mirror_mission_conditions.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/hint_arrow.h"
+#include "missions/guidance/object_silhouette.h"
 #include "missions/quests/npc_talk_trigger.h"
 #include "missions/quests/quest_mission.h"
 #include "missions/quests/quest_mission_trigger.h"
@@ -33,7 +36,10 @@
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
 #include "missions/story/missions_manager.h"
+#include "missions/story/rescue_princess_mission_set.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/material.h"
+#include "platform/engine/resources.h"
 
 namespace Game {
 
@@ -63,6 +69,10 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<FocusCameraMissionAction>();
     ComponentTypes::Register<FocusCameraInfoAction>();
     ComponentTypes::Register<SpawnOfferResourceMissionAction>();
+    ComponentTypes::Register<ShowMessageMissionAction>();
+    ComponentTypes::Register<HideMessageMissionAction>();
+    ComponentTypes::Register<ForceCreateOfferMissionAction>();
+    ComponentTypes::Register<QuarryWithTransporterTutorialAction>();
     ComponentTypes::Register<AnyPurchaseMissionCondition>();
     ComponentTypes::Register<CollectResourceMissionCondition>();
     ComponentTypes::Register<CollectResourceSetMissionCondition>();
@@ -137,6 +147,14 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<HintArrowFactory>();
     ComponentTypes::Register<HintArrowUI>();
     ComponentTypes::Register<HintArrowUIFactory>();
+    ComponentTypes::Register<ObjectSilhouette>();
+    ComponentTypes::Register<RescuePrincessMissionSet>();
+    // The built-in material every silhouette draws with (a copy of it); its look is content.
+    if (!Engine::Resources::IsRegistered(ObjectSilhouette::kMaterialPath)) {
+        Engine::Resources::Register(ObjectSilhouette::kMaterialPath, [] {
+            return Engine::Material::Create(ObjectSilhouette::kMaterialPath).Shared();
+        });
+    }
 }
 
 }  // namespace Game
