@@ -1,5 +1,6 @@
 #include "game/bootstrap/island_quarry_tutorial_objects.h"
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "buildings/resource_exchanger_trigger.h"
 #include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/construction_transport.h"
 #include "production/workers/workers_test_support.h"
