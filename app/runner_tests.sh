@@ -45,9 +45,9 @@ write_deep_bson() {
 expect_market_closed_by_its_button() {
     local opened pressed closes closed
     opened=$(grep -n "^Script: the screen 'ShopScreen' opened\.$" "$log" | cut -d: -f1 || true)
-    pressed=$(grep -n "^Script: goal 19 (press: leave the market unsold) begins" "$log" | cut -d: -f1 || true)
+    pressed=$(grep -n "^Script: goal 24 (press: leave the market unsold) begins" "$log" | cut -d: -f1 || true)
     closes=$(grep -n "^Script: the screen 'ShopScreen' closes\.$" "$log" | cut -d: -f1 || true)
-    closed=$(grep -n "^Script: goal 20 (closed: the market closes) reached" "$log" | cut -d: -f1 || true)
+    closed=$(grep -n "^Script: goal 25 (closed: the market closes) reached" "$log" | cut -d: -f1 || true)
     [[ -n $opened && -n $pressed && -n $closes && -n $closed ]] || fail "the market did not open and close"
     ((opened < pressed && pressed < closes && closes < closed)) \
         || fail "the market closed out of order (lines $opened, $pressed, $closes, $closed)"
@@ -61,6 +61,10 @@ script_storage() {
     count=$(sed -n "s/^$prefix'$storage' holds .*\\b$resource \\([0-9]*\\).*/\\1/p" "$file")
     echo "${count:-0}"
 }
+
+# The first island's story missions that its script completes, in order.
+story_missions="Level_Harvest_Wood, Dynamic-CollectResource-Stone-15, Level_Collect_Building_Materials"
+story_missions+=", Level_Build_PlayerStorage, Level_Unlock_Bridge, Level_Build_Plankmill"
 
 case "$test_name" in
 GameRunner.StartsTwiceOnItsOwnSave)
@@ -536,21 +540,27 @@ GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     ;;
 GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # The script's player steers the hero with the stick from a new save: the north grove's wood,
-    # the quarry's stone and the building materials complete the island's first three missions,
-    # whose rewards raise the island to level 2; the bridge's site is bought, the plankmill saws
-    # and its plank is taken home; the island's market zone opens the market, whose close button
-    # closes it. Two runs with one seed write the same save.
+    # the quarry's stone and the building materials complete the island's first three missions;
+    # the storehouse's, the bridge's and the plankmill's sites are bought, each the next mission
+    # of the list, whose rewards raise the island to level 3 (each site's own experience goes to
+    # its mission); the plankmill saws and its plank is taken home while the land cell's mission
+    # waits; the island's market zone opens the market, whose close button closes it. Two runs
+    # with one seed write the same save.
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
     expect_log "Script: the hero works with Axe power 1 and Pickaxe power 1."
-    expect_log "Script summary: missions completed: Level_Harvest_Wood, Dynamic-CollectResource-Stone-15, Level_Collect_Building_Materials."
-    expect_log "Analytics: build {Id: Level_Bridge_1}"
-    expect_log "Script: goal 16 (hold: take the planks) reached"
-    expect_log "Script: goal 17 (walk: home) reached"
+    expect_log "Script: the mission 'Level_Harvest_Wood' (Level_001_Level_Harvest_Wood) runs."
+    expect_log "Script summary: missions completed: $story_missions."
+    for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
+        expect_log "Analytics: build {Id: $product}"
+    done
+    expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_007_Level_Unlock_Cell_1) starts."
+    expect_log "Script: goal 21 (hold: take the planks) reached"
+    expect_log "Script: goal 22 (walk: home) reached"
     expect_market_closed_by_its_button
-    grep -qE "^Script summary: .*WoodenPlank 1; level 2\.$" "$log" || fail "no plank or level 2"
-    expect_log "Script summary: XP 70, time played"
+    grep -qE "^Script summary: .*WoodenPlank 1; level 3\.$" "$log" || fail "no plank or level 3"
+    expect_log "Script summary: XP 120, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
@@ -575,11 +585,13 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
             || fail "the output lacks the credit of $away s"
         expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
         expect_log "Script: goal 11 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
+        expect_log "Script: goal 18 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
+        expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_007_Level_Unlock_Cell_1) runs."
         expect_log "Script summary: missions completed: none."
-        ! grep -q "Analytics: build" "$log" || fail "the bridge was bought again $away s later"
-        expect_log "Script: goal 17 (walk: home) reached"
+        ! grep -q "Analytics: build" "$log" || fail "a site was bought again $away s later"
+        expect_log "Script: goal 22 (walk: home) reached"
         expect_market_closed_by_its_button
-        expect_log "Script summary: XP 70, time played"
+        expect_log "Script summary: XP 120, time played"
         cp "$log" "$scratch/last.log"
     done
     # A goal without what its kind needs is refused with the file and the field.
@@ -593,9 +605,8 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
     # A run of the script ends without the quit path at a frame drawn from a seed (KILL_SEED
     # replays another); the game saved only as the player looked away. The next run starts from
     # what is on disk and finishes the script: what was completed before the last save is not
-    # played again, what came after it is played again, and every reward is granted once (three
-    # missions' 60 XP and the bridge's 10). Seed 5 stops after the first mission's save, seed 2
-    # after the bridge's.
+    # played again, what came after it is played again, and every reward is granted once (six
+    # missions' 120 XP; the sites' own experience goes to their missions).
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     start=(--start-time 2027-01-01T00:00:00Z)
     run_game --data "$scratch/whole" "${start[@]}" "${play[@]}"
@@ -612,20 +623,23 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
         ((status == 137)) || fail "exit code $status for a killed run, not 137"
         expect_log "Script: stopped at frame $frame without quitting."
         ! grep -q "Script summary" "$log" || fail "the killed run went on to its summary"
-        # What the killed run completed before its last save; the bridge, if bought by then.
+        # What the killed run completed and bought before its last save.
         last_save=$(grep -n "^Script: goal [0-9]* (away: .*) reached" "$log" | tail -1 | cut -d: -f1 \
             || true)
         saved=()
         while IFS=: read -r line mission; do
             [[ -n $last_save ]] && ((line < last_save)) && saved+=("$mission")
-        done < <(grep -n "^Script: the mission '" "$log" \
+        done < <(grep -n "^Script: the mission '[^']*' is completed" "$log" \
             | sed "s/^\([0-9]*\):Script: the mission '\([^']*\)'.*/\1:\2/")
-        bought=0
-        build_line=$(grep -n "Analytics: build {Id: Level_Bridge_1}" "$log" | cut -d: -f1 || true)
-        [[ -n $build_line && -n $last_save ]] && ((build_line < last_save)) && bought=1
-        echo "Saved before the kill: ${saved[*]:-no mission}; the bridge bought: $bought."
+        bought=()
+        for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
+            build_line=$(grep -n "Analytics: build {Id: $product}" "$log" | cut -d: -f1 || true)
+            [[ -n $build_line && -n $last_save ]] && ((build_line < last_save)) && bought+=("$product")
+        done
+        echo "Saved before the kill: ${saved[*]:-no mission}; bought: ${bought[*]:-nothing}."
         run_game --data "$data" "${play[@]}"
-        for mission in Level_Harvest_Wood Dynamic-CollectResource-Stone-15 Level_Collect_Building_Materials; do
+        IFS=, read -ra missions <<<"${story_missions// /}"
+        for mission in "${missions[@]}"; do
             if [[ " ${saved[*]} " == *" $mission "* ]]; then
                 expect_log "skipped, '$mission' is completed."
                 ! grep -q "^Script: the mission '$mission' is completed" "$log" \
@@ -634,10 +648,14 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
                 expect_log "Script: the mission '$mission' is completed"
             fi
         done
-        builds=$(grep -c "Analytics: build {Id: Level_Bridge_1}" "$log" || true)
-        ((builds == 1 - bought)) || fail "the bridge was bought $builds times after the kill"
-        expect_log "Script: goal 17 (walk: home) reached"
-        expect_log "Script summary: XP 70, time played"
+        for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
+            builds=$(grep -c "Analytics: build {Id: $product}" "$log" || true)
+            expected=1
+            [[ " ${bought[*]} " == *" $product "* ]] && expected=0
+            ((builds == expected)) || fail "'$product' was bought $builds times after the kill"
+        done
+        expect_log "Script: goal 22 (walk: home) reached"
+        expect_log "Script summary: XP 120, time played"
     done
     ;;
 GameRunner.TheHeroWalksASquareAndStartsThereNextRun)

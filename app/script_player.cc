@@ -65,6 +65,7 @@ public:
         Loomwork::UI::UIScreenLayout::ScreenClosing().Remove(_screenClosing);
         if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
             missions->MissionCompleted.Remove(_missionCompleted);
+            missions->MissionStarted.Remove(_missionStarted);
         }
     }
 
@@ -113,6 +114,12 @@ private:
                                   + "' closes.");
         });
         if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
+            // The mission the level started with, then each one that starts after it.
+            if (Mission* live = missions->CurrentMission()) {
+                LogMissionStart("runs", *live);
+            }
+            _missionStarted = missions->MissionStarted.Add(
+                [](Mission& mission) { LogMissionStart("starts", mission); });
             _missionCompleted = missions->MissionCompleted.Add([this](Mission& mission) {
                 _completed.push_back(mission.Id());
                 Runtime::Console::Log("Script: the mission '" + mission.Id()
@@ -123,6 +130,11 @@ private:
     }
 
     static GameSaveData& Save() { return *GameSaveData::Instance(); }
+
+    static void LogMissionStart(const char* verb, Mission& mission) {
+        Runtime::Console::Log("Script: the mission '" + mission.Id() + "' (" + mission.TrackingId()
+                              + ") " + verb + ".");
+    }
 
     // One frame of the game; at the frame to stop at, the process ends as a kill would end it.
     void Frame() {
@@ -448,6 +460,7 @@ private:
     Runtime::EventSubscription _screenLoaded;
     Runtime::EventSubscription _screenClosing;
     Runtime::EventSubscription _missionCompleted;
+    Runtime::EventSubscription _missionStarted;
 };
 
 }  // namespace
