@@ -555,6 +555,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
         expect_log "Analytics: build {Id: $product}"
     done
+    expect_log "Script: the mission 'Level_Build_Plankmill' is completed (Level_006_Level_Build_Plankmill), XP"
     expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_007_Level_Unlock_Cell_1) starts."
     expect_log "Script: goal 21 (hold: take the planks) reached"
     expect_log "Script: goal 22 (walk: home) reached"

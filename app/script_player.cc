@@ -122,9 +122,10 @@ private:
                 [](Mission& mission) { LogMissionStart("starts", mission); });
             _missionCompleted = missions->MissionCompleted.Add([this](Mission& mission) {
                 _completed.push_back(mission.Id());
-                Runtime::Console::Log("Script: the mission '" + mission.Id()
-                                      + "' is completed, XP " + std::to_string(Save().XP())
-                                      + ", level " + std::to_string(Save().XPLevel()) + ".");
+                Runtime::Console::Log("Script: the mission '" + mission.Id() + "' is completed ("
+                                      + mission.TrackingId() + "), XP "
+                                      + std::to_string(Save().XP()) + ", level "
+                                      + std::to_string(Save().XPLevel()) + ".");
             });
         }
     }

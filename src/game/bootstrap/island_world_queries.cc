@@ -5,8 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "buildings/resource_exchanger_trigger.h"
+#include "buildings/resource_offer_traders.h"
 #include "buildings/resource_seller.h"
 #include "buildings/screen_opening_triggers.h"
+#include "buildings/unlimited_stage_unlockable_by_resource.h"
+#include "buildings/unlimited_stages_resource_receiver.h"
 #include "buildings/unlockable_by_resource.h"
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_resource_receiver.h"
@@ -24,6 +28,7 @@
 #include "settings/resource_extensions.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/objects/fishing_place.h"
+#include "world/objects/location_focus_points.h"
 #include "world/zones/farm_grow_emitter.h"
 #include "world/zones/settlement_workers_handler.h"
 
@@ -68,6 +73,48 @@ Engine::Transform* NearestPreferringActive(const Range& candidates, const Matche
 template <class T>
 Engine::Transform* NearestOfAll() {
     return NearestToPlayer(FindAll<T>(), [](const T&) { return true; });
+}
+
+// The island's one object of a kind (the first found): not a distance query.
+template <class T>
+Engine::Transform* FirstOf() {
+    const auto found = FindAll<T>();
+    return found.empty() ? nullptr : &found.front()->Transform();
+}
+
+// The nearest trade-ship point worth pointing at now; without one, the nearest of them all.
+Engine::Transform* TradeShipFocusPoint() {
+    const auto points = FindAll<Game::TradeShipFocusPoint>();
+    Engine::Transform* available = NearestToPlayer(
+        points, [](const Game::TradeShipFocusPoint& point) { return point.IsAvailable(); });
+    return available != nullptr
+               ? available
+               : NearestToPlayer(points, [](const Game::TradeShipFocusPoint&) { return true; });
+}
+
+// The nearest order stall of the live event's character `id` (its receiver's id) that stands on
+// the island; without one, the nearest of that id among them all.
+Engine::Transform* EventCharacter(const std::string& id) {
+    const auto stalls = FindAll<UnlimitedStageUnlockableByResource>();
+    const auto ofId = [&id](const UnlimitedStageUnlockableByResource& stall) {
+        return stall.Receiver() && stall.Receiver()->Id() == id;
+    };
+    Engine::Transform* standing = NearestToPlayer(
+        stalls, [&](const auto& stall) { return ofId(stall) && ActiveInScene(stall); });
+    return standing != nullptr ? standing : NearestToPlayer(stalls, ofId);
+}
+
+// The nearest trader standing on the island whose offer gives the resource.
+Engine::Transform* ResourceOfferTrader(ResourceType resource) {
+    return NearestToPlayer(FindAll<ResourceOfferTraderTrigger>(),
+                           [resource](const ResourceOfferTraderTrigger& trader) {
+                               return ActiveInScene(trader) && trader.IsActive()
+                                      && std::ranges::any_of(
+                                          trader.Rewards(),
+                                          [resource](const StoreScreenRewardSettings& reward) {
+                                              return reward.ResourceType == resource;
+                                          });
+                           });
 }
 
 // The nearest of the `First` objects, then the `Second` ones, that pass `matches`; on a tie the
@@ -189,6 +236,16 @@ Engine::Transform* FindHintTarget(HintType hint, ResourceType resource, const st
             return NearestOfAll<BirdPoint>();
         }
         return resource == ResourceType::Meat ? NearestOfAll<AnimalPoint>() : nullptr;
+    case HintType::TradeShip:
+        return TradeShipFocusPoint();
+    case HintType::ResourceExchanger:
+        return FirstOf<ResourceExchangerTrigger>();
+    case HintType::GemsExchanger:
+        return FirstOf<ExchangeScreenTrigger>();
+    case HintType::NPCOffer:
+        return ResourceOfferTrader(resource);
+    case HintType::EventCharacter:
+        return EventCharacter(id);
     case HintType::RabbitHole:
         return NearestPreferringActive(
             FindAll<ResourceProcessingFarm>(), [resource](const ResourceProcessingFarm& farm) {

@@ -2,7 +2,8 @@
 
 // What the island game answers the missions about world objects the missions' catalogue does not
 // list: the hint targets of the not-enough guidance (factories, mines, markets, sellers,
-// emitters, hunting places, processing farms), the growing plots and the processing farms of the
+// emitters, hunting places, processing farms, trade-ship points, the resource and gems
+// exchangers, resource offer traders, the live event's order stalls), the growing plots and the processing farms of the
 // farm missions. Objects are found in the loaded scenes, inactive ones included, each time a
 // question is asked; "nearest" is measured from the hero, ties keeping scene order.
 
@@ -21,8 +22,8 @@ class Transform;
 
 namespace Game::IslandWorldQueries {
 
-// The world target of a hint kind for `resource` (for a seller, the one named `id`); none for the
-// kinds it does not cover and when nothing fits.
+// The world target of a hint kind for `resource` (for a seller or an event character, the one
+// named `id`); none for the kinds it does not cover and when nothing fits.
 Engine::Transform* FindHintTarget(ResourcesHintScreenHintType hint, ResourceType resource,
                                   const std::string& id);
 

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/offer_trader_services.h"
+#include "buildings/resource_exchanger_trigger.h"
+#include "buildings/resource_offer_traders.h"
 #include "buildings/screen_opening_triggers.h"
+#include "buildings/unlimited_stage_unlockable_by_resource.h"
+#include "buildings/unlimited_stages_resource_receiver.h"
 #include "missions/guidance/hero_level_test_support.h"
 #include "missions/story/missions_test_support.h"
 #include "production/animals/farms.h"
@@ -13,6 +18,9 @@
 #include "production/animals/resource_processing_farm.h"
 #include "production/resource_emitter.h"
 #include "production/resource_mine.h"
+#include "production/resource_storage.h"
+#include "world/entity_id.h"
+#include "world/objects/location_focus_points.h"
 
 namespace Game::Testing {
 namespace {
@@ -26,7 +34,10 @@ protected:
         StepFrames(3);
     }
 
-    ~IslandWorldQueriesTest() override { LocationServices::SetCurrent(nullptr); }
+    ~IslandWorldQueriesTest() override {
+        OfferTraderServices::SetCurrent(nullptr);
+        LocationServices::SetCurrent(nullptr);
+    }
 
     template <class T>
     Engine::Ref<T> Place(const std::string& name, float x, bool active = false) {
@@ -84,6 +95,95 @@ TEST_F(IslandWorldQueriesTest, HintKindsAnswerTheNearestFittingObjectOfTheScenes
                      + std::to_string(static_cast<int>(c.resource)));
         EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
     }
+}
+
+// The store's catalogue of resource offers: "wood_offer" gives wood; any other offer is unknown,
+// so its trader switches itself off.
+class WoodOfferStore final : public OfferTraderServices {
+public:
+    std::optional<IAPResourceOfferSettings>
+    GetOfferResourcesSettings(const std::string& offerId) override {
+        if (offerId != "wood_offer") {
+            return std::nullopt;
+        }
+        return IAPResourceOfferSettings{.offerId = offerId,
+                                        .rewards = {{.RewardType = RewardType::Resource,
+                                                     .ResourceType = ResourceType::Wood,
+                                                     .Id = {},
+                                                     .Amount = 50}}};
+    }
+};
+
+TEST_F(IslandWorldQueriesTest, ShipPointsExchangersAndOfferTradersAnswerTheirHintKinds) {
+    using Hint = ResourcesHintScreenHintType;
+    OfferTraderServices::SetCurrent(std::make_shared<WoodOfferStore>());
+    const auto trader = [this](const std::string& name, float x, const std::string& offerId) {
+        auto object = Engine::SceneObject::Create(name);
+        object->SetActive(false);
+        object->Transform().SetPosition({x, 0, 0});
+        object->AddComponent<ResourceOfferTraderTrigger>()->SetUp({.offerId = offerId});
+        object->SetActive(true);
+    };
+    trader("UnknownOfferTrader", 1, "gems_offer");
+    trader("WoodTrader", 12, "wood_offer");
+    // The nearer ship point has no berth standing; the farther one is always worth pointing at.
+    Place<TradeShipFocusPoint>("ShipAway", 2)->SetBerth({}, false);
+    Place<TradeShipFocusPoint>("ShipInPort", 15)->SetBerth({}, true);
+    Place<ResourceExchangerTrigger>("Exchanger", 30);
+    Place<ResourceExchangerTrigger>("SecondExchanger", 3);
+    Place<ExchangeScreenTrigger>("GemsExchanger", 40);
+
+    struct Case {
+        Hint hint;
+        ResourceType resource;
+        const char* expected;
+    };
+
+    const Case cases[] = {
+        {Hint::TradeShip, ResourceType::None, "ShipInPort"},
+        {Hint::ResourceExchanger, ResourceType::None, "Exchanger"},  // the island's one: the first
+        {Hint::GemsExchanger, ResourceType::None, "GemsExchanger"},
+        {Hint::NPCOffer, ResourceType::Wood, "WoodTrader"},
+        {Hint::NPCOffer, ResourceType::Stone, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.hint)) + " "
+                     + std::to_string(static_cast<int>(c.resource)));
+        EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
+    }
+
+}
+
+TEST_F(IslandWorldQueriesTest, WithoutAShipPointWorthPointingAtTheNearestOfThemAllIsTheTarget) {
+    Place<TradeShipFocusPoint>("FarShip", 20)->SetBerth({}, false);
+    Place<TradeShipFocusPoint>("NearShip", -4)->SetBerth({}, false);
+    EXPECT_EQ(HintTarget(ResourcesHintScreenHintType::TradeShip, ResourceType::None), "NearShip");
+}
+
+// An event character's stall is found by its receiver's id, also while it is not standing.
+TEST_F(IslandWorldQueriesTest, AnEventCharacterIsTheNearestStallOfItsReceiversId) {
+    const auto stall = [this](const std::string& name, float x, const std::string& receiverId) {
+        auto building = Place<UnlimitedStageUnlockableByResource>(name, x);
+        auto site = Engine::SceneObject::Create(name + "Site", building->Transform());
+        auto entity = site->AddComponent<EntityId>();
+        entity->SetId(receiverId);
+        auto storage = site->AddComponent<ResourceStorage>();
+        storage->SetEntityId(entity);
+        auto receiver = site->AddComponent<UnlimitedStagesResourceReceiver>();
+        receiver->SetResourceStorage(storage);
+        building->SetParts({.receiver = receiver});
+    };
+    stall("FarPanda", 20, "Panda");
+    stall("Fox", 2, "Fox");
+    stall("NearPanda", -6, "Panda");
+
+    const auto character = [](const std::string& id) {
+        return NameOf(IslandWorldQueries::FindHintTarget(
+            ResourcesHintScreenHintType::EventCharacter, ResourceType::None, id));
+    };
+    EXPECT_EQ(character("Panda"), "NearPanda");
+    EXPECT_EQ(character("Fox"), "Fox");
+    EXPECT_EQ(character("Owl"), "none");
 }
 
 TEST_F(IslandWorldQueriesTest, AnEmitterActiveInTheSceneIsPreferredOverANearerOneThatIsNot) {

@@ -13,7 +13,9 @@
 #include "missions/conditions/receiver_purchase_mission_conditions.h"
 #include "missions/conditions/spend_resource_mission_conditions.h"
 #include "missions/conditions/state_mirror_mission_conditions.h"
+#include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/quests/quest_mission.h"
+#include "missions/story/island_resource_receiver.h"
 #include "missions/story/mission_templates.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
@@ -110,9 +112,109 @@ TEST_F(BuiltInMissionsTest, FirstIslandStartsWithItsWoodAndThenItsStone) {
     EXPECT_NE(manager->CurrentMission()->Link(), nullptr);
 }
 
+// After its building materials the island's list buys its sites one mission at a time: each site
+// is hidden until its mission runs, its purchase performs the mission and its own experience goes
+// to the mission; then the axe's upgrade and the monument's stages.
+TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) {
+    static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
+    StepFrame();
+    const auto set = IslandMissionsSet::Instance();
+    ASSERT_TRUE(set);
+    auto manager = AddManager();
+    manager->LoadMissionsForCurrentLevel(true);
+
+    struct Site {
+        const char* mission;
+        const char* key;
+        const char* site;
+        const char* product;
+    };
+
+    const Site sites[] = {
+        {"Level_Build_PlayerStorage", "player_storage_task_key", "Level_PlayerStorage_1_Site",
+         "Level_PlayerStorage_1"},
+        {"Level_Unlock_Bridge", "bridge_task_key", "Level_Bridge_1_Site", "Level_Bridge_1"},
+        {"Level_Build_Plankmill", "plankmill_task_key", "Level_Plankmill_1_Site",
+         "Level_Plankmill_1"},
+        {"Level_Unlock_Cell_1", "cell_task_key", "Level_Cell_1_Site", "Level_Cell_1"},
+    };
+    for (const Site& site : sites) {
+        Engine::Transform* object = set->Transform().Find(site.site);
+        ASSERT_NE(object, nullptr) << site.site;
+        EXPECT_FALSE(object->SceneObject()->ActiveInHierarchy()) << site.site;
+    }
+    Engine::Transform* intake = set->Transform().Find("Plankmill/PlankmillIntake");
+    ASSERT_NE(intake, nullptr);
+    EXPECT_FALSE(intake->SceneObject()->ActiveInHierarchy());
+
+    for (int done = 0; done < 3; ++done) {
+        ASSERT_NE(manager->CurrentMission(), nullptr);
+        manager->CurrentMission()->Condition()->ForceComplete();
+        ClaimReward();
+    }
+    const int xpBefore = save->XP();
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.mission);
+        ASSERT_NE(manager->CurrentMission(), nullptr);
+        Mission& mission = *manager->CurrentMission();
+        ASSERT_EQ(mission.Id(), site.mission);
+        ASSERT_NE(mission.Link(), nullptr);
+        EXPECT_EQ(services->cards.back()->DescriptionKey, site.key);
+        EXPECT_EQ(mission.Link()->CameraFocus(), set->Transform().Find(site.site));
+        auto* condition = dynamic_cast<PurchaseMissionCondition*>(mission.Condition());
+        ASSERT_NE(condition, nullptr);
+        auto* adapter = dynamic_cast<IslandResourceReceiver*>(condition->Receiver());
+        ASSERT_NE(adapter, nullptr);
+        ASSERT_TRUE(adapter->Receiver());
+        EXPECT_EQ(adapter->ProductId(), site.product);
+        EXPECT_TRUE(adapter->SceneObject()->ActiveInHierarchy());
+        EXPECT_TRUE(adapter->Receiver()->IsLockedByTutorial());
+
+        adapter->Receiver()->Purchase();
+        ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+        ClaimReward();
+        EXPECT_TRUE(save->IsMissionCompleted(site.mission));
+    }
+    EXPECT_EQ(save->XP(), xpBefore + 4 * GameSettings::Get().MissionXP());
+    EXPECT_TRUE(intake->SceneObject()->ActiveInHierarchy());
+
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Upgrade_Axe");
+    const auto* axe =
+        dynamic_cast<DedicatedUpgradeMissionCondition*>(manager->CurrentMission()->Condition());
+    ASSERT_NE(axe, nullptr);
+    EXPECT_EQ(axe->UpgradeType(), UpgradeType::Axe);
+    EXPECT_TRUE(axe->Id().empty());
+    EXPECT_EQ(services->cards.back()->TargetValue, 2);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "axe_upgrade_task_key");
+    manager->CurrentMission()->Condition()->ForceComplete();
+    ClaimReward();
+
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Raise_Monument");
+    EXPECT_NE(dynamic_cast<UpgradeBigBuildingMissionCondition*>(
+                  manager->CurrentMission()->Condition()),
+              nullptr);
+    EXPECT_EQ(services->cards.back()->TargetValue, 3);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "monument_task_key");
+    EXPECT_NE(manager->CurrentMission()->Link(), nullptr);
+}
+
+// The camera's wait before a mission's focus and the focus itself are authored, not the code's
+// fallbacks of one second each.
+TEST_F(BuiltInMissionsTest, TheMissionCameraTimesAreTheAuthoredOnes) {
+    const auto& missions = GameSettings::Get().MissionSettingsInternal();
+    EXPECT_FLOAT_EQ(missions.TutorialCameraDelayTime(), 0.5f);
+    EXPECT_FLOAT_EQ(missions.TutorialCameraFocusTime(), 1.5f);
+}
+
 TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
     const std::string table = *Engine::Resources::LoadText("Localization/Strings");
-    EXPECT_NE(table.find("\nbuilding_materials_task_key,"), std::string::npos);
+    for (const char* key : {"building_materials_task_key", "player_storage_task_key",
+                            "bridge_task_key", "plankmill_task_key", "cell_task_key",
+                            "axe_upgrade_task_key", "monument_task_key"}) {
+        EXPECT_NE(table.find(std::string("\n") + key + ","), std::string::npos) << key;
+    }
 
     struct Case {
         ResourceType type;
