@@ -192,9 +192,9 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
 
     ASSERT_NE(manager->CurrentMission(), nullptr);
     EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Raise_Monument");
-    EXPECT_NE(dynamic_cast<UpgradeBigBuildingMissionCondition*>(
-                  manager->CurrentMission()->Condition()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<UpgradeBigBuildingMissionCondition*>(manager->CurrentMission()->Condition()),
+        nullptr);
     EXPECT_EQ(services->cards.back()->TargetValue, 3);
     EXPECT_EQ(services->cards.back()->DescriptionKey, "monument_task_key");
     EXPECT_NE(manager->CurrentMission()->Link(), nullptr);
@@ -210,9 +210,9 @@ TEST_F(BuiltInMissionsTest, TheMissionCameraTimesAreTheAuthoredOnes) {
 
 TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
     const std::string table = *Engine::Resources::LoadText("Localization/Strings");
-    for (const char* key : {"building_materials_task_key", "player_storage_task_key",
-                            "bridge_task_key", "plankmill_task_key", "cell_task_key",
-                            "axe_upgrade_task_key", "monument_task_key"}) {
+    for (const char* key :
+         {"building_materials_task_key", "player_storage_task_key", "bridge_task_key",
+          "plankmill_task_key", "cell_task_key", "axe_upgrade_task_key", "monument_task_key"}) {
         EXPECT_NE(table.find(std::string("\n") + key + ","), std::string::npos) << key;
     }
 
