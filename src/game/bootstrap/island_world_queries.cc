@@ -104,11 +104,12 @@ Engine::Transform* EventCharacter(const std::string& id) {
     return standing != nullptr ? standing : NearestToPlayer(stalls, ofId);
 }
 
-// The nearest trader standing on the island whose offer gives the resource.
+// The nearest trader on the island whose offer gives the resource (a trader whose offer can never
+// be sold switches itself off).
 Engine::Transform* ResourceOfferTrader(ResourceType resource) {
     return NearestToPlayer(FindAll<ResourceOfferTraderTrigger>(),
                            [resource](const ResourceOfferTraderTrigger& trader) {
-                               return ActiveInScene(trader) && trader.IsActive()
+                               return ActiveInScene(trader)
                                       && std::ranges::any_of(
                                           trader.Rewards(),
                                           [resource](const StoreScreenRewardSettings& reward) {

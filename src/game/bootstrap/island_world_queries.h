@@ -3,9 +3,10 @@
 // What the island game answers the missions about world objects the missions' catalogue does not
 // list: the hint targets of the not-enough guidance (factories, mines, markets, sellers,
 // emitters, hunting places, processing farms, trade-ship points, the resource and gems
-// exchangers, resource offer traders, the live event's order stalls), the growing plots and the processing farms of the
-// farm missions. Objects are found in the loaded scenes, inactive ones included, each time a
-// question is asked; "nearest" is measured from the hero, ties keeping scene order.
+// exchangers, resource offer traders, the live event's order stalls), the growing plots and the
+// processing farms of the farm missions. Objects are found in the loaded scenes, inactive ones
+// included, each time a question is asked; "nearest" is measured from the hero, ties keeping scene
+// order.
 
 #include <functional>
 #include <string>

@@ -1,7 +1,9 @@
 #include "game/bootstrap/island_world_queries.h"
 
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,20 @@ protected:
         return NameOf(IslandWorldQueries::FindHintTarget(hint, resource, ""));
     }
 
+    struct HintCase {
+        ResourcesHintScreenHintType hint;
+        ResourceType resource;
+        const char* expected;
+    };
+
+    static void ExpectHintTargets(std::span<const HintCase> cases) {
+        for (const HintCase& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(c.hint)) + " "
+                         + std::to_string(static_cast<int>(c.resource)));
+            EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
+        }
+    }
+
     std::shared_ptr<HeroServices> heroServices = std::make_shared<HeroServices>();
 };
 
@@ -71,13 +87,7 @@ TEST_F(IslandWorldQueriesTest, HintKindsAnswerTheNearestFittingObjectOfTheScenes
     Place<BirdPoint>("Birds", 8);
     Place<AnimalPoint>("Boars", 9);
 
-    struct Case {
-        Hint hint;
-        ResourceType resource;
-        const char* expected;
-    };
-
-    const Case cases[] = {
+    const HintCase cases[] = {
         {Hint::Market, ResourceType::None, "NearMarket"},
         {Hint::Mine, ResourceType::Stone, "StoneMine"},  // equally near: the first found
         {Hint::Mine, ResourceType::Gold, "none"},
@@ -90,11 +100,7 @@ TEST_F(IslandWorldQueriesTest, HintKindsAnswerTheNearestFittingObjectOfTheScenes
         {Hint::FishingPlace, ResourceType::Fish, "none"},  // the first fish kind: pinned to none
         {Hint::Store, ResourceType::Wood, "none"},         // not a world object
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.hint)) + " "
-                     + std::to_string(static_cast<int>(c.resource)));
-        EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
-    }
+    ExpectHintTargets(cases);
 }
 
 // The store's catalogue of resource offers: "wood_offer" gives wood; any other offer is unknown,
@@ -133,25 +139,14 @@ TEST_F(IslandWorldQueriesTest, ShipPointsExchangersAndOfferTradersAnswerTheirHin
     Place<ResourceExchangerTrigger>("SecondExchanger", 3);
     Place<ExchangeScreenTrigger>("GemsExchanger", 40);
 
-    struct Case {
-        Hint hint;
-        ResourceType resource;
-        const char* expected;
-    };
-
-    const Case cases[] = {
+    const HintCase cases[] = {
         {Hint::TradeShip, ResourceType::None, "ShipInPort"},
         {Hint::ResourceExchanger, ResourceType::None, "Exchanger"},  // the island's one: the first
         {Hint::GemsExchanger, ResourceType::None, "GemsExchanger"},
         {Hint::NPCOffer, ResourceType::Wood, "WoodTrader"},
         {Hint::NPCOffer, ResourceType::Stone, "none"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(c.hint)) + " "
-                     + std::to_string(static_cast<int>(c.resource)));
-        EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
-    }
-
+    ExpectHintTargets(cases);
 }
 
 TEST_F(IslandWorldQueriesTest, WithoutAShipPointWorthPointingAtTheNearestOfThemAllIsTheTarget) {
@@ -171,7 +166,9 @@ TEST_F(IslandWorldQueriesTest, AnEventCharacterIsTheNearestStallOfItsReceiversId
         storage->SetEntityId(entity);
         auto receiver = site->AddComponent<UnlimitedStagesResourceReceiver>();
         receiver->SetResourceStorage(storage);
-        building->SetParts({.receiver = receiver});
+        UnlimitedStageUnlockableByResource::Parts parts;
+        parts.receiver = receiver;
+        building->SetParts(std::move(parts));
     };
     stall("FarPanda", 20, "Panda");
     stall("Fox", 2, "Fox");
