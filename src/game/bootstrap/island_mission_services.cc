@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/bootstrap/island_service_helpers.h"
 #include "game/bootstrap/island_world_queries.h"
 #include "missions/scripts/house_worker.h"
 #include "missions/story/rescue_princess_mission_set.h"
@@ -14,7 +15,6 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
 #include "save/game_save_data.h"
-#include "world/location.h"
 #include "world/zones/island_zone_services.h"
 #include "world/zones/settlement_workers_handler.h"
 
@@ -164,8 +164,7 @@ Engine::Transform* IslandMissionServices::NearestProcessingFarm(AIAnimalType typ
 }
 
 bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
-    Location* level = Location::Instance().Get();
-    return level != nullptr && level->IsQuestOwnerInPriority(owner);
+    return IsIslandQuestOwnerInPriority(owner);
 }
 
 }  // namespace Game

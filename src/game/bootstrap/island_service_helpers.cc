@@ -7,6 +7,7 @@
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
 #include "publisher/ads_service.h"
+#include "world/location.h"
 
 namespace Game {
 
@@ -35,6 +36,11 @@ void QueueIslandAction(std::shared_ptr<GameSessionAction> action) {
     } else {
         action->Execute();
     }
+}
+
+bool IsIslandQuestOwnerInPriority(const std::string& owner) {
+    Location* level = Location::Instance().Get();
+    return level != nullptr && level->IsQuestOwnerInPriority(owner);
 }
 
 }  // namespace Game

@@ -1,8 +1,8 @@
 #pragma once
 
 // What several of the island game's services do alike: an interstitial through the ads service
-// (closed at once without one) and an island action queued on the island session's queue (run
-// as it is queued without a session).
+// (closed at once without one), an island action queued on the island session's queue (run
+// as it is queued without a session) and the loaded level's quest priority.
 
 #include <functional>
 #include <memory>
@@ -16,5 +16,9 @@ class GameSessionAction;
 void ShowIslandInterstitial(const std::string& placement, std::function<void()> closed);
 
 void QueueIslandAction(std::shared_ptr<GameSessionAction> action);
+
+// Whether the loaded level gives priority to the quests of `owner`; false while no level is
+// loaded.
+bool IsIslandQuestOwnerInPriority(const std::string& owner);
 
 }  // namespace Game

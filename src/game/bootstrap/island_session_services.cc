@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/bootstrap/island_service_helpers.h"
 #include "missions/story/island_missions_set.h"
 #include "world/location.h"
 
@@ -41,8 +42,7 @@ GameSessionServices::LoadedLevel IslandSessionServices::GetLoadedLevel() const {
 }
 
 bool IslandSessionServices::IsQuestOwnerInPriority(const std::string& owner) const {
-    Location* level = Location::Instance().Get();
-    return level != nullptr && level->IsQuestOwnerInPriority(owner);
+    return IsIslandQuestOwnerInPriority(owner);
 }
 
 }  // namespace Game
