@@ -26,6 +26,8 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/task_completion_source.h"
 #include "platform/runtime/yield.h"

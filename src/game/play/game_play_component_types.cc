@@ -8,6 +8,10 @@
 #include "hud/notification_badge.h"
 #include "hud/season_pass_button.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {

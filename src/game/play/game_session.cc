@@ -6,13 +6,17 @@
 #include "game/play/game_manager_services.h"
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/game_session_screen_actions.h"
+#include "hud/button_with_badge.h"
+#include "hud/season_pass_button.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/image.h"
 #include "platform/runtime/exception.h"
 #include "save/game_save_data.h"
 #include "settings/iap_settings.h"
 #include "settings/travel_and_social_settings.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 

@@ -29,18 +29,11 @@
 #include "game/play/resource_change_cache.h"
 #include "game/play/season_pass_button_showing_action.h"
 #include "host/framework/singleton.h"
-#include "hud/button_with_badge.h"
-#include "hud/button_with_badge_extended.h"
-#include "hud/season_pass_button.h"
 #include "hud/splash_transition.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_references.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/time_span.h"
@@ -52,12 +45,26 @@
 #include "settings/iap_store_bundle_type.h"
 #include "settings/level_settings.h"
 #include "settings/travel_and_social_settings.h"
-#include "ui/widgets/loom_button.h"
+
+// The HUD's parts, held by handle only: their headers are included where they are used.
+namespace Engine::UI {
+class Canvas;
+class Image;
+class RectTransform;
+class UIText;
+}  // namespace Engine::UI
+
+namespace Loomwork::UI {
+class LoomButton;
+}  // namespace Loomwork::UI
 
 namespace Game {
 
+class ButtonWithBadge;
+class ButtonWithBadgeExtended;
 class GameSaveData;
 class IGameEventsController;
+class SeasonPassButton;
 
 class GameSession : public Loomwork::Singleton<GameSession> {
 public:

@@ -9,10 +9,12 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_button_helpers.h"
+#include "hud/button_with_badge.h"
 #include "platform/engine/internet_reachability.h"
 #include "save/free_paid_session_data.h"
 #include "save/game_save_data.h"
 #include "settings/iap_settings.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 

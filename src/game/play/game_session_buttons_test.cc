@@ -11,7 +11,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"
+#include "ui/widgets/loom_button.h"
 #include "ui/widgets/timer_formatter.h"
 
 namespace Game {

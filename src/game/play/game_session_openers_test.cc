@@ -13,6 +13,7 @@
 #include "platform/runtime/console.h"
 #include "save/game_save_data.h"
 #include "settings/travel_and_social_settings.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {

@@ -8,8 +8,11 @@
 #include "game/play/game_session.h"
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/show_pass_screen_actions.h"
+#include "hud/button_with_badge_extended.h"
+#include "hud/season_pass_button.h"
 #include "hud/ui_animation_extensions.h"
 #include "save/game_save_data.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 

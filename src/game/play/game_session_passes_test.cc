@@ -12,6 +12,7 @@
 #include "game/play/play_test_support.h"
 #include "game/play/show_pass_screen_actions.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/season_pass_button.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/tween/tweens.h"

@@ -16,6 +16,7 @@
 #include "platform/runtime/exception.h"
 #include "resources/equipment_item.h"
 #include "save/game_save_data.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {

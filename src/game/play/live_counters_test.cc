@@ -11,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include "game/play/game_manager.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "save/game_save_data.h"
 #include "ui/screens/hud_manager.h"

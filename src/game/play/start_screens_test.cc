@@ -18,10 +18,12 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/loom_button.h"
 
 namespace Game {
 namespace {
