@@ -26,9 +26,18 @@ public:
     static void ApplySectionOverrides(GameSettings& settings);
 
 private:
-    // The merges and setters of Apply, in their fixed order.
+    // The merges and setters of Apply, in their fixed order: the whole settings' block, then
+    // the store's, the progress and hero blocks and the offer blocks. Each group is compiled in
+    // a file of its own with only the sections it merges (each merge instantiates the reader of
+    // its target), so that the groups compile in parallel.
     static void ApplyBlocks(GameSettings& settings,
                             const QuillKitInternal::QuillKitGameConfig& config);
+    static void ApplyStoreBlocks(GameSettings& settings,
+                                 const QuillKitInternal::QuillKitGameConfig& config);
+    static void ApplyProgressAndHeroBlocks(GameSettings& settings,
+                                           const QuillKitInternal::QuillKitGameConfig& config);
+    static void ApplyOfferBlocks(GameSettings& settings,
+                                 const QuillKitInternal::QuillKitGameConfig& config);
 };
 
 }  // namespace Game
