@@ -33,6 +33,7 @@
 #include "liveops/remote_config_extensions.h"
 #include "platform/engine/application.h"
 #include "platform/engine/quality_settings.h"
+#include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_services.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_manager.h"
@@ -294,6 +295,8 @@ void Bootstrap::RegisterMainScene() {
         object->AddComponent<Bootstrap>()->SetGameManager(manager);
         object->SetActive(true);
     });
+    // The farm pass screen the session opens, built in code until its scene asset exists.
+    Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
 }
 
 }  // namespace Game

@@ -49,7 +49,8 @@ public:
 
     void SetSplashImage(Engine::Ref<Engine::Sprite> image) { _splashImage = std::move(image); }
 
-    // The first scene as the runner loads it: the bootstrap, the game manager and the game clock.
+    // The first scene as the runner loads it: the bootstrap, the game manager and the game clock;
+    // with it the built-in scenes of the screens the game opens.
     static void RegisterMainScene();
 
 protected:
