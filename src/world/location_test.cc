@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,7 +28,9 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
@@ -753,12 +756,14 @@ TEST_F(LocationEventTest, TheEventsToolIsDroppedOnItsIslandTwoSecondsInUntilItIs
         const char* eventIsland;
         bool dropped;
         bool dropsTool;
+        bool spawnPoint = true;
     };
 
     const Case cases[] = {
         {"the event's island", "Level", false, true},
         {"another island", "Hub", false, false},
         {"the tools taken before", "Level", true, false},
+        {"a level without a tools spawn point", "Level", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -767,16 +772,22 @@ TEST_F(LocationEventTest, TheEventsToolIsDroppedOnItsIslandTwoSecondsInUntilItIs
         if (c.dropped) {
             save->SetEventToolsDropped("Xmas");
         }
-        StartLevel("Level", true, nullptr, [](Location& level) {
-            auto point = Engine::SceneObject::Create("Tools", level.Transform());
-            point->Transform().SetPosition({3, 0, 4});
-            level.SetToolsSpawnPoint(point);
+        Runtime::ConsoleCapture console;
+        StartLevel("Level", true, nullptr, [&c](Location& level) {
+            if (c.spawnPoint) {
+                auto point = Engine::SceneObject::Create("Tools", level.Transform());
+                point->Transform().SetPosition({3, 0, 4});
+                level.SetToolsSpawnPoint(point);
+            }
         });
         EXPECT_THAT(Lines({"tool"}), ::testing::IsEmpty());  // 0.75 s in
         StepFrames(10);
         EXPECT_EQ(std::count(log->begin(), log->end(), "tool XmasAxe at 3,4"), c.dropsTool);
+        const std::string warning =
+            "The level Level has no tools spawn point; the event's tool is not dropped.";
+        EXPECT_EQ(std::ranges::count(console.Messages(), warning), c.spawnPoint ? 0 : 1);
+        EXPECT_EQ(save->IsEventToolsDropped("Xmas"), c.dropped);
         if (c.dropsTool) {
-            EXPECT_FALSE(save->IsEventToolsDropped("Xmas"));
             recorder->toolCollected();
             EXPECT_TRUE(save->IsEventToolsDropped("Xmas"));
         }
@@ -870,6 +881,29 @@ TEST_F(LocationVisitTest, IslandsAndTheIntroSceneKeepNoDungeonStatistics) {
         location->OnLostItemsRestored();
         Unload("Level");
         EXPECT_THAT(Lines({"dungeon"}), ::testing::IsEmpty());
+    }
+}
+
+// The visit's seconds (whole seconds of game time, counted in the visit reports above) are 0 when
+// the clock reads before the start or reads nothing, and at most the largest 32-bit count.
+TEST_F(LocationVisitTest, TheSecondsInTheCaveStayWithinThe32BitRange) {
+    struct Case {
+        const char* name;
+        float frameSeconds;
+        int seconds;
+    };
+
+    const Case cases[] = {
+        {"the clock set back", -1000, 0},
+        {"the clock reading nothing", std::numeric_limits<float>::quiet_NaN(), 0},
+        {"beyond 32 bits", 3e9f, std::numeric_limits<int>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewRun("{}");
+        StartLevel("Cave", false, nullptr, [](Location& level) { level.SetBattleZone(true); });
+        Engine::Time::BeginFrame(c.frameSeconds);
+        EXPECT_EQ(location->SecondsInTheCave(), c.seconds);
     }
 }
 

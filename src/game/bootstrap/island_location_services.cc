@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "buildings/upgrade_controller.h"
+#include "game/play/game_session.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/behaviour.h"
@@ -106,6 +107,12 @@ void IslandLocationServices::OfferControllersLevelLoaded() {
         pets->OnLevelLoaded();
     }
     OfferScreenConroller::Instance().OnLevelLoaded();
+}
+
+void IslandLocationServices::ShowArenaTimer(bool show) {
+    if (const auto session = GameSession::Instance()) {
+        session->ShowArenaTimer(show);
+    }
 }
 
 }  // namespace Game

@@ -9,6 +9,7 @@
 // forgotten. The level's default offline worker is the workers' own (settlement and water
 // workers). The quest missions follow the save's current quest from the first level start and
 // load the level's quest at each; the live event's tool is a tool pickup of the level's factory.
+// The arena timer is the island session's (nothing without a session).
 
 #include "player/player_location_services.h"
 
@@ -30,6 +31,7 @@ public:
                                std::function<void()> collected) override;
     void AddDefaultOfflineWorker(Engine::SceneObject& root) override;
     void OfferControllersLevelLoaded() override;
+    void ShowArenaTimer(bool show) override;
 };
 
 }  // namespace Game

@@ -11,10 +11,13 @@
 #include "game/bootstrap/island_game_manager_services.h"
 #include "game/bootstrap/island_mission_services.h"
 #include "game/bootstrap/island_session_services.h"
+#include "game/play/play_test_support.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/ui/ui_text.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/location_services.h"
@@ -171,6 +174,36 @@ TEST_F(IslandLocationServicesTest, TheGameManagersStartMakesTheGameplayValuesOnc
     manager.Initialize("GameplayData");
     EXPECT_EQ(GameplayData::Instance(), values);
     EXPECT_EQ(Engine::FindObjectsByType<GameplayData>().size(), 1U);
+}
+
+class IslandArenaTimerTest : public ::testing::Test, public Engine::Testing::SceneTest {
+protected:
+    IslandArenaTimerTest() {
+        Restart();
+        Testing::InstallSessionRun(folders, settings);
+    }
+
+    Engine::ScopedTestFolders folders;
+    Testing::TestGameSettings settings;
+    IslandLocationServices services;
+};
+
+// The level start's arena timer is the island session's cave timer; without a session nothing
+// shows it.
+TEST_F(IslandArenaTimerTest, TheArenaTimerIsTheSessionsCaveTimer) {
+    services.ShowArenaTimer(true);  // no session
+
+    auto session = GameSession::Create();
+    ASSERT_TRUE(session);
+    const Engine::Transform* found = session->Transform().Find("CaveTimer");
+    ASSERT_NE(found, nullptr);
+    auto timer = found->SceneObject()->GetComponent<Engine::UI::UIText>();
+    ASSERT_TRUE(timer);
+    for (bool show : {true, false, true}) {
+        services.ShowArenaTimer(show);
+        EXPECT_EQ(timer->Enabled(), show);
+    }
+    Engine::Object::Destroy(session->SceneObject().Get());
 }
 
 }  // namespace
