@@ -5,6 +5,7 @@
 
 #include "game/bootstrap/island_service_helpers.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
+#include "missions/guidance/not_enough.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
@@ -30,6 +31,11 @@ bool IslandTravelServices::CurrentMissionLeavesIsland() {
     Mission* mission = manager ? manager->CurrentMission() : nullptr;
     return mission != nullptr
            && dynamic_cast<LeaveIslandMissionCondition*>(mission->Condition()) != nullptr;
+}
+
+void IslandTravelServices::ShowNotEnough(ResourceType type, int count,
+                                         const std::string& placement) {
+    NotEnough::Something(type, count, placement);
 }
 
 }  // namespace Game

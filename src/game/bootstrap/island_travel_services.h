@@ -4,9 +4,10 @@
 // (closed at once without one), camera focuses queued as island actions (a focus without a game
 // camera runs its callbacks at once), and the story's current mission asking to leave the island
 // when its condition is a trip off the island. The downloads and the restart keep the base's
-// content service and game manager. The islands map, the teleport selection screen, the
-// not-enough hint, the portal feedback and the travel analytics keep the base's "not there"
-// answers until their screens and libraries are built.
+// content service and game manager. A missing resource (the ship's map) gets the missions'
+// not-enough hint. The islands map, the teleport selection screen, the portal feedback and the
+// travel analytics keep the base's "not there" answers until their screens and libraries are
+// built.
 
 #include <functional>
 #include <string>
@@ -23,6 +24,8 @@ public:
                           std::function<void()> focused, std::function<void()> finished) override;
 
     bool CurrentMissionLeavesIsland() override;
+
+    void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
 };
 
 }  // namespace Game

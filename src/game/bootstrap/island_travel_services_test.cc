@@ -71,5 +71,17 @@ TEST_F(IslandTravelServicesTest, FocusesRunOnTheGameCameraAndAtOnceWithoutIt) {
     EXPECT_THAT(trace, ElementsAre("focused", "finished"));
 }
 
+// The ship's missing map gets the not-enough hint: the resources-hint screen for one map, with
+// the ship as its source.
+TEST_F(IslandTravelServicesTest, AMissingMapOpensTheResourcesHintWithTheShipAsSource) {
+    travel.ShowNotEnough(ResourceType::Map, 1, "Ship_gate");
+    ASSERT_TRUE(services->hintRequest.has_value());
+    EXPECT_EQ(services->hintRequest->Resource, ResourceType::Map);
+    EXPECT_EQ(services->hintRequest->RequiredCount, 1);
+    EXPECT_EQ(services->hintRequest->ProductId, "Ship_gate");
+    ASSERT_TRUE(services->closeHintScreen);
+    services->closeHintScreen(ResourcesHintScreenHintType::None);
+}
+
 }  // namespace
 }  // namespace Game
