@@ -6,6 +6,7 @@
 
 #include "game/play/farm_pass_notifications_handler.h"
 #include "missions/passes/pass_mission_holder.h"
+#include "missions/passes/pass_mission_view.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screen_services.h"
 #include "platform/engine/sprite.h"
@@ -242,23 +243,61 @@ void FarmPassScreen::SetStageText(int stage) {
 }
 
 void FarmPassScreen::CreateMissionCards() {
-    _missionCards.clear();
+    DestroyMissionCards();
     if (!_parameters.Manager) {
         return;
     }
     const bool premium = _parameters.Season->IsPremiumPurchased();
-    _missionCards = _parameters.Manager->ActiveMissions();
+    std::vector<std::shared_ptr<PassMissionHolder>> missions =
+        _parameters.Manager->ActiveMissions();
     const auto progress = [](const PassMissionHolder& mission) {
         return mission.Target() > 0 ? static_cast<float>(mission.Progress()) / mission.Target()
                                     : 1.0f;
     };
-    std::ranges::stable_sort(_missionCards, [&](const auto& a, const auto& b) {
+    std::ranges::stable_sort(missions, [&](const auto& a, const auto& b) {
         const MissionOrder orderA = GetMissionOrder(*a, premium);
         const MissionOrder orderB = GetMissionOrder(*b, premium);
         if (orderA != orderB) {
             return orderA < orderB;
         }
         return progress(*a) > progress(*b);
+    });
+    const GameSettings::FarmPassScreenData* colors =
+        GameSettings::Get().GetFarmPassSettings().GetFarmPassScreenData(_set->ColorScheme());
+    Engine::Transform& parent = _views.missionsTab.content ? _views.missionsTab.content->Transform()
+                                                           : SceneObject()->Transform();
+    for (const std::shared_ptr<PassMissionHolder>& mission : missions) {
+        // Filled while inactive, so that the card starts following its mission filled.
+        auto object = Engine::SceneObject::Create(MissionCardTargetPrefix + mission->Id(), parent);
+        object->SetActive(false);
+        auto card = object->AddComponent<PassMissionView>();
+        PassMissionView::Setup setup;
+        setup.mission = mission;
+        setup.season = _parameters.Season;
+        setup.reward = mission->IsPremium() ? _set->PassPoints() : _set->BasePoints();
+        if (colors != nullptr) {
+            setup.rewardIcon = colors->ResourceIcon().Name();
+        }
+        setup.hasResourceContainer = static_cast<bool>(_views.resourceIcon);
+        setup.farmPassTimer = _timer;
+        card->Initialize(std::move(setup));
+        object->SetActive(true);
+        _missionCards.push_back(std::move(card));
+    }
+}
+
+void FarmPassScreen::DestroyMissionCards() {
+    for (const Engine::Ref<PassMissionView>& card : _missionCards) {
+        if (card) {
+            Engine::Object::Destroy(card->SceneObject().Get());
+        }
+    }
+    _missionCards.clear();
+}
+
+bool FarmPassScreen::HasMissionCard(const std::string& missionId) const {
+    return std::ranges::any_of(_missionCards, [&](const Engine::Ref<PassMissionView>& card) {
+        return card && card->Mission() && card->Mission()->Id() == missionId;
     });
 }
 
@@ -469,8 +508,7 @@ void FarmPassScreen::OnPremiumRequested() {
 }
 
 void FarmPassScreen::ForceUpdateMissionView(const std::string& missionId) {
-    if (std::ranges::any_of(_missionCards,
-                            [&](const auto& mission) { return mission->Id() == missionId; })) {
+    if (HasMissionCard(missionId)) {
         CreateMissionCards();
     }
 }
@@ -524,8 +562,7 @@ Engine::Routine FarmPassScreen::BonusChestTutorial() {
 }
 
 Engine::Routine FarmPassScreen::MissionsTutorial(std::string missionId) {
-    if (std::ranges::none_of(_missionCards,
-                             [&](const auto& mission) { return mission->Id() == missionId; })) {
+    if (!HasMissionCard(missionId)) {
         co_return;
     }
     PassScreenServices& services = PassScreenServices::Current();

@@ -2,7 +2,8 @@
 
 // The farm pass screen: the season's stage, the bar of points within it and the time left; the
 // rewards tab with the stage rows and the bonus chest row (farm_pass_reward_rows.h); the
-// missions tab with the day's pass missions in their card order; the premium offer (its purchase
+// missions tab with the day's pass missions as cards (PassMissionView, under the tab's content)
+// in their card order; the premium offer (its purchase
 // cell, or the premium screen when the settings use one). It follows the pass missions manager's
 // points (the stage number turns when the bar tops), keeps the tab badges in step with the pass
 // notifications, unlocks the premium cells when the premium is bought while it is open, and runs
@@ -38,6 +39,7 @@ namespace Game {
 class FarmPassNotificationsHandler;
 class FarmPassSeason;
 class PassMissionHolder;
+class PassMissionView;
 class PassMissionsManager;
 struct FarmPassState;
 
@@ -170,10 +172,9 @@ public:
 
     FarmPassStatusCell& StatusCell() { return _statusCell; }
 
-    // The mission cards' missions, in card order.
-    const std::vector<std::shared_ptr<PassMissionHolder>>& MissionCards() const {
-        return _missionCards;
-    }
+    // The mission cards, in card order; each card's object is named MissionCardTargetPrefix
+    // followed by its mission's id.
+    const std::vector<Engine::Ref<PassMissionView>>& MissionCards() const { return _missionCards; }
 
     int PassLevel() const { return _passLevel; }
 
@@ -228,6 +229,8 @@ private:
     float ContentHeight() const;
     void SetStageText(int stage);
     void CreateMissionCards();
+    void DestroyMissionCards();
+    bool HasMissionCard(const std::string& missionId) const;
     void SetTabActive(bool rewardsTab);
     void OnTabPageOpened(bool rewardsTab);
     void SetBadges(bool rewards, bool missions);
@@ -251,7 +254,7 @@ private:
     std::vector<std::unique_ptr<FarmPassScreenSlot>> _passSlots;
     std::shared_ptr<FarmPassScreenBonusSlot> _bonusSlot;
     FarmPassStatusCell _statusCell;
-    std::vector<std::shared_ptr<PassMissionHolder>> _missionCards;
+    std::vector<Engine::Ref<PassMissionView>> _missionCards;
     int _passLevel = 0;
     int _passPoints = 0;
     std::string _stageText;

@@ -4,12 +4,15 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "missions/passes/farm_pass_screen_scene.h"
+#include "missions/passes/pass_mission_holder.h"
+#include "missions/passes/pass_mission_view.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
@@ -38,10 +41,13 @@ struct PassOptions {
     bool premiumScreen = false;
     // The reward of the premium track of these stages is the chest "gold_chest".
     std::vector<int> goldChestStages;
+    // Premium missions a day (with them the library's "enemies" next to "holes").
+    int passMissions = 0;
 };
 
 // A pass "farm" of `stages` stages of 100 points (wood free, money premium), a bonus chest every
-// 50 points after the last stage, and one basic mission a day (two holes).
+// 50 points after the last stage, and one basic mission a day (two holes) with `passMissions`
+// premium ones (the library then also kills three enemies).
 std::string PassSettings(const PassOptions& options) {
     std::string entries;
     for (int i = 0; i < options.stages; ++i) {
@@ -54,8 +60,10 @@ std::string PassSettings(const PassOptions& options) {
                             : R"({"_resourceType": "Money", "_amount": 100})")
                    + "]}";
     }
-    return R"({"_dailyMissionsLibrary": {"_missionGroups": [
-            {"_group": "Misc", "_missions": [{"_id": "holes", "_type": "DigHole"}]}]},
+    return std::string(R"({"_dailyMissionsLibrary": {"_missionGroups": [
+            {"_group": "Misc", "_missions": [{"_id": "holes", "_type": "DigHole"})")
+           + (options.passMissions > 0 ? R"(, {"_id": "enemies", "_type": "KillEnemy"})" : "")
+           + R"(]}]},
         "_farmPassSettings": {"_usePremiumScreen": )"
            + std::string(options.premiumScreen ? "true" : "false") + R"(,
           "_missionWeights": [{"_missionGroup": "Misc", "_baseWeight": 10, "_passWeight": 10}],
@@ -63,9 +71,11 @@ std::string PassSettings(const PassOptions& options) {
           "_farmPasses": [{"_passID": "farm", "_passPremiumIapID": "farm_premium",
             "_colorScheme": "Fishing", "_benefitSize": 12.5,
             "_pointsForReward": 100, "_basePoints": 20, "_passPoints": 40,
-            "_totalBaseMissions": 1, "_totalPassMissions": 0,
+            "_totalBaseMissions": 1, "_totalPassMissions": )"
+           + std::to_string(options.passMissions) + R"(,
             "_isBonusRewardsEnabled": true, "_bonusChestID": "bonus_chest",
-            "_bonusRewardPoints": 50, "_missions": [{"_id": "holes", "_target": 2}],
+            "_bonusRewardPoints": 50, "_missions": [{"_id": "holes", "_target": 2})"
+           + (options.passMissions > 0 ? R"(, {"_id": "enemies", "_target": 3})" : "") + R"(],
             "_entries": [)"
            + entries + "]}]}}";
 }
@@ -493,6 +503,53 @@ TEST_F(FarmPassScreenTest, TheBonusChestTutorialRunsOncePerInstallation) {
     ASSERT_TRUE(screen->BonusSlot()->IsRewardAvailable());
     StepFrames(10, 0.1f);
     EXPECT_THAT(passServices->calls, Not(Contains(::testing::StartsWith("ShowTutorial"))));
+}
+
+// The missions tab lists the day's missions as mission cards under its content, in card order:
+// a finished claim first, the premium mission not started next, a claimed one last. A claim
+// through a card pays its points and lists the cards again in the new order, once.
+TEST_F(FarmPassScreenTest, TheMissionsTabListsTheMissionCardsInCardOrder) {
+    Rerun();
+    Install({.stages = 5, .premiumScreen = false, .goldChestStages = {}, .passMissions = 1});
+    save->SetIsFarmPassRewardClaimTutorialPassed(true);
+    ASSERT_EQ(manager->ActiveMissions().size(), 2u);
+    std::shared_ptr<PassMissionHolder> basic = manager->ActiveMissions()[0];
+    std::shared_ptr<PassMissionHolder> premium = manager->ActiveMissions()[1];
+    if (basic->IsPremium()) {
+        std::swap(basic, premium);
+    }
+    ASSERT_TRUE(premium->IsPremium());
+    ASSERT_FALSE(basic->IsPremium());
+    basic->ForceComplete();
+
+    const Engine::Ref<FarmPassScreen> screen = Open();
+    ASSERT_TRUE(screen);
+    const Engine::Transform* content = screen->Transform().Find("MissionsContent");
+    ASSERT_NE(content, nullptr);
+    const auto cards = screen->MissionCards();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0]->Mission(), basic);
+    EXPECT_EQ(cards[0]->RewardText(), "20");
+    EXPECT_TRUE(cards[0]->TakeRewardShown());
+    EXPECT_EQ(cards[0]->SceneObject()->Name(),
+              std::string(FarmPassScreen::MissionCardTargetPrefix) + basic->Id());
+    EXPECT_EQ(cards[1]->Mission(), premium);
+    EXPECT_EQ(cards[1]->RewardText(), "40");
+    EXPECT_TRUE(cards[1]->LockedShown());
+    for (const auto& card : cards) {
+        EXPECT_EQ(card->Transform().Parent(), content);
+        EXPECT_TRUE(card->Enabled());
+    }
+
+    cards[0]->TapTakeReward();
+    EXPECT_EQ(season->PassPoints(), 20);
+    const auto after = screen->MissionCards();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0]->Mission(), premium);
+    EXPECT_EQ(after[1]->Mission(), basic);
+    EXPECT_TRUE(after[1]->CompletedLockShown());
+    StepFrame(0.1f);
+    EXPECT_EQ(screen->SceneObject()->GetComponentsInChildren<PassMissionView>().size(), 2u);
 }
 
 }  // namespace
