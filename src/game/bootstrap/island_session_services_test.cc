@@ -15,6 +15,7 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "save/current_save_queries.h"
 #include "save/pass_seasons.h"
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -48,6 +49,7 @@ const std::string kSettings = R"({
 class IslandSessionServicesTest : public Testing::MissionsTest {
 protected:
     IslandSessionServicesTest() {
+        RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
@@ -57,7 +59,11 @@ protected:
             root->AddComponent<Engine::UI::RectTransform>();
             root->AddComponent<Engine::UI::Canvas>();
             root->AddComponent<Engine::UI::CanvasGroup>();
-            root->AddComponent<PassScreen>();
+            // No opening sound or haptic feedback: the test runs without an application host.
+            Loomwork::UI::UIScreenBase::Parts parts;
+            parts.openedHaptic = Loomwork::HapticFeedbackType::None;
+            parts.muteOpenSfx = true;
+            root->AddComponent<PassScreen>()->SetParts(parts);
             root->SetActive(true);
         });
         Testing::InstallSettings(kSettings);
