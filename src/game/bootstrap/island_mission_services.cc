@@ -163,6 +163,19 @@ Engine::Transform* IslandMissionServices::NearestProcessingFarm(AIAnimalType typ
     return IslandWorldQueries::NearestProcessingFarm(type);
 }
 
+MissionServices::HoleWatch
+IslandMissionServices::WatchNearestDiggableHole(std::function<void()> dug) {
+    return IslandWorldQueries::WatchNearestDiggableHole(std::move(dug));
+}
+
+Engine::Transform* IslandMissionServices::UnlockedQuarry(ResourceType resource) {
+    return IslandWorldQueries::UnlockedQuarry(resource);
+}
+
+Engine::Transform* IslandMissionServices::NearestSpecialFishingPlace() {
+    return IslandWorldQueries::NearestSpecialFishingPlace();
+}
+
 bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
     return IsIslandQuestOwnerInPriority(owner);
 }

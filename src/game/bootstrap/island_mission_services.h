@@ -50,6 +50,9 @@ public:
     WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
                                              std::function<void()> started) override;
     Engine::Transform* NearestProcessingFarm(AIAnimalType type) override;
+    HoleWatch WatchNearestDiggableHole(std::function<void()> dug) override;
+    Engine::Transform* UnlockedQuarry(ResourceType resource) override;
+    Engine::Transform* NearestSpecialFishingPlace() override;
     // The level root's quest givers of this visit; none while no level is loaded.
     bool IsQuestOwnerInPriority(const std::string& owner) override;
 

@@ -21,6 +21,7 @@
 #include "production/animals/hunting_place.h"
 #include "production/animals/resource_processing_farm.h"
 #include "production/base_processing_factory.h"
+#include "production/workers/ai_resource_quarry_handler.h"
 #include "production/resource_emitter.h"
 #include "production/resource_mine.h"
 #include "production/special_resource_mine.h"
@@ -31,6 +32,7 @@
 #include "world/objects/location_focus_points.h"
 #include "world/zones/farm_grow_emitter.h"
 #include "world/zones/settlement_workers_handler.h"
+#include "world/zones/zone_drops.h"
 
 namespace Game::IslandWorldQueries {
 
@@ -205,6 +207,66 @@ private:
     std::vector<std::pair<Engine::Ref<ResourceProcessingFarm>, Runtime::EventSubscription>> _farms;
 };
 
+// A hole the hint may show: there and active in the scene.
+bool HoleShown(ResourceHole& hole) {
+    return hole.Active() && ActiveInScene(hole);
+}
+
+// The nearest shown hole whose emitter is ready; without one, the nearest shown hole.
+Engine::Transform* Hole() {
+    const auto holes = FindAll<ResourceHole>();
+    Engine::Transform* ready = NearestToPlayer(holes, [](ResourceHole& hole) {
+        return HoleShown(hole) && hole.HoleEmitter() && hole.HoleEmitter()->IsReady();
+    });
+    return ready != nullptr ? ready : NearestToPlayer(holes, HoleShown);
+}
+
+// A hole a dig mission may send the player to: its zone (when it lies in one) open, shown, its
+// emitter not used up.
+bool Diggable(ResourceHole& hole) {
+    const Engine::Ref<Zone> zone = hole.Zone();
+    return (!zone || zone->Active()) && HoleShown(hole) && hole.HoleEmitter()
+           && hole.HoleEmitter()->Health() > 0;
+}
+
+// One handler on a hole's emitter, called once when the emitter is used up; removed then or when
+// the watch goes.
+class HoleDugWatch {
+public:
+    HoleDugWatch(Engine::Ref<BaseResourceEmitter> emitter, std::function<void()> dug)
+        : _emitter(std::move(emitter))
+        , _dug(std::move(dug)) {
+        _subscription = _emitter->Collected.Add(
+            [this](BaseResourceEmitter&, ResourceCollector&) { OnCollected(); });
+    }
+
+    HoleDugWatch(const HoleDugWatch&) = delete;
+    HoleDugWatch& operator=(const HoleDugWatch&) = delete;
+
+    ~HoleDugWatch() { Unsubscribe(); }
+
+private:
+    void Unsubscribe() {
+        if (_emitter) {
+            _emitter->Collected.Remove(_subscription);
+        }
+        _emitter = nullptr;
+    }
+
+    // The callback may let go of the watch: nothing of it is touched after the call.
+    void OnCollected() {
+        Unsubscribe();
+        std::function<void()> dug = std::move(_dug);
+        if (dug) {
+            dug();
+        }
+    }
+
+    Engine::Ref<BaseResourceEmitter> _emitter;
+    std::function<void()> _dug;
+    Runtime::EventSubscription _subscription;
+};
+
 }  // namespace
 
 Engine::Transform* FindHintTarget(HintType hint, ResourceType resource, const std::string& id) {
@@ -247,6 +309,8 @@ Engine::Transform* FindHintTarget(HintType hint, ResourceType resource, const st
         return ResourceOfferTrader(resource);
     case HintType::EventCharacter:
         return EventCharacter(id);
+    case HintType::Hole:
+        return Hole();
     case HintType::RabbitHole:
         return NearestPreferringActive(
             FindAll<ResourceProcessingFarm>(), [resource](const ResourceProcessingFarm& farm) {
@@ -256,6 +320,33 @@ Engine::Transform* FindHintTarget(HintType hint, ResourceType resource, const st
     default:
         return nullptr;
     }
+}
+
+MissionServices::HoleWatch WatchNearestDiggableHole(std::function<void()> dug) {
+    const auto holes = FindAll<ResourceHole>();
+    Engine::Transform* nearest = NearestToPlayer(holes, Diggable);
+    if (nearest == nullptr) {
+        return {};
+    }
+    for (const auto& hole : holes) {
+        if (&hole->Transform() == nearest) {
+            return {nearest, std::make_shared<HoleDugWatch>(hole->HoleEmitter(), std::move(dug))};
+        }
+    }
+    return {};
+}
+
+Engine::Transform* UnlockedQuarry(ResourceType resource) {
+    for (const auto& quarry : FindAll<AiResourceQuarryHandler>()) {
+        if (quarry->ResoruceType() == resource && quarry->IsUnlocked()) {
+            return &quarry->Transform();
+        }
+    }
+    return nullptr;
+}
+
+Engine::Transform* NearestSpecialFishingPlace() {
+    return NearestOfAll<SpecialFishingPlace>();
 }
 
 Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {

@@ -19,10 +19,12 @@
 #include "production/animals/hunting_place.h"
 #include "production/animals/resource_processing_farm.h"
 #include "production/resource_emitter.h"
+#include "production/resource_collector.h"
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
 #include "world/entity_id.h"
 #include "world/objects/location_focus_points.h"
+#include "world/zones/zone_drops.h"
 
 namespace Game::Testing {
 namespace {
@@ -69,6 +71,26 @@ protected:
                          + std::to_string(static_cast<int>(c.resource)));
             EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
         }
+    // A dig hole outside every zone at `x`, whose emitter is ready unless `usedUp`; `shown`:
+    // its object is active.
+    Engine::Ref<ResourceEmitter> PlaceHole(const std::string& name, float x, bool usedUp,
+                                           bool shown = true) {
+        auto object = Engine::SceneObject::Create(name);
+        object->SetActive(false);
+        object->Transform().SetPosition({x, 0, 0});
+        auto emitterObject = Engine::SceneObject::Create(name + ".emitter", object->Transform());
+        emitterObject->SetActive(false);
+        auto emitter = emitterObject->AddComponent<ResourceEmitter>();
+        BaseResourceEmitter::Setup setup{.guid = name};
+        if (!usedUp) {
+            BaseResourceEmitter::Part part;
+            part.SetObject(Engine::SceneObject::Create(name + ".part", emitterObject->Transform()));
+            setup.parts.push_back(part);
+        }
+        emitter->Configure(std::move(setup));
+        object->AddComponent<ResourceHole>()->SetEmitter(emitter);
+        object->SetActive(shown);
+        return emitter;
     }
 
     std::shared_ptr<HeroServices> heroServices = std::make_shared<HeroServices>();
@@ -204,6 +226,39 @@ TEST_F(IslandWorldQueriesTest, AFarmWatchHearsTheFarmsOfItsKindUntilItGoes) {
     EXPECT_EQ(started, 1);
     // The nearest farm of a kind counts only while active.
     EXPECT_EQ(IslandWorldQueries::NearestProcessingFarm(AIAnimalType::Rabbit), nullptr);
+}
+
+// The hint shows the nearest shown hole that is ready, else the nearest shown one; a dig mission
+// takes only a hole that can be dug and hears it dug out once.
+TEST_F(IslandWorldQueriesTest, HolesAnswerTheHintAndTheDigMissionsWatch) {
+    using Hint = ResourcesHintScreenHintType;
+    EXPECT_EQ(HintTarget(Hint::Hole, ResourceType::None), "none");
+    EXPECT_EQ(NameOf(IslandWorldQueries::WatchNearestDiggableHole([] {}).Hole), "none");
+    PlaceHole("HiddenHole", 1, false, false);
+    PlaceHole("DugHole", 2, true);
+    auto ready = PlaceHole("ReadyHole", 10, false);
+    EXPECT_EQ(HintTarget(Hint::Hole, ResourceType::None), "ReadyHole");
+
+    int dug = 0;
+    MissionServices::HoleWatch watch =
+        IslandWorldQueries::WatchNearestDiggableHole([&dug] { ++dug; });
+    EXPECT_EQ(NameOf(watch.Hole), "ReadyHole");
+    auto heroObject = Engine::SceneObject::Create("Digger");
+    heroObject->SetActive(false);
+    auto collector = heroObject->AddComponent<ResourceCollector>();
+    ready->Collected.Raise(*ready, *collector);
+    ready->Collected.Raise(*ready, *collector);
+    EXPECT_EQ(dug, 1);
+
+    // A watch let go of hears nothing.
+    watch = IslandWorldQueries::WatchNearestDiggableHole([&dug] { ++dug; });
+    watch = {};
+    ready->Collected.Raise(*ready, *collector);
+    EXPECT_EQ(dug, 1);
+
+    ready->SceneObject()->SetActive(false);  // the hole is gone
+    EXPECT_EQ(HintTarget(Hint::Hole, ResourceType::None), "DugHole");
+    EXPECT_EQ(NameOf(IslandWorldQueries::WatchNearestDiggableHole([] {}).Hole), "none");
 }
 
 }  // namespace

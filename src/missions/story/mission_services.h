@@ -326,6 +326,28 @@ public:
         return nullptr;
     }
 
+    // The island's dig hole nearest to the player that can be dug now (outside every zone or in
+    // an open one, there and active in the scene, its emitter not used up), with a watch that
+    // calls `dug` once when that hole is dug out; no hole: none and no watch.
+    struct HoleWatch {
+        Engine::Transform* Hole = nullptr;
+        WorldWatch Watch;
+    };
+
+    virtual HoleWatch WatchNearestDiggableHole(std::function<void()> dug) {
+        (void)dug;
+        return {};
+    }
+
+    // The first unlocked quarry of `resource` in the island's list; the special fishing place
+    // nearest to the player. None without one.
+    virtual Engine::Transform* UnlockedQuarry(ResourceType resource) {
+        (void)resource;
+        return nullptr;
+    }
+
+    virtual Engine::Transform* NearestSpecialFishingPlace() { return nullptr; }
+
     // The island's settlement workers handler of the house `houseId`; none without one.
     virtual Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {
         (void)houseId;
