@@ -1,5 +1,7 @@
 #include "missions/conditions/bring_resources_mission_condition.h"
 
+#include "missions/quests/quest_mission_trigger.h"
+#include "missions/quests/quest_resource_container.h"
 #include "missions/story/base_mission.h"
 
 namespace Game {
@@ -7,15 +9,26 @@ namespace Game {
 void BringResourcesMissionCondition::OnInitialize() {
     const auto save = GameSaveData::Instance();
     BaseMission* mission = Mission();
-    if (!save || mission == nullptr || mission->Owner().empty()) {
+    QuestMissionTrigger* trigger =
+        mission != nullptr ? QuestMissionTrigger::TryGetInstance(mission->Owner()) : nullptr;
+    if (!save || trigger == nullptr) {
         return;
     }
-    _storageId = mission->Owner();
+    _trigger = Engine::Ref<QuestMissionTrigger>::From(trigger);
+    _storageId = trigger->Owner();
+    if (const QuestResourceContainer* container = trigger->Container()) {
+        SetTargetValue(container->Required().Count());
+        _resourceType = container->Required().Type();
+    }
     ReadTotal();
     _updates.Subscribe(save, _storageId, this, &BringResourcesMissionCondition::OnResourceUpdated);
 }
 
-void BringResourcesMissionCondition::OnResourceUpdated(ResourceType, int, int,
+Engine::Transform* BringResourcesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    return _trigger ? &_trigger->Transform() : defaultTarget;
+}
+
+void BringResourcesMissionCondition::OnResourceUpdated(Game::ResourceType, int, int,
                                                        const std::string&) {
     ReadTotal();
 }

@@ -2,30 +2,43 @@
 
 // A quest's resources brought to its NPC: the value is everything the NPC's container holds (its
 // storage is the quest owner's entity id), read again on every change of that storage, so a
-// quest of several resource types counts them all; the quest sets the target to what the
-// container asks for.
+// quest of several resource types counts them all. The quest giver of the owner must be there:
+// its container sets the target (what it asks for) and the resource, and the camera looks at the
+// giver. Without a giver the condition does nothing.
 
 #include <string>
 
 #include "missions/story/mission_condition.h"
+#include "platform/engine/ref.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/resource_updates_subscription.h"
 
 namespace Game {
 
+class QuestMissionTrigger;
+
 class BringResourcesMissionCondition final : public MissionCondition {
+public:
+    // The resource of the container's request (Money before one is known).
+    Game::ResourceType ResourceType() const { return _resourceType; }
+
+    // The owner's quest giver; none: the default target.
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
 protected:
     void OnInitialize() override;
 
     void OnDeInitialize() override { _updates.Unsubscribe(); }
 
 private:
-    void OnResourceUpdated(ResourceType type, int count, int previous,
+    void OnResourceUpdated(Game::ResourceType type, int count, int previous,
                            const std::string& placement);
     void ReadTotal();
 
     std::string _storageId;
+    Game::ResourceType _resourceType = Game::ResourceType::Money;
+    Engine::Ref<QuestMissionTrigger> _trigger;
     ResourceUpdatesSubscription<BringResourcesMissionCondition> _updates;
 };
 

@@ -4,17 +4,33 @@
 // player's storage since the mission started (or, for a mission that takes earlier progress, at
 // least what the storage holds at the start). Decreases never lower the value, and resources
 // moved between the player's own containers never count as gains.
+//
+// The camera and the hint arrow go, in this order, to: a default target that is not an emitter;
+// the first unlocked quarry of the resource (when the settings mine it in quarries); the
+// resource's special places (orb shards at the hub's portal gate, the fishing island's special
+// fishing place and oyster points, the nearest tulip); the default target's emitter while it is
+// there and ready; the nearest emitter of the resource; the nearest factory making it; the nearest
+// processing farm yielding it; the default target. The emitter chosen is watched: once used up,
+// the arrow moves on to the next one (or goes, when the mission is done).
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "missions/story/mission_condition.h"
+#include "platform/engine/ref.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/resource_updates_subscription.h"
 
 namespace Game {
+
+class BaseResourceEmitter;
+class ResourceCollector;
+class ResourceEmitter;
+class StaticResourceEmitter;
 
 class CollectResourceMissionCondition : public MissionCondition {
 public:
@@ -27,6 +43,11 @@ public:
 
     // Changes of these placements are moves, never gains.
     static bool IsIgnoredPlacement(std::string_view placement);
+
+    // The level whose fish and oysters have their own places.
+    static constexpr const char* kFishingLevel = "DistantIsland_46_Fishing";
+
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
 
     template <class Self = CollectResourceMissionCondition>
     static constexpr auto Fields() {
@@ -46,14 +67,55 @@ protected:
 private:
     void OnResourceUpdated(Game::ResourceType type, int count, int previous,
                            const std::string& placement);
+    std::optional<Engine::Transform*> SpecialPlaceFocus(Engine::Transform* defaultTarget);
+    Engine::Transform* DefaultSearch(Engine::Transform* defaultTarget);
+    // The emitter watched from now on, in place of the one before; its camera target.
+    Engine::Transform* Select(ResourceEmitter& emitter);
+    void ReleaseSelected();
+    void OnSelectedCollected(BaseResourceEmitter& emitter, ResourceCollector& collector);
 
     bool _includeNonReadyEmitters = false;
     bool _includeInactiveFactories = false;
     std::string _playerStorageName = "PlayerStorage";
     Game::ResourceType _resourceType = Game::ResourceType::Money;
     ResourceUpdatesSubscription<CollectResourceMissionCondition> _subscription;
+    Engine::Ref<ResourceEmitter> _selectedEmitter;
+    // Whether the mission's default target carries an emitter; none until the first query.
+    std::optional<bool> _defaultTargetIsEmitter;
+    Engine::Ref<ResourceEmitter> _defaultTargetAsEmitter;
 };
 
 RUNTIME_TYPE_NAME(CollectResourceMissionCondition, "Game.CollectResourceMissionCondition")
+
+// Diamonds found: the save counts every diamond gained while its diamond mission is this one
+// (the island session raises the counter), and the value never falls below that counter.
+class CollectDiamondResourceMissionCondition final : public CollectResourceMissionCondition {
+protected:
+    void OnInitialize() override;
+};
+
+RUNTIME_TYPE_NAME(CollectDiamondResourceMissionCondition,
+                  "Game.CollectDiamondResourceMissionCondition")
+
+// Pickups of static points: the camera goes to the default target when given, else to the
+// nearest point of the resource whose pickup lies there (none without one). A newly chosen point
+// takes the hint arrow down and is watched instead of the last one; its pickup taken, the arrow
+// goes.
+class CollectStaticEmmitedResourceMissionCondition final : public CollectResourceMissionCondition {
+public:
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+protected:
+    void OnDeInitialize() override;
+
+private:
+    void Watch(StaticResourceEmitter* point);
+
+    Engine::Ref<StaticResourceEmitter> _previousEmmitedResource;
+    Runtime::EventSubscription _collected;
+};
+
+RUNTIME_TYPE_NAME(CollectStaticEmmitedResourceMissionCondition,
+                  "Game.CollectStaticEmmitedResourceMissionCondition")
 
 }  // namespace Game

@@ -80,5 +80,33 @@ TEST_F(CollectResourceMissionConditionTest, StopsCountingWhenTheMissionIsDisable
     EXPECT_EQ(mission->Condition()->CurrentValue(), 3);
 }
 
+// The save counts diamonds for the diamond mission it was told of last; a mission started again
+// keeps that count, another mission starts from nothing.
+TEST_F(CollectResourceMissionConditionTest, ADiamondMissionTakesTheSavesCounterOfItsOwnId) {
+    struct Case {
+        const char* name;
+        const char* lastMission;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the same mission again", "Diamonds", 4},
+        {"after another mission", "OtherDiamonds", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save->SetCollectDiamondTutorial(c.lastMission);
+        save->SetTutorialCollectDiamondCounter(4);
+        MissionCondition& condition = StartConditionMission(
+            "Diamonds", "Game.CollectDiamondResourceMissionCondition",
+            R"({"_targetValue": 10, "_resourceType": "Diamond"})",
+            R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
+        EXPECT_EQ(condition.CurrentValue(), c.expected);
+        EXPECT_EQ(save->CollectDiamondTutorial(), "Diamonds");
+        save->AddResourceForPlayer(ResourceType::Diamond, 2, "mine");
+        EXPECT_EQ(condition.CurrentValue(), c.expected + 2);
+        DestroyConditionMission();
+    }
+}
+
 }  // namespace
 }  // namespace Game::Testing

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/guidance/mission_target.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/player_storage.h"
 
@@ -57,6 +58,30 @@ void BaseCollectResourceSetMissionCondition::OnResourceUpdated(ResourceType type
     } else if (std::ranges::find(ResourceTypes(), type) != ResourceTypes().end()) {
         _total = Runtime::SafePlus(_total, count - previous);
     }
+}
+
+const std::vector<ResourceType>& CollectOrbsMissionCondition::ResourceTypes() const {
+    static const std::vector<ResourceType> kOrbs{ResourceType::OrbUncommon, ResourceType::OrbRare,
+                                                 ResourceType::OrbEpic, ResourceType::OrbLegend};
+    return kOrbs;
+}
+
+Engine::Transform* CollectOrbsMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    Engine::Transform* sphere = MissionTarget::SphereReborn();
+    return sphere != nullptr ? sphere : defaultTarget;
+}
+
+const std::vector<ResourceType>& CollectRunesMissionCondition::ResourceTypes() const {
+    static const std::vector<ResourceType> kRunes{
+        ResourceType::RuneHelmet,    ResourceType::RuneArmor,     ResourceType::RuneShield,
+        ResourceType::RuneCape,      ResourceType::RuneArtifact,  ResourceType::RuneWeaponAxe,
+        ResourceType::RuneWeaponSword, ResourceType::RuneWeaponArrow};
+    return kRunes;
+}
+
+Engine::Transform* CollectRunesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    Engine::Transform* gate = MissionTarget::HubPortalGate(false);
+    return gate != nullptr ? gate : defaultTarget;
 }
 
 }  // namespace Game

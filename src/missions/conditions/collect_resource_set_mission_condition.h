@@ -49,4 +49,25 @@ private:
 
 RUNTIME_TYPE_NAME(CollectResourceSetMissionCondition, "Game.CollectResourceSetMissionCondition")
 
+// The four orb kinds together; the camera looks at the rebirth sphere when there is one.
+class CollectOrbsMissionCondition final : public BaseCollectResourceSetMissionCondition {
+public:
+    const std::vector<ResourceType>& ResourceTypes() const override;
+
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+};
+
+RUNTIME_TYPE_NAME(CollectOrbsMissionCondition, "Game.CollectOrbsMissionCondition")
+
+// The runes of the equipment slots and of the axe, sword and bow together; the camera looks at
+// the hub's portal gate when there is one.
+class CollectRunesMissionCondition final : public BaseCollectResourceSetMissionCondition {
+public:
+    const std::vector<ResourceType>& ResourceTypes() const override;
+
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+};
+
+RUNTIME_TYPE_NAME(CollectRunesMissionCondition, "Game.CollectRunesMissionCondition")
+
 }  // namespace Game

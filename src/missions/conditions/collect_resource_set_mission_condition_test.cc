@@ -69,5 +69,36 @@ TEST_F(CollectResourceSetMissionConditionTest, FreshMissionTakingEarlierProgress
     EXPECT_EQ(mission->Condition()->CurrentValue(), 8);
 }
 
+// The fixed sets: every orb kind; the runes of the slots and of three weapons, not the others.
+TEST_F(CollectResourceSetMissionConditionTest, OrbAndRuneMissionsCountTheirFixedSets) {
+    struct Case {
+        const char* type;
+        ResourceType counted;
+        ResourceType alsoCounted;
+        ResourceType notCounted;
+    };
+    const Case cases[] = {
+        {"Game.CollectOrbsMissionCondition", ResourceType::OrbUncommon, ResourceType::OrbLegend,
+         ResourceType::OrbsShards},
+        {"Game.CollectRunesMissionCondition", ResourceType::RuneHelmet,
+         ResourceType::RuneWeaponArrow, ResourceType::RuneUnspecified},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        MissionCondition& condition =
+            StartConditionMission("Fixed" + std::to_string(++index), c.type,
+                                  R"({"_targetValue": 10})",
+                                  R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
+        save->AddResourceForPlayer(c.counted, 2, "loot");
+        save->AddResourceForPlayer(c.alsoCounted, 3, "loot");
+        save->AddResourceForPlayer(c.notCounted, 4, "loot");
+        EXPECT_EQ(condition.CurrentValue(), 5);
+        Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
+        EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);  // no island: the default
+        DestroyConditionMission();
+    }
+}
+
 }  // namespace
 }  // namespace Game::Testing

@@ -16,7 +16,9 @@
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/resource_converter.h"
 #include "save/game_save_data.h"
+#include "save/resource_level_container.h"
 #include "settings/game_settings.h"
+#include "settings/resource_factory_and_mine_settings.h"
 #include "settings/upgrade_settings.h"
 
 namespace Game {
@@ -291,6 +293,89 @@ void UpgradeBigBuildingMissionCondition::OnInitialize() {
 Engine::Transform*
 UpgradeBigBuildingMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     return _receiver ? &_receiver->CameraTarget() : defaultTarget;
+}
+
+namespace {
+
+// The three level records of the gem mines.
+std::array<ResourceLevelContainer*, 3> SpecialMineRecords(GameSaveData& save) {
+    return {&save.SpecialMineProduction(), &save.SpecialMineSpeed(), &save.SpecialMineCapacity()};
+}
+
+int UpgradesOf(std::size_t levels) {
+    return levels >= 2 ? static_cast<int>(levels) - 1 : 0;
+}
+
+}  // namespace
+
+int DiamondMinesLevelMissionCondition::UpgradesTotal() {
+    int total = 0;
+    for (ResourceType type : kDiamondTypes) {
+        if (const auto* mine = GameSettings::Get().GetSpecialMineSettings(type)) {
+            total = Runtime::SafePlus(total, UpgradesOf(mine->ProductionLevels().size()));
+            total = Runtime::SafePlus(total, UpgradesOf(mine->SpeedLevels().size()));
+            total = Runtime::SafePlus(total, UpgradesOf(mine->CapacityLevels().size()));
+        }
+    }
+    return total;
+}
+
+int DiamondMinesLevelMissionCondition::LevelSum(GameSaveData& save) {
+    int sum = 0;
+    for (ResourceLevelContainer* record : SpecialMineRecords(save)) {
+        for (ResourceType type : kDiamondTypes) {
+            sum = Runtime::SafePlus(sum, record->GetLevelIndex(type));
+        }
+    }
+    return sum;
+}
+
+// The baseline is taken before any level change can be heard; subscribing reports each level
+// at once, which is no rise.
+void DiamondMinesLevelMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save || WasPerformed()) {
+        return;
+    }
+    _save = save;
+    _currentTotal = LevelSum(*save);
+    for (ResourceLevelContainer* record : SpecialMineRecords(*save)) {
+        for (ResourceType type : kDiamondTypes) {
+            _watches.push_back({record, type, record->SubscribeLevelChanged(type, [this](std::int32_t) {
+                                    OnLevelChanged();
+                                })});
+        }
+    }
+    if (_currentTotal >= UpgradesTotal()) {
+        SetCurrentValue(1);
+    }
+}
+
+void DiamondMinesLevelMissionCondition::OnDeInitialize() {
+    if (!_save.expired()) {
+        for (LevelWatch& watch : _watches) {
+            watch.container->UnsubscribeLevelChanged(watch.type, watch.subscription);
+        }
+    }
+    _watches.clear();
+    _save.reset();
+}
+
+void DiamondMinesLevelMissionCondition::OnLevelChanged() {
+    const auto save = _save.lock();
+    if (save && LevelSum(*save) > _currentTotal) {
+        SetCurrentValue(1);
+    }
+}
+
+Engine::Transform*
+DiamondMinesLevelMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    const auto set = IslandMissionsSet::Instance();
+    if (!set) {
+        return nullptr;
+    }
+    IslandReceiver* library = set->GetResourceReceiverByName(kLibraryName);
+    return library != nullptr ? &library->Transform() : defaultTarget;
 }
 
 }  // namespace Game

@@ -6,9 +6,11 @@
 // the upgrade controller runs a timed upgrade of the pair, the mission's task card shows its
 // timer.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "missions/story/event_subscriptions.h"
 #include "missions/story/mission_condition.h"
@@ -22,6 +24,7 @@ namespace Game {
 
 class GameSaveData;
 class MultyStageResourceReceiver;
+class ResourceLevelContainer;
 class MultyStageUnlockableByResource;
 class ResourceConverter;
 class TimeContainer;
@@ -185,5 +188,41 @@ private:
 };
 
 RUNTIME_TYPE_NAME(UpgradeBigBuildingMissionCondition, "Game.UpgradeBigBuildingMissionCondition")
+
+// A further upgrade of a gem mine: done once the sum of the gem mines' production, speed and
+// capacity levels rises above its value at the start, or at once when every track of the
+// settings is at its last level then.
+class DiamondMinesLevelMissionCondition final : public MissionCondition {
+public:
+    static constexpr std::array<ResourceType, 4> kDiamondTypes{
+        ResourceType::Sapphire, ResourceType::Emerald, ResourceType::Ruby, ResourceType::Crystal};
+    static constexpr const char* kLibraryName = "SettlementLibrary";
+
+    // The island's receiver "SettlementLibrary", else the default; none without an island.
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
+    // The upgrades the settings offer over all gem mines: each track's length - 1.
+    static int UpgradesTotal();
+
+protected:
+    void OnInitialize() override;
+    void OnDeInitialize() override;
+
+private:
+    struct LevelWatch {
+        ResourceLevelContainer* container;
+        ResourceType type;
+        Runtime::EventSubscription subscription;
+    };
+
+    static int LevelSum(GameSaveData& save);
+    void OnLevelChanged();
+
+    int _currentTotal = 0;
+    std::weak_ptr<GameSaveData> _save;
+    std::vector<LevelWatch> _watches;
+};
+
+RUNTIME_TYPE_NAME(DiamondMinesLevelMissionCondition, "Game.DiamondMinesLevelMissionCondition")
 
 }  // namespace Game

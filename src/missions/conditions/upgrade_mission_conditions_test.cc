@@ -14,6 +14,7 @@
 #include "production/multy_stage_resource_receiver.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/resource_converter.h"
+#include "save/resource_level_container.h"
 #include "save/time_container.h"
 
 namespace Game::Testing {
@@ -298,6 +299,54 @@ TEST_F(UpgradeMissionConditionsTest, ABigBuildingTakesTheStageItsReceiverReports
     MissionCondition& done = start("Monument2");
     EXPECT_TRUE(done.WasPerformed());
     EXPECT_EQ(done.GetCameraFocus(nullptr), nullptr);
+}
+
+// Gem mines whose tracks the settings offer: the ruby mine's production has 3 levels, the
+// emerald's speed 2, every other track one: 3 upgrades in all.
+TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
+    const std::string settings = R"({"_resourceFactoryAndMineSettings": {
+        "_specialMineSettingsPresets": [{"_maxVersion": 1, "_settings": [
+            {"_resourceType": "Ruby", "_productionLevels": [{"_value": 1}, {"_value": 2},
+             {"_value": 3}], "_speedLevels": [{"_value": 1}], "_capacityLevels": [{"_value": 5}]},
+            {"_resourceType": "Emerald", "_speedLevels": [{"_value": 9}, {"_value": 5}]}]}]}})";
+    const auto level = [](ResourceLevelContainer& (GameSaveData::*record)(), ResourceType type,
+                          int index) {
+        return [=](GameSaveData& save) { (save.*record)().SetLevelIndex(type, index); };
+    };
+    const auto nothing = [](GameSaveData&) {};
+    const char* type = "Game.DiamondMinesLevelMissionCondition";
+    const SaveCase cases[] = {
+        {"an upgrade of a fresh mine", type, "{}", "{}", nothing, 0,
+         level(&GameSaveData::SpecialMineSpeed, ResourceType::Emerald, 1), 1},
+        {"upgraded before: only a further upgrade counts", type, "{}", "{}",
+         level(&GameSaveData::SpecialMineProduction, ResourceType::Ruby, 1), 0,
+         level(&GameSaveData::SpecialMineProduction, ResourceType::Ruby, 1), 0},
+        {"upgraded before, then further", type, "{}", "{}",
+         level(&GameSaveData::SpecialMineProduction, ResourceType::Ruby, 1), 0,
+         level(&GameSaveData::SpecialMineCapacity, ResourceType::Sapphire, 1), 1},
+        {"every track at its last level: done at once", type, "{}", "{}",
+         [](GameSaveData& save) {
+             save.SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 2);
+             save.SpecialMineSpeed().SetLevelIndex(ResourceType::Emerald, 1);
+         },
+         1, nothing, 1},
+    };
+    RunSaveCases(cases, settings, "Mines");
+}
+
+TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionLooksAtTheLibrary) {
+    MissionCondition& homeless =
+        StartConditionMission("MinesAway", "Game.DiamondMinesLevelMissionCondition", "{}");
+    Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
+    EXPECT_EQ(homeless.GetCameraFocus(fallback), nullptr);  // no island
+    DestroyConditionMission();
+    auto island = AddIsland("Level", {"Mines"});
+    MissionCondition& condition =
+        StartConditionMission("Mines", "Game.DiamondMinesLevelMissionCondition", "{}");
+    EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);
+    auto library = AddReceiver(*island, "Library_1", "SettlementLibrary");
+    EXPECT_EQ(condition.GetCameraFocus(fallback), &library->Transform());
+    DestroyConditionMission();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_missions_set.h"
 #include "platform/engine/scene_object.h"
+#include "production/resource_emitter.h"
 #include "world/location.h"
 
 namespace Game {
@@ -34,6 +35,36 @@ const Engine::Transform* NearestSelection::Player() {
         return nullptr;
     }
     return &location->PlayerCharacter()->Transform();
+}
+
+Game::ResourceEmitter* Nearest::ResourceEmitter(ResourceType type, bool includeNonReady) {
+    const auto set = IslandMissionsSet::Instance();
+    if (!set) {
+        return nullptr;
+    }
+    std::vector<Engine::Ref<Game::ResourceEmitter>> emitters;
+    for (const auto& object : set->ResourceEmitters()) {
+        if (auto emitter = object ? object->GetComponent<Game::ResourceEmitter>()
+                                  : Engine::Ref<Game::ResourceEmitter>()) {
+            if (emitter->GetResourceType() == type) {
+                emitters.push_back(std::move(emitter));
+            }
+        }
+    }
+    Engine::Transform* nearest = NearestSelection::NearestToPlayer(
+        emitters, [includeNonReady](const Game::ResourceEmitter& emitter) {
+            return ActiveInScene(emitter) && (includeNonReady || emitter.Health() > 0);
+        });
+    if (nearest == nullptr) {
+        nearest = NearestSelection::NearestToPlayer(emitters,
+                                                    [](const Game::ResourceEmitter&) { return true; });
+    }
+    for (const auto& emitter : emitters) {
+        if (&emitter->Transform() == nearest) {
+            return emitter.Get();
+        }
+    }
+    return nullptr;
 }
 
 Engine::Transform* Nearest::Cave() {

@@ -17,6 +17,8 @@ class Transform;
 
 namespace Game {
 
+class ResourceEmitter;
+
 class Nearest {
 public:
     // The nearest active cave gate of the catalogue.
@@ -33,6 +35,9 @@ public:
     static Engine::Transform* LevelPortal(const std::string& levelName);
     // The lighthouse receiver, only once it is built.
     static Engine::Transform* Lighthouse();
+    // The nearest catalogue emitter of `type` that is active in the scene and not used up (any
+    // active one with `includeNonReady`); without one, the nearest of all emitters of `type`.
+    static Game::ResourceEmitter* ResourceEmitter(ResourceType type, bool includeNonReady);
     // The nearest receiver of a grow emitter.
     static Engine::Transform* GrowResourceEmitter();
     // The nearest receiver that still asks for one of `resources`.

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/quests/quest_mission.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_missions_manager.h"
@@ -175,6 +176,37 @@ TEST_F(QuestTest, ABringQuestsDeliveryIsKeptUntilCompletionAndReturnedOnCancel) 
     EXPECT_EQ(save->GetResource(player, ResourceType::Stone), 6);
     EXPECT_EQ(save->GetResource("Level_NPC", ResourceType::Stone), 0);
     EXPECT_TRUE(save->IsProductBlueprintPurchased("Bp_Mill"));
+}
+
+// The bring condition reads its giver: the container's request is its target and resource, the
+// giver is where the camera looks; without a giver it stays still.
+TEST_F(QuestTest, ABringConditionTakesItsRequestAndFocusFromTheGiver) {
+    save->SetQuestCompleted("q_wood");
+    save->SetQuestCompleted("q_kill");
+    const auto stone = GameSettings::Get().GetQuestSettings().GetQuests({"q_stone"}).front();
+    {
+        SCOPED_TRACE("no giver");
+        save->SetCurrentQuest(stone);
+        ASSERT_NE(manager->CurrentQuest(), nullptr);
+        MissionCondition& condition = *manager->CurrentQuest()->Condition();
+        static_cast<void>(save->AddResource("Level_NPC", ResourceType::Stone, 2, "container_move"));
+        EXPECT_EQ(condition.CurrentValue(), 0);
+        Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
+        EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);
+        save->RemoveResource("Level_NPC", ResourceType::Stone, 2, "container_move");
+        save->CancelCurrentQuest();
+    }
+    auto giver = AddGiver();
+    save->SetCurrentQuest(stone);
+    ASSERT_NE(manager->CurrentQuest(), nullptr);
+    auto* condition =
+        dynamic_cast<BringResourcesMissionCondition*>(manager->CurrentQuest()->Condition());
+    ASSERT_NE(condition, nullptr);
+    EXPECT_EQ(condition->TargetValue(), 4);
+    EXPECT_EQ(condition->ResourceType(), ResourceType::Stone);
+    EXPECT_EQ(condition->GetCameraFocus(nullptr), &giver->Transform());
+    static_cast<void>(save->AddResource("Level_NPC", ResourceType::Stone, 3, "container_move"));
+    EXPECT_EQ(condition->CurrentValue(), 3);
 }
 
 TEST_F(QuestTest, AQuestTypeWithoutAQuestTemplateIsLoggedAndCancelled) {

@@ -9,9 +9,11 @@
 #include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
+#include "missions/conditions/dig_mission_conditions.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
 #include "missions/conditions/farm_mission_conditions.h"
 #include "missions/conditions/flag_mission_conditions.h"
+#include "missions/conditions/link_object_mission_conditions.h"
 #include "missions/conditions/play_lottery_mission_condition.h"
 #include "missions/conditions/progress_mission_conditions.h"
 #include "missions/conditions/receiver_purchase_mission_conditions.h"
@@ -75,7 +77,14 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<QuarryWithTransporterTutorialAction>();
     ComponentTypes::Register<AnyPurchaseMissionCondition>();
     ComponentTypes::Register<CollectResourceMissionCondition>();
+    ComponentTypes::Register<CollectDiamondResourceMissionCondition>();
+    ComponentTypes::Register<CollectStaticEmmitedResourceMissionCondition>();
+    ComponentTypes::Register<CollectOrbsMissionCondition>();
+    ComponentTypes::Register<CollectRunesMissionCondition>();
     ComponentTypes::Register<CollectResourceSetMissionCondition>();
+    ComponentTypes::Register<DigHoleMissionCondition>();
+    ComponentTypes::Register<DigResourceSetMissionCondition>();
+    ComponentTypes::Register<DigFossilSetMissionCondition>();
     ComponentTypes::Register<ActionMissionCondition>();
     ComponentTypes::Register<DefeatKrackenMissionCondition>();
     ComponentTypes::Register<DrivePetMissionCondition>();
@@ -124,6 +133,9 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<DedicatedWorkerUpgradeMissionCondition>();
     ComponentTypes::Register<GetUpgradeMissionCondition>();
     ComponentTypes::Register<CollectTridentMissionCondition>();
+    ComponentTypes::Register<DiamondMinesLevelMissionCondition>();
+    ComponentTypes::Register<CollectDismantlableResourceEmitterGroupMissionCondition>();
+    ComponentTypes::Register<FillResourceStorageMissionCondition>();
     ComponentTypes::Register<SellResourceMissionCondition>();
     ComponentTypes::Register<UpgradeBigBuildingMissionCondition>();
     ComponentTypes::Register<GrowTreeEmitterMissionCondition>();

@@ -84,6 +84,7 @@ public:
     bool reviewAllowed = false;
     // The island queue the missions' actions go to; none: they run as they are added.
     Engine::Ref<GameSessionActionScheduler> scheduler;
+    int addedActions = 0;
     Engine::Ref<Engine::SceneObject> homeExit;
     std::optional<Engine::Vector3> visitIslandTutorialTarget;
     int offersSyncs = 0;
@@ -202,6 +203,24 @@ public:
     }
 
     Engine::Transform* NearestProcessingFarm(AIAnimalType) override { return processingFarm; }
+
+    // The nearest diggable hole: `hole`, watched as "hole" while there is one.
+    HoleWatch WatchNearestDiggableHole(std::function<void()> dug) override {
+        ++holeQueries;
+        return hole != nullptr ? HoleWatch{hole, Watch("hole", std::move(dug))} : HoleWatch{};
+    }
+
+    Engine::Transform* UnlockedQuarry(ResourceType resource) override {
+        return resource == quarryResource ? quarry : nullptr;
+    }
+
+    Engine::Transform* NearestSpecialFishingPlace() override { return specialFishingPlace; }
+
+    Engine::Transform* hole = nullptr;
+    int holeQueries = 0;
+    ResourceType quarryResource = ResourceType::None;
+    Engine::Transform* quarry = nullptr;
+    Engine::Transform* specialFishingPlace = nullptr;
 
     Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) override {
         return houseId == workersHouse ? workersHandler : nullptr;
@@ -332,6 +351,7 @@ public:
     }
 
     void AddGameSessionAction(std::shared_ptr<GameSessionAction> action) override {
+        ++addedActions;
         if (scheduler) {
             scheduler->AddAction(std::move(action));
         } else {

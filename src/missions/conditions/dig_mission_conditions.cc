@@ -1,0 +1,92 @@
+#include "missions/conditions/dig_mission_conditions.h"
+
+#include "missions/story/island_mission_link.h"
+#include "platform/runtime/saturating_math.h"
+#include "production/limited_resource_receiver_base.h"
+#include "save/game_save_data.h"
+
+namespace Game {
+
+Engine::Transform* DigHoleMissionLogic::GetTargetHole() {
+    _nearestHole = {};
+    // The watch calls back at most once, from the hole's emitter; it is let go of before the
+    // event is raised, so a handler may ask for the next hole at once.
+    _nearestHole = MissionServices::Current().WatchNearestDiggableHole([this] {
+        _nearestHole = {};
+        TargetHoleDug.Raise();
+    });
+    return _nearestHole.Hole;
+}
+
+void DigHoleMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    _total = save->CollectedHoleCount();
+    _targetDug = _logic.TargetHoleDug.Add([this] { UpdateHintArrow(); });
+    _holeCollected.Set(save, save->HoleCollected, [this] { Check(); });
+    Check();
+}
+
+void DigHoleMissionCondition::OnDeInitialize() {
+    _holeCollected.Reset();
+    _logic.TargetHoleDug.Remove(_targetDug);
+    _logic.Deinitialize();
+}
+
+// A mission that takes earlier progress and keeps none of its own shows the save's count; any
+// other counts the holes dug since its baseline.
+void DigHoleMissionCondition::Check() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    const int holes = save->CollectedHoleCount();
+    if (IgnorePreviousReachedTarget() || UseCachedState()) {
+        if (holes > _total) {
+            SetCurrentValue(Runtime::SafePlus(CurrentValue(), holes - _total));
+        }
+    } else {
+        SetCurrentValue(holes);
+    }
+    _total = holes;
+}
+
+Engine::Transform* DigHoleMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    return defaultTarget != nullptr ? defaultTarget : _logic.GetTargetHole();
+}
+
+void DigResourceSetMissionCondition::OnInitialize() {
+    _targetDug = _logic.TargetHoleDug.Add([this] { UpdateHintArrow(); });
+    CollectResourceSetMissionCondition::OnInitialize();
+}
+
+void DigResourceSetMissionCondition::OnDeInitialize() {
+    _logic.TargetHoleDug.Remove(_targetDug);
+    _logic.Deinitialize();
+    CollectResourceSetMissionCondition::OnDeInitialize();
+}
+
+Engine::Transform*
+DigResourceSetMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    return defaultTarget != nullptr ? defaultTarget : _logic.GetTargetHole();
+}
+
+void DigFossilSetMissionCondition::OnInitialize() {
+    DigResourceSetMissionCondition::OnInitialize();
+    const IslandMissionLink* link = Link();
+    const auto save = GameSaveData::Instance();
+    if (link == nullptr || !save) {
+        return;
+    }
+    const auto receiver = link->GetInteractableComponent<LimitedResourceReceiverBase>();
+    if (receiver
+        && (receiver->IsFull()
+            || (receiver->IsBlueprintRequired()
+                && save->IsProductBlueprintPurchased(receiver->ProductId())))) {
+        ForceComplete();
+    }
+}
+
+}  // namespace Game
