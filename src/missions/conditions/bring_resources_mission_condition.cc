@@ -28,6 +28,11 @@ Engine::Transform* BringResourcesMissionCondition::GetCameraFocus(Engine::Transf
     return _trigger ? &_trigger->Transform() : defaultTarget;
 }
 
+Game::ResourceType BringResourcesMissionCondition::ResourceType() const {
+    const QuestResourceContainer* container = _trigger ? _trigger->Container() : nullptr;
+    return container != nullptr ? container->Required().Type() : _resourceType;
+}
+
 void BringResourcesMissionCondition::OnResourceUpdated(Game::ResourceType, int, int,
                                                        const std::string&) {
     ReadTotal();

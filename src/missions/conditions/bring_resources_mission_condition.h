@@ -20,8 +20,9 @@ class QuestMissionTrigger;
 
 class BringResourcesMissionCondition final : public MissionCondition {
 public:
-    // The resource of the container's request (Money before one is known).
-    Game::ResourceType ResourceType() const { return _resourceType; }
+    // The resource of the giver's container request (it may appear after the start), else the
+    // one read at the start (Money before one is known).
+    Game::ResourceType ResourceType() const;
 
     // The owner's quest giver; none: the default target.
     Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;

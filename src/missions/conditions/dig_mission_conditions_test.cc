@@ -50,7 +50,9 @@ TEST_F(DigMissionConditionsTest, HoleMissionsCountTheSavesHolesOrOnlyNewOnes) {
     const auto dig = [](int count) { return [count](GameSaveData& save) { DigHoles(save, count); }; };
     const SaveCase cases[] = {
         {"takes earlier progress: the save's count", "Game.DigHoleMissionCondition",
-         R"({"_targetValue": 5})", R"({"_useCachedState": false})", dig(3), 3, dig(1), 4},
+         R"({"_targetValue": 5})",
+         R"({"_useCachedState": false, "_ignorePreviousReachedTarget": false})", dig(3), 3,
+         dig(1), 4},
         {"ignores earlier progress: new holes only", "Game.DigHoleMissionCondition",
          R"({"_targetValue": 5})",
          R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})", dig(3), 0, dig(2),
