@@ -24,7 +24,8 @@ void BringResourcesMissionCondition::OnInitialize() {
     _updates.Subscribe(save, _storageId, this, &BringResourcesMissionCondition::OnResourceUpdated);
 }
 
-Engine::Transform* BringResourcesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+Engine::Transform*
+BringResourcesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     return _trigger ? &_trigger->Transform() : defaultTarget;
 }
 

@@ -84,6 +84,7 @@ TEST_F(CollectResourceCameraFocusTest, APlainResourceGoesDownTheLadderToItsNeare
         std::function<void()> before;
         const char* expected;
     };
+
     const Case cases[] = {
         {"a default target that is no emitter", "Wood", &sign->Transform(), [] {}, "Sign"},
         {"the default target's emitter while ready", "Wood", &farWood->Transform(), [] {},
@@ -106,8 +107,8 @@ TEST_F(CollectResourceCameraFocusTest, APlainResourceGoesDownTheLadderToItsNeare
              services->hintTargets[Hint::RabbitHole] = Engine::SceneObject::Create("SheepFarm");
          },
          "SheepFarm"},
-        {"nothing: the default target", "Gold", nullptr,
-         [&] { services->hintTargets.clear(); }, "none"},
+        {"nothing: the default target", "Gold", nullptr, [&] { services->hintTargets.clear(); },
+         "none"},
         {"a quarry resource: the unlocked quarry", "CoalOre", nullptr,
          [&] {
              services->quarryResource = ResourceType::CoalOre;
@@ -119,7 +120,8 @@ TEST_F(CollectResourceCameraFocusTest, APlainResourceGoesDownTheLadderToItsNeare
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
-        MissionCondition& condition = StartCollecting("Focus" + std::to_string(++index), c.resource);
+        MissionCondition& condition =
+            StartCollecting("Focus" + std::to_string(++index), c.resource);
         EXPECT_EQ(NameOf(condition.GetCameraFocus(c.defaultTarget)), c.expected);
         DestroyConditionMission();
     }

@@ -56,9 +56,8 @@ Engine::Transform*
 CollectResourceMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     if (!_defaultTargetIsEmitter) {
         _defaultTargetAsEmitter =
-            defaultTarget != nullptr
-                ? defaultTarget->SceneObject()->GetComponent<ResourceEmitter>()
-                : Engine::Ref<ResourceEmitter>();
+            defaultTarget != nullptr ? defaultTarget->SceneObject()->GetComponent<ResourceEmitter>()
+                                     : Engine::Ref<ResourceEmitter>();
         _defaultTargetIsEmitter = static_cast<bool>(_defaultTargetAsEmitter);
     }
     if (defaultTarget != nullptr && !*_defaultTargetIsEmitter) {
@@ -133,10 +132,12 @@ CollectResourceMissionCondition::DefaultSearch(Engine::Transform* defaultTarget)
     }
     using HintType = ResourcesHintScreenHintType;
     MissionServices& services = MissionServices::Current();
-    if (Engine::Transform* factory = services.FindHintTarget(HintType::Factory, _resourceType, "")) {
+    if (Engine::Transform* factory =
+            services.FindHintTarget(HintType::Factory, _resourceType, "")) {
         return factory;
     }
-    if (Engine::Transform* farm = services.FindHintTarget(HintType::RabbitHole, _resourceType, "")) {
+    if (Engine::Transform* farm =
+            services.FindHintTarget(HintType::RabbitHole, _resourceType, "")) {
         return farm;
     }
     return defaultTarget;

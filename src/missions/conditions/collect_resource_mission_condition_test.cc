@@ -88,6 +88,7 @@ TEST_F(CollectResourceMissionConditionTest, ADiamondMissionTakesTheSavesCounterO
         const char* lastMission;
         int expected;
     };
+
     const Case cases[] = {
         {"the same mission again", "Diamonds", 4},
         {"after another mission", "OtherDiamonds", 0},

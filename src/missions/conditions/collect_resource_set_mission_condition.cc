@@ -73,8 +73,8 @@ Engine::Transform* CollectOrbsMissionCondition::GetCameraFocus(Engine::Transform
 
 const std::vector<ResourceType>& CollectRunesMissionCondition::ResourceTypes() const {
     static const std::vector<ResourceType> kRunes{
-        ResourceType::RuneHelmet,    ResourceType::RuneArmor,     ResourceType::RuneShield,
-        ResourceType::RuneCape,      ResourceType::RuneArtifact,  ResourceType::RuneWeaponAxe,
+        ResourceType::RuneHelmet,      ResourceType::RuneArmor,      ResourceType::RuneShield,
+        ResourceType::RuneCape,        ResourceType::RuneArtifact,   ResourceType::RuneWeaponAxe,
         ResourceType::RuneWeaponSword, ResourceType::RuneWeaponArrow};
     return kRunes;
 }

@@ -77,6 +77,7 @@ TEST_F(CollectResourceSetMissionConditionTest, OrbAndRuneMissionsCountTheirFixed
         ResourceType alsoCounted;
         ResourceType notCounted;
     };
+
     const Case cases[] = {
         {"Game.CollectOrbsMissionCondition", ResourceType::OrbUncommon, ResourceType::OrbLegend,
          ResourceType::OrbsShards},
@@ -86,10 +87,9 @@ TEST_F(CollectResourceSetMissionConditionTest, OrbAndRuneMissionsCountTheirFixed
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        MissionCondition& condition =
-            StartConditionMission("Fixed" + std::to_string(++index), c.type,
-                                  R"({"_targetValue": 10})",
-                                  R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
+        MissionCondition& condition = StartConditionMission(
+            "Fixed" + std::to_string(++index), c.type, R"({"_targetValue": 10})",
+            R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
         save->AddResourceForPlayer(c.counted, 2, "loot");
         save->AddResourceForPlayer(c.alsoCounted, 3, "loot");
         save->AddResourceForPlayer(c.notCounted, 4, "loot");

@@ -47,12 +47,16 @@ protected:
 
 // The holes a mission counts, by how it treats earlier progress.
 TEST_F(DigMissionConditionsTest, HoleMissionsCountTheSavesHolesOrOnlyNewOnes) {
-    const auto dig = [](int count) { return [count](GameSaveData& save) { DigHoles(save, count); }; };
+    const auto dig = [](int count) {
+        return [count](GameSaveData& save) {
+            DigHoles(save, count);
+        };
+    };
     const SaveCase cases[] = {
         {"takes earlier progress: the save's count", "Game.DigHoleMissionCondition",
          R"({"_targetValue": 5})",
-         R"({"_useCachedState": false, "_ignorePreviousReachedTarget": false})", dig(3), 3,
-         dig(1), 4},
+         R"({"_useCachedState": false, "_ignorePreviousReachedTarget": false})", dig(3), 3, dig(1),
+         4},
         {"ignores earlier progress: new holes only", "Game.DigHoleMissionCondition",
          R"({"_targetValue": 5})",
          R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})", dig(3), 0, dig(2),
@@ -66,14 +70,16 @@ TEST_F(DigMissionConditionsTest, HoleMissionsCountTheSavesHolesOrOnlyNewOnes) {
 // A mission that keeps its progress counts each hole once across a restart: the restored value
 // is its own, the save's count is only its new baseline.
 TEST_F(DigMissionConditionsTest, AHoleCountedBeforeARestartIsNotCountedAgain) {
-    MissionCondition& before = StartConditionMission(
-        "Holes", "Game.DigHoleMissionCondition", R"({"_targetValue": 5})", R"({"_useCachedState": true})");
+    MissionCondition& before =
+        StartConditionMission("Holes", "Game.DigHoleMissionCondition", R"({"_targetValue": 5})",
+                              R"({"_useCachedState": true})");
     DigHoles(*save, 2);
     EXPECT_EQ(before.CurrentValue(), 2);
     DestroyConditionMission();
     Restart();
-    MissionCondition& after = StartConditionMission(
-        "Holes", "Game.DigHoleMissionCondition", R"({"_targetValue": 5})", R"({"_useCachedState": true})");
+    MissionCondition& after =
+        StartConditionMission("Holes", "Game.DigHoleMissionCondition", R"({"_targetValue": 5})",
+                              R"({"_useCachedState": true})");
     EXPECT_EQ(after.CurrentValue(), 2);
     DigHoles(*save, 1);
     EXPECT_EQ(after.CurrentValue(), 3);
@@ -82,10 +88,12 @@ TEST_F(DigMissionConditionsTest, AHoleCountedBeforeARestartIsNotCountedAgain) {
 TEST_F(DigMissionConditionsTest, TheTargetHoleIsWatchedUntilItIsDugOrTheMissionEnds) {
     Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
     Engine::Transform* hole = &Engine::SceneObject::Create("Hole")->Transform();
+
     struct Case {
         const char* type;
         const char* fields;
     };
+
     const Case cases[] = {
         {"Game.DigHoleMissionCondition", R"({"_targetValue": 5})"},
         {"Game.DigResourceSetMissionCondition",
@@ -122,6 +130,7 @@ TEST_F(DigMissionConditionsTest, AFossilMissionIsDoneAtOnceWhenItsReceiverIsBoug
         bool blueprintBought;
         bool performed;
     };
+
     const Case cases[] = {
         {"still to buy", false, false, false},
         {"bought", true, false, true},

@@ -72,6 +72,7 @@ TEST_F(LinkObjectMissionConditionsTest, RubbleMissionsAreDoneWhenEveryGroupIsCle
         int clearedBefore;
         bool performedAtStart;
     };
+
     const Case cases[] = {
         {"no groups: at once", 0, 0, true},
         {"all cleared before: at once", 2, 2, true},

@@ -341,9 +341,9 @@ void DiamondMinesLevelMissionCondition::OnInitialize() {
     _currentTotal = LevelSum(*save);
     for (ResourceLevelContainer* record : SpecialMineRecords(*save)) {
         for (ResourceType type : kDiamondTypes) {
-            _watches.push_back({record, type, record->SubscribeLevelChanged(type, [this](std::int32_t) {
-                                    OnLevelChanged();
-                                })});
+            _watches.push_back(
+                {record, type,
+                 record->SubscribeLevelChanged(type, [this](std::int32_t) { OnLevelChanged(); })});
         }
     }
     if (_currentTotal >= UpgradesTotal()) {

@@ -311,9 +311,12 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
             {"_resourceType": "Emerald", "_speedLevels": [{"_value": 9}, {"_value": 5}]}]}]}})";
     const auto level = [](ResourceLevelContainer& (GameSaveData::*record)(), ResourceType type,
                           int index) {
-        return [=](GameSaveData& save) { (save.*record)().SetLevelIndex(type, index); };
+        return [=](GameSaveData& save) {
+            (save.*record)().SetLevelIndex(type, index);
+        };
     };
-    const auto nothing = [](GameSaveData&) {};
+    const auto nothing = [](GameSaveData&) {
+    };
     const char* type = "Game.DiamondMinesLevelMissionCondition";
     const SaveCase cases[] = {
         {"an upgrade of a fresh mine", type, "{}", "{}", nothing, 0,

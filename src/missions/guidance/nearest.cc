@@ -56,8 +56,8 @@ Game::ResourceEmitter* Nearest::ResourceEmitter(ResourceType type, bool includeN
             return ActiveInScene(emitter) && (includeNonReady || emitter.Health() > 0);
         });
     if (nearest == nullptr) {
-        nearest = NearestSelection::NearestToPlayer(emitters,
-                                                    [](const Game::ResourceEmitter&) { return true; });
+        nearest = NearestSelection::NearestToPlayer(
+            emitters, [](const Game::ResourceEmitter&) { return true; });
     }
     for (const auto& emitter : emitters) {
         if (&emitter->Transform() == nearest) {
