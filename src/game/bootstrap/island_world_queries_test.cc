@@ -71,6 +71,8 @@ protected:
                          + std::to_string(static_cast<int>(c.resource)));
             EXPECT_EQ(HintTarget(c.hint, c.resource), c.expected);
         }
+    }
+
     // A dig hole outside every zone at `x`, whose emitter is ready unless `usedUp`; `shown`:
     // its object is active.
     Engine::Ref<ResourceEmitter> PlaceHole(const std::string& name, float x, bool usedUp,
