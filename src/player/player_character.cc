@@ -173,6 +173,7 @@ void PlayerCharacter::OnEnable() {
             _characterHealthRestore->SetValue(1);
         }
     }
+    SubscribeExperience();
     // The pet rider sets it again as it is enabled and whenever the pet changes.
     UpdateMovementSpeed(false);
     _initialized = true;
@@ -198,19 +199,19 @@ void PlayerCharacter::UnsubscribeValues() {
         }
     }
     _valueSubscriptions.clear();
-    for (const auto& unsubscribe : _bagUnsubscribes) {
+    for (const auto& unsubscribe : _saveUnsubscribes) {
         unsubscribe();
     }
-    _bagUnsubscribes.clear();
+    _saveUnsubscribes.clear();
 }
 
 void PlayerCharacter::SubscribeBag() {
     auto apply = [this] { UpdatePlayerBagValue(); };
     const Runtime::EventSubscription updated = PlayerBag::Updated().Add(apply);
-    _bagUnsubscribes.emplace_back([updated] { PlayerBag::Updated().Remove(updated); });
+    _saveUnsubscribes.emplace_back([updated] { PlayerBag::Updated().Remove(updated); });
     if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
         const Runtime::EventSubscription changed = save->ExtendedBagCapacityChanged.Add(apply);
-        _bagUnsubscribes.emplace_back([weak = std::weak_ptr<GameSaveData>(save), changed] {
+        _saveUnsubscribes.emplace_back([weak = std::weak_ptr<GameSaveData>(save), changed] {
             if (const auto current = weak.lock()) {
                 current->ExtendedBagCapacityChanged.Remove(changed);
             }
@@ -233,12 +234,40 @@ void PlayerCharacter::SubscribeBag() {
                 }
                 UpdatePlayerBagValue();
             });
-        _bagUnsubscribes.emplace_back([offers, created, expired] {
+        _saveUnsubscribes.emplace_back([offers, created, expired] {
             if (offers) {
                 offers->OfferCreated.Remove(created);
                 offers->OfferExpired.Remove(expired);
             }
         });
+    }
+}
+
+void PlayerCharacter::SubscribeExperience() {
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    auto handler = [this](int, int before, int after, const std::optional<Engine::Vector2>&) {
+        OnXPUpdated(before, after);
+    };
+    const Runtime::EventSubscription island = save->XPUpdated.Add(handler);
+    const Runtime::EventSubscription hero = save->PlayerXPUpdated.Add(handler);
+    _saveUnsubscribes.emplace_back([weak = std::weak_ptr<GameSaveData>(save), island, hero] {
+        if (const auto current = weak.lock()) {
+            current->XPUpdated.Remove(island);
+            current->PlayerXPUpdated.Remove(hero);
+        }
+    });
+}
+
+void PlayerCharacter::OnXPUpdated(int before, int after) {
+    if (before == after) {
+        return;
+    }
+    DoAction(CharacterAction::Happy);
+    if (_levelUpVfx) {
+        _levelUpVfx->Play();
     }
 }
 

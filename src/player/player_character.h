@@ -5,7 +5,8 @@
 // capsule, health and regeneration, animator). It binds the derived gameplay values to its health
 // while enabled, turns the stick into a move vector relative to the game camera, moves and turns
 // on each physics step, chooses its speed, rolls (immune to every blow while rolling) and walks
-// scripted distances.
+// scripted distances. A level change of either XP total makes it cheer (`Happy`) under its
+// level-up effect.
 //
 // Movement in each physics step: the move vector times the agent's speed (times the liquid
 // multiplier) moves the agent along the surface; on foot the hero faces the move at once, in the
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "content/factories/typed_factory.h"
+#include "extensions/components/vfx.h"
 #include "platform/engine/input/input_action.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/capsule_collider.h"
@@ -208,6 +210,9 @@ public:
                     Engine::Ref<Engine::SceneObject> swimVfx,
                     Engine::Ref<Engine::SceneObject> fishingTrigger);
 
+    // Played with the `Happy` action when a level changes; may be absent.
+    void SetLevelUpVfx(Engine::Ref<Loomwork::Vfx> vfx) { _levelUpVfx = std::move(vfx); }
+
     // The attack zone's object and the ice shown while frozen; either may be absent.
     void SetDeathParts(Engine::Ref<Engine::SceneObject> attackTrigger,
                        Engine::Ref<Engine::SceneObject> frozenVfx);
@@ -257,6 +262,7 @@ public:
                        Field("_walkVfx", &Self::_walkVfx), Field("_swimVfx", &Self::_swimVfx),
                        Field("_fishingTrigger", &Self::_fishingTrigger),
                        Field("_cameraOffset", &Self::_cameraOffset),
+                       Field("_levelUpVfx", &Self::_levelUpVfx),
                        Field("_attackTrigger", &Self::_attackTrigger),
                        Field("_frozenVfx", &Self::_frozenVfx),
                        Field("_petIgnoreDust", &Self::_petIgnoreDust),
@@ -276,6 +282,8 @@ private:
     void InitializeHealth();
     void UnsubscribeValues();
     void SubscribeBag();
+    void SubscribeExperience();
+    void OnXPUpdated(int before, int after);
     void BindInput();
     void UnbindInput();
     void OnGamepadSubmit();
@@ -316,6 +324,7 @@ private:
     Engine::Ref<Engine::SceneObject> _swimVfx;
     Engine::Ref<Engine::SceneObject> _fishingTrigger;
     Engine::Vector3 _cameraOffset{0, 2, 0};
+    Engine::Ref<Loomwork::Vfx> _levelUpVfx;
     Engine::Ref<Engine::SceneObject> _attackTrigger;
     Engine::Ref<Engine::SceneObject> _frozenVfx;
     std::vector<CharacterPetType> _petIgnoreDust;
@@ -354,8 +363,9 @@ private:
     Engine::RoutineHandle _deathFeedbackRoutine;
     Engine::RoutineHandle _freezeRoutine;
     std::vector<std::pair<BaseValueContainer*, Runtime::EventSubscription>> _valueSubscriptions;
-    // Each undoes one of the bag's subscriptions (to owners that may be gone by then).
-    std::vector<std::function<void()>> _bagUnsubscribes;
+    // Each undoes one of the bag's or the experience's subscriptions (to owners that may be gone
+    // by then).
+    std::vector<std::function<void()>> _saveUnsubscribes;
     Engine::Ref<Joystick> _joystick;
     Runtime::EventSubscription _stickMoved;
     Runtime::EventSubscription _stickDirection;

@@ -10,6 +10,7 @@
 #include "game/play/game_manager.h"
 #include "offers/backpack_offer_controllers.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/engine/particle_system.h"
 #include "platform/engine/random_test_support.h"
 #include "player/player_bag.h"
 #include "player/player_fisher.h"
@@ -406,6 +407,56 @@ TEST_F(PlayerCharacterTest, TheBagLimitFollowsTheBagValueTheExtraSpaceAndTheBack
     offers->Create({"sack"}, false);
     EXPECT_EQ(services->bagLimit, 41);
     EXPECT_EQ(save->GetActivePlayerBackpack(), owned);
+}
+
+TEST_F(PlayerCharacterTest, ALevelChangeOfEitherXPTotalMakesTheHeroCheerUnderItsEffect) {
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->LoadOrCreate();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    const std::shared_ptr<GameSaveData> save = provider->Data();
+    auto hero = NewInactiveHero();
+    auto effect = Engine::SceneObject::Create("LevelUp", hero->Transform());
+    auto particles = effect->AddComponent<Engine::ParticleSystem>();
+    auto vfx = effect->AddComponent<Loomwork::Vfx>();
+    vfx->SetMainSystem(particles);
+    hero->SetLevelUpVfx(vfx);
+    hero->SceneObject()->SetActive(true);
+    hero->Initialize();
+    services->toolUses.clear();
+
+    struct Case {
+        const char* name;
+        GameSaveData::XPUpdateAction& event;
+        int before;
+        int after;
+        bool cheers;
+    };
+
+    const Case cases[] = {
+        {"island XP within a level", save->XPUpdated, 2, 2, false},
+        {"a new island level", save->XPUpdated, 2, 3, true},
+        {"hero XP within a level", save->PlayerXPUpdated, 4, 4, false},
+        {"a new hero level", save->PlayerXPUpdated, 4, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->toolUses.clear();
+        particles->Stop(true);
+        c.event.Raise(100, c.before, c.after, std::nullopt);
+        EXPECT_EQ(services->toolUses, c.cheers ? std::vector{CharacterAction::Happy}
+                                               : std::vector<CharacterAction>{});
+        EXPECT_EQ(particles->IsPlaying(), c.cheers);
+    }
+
+    // A disabled hero no longer listens; enabled again it listens once.
+    hero->SceneObject()->SetActive(false);
+    services->toolUses.clear();
+    save->PlayerXPUpdated.Raise(100, 5, 6, std::nullopt);
+    EXPECT_TRUE(services->toolUses.empty());
+    hero->SceneObject()->SetActive(true);
+    services->toolUses.clear();
+    save->XPUpdated.Raise(100, 3, 4, std::nullopt);
+    EXPECT_THAT(services->toolUses, ElementsAre(CharacterAction::Happy));
 }
 
 TEST_F(PlayerCharacterTest, TheIntroSceneMakesTheHeroStrong) {
