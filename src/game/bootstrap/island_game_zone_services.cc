@@ -5,6 +5,9 @@
 
 #include "buildings/unlockable_by_resource.h"
 #include "game/bootstrap/island_service_helpers.h"
+#include "missions/conditions/progress_mission_conditions.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
 #include "player/pets/character_pet_offers.h"
 #include "player/player_character.h"
@@ -85,6 +88,18 @@ void IslandGameZoneServices::ShowSwimmingToolHint(PlayerCharacter& hero, bool sh
 void IslandGameZoneServices::QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) {
     const float focusTime = GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime();
     QueueIslandAction(std::make_shared<FocusCameraAction>(target, 0, focusTime));
+}
+
+std::optional<AIResourceCollectorType> IslandGameZoneServices::CurrentMissionWorkerKind() {
+    const auto manager = MissionsManager::Instance();
+    Mission* mission = manager ? manager->CurrentMission() : nullptr;
+    const auto* assign = mission != nullptr
+                             ? dynamic_cast<AssignWorkerMissionCondition*>(mission->Condition())
+                             : nullptr;
+    if (assign == nullptr) {
+        return std::nullopt;
+    }
+    return assign->CollectorType();
 }
 
 bool IslandGameZoneServices::CreateFarmAnimal(AIAnimalType type, const Engine::Vector3& position,

@@ -6,12 +6,14 @@
 // level's pickups, the hero's pets (the rider on the hero, the pet offer controller's running
 // offers), the swimming tool's bubble over the hero's collector (the production services' info
 // bubble), camera focuses queued as island actions with the tutorial focus time, and farm animals
-// from the level's animal factory. The live events' spawn-point conditions, the settlement's
-// special mines and quarries, the water collectors, the HUD's timer icons, the museum screen and
-// the current mission's worker kind keep the base's "not there" answers until they are built.
+// from the level's animal factory, and the worker kind of the story's current mission. The live
+// events' spawn-point conditions, the settlement's special mines and quarries, the water
+// collectors, the HUD's timer icons and the museum screen keep the base's "not there" answers
+// until they are built.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,9 @@ public:
     void ShowSwimmingToolHint(PlayerCharacter& hero, bool shown) override;
 
     void QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) override;
+
+    // The kind an assign-worker condition of the missions manager's current mission asks for.
+    std::optional<AIResourceCollectorType> CurrentMissionWorkerKind() override;
 
     // A farm animal from the level's animal factory (no catch cooldown); `returnedToFactory`
     // runs once, at its first return to the pool. False without a factory or a farm animal of

@@ -79,6 +79,9 @@ RUNTIME_TYPE_NAME(AscendEquipmentTypesMissionCondition, "Game.AscendEquipmentTyp
 // `_anyType`, one more worker than at the start (a replaced worker is no more).
 class AssignWorkerMissionCondition final : public MissionCondition {
 public:
+    // The worker kind the mission asks to employ.
+    AIResourceCollectorType CollectorType() const { return _collectorType; }
+
     template <class Self = AssignWorkerMissionCondition>
     static constexpr auto Fields() {
         using Runtime::Field;
