@@ -1,11 +1,14 @@
 #include "game/bootstrap/island_game_zone_services.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include "buildings/unlockable_by_resource.h"
+#include "game/bootstrap/island_scene_search.h"
 #include "game/bootstrap/island_service_helpers.h"
 #include "missions/conditions/progress_mission_conditions.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
@@ -14,21 +17,70 @@
 #include "production/animals/farm_animal.h"
 #include "production/production_services.h"
 #include "production/resource_collector.h"
+#include "production/resource_storage.h"
+#include "production/special_resource_mine.h"
 #include "production/workers/ai_resource_collector.h"
+#include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/settlement_worker.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/objects/blueprint_resource.h"
 #include "world/objects/island_objects_set.h"
 #include "world/view/focus_camera_actions.h"
+#include "world/zones/settlement_special_mine.h"
 
 namespace Game {
+
+namespace {
+
+// The settlement's buildings belong to an island, which has its missions set.
+bool OnIsland() {
+    return static_cast<bool>(IslandMissionsSet::Instance());
+}
+
+}  // namespace
 
 std::shared_ptr<ISettlementWorker> IslandGameZoneServices::CreateResourceCollector(
     AIResourceCollectorType kind, const Engine::Vector3& position,
     const Engine::Quaternion& rotation, Engine::SceneObject* parent, const std::string& entityId,
     const std::string& houseId) {
     return SettlementWorker::Create(kind, position, rotation, parent, entityId, houseId);
+}
+
+std::vector<std::shared_ptr<ISpecialResourceMine>> IslandGameZoneServices::SpecialResourceMines() {
+    std::vector<std::shared_ptr<ISpecialResourceMine>> mines;
+    if (OnIsland()) {
+        for (auto& mine : IslandScenes::FindAll<SpecialResourceMine>()) {
+            mines.push_back(std::make_shared<SettlementSpecialMine>(std::move(mine)));
+        }
+    }
+    return mines;
+}
+
+bool IslandGameZoneServices::IsQuarryUnlocked(ResourceType type) {
+    if (!OnIsland()) {
+        return false;
+    }
+    return std::ranges::any_of(IslandScenes::FindAll<AiResourceQuarryHandler>(),
+                               [type](const Engine::Ref<AiResourceQuarryHandler>& quarry) {
+                                   return quarry->ResoruceType() == type && quarry->IsUnlocked();
+                               });
+}
+
+std::vector<std::string> IslandGameZoneServices::WaterCollectorStorageIds() {
+    std::vector<std::string> ids;
+    if (!OnIsland()) {
+        return ids;
+    }
+    for (const auto& worker : IslandScenes::FindAll<AIResourceCollector>()) {
+        const ResourceStorage* storage = worker->CollectorResourceStorage();
+        // Inactive ones are the factory's templates and pooled workers, which run no timer.
+        if (worker->Type() == AIResourceCollectorType::WaterCollector && storage != nullptr
+            && worker->SceneObject()->ActiveInHierarchy()) {
+            ids.push_back(storage->Id());
+        }
+    }
+    return ids;
 }
 
 ResourceType IslandGameZoneServices::CollectedResourceType(AIResourceCollectorType kind) {

@@ -6,10 +6,10 @@
 // level's pickups, the hero's pets (the rider on the hero, the pet offer controller's running
 // offers), the swimming tool's bubble over the hero's collector (the production services' info
 // bubble), camera focuses queued as island actions with the tutorial focus time, and farm animals
-// from the level's animal factory, and the worker kind of the story's current mission. The live
-// events' spawn-point conditions, the settlement's special mines and quarries, the water
-// collectors, the HUD's timer icons and the museum screen keep the base's "not there" answers
-// until they are built.
+// from the level's animal factory, and the worker kind of the story's current mission. While the
+// island has its missions set, its special mines, worker quarries and water collectors are found
+// in the loaded scenes. The live events' spawn-point conditions, the HUD's timer icons and the
+// museum screen keep the base's "not there" answers until they are built.
 
 #include <functional>
 #include <memory>
@@ -28,7 +28,14 @@ public:
                             const Engine::Quaternion& rotation, Engine::SceneObject* parent,
                             const std::string& entityId, const std::string& houseId) override;
 
+    // The special mines of the loaded scenes, in scene order; none without the missions set.
+    std::vector<std::shared_ptr<ISpecialResourceMine>> SpecialResourceMines() override;
+
     ResourceType CollectedResourceType(AIResourceCollectorType kind) override;
+
+    // A worker quarry of the loaded scenes for the resource is unlocked; false without the
+    // missions set.
+    bool IsQuarryUnlocked(ResourceType type) override;
 
     // 0 without the island objects set.
     int AvailableEmitterCount(ResourceType type) override;
@@ -46,6 +53,10 @@ public:
 
     // Nothing for a hero without a collector.
     void ShowSwimmingToolHint(PlayerCharacter& hero, bool shown) override;
+
+    // The bag storage ids of the active water collectors in the loaded scenes; none without the
+    // missions set.
+    std::vector<std::string> WaterCollectorStorageIds() override;
 
     void QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) override;
 

@@ -12,6 +12,7 @@
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "buildings/unlimited_stages_resource_receiver.h"
 #include "buildings/unlockable_by_resource.h"
+#include "game/bootstrap/island_scene_search.h"
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/scene.h"
@@ -40,19 +41,7 @@ namespace {
 
 using HintType = ResourcesHintScreenHintType;
 
-// Every T of the loaded scenes, inactive ones included, in scene order.
-template <class T>
-std::vector<Engine::Ref<T>> FindAll() {
-    std::vector<Engine::Ref<T>> found;
-    for (int index = 0; index < Engine::SceneManager::SceneCount(); ++index) {
-        for (const auto& root : Engine::SceneManager::GetSceneAt(index).GetRootSceneObjects()) {
-            for (auto& component : root->GetComponentsInChildren<T>(true)) {
-                found.push_back(std::move(component));
-            }
-        }
-    }
-    return found;
-}
+using IslandScenes::FindAll;
 
 bool ActiveInScene(const Engine::Component& component) {
     return component.SceneObject()->ActiveInHierarchy();
