@@ -311,7 +311,8 @@ TEST_F(FocusCameraMissionActionTest, AnUnboughtFloorBuildingShowsItsSilhouetteUn
         const auto action = ActionOf(NewMission("{}", "S" + std::to_string(index++)));
         action->SetTarget(&focus->Transform(), [](Engine::Transform* target) { return target; });
         action->ExecuteExternal(nullptr, nullptr, false, true);
-        StepFrame(0.1f);
+        // The silhouette shows once its stripped parts are gone, a frame after it is made.
+        StepFrames(2, 0.1f);
         Engine::Transform* silhouette = site->Transform().Find(ObjectSilhouette::kRootName);
         ASSERT_EQ(silhouette != nullptr, c.silhouette);
         if (silhouette != nullptr) {

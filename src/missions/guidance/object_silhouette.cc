@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 #include "buildings/unlockable_by_resource.h"
 #include "extensions/components/vfx.h"
@@ -109,14 +110,21 @@ Engine::Ref<ObjectSilhouette> ObjectSilhouette::Create(UnlockableByResource& tar
 }
 
 Engine::Routine ObjectSilhouette::ShowNextFrame(std::weak_ptr<ObjectSilhouette> silhouette) {
-    co_yield nullptr;
+    // Destroy takes effect at the end of a frame: until then a removed component would still
+    // wake with its object. The wait is made in a statement of its own: this compiler mishandles
+    // a lambda made inside a co_yield expression.
+    Engine::WaitUntil gone{[silhouette] {
+        const auto self = silhouette.lock();
+        return !self || self->RemovedAreGone();
+    }};
+    co_yield std::move(gone);
     if (const auto self = silhouette.lock()) {
         self->Show();
     }
 }
 
 void ObjectSilhouette::Show() {
-    if (_shown || !_root || _root->IsDestroyed()) {
+    if (_shown || _withdrawn || !_root || _root->IsDestroyed()) {
         return;
     }
     _shown = true;
@@ -215,7 +223,15 @@ void ObjectSilhouette::DestroyObject(Engine::SceneObject& object) {
     _removed.insert(&object);
     // It stays in the tree until the end of the frame; inactive, it never wakes there.
     object.SetActive(false);
+    _pending.push_back(object.shared_from_this());
     Engine::Object::Destroy(&object);
+}
+
+bool ObjectSilhouette::RemovedAreGone() const {
+    return std::ranges::all_of(_pending, [](const std::weak_ptr<Engine::Object>& each) {
+        const auto object = each.lock();
+        return !object || object->IsDestroyed();
+    });
 }
 
 bool ObjectSilhouette::IsRemoved(const Engine::SceneObject& object) const {
@@ -244,8 +260,10 @@ void ObjectSilhouette::StripComponents() {
         if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(component.get());
             skinned != nullptr && typeid(*component) == typeid(Engine::SkinnedMeshRenderer)) {
             ConvertSkinnedMesh(*skinned);
+            _pending.push_back(component);
             Engine::Object::Destroy(component.get());
         } else if (!IsKeptType(*component)) {
+            _pending.push_back(component);
             Engine::Object::Destroy(component.get());
         }
     }
@@ -295,6 +313,7 @@ void ObjectSilhouette::ReleaseReceiver() {
 }
 
 void ObjectSilhouette::Destroy() {
+    _withdrawn = true;
     ReleaseReceiver();
     if (_root && !_root->IsDestroyed()) {
         Engine::Object::Destroy(_root.Get());

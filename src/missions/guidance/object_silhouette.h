@@ -9,7 +9,8 @@
 //
 // The copy is stripped while it is still inactive, so none of the removed components ever wakes
 // (a copied receiver or worker house would otherwise bind to the save); the silhouette shows once
-// the removed components are gone, at the end of the frame of Create. It goes away with Destroy
+// the removed objects and components are gone (the end of the frame of Create, or of the next
+// frame when Create ran between frames), and never once it is destroyed. It goes away with Destroy
 // or as soon as the building's receiver fills, whichever comes first, and lets go of the
 // receiver either way.
 
@@ -81,6 +82,8 @@ private:
     bool FixLand(Engine::SceneObject& object);
     void DestroyObject(Engine::SceneObject& object);
     bool IsRemoved(const Engine::SceneObject& object) const;
+    // Whether every object and component this silhouette destroyed is gone.
+    bool RemovedAreGone() const;
     void StripComponents();
     static void ConvertSkinnedMesh(Engine::SkinnedMeshRenderer& renderer);
     void Recolour();
@@ -94,9 +97,12 @@ private:
     std::vector<std::shared_ptr<Engine::Component>> _componentsBuffer;
     // The objects this silhouette destroyed; they stay in the tree until the end of the frame.
     std::unordered_set<const Engine::SceneObject*> _removed;
+    // The objects and components this silhouette destroyed, until they are gone.
+    std::vector<std::weak_ptr<Engine::Object>> _pending;
     std::weak_ptr<LimitedResourceReceiverBase> _receiver;
     Runtime::EventSubscription _full;
     bool _shown = false;
+    bool _withdrawn = false;
 };
 
 RUNTIME_TYPE_NAME(ObjectSilhouette, "Game.ObjectSilhouette")

@@ -146,12 +146,15 @@ protected:
     Engine::Ref<UnlockableByResource> unlockable;
 };
 
-TEST_F(ObjectSilhouetteTest, AStrippedCopyStandsOverTheSiteAndShowsAtTheEndOfTheFrame) {
+TEST_F(ObjectSilhouetteTest, AStrippedCopyStandsOverTheSiteAndShowsOnceTheRemovedPartsAreGone) {
     auto silhouette = ObjectSilhouette::Create(*unlockable);
     ASSERT_TRUE(silhouette);
     const Engine::Ref<Engine::SceneObject> root = silhouette->Root();
     EXPECT_EQ(root->Name(), "Silhouette");
     EXPECT_EQ(root->Transform().Parent(), &site->Transform());
+    EXPECT_FALSE(root->ActiveSelf());
+    // Made between frames, its removed parts go at the end of the next frame: it shows after.
+    StepFrame(0.1f);
     EXPECT_FALSE(root->ActiveSelf());
     StepFrame(0.1f);
 
