@@ -73,6 +73,8 @@ TEST_F(RescuePrincessMissionSetTest, ActiveOnlyOnTheHomeIslandWhileStartedAndNot
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case in a save of its own: a restart alone keeps the save.
+        provider = std::make_shared<RecordingProvider>();
         Restart();
         save->SetCurrentLocation(c.location, TravelType::Ship);
         save->SetPrincessWasEscaped(c.escaped);
