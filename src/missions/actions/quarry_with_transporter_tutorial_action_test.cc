@@ -135,8 +135,12 @@ TEST_F(QuarryTutorialTest, WithoutTheIslandsObjectsTheTutorialEndsAtOnce) {
     designed->SetParts(joystick->SceneObject(), joystick->SceneObject(), joystick->SceneObject());
     EXPECT_FALSE(designed->Objects());
     designed->Execute();
-    EXPECT_TRUE(InputFree());
-    StepFrame();
+    // The queue passes its empty first list, runs the tutorial (which completes at once) and
+    // moves on, a frame each; a tutorial that ran would hold it for seconds.
+    for (int frame = 0; frame < 3; ++frame) {
+        StepFrame(0.1f);
+        EXPECT_TRUE(InputFree());
+    }
     EXPECT_FALSE(services->scheduler->HasGameSessionActions());
 }
 
