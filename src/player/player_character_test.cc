@@ -516,5 +516,24 @@ TEST_F(PlayerCharacterTest, TheFirstPushOfALyingHeroStartsItsRiseAndDoesNotMoveI
                 ElementsAre(CharacterAction::RiseUp, CharacterAction::RiseUpBreak));
 }
 
+TEST_F(PlayerCharacterTest, AStartReverieThatCannotOpenLetsTheHeroFinishItsRise) {
+    auto hero = NewHero();
+    hero->SetNeedRiseUp(true);
+    hero->OnDirectionUpdated({0, 1});
+    StepFrames(149, 0.02f);  // 2.98 s: still lying, nothing asked yet
+    EXPECT_EQ(services->startReveries, 0);
+    EXPECT_FALSE(hero->Agent()->Enabled());
+
+    // The reverie is asked for as the hero stands up; it closes at once and the agent is back.
+    StepFrames(4, 0.02f);
+    EXPECT_EQ(services->startReveries, 1);
+    EXPECT_THAT(services->toolUses,
+                ElementsAre(CharacterAction::RiseUp, CharacterAction::RiseUpBreak));
+    EXPECT_TRUE(hero->Agent()->Enabled());
+    Step();
+    EXPECT_GT(hero->Transform().Position().z, 0);
+    EXPECT_EQ(services->startReveries, 1);
+}
+
 }  // namespace
 }  // namespace Game

@@ -76,6 +76,8 @@ public:
     std::vector<Engine::Vector3> placements;
     const Engine::Transform* camera = nullptr;
     int runLevels = 0;
+    // Start reveries asked for; none of them can open, so each closes at once.
+    int startReveries = 0;
     // Enemy type names by object name.
     std::map<std::string, std::string> enemyTypes;
     int trapHits = 0;
@@ -228,6 +230,11 @@ public:
     const Engine::Transform* GameCameraTransform() override { return camera; }
 
     void RunLevel() override { ++runLevels; }
+
+    void TryShowStartReverie(std::function<void()> closed) override {
+        ++startReveries;
+        closed();
+    }
 
     std::optional<std::string> EnemyTypeName(const Engine::SceneObject& object) override {
         const auto found = enemyTypes.find(object.Name());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "player/character_tool.h"
 #include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/equipment_test_support.h"
@@ -101,6 +102,18 @@ TEST_F(CharacterBackpackTest, TheHeroSwapsItsBackpackForTheTankWhileCollectingLi
     StepFrames(30);
     ASSERT_TRUE(backpack->View());
     EXPECT_EQ(backpack->View()->Type(), "basket");
+}
+
+TEST_F(CharacterBackpackTest, BouncingWithoutABackpackCompletesAtOnce) {
+    auto hero = Engine::SceneObject::Create("Hero");
+    auto controller = hero->AddComponent<PlayerCharacterBackpackController>();
+    const int tweensBefore = Engine::Tweens::ActiveCount();
+    int completions = 0;
+    controller->BounceBackPack([&completions] { ++completions; });
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Engine::Tweens::ActiveCount(), tweensBefore);
+    StepFrames(60);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
