@@ -1,6 +1,7 @@
 #include "production/workers/workers_component_types.h"
 
 #include "platform/engine/component_types.h"
+#include "player/character_tool.h"
 #include "production/workers/ai_collector_targets.h"
 #include "production/workers/ai_resource_collector.h"
 #include "production/workers/ai_resource_quarry_handler.h"
