@@ -42,6 +42,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/resources.h"
+#include "production/base_resource_emitter.h"
 #include "production/dismantlable_resource_emitter_group.h"
 
 namespace Game {

@@ -2,6 +2,10 @@
 
 #include "platform/engine/component_types.h"
 #include "player/character_tool.h"
+#include "player/player_character.h"
+#include "player/player_character_attack.h"
+#include "production/base_resource_emitter.h"
+#include "production/dismantlable_resource_emitter_group.h"
 #include "production/workers/ai_collector_targets.h"
 #include "production/workers/ai_resource_collector.h"
 #include "production/workers/ai_resource_quarry_handler.h"
