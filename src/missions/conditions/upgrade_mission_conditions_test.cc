@@ -309,10 +309,21 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
             {"_resourceType": "Ruby", "_productionLevels": [{"_value": 1}, {"_value": 2},
              {"_value": 3}], "_speedLevels": [{"_value": 1}], "_capacityLevels": [{"_value": 5}]},
             {"_resourceType": "Emerald", "_speedLevels": [{"_value": 9}, {"_value": 5}]}]}]}})";
-    const auto level = [](ResourceLevelContainer& (GameSaveData::*record)(), ResourceType type,
-                          int index) {
+    // Each track is picked by a plain function: a member pointer into the save's record parts
+    // needs a this-adjustment that the undefined-behaviour checker's type check misreads.
+    using Track = ResourceLevelContainer& (*)(GameSaveData&);
+    const Track production = [](GameSaveData& save) -> ResourceLevelContainer& {
+        return save.SpecialMineProduction();
+    };
+    const Track speed = [](GameSaveData& save) -> ResourceLevelContainer& {
+        return save.SpecialMineSpeed();
+    };
+    const Track capacity = [](GameSaveData& save) -> ResourceLevelContainer& {
+        return save.SpecialMineCapacity();
+    };
+    const auto level = [](Track track, ResourceType type, int index) {
         return [=](GameSaveData& save) {
-            (save.*record)().SetLevelIndex(type, index);
+            track(save).SetLevelIndex(type, index);
         };
     };
     const auto nothing = [](GameSaveData&) {
@@ -320,13 +331,13 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
     const char* type = "Game.DiamondMinesLevelMissionCondition";
     const SaveCase cases[] = {
         {"an upgrade of a fresh mine", type, "{}", "{}", nothing, 0,
-         level(&GameSaveData::SpecialMineSpeed, ResourceType::Emerald, 1), 1},
+         level(speed, ResourceType::Emerald, 1), 1},
         {"upgraded before: only a further upgrade counts", type, "{}", "{}",
-         level(&GameSaveData::SpecialMineProduction, ResourceType::Ruby, 1), 0,
-         level(&GameSaveData::SpecialMineProduction, ResourceType::Ruby, 1), 0},
+         level(production, ResourceType::Ruby, 1), 0,
+         level(production, ResourceType::Ruby, 1), 0},
         {"upgraded before, then further", type, "{}", "{}",
-         level(&GameSaveData::SpecialMineProduction, ResourceType::Ruby, 1), 0,
-         level(&GameSaveData::SpecialMineCapacity, ResourceType::Sapphire, 1), 1},
+         level(production, ResourceType::Ruby, 1), 0,
+         level(capacity, ResourceType::Sapphire, 1), 1},
         {"every track at its last level: done at once", type, "{}", "{}",
          [](GameSaveData& save) {
              save.SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 2);
