@@ -181,6 +181,13 @@ TEST_F(ViewTriggersTest, TheReceiverGatedByTheViewHearsItsPriceComeAndGo) {
     StepFrame(0.35f);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
     receiver->PriceVisibilityChanged.Remove(listen);
+
+    // The receiver and its view hold each other: destroying them lets go of what they listen
+    // to, and the link of this unregistered receiver kind is dropped by hand.
+    Engine::Object::Destroy(receiverObject.Get());
+    Engine::Object::Destroy(view->SceneObject().Get());
+    StepFrame(0.02f);
+    receiver->SetCanvasViewTrigger({});
 }
 
 TEST_F(ViewTriggersTest, AnAlwaysShownPriceStaysWhateverTheHeroDoes) {
