@@ -8,6 +8,7 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/stored_date_time.h"
 
 namespace Runtime {
@@ -146,6 +147,48 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     _ticks += millisecond * TimeSpan::TicksPerMillisecond;
 }
 
+namespace {
+
+std::int64_t& LocalZoneOffsetTicks() {
+    static std::int64_t ticks = 0;
+    return ticks;
+}
+
+RUNTIME_PROCESS_RESET(Runtime, [] { LocalZoneOffsetTicks() = 0; });
+
+// `ticks` moved by `offset`, held inside the range instead of throwing: a conversion of
+// MinValue or MaxValue stays at that end.
+DateTime Moved(std::int64_t ticks, std::int64_t offset, DateTimeKind kind) {
+    const std::int64_t moved =
+        offset < 0 ? (ticks < -offset ? 0 : ticks + offset)
+                   : (ticks > DateTime::MaxTicks - offset ? DateTime::MaxTicks : ticks + offset);
+    return DateTime(moved, kind);
+}
+
+}  // namespace
+
+TimeSpan DateTime::LocalZoneOffset() {
+    return TimeSpan(LocalZoneOffsetTicks());
+}
+
+void DateTime::SetLocalZoneOffset(TimeSpan offset) {
+    LocalZoneOffsetTicks() = offset.Ticks();
+}
+
+DateTime DateTime::ToUniversalTime() const {
+    if (_kind == DateTimeKind::Utc) {
+        return *this;
+    }
+    return Moved(_ticks, -LocalZoneOffsetTicks(), DateTimeKind::Utc);
+}
+
+DateTime DateTime::ToLocalTime() const {
+    if (_kind == DateTimeKind::Local) {
+        return *this;
+    }
+    return Moved(_ticks, LocalZoneOffsetTicks(), DateTimeKind::Local);
+}
+
 DateTime DateTime::UtcNow() {
     std::int64_t nanoseconds = Clock::UnixWallNanoseconds();
     // Round down to the tick, also before 1970.
@@ -218,13 +261,14 @@ std::optional<DateTime> DateTime::TryParseRoundTrip(std::string_view text) {
         || hour > 23 || minute > 59 || second > 59) {
         return std::nullopt;
     }
-    // An offset names local time elsewhere; the UTC instant is also this system's local time.
+    // An offset names local time somewhere: the UTC instant, then this system's local time.
     std::int64_t ticks =
         DateToTicks(year, month, day) + TimeToTicks(hour, minute, second) + fraction - offsetTicks;
     if (ticks < 0 || ticks > MaxTicks) {
         return std::nullopt;
     }
-    return DateTime(ticks, kind);
+    return kind == DateTimeKind::Local ? DateTime(ticks, DateTimeKind::Utc).ToLocalTime()
+                                       : DateTime(ticks, kind);
 }
 
 int DateTime::Year() const {
@@ -300,7 +344,10 @@ std::string DateTime::ToString(std::string_view format) const {
     if (_kind == DateTimeKind::Utc) {
         text += 'Z';
     } else if (_kind == DateTimeKind::Local) {
-        text += "+00:00";
+        const std::int64_t offset = LocalZoneOffsetTicks();
+        const std::int64_t minutes = (offset < 0 ? -offset : offset) / TimeSpan::TicksPerMinute;
+        fmt::format_to(std::back_inserter(text), "{}{:02}:{:02}", offset < 0 ? '-' : '+',
+                       minutes / 60, minutes % 60);
     }
     return text;
 }

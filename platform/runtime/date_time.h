@@ -3,14 +3,17 @@
 // A date and time of day in ticks of 100 nanoseconds since 0001-01-01T00:00:00, with a kind that
 // says whether it is UTC, local or unspecified.
 //
-// The local time zone of this system is UTC: Now() reads the same instant as UtcNow(), and
-// ToUniversalTime()/ToLocalTime() change the kind only. Equality and order compare ticks and
-// ignore the kind. The Add* functions taking a double move by the nearest tick; a result outside
-// MinValue..MaxValue throws ArgumentOutOfRangeException.
+// Local time is UTC moved by the local zone's offset, UTC until SetLocalZoneOffset sets another
+// (a process reset restores UTC): Now() is UtcNow() so moved, ToLocalTime() moves a UTC or
+// unspecified time, ToUniversalTime() moves a local or unspecified one back, each held inside
+// MinValue..MaxValue. Equality and order compare ticks and ignore the kind. The Add* functions
+// taking a double move by the nearest tick; a result outside MinValue..MaxValue throws
+// ArgumentOutOfRangeException.
 //
 // Texts: ToString() is the invariant default form "MM/dd/yyyy HH:mm:ss"; ToString("o") is the
-// round-trip form "yyyy-MM-ddTHH:mm:ss.fffffff" followed by "Z" for UTC, "+00:00" for local and
-// nothing for unspecified, the form JSON data carries and TryParseRoundTrip reads.
+// round-trip form "yyyy-MM-ddTHH:mm:ss.fffffff" followed by "Z" for UTC, the zone's offset
+// ("+hh:mm"/"-hh:mm") for local and nothing for unspecified, the form JSON data carries and
+// TryParseRoundTrip reads.
 
 #include <cstdint>
 #include <optional>
@@ -55,6 +58,9 @@ public:
     static DateTime UtcNow();
     static DateTime Now();
 
+    static TimeSpan LocalZoneOffset();
+    static void SetLocalZoneOffset(TimeSpan offset);
+
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
 
@@ -97,9 +103,8 @@ public:
     DateTime AddHours(double value) const;
     DateTime AddDays(double value) const;
 
-    DateTime ToUniversalTime() const { return DateTime(_ticks, DateTimeKind::Utc); }
-
-    DateTime ToLocalTime() const { return DateTime(_ticks, DateTimeKind::Local); }
+    DateTime ToUniversalTime() const;
+    DateTime ToLocalTime() const;
 
     TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Runtime {
 namespace {
@@ -141,6 +142,71 @@ TEST_F(DateTimeClock, NowReadsTheWallClock) {
     EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
     Clock::SetManualWallTime(-150);
     EXPECT_EQ(DateTime::UtcNow().Ticks(), DateTime::UnixEpochTicks - 2);
+}
+
+// The local zone is moved for a test and UTC again after it.
+class DateTimeZone : public ::testing::Test {
+protected:
+    ~DateTimeZone() override {
+        Clock::UseSystemTime();
+        DateTime::SetLocalZoneOffset(TimeSpan(0));
+    }
+
+    static void SetZone(int hours, int minutes = 0) {
+        DateTime::SetLocalZoneOffset(
+            TimeSpan(hours * TimeSpan::TicksPerHour + minutes * TimeSpan::TicksPerMinute));
+    }
+};
+
+TEST_F(DateTimeZone, LocalTimeIsUtcMovedByTheZonesOffset) {
+    struct Case {
+        int hours;
+        int minutes;
+        const char* localText;
+    };
+
+    const DateTime utc(2026, 5, 4, 23, 30, 0, DateTimeKind::Utc);
+    for (const Case& c : {Case{10, 0, "2026-05-05T09:30:00.0000000+10:00"},
+                          Case{-3, -30, "2026-05-04T20:00:00.0000000-03:30"},
+                          Case{0, 0, "2026-05-04T23:30:00.0000000+00:00"}}) {
+        SCOPED_TRACE(c.localText);
+        SetZone(c.hours, c.minutes);
+        const DateTime local = utc.ToLocalTime();
+        EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+        EXPECT_EQ(local.ToString("o"), c.localText);
+        // A converted time is not moved again; the way back gives the same instant.
+        EXPECT_EQ(local.ToLocalTime(), local);
+        EXPECT_EQ(local.ToUniversalTime(), utc);
+        EXPECT_EQ(local.ToUniversalTime().Kind(), DateTimeKind::Utc);
+        EXPECT_EQ(utc.ToUniversalTime(), utc);
+        // The text reads back as the same local time, also from another zone's text.
+        EXPECT_EQ(DateTime::TryParseRoundTrip(c.localText), local);
+        EXPECT_EQ(DateTime::TryParseRoundTrip("2026-05-04T23:30:00Z")->ToLocalTime(), local);
+        EXPECT_EQ(DateTime::TryParseRoundTrip("2026-05-05T01:30:00+02:00"), local);
+    }
+
+    // An unspecified time counts as UTC on the way to local time and as local on the way back.
+    SetZone(2);
+    const DateTime plain(2026, 5, 4, 12, 0, 0);
+    EXPECT_EQ(plain.ToLocalTime().Hour(), 14);
+    EXPECT_EQ(plain.ToUniversalTime().Hour(), 10);
+}
+
+TEST_F(DateTimeZone, NowIsLocalAndTheEndsOfTheRangeHold) {
+    Clock::UseManualTime(1'767'225'600'000'000'000);  // 2026-01-01T00:00:00Z
+    SetZone(-5);
+    EXPECT_EQ(DateTime::Now(), DateTime(2025, 12, 31, 19, 0, 0));
+    EXPECT_EQ(DateTime::Now().Kind(), DateTimeKind::Local);
+    EXPECT_EQ(DateTime::Now().ToUniversalTime(), DateTime::UtcNow());
+
+    EXPECT_EQ(DateTime::MinValue().ToLocalTime(), DateTime::MinValue());
+    SetZone(5);
+    EXPECT_EQ(DateTime::MaxValue().ToLocalTime(), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::MinValue().ToUniversalTime(), DateTime::MinValue());
+
+    ResetProcessState();
+    EXPECT_EQ(DateTime::LocalZoneOffset(), TimeSpan(0));
+    EXPECT_EQ(DateTime::Now(), DateTime::UtcNow());
 }
 
 TEST(DateTime, UnixTime) {

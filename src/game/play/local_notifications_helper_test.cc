@@ -12,7 +12,10 @@
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/runtime/clock.h"
+#include "save/afk_patrol_data.h"
 #include "save/game_save_data.h"
+#include "save/resource_mine_container.h"
 
 namespace Game {
 namespace {
@@ -60,7 +63,12 @@ protected:
     LocalNotificationsTest() {
         Restart();
         _settings.Author(R"({"_mineMiniGameSettings": {"_mineMiniGameEnabled": true,
-            "_pickaxeToolCountLimit": 10, "_pickaxeToolMineTimeInMinutes": 30}})");
+            "_pickaxeToolCountLimit": 10, "_pickaxeToolMineTimeInMinutes": 30},
+            "_resourceFactoryAndMineSettings": {"_specialMineFactories": [
+                {"_resourceType": "Ruby", "_storageId": "RubyMine"}]},
+            "_afkPatrolSettings": {"_patrolRaiderIsEnabled": true,
+                "_patrolMissionRequired": "patrol_mission",
+                "_patrolInstantRewardCooldownTimeInHrs": 4}})");
         _settings.Install();
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
             GameSaveData::CreateDataProvider());
@@ -70,7 +78,17 @@ protected:
         scene->AddComponent<MinerDailyRewardHandler>();
     }
 
-    ~LocalNotificationsTest() override { LocalNotificationsServices::SetCurrent(nullptr); }
+    ~LocalNotificationsTest() override {
+        LocalNotificationsServices::SetCurrent(nullptr);
+        Runtime::DateTime::SetLocalZoneOffset(Runtime::TimeSpan(0));
+    }
+
+    // The device's zone `hours` east of UTC and the wall clock at `utc`.
+    static void SetDevice(int hours, Runtime::DateTime utc) {
+        Runtime::DateTime::SetLocalZoneOffset(
+            Runtime::TimeSpan(hours * Runtime::TimeSpan::TicksPerHour));
+        Runtime::Clock::SetManualWallTime(Runtime::ToUnixTimeMilliseconds(utc) * 1'000'000);
+    }
 
     static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
 
@@ -88,6 +106,73 @@ TEST_F(LocalNotificationsTest, WithoutPatrolOrMinesOnlyTheEarlierNoticesAreRemov
     _notifications->ready = false;  // nothing but the pickaxes' removal runs then
     LocalNotificationsHelper::OnEnterBackground();
     EXPECT_EQ(_notifications->log, (std::vector<std::string>{"remove 4000"}));
+}
+
+TEST_F(LocalNotificationsTest, GemsGoByTheUtcHourAndPatrolsAndPickaxesByTheLocalOne) {
+    struct Case {
+        const char* name;
+        int zoneHours;
+        Runtime::DateTime now;
+        std::vector<std::string> gems;
+        std::vector<std::string> quickPatrol;
+    };
+
+    // The gems are due in an hour, the quick patrol rewards in four.
+    const std::string gems = "add 1000 gems_ready_notification_header_key "
+                             "gems_ready_notification_body_key notification_small_0 "
+                             "notification_large_0 ";
+    const std::string patrol = "add 2000 patrol_quick_rewards_ready_header_key "
+                               "patrol_quick_rewards_ready_body_key notification_small_1 "
+                               "notification_large_1 ";
+    const Case cases[] = {
+        {"UTC 23:30 is night though it is 09:30 here",
+         10,
+         Utc(22, 30),
+         {"remove 1000"},
+         {"remove 2000", patrol + "05/05/2026 12:30:00"}},
+        {"UTC 13:00 is day though it is 01:00 here",
+         12,
+         Utc(12, 0),
+         {gems + "05/04/2026 13:00:00"},
+         {"remove 2000"}},
+        {"no zone",
+         0,
+         Utc(12, 0),
+         {gems + "05/04/2026 13:00:00"},
+         {"remove 2000", patrol + "05/04/2026 16:00:00"}},
+    };
+    Save()->SetMissionCompleted("patrol_mission");
+    Save()->SetSpecialResourceMineActive("RubyMine", true);
+    Save()->SetResourcesLimit("RubyMine", 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetDevice(c.zoneHours, c.now);
+        ResourceMineContainer& mine = Save()->GetResourceMineContainer("RubyMine");
+        mine.SetInterval(3600);
+        mine.UpdateLastIterationTime(0);
+        Save()->AfkPatrol().StartAfkPatrolQuickEarningCooldown();
+        _notifications->log.clear();
+        LocalNotificationsHelper::TryAddGemsReadyNotification();
+        EXPECT_EQ(_notifications->log, c.gems);
+        _notifications->log.clear();
+        LocalNotificationsHelper::TryAddPatrolQuickRewardsReadyNotification();
+        EXPECT_EQ(_notifications->log, c.quickPatrol);
+    }
+
+    // Pickaxes restored from 12:00 UTC: done at 00:00 ten hours east, at 12:00 two hours west.
+    Save()->SetResourceAmount("PlayerStorage", ResourceType::MineMiniGameToolPickaxe, 6, "test");
+    _notifications->miningStart = Utc(12, 0);
+    SetDevice(10, Utc(2, 0));
+    _notifications->log.clear();
+    LocalNotificationsHelper::TryAddMineMiniGamePickaxesReadyNotification();
+    EXPECT_EQ(_notifications->log, (std::vector<std::string>{"remove 4000"}));
+    SetDevice(-2, Utc(2, 0));
+    _notifications->log.clear();
+    LocalNotificationsHelper::TryAddMineMiniGamePickaxesReadyNotification();
+    EXPECT_EQ(_notifications->log,
+              (std::vector<std::string>{
+                  "remove 4000", "add 4000 pickaxe_restored_title_key pickaxe_restored_body_key "
+                                 "notification_small_1 notification_large_1 05/04/2026 12:00:00"}));
 }
 
 TEST_F(LocalNotificationsTest, PickaxesAreAnnouncedWhenTheLastOneIsRestoredInTheDay) {
