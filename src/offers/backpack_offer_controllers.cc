@@ -1,5 +1,6 @@
 #include "offers/backpack_offer_controllers.h"
 
+#include "save/game_save_data.h"
 #include "settings/backpack_settings.h"
 
 namespace Game {
@@ -26,13 +27,13 @@ CharacterBackpackOfferController::GetIcon(const BackpackOfferId&) const {
 }
 
 OfferTimeContainer<BackpackOfferId>&
-CharacterBackpackOfferController::SavedContainer(GameSaveData&) {
-    return Detail::RunOfferContainer<CharacterBackpackOfferController, 0, BackpackOfferId>();
+CharacterBackpackOfferController::SavedContainer(GameSaveData& save) {
+    return save.BackpackOfferTimeContainer();
 }
 
 OfferTimeContainer<BackpackOfferId>&
-CharacterBackpackOfferController::SavedCooldownContainer(GameSaveData&) {
-    return Detail::RunOfferContainer<CharacterBackpackOfferController, 1, BackpackOfferId>();
+CharacterBackpackOfferController::SavedCooldownContainer(GameSaveData& save) {
+    return save.BackpackCooldownOfferTimeContainer();
 }
 
 float CharacterBackpackActiveOfferController::OfferTime() const {
@@ -40,8 +41,8 @@ float CharacterBackpackActiveOfferController::OfferTime() const {
 }
 
 OfferTimeContainer<BackpackOfferId>&
-CharacterBackpackActiveOfferController::SavedContainer(GameSaveData&) {
-    return Detail::RunOfferContainer<CharacterBackpackActiveOfferController, 2, BackpackOfferId>();
+CharacterBackpackActiveOfferController::SavedContainer(GameSaveData& save) {
+    return save.BackpackActiveOfferTimeContainer();
 }
 
 }  // namespace Game

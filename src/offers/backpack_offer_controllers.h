@@ -3,34 +3,12 @@
 // The backpack offers, timed offers of their own family: CharacterBackpackOfferController runs
 // a backpack for the backpack settings' OfferTime with a CooldownTime after each (the hero wears
 // a backpack while its offer runs), and CharacterBackpackActiveOfferController holds those
-// waiting in the world. The save keeps no backpack offer timers of its own type yet: they live
-// for the run.
-
-#include <cstddef>
-#include <functional>
-#include <string>
+// waiting in the world. Their timers are the save's backpack offer containers.
 
 #include "offers/base_offer_controller.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/type_info.h"
-
-namespace Game {
-
-// A backpack offer: the backpack's id.
-struct BackpackOfferId {
-    std::string ID;
-
-    bool operator==(const BackpackOfferId&) const = default;
-};
-
-}  // namespace Game
-
-template <>
-struct std::hash<Game::BackpackOfferId> {
-    std::size_t operator()(const Game::BackpackOfferId& id) const noexcept {
-        return std::hash<std::string>{}(id.ID);
-    }
-};
+#include "save/offer_time_container.h"
 
 namespace Game {
 

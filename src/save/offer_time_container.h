@@ -1,8 +1,10 @@
 #pragma once
 
-// Timed offers keyed by what they offer (a pet id, an upgrade type, an animal form): the seconds
-// stored for each running offer. The timed-offer controllers of the store drive them.
+// Timed offers keyed by what they offer (a pet id, an upgrade type, an animal form, a backpack):
+// the seconds stored for each running offer. The timed-offer controllers of the store drive them.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -12,6 +14,35 @@
 #include "save/tolerant_enum_collections.h"
 #include "settings/healing_and_animal_settings.h"
 #include "settings/upgrade_type.h"
+
+namespace Game {
+
+// A backpack offer: the backpack's id, which is also its key text in a saved map.
+struct BackpackOfferId {
+    std::string ID;
+
+    bool operator==(const BackpackOfferId&) const = default;
+};
+
+}  // namespace Game
+
+template <>
+struct std::hash<Game::BackpackOfferId> {
+    std::size_t operator()(const Game::BackpackOfferId& id) const noexcept {
+        return std::hash<std::string>{}(id.ID);
+    }
+};
+
+namespace Runtime {
+
+// A document keyed by the backpack ids; compiled in offer_time_container.cc.
+template <>
+struct DataConverter<OrderedMap<Game::BackpackOfferId, float>> {
+    static void Write(DataWriter& writer, const OrderedMap<Game::BackpackOfferId, float>& map);
+    static void Read(DataReader& reader, OrderedMap<Game::BackpackOfferId, float>& map);
+};
+
+}  // namespace Runtime
 
 namespace Game {
 
@@ -51,5 +82,6 @@ private:
 using CharacterPetOfferTimeContainer = OfferTimeContainer<std::string>;
 using PlayerBoostOfferTimeContainer = OfferTimeContainer<UpgradeType>;
 using PlayerAnimalFormOfferTimeContainer = OfferTimeContainer<PlayerAnimalFormType>;
+using CharacterBackpackOfferTimeContainer = OfferTimeContainer<BackpackOfferId>;
 
 }  // namespace Game

@@ -1,14 +1,11 @@
 #pragma once
 
-// The save's memory for world objects and screens: the timed offers of pets, boosts and animal
-// forms (active, on sale, in cooldown), the free animal forms taken, one-shot flags of live-event
-// boats, portals and tools and of the fast-travel tutorial, the per-object records of converting
-// factories, liquid zones, construction transports and quarries, the themed stores, the generic
-// last-time store, the use windows of rewarded placements, the update screen shown per
+// The save's memory for world objects and screens: the timed offers of backpacks, pets, boosts
+// and animal forms (active, on sale, in cooldown), the free animal forms taken, one-shot flags of
+// live-event boats, portals and tools and of the fast-travel tutorial, the per-object records of
+// converting factories, liquid zones, construction transports and quarries, the themed stores, the
+// generic last-time store, the use windows of rewarded placements, the update screen shown per
 // application version, and four tracking events that daily missions hear.
-//
-// The backpack offers are keyed by backpack offers, which are not built yet: those three
-// containers are kept as they were read and written back unchanged.
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +17,6 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/ordered_set.h"
-#include "platform/runtime/raw_value.h"
 #include "save/facade_store_save_data.h"
 #include "save/offer_time_container.h"
 #include "save/world_object_containers.h"
@@ -43,6 +39,18 @@ public:
     TimersAndOffersArea() = default;
     TimersAndOffersArea(const TimersAndOffersArea&) = delete;
     TimersAndOffersArea& operator=(const TimersAndOffersArea&) = delete;
+
+    Game::CharacterBackpackOfferTimeContainer& BackpackActiveOfferTimeContainer() {
+        return _backpackActiveOfferTimeContainer;
+    }
+
+    Game::CharacterBackpackOfferTimeContainer& BackpackOfferTimeContainer() {
+        return _backpackOfferTimeContainer;
+    }
+
+    Game::CharacterBackpackOfferTimeContainer& BackpackCooldownOfferTimeContainer() {
+        return _backpackCooldownOfferTimeContainer;
+    }
 
     Game::CharacterPetOfferTimeContainer& CharacterActivePetOfferTimeContainer() {
         return _characterActivePetOfferTimeContainer;
@@ -190,11 +198,10 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field, Runtime::Getter, Runtime::kIgnoreNull;
         return std::tuple{
-            Field("_backpackActiveOfferTimeContainer", &Self::_backpackActiveOfferTimeContainer,
-                  kIgnoreNull),
-            Field("_backpackOfferTimeContainer", &Self::_backpackOfferTimeContainer, kIgnoreNull),
-            Field("_backpackCooldownOfferTimeContainer", &Self::_backpackCooldownOfferTimeContainer,
-                  kIgnoreNull),
+            Field("_backpackActiveOfferTimeContainer", &Self::_backpackActiveOfferTimeContainer),
+            Field("_backpackOfferTimeContainer", &Self::_backpackOfferTimeContainer),
+            Field("_backpackCooldownOfferTimeContainer",
+                  &Self::_backpackCooldownOfferTimeContainer),
             Field("_characterActivePetOfferTimeContainer",
                   &Self::_characterActivePetOfferTimeContainer),
             Field("_characterPetOfferTimeContainer", &Self::_characterPetOfferTimeContainer),
@@ -241,9 +248,9 @@ private:
     // The themed stores' record, also written (and read) under the property's own name.
     const FacadeStoreSaveData& FacadeStoreRecord() const { return _facadeStoreSaveData; }
 
-    Runtime::RawValue _backpackActiveOfferTimeContainer;
-    Runtime::RawValue _backpackOfferTimeContainer;
-    Runtime::RawValue _backpackCooldownOfferTimeContainer;
+    Game::CharacterBackpackOfferTimeContainer _backpackActiveOfferTimeContainer;
+    Game::CharacterBackpackOfferTimeContainer _backpackOfferTimeContainer;
+    Game::CharacterBackpackOfferTimeContainer _backpackCooldownOfferTimeContainer;
     Game::CharacterPetOfferTimeContainer _characterActivePetOfferTimeContainer;
     Game::CharacterPetOfferTimeContainer _characterPetOfferTimeContainer;
     Game::CharacterPetOfferTimeContainer _characterPetCooldownOfferTimeContainer;

@@ -80,9 +80,32 @@ TEST_F(TimersAndOffersAreaTest, FlagsAndRecordsAreKeptByTheirKeys) {
     EXPECT_THAT(tracked, ElementsAre("Level", "fast travel"));
 }
 
+TEST_F(TimersAndOffersAreaTest, BackpackOfferTimersAreKeyedByTheBackpackIdsText) {
+    const auto save = Testing::Read(Testing::BsonFrom(R"({
+        "_backpackOfferTimeContainer": {"_activeMap": {"sack": 12.5, "basket": 3.0}},
+        "_backpackCooldownOfferTimeContainer": null})"));
+    const auto& running = save->BackpackOfferTimeContainer().GetActiveMap();
+    ASSERT_EQ(running.size(), 2u);
+    EXPECT_EQ(running.begin()->first, BackpackOfferId{"sack"});
+    EXPECT_EQ(running.find(BackpackOfferId{"basket"})->second, 3);
+    EXPECT_TRUE(save->BackpackCooldownOfferTimeContainer().GetActiveMap().empty());
+
+    // A new save writes the three containers empty; a timer set is written under its id.
+    _save.BackpackActiveOfferTimeContainer().GetActiveMap().insert_or_assign(
+        BackpackOfferId{"pouch"}, 60.0f);
+    const nlohmann::ordered_json document = Testing::DocumentOf(_save);
+    const auto empty = Testing::CanonicalJson(Testing::BsonFrom(R"({"_activeMap": {}})"));
+    EXPECT_EQ(document["_backpackActiveOfferTimeContainer"],
+              Testing::CanonicalJson(Testing::BsonFrom(R"({"_activeMap": {"pouch": 60.0}})")));
+    EXPECT_EQ(document["_backpackOfferTimeContainer"], empty);
+    EXPECT_EQ(document["_backpackCooldownOfferTimeContainer"], empty);
+}
+
 TEST_F(TimersAndOffersAreaTest, TheAreaReadsBackKeyForKey) {
     Testing::ExpectRoundTrip(R"({
         "_backpackActiveOfferTimeContainer": {"_activeMap": {"bag_offer_1": 30.0}},
+        "_backpackOfferTimeContainer": {"_activeMap": {"sack": 12.5, "basket": 1.0}},
+        "_backpackCooldownOfferTimeContainer": {"_activeMap": {}},
         "_characterActivePetOfferTimeContainer": {"_activeMap": {"cat": 12.5}},
         "_characterPetOfferTimeContainer": {"_activeMap": {}},
         "_playerBoostOfferTimeContainer": {"_activeMap": {"HuntTool": 60.0}},

@@ -141,6 +141,7 @@ TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownR
         WalkOff();
     }
     StepFrames(61, 1);  // the waiting offer expires
+    EXPECT_TRUE(save->BackpackActiveOfferTimeContainer().GetActiveMap().empty());
     WalkOn();
     EXPECT_EQ(services->screens.size(), 1u);
     // A declined screen takes nothing.
