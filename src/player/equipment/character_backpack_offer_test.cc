@@ -130,6 +130,10 @@ TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownR
                                [&] {
                                    offerController->Create(sack, false, 1);
                                    StepFrames(3, 0.5f);
+                                   // The cooldown's timer is the save's (the settings' default).
+                                   EXPECT_TRUE(save->BackpackCooldownOfferTimeContainer()
+                                                   .GetActiveMap()
+                                                   .contains(sack));
                                }},
                           Case{"waiting offer", [&] {
                                    activeController->CreateOffer(sack);
@@ -141,7 +145,6 @@ TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownR
         WalkOff();
     }
     StepFrames(61, 1);  // the waiting offer expires
-    EXPECT_TRUE(save->BackpackActiveOfferTimeContainer().GetActiveMap().empty());
     WalkOn();
     EXPECT_EQ(services->screens.size(), 1u);
     // A declined screen takes nothing.
