@@ -29,9 +29,16 @@ void ResourceConverter::SetParts(Parts parts) {
     _multyConverterView = std::move(parts.multyConverterView);
 }
 
-bool ResourceConverter::MultiConverterEnabled() const {
+bool ResourceConverter::ServesExchangeMission() const {
     auto save = GameSaveData::Instance();
-    return save != nullptr && save->IsMultiConverterEnabled();
+    return save != nullptr && !_startResourceExchangeMission.empty()
+           && save->CurrentMission() == _startResourceExchangeMission
+           && !save->IsMissionCompleted(_startResourceExchangeMission);
+}
+
+bool ResourceConverter::StepsAside() const {
+    auto save = GameSaveData::Instance();
+    return save != nullptr && save->IsMultiConverterEnabled() && !ServesExchangeMission();
 }
 
 bool ResourceConverter::CanConvert() const {
@@ -51,6 +58,14 @@ void ResourceConverter::OnEnable() {
     if (save != nullptr) {
         _save = save;
         _multiConverterSubscription = save->MultiConverterEnabled.Add([this] { RefreshView(); });
+        // The exchange mission's start and end move the converter in and out of service.
+        _currentMissionSubscription =
+            save->CurrentMissionChanged.Add([this](const std::string&) { RefreshView(); });
+        _missionCompletedSubscription = save->MissionCompleted.Add([this](const std::string& id) {
+            if (id == _startResourceExchangeMission) {
+                RefreshView();
+            }
+        });
     }
     RefreshView();
 }
@@ -58,6 +73,8 @@ void ResourceConverter::OnEnable() {
 void ResourceConverter::OnDisable() {
     if (auto save = _save.lock()) {
         save->MultiConverterEnabled.Remove(_multiConverterSubscription);
+        save->CurrentMissionChanged.Remove(_currentMissionSubscription);
+        save->MissionCompleted.Remove(_missionCompletedSubscription);
     }
     _save.reset();
     StopRoutine(_exchangeRoutine);
@@ -67,7 +84,7 @@ void ResourceConverter::OnDisable() {
 }
 
 void ResourceConverter::RefreshView() {
-    bool multi = MultiConverterEnabled();
+    bool multi = StepsAside();
     SetShown(_multyConverterView, multi);
     for (const Engine::Ref<ResourceIndicator>* indicator : {&_fromIndicator, &_toIndicator}) {
         if (*indicator) {
@@ -92,7 +109,7 @@ void ResourceConverter::RefreshView() {
 }
 
 void ResourceConverter::OnBeginInteraction(ResourceCollector& collector) {
-    if (MultiConverterEnabled()) {
+    if (StepsAside()) {
         return;
     }
     const Engine::Ref<ResourceStorage>& storage = collector.GetResourceStorage();

@@ -10,7 +10,10 @@
 //
 // It is locked until the settings' exchange mission has started (none: unlocked at once), and
 // steps aside (its multi-converter view shown, nothing exchanged) while the save's
-// multi-converter is on.
+// multi-converter is on, except while that exchange mission is the current one and not yet
+// completed: the first gain of a resource other than the starting ones switches the
+// multi-converter on, and a player who gained one before the mission would otherwise be sent to
+// a point that never sells.
 
 #include <memory>
 #include <string>
@@ -57,6 +60,9 @@ public:
 
     bool CanConvert() const;
 
+    // The multi-converter is on and the exchange mission does not hold the converter in service.
+    bool StepsAside() const;
+
     // Shows the multi-converter view or the two rate indicators.
     void RefreshView();
 
@@ -85,7 +91,8 @@ private:
     bool ReadyToExchange() const;
     // One pass of up to `exchanges` exchanges; whether any fitted.
     bool Exchange(ResourceCollector& collector, int exchanges);
-    bool MultiConverterEnabled() const;
+    // The exchange mission is the save's current mission and not completed.
+    bool ServesExchangeMission() const;
 
     ResourceType _from = ResourceType::Wood;
     int _fromCount = 1;
@@ -100,6 +107,8 @@ private:
     bool _canConvert = false;
     std::weak_ptr<GameSaveData> _save;
     Runtime::EventSubscription _multiConverterSubscription;
+    Runtime::EventSubscription _currentMissionSubscription;
+    Runtime::EventSubscription _missionCompletedSubscription;
     Engine::RoutineHandle _exchangeRoutine;
     Engine::Ref<ResourceCollector> _exchangeCollector;
     bool _exchanging = false;
