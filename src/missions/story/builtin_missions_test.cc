@@ -29,7 +29,9 @@
 #include "player/equipment/equipment_component_types.h"
 #include "player/pets/pets_component_types.h"
 #include "player/player_component_types.h"
+#include "production/multy_stage_resource_receiver.h"
 #include "production/production_component_types.h"
+#include "production/resource_converter.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
@@ -71,10 +73,15 @@ protected:
     ~BuiltInMissionsTest() override { Engine::ApplicationPaths::Reset(); }
 };
 
-TEST_F(BuiltInMissionsTest, FirstIslandStartsWithItsWoodAndThenItsStone) {
+// Wood first, then selling it at the island's trade point (hidden and locked until its mission
+// runs, in service for it), then stone and the building materials.
+TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
     static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
     StepFrame();
-    ASSERT_TRUE(IslandMissionsSet::Instance());
+    const auto set = IslandMissionsSet::Instance();
+    ASSERT_TRUE(set);
+    Engine::Transform* tradePoint = set->Transform().Find("Level_WoodTrade");
+    ASSERT_NE(tradePoint, nullptr);
     auto manager = AddManager();
 
     manager->LoadMissionsForCurrentLevel(true);
@@ -87,6 +94,7 @@ TEST_F(BuiltInMissionsTest, FirstIslandStartsWithItsWoodAndThenItsStone) {
     EXPECT_EQ(services->cards.back()->DescriptionKey, "wood_task_key");
     EXPECT_EQ(services->cards.back()->TargetValue, 10);
     EXPECT_TRUE(wood.IsAutoGetReward());
+    EXPECT_FALSE(tradePoint->SceneObject()->ActiveInHierarchy());
 
     save->AddResourceForPlayer(ResourceType::Wood, 10, "harvest");
     ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
@@ -94,6 +102,25 @@ TEST_F(BuiltInMissionsTest, FirstIslandStartsWithItsWoodAndThenItsStone) {
 
     EXPECT_TRUE(save->IsMissionCompleted("Level_Harvest_Wood"));
     EXPECT_EQ(save->XP(), GameSettings::Get().MissionXP());
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    Mission& sell = *manager->CurrentMission();
+    EXPECT_EQ(sell.Id(), "Level_Sell_Wood");
+    ASSERT_NE(sell.Link(), nullptr);
+    const auto trade = sell.Link()->GetInteractableComponent<ResourceConverter>();
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(&trade->Transform(), tradePoint);
+    EXPECT_TRUE(tradePoint->SceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(trade->CanConvert());
+    EXPECT_FALSE(trade->StepsAside());
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "sell_wood_task_key");
+    EXPECT_EQ(services->cards.back()->TargetValue, 5);
+    trade->ResourceSold.Raise(ResourceType::Wood, trade->FromCount());
+    ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+    ClaimReward();
+    EXPECT_TRUE(save->IsMissionCompleted("Level_Sell_Wood"));
+    // Kept after its mission: it sells on until the player has the multi-converter.
+    EXPECT_TRUE(tradePoint->SceneObject()->ActiveInHierarchy());
+
     ASSERT_NE(manager->CurrentMission(), nullptr);
     Mission& stone = *manager->CurrentMission();
     EXPECT_EQ(stone.Id(), "Dynamic-CollectResource-Stone-15");
@@ -147,7 +174,7 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
     ASSERT_NE(intake, nullptr);
     EXPECT_FALSE(intake->SceneObject()->ActiveInHierarchy());
 
-    for (int done = 0; done < 3; ++done) {
+    for (int done = 0; done < 4; ++done) {
         ASSERT_NE(manager->CurrentMission(), nullptr);
         manager->CurrentMission()->Condition()->ForceComplete();
         ClaimReward();
@@ -197,7 +224,30 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
         nullptr);
     EXPECT_EQ(services->cards.back()->TargetValue, 3);
     EXPECT_EQ(services->cards.back()->DescriptionKey, "monument_task_key");
-    EXPECT_NE(manager->CurrentMission()->Link(), nullptr);
+    ASSERT_NE(manager->CurrentMission()->Link(), nullptr);
+
+    // The monument stands on the island: each stage paid at its site raises the mission's count,
+    // and the site comes back with the next stage's price after the building's delay.
+    const auto monument =
+        manager->CurrentMission()->Link()->GetInteractableComponent<MultyStageResourceReceiver>();
+    ASSERT_TRUE(monument);
+    EXPECT_EQ(monument->ProductId(), "Level_BigMonument_1");
+    ASSERT_EQ(monument->TotalStages(), 3);
+    Engine::Transform* statue = set->Transform().Find("Level_BigMonument_1/Statue");
+    ASSERT_NE(statue, nullptr);
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        StepFrames(5);
+        ASSERT_TRUE(monument->SceneObject()->ActiveInHierarchy());
+        EXPECT_FALSE(statue->SceneObject()->ActiveSelf());
+        monument->Purchase();
+        EXPECT_EQ(services->cards.back()->CurrentValue, stage);
+    }
+    EXPECT_TRUE(statue->SceneObject()->ActiveSelf());
+    ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+    ClaimReward();
+    EXPECT_TRUE(save->IsMissionCompleted("Level_Raise_Monument"));
+    EXPECT_EQ(save->GetMultyStageProductPurchasesCount("Level_BigMonument_1"), 3);
 }
 
 // The camera's wait before a mission's focus and the focus itself are authored, not the code's
@@ -210,9 +260,9 @@ TEST_F(BuiltInMissionsTest, TheMissionCameraTimesAreTheAuthoredOnes) {
 
 TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
     const std::string table = *Engine::Resources::LoadText("Localization/Strings");
-    for (const char* key :
-         {"building_materials_task_key", "player_storage_task_key", "bridge_task_key",
-          "plankmill_task_key", "cell_task_key", "axe_upgrade_task_key", "monument_task_key"}) {
+    for (const char* key : {"sell_wood_task_key", "building_materials_task_key",
+                            "player_storage_task_key", "bridge_task_key", "plankmill_task_key",
+                            "cell_task_key", "axe_upgrade_task_key", "monument_task_key"}) {
         EXPECT_NE(table.find(std::string("\n") + key + ","), std::string::npos) << key;
     }
 
