@@ -45,9 +45,9 @@ write_deep_bson() {
 expect_market_closed_by_its_button() {
     local opened pressed closes closed
     opened=$(grep -n "^Script: the screen 'ShopScreen' opened\.$" "$log" | cut -d: -f1 || true)
-    pressed=$(grep -n "^Script: goal 24 (press: leave the market unsold) begins" "$log" | cut -d: -f1 || true)
+    pressed=$(grep -n "^Script: goal 26 (press: leave the market unsold) begins" "$log" | cut -d: -f1 || true)
     closes=$(grep -n "^Script: the screen 'ShopScreen' closes\.$" "$log" | cut -d: -f1 || true)
-    closed=$(grep -n "^Script: goal 25 (closed: the market closes) reached" "$log" | cut -d: -f1 || true)
+    closed=$(grep -n "^Script: goal 27 (closed: the market closes) reached" "$log" | cut -d: -f1 || true)
     [[ -n $opened && -n $pressed && -n $closes && -n $closed ]] || fail "the market did not open and close"
     ((opened < pressed && pressed < closes && closes < closed)) \
         || fail "the market closed out of order (lines $opened, $pressed, $closes, $closed)"
@@ -63,8 +63,9 @@ script_storage() {
 }
 
 # The first island's story missions that its script completes, in order.
-story_missions="Level_Harvest_Wood, Dynamic-CollectResource-Stone-15, Level_Collect_Building_Materials"
-story_missions+=", Level_Build_PlayerStorage, Level_Unlock_Bridge, Level_Build_Plankmill"
+story_missions="Level_Harvest_Wood, Level_Sell_Wood, Dynamic-CollectResource-Stone-15"
+story_missions+=", Level_Collect_Building_Materials, Level_Build_PlayerStorage, Level_Unlock_Bridge"
+story_missions+=", Level_Build_Plankmill"
 
 case "$test_name" in
 GameRunner.StartsTwiceOnItsOwnSave)
@@ -540,7 +541,8 @@ GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     ;;
 GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # The script's player steers the hero with the stick from a new save: the north grove's wood,
-    # the quarry's stone and the building materials complete the island's first three missions;
+    # its sale at the island's trade point, the quarry's stone and the building materials complete
+    # the island's first four missions;
     # the storehouse's, the bridge's and the plankmill's sites are bought, each the next mission
     # of the list, whose rewards raise the island to level 3 (each site's own experience goes to
     # its mission); the plankmill saws and its plank is taken home while the land cell's mission
@@ -551,17 +553,18 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
     expect_log "Script: the hero works with Axe power 1 and Pickaxe power 1."
     expect_log "Script: the mission 'Level_Harvest_Wood' (Level_001_Level_Harvest_Wood) runs."
+    expect_log "Script: the mission 'Level_Sell_Wood' is completed (Level_002_Level_Sell_Wood), XP"
     expect_log "Script summary: missions completed: $story_missions."
     for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
         expect_log "Analytics: build {Id: $product}"
     done
-    expect_log "Script: the mission 'Level_Build_Plankmill' is completed (Level_006_Level_Build_Plankmill), XP"
-    expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_007_Level_Unlock_Cell_1) starts."
-    expect_log "Script: goal 21 (hold: take the planks) reached"
-    expect_log "Script: goal 22 (walk: home) reached"
+    expect_log "Script: the mission 'Level_Build_Plankmill' is completed (Level_007_Level_Build_Plankmill), XP"
+    expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts."
+    expect_log "Script: goal 23 (hold: take the planks) reached"
+    expect_log "Script: goal 24 (walk: home) reached"
     expect_market_closed_by_its_button
     grep -qE "^Script summary: .*WoodenPlank 1; level 3\.$" "$log" || fail "no plank or level 3"
-    expect_log "Script summary: XP 120, time played"
+    expect_log "Script summary: XP 140, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
@@ -570,6 +573,9 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # The bridge's purchase is in the save, so its site is gone in the runs that follow.
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     grep -qzE '"_purchasedProducts": \[[^]]*"Level_Bridge_1_Site"' "$log" || fail "the bridge is not bought"
+    # The trade point's sale of 10 wood (one exchange at the built-in rate) is the sell mission's.
+    grep -qzE '"_missions": \{.*"Level_Sell_Wood": \{[^}]*"c": true,[^}]*"s1": 10' "$log" \
+        || fail "the sell mission is not completed in the save"
     # An hour later and a year later the same script carries on: the story's goals are skipped,
     # no mission is completed and nothing is bought again, and the plankmill has sawn what it
     # held as the last run stopped: a plank of 2 Wood every 2 s into its room of 10 (the built-in
@@ -585,14 +591,14 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         grep -qE "^Offline time credited to Level: $away[0-9]? s\.$" "$log" \
             || fail "the output lacks the credit of $away s"
         expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
-        expect_log "Script: goal 11 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
-        expect_log "Script: goal 18 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
-        expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_007_Level_Unlock_Cell_1) runs."
+        expect_log "Script: goal 13 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
+        expect_log "Script: goal 20 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
+        expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) runs."
         expect_log "Script summary: missions completed: none."
         ! grep -q "Analytics: build" "$log" || fail "a site was bought again $away s later"
-        expect_log "Script: goal 22 (walk: home) reached"
+        expect_log "Script: goal 24 (walk: home) reached"
         expect_market_closed_by_its_button
-        expect_log "Script summary: XP 120, time played"
+        expect_log "Script summary: XP 140, time played"
         cp "$log" "$scratch/last.log"
     done
     # A goal without what its kind needs is refused with the file and the field.
@@ -606,8 +612,8 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
     # A run of the script ends without the quit path at a frame drawn from a seed (KILL_SEED
     # replays another); the game saved only as the player looked away. The next run starts from
     # what is on disk and finishes the script: what was completed before the last save is not
-    # played again, what came after it is played again, and every reward is granted once (six
-    # missions' 120 XP; the sites' own experience goes to their missions).
+    # played again, what came after it is played again, and every reward is granted once (seven
+    # missions' 140 XP; the sites' own experience goes to their missions).
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     start=(--start-time 2027-01-01T00:00:00Z)
     run_game --data "$scratch/whole" "${start[@]}" "${play[@]}"
@@ -655,8 +661,8 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
             [[ " ${bought[*]} " == *" $product "* ]] && expected=0
             ((builds == expected)) || fail "'$product' was bought $builds times after the kill"
         done
-        expect_log "Script: goal 22 (walk: home) reached"
-        expect_log "Script summary: XP 120, time played"
+        expect_log "Script: goal 24 (walk: home) reached"
+        expect_log "Script summary: XP 140, time played"
     done
     ;;
 GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
