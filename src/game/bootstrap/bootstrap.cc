@@ -35,6 +35,7 @@
 #include "platform/engine/quality_settings.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_services.h"
+#include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -280,8 +281,11 @@ void Bootstrap::RegisterMainScene() {
         auto manager =
             Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
         Engine::SceneObject::Create("TimeManager", scene)->AddComponent<TimeManager>();
-        // The island story, which every level's start asks for its missions.
-        Engine::SceneObject::Create("MissionsManager", scene)->AddComponent<MissionsManager>();
+        // The island story, which every level's start asks for its missions, with its cheat keys
+        // for development builds.
+        auto missions = Engine::SceneObject::Create("MissionsManager", scene);
+        missions->AddComponent<MissionsManager>();
+        missions->AddComponent<MissionsCheatKeys>();
         auto rewards = Engine::SceneObject::Create("DailyRewardHandlers", scene);
         rewards->AddComponent<VipDailyRewardHandler>();
         rewards->AddComponent<MinerDailyRewardHandler>();
