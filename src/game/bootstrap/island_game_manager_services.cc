@@ -2,6 +2,7 @@
 
 #include "game/play/farm_pass_notifications_handler.h"
 #include "missions/passes/pass_missions_manager.h"
+#include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
 #include "save/game_save_data.h"
 #include "world/gameplay_data.h"
@@ -40,6 +41,11 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
     } else if (manager == "FarmPassNotificationsHandler") {
         if (FarmPassNotificationsHandler* handler = FarmPassNotificationsHandler::Instance().Get()) {
             handler->Deinit();
+        }
+    } else if (manager == "MissionsManager") {
+        // A restart: the story lets go of its mission and lists; the next level loads them again.
+        if (MissionsManager* missions = MissionsManager::Instance().Get()) {
+            missions->Deinit();
         }
     } else if (manager == "PassMissionsManager") {
         PassMissionsManager::Instance()->Deinit();
