@@ -18,26 +18,23 @@ Engine::Transform* DigHoleMissionLogic::GetTargetHole() {
     return _nearestHole.Hole;
 }
 
-void DigHoleMissionCondition::OnInitialize() {
+void BaseDigHoleMissionCondition::OnInitialize() {
     const auto save = GameSaveData::Instance();
     if (!save) {
         return;
     }
     _total = save->CollectedHoleCount();
-    _targetDug = _logic.TargetHoleDug.Add([this] { UpdateHintArrow(); });
     _holeCollected.Set(save, save->HoleCollected, [this] { Check(); });
     Check();
 }
 
-void DigHoleMissionCondition::OnDeInitialize() {
+void BaseDigHoleMissionCondition::OnDeInitialize() {
     _holeCollected.Reset();
-    _logic.TargetHoleDug.Remove(_targetDug);
-    _logic.Deinitialize();
 }
 
 // A mission that takes earlier progress and keeps none of its own shows the save's count; any
 // other counts the holes dug since its baseline.
-void DigHoleMissionCondition::Check() {
+void BaseDigHoleMissionCondition::Check() {
     const auto save = GameSaveData::Instance();
     if (!save) {
         return;
@@ -51,26 +48,6 @@ void DigHoleMissionCondition::Check() {
         SetCurrentValue(holes);
     }
     _total = holes;
-}
-
-Engine::Transform* DigHoleMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
-    return defaultTarget != nullptr ? defaultTarget : _logic.GetTargetHole();
-}
-
-void DigResourceSetMissionCondition::OnInitialize() {
-    _targetDug = _logic.TargetHoleDug.Add([this] { UpdateHintArrow(); });
-    CollectResourceSetMissionCondition::OnInitialize();
-}
-
-void DigResourceSetMissionCondition::OnDeInitialize() {
-    _logic.TargetHoleDug.Remove(_targetDug);
-    _logic.Deinitialize();
-    CollectResourceSetMissionCondition::OnDeInitialize();
-}
-
-Engine::Transform*
-DigResourceSetMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
-    return defaultTarget != nullptr ? defaultTarget : _logic.GetTargetHole();
 }
 
 void DigFossilSetMissionCondition::OnInitialize() {

@@ -38,13 +38,36 @@ private:
     MissionServices::HoleWatch _nearestHole;
 };
 
+// Points the camera and the hint arrow of a `Base` condition at the nearest diggable hole, unless
+// the mission gives a default target; the arrow moves on when that hole is dug out. The watch
+// starts before the base's own subscriptions and ends before they do.
+template <class Base>
+class DigHoleTargetMissionCondition : public Base {
+public:
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override {
+        return defaultTarget != nullptr ? defaultTarget : _logic.GetTargetHole();
+    }
+
+protected:
+    void OnInitialize() override {
+        _targetDug = _logic.TargetHoleDug.Add([this] { this->UpdateHintArrow(); });
+        Base::OnInitialize();
+    }
+
+    void OnDeInitialize() override {
+        _logic.TargetHoleDug.Remove(_targetDug);
+        _logic.Deinitialize();
+        Base::OnDeInitialize();
+    }
+
+private:
+    DigHoleMissionLogic _logic;
+    Runtime::EventSubscription _targetDug;
+};
+
 // The holes dug since the start: a fresh mission that takes earlier progress shows the save's
 // whole count; one that ignores it, or keeps its progress in the save, counts only new holes.
-class DigHoleMissionCondition final : public MissionCondition {
-public:
-    // The default target when given, else the nearest diggable hole.
-    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
-
+class BaseDigHoleMissionCondition : public MissionCondition {
 protected:
     void OnInitialize() override;
     void OnDeInitialize() override;
@@ -53,27 +76,18 @@ private:
     void Check();
 
     int _total = 0;
-    DigHoleMissionLogic _logic;
     SaveEventSubscription<> _holeCollected;
-    Runtime::EventSubscription _targetDug;
 };
+
+// The holes dug, pointing at the next hole to dig.
+class DigHoleMissionCondition final
+    : public DigHoleTargetMissionCondition<BaseDigHoleMissionCondition> {};
 
 RUNTIME_TYPE_NAME(DigHoleMissionCondition, "Game.DigHoleMissionCondition")
 
 // A resource set dug out of holes, counted as any resource set.
-class DigResourceSetMissionCondition : public CollectResourceSetMissionCondition {
-public:
-    // The default target when given, else the nearest diggable hole.
-    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
-
-protected:
-    void OnInitialize() override;
-    void OnDeInitialize() override;
-
-private:
-    DigHoleMissionLogic _logic;
-    Runtime::EventSubscription _targetDug;
-};
+class DigResourceSetMissionCondition
+    : public DigHoleTargetMissionCondition<CollectResourceSetMissionCondition> {};
 
 RUNTIME_TYPE_NAME(DigResourceSetMissionCondition, "Game.DigResourceSetMissionCondition")
 
