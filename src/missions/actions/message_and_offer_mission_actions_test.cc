@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "buildings/buildings_services.h"
+#include "buildings/message_bubble_test_support.h"
 #include "missions/story/missions_test_support.h"
 #include "world/offers/offer_resource.h"
 
@@ -15,22 +15,6 @@ namespace Game::Testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-// The buildings' message bubbles, as a trace of shown and hidden anchors.
-class BubbleRecorder final : public BuildingsServices {
-public:
-    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
-                           const Engine::Ref<Engine::Sprite>& icon) override {
-        trace.push_back("show " + anchor.SceneObject()->Name() + " " + key
-                        + (icon.IsSet() ? " icon" : ""));
-    }
-
-    void HideMessageBubble(Engine::Transform& anchor) override {
-        trace.push_back("hide " + anchor.SceneObject()->Name());
-    }
-
-    std::vector<std::string> trace;
-};
 
 class MessageMissionActionsTest : public MissionsTest {
 protected:

@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "buildings/buildings_services.h"
+#include "buildings/message_bubble_test_support.h"
 #include "world/travel/travel_test_support.h"
 
 namespace Game {
@@ -212,25 +212,9 @@ TEST_F(ShipGateTest, AwayFromHomeTheShipShowsOnceItsReceiverIsFull) {
     }
 }
 
-// The buildings' message bubble, as a trace of shown and hidden anchors.
-class BubbleRecorder final : public BuildingsServices {
-public:
-    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
-                           const Engine::Ref<Engine::Sprite>& icon) override {
-        trace.push_back("show " + anchor.SceneObject()->Name() + " " + key
-                        + (icon.IsSet() ? " icon" : ""));
-    }
-
-    void HideMessageBubble(Engine::Transform& anchor) override {
-        trace.push_back("hide " + anchor.SceneObject()->Name());
-    }
-
-    std::vector<std::string> trace;
-};
-
 TEST_F(ShipGateTest, AMessageOverTheHeroGoesWhenTheHeroStepsOffOrTheShipGoes) {
     auto ship = Ship("Isle");
-    auto bubbles = std::make_shared<BubbleRecorder>();
+    auto bubbles = std::make_shared<Testing::BubbleRecorder>();
     BuildingsServices::SetCurrent(bubbles);
     travel->downloadsSucceed.reset();  // the trip waits, the hero stays on board
     auto hero = Hero();
