@@ -9,7 +9,6 @@
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
 #include "game/bootstrap/island_mission_services.h"
-#include "game/bootstrap/island_quarry_tutorial_objects.h"
 #include "game/bootstrap/island_save_services.h"
 #include "game/bootstrap/island_session_services.h"
 #include "game/clock/time_manager.h"
@@ -252,8 +251,6 @@ void Bootstrap::Awake() {
     BuildingsServices::SetCurrent(std::make_shared<MissionsBuildingsServices>());
     GameSessionServices::SetCurrent(std::make_shared<IslandSessionServices>());
     MissionServices::SetCurrent(std::make_shared<IslandMissionServices>());
-    // The quarry tutorial drives the island's own quarry, worker, storehouse and conveyor.
-    QuarryWithTransporterTutorialAction::SetObjectsFactory(&IslandQuarryTutorialObjects::Create);
     if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
         logger->AddExtension(std::make_shared<QuillKitInternal::QuillKitBootstrapLoggerExtension>(
             QuillKitInternal::ServicesTimeReportFlags::LogToAnalytics));

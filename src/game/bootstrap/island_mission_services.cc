@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "game/bootstrap/island_quarry_tutorial_objects.h"
 #include "game/bootstrap/island_service_helpers.h"
 #include "game/bootstrap/island_world_queries.h"
 #include "missions/scripts/house_worker.h"
@@ -132,6 +133,13 @@ Engine::Transform* IslandMissionServices::WorkersHandlerOfHouse(const std::strin
 
 bool IslandMissionServices::HasActiveRescuePrincessMission() {
     return RescuePrincessMissionSet::HasActiveMission();
+}
+
+std::shared_ptr<QuarryTutorialObjects> IslandMissionServices::MakeQuarryTutorialObjects(
+    const Engine::Ref<Engine::SceneObject>& quarryStorehouse,
+    const Engine::Ref<Engine::SceneObject>& quarry,
+    const Engine::Ref<Engine::SceneObject>& transporter) {
+    return IslandQuarryTutorialObjects::Create(quarryStorehouse, quarry, transporter);
 }
 
 IslandReceiver* IslandMissionServices::FactoryLockReceiver(ResourceType resource) {

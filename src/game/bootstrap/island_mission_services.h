@@ -43,6 +43,12 @@ public:
     IslandReceiver* FactoryLockReceiver(ResourceType resource) override;
     // The save's answer (RescuePrincessMissionSet::HasActiveMission).
     bool HasActiveRescuePrincessMission() override;
+    // The quarry tutorial drives the island's own quarry, worker, storehouse and conveyor
+    // (IslandQuarryTutorialObjects::Create).
+    std::shared_ptr<QuarryTutorialObjects>
+    MakeQuarryTutorialObjects(const Engine::Ref<Engine::SceneObject>& quarryStorehouse,
+                              const Engine::Ref<Engine::SceneObject>& quarry,
+                              const Engine::Ref<Engine::SceneObject>& transporter) override;
     WorldWatch WatchGrowPlotsPlanted(ResourceType resource, std::function<void()> planted) override;
     bool HasGrowPlotWaitingForSeed(ResourceType resource) override;
     Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType resource,

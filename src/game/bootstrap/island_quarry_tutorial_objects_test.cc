@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/resource_exchanger_trigger.h"
+#include "game/bootstrap/island_mission_services.h"
 #include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/construction_transport.h"
 #include "production/workers/workers_test_support.h"
@@ -154,13 +155,15 @@ TEST_F(IslandQuarryTutorialObjectsTest, AnyObjectDisabledOrGoneEndsTheTutorialsH
     }
 }
 
+// The island's missions' services make the view the tutorial asks them for.
 TEST_F(IslandQuarryTutorialObjectsTest, OnlyAStorehouseQuarryAndConveyorMakeAView) {
-    EXPECT_FALSE(IslandQuarryTutorialObjects::Create(quarry->SceneObject(), quarry->SceneObject(),
-                                                     conveyor->SceneObject()));
+    IslandMissionServices services;
+    EXPECT_FALSE(services.MakeQuarryTutorialObjects(quarry->SceneObject(), quarry->SceneObject(),
+                                                    conveyor->SceneObject()));
     EXPECT_FALSE(
-        IslandQuarryTutorialObjects::Create(storehouse->SceneObject(), quarry->SceneObject(), {}));
+        services.MakeQuarryTutorialObjects(storehouse->SceneObject(), quarry->SceneObject(), {}));
     // Without a house employing a worker, the view has no worker and is not alive.
-    const auto view = IslandQuarryTutorialObjects::Create(
+    const auto view = services.MakeQuarryTutorialObjects(
         storehouse->SceneObject(), quarry->SceneObject(), conveyor->SceneObject());
     ASSERT_TRUE(view);
     EXPECT_FALSE(view->Alive());

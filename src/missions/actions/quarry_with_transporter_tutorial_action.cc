@@ -11,22 +11,10 @@
 
 namespace Game {
 
-namespace {
-
-QuarryWithTransporterTutorialAction::ObjectsFactory& Factory() {
-    static QuarryWithTransporterTutorialAction::ObjectsFactory factory;
-    return factory;
-}
-
-}  // namespace
-
-void QuarryWithTransporterTutorialAction::SetObjectsFactory(ObjectsFactory factory) {
-    Factory() = std::move(factory);
-}
-
 const std::shared_ptr<QuarryTutorialObjects>& QuarryWithTransporterTutorialAction::Objects() {
-    if (!_objects && Factory()) {
-        _objects = Factory()(_quarryStorehouse, _quarry, _transpoter);
+    if (!_objects) {
+        _objects = MissionServices::Current().MakeQuarryTutorialObjects(_quarryStorehouse, _quarry,
+                                                                        _transpoter);
     }
     return _objects;
 }

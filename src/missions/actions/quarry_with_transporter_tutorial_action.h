@@ -7,7 +7,6 @@
 // gives the player the controls back whatever ends it: the element's arrival, the loss of one
 // of its objects (or of this component), or its time limit.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -29,8 +28,8 @@ class ICameraTarget;
 
 // The island objects the tutorial drives: the quarry, the worker its house employs, the
 // quarry's storehouse and the transporter that carries the quarry's output away. The island
-// game's adapter over the production objects implements it; the island game registers the
-// factory that makes it (QuarryWithTransporterTutorialAction::SetObjectsFactory).
+// game's adapter over the production objects implements it and makes it through the missions'
+// services (MissionServices::MakeQuarryTutorialObjects).
 class QuarryTutorialObjects {
 public:
     virtual ~QuarryTutorialObjects() = default;
@@ -65,25 +64,9 @@ public:
 
 class QuarryWithTransporterTutorialAction final : public BaseAction {
 public:
-    // Makes the island's view of the objects that carry the storehouse, the quarry and the
-    // transporter; none when it cannot drive them.
-    using ObjectsFactory = std::function<std::shared_ptr<QuarryTutorialObjects>(
-        const Engine::Ref<Engine::SceneObject>& quarryStorehouse,
-        const Engine::Ref<Engine::SceneObject>& quarry,
-        const Engine::Ref<Engine::SceneObject>& transporter)>;
-
-    // The island game's factory (none: no island, the tutorial ends at once); kept across
-    // process resets, like the other services the game registers.
-    static void SetObjectsFactory(ObjectsFactory factory);
-
-    // Objects set here replace the designer's (a test's fakes).
-    void SetObjects(std::shared_ptr<QuarryTutorialObjects> objects) {
-        _objects = std::move(objects);
-    }
-
-    // The set objects, else the island game's view of the designer's storehouse, quarry and
-    // transporter (the objects that carry them), made on first need; none when the island cannot
-    // drive them.
+    // The island game's view of the designer's storehouse, quarry and transporter (the objects
+    // that carry them), made on first need; none when the island cannot drive them (or there is
+    // no island game), and then the tutorial ends at once.
     const std::shared_ptr<QuarryTutorialObjects>& Objects();
 
     void SetParts(Engine::Ref<Engine::SceneObject> quarryStorehouse,

@@ -75,9 +75,9 @@ protected:
             Engine::SceneObject::Create("Canvas")->AddComponent<GameSessionActionScheduler>();
         services->scheduler->SetLevelLoaded();
         services->scheduler->SetGameStarted();
+        services->quarryTutorialObjects = objects;
         tutorial = Engine::SceneObject::Create("Quarry")
                        ->AddComponent<QuarryWithTransporterTutorialAction>();
-        tutorial->SetObjects(objects);
     }
 
     bool InputLocked() const { return !joystick->Enabled() && services->uiLockedByTutorial; }
@@ -130,6 +130,7 @@ TEST_F(QuarryTutorialTest, InputStaysLockedUntilOneSecondAfterTheFollowedElement
 // A tutorial whose designer objects the island cannot drive (no island game, or objects that
 // are no storehouse, quarry and transporter) ends at once and locks nothing.
 TEST_F(QuarryTutorialTest, WithoutTheIslandsObjectsTheTutorialEndsAtOnce) {
+    services->quarryTutorialObjects = nullptr;
     auto designed = Engine::SceneObject::Create("Designed")
                         ->AddComponent<QuarryWithTransporterTutorialAction>();
     designed->SetParts(joystick->SceneObject(), joystick->SceneObject(), joystick->SceneObject());
@@ -165,9 +166,9 @@ TEST_F(QuarryTutorialTest, AnInterruptedTutorialGivesTheControlsBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         objects = std::make_shared<FakeQuarryObjects>();
+        services->quarryTutorialObjects = objects;
         tutorial = Engine::SceneObject::Create("Quarry")
                        ->AddComponent<QuarryWithTransporterTutorialAction>();
-        tutorial->SetObjects(objects);
         RunToUnloading();
         ASSERT_TRUE(InputLocked());
         if (c.interruption == Interruption::ObjectLost) {

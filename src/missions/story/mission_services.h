@@ -2,10 +2,11 @@
 
 // What the story missions ask of areas that sit above them or are not built yet: the HUD's task
 // cards, analytics, the review prompt and interstitial ads, the upgrade screens, the home, the
-// island action queue and the game camera, the VIP, offers and game-lock services, and the
-// princess rescue. The base answers mean "not there": no card is shown, nothing is reported,
-// the interstitial is skipped (the claim goes on at once), no screen opens, the camera and the
-// queue are idle. Those areas (or a test) register an implementation.
+// island action queue and the game camera, the VIP, offers and game-lock services, the princess
+// rescue and the island objects of the quarry tutorial. The base answers mean "not there": no
+// card is shown, nothing is reported, the interstitial is skipped (the claim goes on at once), no
+// screen opens, the camera and the queue are idle, no enemy or island view is made. Those areas
+// (or a test) register an implementation.
 
 #include <cstdint>
 #include <functional>
@@ -17,10 +18,13 @@
 
 #include "game/play/game_session.h"
 #include "missions/story/task_card_data.h"
+#include "platform/engine/quaternion.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
 #include "resources/resource_type.h"
 #include "save/game_save_services.h"
 #include "settings/ai_animal_type.h"
+#include "settings/ai_enemy_type.h"
 #include "settings/quest_settings.h"
 #include "settings/resource_hint_settings.h"
 #include "settings/start_reverie_message.h"
@@ -40,6 +44,7 @@ namespace Game {
 class GameSessionAction;
 class IslandReceiver;
 class HouseWorker;
+class QuarryTutorialObjects;
 struct ResourcesHintRequest;
 struct StoreSnapData;
 enum class OfferResourceType : std::int32_t;
@@ -205,6 +210,31 @@ public:
 
     // The princess rescue is running (its fight staged on the home island).
     virtual bool HasActiveRescuePrincessMission() { return false; }
+
+    // The island game's objects for two story pieces. The princess rescue's enemy: one of `type`
+    // made at the pose, with its drops, whose fall (it may be made later) runs `killed` once;
+    // false when none can be made. The quarry tutorial's view of the objects that carry the
+    // quarry's storehouse, the quarry and its transporter; none when the island cannot drive
+    // them.
+    virtual bool MakeRescuePrincessEnemy(AIEnemyType type, const Engine::Vector3& position,
+                                         const Engine::Quaternion& rotation,
+                                         std::function<void()> killed) {
+        (void)type;
+        (void)position;
+        (void)rotation;
+        (void)killed;
+        return false;
+    }
+
+    virtual std::shared_ptr<QuarryTutorialObjects>
+    MakeQuarryTutorialObjects(const Engine::Ref<Engine::SceneObject>& quarryStorehouse,
+                              const Engine::Ref<Engine::SceneObject>& quarry,
+                              const Engine::Ref<Engine::SceneObject>& transporter) {
+        (void)quarryStorehouse;
+        (void)quarry;
+        (void)transporter;
+        return nullptr;
+    }
 
     // The island session's HUD elements that conditions point the HUD arrow at; none without a
     // session (or before the fast-travel button's click tutorial was completed).

@@ -29,6 +29,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -381,6 +382,29 @@ public:
     bool HasGameSessionActions() override { return gameSessionActions; }
 
     bool HasActiveRescuePrincessMission() override { return rescuePrincessActive; }
+
+    // The princess rescue's enemies asked for, by type name, and the falls of those made (none
+    // is made while `makesRescueEnemies` is off); the quarry tutorial's island view.
+    bool makesRescueEnemies = false;
+    std::vector<std::string> rescueEnemies;
+    std::vector<std::function<void()>> rescueEnemyKills;
+    std::shared_ptr<QuarryTutorialObjects> quarryTutorialObjects;
+
+    bool MakeRescuePrincessEnemy(AIEnemyType type, const Engine::Vector3&,
+                                 const Engine::Quaternion&, std::function<void()> killed) override {
+        rescueEnemies.push_back(std::string(Runtime::EnumName(type)));
+        if (makesRescueEnemies) {
+            rescueEnemyKills.push_back(std::move(killed));
+        }
+        return makesRescueEnemies;
+    }
+
+    std::shared_ptr<QuarryTutorialObjects>
+    MakeQuarryTutorialObjects(const Engine::Ref<Engine::SceneObject>&,
+                              const Engine::Ref<Engine::SceneObject>&,
+                              const Engine::Ref<Engine::SceneObject>&) override {
+        return quarryTutorialObjects;
+    }
 
     // The calls that start with `prefix`.
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const {

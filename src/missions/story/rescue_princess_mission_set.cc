@@ -3,6 +3,7 @@
 #include <string>
 
 #include "missions/story/mission.h"
+#include "missions/story/mission_services.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
@@ -18,16 +19,7 @@ std::weak_ptr<RescuePrincessMissionSet>& Current() {
     return current;
 }
 
-RescuePrincessMissionSet::EnemyFactory& Factory() {
-    static RescuePrincessMissionSet::EnemyFactory factory;
-    return factory;
-}
-
 }  // namespace
-
-void RescuePrincessMissionSet::SetEnemyFactory(EnemyFactory factory) {
-    Factory() = std::move(factory);
-}
 
 Engine::Ref<RescuePrincessMissionSet> RescuePrincessMissionSet::Instance() {
     const auto set = Current().lock();
@@ -85,7 +77,7 @@ void RescuePrincessMissionSet::StartMission() {
             _enemyTypes[Engine::Random::Range(0, static_cast<int>(_enemyTypes.size()))];
         // Counted before the enemy exists, so that a late one still holds the rescue back.
         ++_enemyCount;
-        const bool made = Factory() && Factory()(
+        const bool made = MissionServices::Current().MakeRescuePrincessEnemy(
             type, point->Transform().Position(), point->Transform().Rotation(), [weak] {
                 if (const auto self = weak.lock(); self && !self->IsDestroyed()) {
                     self->OnEnemyKilled();

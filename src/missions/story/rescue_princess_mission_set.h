@@ -2,25 +2,22 @@
 
 // The princess rescue's fight on the home island "Level": the set spawns an enemy at each of its
 // points, and the fall of the last one records the rescue as the completed mission action
-// "HUB_RescuePrincess" (which the rescue mission waits for). The enemies come from the enemy
-// factory the island game registers (SetEnemyFactory) and are counted as they are asked for, so
-// a late enemy still holds the rescue back.
+// "HUB_RescuePrincess" (which the rescue mission waits for). The island game makes the enemies
+// through the missions' services (MissionServices::MakeRescuePrincessEnemy); they are counted as
+// they are asked for, so a late enemy still holds the rescue back.
 //
 // A set without spawn points never completes by itself (an error names it when it starts); a
 // set whose enemies the island cannot make at all records the rescue at once, since no fight can
 // be staged.
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
-#include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "settings/ai_enemy_type.h"
@@ -32,15 +29,6 @@ public:
     static constexpr std::string_view kLevel = "Level";
     static constexpr float kCameraDelaySeconds = 0.5f;
     static constexpr float kCameraFocusSeconds = 1;
-
-    // Makes an enemy of the type at the pose, with its drops, whose fall (it may be made later)
-    // runs `killed` once; false when it cannot make one.
-    using EnemyFactory =
-        std::function<bool(AIEnemyType type, const Engine::Vector3& position,
-                            const Engine::Quaternion& rotation, std::function<void()> killed)>;
-
-    // The island game's enemies (none: no enemy can be made); kept across process resets.
-    static void SetEnemyFactory(EnemyFactory factory);
 
     // The scene's set, while one is enabled.
     static Engine::Ref<RescuePrincessMissionSet> Instance();

@@ -21,20 +21,8 @@ const std::string kRescue(Mission::HUB_RescuePrincess);
 
 class RescuePrincessMissionSetTest : public MissionsTest {
 protected:
-    // An island whose enemies the test fells by hand (none made while `makesEnemies` is off).
-    RescuePrincessMissionSetTest() {
-        RescuePrincessMissionSet::SetEnemyFactory(
-            [this](AIEnemyType type, const Engine::Vector3&, const Engine::Quaternion&,
-                   std::function<void()> killed) {
-                made.push_back(std::string(Runtime::EnumName(type)));
-                if (makesEnemies) {
-                    kills.push_back(std::move(killed));
-                }
-                return makesEnemies;
-            });
-    }
-
-    ~RescuePrincessMissionSetTest() override { RescuePrincessMissionSet::SetEnemyFactory(nullptr); }
+    // An island whose enemies the test fells by hand.
+    RescuePrincessMissionSetTest() { services->makesRescueEnemies = true; }
 
     // The set with three spawn points and one enemy type.
     Engine::Ref<RescuePrincessMissionSet> NewSet(int points = 3) {
@@ -49,9 +37,6 @@ protected:
     }
 
     std::vector<std::string> heardActions;
-    std::vector<std::string> made;
-    std::vector<std::function<void()>> kills;
-    bool makesEnemies = true;
 };
 
 TEST_F(RescuePrincessMissionSetTest, ActiveOnlyOnTheHomeIslandWhileStartedAndNotYetRecorded) {
@@ -93,7 +78,8 @@ TEST_F(RescuePrincessMissionSetTest, EveryEnemyIsCountedAtOnceAndTheLastFallReco
     auto set = NewSet();
     set->StartMission();
     EXPECT_EQ(set->EnemyCount(), 3);
-    EXPECT_THAT(made, ElementsAre("Golem", "Golem", "Golem"));
+    EXPECT_THAT(services->rescueEnemies, ElementsAre("Golem", "Golem", "Golem"));
+    const auto& kills = services->rescueEnemyKills;
     ASSERT_EQ(kills.size(), 3u);
     kills[0]();
     kills[2]();
@@ -110,7 +96,7 @@ TEST_F(RescuePrincessMissionSetTest, NoPointsNeverCompletesAndNoEnemiesAtAllReco
     EXPECT_EQ(empty->EnemyCount(), 0);
     EXPECT_FALSE(save->IsMissionActionCompleted(kRescue));
 
-    makesEnemies = false;
+    services->makesRescueEnemies = false;
     auto unmade = NewSet();
     unmade->StartMission();
     EXPECT_EQ(unmade->EnemyCount(), 0);
