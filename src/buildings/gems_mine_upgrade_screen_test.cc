@@ -17,6 +17,7 @@
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
 #include "save/resource_mine_container.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "world/entity_id.h"
 
 namespace Game {
@@ -80,10 +81,7 @@ protected:
             root->AddComponent<Engine::UI::RectTransform>();
             root->AddComponent<Engine::UI::Canvas>();
             auto screen = root->AddComponent<SkipTimeScreen>();
-            Loomwork::UI::UIScreenBase::Parts parts;
-            parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-            parts.muteOpenSfx = true;
-            screen->SetParts(parts);
+            screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
             root->SetActive(true);
         });
     }
@@ -185,11 +183,7 @@ private:
     }
 
     void BuildScreen(Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create("GemsMineUpgradeScreen", scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
+        auto root = Loomwork::UI::Testing::NewScreenRoot("GemsMineUpgradeScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         lines.clear();
@@ -247,10 +241,7 @@ private:
             views.baidEffectImage = screenGlow->SceneObject()->GetComponent<UIBaid>();
         }
         auto screen = root->AddComponent<GemsMineUpgradeScreen>();
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        parts.muteOpenSfx = true;
-        screen->SetParts(parts);
+        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }

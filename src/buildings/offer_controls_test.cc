@@ -12,6 +12,7 @@
 #include "platform/engine/scene_manager.h"
 #include "player/player_services.h"
 #include "save/free_paid_session_data.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -210,19 +211,7 @@ TEST_F(OfferControlsTest, TheLockedIconFloatsWhileThePlayerStandsNextToIt) {
 TEST_F(OfferControlsTest, TheMineScreenBringsTheButtonBackAndAFullSkipPlaysTheEffect) {
     auto player = std::make_shared<RecordingPlayerServices>();
     PlayerServices::SetCurrent(player);
-    Engine::SceneManager::AddSceneToApplication("GemsMineUpgradeScreen", [](Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create("GemsMineUpgradeScreen", scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
-        auto screen = root->AddComponent<GemsMineUpgradeScreen>();
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        parts.muteOpenSfx = true;
-        screen->SetParts(parts);
-        root->SetActive(true);
-    });
+    Loomwork::UI::Testing::AddQuietScreenScene<GemsMineUpgradeScreen>("GemsMineUpgradeScreen");
     auto vfx = Engine::SceneObject::Create("Sparkles");
     vfx->Transform().SetPosition({12, 0, 0});
     auto none = NewZone<MineUpgradeControlHandler>("NoMine");

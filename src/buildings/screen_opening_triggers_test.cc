@@ -20,6 +20,7 @@
 #include "platform/runtime/console.h"
 #include "production/resource_collector.h"
 #include "settings/random_source.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "world/location.h"
 
 namespace Game {
@@ -230,19 +231,8 @@ TEST_F(ScreenOpeningTriggersTest, TheMarketAndShellExchangeWaitForTheMultiConver
 
 TEST_F(ScreenOpeningTriggersTest, AScreenZoneOpensItsScreenOnceAndClosesItOnLeave) {
     int loads = 0;
-    Engine::SceneManager::AddSceneToApplication("TradePortInfoScreen", [&loads](Engine::Scene scene) {
-        ++loads;
-        auto root = Engine::SceneObject::Create("TradePortInfoScreen", scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        parts.muteOpenSfx = true;
-        root->AddComponent<TradePortInfoScreen>()->SetParts(parts);
-        root->SetActive(true);
-    });
+    Loomwork::UI::Testing::AddQuietScreenScene<TradePortInfoScreen>(
+        "TradePortInfoScreen", [&loads](TradePortInfoScreen&, Engine::SceneObject&) { ++loads; });
     NewZone<InfoScreenZone>();
     // Both of the hero's colliders enter before the screen has loaded: one screen.
     Enter();

@@ -11,10 +11,10 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "save/player_storage.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -93,11 +93,7 @@ private:
     }
 
     void BuildShopScreen(Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create("ShopScreen", scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
+        auto root = Loomwork::UI::Testing::NewScreenRoot("ShopScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         views.shade = Element("Shade", under)->AddComponent<Engine::UI::Image>();
@@ -108,10 +104,7 @@ private:
         views.whiteMarketInfo = Element("White", under);
         views.blackMarketInfo = Element("Black", under);
         auto screen = root->AddComponent<ShopScreen>();
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        parts.muteOpenSfx = true;
-        screen->SetParts(parts);
+        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }

@@ -16,13 +16,13 @@
 #include "buildings/skip_time_widgets.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/culture_info.h"
 #include "player/player_services.h"
 #include "save/player_storage.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Testing {
@@ -107,23 +107,6 @@ protected:
     SkipTimeQuickScreen::Views quickViews;
 
 private:
-    static Engine::Ref<Engine::SceneObject> ScreenRoot(const std::string& name,
-                                                       Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create(name, scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
-        return root;
-    }
-
-    static Loomwork::UI::UIScreenBase::Parts QuietParts() {
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        parts.muteOpenSfx = true;
-        return parts;
-    }
-
     // A factory whose template (kept inactive) shows an item's count and time texts.
     template <class TFactory, class TProduct, class SetUp>
     static void AddItemFactory(Engine::Transform& parent, const SetUp& setUp) {
@@ -141,7 +124,7 @@ private:
     }
 
     void BuildSkipTimeScreen(Engine::Scene scene) {
-        auto root = ScreenRoot("SkipTimeScreen", scene);
+        auto root = Loomwork::UI::Testing::NewScreenRoot("SkipTimeScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         views.shade = Element("Shade", under)->AddComponent<Engine::UI::CanvasGroup>();
@@ -176,13 +159,13 @@ private:
                     Element("Frame", item), Element("Plus", item));
             });
         auto screen = root->AddComponent<SkipTimeScreen>();
-        screen->SetParts(QuietParts());
+        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }
 
     void BuildQuickScreen(Engine::Scene scene) {
-        auto root = ScreenRoot("SkipTimeQuickScreen", scene);
+        auto root = Loomwork::UI::Testing::NewScreenRoot("SkipTimeQuickScreen", scene);
         Engine::Transform& under = root->Transform();
         quickViews = {};
         quickViews.shade = Element("Shade", under)->AddComponent<Engine::UI::CanvasGroup>();
@@ -197,7 +180,7 @@ private:
                 indicator.SetUnusedParts({Element("Plus", indicator.Transform())}, {});
             });
         auto screen = root->AddComponent<SkipTimeQuickScreen>();
-        screen->SetParts(QuietParts());
+        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
         screen->SetViews(quickViews);
         root->SetActive(true);
     }

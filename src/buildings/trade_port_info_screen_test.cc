@@ -5,7 +5,7 @@
 #include "buildings/building_screens_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
-#include "platform/engine/ui/canvas.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Game {
 namespace {
@@ -16,19 +16,12 @@ protected:
         StartScreens("{}");
         Engine::SceneManager::AddSceneToApplication(
             "TradePortInfoScreen", [this](Engine::Scene scene) {
-                auto root = Engine::SceneObject::Create("TradePortInfoScreen", scene);
-                root->SetActive(false);
-                root->AddComponent<Engine::UI::RectTransform>();
-                root->AddComponent<Engine::UI::Canvas>();
-                root->AddComponent<Engine::UI::CanvasGroup>();
+                auto root = Loomwork::UI::Testing::NewScreenRoot("TradePortInfoScreen", scene);
                 shade = Element("Shade", root->Transform())->AddComponent<Engine::UI::Image>();
                 panel = Element("Panel", root->Transform())->AddComponent<Engine::UI::CanvasGroup>();
                 next = Element("Next", panel->Transform())->AddComponent<Engine::UI::Button>();
                 auto screen = root->AddComponent<TradePortInfoScreen>();
-                Loomwork::UI::UIScreenBase::Parts parts;
-                parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-                parts.muteOpenSfx = true;
-                screen->SetParts(parts);
+                screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
                 screen->SetViews(shade, panel, next);
                 root->SetActive(true);
             });

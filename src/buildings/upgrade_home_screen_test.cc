@@ -4,7 +4,7 @@
 
 #include "buildings/upgrade_test_support.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/ui/canvas.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Game {
 namespace {
@@ -15,18 +15,11 @@ protected:
         StartUpgrades();
         Engine::SceneManager::AddSceneToApplication(
             "UpgradeHomeScreen", [this](Engine::Scene scene) {
-                auto root = Engine::SceneObject::Create("UpgradeHomeScreen", scene);
-                root->SetActive(false);
-                root->AddComponent<Engine::UI::RectTransform>();
-                root->AddComponent<Engine::UI::Canvas>();
-                root->AddComponent<Engine::UI::CanvasGroup>();
+                auto root = Loomwork::UI::Testing::NewScreenRoot("UpgradeHomeScreen", scene);
                 shade = Add<Engine::UI::Image>("Shade", root->Transform());
                 panel = Add<Engine::UI::CanvasGroup>("Panel", root->Transform());
                 auto screen = root->AddComponent<UpgradeHomeScreen>();
-                Loomwork::UI::UIScreenBase::Parts parts;
-                parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-                parts.muteOpenSfx = true;
-                screen->SetParts(parts);
+                screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
                 screen->SetViews(shade, panel, Add<Engine::UI::Button>("Close", root->Transform()));
                 root->SetActive(true);
             });

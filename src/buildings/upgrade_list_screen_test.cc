@@ -11,6 +11,7 @@
 #include "buildings/upgrade_zone_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "ui/screens/screen_scene_test_support.h"
 
 namespace Game {
 namespace {
@@ -67,11 +68,7 @@ protected:
 
 private:
     void BuildListScreen(Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create("UpgradeListScreen", scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
+        auto root = Loomwork::UI::Testing::NewScreenRoot("UpgradeListScreen", scene);
         Engine::Transform& under = root->Transform();
         UpgradeListScreen::Views list;
         list.shade = Add<Engine::UI::Image>("Shade", under);
@@ -91,10 +88,7 @@ private:
         list.nameTemplate = label->AddComponent<UpgradePopupSimpleName>();
         list.nameTemplate->SetName(label->AddComponent<Engine::UI::RichTextLabel>());
         auto screen = root->AddComponent<UpgradeListScreen>();
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        parts.muteOpenSfx = true;
-        screen->SetParts(parts);
+        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
         screen->SetViews(std::move(list));
         root->SetActive(true);
     }

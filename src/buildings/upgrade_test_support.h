@@ -19,12 +19,12 @@
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/culture_info.h"
 #include "save/player_storage.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game::Testing {
@@ -201,11 +201,7 @@ protected:
 
 private:
     void BuildUpgradeScreen(Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create("UpgradeScreen", scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
+        auto root = Loomwork::UI::Testing::NewScreenRoot("UpgradeScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         views.shade = Add<Engine::UI::Image>("Shade", under);
@@ -249,10 +245,7 @@ private:
         views.layoutCellHeight = 100;
         views.layoutSpacing = 10;
         auto screen = root->AddComponent<UpgradeScreen>();
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        parts.muteOpenSfx = true;
-        screen->SetParts(parts);
+        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }

@@ -15,12 +15,10 @@
 #include "host/ioc/service_container.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/scene_manager.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "production/production_test_support.h"
 #include "ui/screens/back_button_controller.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/screens/user_input_service.h"
 #include "world/gameplay_data.h"
@@ -34,18 +32,7 @@ using ::testing::ElementsAre;
 class PlayerContainerTest : public Testing::ProductionTest {
 protected:
     PlayerContainerTest() {
-        Engine::SceneManager::AddSceneToApplication("ContainerScreen", [](Engine::Scene scene) {
-            auto root = Engine::SceneObject::Create("ContainerScreen", scene);
-            root->SetActive(false);
-            root->AddComponent<Engine::UI::RectTransform>();
-            root->AddComponent<Engine::UI::Canvas>();
-            root->AddComponent<Engine::UI::CanvasGroup>();
-            Loomwork::UI::UIScreenBase::Parts parts;
-            parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-            parts.muteOpenSfx = true;
-            root->AddComponent<ContainerScreen>()->SetParts(std::move(parts));
-            root->SetActive(true);
-        });
+        Loomwork::UI::Testing::AddQuietScreenScene<ContainerScreen>("ContainerScreen");
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         RunHost();
     }

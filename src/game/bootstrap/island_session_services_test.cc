@@ -12,13 +12,11 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/canvas_group.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "save/current_save_queries.h"
 #include "save/pass_seasons.h"
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -53,19 +51,7 @@ protected:
         Engine::Tweens::Install();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
-        Engine::SceneManager::AddSceneToApplication("PassScreen", [](Engine::Scene scene) {
-            auto root = Engine::SceneObject::Create("PassScreen", scene);
-            root->SetActive(false);
-            root->AddComponent<Engine::UI::RectTransform>();
-            root->AddComponent<Engine::UI::Canvas>();
-            root->AddComponent<Engine::UI::CanvasGroup>();
-            // No opening sound or haptic feedback: the test runs without an application host.
-            Loomwork::UI::UIScreenBase::Parts parts;
-            parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-            parts.muteOpenSfx = true;
-            root->AddComponent<PassScreen>()->SetParts(parts);
-            root->SetActive(true);
-        });
+        Loomwork::UI::Testing::AddQuietScreenScene<PassScreen>("PassScreen");
         Testing::InstallSettings(kSettings);
         PassMissionsManager::SetInstance(manager);
     }

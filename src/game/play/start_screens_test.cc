@@ -15,13 +15,12 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/loom_button.h"
 
@@ -67,21 +66,8 @@ protected:
     // The screen's scene: a root with the screen and the parts its views name.
     template <class TScreen, class Build>
     void AddScreenScene(Build build) {
-        Engine::SceneManager::AddSceneToApplication(
-            std::string(Runtime::TypeOf<TScreen>()->Name()), [build](Engine::Scene scene) {
-                auto root = Engine::SceneObject::Create("Root", scene);
-                root->SetActive(false);
-                root->AddComponent<Engine::UI::RectTransform>();
-                root->AddComponent<Engine::UI::Canvas>();
-                root->AddComponent<Engine::UI::CanvasGroup>();
-                auto screen = root->AddComponent<TScreen>();
-                Loomwork::UI::UIScreenBase::Parts parts;
-                parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-                parts.muteOpenSfx = true;
-                screen->SetParts(parts);
-                build(*screen, *root);
-                root->SetActive(true);
-            });
+        Loomwork::UI::Testing::AddQuietScreenScene<TScreen>(
+            std::string(Runtime::TypeOf<TScreen>()->Name()), build);
     }
 
     template <class TPart>
