@@ -30,12 +30,13 @@
 #include "liveops/app_review_service.h"
 #include "liveops/date_time_service.h"
 #include "liveops/remote_config_extensions.h"
-#include "platform/engine/application.h"
-#include "platform/engine/quality_settings.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_services.h"
+#include "missions/passes/season_pass_screen_scene.h"
 #include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/quality_settings.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
@@ -296,8 +297,10 @@ void Bootstrap::RegisterMainScene() {
         object->AddComponent<Bootstrap>()->SetGameManager(manager);
         object->SetActive(true);
     });
-    // The farm pass screen the session opens, built in code until its scene asset exists.
+    // The pass screens the session opens, built in code until their scene assets exist.
     Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
+    Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
+    Engine::SceneManager::AddSceneToApplication("PassUnlockScreen", &BuildPassUnlockScreenScene);
 }
 
 }  // namespace Game

@@ -8,7 +8,9 @@
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
+#include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen.h"
+#include "missions/passes/season_pass_screen_scene.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -16,7 +18,6 @@
 #include "save/pass_seasons.h"
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -51,7 +52,7 @@ protected:
         Engine::Tweens::Install();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
-        Loomwork::UI::Testing::AddQuietScreenScene<PassScreen>("PassScreen");
+        Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
         Testing::InstallSettings(kSettings);
         PassMissionsManager::SetInstance(manager);
     }
@@ -70,6 +71,7 @@ protected:
         season.Update(kStart + TimeSpan::FromHours(1));
     }
 
+    const Testing::KeyTexts texts;
     SeededRandom random{7};
     std::shared_ptr<PassMissionsManager> manager = std::make_shared<PassMissionsManager>(&random);
     IslandSessionServices session;
@@ -98,12 +100,18 @@ TEST_F(IslandSessionServicesTest, PassScreensOpenOnTheSavesSeasonsAndReportTheir
     BattlePassSeason& battle = save->GetBattlePassSeason("season");
     Run(battle);
     session.ShowSeasonPassScreen(SeasonPass(), battle, [this] { ++closed; });
-    StepFrames(4, 0.1f);
+    StepFrames(6, 0.1f);  // past the entrance, which ends with the unlock button
     auto seasonScreen = UIScreenLayout::FindScreen<PassScreen>();
     ASSERT_TRUE(seasonScreen);
     EXPECT_TRUE(session.IsSeasonPassScreenOpen());
     EXPECT_FALSE(session.IsFarmPassScreenOpen());
     EXPECT_EQ(&seasonScreen->Season(), &battle);
+    // The season's first day: its two tiers, the first one reached.
+    ASSERT_EQ(seasonScreen->Slots().size(), 2U);
+    EXPECT_TRUE(seasonScreen->Slot(0).ReachedBackShown());
+    EXPECT_FALSE(seasonScreen->Slot(1).ReachedBackShown());
+    EXPECT_EQ(seasonScreen->Slot(0).Button(0).State(), SlotButtonState::Active);
+    EXPECT_TRUE(seasonScreen->UnlockButtonShown());
     seasonScreen->Close(nullptr);
     StepFrames(4, 0.1f);
     EXPECT_FALSE(session.IsSeasonPassScreenOpen());

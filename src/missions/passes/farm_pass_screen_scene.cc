@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "missions/passes/farm_pass_screen.h"
+#include "missions/passes/pass_screen_scene_parts.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
@@ -15,11 +14,7 @@
 namespace Game {
 namespace {
 
-Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
-    auto object = Engine::SceneObject::Create(name, parent);
-    object->AddComponent<Engine::UI::RectTransform>();
-    return object;
-}
+using PassScenes::Element;
 
 FarmPassScreen::Tab MakeTab(const std::string& name, Engine::Transform& under) {
     FarmPassScreen::Tab tab;
@@ -32,11 +27,7 @@ FarmPassScreen::Tab MakeTab(const std::string& name, Engine::Transform& under) {
 }  // namespace
 
 void BuildFarmPassScreenScene(Engine::Scene scene) {
-    auto root = Engine::SceneObject::Create("FarmPassScreen", scene);
-    root->SetActive(false);
-    root->AddComponent<Engine::UI::RectTransform>();
-    root->AddComponent<Engine::UI::Canvas>();
-    root->AddComponent<Engine::UI::CanvasGroup>();
+    auto root = PassScenes::ScreenRoot("FarmPassScreen", scene);
     Engine::Transform& under = root->Transform();
     FarmPassScreen::Views views;
     for (FarmPassColorScheme scheme :
@@ -67,10 +58,7 @@ void BuildFarmPassScreenScene(Engine::Scene scene) {
     views.activePremium = Element("ActivePremium", under);
     views.statusCell = Element("PremiumCell", under);
     auto screen = root->AddComponent<FarmPassScreen>();
-    Loomwork::UI::UIScreenBase::Parts parts;
-    parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-    parts.muteOpenSfx = true;
-    screen->SetParts(std::move(parts));
+    screen->SetParts(PassScenes::QuietParts());
     screen->SetViews(std::move(views));
     root->SetActive(true);
 }

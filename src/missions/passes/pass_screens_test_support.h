@@ -2,7 +2,8 @@
 
 // For the pass screens' tests: pass screen services that write every call into `calls` as one
 // line of text ("ShowMessage complete_fp_missions_key"), hand out the reward views a test
-// set up by reward id, and can hold the chest loot screen's loot back.
+// set up by reward id, and can hold the chest loot screen's loot back; and the texts the
+// screens' countdowns write.
 
 #include <functional>
 #include <map>
@@ -10,10 +11,43 @@
 #include <string>
 #include <vector>
 
+#include "host/app_host/app_host.h"
 #include "missions/passes/pass_screen_services.h"
+#include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
+#include "ui/widgets/localization/in_memory_localization_provider.h"
+#include "ui/widgets/localization/localization_service_config.h"
+#include "ui/widgets/localization/localization_service_module_extensions.h"
 
 namespace Game::Testing {
+
+// A ready localization service in English that answers every key with the key itself, on a
+// host of its own that runs while this lives: the countdowns' views write their texts with it.
+class KeyTexts {
+public:
+    KeyTexts() {
+        namespace Localization = Loomwork::Localization;
+        Runtime::CultureInfo::SetEnvironmentCulture(Runtime::CultureInfo::GetCulture("en-US"));
+        auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
+        provider->SetLocalizedStrings("en-US", {});
+        auto config = std::make_shared<Localization::LocalizationServiceConfig>();
+        config->SetLocalizationProvider(provider);
+        auto builder = Halden::AppHost::CreateDefault();
+        Localization::LocalizationServiceModuleExtensions::AddLocalizationService(*builder, config);
+        _host = builder->Build();
+        ready = _host->RunAsync({}).IsCompletedSuccessfully();
+    }
+
+    KeyTexts(const KeyTexts&) = delete;
+    KeyTexts& operator=(const KeyTexts&) = delete;
+
+    ~KeyTexts() { Runtime::CultureInfo::SetEnvironmentCulture(nullptr); }
+
+    bool ready = false;
+
+private:
+    std::shared_ptr<Halden::IAppHost> _host;
+};
 
 // A reward view whose availability the test switches; every switch is reported.
 class FakePassRewardView final : public PassRewardView {

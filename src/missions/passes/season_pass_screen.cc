@@ -185,6 +185,9 @@ void PassScreen::OnLoaded(const Parameters& parameters) {
         GameSettings::Get().GetBattlePassSettings().GetPassScreenData(_set->PassColorType());
     ApplyColors();
     _seasonNumber = std::to_string(GameSettings::Get().GetBattlePassNumber(_set->PassID()));
+    if (_views.seasonNumberText) {
+        _views.seasonNumberText->SetText(_seasonNumber);
+    }
     _statusCells[1].Initialize(this, false, _set->PassPremiumIapID(), _set->PassPremiumNameKey());
     _statusCells[2].Initialize(this, true, _set->PassSuperPremiumIapID(),
                                _set->PassPremiumNameKey());
@@ -399,6 +402,9 @@ void PassUnlockScreen::OnLoaded(const Input& input) {
     if (!_input.UnlockPrice) {
         Close(Result{});
         return;
+    }
+    if (_views.priceText) {
+        _views.priceText->SetText(std::to_string(_input.UnlockPrice->Count()));
     }
     // The panel takes input once it has grown in.
     SetInteractable(false);

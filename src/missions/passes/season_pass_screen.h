@@ -20,6 +20,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
 #include "settings/pass_settings.h"
@@ -145,6 +146,8 @@ public:
         Engine::Ref<Engine::UI::CanvasGroup> rootContent;
         Engine::Ref<Engine::UI::Button> backButton;
         Engine::Ref<Engine::UI::Button> unlockButton;
+        // Shows the season's number among the passes.
+        Engine::Ref<Engine::UI::UIText> seasonNumberText;
         // Shows the time left in the season.
         Engine::Ref<Loomwork::Timer::TimerView> timerView;
         float slotHeight = 200;
@@ -265,6 +268,8 @@ public:
         Engine::Ref<Engine::UI::Button> closeButton;
         Engine::Ref<Engine::UI::Button> touchBlocker;
         Engine::Ref<Engine::UI::Button> priceButton;
+        // Shows the price's count.
+        Engine::Ref<Engine::UI::UIText> priceText;
     };
 
     void SetViews(Views views) { _views = std::move(views); }

@@ -9,17 +9,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "missions/passes/pass_screen_scene_parts.h"
 #include "missions/passes/pass_screens_test_support.h"
+#include "missions/passes/season_pass_screen_scene.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "save/pass_seasons.h"
 #include "save/player_storage.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/timer_formatter.h"
 
 namespace Game {
 namespace {
@@ -37,6 +38,16 @@ const DateTime kStart(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
 const std::string kSettings = R"({"_battlePassSettings": {
     "_passScreenData": [{"_passColorType": "Jade"}, {"_passColorType": "Purple",
         "_headBackColor": {"r": 1, "g": 0, "b": 0, "a": 1},
+        "_headShineColor": {"r": 0.25, "g": 0, "b": 0, "a": 1},
+        "_statusBackColor": {"r": 0, "g": 0.25, "b": 0, "a": 1},
+        "_reachedZoneBackColor": {"r": 0, "g": 0, "b": 0.25, "a": 1},
+        "_reachedZoneBackColor2": {"r": 0.5, "g": 0.5, "b": 0, "a": 1},
+        "_reachedZoneLineColor": {"r": 0, "g": 0.5, "b": 0.5, "a": 1},
+        "_lockedZoneBackColor": {"r": 0.5, "g": 0, "b": 0.5, "a": 1},
+        "_lockedZoneBackColor2": {"r": 0.25, "g": 0.25, "b": 0, "a": 1},
+        "_lockedZoneLineColor": {"r": 0, "g": 0.25, "b": 0.25, "a": 1},
+        "_lockedZoneShineColor": {"r": 0.25, "g": 0, "b": 0.25, "a": 1},
+        "_bottomBackColor": {"r": 0.75, "g": 0, "b": 0, "a": 1},
         "_reachedZoneLineColor2": {"r": 0, "g": 1, "b": 0, "a": 1},
         "_statusCellBackColor": {"r": 0, "g": 0, "b": 1, "a": 1},
         "_statusCellPurchasedBackColor": {"r": 1, "g": 1, "b": 0, "a": 1},
@@ -56,27 +67,9 @@ const std::string kSettings = R"({"_battlePassSettings": {
             {"_rewards": [{"_resourceType": "Wood", "_amount": 6}, {"_resourceType": "Money", "_amount": 60}, {"_resourceType": "Gold", "_amount": 5}]},
             {"_rewards": [{"_resourceType": "Wood", "_amount": 7}, {"_resourceType": "Money", "_amount": 70}, {"_resourceType": "Gold", "_amount": 5}]}]}]}})";
 
-Engine::Ref<Engine::SceneObject> Element(const std::string& name, Engine::Transform& parent) {
-    auto object = Engine::SceneObject::Create(name, parent);
-    object->AddComponent<Engine::UI::RectTransform>();
-    return object;
-}
-
-Engine::Ref<Engine::SceneObject> ScreenRoot(const std::string& name, Engine::Scene scene) {
-    auto root = Engine::SceneObject::Create(name, scene);
-    root->SetActive(false);
-    root->AddComponent<Engine::UI::RectTransform>();
-    root->AddComponent<Engine::UI::Canvas>();
-    root->AddComponent<Engine::UI::CanvasGroup>();
-    return root;
-}
-
-Loomwork::UI::UIScreenBase::Parts QuietParts() {
-    Loomwork::UI::UIScreenBase::Parts parts;
-    parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-    parts.muteOpenSfx = true;
-    return parts;
-}
+using PassScenes::Element;
+using PassScenes::QuietParts;
+using PassScenes::ScreenRoot;
 
 class SeasonPassScreenTest : public Testing::MissionsTest {
 protected:
@@ -85,18 +78,13 @@ protected:
     void Prepare() {
         Engine::Tweens::Install();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        Engine::SceneManager::AddSceneToApplication("PassScreen", [this](Engine::Scene scene) {
+        Engine::SceneManager::AddSceneToApplication("PassScreen", [](Engine::Scene scene) {
             auto root = ScreenRoot("PassScreen", scene);
             PassScreen::Views views;
             views.backButton =
                 Element("Back", root->Transform())->AddComponent<Engine::UI::Button>();
             views.unlockButton =
                 Element("Unlock", root->Transform())->AddComponent<Engine::UI::Button>();
-            headBack = Element("HeadBack", root->Transform())->AddComponent<Engine::UI::Image>();
-            views.headBack = headBack;
-            unlockButtonBack =
-                Element("UnlockBack", root->Transform())->AddComponent<Engine::UI::Image>();
-            views.unlockButtonBack = unlockButtonBack;
             views.slotHeight = 200;
             views.viewportHeight = 600;
             views.reachedBandY = 30;
@@ -105,20 +93,8 @@ protected:
             screen->SetViews(views);
             root->SetActive(true);
         });
-        Engine::SceneManager::AddSceneToApplication(
-            "PassUnlockScreen", [this](Engine::Scene scene) {
-                auto root = ScreenRoot("PassUnlockScreen", scene);
-                unlockViews.closeButton =
-                    Element("Close", root->Transform())->AddComponent<Engine::UI::Button>();
-                unlockViews.touchBlocker =
-                    Element("Blocker", root->Transform())->AddComponent<Engine::UI::Button>();
-                unlockViews.priceButton =
-                    Element("Price", root->Transform())->AddComponent<Engine::UI::Button>();
-                auto screen = root->AddComponent<PassUnlockScreen>();
-                screen->SetParts(QuietParts());
-                screen->SetViews(unlockViews);
-                root->SetActive(true);
-            });
+        Engine::SceneManager::AddSceneToApplication("PassUnlockScreen",
+                                                    &BuildPassUnlockScreenScene);
         PassScreenServices::SetCurrent(passServices);
         Testing::InstallSettings(kSettings);
         season = std::make_shared<BattlePassSeason>();
@@ -154,11 +130,31 @@ protected:
 
     int Gems() { return save->GetResourceForPlayer(ResourceType::Gold); }
 
+    // The component of the open screen's object at `path`, or none.
+    template <class T, class TScreen>
+    static Engine::Ref<T> Find(const std::string& path) {
+        const auto screen = UIScreenLayout::FindScreen<TScreen>();
+        Engine::Transform* found = screen ? screen->SceneObject()->Transform().Find(path) : nullptr;
+        return found != nullptr ? found->SceneObject()->template GetComponent<T>() : nullptr;
+    }
+
+    // The text of the open screen's object at `path`.
+    template <class TScreen>
+    static std::string TextAt(const std::string& path) {
+        const auto text = Find<Engine::UI::UIText, TScreen>(path);
+        return text ? text->Text() : "(no text at " + path + ")";
+    }
+
+    // The open screen's button at `path` is tapped.
+    template <class TScreen>
+    static void Tap(const std::string& path) {
+        const auto button = Find<Engine::UI::Button, TScreen>(path);
+        ASSERT_TRUE(button) << path;
+        button->OnClick.Raise();
+    }
+
     std::shared_ptr<Testing::RecordingPassScreenServices> passServices =
         std::make_shared<Testing::RecordingPassScreenServices>();
-    PassUnlockScreen::Views unlockViews;
-    Engine::Ref<Engine::UI::Image> headBack;
-    Engine::Ref<Engine::UI::Image> unlockButtonBack;
     std::shared_ptr<BattlePassSeason> season;
 };
 
@@ -174,12 +170,66 @@ TEST_F(SeasonPassScreenTest, WhileOpenTheScreenHoldsTheTrackingContextAndCountsD
     EXPECT_THAT(passServices->calls, Contains("ResetPurchaseTrackingData"));
 }
 
-TEST_F(SeasonPassScreenTest, TheColourSetOfThePassColoursItsPartsReachedRowsAndFreeCells) {
+// The screen as the game builds it: its parts take the colour set of the pass's colour, it shows
+// the season's number and countdown, offers the next tier at its price and closes by its back
+// button.
+TEST_F(SeasonPassScreenTest, TheBuiltScreenColoursItsPartsShowsTheSeasonAndSellsTheNextTier) {
+    using Engine::Color;
+    const Testing::KeyTexts texts;
+    ASSERT_TRUE(texts.ready);
+    Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
+    Engine::Ref<PassScreen> screen = Open(2);
+    ASSERT_TRUE(screen);
+    const std::pair<std::string, Color> parts[] = {
+        {"HeadBack", {1, 0, 0, 1}},
+        {"HeadShine", {0.25f, 0, 0, 1}},
+        {"StatusBack", {0, 0.25f, 0, 1}},
+        {"ReachedZoneBack", {0, 0, 0.25f, 1}},
+        {"ReachedZoneBackPattern", {0.5f, 0.5f, 0, 1}},
+        {"ReachedZoneLine", {0, 0.5f, 0.5f, 1}},
+        {"ReachedZoneLine2", {0, 0.5f, 0.5f, 1}},
+        {"ReachedZoneLineDown", {0, 1, 0, 1}},
+        {"Unlock/UnlockBack", {0, 1, 0, 1}},
+        {"LockedZoneBack", {0.5f, 0, 0.5f, 1}},
+        {"LockedZoneBackPatternUp", {0.25f, 0.25f, 0, 1}},
+        {"LockedZoneBackPatternDown", {0.25f, 0.25f, 0, 1}},
+        {"LockedZoneLine1", {0, 0.25f, 0.25f, 1}},
+        {"LockedZoneLine2", {0, 0.25f, 0.25f, 1}},
+        {"LockedZoneShine", {0.25f, 0, 0.25f, 1}},
+        {"BottomBack", {0.75f, 0, 0, 1}},
+    };
+    for (const auto& [path, color] : parts) {
+        const auto image = Find<Engine::UI::Image, PassScreen>(path);
+        ASSERT_TRUE(image) << path;
+        EXPECT_EQ(image->Color(), color) << path;
+    }
+    EXPECT_EQ(TextAt<PassScreen>("SeasonNumber"), "2");
+    float period = 0;
+    EXPECT_EQ(TextAt<PassScreen>("Timer"), Loomwork::Timer::TimerFormatter::ToTimerString(
+                                               screen->Timer().GetCurrentTimeSpan(),
+                                               Loomwork::Timer::TimerFormat::Short, period));
+    const auto unlock = Find<Engine::UI::Button, PassScreen>("Unlock");
+    ASSERT_TRUE(unlock);
+    EXPECT_TRUE(unlock->SceneObject()->ActiveSelf());
+
+    // The unlock button opens the dialog at the second day's price.
+    Tap<PassScreen>("Unlock");
+    StepFrames(4, 0.1f);
+    EXPECT_EQ(TextAt<PassUnlockScreen>("Panel/Price/PriceText"), "20");
+    Tap<PassUnlockScreen>("Blocker");
+    StepFrames(3, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<PassUnlockScreen>());
+
+    Tap<PassScreen>("Back");
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<PassScreen>());
+    EXPECT_THAT(passServices->calls, Contains("ResetPurchaseTrackingData"));
+}
+
+TEST_F(SeasonPassScreenTest, TheColourSetColoursTheReachedRowsFreeCellsAndStatusCells) {
     using Engine::Color;
     Engine::Ref<PassScreen> screen = Open(2);
     ASSERT_TRUE(screen);
-    EXPECT_EQ(headBack->Color(), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(unlockButtonBack->Color(), (Color{0, 1, 0, 1}));
     const auto reached = std::pair{Color{0, 1, 1, 1}, Color{1, 0, 1, 1}};
     EXPECT_EQ(screen->Slot(1).ReachedBackColors(), reached);
     EXPECT_EQ(screen->Slot(2).ReachedBackColors(), std::nullopt);
@@ -251,8 +301,8 @@ TEST_F(SeasonPassScreenTest, ABoughtDayReachesTheNextRowAndCostsTheClampedPrice)
         screen->RunUnlockFlow();
         StepFrames(4, 0.1f);
         // A second close right after the payment does not lose the paid day.
-        unlockViews.priceButton->OnClick.Raise();
-        unlockViews.closeButton->OnClick.Raise();
+        Tap<PassUnlockScreen>("Panel/Price");
+        Tap<PassUnlockScreen>("Panel/Close");
         StepFrames(3, 0.1f);
         EXPECT_EQ(Gems(), gems - c.expectedPrice);
         EXPECT_EQ(season->AdditionalDaysUnlocked(), 1);
@@ -270,12 +320,12 @@ TEST_F(SeasonPassScreenTest, TooFewGemsOpenTheStoreAndKeepTheDialogOpen) {
     ASSERT_TRUE(screen);
     screen->RunUnlockFlow();
     StepFrames(4, 0.1f);
-    unlockViews.priceButton->OnClick.Raise();
+    Tap<PassUnlockScreen>("Panel/Price");
     StepFrames(3, 0.1f);
     EXPECT_THAT(passServices->calls, Contains("ShowGemsStore pass_unlock_screen"));
     EXPECT_TRUE(UIScreenLayout::FindScreen<PassUnlockScreen>());
     EXPECT_EQ(season->AdditionalDaysUnlocked(), 0);
-    unlockViews.closeButton->OnClick.Raise();
+    Tap<PassUnlockScreen>("Panel/Close");
     StepFrames(3, 0.1f);
     EXPECT_FALSE(UIScreenLayout::FindScreen<PassUnlockScreen>());
     EXPECT_EQ(season->AdditionalDaysUnlocked(), 0);
@@ -288,7 +338,7 @@ TEST_F(SeasonPassScreenTest, BuyingTheLastTierHidesTheUnlockButtonForGood) {
     ASSERT_TRUE(screen->UnlockButtonShown());
     screen->RunUnlockFlow();
     StepFrames(4, 0.1f);
-    unlockViews.priceButton->OnClick.Raise();
+    Tap<PassUnlockScreen>("Panel/Price");
     StepFrames(14, 0.1f);
     EXPECT_EQ(screen->DaysUnlocked(), 7);
     EXPECT_FALSE(screen->UnlockButtonShown());
