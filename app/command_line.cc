@@ -140,8 +140,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                  "Plays the farm pass's missions of the day along the scripted session, printing "
                  "each completion and claim");
     app.add_flag("--pass-screen", options.passScreen,
-                 "After the start-up, opens the farm pass screen and prints its stages, points "
-                 "and claimable rewards");
+                 "After the start-up, opens the farm pass and season pass screens and prints "
+                 "their stages, tiers, points and claimable rewards");
     app.add_flag("--market", options.market,
                  "After the start-up, the hero walks through the market, which sells the player's "
                  "whole batches of resources");

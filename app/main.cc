@@ -6,7 +6,7 @@
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
 // --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
-// the farm pass screen's track; with --market, a
+// the farm pass and season pass screens' tracks; with --market, a
 // walk through the market that sells the player's resources), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.

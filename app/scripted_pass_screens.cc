@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/runner_frame.h"
+#include "game/play/game_session_services.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
+#include "missions/passes/season_pass_screen.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int kMaxFrames = 600;
 constexpr const char* kLog = "Pass screen: ";
+constexpr const char* kSeasonLog = "Season pass: ";
 
 std::string Describe(const RewardSettings& reward) {
     if (reward.RewardType() == RewardType::Resource) {
@@ -44,6 +47,40 @@ std::shared_ptr<FarmPassSeason> HeldSeason(GameSaveData& save, const FarmPassSea
         }
     }
     return nullptr;
+}
+
+// Taps the button at `path` under the screen's root; false when there is none.
+bool Tap(const Engine::Component& screen, const std::string& path) {
+    Engine::Transform* found = screen.SceneObject()->Transform().Find(path);
+    const auto button =
+        found != nullptr ? found->SceneObject()->GetComponent<Engine::UI::Button>() : nullptr;
+    if (button) {
+        button->OnClick.Raise();
+    }
+    return static_cast<bool>(button);
+}
+
+// Steps frames until `screen` shows and takes input; none when it does not within the frames.
+template <class TScreen>
+Engine::Ref<TScreen> AwaitScreen() {
+    using Loomwork::UI::UIScreenLayout;
+    Engine::Ref<TScreen> screen;
+    Engine::FrameLoop::RunUntil(
+        [&] {
+            screen = UIScreenLayout::FindScreen<TScreen>();
+            return screen && screen->Interactable();
+        },
+        kMaxFrames, kFrameSeconds);
+    return screen && screen->Interactable() ? screen : nullptr;
+}
+
+// Steps frames until no `TScreen` is open; false when one still is.
+template <class TScreen>
+bool AwaitClosed() {
+    using Loomwork::UI::UIScreenLayout;
+    Engine::FrameLoop::RunUntil([] { return !UIScreenLayout::FindScreen<TScreen>(); }, kMaxFrames,
+                                kFrameSeconds);
+    return !UIScreenLayout::FindScreen<TScreen>();
 }
 
 void PrintScreen(FarmPassScreen& screen, const FarmPassSet& set) {
@@ -81,6 +118,83 @@ void PrintScreen(FarmPassScreen& screen, const FarmPassSet& set) {
                           + " mission cards.");
 }
 
+void PrintScreen(PassScreen& screen, const GameSettings::BattlePassSet& set) {
+    static const char* const kTracks[] = {"free", "premium", "super premium"};
+    Runtime::Console::Log(std::string(kSeasonLog) + "'" + set.PassID() + "' (season "
+                          + screen.SeasonNumberText() + ") opens on day "
+                          + std::to_string(screen.DaysUnlocked()) + " of "
+                          + std::to_string(set.Days()) + ".");
+    std::string claimable;
+    for (const auto& slot : screen.Slots()) {
+        std::string cells;
+        for (int t = 0; t < 3; ++t) {
+            const PassScreenSlotButton& cell = slot->Button(t);
+            cells += std::string(t == 0 ? "" : ", ") + kTracks[t] + " " + Describe(cell);
+            if (cell.State() == SlotButtonState::Active) {
+                claimable += (claimable.empty() ? "" : ", ") + Describe(cell.Reward()) + " of tier "
+                             + slot->NumberText();
+            }
+        }
+        Runtime::Console::Log(std::string(kSeasonLog) + "tier " + slot->NumberText() + ": " + cells
+                              + ".");
+    }
+    Runtime::Console::Log(std::string(kSeasonLog) + "claimable now: "
+                          + (claimable.empty() ? std::string("nothing") : claimable) + ".");
+}
+
+// The built-in season pass's screen, opened as the island session opens it: its tiers, the
+// unlock dialog's price for the next tier (closed unpaid) and the close the session hears of.
+bool PlayScriptedSeasonPassScreen(GameSaveData& save) {
+    const auto& passes = GameSettings::Get().GetBattlePassSettings().BattlePasses();
+    if (passes.empty()) {
+        Runtime::Console::LogError("Season pass: no season pass to show.");
+        return false;
+    }
+    const GameSettings::BattlePassSet& set = passes.front();
+    BattlePassSeason& season = save.GetBattlePassSeason(set.PassID());
+    const Runtime::DateTime now = GameSaveServices::Current().UtcNow();
+    season.Start(now);
+    season.Update(now);
+    int closes = 0;
+    GameSessionServices::Current().ShowSeasonPassScreen(set, season, [&closes] { ++closes; });
+    const Engine::Ref<PassScreen> screen = AwaitScreen<PassScreen>();
+    if (!screen) {
+        Runtime::Console::LogError("Season pass: the season pass screen did not open.");
+        return false;
+    }
+    // The unlock button shows at the end of the entrance.
+    Engine::FrameLoop::RunUntil([&screen] { return screen->UnlockButtonShown(); }, kMaxFrames,
+                                kFrameSeconds);
+    PrintScreen(*screen, set);
+    if (screen->UnlockButtonShown() && Tap(*screen, "Unlock")) {
+        const auto dialog = AwaitScreen<PassUnlockScreen>();
+        Engine::Transform* price =
+            dialog ? dialog->SceneObject()->Transform().Find("Panel/Price/PriceText") : nullptr;
+        if (price == nullptr) {
+            Runtime::Console::LogError("Season pass: the unlock dialog did not open.");
+            return false;
+        }
+        Runtime::Console::Log(std::string(kSeasonLog) + "the unlock dialog asks "
+                              + price->SceneObject()->GetComponent<Engine::UI::UIText>()->Text()
+                              + " for tier " + std::to_string(screen->DaysUnlocked() + 1)
+                              + "; the player closes it unpaid.");
+        Tap(*dialog, "Panel/Close");
+        if (!AwaitClosed<PassUnlockScreen>()) {
+            Runtime::Console::LogError("Season pass: the unlock dialog did not close.");
+            return false;
+        }
+    }
+    Tap(*screen, "Back");
+    if (!AwaitClosed<PassScreen>() || closes != 1) {
+        Runtime::Console::LogError("Season pass: the screen did not close once ("
+                                   + std::to_string(closes) + " closes heard).");
+        return false;
+    }
+    Runtime::Console::Log(std::string(kSeasonLog)
+                          + "the back button closes the screen; the session hears of it once.");
+    return true;
+}
+
 }  // namespace
 
 bool PlayScriptedPassScreen() {
@@ -110,35 +224,22 @@ bool PlayScriptedPassScreen() {
     Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
     FarmPassScreen::Show("",
                          FarmPassScreen::Parameters{HeldSeason(*save, season), &set, "", manager});
-    Engine::Ref<FarmPassScreen> screen;
-    Engine::FrameLoop::RunUntil(
-        [&] {
-            screen = UIScreenLayout::FindScreen<FarmPassScreen>();
-            return screen && screen->Interactable();
-        },
-        kMaxFrames, kFrameSeconds);
-    if (!screen || !screen->Interactable()) {
+    const Engine::Ref<FarmPassScreen> screen = AwaitScreen<FarmPassScreen>();
+    if (!screen) {
         Runtime::Console::LogError("Pass screen: the farm pass screen did not open.");
         PassMissionsManager::SetInstance(nullptr);
         return false;
     }
     PrintScreen(*screen, set);
-
-    const auto back = screen->SceneObject()->GetComponentsInChildren<Engine::UI::Button>();
-    for (const Engine::Ref<Engine::UI::Button>& button : back) {
-        if (button->SceneObject()->Name() == "Back") {
-            button->OnClick.Raise();
-        }
-    }
-    Engine::FrameLoop::RunUntil([] { return !UIScreenLayout::FindScreen<FarmPassScreen>(); },
-                                kMaxFrames, kFrameSeconds);
+    Tap(*screen, "Back");
+    const bool closed = AwaitClosed<FarmPassScreen>();
     PassMissionsManager::SetInstance(nullptr);
-    if (UIScreenLayout::FindScreen<FarmPassScreen>()) {
+    if (!closed) {
         Runtime::Console::LogError("Pass screen: the farm pass screen did not close.");
         return false;
     }
     Runtime::Console::Log(std::string(kLog) + "the back button closes the screen.");
-    return true;
+    return PlayScriptedSeasonPassScreen(*save);
 }
 
 }  // namespace Game
