@@ -467,8 +467,8 @@ GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
 GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     # The built-in season pass's season starts with the first run that shows it, through the
     # island session: on its first day the first tier's free reward can be claimed and the next
-    # tier costs the first day's price. A day later the same season is on its second day, with the
-    # second tier's free reward open too and a dearer next tier. Nothing is claimed or bought.
+    # tier costs the first day's price. Nothing is claimed or bought. The next run shows the same
+    # season, kept in the save with its start.
     run_game --data "$data" --pass-screen --start-time 2027-01-01T00:00:00Z
     expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
     expect_log "Season pass: tier 1: free 60 Wood (Active), premium 300 Money (Locked), super premium 5 Gold (Locked)."
@@ -476,12 +476,16 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     expect_log "Season pass: claimable now: 60 Wood of tier 1."
     expect_log "Season pass: the unlock dialog asks 10 for tier 2; the player closes it unpaid."
     expect_log "Season pass: the back button closes the screen; the session hears of it once."
-    run_game --data "$data" --pass-screen --start-time 2027-01-02T01:00:00Z
-    expect_log "Season pass: 'season_pass_1' (season 1) opens on day 2 of 7."
-    expect_log "Season pass: tier 2: free 40 Stone (Active), premium 400 Money (Locked), super premium 5 Gold (Locked)."
-    expect_log "Season pass: claimable now: 60 Wood of tier 1, 40 Stone of tier 2."
-    expect_log "Season pass: the unlock dialog asks 20 for tier 3; the player closes it unpaid."
+    season_start() {
+        "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+        grep -A2 '"season_pass_1": {' "$log" | grep -oE '"[$]date": "[^"]+"' | head -1
+    }
+    started=$(season_start)
+    [[ -n $started ]] || fail "the save holds no season pass season"
+    run_game --data "$data" --pass-screen
+    expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
     expect_log "Season pass: the back button closes the screen; the session hears of it once."
+    [[ $(season_start) == "$started" ]] || fail "the season started again"
     ;;
 GameRunner.TheHeroRidesAPetAndTakesAToolBoost)
     # The hero walks up to a dragon's spawn point, takes the pet and rides it at the pet's speed

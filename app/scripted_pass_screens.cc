@@ -185,6 +185,8 @@ bool PlayScriptedSeasonPassScreen(GameSaveData& save) {
         }
     }
     Tap(*screen, "Back");
+    // The session hears of the close once the screen's scene is unloaded.
+    Engine::FrameLoop::RunUntil([&closes] { return closes > 0; }, kMaxFrames, kFrameSeconds);
     if (!AwaitClosed<PassScreen>() || closes != 1) {
         Runtime::Console::LogError("Season pass: the screen did not close once ("
                                    + std::to_string(closes) + " closes heard).");
