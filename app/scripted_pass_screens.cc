@@ -155,8 +155,9 @@ bool PlayScriptedSeasonPassScreen(GameSaveData& save) {
     const Runtime::DateTime now = GameSaveServices::Current().UtcNow();
     season.Start(now);
     season.Update(now);
-    int closes = 0;
-    GameSessionServices::Current().ShowSeasonPassScreen(set, season, [&closes] { ++closes; });
+    // Shared with the close callback, which a screen that opens late could still run.
+    const auto closes = std::make_shared<int>(0);
+    GameSessionServices::Current().ShowSeasonPassScreen(set, season, [closes] { ++*closes; });
     const Engine::Ref<PassScreen> screen = AwaitScreen<PassScreen>();
     if (!screen) {
         Runtime::Console::LogError("Season pass: the season pass screen did not open.");
@@ -186,10 +187,10 @@ bool PlayScriptedSeasonPassScreen(GameSaveData& save) {
     }
     Tap(*screen, "Back");
     // The session hears of the close once the screen's scene is unloaded.
-    Engine::FrameLoop::RunUntil([&closes] { return closes > 0; }, kMaxFrames, kFrameSeconds);
-    if (!AwaitClosed<PassScreen>() || closes != 1) {
+    Engine::FrameLoop::RunUntil([&closes] { return *closes > 0; }, kMaxFrames, kFrameSeconds);
+    if (!AwaitClosed<PassScreen>() || *closes != 1) {
         Runtime::Console::LogError("Season pass: the screen did not close once ("
-                                   + std::to_string(closes) + " closes heard).");
+                                   + std::to_string(*closes) + " closes heard).");
         return false;
     }
     Runtime::Console::Log(std::string(kSeasonLog)
