@@ -1,6 +1,6 @@
 #pragma once
 
-// The pieces the pass screens' scenes built in code are made of: named UI objects, the screen's
+// What the pass screens' scenes built in code are made of: named UI objects, the screen's
 // root and the screen's quiet opening.
 
 #include <string>
