@@ -81,7 +81,7 @@ protected:
             root->AddComponent<Engine::UI::RectTransform>();
             root->AddComponent<Engine::UI::Canvas>();
             auto screen = root->AddComponent<SkipTimeScreen>();
-            screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+            screen->SetParts(Loomwork::UI::QuietScreenParts());
             root->SetActive(true);
         });
     }
@@ -183,7 +183,7 @@ private:
     }
 
     void BuildScreen(Engine::Scene scene) {
-        auto root = Loomwork::UI::Testing::NewScreenRoot("GemsMineUpgradeScreen", scene);
+        auto root = Loomwork::UI::NewScreenRoot("GemsMineUpgradeScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         lines.clear();
@@ -241,7 +241,7 @@ private:
             views.baidEffectImage = screenGlow->SceneObject()->GetComponent<UIBaid>();
         }
         auto screen = root->AddComponent<GemsMineUpgradeScreen>();
-        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+        screen->SetParts(Loomwork::UI::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }

@@ -93,7 +93,7 @@ private:
     }
 
     void BuildShopScreen(Engine::Scene scene) {
-        auto root = Loomwork::UI::Testing::NewScreenRoot("ShopScreen", scene);
+        auto root = Loomwork::UI::NewScreenRoot("ShopScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         views.shade = Element("Shade", under)->AddComponent<Engine::UI::Image>();
@@ -104,7 +104,7 @@ private:
         views.whiteMarketInfo = Element("White", under);
         views.blackMarketInfo = Element("Black", under);
         auto screen = root->AddComponent<ShopScreen>();
-        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+        screen->SetParts(Loomwork::UI::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }

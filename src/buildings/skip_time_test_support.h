@@ -124,7 +124,7 @@ private:
     }
 
     void BuildSkipTimeScreen(Engine::Scene scene) {
-        auto root = Loomwork::UI::Testing::NewScreenRoot("SkipTimeScreen", scene);
+        auto root = Loomwork::UI::NewScreenRoot("SkipTimeScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         views.shade = Element("Shade", under)->AddComponent<Engine::UI::CanvasGroup>();
@@ -159,13 +159,13 @@ private:
                     Element("Frame", item), Element("Plus", item));
             });
         auto screen = root->AddComponent<SkipTimeScreen>();
-        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+        screen->SetParts(Loomwork::UI::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }
 
     void BuildQuickScreen(Engine::Scene scene) {
-        auto root = Loomwork::UI::Testing::NewScreenRoot("SkipTimeQuickScreen", scene);
+        auto root = Loomwork::UI::NewScreenRoot("SkipTimeQuickScreen", scene);
         Engine::Transform& under = root->Transform();
         quickViews = {};
         quickViews.shade = Element("Shade", under)->AddComponent<Engine::UI::CanvasGroup>();
@@ -180,7 +180,7 @@ private:
                 indicator.SetUnusedParts({Element("Plus", indicator.Transform())}, {});
             });
         auto screen = root->AddComponent<SkipTimeQuickScreen>();
-        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+        screen->SetParts(Loomwork::UI::QuietScreenParts());
         screen->SetViews(quickViews);
         root->SetActive(true);
     }

@@ -16,12 +16,12 @@ protected:
         StartScreens("{}");
         Engine::SceneManager::AddSceneToApplication(
             "TradePortInfoScreen", [this](Engine::Scene scene) {
-                auto root = Loomwork::UI::Testing::NewScreenRoot("TradePortInfoScreen", scene);
+                auto root = Loomwork::UI::NewScreenRoot("TradePortInfoScreen", scene);
                 shade = Element("Shade", root->Transform())->AddComponent<Engine::UI::Image>();
                 panel = Element("Panel", root->Transform())->AddComponent<Engine::UI::CanvasGroup>();
                 next = Element("Next", panel->Transform())->AddComponent<Engine::UI::Button>();
                 auto screen = root->AddComponent<TradePortInfoScreen>();
-                screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+                screen->SetParts(Loomwork::UI::QuietScreenParts());
                 screen->SetViews(shade, panel, next);
                 root->SetActive(true);
             });

@@ -15,11 +15,11 @@ protected:
         StartUpgrades();
         Engine::SceneManager::AddSceneToApplication(
             "UpgradeHomeScreen", [this](Engine::Scene scene) {
-                auto root = Loomwork::UI::Testing::NewScreenRoot("UpgradeHomeScreen", scene);
+                auto root = Loomwork::UI::NewScreenRoot("UpgradeHomeScreen", scene);
                 shade = Add<Engine::UI::Image>("Shade", root->Transform());
                 panel = Add<Engine::UI::CanvasGroup>("Panel", root->Transform());
                 auto screen = root->AddComponent<UpgradeHomeScreen>();
-                screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+                screen->SetParts(Loomwork::UI::QuietScreenParts());
                 screen->SetViews(shade, panel, Add<Engine::UI::Button>("Close", root->Transform()));
                 root->SetActive(true);
             });

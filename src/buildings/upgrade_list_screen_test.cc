@@ -68,7 +68,7 @@ protected:
 
 private:
     void BuildListScreen(Engine::Scene scene) {
-        auto root = Loomwork::UI::Testing::NewScreenRoot("UpgradeListScreen", scene);
+        auto root = Loomwork::UI::NewScreenRoot("UpgradeListScreen", scene);
         Engine::Transform& under = root->Transform();
         UpgradeListScreen::Views list;
         list.shade = Add<Engine::UI::Image>("Shade", under);
@@ -88,7 +88,7 @@ private:
         list.nameTemplate = label->AddComponent<UpgradePopupSimpleName>();
         list.nameTemplate->SetName(label->AddComponent<Engine::UI::RichTextLabel>());
         auto screen = root->AddComponent<UpgradeListScreen>();
-        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+        screen->SetParts(Loomwork::UI::QuietScreenParts());
         screen->SetViews(std::move(list));
         root->SetActive(true);
     }

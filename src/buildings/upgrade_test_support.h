@@ -201,7 +201,7 @@ protected:
 
 private:
     void BuildUpgradeScreen(Engine::Scene scene) {
-        auto root = Loomwork::UI::Testing::NewScreenRoot("UpgradeScreen", scene);
+        auto root = Loomwork::UI::NewScreenRoot("UpgradeScreen", scene);
         Engine::Transform& under = root->Transform();
         views = {};
         views.shade = Add<Engine::UI::Image>("Shade", under);
@@ -245,7 +245,7 @@ private:
         views.layoutCellHeight = 100;
         views.layoutSpacing = 10;
         auto screen = root->AddComponent<UpgradeScreen>();
-        screen->SetParts(Loomwork::UI::Testing::QuietScreenParts());
+        screen->SetParts(Loomwork::UI::QuietScreenParts());
         screen->SetViews(views);
         root->SetActive(true);
     }

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
+#include "ui/screens/screen_scene.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
 
 namespace Game {
@@ -27,7 +28,7 @@ FarmPassScreen::Tab MakeTab(const std::string& name, Engine::Transform& under) {
 }  // namespace
 
 void BuildFarmPassScreenScene(Engine::Scene scene) {
-    auto root = PassScenes::ScreenRoot("FarmPassScreen", scene);
+    auto root = Loomwork::UI::NewScreenRoot("FarmPassScreen", scene);
     Engine::Transform& under = root->Transform();
     FarmPassScreen::Views views;
     for (FarmPassColorScheme scheme :
@@ -58,7 +59,7 @@ void BuildFarmPassScreenScene(Engine::Scene scene) {
     views.activePremium = Element("ActivePremium", under);
     views.statusCell = Element("PremiumCell", under);
     auto screen = root->AddComponent<FarmPassScreen>();
-    screen->SetParts(PassScenes::QuietParts());
+    screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(std::move(views));
     root->SetActive(true);
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
+#include "ui/screens/screen_scene.h"
 #include "ui/widgets/text_timer_view.h"
 
 namespace Game {
@@ -16,7 +17,7 @@ using PassScenes::Element;
 
 void BuildPassScreenScene(Engine::Scene scene) {
     using Views = PassScreen::Views;
-    auto root = PassScenes::ScreenRoot("PassScreen", scene);
+    auto root = Loomwork::UI::NewScreenRoot("PassScreen", scene);
     Engine::Transform& under = root->Transform();
     Views views;
     views.rootContent = Element("Content", under)->AddComponent<Engine::UI::CanvasGroup>();
@@ -53,13 +54,13 @@ void BuildPassScreenScene(Engine::Scene scene) {
     views.unlockButtonBack =
         Element("UnlockBack", unlock->Transform())->AddComponent<Engine::UI::Image>();
     auto screen = root->AddComponent<PassScreen>();
-    screen->SetParts(PassScenes::QuietParts());
+    screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(std::move(views));
     root->SetActive(true);
 }
 
 void BuildPassUnlockScreenScene(Engine::Scene scene) {
-    auto root = PassScenes::ScreenRoot("PassUnlockScreen", scene);
+    auto root = Loomwork::UI::NewScreenRoot("PassUnlockScreen", scene);
     Engine::Transform& under = root->Transform();
     PassUnlockScreen::Views views;
     // Behind the panel: a tap beside it closes the dialog.
@@ -71,7 +72,7 @@ void BuildPassUnlockScreenScene(Engine::Scene scene) {
     views.priceButton = price->AddComponent<Engine::UI::Button>();
     views.priceText = Element("PriceText", price->Transform())->AddComponent<Engine::UI::UIText>();
     auto screen = root->AddComponent<PassUnlockScreen>();
-    screen->SetParts(PassScenes::QuietParts());
+    screen->SetParts(Loomwork::UI::QuietScreenParts());
     screen->SetViews(std::move(views));
     root->SetActive(true);
 }

@@ -19,6 +19,7 @@
 #include "save/pass_seasons.h"
 #include "save/player_storage.h"
 #include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/screen_scene.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/timer_formatter.h"
 
@@ -67,9 +68,9 @@ const std::string kSettings = R"({"_battlePassSettings": {
             {"_rewards": [{"_resourceType": "Wood", "_amount": 6}, {"_resourceType": "Money", "_amount": 60}, {"_resourceType": "Gold", "_amount": 5}]},
             {"_rewards": [{"_resourceType": "Wood", "_amount": 7}, {"_resourceType": "Money", "_amount": 70}, {"_resourceType": "Gold", "_amount": 5}]}]}]}})";
 
+using Loomwork::UI::NewScreenRoot;
+using Loomwork::UI::QuietScreenParts;
 using PassScenes::Element;
-using PassScenes::QuietParts;
-using PassScenes::ScreenRoot;
 
 class SeasonPassScreenTest : public Testing::MissionsTest {
 protected:
@@ -79,7 +80,7 @@ protected:
         Engine::Tweens::Install();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
         Engine::SceneManager::AddSceneToApplication("PassScreen", [](Engine::Scene scene) {
-            auto root = ScreenRoot("PassScreen", scene);
+            auto root = NewScreenRoot("PassScreen", scene);
             PassScreen::Views views;
             views.backButton =
                 Element("Back", root->Transform())->AddComponent<Engine::UI::Button>();
@@ -89,7 +90,7 @@ protected:
             views.viewportHeight = 600;
             views.reachedBandY = 30;
             auto screen = root->AddComponent<PassScreen>();
-            screen->SetParts(QuietParts());
+            screen->SetParts(QuietScreenParts());
             screen->SetViews(views);
             root->SetActive(true);
         });
