@@ -188,6 +188,12 @@ void CollectResourceMissionCondition::OnResourceUpdated(Game::ResourceType type,
 }
 
 Engine::Transform*
+CollectShellResourceMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    return defaultTarget != nullptr ? defaultTarget
+                                    : MissionServices::Current().NearestShellSpawnPoint();
+}
+
+Engine::Transform*
 CollectStaticEmmitedResourceMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     if (defaultTarget != nullptr) {
         return defaultTarget;

@@ -97,6 +97,15 @@ protected:
 RUNTIME_TYPE_NAME(CollectDiamondResourceMissionCondition,
                   "Game.CollectDiamondResourceMissionCondition")
 
+// Shells picked up on the beaches: counted as any resource; the camera goes to the default target
+// when given, else to the nearest spawn point holding its shell (none without one).
+class CollectShellResourceMissionCondition final : public CollectResourceMissionCondition {
+public:
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+};
+
+RUNTIME_TYPE_NAME(CollectShellResourceMissionCondition, "Game.CollectShellResourceMissionCondition")
+
 // Pickups of static points: the camera goes to the default target when given, else to the
 // nearest point of the resource whose pickup lies there (none without one). A newly chosen point
 // takes the hint arrow down and is watched instead of the last one; its pickup taken, the arrow

@@ -1,5 +1,7 @@
 #include "missions/conditions/collect_resource_mission_condition.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "missions/story/missions_test_support.h"
@@ -32,15 +34,7 @@ TEST_F(CollectResourceMissionConditionTest, CountsGainsOfItsResourceOnly) {
     MissionCondition& condition = *mission->Condition();
     EXPECT_EQ(condition.CurrentValue(), 0);
 
-    struct Step {
-        const char* what;
-        ResourceType type;
-        int change;
-        const char* placement;
-        int expected;
-    };
-
-    const Step steps[] = {
+    const ResourceStep steps[] = {
         {"a gain", ResourceType::Wood, 3, "harvest", 3},
         {"another resource", ResourceType::Stone, 5, "harvest", 3},
         {"a spend", ResourceType::Wood, -2, "purchase", 3},
@@ -49,16 +43,9 @@ TEST_F(CollectResourceMissionConditionTest, CountsGainsOfItsResourceOnly) {
         {"an inventory drop", ResourceType::Wood, 4, "inventory_screen_drop", 3},
         {"a gain to the target", ResourceType::Wood, 7, "harvest", 10},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        if (step.change > 0) {
-            save->AddResourceForPlayer(step.type, step.change, step.placement);
-        } else {
-            save->RemoveResourceFromPlayer(step.type, -step.change, step.placement);
-        }
-        EXPECT_EQ(condition.CurrentValue(), step.expected);
+    ExpectResourceSteps(condition, steps, [this](const ResourceStep& step) {
         EXPECT_EQ(save->GetMissionStateValue("Collect"), step.expected);
-    }
+    });
     EXPECT_TRUE(condition.WasPerformed());
 }
 
@@ -107,6 +94,33 @@ TEST_F(CollectResourceMissionConditionTest, ADiamondMissionTakesTheSavesCounterO
         EXPECT_EQ(condition.CurrentValue(), c.expected + 2);
         DestroyConditionMission();
     }
+}
+
+// A shell mission counts as any resource mission (also in the island's mission cost); the camera
+// takes the default target, else the nearest shell lying on its spawn point.
+TEST_F(CollectResourceMissionConditionTest, AShellMissionCountsShellsAndPointsAtTheNearestShell) {
+    save->AddResourceForPlayer(ResourceType::ShellConch, 3, "start");
+    MissionCondition& condition = StartConditionMission(
+        "Shells", "Game.CollectShellResourceMissionCondition",
+        R"({"_targetValue": 5, "_resourceType": "ShellConch"})",
+        R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
+    save->AddResourceForPlayer(ResourceType::ShellConch, 2, "shell_spawn");
+    save->AddResourceForPlayer(ResourceType::ShellConch, 2, "container_move");
+    EXPECT_EQ(condition.CurrentValue(), 2);
+    const std::vector<ResourceSet> cost =
+        IslandMissionsSet::CalculateMissionCost("Level", "Shells");
+    ASSERT_EQ(cost.size(), 1U);
+    EXPECT_EQ(cost[0].Type(), ResourceType::ShellConch);
+    EXPECT_EQ(cost[0].Count(), 5);
+
+    Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
+    Engine::Transform* shell = &Engine::SceneObject::Create("Shell")->Transform();
+    EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);
+    EXPECT_EQ(condition.GetCameraFocus(nullptr), nullptr);
+    services->shellSpawnPoint = shell;
+    EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);
+    EXPECT_EQ(condition.GetCameraFocus(nullptr), shell);
+    DestroyConditionMission();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/guidance/mission_target.h"
@@ -9,11 +10,31 @@
 
 namespace Game {
 
-int BaseCollectResourceSetMissionCondition::Sum() const {
+void ResourceSumCounter::Start(MissionCondition& condition, std::vector<ResourceType> types) {
+    auto save = GameSaveData::Instance();
+    if (save == nullptr) {
+        return;
+    }
+    _condition = &condition;
+    _types = std::move(types);
+    _total = Sum();
+    Check();
+    if (!condition.WasPerformed()) {
+        _subscription.Subscribe(save, std::string(PlayerStorage::kPlayerStorageId), this,
+                                &ResourceSumCounter::OnResourceUpdated);
+    }
+}
+
+void ResourceSumCounter::Stop() {
+    _subscription.Unsubscribe();
+    _condition = nullptr;
+}
+
+int ResourceSumCounter::Sum() const {
     auto save = GameSaveData::Instance();
     int sum = 0;
     if (save != nullptr) {
-        for (ResourceType type : ResourceTypes()) {
+        for (ResourceType type : _types) {
             sum = Runtime::SafePlus(
                 sum, save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type));
         }
@@ -21,41 +42,26 @@ int BaseCollectResourceSetMissionCondition::Sum() const {
     return sum;
 }
 
-void BaseCollectResourceSetMissionCondition::OnInitialize() {
-    auto save = GameSaveData::Instance();
-    if (save == nullptr) {
-        return;
-    }
-    _total = Sum();
-    Check();
-    if (!WasPerformed()) {
-        _subscription.Subscribe(save, std::string(PlayerStorage::kPlayerStorageId), this,
-                                &BaseCollectResourceSetMissionCondition::OnResourceUpdated);
-    }
-}
-
-void BaseCollectResourceSetMissionCondition::OnDeInitialize() {
-    _subscription.Unsubscribe();
-}
-
-void BaseCollectResourceSetMissionCondition::Check() {
+void ResourceSumCounter::Check() {
     const int sum = Sum();
-    if (!IgnorePreviousReachedTarget() && CurrentValue() == 0) {
-        SetCurrentValue(std::max(_total, sum));
+    if (!_condition->IgnorePreviousReachedTarget() && _condition->CurrentValue() == 0) {
+        _condition->SetCurrentValue(std::max(_total, sum));
     } else if (sum > _total) {
-        SetCurrentValue(Runtime::SafePlus(CurrentValue(), sum - _total));
+        _condition->SetCurrentValue(Runtime::SafePlus(_condition->CurrentValue(), sum - _total));
     }
     _total = sum;
 }
 
 // A move between the player's containers shifts the baseline with the sum, so that the next
 // check does not count it either.
-void BaseCollectResourceSetMissionCondition::OnResourceUpdated(ResourceType type, int count,
-                                                               int previous,
-                                                               const std::string& placement) {
+void ResourceSumCounter::OnResourceUpdated(ResourceType type, int count, int previous,
+                                           const std::string& placement) {
+    if (_condition == nullptr) {
+        return;
+    }
     if (!CollectResourceMissionCondition::IsIgnoredPlacement(placement)) {
         Check();
-    } else if (std::ranges::find(ResourceTypes(), type) != ResourceTypes().end()) {
+    } else if (std::ranges::find(_types, type) != _types.end()) {
         _total = Runtime::SafePlus(_total, count - previous);
     }
 }
@@ -82,6 +88,63 @@ const std::vector<ResourceType>& CollectRunesMissionCondition::ResourceTypes() c
 Engine::Transform* CollectRunesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     Engine::Transform* gate = MissionTarget::HubPortalGate(false);
     return gate != nullptr ? gate : defaultTarget;
+}
+
+void CollectFishMissionCondition::OnInitialize() {
+    CollectResourceSetMissionCondition::OnInitialize();
+    _gotOnBoat = MissionServices::Current().WatchPlayerGotOnBoat([this] {
+        _gotOnBoat.reset();
+        HideHintArrow();
+    });
+}
+
+void CollectFishMissionCondition::OnDeInitialize() {
+    _gotOnBoat.reset();
+    CollectResourceSetMissionCondition::OnDeInitialize();
+}
+
+Engine::Transform* CollectFishMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    MissionServices& services = MissionServices::Current();
+    Engine::Transform* spawnPoint = services.PlayerBoatSpawnPoint();
+    if (spawnPoint == nullptr) {
+        return defaultTarget;
+    }
+    if (!services.IsPlayerOnBoat()) {
+        return spawnPoint;
+    }
+    Engine::Transform* place = services.FishingPlaceEnabledOnAwake();
+    return place != nullptr ? place : services.NearestFishingPlace(ResourceTypes());
+}
+
+const std::string& CollectGrowingTreeEmitterCondition::GetLocalizationKey(Game::ResourceType type) {
+    return CollectResourceMissionCondition::GetLocalizationKey(type);
+}
+
+void CollectGrowingTreeEmitterCondition::OnDeInitialize() {
+    _selectedEmitter.reset();
+    HideHintArrow();
+    _counter.Stop();
+}
+
+// The plot chosen now is watched instead of the one before; without one the default target stays.
+Engine::Transform*
+CollectGrowingTreeEmitterCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    MissionServices::TargetWatch plot = MissionServices::Current().WatchGrowingTree(
+        _resourceType, defaultTarget, [this] { OnTreeCollected(); });
+    if (plot.Target == nullptr) {
+        return defaultTarget;
+    }
+    _selectedEmitter = std::move(plot.Watch);
+    return plot.Target;
+}
+
+void CollectGrowingTreeEmitterCondition::OnTreeCollected() {
+    _selectedEmitter.reset();
+    if (WasPerformed()) {
+        HideHintArrow();
+    } else {
+        UpdateHintArrow();
+    }
 }
 
 }  // namespace Game

@@ -1,5 +1,9 @@
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "missions/story/missions_test_support.h"
@@ -32,15 +36,7 @@ TEST_F(CollectResourceSetMissionConditionTest, CountsRisesOfTheSetsSum) {
     Engine::Ref<Mission> mission = StartCollecting(7, true);
     MissionCondition& condition = *mission->Condition();
 
-    struct Step {
-        const char* what;
-        ResourceType type;
-        int change;
-        const char* placement;
-        int expected;
-    };
-
-    const Step steps[] = {
+    const ResourceStep steps[] = {
         {"wood", ResourceType::Wood, 3, "harvest", 3},
         {"stone", ResourceType::Stone, 2, "harvest", 5},
         {"another resource", ResourceType::WoodenPlank, 4, "harvest", 5},
@@ -48,15 +44,7 @@ TEST_F(CollectResourceSetMissionConditionTest, CountsRisesOfTheSetsSum) {
         {"a move counts neither now nor later", ResourceType::Stone, 3, "container_move", 5},
         {"a rise after the spend", ResourceType::Stone, 2, "harvest", 7},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        if (step.change > 0) {
-            save->AddResourceForPlayer(step.type, step.change, step.placement);
-        } else {
-            save->RemoveResourceFromPlayer(step.type, -step.change, step.placement);
-        }
-        EXPECT_EQ(condition.CurrentValue(), step.expected);
-    }
+    ExpectResourceSteps(condition, steps);
     EXPECT_TRUE(condition.WasPerformed());
 }
 
@@ -98,6 +86,117 @@ TEST_F(CollectResourceSetMissionConditionTest, OrbAndRuneMissionsCountTheirFixed
         EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);  // no island: the default
         DestroyConditionMission();
     }
+}
+
+// Ashore the camera goes to the boat; aboard, to the place that fills as it is enabled, else to
+// the nearest place holding a fish of the set; an island without a boat keeps the default target.
+TEST_F(CollectResourceSetMissionConditionTest, AFishMissionPointsAtTheBoatThenAtAFishingPlace) {
+    const auto place = [](const char* name) {
+        return &Engine::SceneObject::Create(name)->Transform();
+    };
+    Engine::Transform* fallback = place("Default");
+    Engine::Transform* spawnPoint = place("BoatSpawn");
+    Engine::Transform* fillingPlace = place("FillingPlace");
+    Engine::Transform* nearestPlace = place("NearestPlace");
+
+    struct Case {
+        const char* name;
+        Engine::Transform* spawnPoint;
+        bool onBoat;
+        Engine::Transform* fillingPlace;
+        Engine::Transform* nearestPlace;
+        Engine::Transform* expected;
+    };
+
+    const Case cases[] = {
+        {"no boat spawn point", nullptr, true, fillingPlace, nearestPlace, fallback},
+        {"ashore", spawnPoint, false, fillingPlace, nearestPlace, spawnPoint},
+        {"aboard", spawnPoint, true, fillingPlace, nearestPlace, fillingPlace},
+        {"aboard, no place fills by itself", spawnPoint, true, nullptr, nearestPlace, nearestPlace},
+        {"aboard, no place holds the fish", spawnPoint, true, nullptr, nullptr, nullptr},
+    };
+    MissionCondition& condition =
+        StartConditionMission("Fish", "Game.CollectFishMissionCondition",
+                              R"({"_targetValue": 5, "_resourceTypes": ["Salmon", "Tuna"]})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services->boatSpawnPoint = c.spawnPoint;
+        services->playerOnBoat = c.onBoat;
+        services->fishingPlaceEnabledOnAwake = c.fillingPlace;
+        services->fishingPlace = c.nearestPlace;
+        EXPECT_EQ(condition.GetCameraFocus(fallback), c.expected);
+    }
+    EXPECT_EQ(services->fishAskedFor, (std::vector{ResourceType::Salmon, ResourceType::Tuna}));
+    DestroyConditionMission();
+}
+
+// The mission counts its fish as a set and hears the hero board once; the watch goes with the
+// boarding or with the mission.
+TEST_F(CollectResourceSetMissionConditionTest, AFishMissionHearsTheHeroBoardOnce) {
+    services->boatSpawnPoint = &Engine::SceneObject::Create("BoatSpawn")->Transform();
+    const char* fields = R"({"_targetValue": 5, "_resourceTypes": ["Salmon", "Tuna"]})";
+    const char* missionFields =
+        R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})";
+    MissionCondition& condition =
+        StartConditionMission("Fish", "Game.CollectFishMissionCondition", fields, missionFields);
+    save->AddResourceForPlayer(ResourceType::Salmon, 2, "fishing_place");
+    save->AddResourceForPlayer(ResourceType::Tuna, 1, "fishing_place");
+    EXPECT_EQ(condition.CurrentValue(), 3);
+    EXPECT_EQ(services->LiveWatches("boat"), 1);
+    services->RaiseWatches("boat");
+    EXPECT_EQ(services->LiveWatches("boat"), 0);
+    DestroyConditionMission();
+
+    StartConditionMission("Fish2", "Game.CollectFishMissionCondition", fields, missionFields);
+    EXPECT_EQ(services->LiveWatches("boat"), 1);
+    DestroyConditionMission();
+    EXPECT_EQ(services->LiveWatches("boat"), 0);
+}
+
+// A tree's fruit counts as a set of one: a fresh mission taking earlier progress starts at what
+// the player holds, afterwards only rises count.
+TEST_F(CollectResourceSetMissionConditionTest, ATreeMissionCountsItsFruitAsASetOfOne) {
+    save->AddResourceForPlayer(ResourceType::Fruit, 4, "start");
+    const char* fields = R"({"_targetValue": 9, "_resourceType": "Fruit"})";
+    MissionCondition& condition = StartConditionMission(
+        "Tree", "Game.CollectGrowingTreeEmitterCondition", fields,
+        R"({"_useCachedState": false, "_ignorePreviousReachedTarget": false})");
+    EXPECT_EQ(condition.CurrentValue(), 4);
+
+    const ResourceStep steps[] = {
+        {"a harvest", ResourceType::Fruit, 3, "harvest", 7},
+        {"another resource", ResourceType::Wood, 3, "harvest", 7},
+        {"a spend lowers the baseline only", ResourceType::Fruit, -5, "purchase", 7},
+        {"a move", ResourceType::Fruit, 2, "container_move", 7},
+        {"a harvest after the spend", ResourceType::Fruit, 2, "harvest", 9},
+    };
+    ExpectResourceSteps(condition, steps);
+    EXPECT_TRUE(condition.WasPerformed());
+    DestroyConditionMission();
+}
+
+// The plot the island game picks is watched, one at a time, until its tree is picked or the
+// mission ends; without a plot the default target stays.
+TEST_F(CollectResourceSetMissionConditionTest, ATreeMissionWatchesThePlotItPointsAt) {
+    Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
+    Engine::Transform* arrowTarget = &Engine::SceneObject::Create("PlotArrow")->Transform();
+    MissionCondition& condition =
+        StartConditionMission("Tree", "Game.CollectGrowingTreeEmitterCondition",
+                              R"({"_targetValue": 9, "_resourceType": "Fruit"})");
+    EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);
+    EXPECT_EQ(services->treeAskedFor, std::pair(ResourceType::Fruit, fallback));
+    EXPECT_EQ(condition.GetCameraFocus(nullptr), nullptr);
+
+    services->growingTree = arrowTarget;
+    EXPECT_EQ(condition.GetCameraFocus(fallback), arrowTarget);
+    EXPECT_EQ(condition.GetCameraFocus(nullptr), arrowTarget);
+    EXPECT_EQ(services->LiveWatches("tree"), 1);
+    services->RaiseWatches("tree");
+    EXPECT_EQ(services->LiveWatches("tree"), 0);
+
+    EXPECT_EQ(condition.GetCameraFocus(nullptr), arrowTarget);
+    DestroyConditionMission();
+    EXPECT_EQ(services->LiveWatches("tree"), 0);
 }
 
 }  // namespace

@@ -80,10 +80,13 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<AnyPurchaseMissionCondition>();
     ComponentTypes::Register<CollectResourceMissionCondition>();
     ComponentTypes::Register<CollectDiamondResourceMissionCondition>();
+    ComponentTypes::Register<CollectShellResourceMissionCondition>();
     ComponentTypes::Register<CollectStaticEmmitedResourceMissionCondition>();
     ComponentTypes::Register<CollectOrbsMissionCondition>();
     ComponentTypes::Register<CollectRunesMissionCondition>();
     ComponentTypes::Register<CollectResourceSetMissionCondition>();
+    ComponentTypes::Register<CollectFishMissionCondition>();
+    ComponentTypes::Register<CollectGrowingTreeEmitterCondition>();
     ComponentTypes::Register<DigHoleMissionCondition>();
     ComponentTypes::Register<DigResourceSetMissionCondition>();
     ComponentTypes::Register<DigFossilSetMissionCondition>();

@@ -378,6 +378,49 @@ public:
 
     virtual Engine::Transform* NearestSpecialFishingPlace() { return nullptr; }
 
+    // The shell spawn point nearest to the player that holds its shell and is active in the
+    // scene; none without one.
+    virtual Engine::Transform* NearestShellSpawnPoint() { return nullptr; }
+
+    // The island's boat spawn point; whether the hero sits in the boat made there; a watch that
+    // calls `gotOn` once when the hero boards that boat (made at the point when it is missing).
+    // No spawn point: none, false, no watch.
+    virtual Engine::Transform* PlayerBoatSpawnPoint() { return nullptr; }
+
+    virtual bool IsPlayerOnBoat() { return false; }
+
+    virtual WorldWatch WatchPlayerGotOnBoat(std::function<void()> gotOn) {
+        (void)gotOn;
+        return nullptr;
+    }
+
+    // The island's first fishing place that fills with fish as soon as it is enabled; the fishing
+    // place, special or plain, nearest to the player that holds the fish of one of `resources`
+    // (resources that are no fish never match). None without one.
+    virtual Engine::Transform* FishingPlaceEnabledOnAwake() { return nullptr; }
+
+    virtual Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources) {
+        (void)resources;
+        return nullptr;
+    }
+
+    // The growing plot a tree mission of `resource` points at: the nearest plot whose tree yields
+    // the resource and is not used up, else the nearest whose tree yields it; without one, the
+    // plot on `defaultTarget` while its tree is not used up. Its hint arrow's target, with a
+    // watch that calls `collected` once when that tree is used up; no plot: none and no watch.
+    struct TargetWatch {
+        Engine::Transform* Target = nullptr;
+        WorldWatch Watch;
+    };
+
+    virtual TargetWatch WatchGrowingTree(ResourceType resource, Engine::Transform* defaultTarget,
+                                         std::function<void()> collected) {
+        (void)resource;
+        (void)defaultTarget;
+        (void)collected;
+        return {};
+    }
+
     // The island's settlement workers handler of the house `houseId`; none without one.
     virtual Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {
         (void)houseId;

@@ -5,12 +5,15 @@
 // kind raised by hand, and mission services that record what the missions asked of the HUD,
 // analytics, ads and the island.
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -216,6 +219,49 @@ public:
     }
 
     Engine::Transform* NearestSpecialFishingPlace() override { return specialFishingPlace; }
+
+    // Shells, the boat, fishing places and tree plots as the test sets them; the boarding watch
+    // is "boat", the watch on the tree of `growingTree` "tree"; the last questions' arguments.
+    Engine::Transform* NearestShellSpawnPoint() override { return shellSpawnPoint; }
+
+    Engine::Transform* PlayerBoatSpawnPoint() override { return boatSpawnPoint; }
+
+    bool IsPlayerOnBoat() override { return playerOnBoat; }
+
+    WorldWatch WatchPlayerGotOnBoat(std::function<void()> gotOn) override {
+        return boatSpawnPoint != nullptr ? Watch("boat", std::move(gotOn)) : nullptr;
+    }
+
+    Engine::Transform* FishingPlaceEnabledOnAwake() override { return fishingPlaceEnabledOnAwake; }
+
+    Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources) override {
+        fishAskedFor.assign(resources.begin(), resources.end());
+        return fishingPlace;
+    }
+
+    TargetWatch WatchGrowingTree(ResourceType resource, Engine::Transform* defaultTarget,
+                                 std::function<void()> collected) override {
+        treeAskedFor = {resource, defaultTarget};
+        return growingTree != nullptr
+                   ? TargetWatch{growingTree, Watch("tree", std::move(collected))}
+                   : TargetWatch{};
+    }
+
+    Engine::Transform* shellSpawnPoint = nullptr;
+    Engine::Transform* boatSpawnPoint = nullptr;
+    bool playerOnBoat = false;
+    Engine::Transform* fishingPlaceEnabledOnAwake = nullptr;
+    Engine::Transform* fishingPlace = nullptr;
+    std::vector<ResourceType> fishAskedFor;
+    Engine::Transform* growingTree = nullptr;
+    std::pair<ResourceType, Engine::Transform*> treeAskedFor{ResourceType::None, nullptr};
+
+    // The live watches of `what`.
+    std::ptrdiff_t LiveWatches(const std::string& what) const {
+        return std::ranges::count_if(watches, [&what](const auto& watch) {
+            return watch.first == what && !watch.second.expired();
+        });
+    }
 
     Engine::Transform* hole = nullptr;
     int holeQueries = 0;
@@ -522,6 +568,33 @@ protected:
             DestroyConditionMission();
             provider = std::make_shared<RecordingProvider>();
             Restart();
+        }
+    }
+
+    // One change of a player's resource (a gain, or a spend when negative) with its placement,
+    // and the condition's value after it.
+    struct ResourceStep {
+        const char* what;
+        ResourceType type;
+        int change;
+        const char* placement;
+        int expected;
+    };
+
+    // Makes each change in turn and checks the value (and `alsoCheck`) after it.
+    void ExpectResourceSteps(const MissionCondition& condition, std::span<const ResourceStep> steps,
+                             const std::function<void(const ResourceStep&)>& alsoCheck = {}) {
+        for (const ResourceStep& step : steps) {
+            SCOPED_TRACE(step.what);
+            if (step.change > 0) {
+                save->AddResourceForPlayer(step.type, step.change, step.placement);
+            } else {
+                save->RemoveResourceFromPlayer(step.type, -step.change, step.placement);
+            }
+            EXPECT_EQ(condition.CurrentValue(), step.expected);
+            if (alsoCheck) {
+                alsoCheck(step);
+            }
         }
     }
 
