@@ -184,6 +184,38 @@ Engine::Transform* IslandMissionServices::NearestSpecialFishingPlace() {
     return IslandWorldQueries::NearestSpecialFishingPlace();
 }
 
+Engine::Transform* IslandMissionServices::NearestShellSpawnPoint() {
+    return IslandWorldQueries::NearestShellSpawnPoint();
+}
+
+Engine::Transform* IslandMissionServices::PlayerBoatSpawnPoint() {
+    return IslandWorldQueries::PlayerBoatSpawnPoint();
+}
+
+bool IslandMissionServices::IsPlayerOnBoat() {
+    return IslandWorldQueries::IsPlayerOnBoat();
+}
+
+MissionServices::WorldWatch
+IslandMissionServices::WatchPlayerGotOnBoat(std::function<void()> gotOn) {
+    return IslandWorldQueries::WatchPlayerGotOnBoat(std::move(gotOn));
+}
+
+Engine::Transform* IslandMissionServices::FishingPlaceEnabledOnAwake() {
+    return IslandWorldQueries::FishingPlaceEnabledOnAwake();
+}
+
+Engine::Transform*
+IslandMissionServices::NearestFishingPlace(std::span<const ResourceType> resources) {
+    return IslandWorldQueries::NearestFishingPlace(resources);
+}
+
+MissionServices::TargetWatch
+IslandMissionServices::WatchGrowingTree(ResourceType resource, Engine::Transform* defaultTarget,
+                                        std::function<void()> collected) {
+    return IslandWorldQueries::WatchGrowingTree(resource, defaultTarget, std::move(collected));
+}
+
 bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
     return IsIslandQuestOwnerInPriority(owner);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ public:
     HoleWatch WatchNearestDiggableHole(std::function<void()> dug) override;
     Engine::Transform* UnlockedQuarry(ResourceType resource) override;
     Engine::Transform* NearestSpecialFishingPlace() override;
+    Engine::Transform* NearestShellSpawnPoint() override;
+    Engine::Transform* PlayerBoatSpawnPoint() override;
+    bool IsPlayerOnBoat() override;
+    WorldWatch WatchPlayerGotOnBoat(std::function<void()> gotOn) override;
+    Engine::Transform* FishingPlaceEnabledOnAwake() override;
+    Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources) override;
+    TargetWatch WatchGrowingTree(ResourceType resource, Engine::Transform* defaultTarget,
+                                 std::function<void()> collected) override;
     // The level root's quest givers of this visit; none while no level is loaded.
     bool IsQuestOwnerInPriority(const std::string& owner) override;
 

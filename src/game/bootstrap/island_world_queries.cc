@@ -31,7 +31,9 @@
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/objects/fishing_place.h"
 #include "world/objects/location_focus_points.h"
+#include "world/objects/player_boat.h"
 #include "world/zones/farm_grow_emitter.h"
+#include "world/zones/resource_spawn_points.h"
 #include "world/zones/settlement_workers_handler.h"
 #include "world/zones/zone_drops.h"
 
@@ -218,43 +220,86 @@ bool Diggable(ResourceHole& hole) {
            && hole.HoleEmitter()->Health() > 0;
 }
 
-// One handler on a hole's emitter, called once when the emitter is used up; removed then or when
-// the watch goes.
-class HoleDugWatch {
+// One handler on an event of a world object, called once; removed then, or when the watch goes
+// (also from a handler that lets go of the watch while it runs).
+template <class Owner, class... Args>
+class OnceWatch {
 public:
-    HoleDugWatch(Engine::Ref<BaseResourceEmitter> emitter, std::function<void()> dug)
-        : _emitter(std::move(emitter))
-        , _dug(std::move(dug)) {
-        _subscription = _emitter->Collected.Add(
-            [this](BaseResourceEmitter&, ResourceCollector&) { OnCollected(); });
+    OnceWatch(Engine::Ref<Owner> owner, Runtime::Event<Args...> Owner::*event,
+              std::function<void()> raised)
+        : _owner(std::move(owner))
+        , _event(event)
+        , _raised(std::move(raised)) {
+        _subscription = ((*_owner).*_event).Add([this](Args...) { OnRaised(); });
     }
 
-    HoleDugWatch(const HoleDugWatch&) = delete;
-    HoleDugWatch& operator=(const HoleDugWatch&) = delete;
+    OnceWatch(const OnceWatch&) = delete;
+    OnceWatch& operator=(const OnceWatch&) = delete;
 
-    ~HoleDugWatch() { Unsubscribe(); }
+    ~OnceWatch() { Unsubscribe(); }
 
 private:
     void Unsubscribe() {
-        if (_emitter) {
-            _emitter->Collected.Remove(_subscription);
+        if (_owner) {
+            ((*_owner).*_event).Remove(_subscription);
         }
-        _emitter = nullptr;
+        _owner = nullptr;
     }
 
     // The callback may let go of the watch: nothing of it is touched after the call.
-    void OnCollected() {
+    void OnRaised() {
         Unsubscribe();
-        std::function<void()> dug = std::move(_dug);
-        if (dug) {
-            dug();
+        std::function<void()> raised = std::move(_raised);
+        if (raised) {
+            raised();
         }
     }
 
-    Engine::Ref<BaseResourceEmitter> _emitter;
-    std::function<void()> _dug;
+    Engine::Ref<Owner> _owner;
+    Runtime::Event<Args...> Owner::*_event;
+    std::function<void()> _raised;
     Runtime::EventSubscription _subscription;
 };
+
+// A watch that calls `usedUp` once when `emitter` is used up.
+MissionServices::WorldWatch WatchUsedUp(Engine::Ref<BaseResourceEmitter> emitter,
+                                        std::function<void()> usedUp) {
+    return std::make_shared<
+        OnceWatch<BaseResourceEmitter, BaseResourceEmitter&, ResourceCollector&>>(
+        std::move(emitter), &BaseResourceEmitter::Collected, std::move(usedUp));
+}
+
+// The island's boat spawn point: the first of the scenes.
+Engine::Ref<Game::PlayerBoatSpawnPoint> BoatSpawnPoint() {
+    auto points = FindAll<Game::PlayerBoatSpawnPoint>();
+    return points.empty() ? Engine::Ref<Game::PlayerBoatSpawnPoint>() : points.front();
+}
+
+// A plot whose tree is there and not used up.
+bool TreeStanding(const FarmGrowEmitter& plot) {
+    const auto& tree = plot.MainResourceEmitter();
+    return tree && tree->Health() > 0;
+}
+
+// Where a plot's hint arrow points: its own target, else the plot.
+Engine::Transform* ArrowTargetOf(FarmGrowEmitter& plot) {
+    Engine::Transform* target = plot.ArrowTarget();
+    return target != nullptr ? target : &plot.Transform();
+}
+
+// The candidate whose transform `transform` is, or none.
+template <class Range>
+auto OwnerOf(const Range& candidates, const Engine::Transform* transform)
+    -> decltype(&**std::begin(candidates)) {
+    if (transform != nullptr) {
+        for (const auto& candidate : candidates) {
+            if (candidate && &candidate->Transform() == transform) {
+                return &*candidate;
+            }
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -317,12 +362,10 @@ MissionServices::HoleWatch WatchNearestDiggableHole(std::function<void()> dug) {
     if (nearest == nullptr) {
         return {};
     }
-    for (const auto& hole : holes) {
-        if (&hole->Transform() == nearest) {
-            return {nearest, std::make_shared<HoleDugWatch>(hole->HoleEmitter(), std::move(dug))};
-        }
-    }
-    return {};
+    ResourceHole* hole = OwnerOf(holes, nearest);
+    return hole != nullptr ? MissionServices::HoleWatch{nearest, WatchUsedUp(hole->HoleEmitter(),
+                                                                             std::move(dug))}
+                           : MissionServices::HoleWatch{};
 }
 
 Engine::Transform* UnlockedQuarry(ResourceType resource) {
@@ -336,6 +379,83 @@ Engine::Transform* UnlockedQuarry(ResourceType resource) {
 
 Engine::Transform* NearestSpecialFishingPlace() {
     return NearestOfAll<SpecialFishingPlace>();
+}
+
+Engine::Transform* NearestShellSpawnPoint() {
+    return NearestToPlayer(FindAll<ResourceSpawnPoint>(), [](const ResourceSpawnPoint& point) {
+        return point.Active() && ActiveInScene(point);
+    });
+}
+
+Engine::Transform* PlayerBoatSpawnPoint() {
+    const auto point = BoatSpawnPoint();
+    return point ? &point->Transform() : nullptr;
+}
+
+bool IsPlayerOnBoat() {
+    const auto point = BoatSpawnPoint();
+    return point && point->MadeBoat() && point->MadeBoat()->Active();
+}
+
+// The spawn point makes its boat on the first request; a boat made already is not shown again
+// (a boat sent back to its pool stays there).
+MissionServices::WorldWatch WatchPlayerGotOnBoat(std::function<void()> gotOn) {
+    const auto point = BoatSpawnPoint();
+    if (!point) {
+        return nullptr;
+    }
+    const Engine::Ref<Game::PlayerBoat> boat =
+        point->HasPlayerBoat() ? point->MadeBoat() : point->PlayerBoat();
+    if (!boat) {
+        return nullptr;
+    }
+    return std::make_shared<OnceWatch<PlayerBoatTarget>>(
+        Engine::Ref<PlayerBoatTarget>(boat), &PlayerBoatTarget::PlayerGotOnBoat, std::move(gotOn));
+}
+
+Engine::Transform* FishingPlaceEnabledOnAwake() {
+    for (const auto& place : FindAll<Game::FishingPlace>()) {
+        if (place->EnableOnAwake()) {
+            return &place->Transform();
+        }
+    }
+    return nullptr;
+}
+
+Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources) {
+    const ResourceType noFish = ResourceExtensions::ToResourceType(FishResourceType::Fish1);
+    return NearestOfTwoKinds<SpecialFishingPlace, Game::FishingPlace>([&](const auto& place) {
+        return std::ranges::any_of(resources, [&](ResourceType resource) {
+            return resource != noFish
+                   && std::ranges::find(place.ResourceTypes(), resource)
+                          != place.ResourceTypes().end();
+        });
+    });
+}
+
+MissionServices::TargetWatch WatchGrowingTree(ResourceType resource,
+                                              Engine::Transform* defaultTarget,
+                                              std::function<void()> collected) {
+    const auto& plots = FarmGrowEmitter::GetInstances();
+    const auto bears = [resource](FarmGrowEmitter& plot) {
+        return YieldsTree(plot, resource);
+    };
+    Engine::Transform* nearest = NearestToPlayer(
+        plots, [&](FarmGrowEmitter& plot) { return bears(plot) && TreeStanding(plot); });
+    if (nearest == nullptr) {
+        nearest = NearestToPlayer(plots, bears);
+    }
+    FarmGrowEmitter* plot = OwnerOf(plots, nearest);
+    if (plot == nullptr && defaultTarget != nullptr) {
+        plot = defaultTarget->SceneObject()->GetComponent<FarmGrowEmitter>().Get();
+        if (plot != nullptr && !TreeStanding(*plot)) {
+            plot = nullptr;
+        }
+    }
+    if (plot == nullptr || !plot->MainResourceEmitter()) {
+        return {};
+    }
+    return {ArrowTargetOf(*plot), WatchUsedUp(plot->MainResourceEmitter(), std::move(collected))};
 }
 
 Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {

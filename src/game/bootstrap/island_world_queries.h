@@ -4,11 +4,13 @@
 // list: the hint targets of the not-enough guidance (factories, mines, markets, sellers,
 // emitters, hunting places, processing farms, trade-ship points, the resource and gems
 // exchangers, resource offer traders, the live event's order stalls, dig holes), the growing plots
-// and the processing farms of the farm missions, the dig holes, quarries and special fishing places
-// of the collection missions. Objects are found in the loaded scenes, inactive ones included, each
-// time a question is asked; "nearest" is measured from the hero, ties keeping scene order.
+// and the processing farms of the farm missions, and for the collection missions the dig holes,
+// quarries, shells, the boat, fishing places and tree plots. Objects are found in the loaded
+// scenes, inactive ones included, each time a question is asked; "nearest" is measured from the
+// hero, ties keeping scene order.
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "missions/story/mission_services.h"
@@ -37,6 +39,27 @@ Engine::Transform* UnlockedQuarry(ResourceType resource);
 
 // The special fishing place nearest to the hero, whatever it holds.
 Engine::Transform* NearestSpecialFishingPlace();
+
+// The nearest shell spawn point holding its shell and active in the scene.
+Engine::Transform* NearestShellSpawnPoint();
+
+// The first boat spawn point of the scenes; whether the hero sits in the boat made there; a watch
+// on the hero boarding that boat (made at the point when it is missing).
+Engine::Transform* PlayerBoatSpawnPoint();
+bool IsPlayerOnBoat();
+MissionServices::WorldWatch WatchPlayerGotOnBoat(std::function<void()> gotOn);
+
+// The first fishing place, in scene order, that fills as it is enabled; the nearest place,
+// special or plain (a tie keeps the special one), holding the fish of one of `resources` (the
+// first fish kind, which every resource without a fish kind also stands for, never matches).
+Engine::Transform* FishingPlaceEnabledOnAwake();
+Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources);
+
+// The plot of a tree mission of `resource` (see MissionServices::WatchGrowingTree), measured from
+// the hero among the enabled plots; its arrow target (the plot itself when the scene sets none).
+MissionServices::TargetWatch WatchGrowingTree(ResourceType resource,
+                                              Engine::Transform* defaultTarget,
+                                              std::function<void()> collected);
 
 // The first settlement workers handler of the house `houseId`.
 Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId);

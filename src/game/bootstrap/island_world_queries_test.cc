@@ -1,9 +1,11 @@
 #include "game/bootstrap/island_world_queries.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,11 @@
 #include "buildings/unlimited_stages_resource_receiver.h"
 #include "missions/guidance/hero_level_test_support.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "player/base_fishing_target.h"
 #include "production/animals/farms.h"
 #include "production/animals/hunting_place.h"
 #include "production/animals/resource_processing_farm.h"
@@ -23,7 +30,13 @@
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
 #include "world/entity_id.h"
+#include "world/objects/fishing_place.h"
 #include "world/objects/location_focus_points.h"
+#include "world/objects/player_boat.h"
+#include "world/objects/resource.h"
+#include "world/objects/world_object_component_types.h"
+#include "world/zones/farm_grow_emitter.h"
+#include "world/zones/resource_spawn_points.h"
 #include "world/zones/zone_drops.h"
 
 namespace Game::Testing {
@@ -93,6 +106,13 @@ protected:
         object->AddComponent<ResourceHole>()->SetEmitter(emitter);
         object->SetActive(shown);
         return emitter;
+    }
+
+    // A collector that strikes emitters in the tests (asleep: it never walks).
+    static Engine::Ref<ResourceCollector> Collector() {
+        auto object = Engine::SceneObject::Create("Collector");
+        object->SetActive(false);
+        return object->AddComponent<ResourceCollector>();
     }
 
     std::shared_ptr<HeroServices> heroServices = std::make_shared<HeroServices>();
@@ -245,9 +265,7 @@ TEST_F(IslandWorldQueriesTest, HolesAnswerTheHintAndTheDigMissionsWatch) {
     MissionServices::HoleWatch watch =
         IslandWorldQueries::WatchNearestDiggableHole([&dug] { ++dug; });
     EXPECT_EQ(NameOf(watch.Hole), "ReadyHole");
-    auto heroObject = Engine::SceneObject::Create("Digger");
-    heroObject->SetActive(false);
-    auto collector = heroObject->AddComponent<ResourceCollector>();
+    auto collector = Collector();
     ready->Collected.Raise(*ready, *collector);
     ready->Collected.Raise(*ready, *collector);
     EXPECT_EQ(dug, 1);
@@ -261,6 +279,170 @@ TEST_F(IslandWorldQueriesTest, HolesAnswerTheHintAndTheDigMissionsWatch) {
     ready->SceneObject()->SetActive(false);  // the hole is gone
     EXPECT_EQ(HintTarget(Hint::Hole, ResourceType::None), "DugHole");
     EXPECT_EQ(NameOf(IslandWorldQueries::WatchNearestDiggableHole([] {}).Hole), "none");
+}
+
+TEST_F(IslandWorldQueriesTest, AShellMissionGoesToTheNearestShellLyingOnItsPoint) {
+    InstallSettings(
+        R"({"_zoneSetting": {"_shellSpawnChances": [{"_type": "Shell", "_chance": 1}]}})");
+    Engine::Physics::RegisterComponentTypes();
+    RegisterWorldObjectComponentTypes();
+    auto templates = Engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    auto shell = Engine::SceneObject::Create("Shell", templates->Transform());
+    auto pickup = shell->AddComponent<Resource>();
+    pickup->SetType(ResourceType::Shell);
+    pickup->SetCollider(shell->AddComponent<Engine::SphereCollider>());
+    shell->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(
+        {Engine::Material::Create("Pickup"), Engine::Material::Create("Object_Stroke")});
+    Engine::SceneObject::Create("Factories")
+        ->AddComponent<ResourceFactory>()
+        ->SetTemplates({pickup});
+    const auto point = [this](const std::string& name, float x, bool holdsShell, bool shown) {
+        auto spawnPoint = Place<ResourceSpawnPoint>(name, x, true);
+        spawnPoint->SetActive(holdsShell);
+        spawnPoint->SceneObject()->SetActive(shown);
+    };
+    EXPECT_EQ(NameOf(IslandWorldQueries::NearestShellSpawnPoint()), "none");
+    point("Empty", 1, false, true);
+    point("Hidden", 2, true, false);
+    point("Far", 9, true, true);
+    point("Near", -4, true, true);
+    EXPECT_EQ(NameOf(IslandWorldQueries::NearestShellSpawnPoint()), "Near");
+}
+
+// The boat is made at its spawn point on the first watch; a boat made already (also one back in
+// its pool) is neither made again nor shown.
+TEST_F(IslandWorldQueriesTest, AFishMissionWatchesTheBoatOfTheSpawnPoint) {
+    EXPECT_EQ(IslandWorldQueries::PlayerBoatSpawnPoint(), nullptr);
+    EXPECT_FALSE(IslandWorldQueries::IsPlayerOnBoat());
+    EXPECT_EQ(IslandWorldQueries::WatchPlayerGotOnBoat([] {}), nullptr);
+
+    auto holder = Engine::SceneObject::Create("Templates");
+    holder->SetActive(false);
+    auto boatTemplate =
+        Engine::SceneObject::Create("Boat", holder->Transform())->AddComponent<PlayerBoat>();
+    auto fisher = Engine::SceneObject::Create("Fisher", boatTemplate->Transform())
+                      ->AddComponent<BaseFishingTarget>();
+    boatTemplate->SetParts({}, {}, {}, fisher, {});
+    auto spawnPoint = Place<PlayerBoatSpawnPoint>("BoatSpawn", 7, true);
+    spawnPoint->SetBoatTemplate(boatTemplate);
+    EXPECT_EQ(NameOf(IslandWorldQueries::PlayerBoatSpawnPoint()), "BoatSpawn");
+
+    int boarded = 0;
+    auto watch = IslandWorldQueries::WatchPlayerGotOnBoat([&boarded] { ++boarded; });
+    ASSERT_TRUE(spawnPoint->HasPlayerBoat());
+    const Engine::Ref<PlayerBoat> boat = spawnPoint->MadeBoat();
+    EXPECT_FALSE(IslandWorldQueries::IsPlayerOnBoat());
+    boat->ShowFisher(true);
+    EXPECT_TRUE(IslandWorldQueries::IsPlayerOnBoat());
+    boat->BoardPlayer();
+    boat->BoardPlayer();
+    EXPECT_EQ(boarded, 1);
+
+    boat->ReturnToPool();
+    watch = IslandWorldQueries::WatchPlayerGotOnBoat([&boarded] { ++boarded; });
+    EXPECT_EQ(spawnPoint->MadeBoat(), boat);
+    EXPECT_FALSE(boat->SceneObject()->ActiveSelf());
+    watch.reset();
+    boat->BoardPlayer();
+    EXPECT_EQ(boarded, 1);
+}
+
+TEST_F(IslandWorldQueriesTest, AFishMissionFindsTheFillingPlaceOrTheNearestPlaceOfItsFish) {
+    using Kind = FishResourceType;
+    const auto place = [this](const std::string& name, float x, Kind kind, bool enableOnAwake) {
+        Place<FishingPlace>(name, x)->Configure(
+            {.enableOnAwake = enableOnAwake,
+             .fishCollection = {GameSettings::FishResourceSet::Create(kind, 3)}});
+    };
+    EXPECT_EQ(IslandWorldQueries::FishingPlaceEnabledOnAwake(), nullptr);
+    place("NearSalmon", 1, Kind::Salmon, false);
+    place("PlainFish", 2, Kind::Fish1, false);
+    place("FarFilling", 30, Kind::Tuna, true);
+    place("NearFilling", 3, Kind::Tuna, true);
+    Place<SpecialFishingPlace>("SpecialCrab", 20)
+        ->SetParts({GameSettings::FishResourceSet::Create(Kind::Crab, 1)}, {});
+    EXPECT_EQ(NameOf(IslandWorldQueries::FishingPlaceEnabledOnAwake()), "FarFilling");
+
+    struct Case {
+        const char* name;
+        std::vector<ResourceType> resources;
+        const char* expected;
+    };
+
+    const Case cases[] = {
+        {"a plain place", {ResourceType::Salmon}, "NearSalmon"},
+        {"a special place", {ResourceType::Crab, ResourceType::Wood}, "SpecialCrab"},
+        {"the nearest of them", {ResourceType::Crab, ResourceType::Tuna}, "NearFilling"},
+        {"the first fish kind never", {ResourceType::Fish}, "none"},
+        {"no resource", {}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NameOf(IslandWorldQueries::NearestFishingPlace(c.resources)), c.expected);
+    }
+}
+
+// A plot's tree that bears a resource and has its parts standing (or none: used up).
+class TestPlotTree final : public FarmTreeResourceEmitter {
+public:
+    std::optional<ResourceType> EmittedResourceType() const override { return resource; }
+
+    ResourceType resource = ResourceType::Fruit;
+};
+
+// A tree mission goes to the nearest plot of its fruit whose tree stands, else the nearest of its
+// fruit, else the default target's plot while its tree stands; that tree is watched once.
+TEST_F(IslandWorldQueriesTest, ATreeMissionWatchesThePlotOfItsFruit) {
+    const auto plot = [this](const std::string& name, float x, ResourceType resource, bool standing,
+                             bool withArrow) {
+        auto object = Engine::SceneObject::Create(name);
+        object->SetActive(false);
+        object->Transform().SetPosition({x, 0, 0});
+        auto treeObject = Engine::SceneObject::Create(name + ".tree", object->Transform());
+        auto tree = treeObject->AddComponent<TestPlotTree>();
+        tree->resource = resource;
+        BaseResourceEmitter::Setup setup{.guid = name};
+        if (standing) {
+            BaseResourceEmitter::Part part;
+            part.SetObject(Engine::SceneObject::Create(name + ".part", treeObject->Transform()));
+            setup.parts.push_back(part);
+        }
+        tree->Configure(std::move(setup));
+        FarmGrowEmitter::Parts parts;
+        parts.tree = tree;
+        if (withArrow) {
+            parts.arrowTarget = Engine::SceneObject::Create(name + ".arrow", object->Transform());
+        }
+        auto grow = object->AddComponent<FarmGrowEmitter>();
+        grow->SetParts(std::move(parts));
+        object->SetActive(true);
+        return tree;
+    };
+    auto defaultPlot = plot("DefaultPlot", 50, ResourceType::Wood, true, false);
+    Engine::Transform* fallback = defaultPlot->Transform().Parent();
+    const auto target = [&](Engine::Transform* defaultTarget) {
+        return NameOf(
+            IslandWorldQueries::WatchGrowingTree(ResourceType::Fruit, defaultTarget, [] {}).Target);
+    };
+    EXPECT_EQ(target(nullptr), "none");
+    EXPECT_EQ(target(fallback), "DefaultPlot");  // its own plot, which sets no arrow target
+    defaultPlot->SetHeathAndUpdateView(0);       // used up
+    EXPECT_EQ(target(fallback), "none");
+
+    auto usedUp = plot("UsedUp", 2, ResourceType::Fruit, false, true);
+    EXPECT_EQ(target(nullptr), "UsedUp.arrow");
+    plot("OtherFruit", 1, ResourceType::Wood, true, true);
+    auto standing = plot("Standing", 10, ResourceType::Fruit, true, true);
+    int picked = 0;
+    MissionServices::TargetWatch watch = IslandWorldQueries::WatchGrowingTree(
+        ResourceType::Fruit, fallback, [&picked] { ++picked; });
+    EXPECT_EQ(NameOf(watch.Target), "Standing.arrow");
+    auto collector = Collector();
+    usedUp->Collected.Raise(*usedUp, *collector);
+    standing->Collected.Raise(*standing, *collector);
+    standing->Collected.Raise(*standing, *collector);
+    EXPECT_EQ(picked, 1);
 }
 
 }  // namespace

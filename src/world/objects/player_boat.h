@@ -165,6 +165,9 @@ public:
 
     bool HasPlayerBoat() const { return static_cast<bool>(_boat); }
 
+    // The boat made here, or none; unlike PlayerBoat it neither makes nor shows one.
+    const Engine::Ref<Game::PlayerBoat>& MadeBoat() const { return _boat; }
+
     void SetBoatTemplate(Engine::Ref<Game::PlayerBoat> boat) { _boatTemplate = std::move(boat); }
 
     template <class Self = PlayerBoatSpawnPoint>

@@ -76,6 +76,7 @@ void FarmGrowEmitter::SetParts(Parts parts) {
     _seedBasement = std::move(parts.seedBasement);
     _timerCanvasRoot = std::move(parts.timerCanvasRoot);
     _skipButtonHandler = std::move(parts.skipButtonHandler);
+    _arrowTarget = std::move(parts.arrowTarget);
 }
 
 double FarmGrowEmitter::Timer() const {

@@ -88,6 +88,11 @@ public:
         return _unlockOnTimerComplete;
     }
 
+    // Where hint arrows point at the plot; none when the scene sets none.
+    Engine::Transform* ArrowTarget() const {
+        return _arrowTarget ? &_arrowTarget->Transform() : nullptr;
+    }
+
     bool IsTimerReady() const;
     bool PlantIsReady() const;
     bool IsSkipTimeAvailable() const;
@@ -119,6 +124,7 @@ public:
         Engine::Ref<Engine::SceneObject> seedBasement;
         Engine::Ref<Engine::SceneObject> timerCanvasRoot;
         Engine::Ref<SkipButtonHandler> skipButtonHandler;
+        Engine::Ref<Engine::SceneObject> arrowTarget;
     };
 
     void SetParts(Parts parts);
@@ -142,6 +148,7 @@ public:
                 Field("_seedBasement", &Self::_seedBasement),
                 Field("_timerCanvasRoot", &Self::_timerCanvasRoot),
                 Field("_skipButtonHandler", &Self::_skipButtonHandler),
+                Field("_arrowTarget", &Self::_arrowTarget),
                 Field("_isInvertedTimerProgress", &Self::_isInvertedTimerProgress)});
     }
 
@@ -187,6 +194,7 @@ private:
     Engine::Ref<Engine::SceneObject> _seedBasement;
     Engine::Ref<Engine::SceneObject> _timerCanvasRoot;
     Engine::Ref<SkipButtonHandler> _skipButtonHandler;
+    Engine::Ref<Engine::SceneObject> _arrowTarget;
     bool _isInvertedTimerProgress = false;
 
     // The save holding the timer, kept so that the timer outlives the plot's use of it.
