@@ -10,7 +10,6 @@
 
 #include "buildings/unlockable_by_resource.h"
 #include "extensions/components/vfx.h"
-#include "game/play/game_manager.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
@@ -97,16 +96,20 @@ Engine::Ref<ObjectSilhouette> ObjectSilhouette::Create(UnlockableByResource& tar
     silhouette->_root = root;
     silhouette->Setup();
     silhouette->WatchReceiver(target.Receiver());
-    // The silhouette shows once the removed components are gone, so none of them ever wakes.
-    const auto manager = GameManager::Instance();
-    if (target.IsActiveAndEnabled()) {
-        target.StartRoutine(ShowNextFrame(silhouette.Shared()));
-    } else if (manager && manager->IsActiveAndEnabled()) {
-        manager->StartRoutine(ShowNextFrame(silhouette.Shared()));
-    } else {
-        silhouette->Show();
+    // The copy stays inactive under an active root: the silhouette waits on its own for the
+    // removed components to be gone, so none of them ever wakes, also under a site that is
+    // inactive now (it waits then from the frame the site wakes).
+    for (const Engine::Ref<Engine::SceneObject>& each : roots) {
+        each->SetActive(false);
     }
+    root->SetActive(true);
     return silhouette;
+}
+
+void ObjectSilhouette::OnEnable() {
+    if (!_shown && !_withdrawn && _root) {
+        StartRoutine(ShowNextFrame(Engine::Ref<ObjectSilhouette>::From(this).Shared()));
+    }
 }
 
 Engine::Routine ObjectSilhouette::ShowNextFrame(std::weak_ptr<ObjectSilhouette> silhouette) {

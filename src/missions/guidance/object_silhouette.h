@@ -10,9 +10,9 @@
 // The copy is stripped while it is still inactive, so none of the removed components ever wakes
 // (a copied receiver or worker house would otherwise bind to the save); the silhouette shows once
 // the removed objects and components are gone (the end of the frame of Create, or of the next
-// frame when Create ran between frames), and never once it is destroyed. It goes away with Destroy
-// or as soon as the building's receiver fills, whichever comes first, and lets go of the
-// receiver either way.
+// frame when Create ran between frames; under a site that is inactive, once the site is active),
+// and never once it is destroyed. It goes away with Destroy or as soon as the building's receiver
+// fills, whichever comes first, and lets go of the receiver either way.
 
 #include <memory>
 #include <optional>
@@ -73,6 +73,9 @@ public:
     const Engine::Ref<Engine::SceneObject>& Root() const { return _root; }
 
 protected:
+    // The wait for the show runs on the silhouette's root, which is active from Create on.
+    void OnEnable() override;
+
     void OnDestroy() override { ReleaseReceiver(); }
 
 private:

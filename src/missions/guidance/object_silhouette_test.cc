@@ -152,10 +152,11 @@ TEST_F(ObjectSilhouetteTest, AStrippedCopyStandsOverTheSiteAndShowsOnceTheRemove
     const Engine::Ref<Engine::SceneObject> root = silhouette->Root();
     EXPECT_EQ(root->Name(), "Silhouette");
     EXPECT_EQ(root->Transform().Parent(), &site->Transform());
-    EXPECT_FALSE(root->ActiveSelf());
+    const Engine::SceneObject& shownCopy = *root->Transform().GetChild(0).SceneObject();
+    EXPECT_FALSE(shownCopy.ActiveInHierarchy());
     // Made between frames, its removed parts go at the end of the next frame: it shows after.
     StepFrame(0.1f);
-    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_FALSE(shownCopy.ActiveInHierarchy());
     StepFrame(0.1f);
 
     EXPECT_TRUE(root->ActiveInHierarchy());
@@ -235,6 +236,21 @@ TEST_F(ObjectSilhouetteTest, DestroyedBeforeItShowsItNeverShows) {
     StepFrame(0.1f);
     StepFrame(0.1f);
     EXPECT_TRUE(silhouette->Root()->IsDestroyed());
+    EXPECT_EQ(WakeCounter::wakes, 0);
+}
+
+// Made under a site that is inactive and woken in the same frame, the copy still waits for its
+// removed parts to go.
+TEST_F(ObjectSilhouetteTest, UnderAnInactiveSiteItShowsOnlyOnceTheRemovedPartsAreGone) {
+    site->SetActive(false);
+    auto silhouette = ObjectSilhouette::Create(*unlockable);
+    ASSERT_TRUE(silhouette);
+    const Engine::SceneObject& copy = *silhouette->Root()->Transform().GetChild(0).SceneObject();
+    site->SetActive(true);
+    EXPECT_FALSE(copy.ActiveInHierarchy());
+    StepFrame(0.1f);
+    StepFrame(0.1f);
+    EXPECT_TRUE(copy.ActiveInHierarchy());
     EXPECT_EQ(WakeCounter::wakes, 0);
 }
 
