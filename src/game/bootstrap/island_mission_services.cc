@@ -216,6 +216,16 @@ IslandMissionServices::WatchGrowingTree(ResourceType resource, Engine::Transform
     return IslandWorldQueries::WatchGrowingTree(resource, defaultTarget, std::move(collected));
 }
 
+Engine::Transform* IslandMissionServices::EnemyZoneGate(const std::string& zoneId) {
+    return IslandWorldQueries::EnemyZoneGate(zoneId);
+}
+
+std::optional<MissionServices::TargetWatch>
+IslandMissionServices::WatchStandingEnemyBuilding(const std::string& zoneId,
+                                                  std::function<void()> killed) {
+    return IslandWorldQueries::WatchStandingEnemyBuilding(zoneId, std::move(killed));
+}
+
 bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
     return IsIslandQuestOwnerInPriority(owner);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources) override;
     TargetWatch WatchGrowingTree(ResourceType resource, Engine::Transform* defaultTarget,
                                  std::function<void()> collected) override;
+    Engine::Transform* EnemyZoneGate(const std::string& zoneId) override;
+    std::optional<TargetWatch> WatchStandingEnemyBuilding(const std::string& zoneId,
+                                                          std::function<void()> killed) override;
     // The level root's quest givers of this visit; none while no level is loaded.
     bool IsQuestOwnerInPriority(const std::string& owner) override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,13 @@
 #include "production/resource_mine.h"
 #include "production/special_resource_mine.h"
 #include "production/workers/ai_resource_quarry_handler.h"
+#include "save/game_save_data.h"
+#include "save/island_enemy_set_container.h"
 #include "settings/resource_emitter_settings.h"
 #include "settings/resource_extensions.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/objects/fishing_place.h"
+#include "world/objects/island_enemy_set.h"
 #include "world/objects/location_focus_points.h"
 #include "world/objects/player_boat.h"
 #include "world/zones/farm_grow_emitter.h"
@@ -456,6 +460,39 @@ MissionServices::TargetWatch WatchGrowingTree(ResourceType resource,
         return {};
     }
     return {ArrowTargetOf(*plot), WatchUsedUp(plot->MainResourceEmitter(), std::move(collected))};
+}
+
+// The enemy set of the zone: the first of the scenes whose entity id contains `zoneId`.
+Engine::Ref<IslandEnemySet> EnemySetOfZone(const std::string& zoneId) {
+    for (auto& set : FindAll<IslandEnemySet>()) {
+        if (set->EntityId() && set->EntityId()->Id().find(zoneId) != std::string::npos) {
+            return set;
+        }
+    }
+    return {};
+}
+
+Engine::Transform* EnemyZoneGate(const std::string& zoneId) {
+    const auto set = EnemySetOfZone(zoneId);
+    return set && set->Gate() ? &set->Gate()->Transform() : nullptr;
+}
+
+std::optional<MissionServices::TargetWatch>
+WatchStandingEnemyBuilding(const std::string& zoneId, std::function<void()> killed) {
+    const auto set = EnemySetOfZone(zoneId);
+    if (!set || !GameSaveData::Instance()) {
+        return std::nullopt;
+    }
+    const IslandEnemySetContainer& record = set->EnemySetContainer();
+    for (const auto& building : set->EnemyBuildings()) {
+        if (building && ActiveInScene(*building)
+            && !record.WasEnemyKilled(building->EntityIdText())) {
+            return MissionServices::TargetWatch{
+                &building->Transform(), std::make_shared<OnceWatch<IslandEnemy, IslandEnemy&>>(
+                                            building, &IslandEnemy::Killed, std::move(killed))};
+        }
+    }
+    return MissionServices::TargetWatch{};
 }
 
 Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {

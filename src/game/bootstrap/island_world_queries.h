@@ -5,11 +5,13 @@
 // emitters, hunting places, processing farms, trade-ship points, the resource and gems
 // exchangers, resource offer traders, the live event's order stalls, dig holes), the growing plots
 // and the processing farms of the farm missions, and for the collection missions the dig holes,
-// quarries, shells, the boat, fishing places and tree plots. Objects are found in the loaded
+// quarries, shells, the boat, fishing places and tree plots, and the enemy zones' gates and
+// standing buildings. Objects are found in the loaded
 // scenes, inactive ones included, each time a question is asked; "nearest" is measured from the
 // hero, ties keeping scene order.
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -60,6 +62,12 @@ Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources);
 MissionServices::TargetWatch WatchGrowingTree(ResourceType resource,
                                               Engine::Transform* defaultTarget,
                                               std::function<void()> collected);
+
+// The enemy set of the zone `zoneId` (see MissionServices::EnemyZoneGate): its gate; its first
+// standing enemy building, watched until it dies.
+Engine::Transform* EnemyZoneGate(const std::string& zoneId);
+std::optional<MissionServices::TargetWatch>
+WatchStandingEnemyBuilding(const std::string& zoneId, std::function<void()> killed);
 
 // The first settlement workers handler of the house `houseId`.
 Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId);

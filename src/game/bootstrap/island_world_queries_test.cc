@@ -16,6 +16,7 @@
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "buildings/unlimited_stages_resource_receiver.h"
 #include "missions/guidance/hero_level_test_support.h"
+#include "missions/guidance/island_gate.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
@@ -31,6 +32,8 @@
 #include "production/resource_storage.h"
 #include "world/entity_id.h"
 #include "world/objects/fishing_place.h"
+#include "world/objects/island_enemy.h"
+#include "world/objects/island_enemy_set.h"
 #include "world/objects/location_focus_points.h"
 #include "world/objects/player_boat.h"
 #include "world/objects/resource.h"
@@ -443,6 +446,58 @@ TEST_F(IslandWorldQueriesTest, ATreeMissionWatchesThePlotOfItsFruit) {
     standing->Collected.Raise(*standing, *collector);
     standing->Collected.Raise(*standing, *collector);
     EXPECT_EQ(picked, 1);
+}
+
+// An enemy building of a zone, killed by the test.
+class ZoneBuilding final : public IslandEnemy {
+public:
+    std::string EntityIdText() const override { return SceneObject()->Name(); }
+
+    void SetIslandBattleZone(bool) override {}
+};
+
+class ZoneGate final : public IslandGate {
+public:
+    const std::string& TargetLevel() const override { return _level; }
+
+    bool IsExit() const override { return false; }
+
+private:
+    std::string _level;
+};
+
+// A zone's set is found by a part of its entity id; the camera goes to its first building still
+// standing, watched until it falls.
+TEST_F(IslandWorldQueriesTest, AnEnemyZoneAnswersItsGateAndItsStandingBuilding) {
+    EXPECT_EQ(IslandWorldQueries::EnemyZoneGate("Camp"), nullptr);
+    EXPECT_FALSE(IslandWorldQueries::WatchStandingEnemyBuilding("Camp", [] {}));
+    auto zone = Engine::SceneObject::Create("Zone");
+    zone->SetActive(false);
+    auto entity = zone->AddComponent<EntityId>();
+    entity->SetId("Zone_Camp_1");
+    auto set = zone->AddComponent<IslandEnemySet>();
+    set->SetEntityId(entity);
+    set->SetGate(Place<ZoneGate>("Gate", 5, true));
+    auto first = Place<ZoneBuilding>("Tower1", 1, true);
+    auto second = Place<ZoneBuilding>("Tower2", 2, true);
+    set->SetEnemyBuildings({first, second});
+    save->GetIslandEnemySet("Zone_Camp_1").SetUnlocked(true);  // open: its set hears the kills
+    zone->SetActive(true);
+
+    EXPECT_EQ(NameOf(IslandWorldQueries::EnemyZoneGate("Camp")), "Gate");
+    const auto standing = [] {
+        const auto answer = IslandWorldQueries::WatchStandingEnemyBuilding("Camp", [] {});
+        return answer ? NameOf(answer->Target) : "no set";
+    };
+    EXPECT_EQ(standing(), "Tower1");
+    first->Killed.Raise(*first);
+    EXPECT_EQ(standing(), "Tower2");
+    int fallen = 0;
+    auto watch = IslandWorldQueries::WatchStandingEnemyBuilding("Camp", [&fallen] { ++fallen; });
+    second->Killed.Raise(*second);
+    second->Killed.Raise(*second);
+    EXPECT_EQ(fallen, 1);
+    EXPECT_EQ(standing(), "none");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "missions/guidance/mission_target.h"
 #include "missions/guidance/nearest.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_services.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/equipment_item.h"
 #include "save/game_save_data.h"
@@ -117,6 +118,15 @@ void CompleteLockerCaveMissionCondition::OnDeInitialize() {
         save->SetCaveMissionActive(false);
     }
     _save.reset();
+}
+
+Engine::Transform*
+CompleteLockerCaveMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    if (defaultTarget != nullptr || !IslandMissionsSet::Instance()) {
+        return defaultTarget;
+    }
+    Engine::Transform* gate = MissionServices::Current().EnemyZoneGate(_zoneId);
+    return gate != nullptr ? gate : defaultTarget;
 }
 
 void CompleteMarketClientOrder::OnInitialize() {

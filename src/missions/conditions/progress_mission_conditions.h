@@ -131,6 +131,10 @@ RUNTIME_TYPE_NAME(CompleteCaveMissionCondition, "Game.CompleteCaveMissionConditi
 // The cave zone `_zoneId` unlocked; the save keeps its cave mission flag set while it runs.
 class CompleteLockerCaveMissionCondition final : public MissionCondition {
 public:
+    // The default target when given or on an island without its catalogue; else the gate of the
+    // zone's enemy set, else the default.
+    Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
+
     template <class Self = CompleteLockerCaveMissionCondition>
     static constexpr auto Fields() {
         return std::tuple_cat(MissionCondition::Fields(),

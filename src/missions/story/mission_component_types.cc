@@ -10,6 +10,7 @@
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 #include "missions/conditions/dig_mission_conditions.h"
+#include "missions/conditions/enemy_zone_mission_conditions.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
 #include "missions/conditions/farm_mission_conditions.h"
 #include "missions/conditions/flag_mission_conditions.h"
@@ -98,6 +99,7 @@ void RegisterMissionComponentTypes() {
     ComponentTypes::Register<BathyscapheDepthLevelMissionCondition>();
     ComponentTypes::Register<CollectBlueprintMissionCondition>();
     ComponentTypes::Register<CompleteIslandMissionCondition>();
+    ComponentTypes::Register<DestroyZoneEnemiesMissionCondition>();
     ComponentTypes::Register<KillEnemiesMissionCondition>();
     ComponentTypes::Register<KillArenaTypeEnemiesMissionCondition>();
     ComponentTypes::Register<KillEnemyClassMissionCondition>();

@@ -421,6 +421,22 @@ public:
         return {};
     }
 
+    // The island's enemy set of the zone `zoneId` (the first whose entity id contains it): the
+    // gate that opens the zone, none without the set or a gate; its first enemy building still
+    // standing (not recorded dead, active in the scene) with a watch that calls `killed` once
+    // when it dies, an empty answer when none stands, none without the set.
+    virtual Engine::Transform* EnemyZoneGate(const std::string& zoneId) {
+        (void)zoneId;
+        return nullptr;
+    }
+
+    virtual std::optional<TargetWatch> WatchStandingEnemyBuilding(const std::string& zoneId,
+                                                                  std::function<void()> killed) {
+        (void)zoneId;
+        (void)killed;
+        return std::nullopt;
+    }
+
     // The island's settlement workers handler of the house `houseId`; none without one.
     virtual Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) {
         (void)houseId;

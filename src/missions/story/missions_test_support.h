@@ -247,6 +247,23 @@ public:
                    : TargetWatch{};
     }
 
+    // The enemy zone's set as the test sets it: its gate, and its standing building watched as
+    // "enemy" (none: the island has no such set; a null target: no building stands).
+    Engine::Transform* EnemyZoneGate(const std::string&) override { return enemyZoneGate; }
+
+    std::optional<TargetWatch> WatchStandingEnemyBuilding(const std::string&,
+                                                          std::function<void()> killed) override {
+        if (!enemyBuilding) {
+            return std::nullopt;
+        }
+        return *enemyBuilding != nullptr
+                   ? TargetWatch{*enemyBuilding, Watch("enemy", std::move(killed))}
+                   : TargetWatch{};
+    }
+
+    Engine::Transform* enemyZoneGate = nullptr;
+    std::optional<Engine::Transform*> enemyBuilding;
+
     Engine::Transform* shellSpawnPoint = nullptr;
     Engine::Transform* boatSpawnPoint = nullptr;
     bool playerOnBoat = false;

@@ -1,0 +1,48 @@
+#include "missions/conditions/enemy_zone_mission_conditions.h"
+
+#include <optional>
+#include <utility>
+
+#include "save/game_save_data.h"
+#include "save/island_enemy_set_container.h"
+
+namespace Game {
+
+bool DestroyZoneEnemiesMissionCondition::AllEnemiesKilled(const IslandEnemySetContainer& record) {
+    return record.EnemiesCount() > 0 && record.AllEnemiesAreKilled();
+}
+
+void DestroyZoneEnemiesMissionCondition::OnInitialize() {
+    const auto save = GameSaveData::Instance();
+    if (!save) {
+        return;
+    }
+    IslandEnemySetContainer& record = save->GetIslandEnemySet(_zoneEntityId);
+    if (AllEnemiesKilled(record)) {
+        SetCurrentValue(1);
+    }
+    _allKilled.Set(save, record.OnAllEnemiesAreKilled, [this] { SetCurrentValue(1); });
+}
+
+void DestroyZoneEnemiesMissionCondition::OnDeInitialize() {
+    _allKilled.Reset();
+    _watchedBuilding.reset();
+}
+
+Engine::Transform*
+DestroyZoneEnemiesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
+    std::optional<MissionServices::TargetWatch> building =
+        MissionServices::Current().WatchStandingEnemyBuilding(_zoneEntityId, [this] {
+            _watchedBuilding.reset();
+            UpdateHintArrow();
+        });
+    if (building) {
+        _watchedBuilding = std::move(building->Watch);
+        return building->Target;
+    }
+    const auto save = GameSaveData::Instance();
+    const bool cleared = save && AllEnemiesKilled(save->GetIslandEnemySet(_zoneEntityId));
+    return cleared ? nullptr : defaultTarget;
+}
+
+}  // namespace Game
