@@ -23,6 +23,7 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "player/base_fishing_target.h"
+#include "player/player_component_types.h"
 #include "production/animals/farms.h"
 #include "production/animals/hunting_place.h"
 #include "production/animals/resource_processing_farm.h"
@@ -38,6 +39,7 @@
 #include "world/objects/player_boat.h"
 #include "world/objects/resource.h"
 #include "world/objects/world_object_component_types.h"
+#include "world/travel/travel_component_types.h"
 #include "world/zones/farm_grow_emitter.h"
 #include "world/zones/resource_spawn_points.h"
 #include "world/zones/zone_drops.h"
@@ -50,6 +52,9 @@ namespace {
 class IslandWorldQueriesTest : public MissionsTest {
 protected:
     IslandWorldQueriesTest() {
+        // Shell spawn points read what may lie on them as they wake.
+        InstallSettings(
+            R"({"_zoneSetting": {"_shellSpawnChances": [{"_type": "Shell", "_chance": 1}]}})");
         StartHeroLevel(heroServices, "Level");
         StepFrames(3);
     }
@@ -285,8 +290,6 @@ TEST_F(IslandWorldQueriesTest, HolesAnswerTheHintAndTheDigMissionsWatch) {
 }
 
 TEST_F(IslandWorldQueriesTest, AShellMissionGoesToTheNearestShellLyingOnItsPoint) {
-    InstallSettings(
-        R"({"_zoneSetting": {"_shellSpawnChances": [{"_type": "Shell", "_chance": 1}]}})");
     Engine::Physics::RegisterComponentTypes();
     RegisterWorldObjectComponentTypes();
     auto templates = Engine::SceneObject::Create("Templates");
@@ -319,6 +322,8 @@ TEST_F(IslandWorldQueriesTest, AFishMissionWatchesTheBoatOfTheSpawnPoint) {
     EXPECT_EQ(IslandWorldQueries::PlayerBoatSpawnPoint(), nullptr);
     EXPECT_FALSE(IslandWorldQueries::IsPlayerOnBoat());
     EXPECT_EQ(IslandWorldQueries::WatchPlayerGotOnBoat([] {}), nullptr);
+    RegisterTravelComponentTypes();
+    RegisterPlayerComponentTypes();
 
     auto holder = Engine::SceneObject::Create("Templates");
     holder->SetActive(false);
