@@ -189,10 +189,7 @@ TEST_F(CollectResourceSetMissionConditionTest, ATreeMissionWatchesThePlotItPoint
 
     services->growingTree = arrowTarget;
     EXPECT_EQ(condition.GetCameraFocus(fallback), arrowTarget);
-    EXPECT_EQ(condition.GetCameraFocus(nullptr), arrowTarget);
-    EXPECT_EQ(services->LiveWatches("tree"), 1);
-    services->RaiseWatches("tree");
-    EXPECT_EQ(services->LiveWatches("tree"), 0);
+    ExpectWatchedTarget(condition, nullptr, arrowTarget, "tree");
 
     EXPECT_EQ(condition.GetCameraFocus(nullptr), arrowTarget);
     DestroyConditionMission();

@@ -48,11 +48,7 @@ TEST_F(EnemyZoneMissionConditionsTest, TheCameraGoesToTheZonesStandingBuilding) 
         "Camp", "Game.DestroyZoneEnemiesMissionCondition", R"({"_zoneEntityId": "Camp"})");
     EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);
     services->enemyBuilding = tower;
-    EXPECT_EQ(condition.GetCameraFocus(fallback), tower);
-    EXPECT_EQ(condition.GetCameraFocus(fallback), tower);
-    EXPECT_EQ(services->LiveWatches("enemy"), 1);
-    services->RaiseWatches("enemy");
-    EXPECT_EQ(services->LiveWatches("enemy"), 0);
+    ExpectWatchedTarget(condition, fallback, tower, "enemy");
     services->enemyBuilding = nullptr;
     EXPECT_EQ(condition.GetCameraFocus(fallback), nullptr);
 

@@ -615,6 +615,17 @@ protected:
         }
     }
 
+    // `condition` points at `target`, also when asked again, keeping one watch of `what`, and
+    // lets go of that watch once it fires.
+    void ExpectWatchedTarget(MissionCondition& condition, Engine::Transform* defaultTarget,
+                             Engine::Transform* target, const std::string& what) {
+        EXPECT_EQ(condition.GetCameraFocus(defaultTarget), target);
+        EXPECT_EQ(condition.GetCameraFocus(defaultTarget), target);
+        EXPECT_EQ(services->LiveWatches(what), 1);
+        services->RaiseWatches(what);
+        EXPECT_EQ(services->LiveWatches(what), 0);
+    }
+
     // The started condition's mission stopped and destroyed.
     void DestroyConditionMission() {
         conditionMission->Condition()->DeInitialize();
