@@ -391,14 +391,6 @@ TEST_F(IslandWorldQueriesTest, AFishMissionFindsTheFillingPlaceOrTheNearestPlace
     }
 }
 
-// A plot's tree that bears a resource and has its parts standing (or none: used up).
-class TestPlotTree final : public FarmTreeResourceEmitter {
-public:
-    std::optional<ResourceType> EmittedResourceType() const override { return resource; }
-
-    ResourceType resource = ResourceType::Fruit;
-};
-
 // A tree mission goes to the nearest plot of its fruit whose tree stands, else the nearest of its
 // fruit, else the default target's plot while its tree stands; that tree is watched once.
 TEST_F(IslandWorldQueriesTest, ATreeMissionWatchesThePlotOfItsFruit) {
@@ -408,8 +400,8 @@ TEST_F(IslandWorldQueriesTest, ATreeMissionWatchesThePlotOfItsFruit) {
         object->SetActive(false);
         object->Transform().SetPosition({x, 0, 0});
         auto treeObject = Engine::SceneObject::Create(name + ".tree", object->Transform());
-        auto tree = treeObject->AddComponent<TestPlotTree>();
-        tree->resource = resource;
+        auto tree = treeObject->AddComponent<FarmTreeResourceEmitter>();
+        tree->SetResourceType(resource);
         BaseResourceEmitter::Setup setup{.guid = name};
         if (standing) {
             BaseResourceEmitter::Part part;

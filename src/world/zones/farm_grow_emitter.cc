@@ -55,6 +55,12 @@ void FarmTreeResourceEmitter::ApplySettings(
     _resCountPerPart = perPart < 2 ? 1 : perPart;
 }
 
+BaseResourceEmitter::Drops FarmTreeResourceEmitter::DropContents(const Engine::Vector3& position,
+                                                                 int count,
+                                                                 const std::string& placement) {
+    return ResourceEmitter::DropContents(position, DropCount(count), placement);
+}
+
 Runtime::Event<FarmGrowEmitter&>& FarmGrowEmitter::OnEmitterReady() {
     return EmitterReady();
 }

@@ -27,6 +27,7 @@
 #include "platform/runtime/time_span.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
+#include "production/resource_emitter.h"
 #include "production/limited_resource_receiver.h"
 #include "settings/game_settings.h"
 #include "settings/resource_emitter_settings.h"
@@ -37,9 +38,9 @@ namespace Game {
 class GameSaveData;
 class ResourceMineContainer;
 
-// The plot's tree: it drops a share of the plot's whole yield per broken part. Its health, parts
-// and drops are the emitter base's.
-class FarmTreeResourceEmitter : public BaseResourceEmitter {
+// The plot's tree: a resource emitter that drops a share of the plot's whole yield per broken
+// part. Its resource, health and parts are the resource emitter's.
+class FarmTreeResourceEmitter : public ResourceEmitter {
 public:
     int TotalResourceAmount() const { return _totalResourceAmount; }
 
@@ -55,9 +56,14 @@ public:
     template <class Self = FarmTreeResourceEmitter>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_totalResourceAmount", &Self::_totalResourceAmount),
-                          Field("_resCountPerPart", &Self::_resCountPerPart)};
+        return std::tuple_cat(ResourceEmitter::Fields(),
+                              std::tuple{Field("_totalResourceAmount", &Self::_totalResourceAmount),
+                                         Field("_resCountPerPart", &Self::_resCountPerPart)});
     }
+
+protected:
+    Drops DropContents(const Engine::Vector3& position, int count,
+                       const std::string& placement) override;
 
 private:
     std::optional<GameSettings::SpecialResourceEmitterSettings> _settings;
