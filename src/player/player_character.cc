@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "extensions/components/vfx.h"
 #include "game/play/game_manager.h"
 #include "offers/backpack_offer_controllers.h"
 #include "platform/engine/quaternion.h"

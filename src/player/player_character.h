@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "content/factories/typed_factory.h"
-#include "extensions/components/vfx.h"
 #include "platform/engine/input/input_action.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/capsule_collider.h"
@@ -50,6 +49,10 @@
 #include "world/joystick.h"
 #include "world/player_character_type.h"
 #include "world/trigger_target.h"
+
+namespace Loomwork {
+class Vfx;
+}  // namespace Loomwork
 
 namespace Game {
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "extensions/components/vfx.h"
 #include "game/play/game_manager.h"
 #include "offers/backpack_offer_controllers.h"
 #include "platform/engine/input/input_system.h"

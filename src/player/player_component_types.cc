@@ -1,5 +1,6 @@
 #include "player/player_component_types.h"
 
+#include "extensions/components/vfx.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/line_renderer.h"

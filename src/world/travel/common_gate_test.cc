@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/skip_button.h"
+#include "extensions/components/vfx.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
