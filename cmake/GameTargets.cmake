@@ -30,7 +30,7 @@ function(game_area target)
         add_executable(${target}_tests ${test_sources})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS}
             testing_source_tree GTest::gmock GTest::gtest_main)
-        game_warnings(${target}_tests)
+        game_test_program(${target}_tests)
         gtest_discover_tests(${target}_tests
             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
             PROPERTIES TIMEOUT 120
@@ -40,6 +40,14 @@ endfunction()
 
 function(game_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+endfunction()
+
+# game_test_program(<target>): the warnings of every target, and -Og in the optimised build
+# types. A test's code runs once per test, so the optimiser's passes buy nothing there, and they
+# are a quarter of a test file's compile time; -Og keeps the line tables exact besides.
+function(game_test_program target)
+    game_warnings(${target})
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
 endfunction()
 
 # game_benchmark(<name> DEPS <targets...>): bench/<name>.cc as a Google Benchmark program.
