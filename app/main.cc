@@ -492,7 +492,6 @@ int main(int argc, char** argv) {
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
     const bool farmPass =
         run.IsCompletedSuccessfully() && options.farmPass && Game::StartScriptedDailyMissions();
-    // Before the quests' step, which leaves the missions' services without the story dialog.
     const bool talked =
         !run.IsCompletedSuccessfully() || !options.npcTalk || Game::PlayScriptedNpcTalk();
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {

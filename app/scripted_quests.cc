@@ -94,7 +94,8 @@ bool PlayScriptedQuests() {
         return false;
     }
     const auto services = std::make_shared<RunnerQuestServices>();
-    MissionServices::SetCurrent(services);
+    // The island's own services are lent out for the quest and put back after it.
+    const std::shared_ptr<MissionServices> island = MissionServices::SetCurrent(services);
     const std::string& opening = GameSettings::Get().GetQuestSettings().QuestStartAfterMission();
     if (!save->IsMissionCompleted(opening)) {
         // The run plays no story session: it records the story's mission that opens the quests.
@@ -119,7 +120,7 @@ bool PlayScriptedQuests() {
         if (settler.IconState() != QuestMissionIconState::AvailableQuest
             || !save->GetQuest(kSettler, next)) {
             Runtime::Console::Log("Scripted quests: the settler has no quest to offer now.");
-            MissionServices::SetCurrent(nullptr);
+            MissionServices::SetCurrent(island);
             Engine::Object::Destroy(root.Get());
             return true;
         }
@@ -156,7 +157,7 @@ bool PlayScriptedQuests() {
         Runtime::Console::LogError("The settler's quest did not complete.");
     }
     manager.Deinit();
-    MissionServices::SetCurrent(nullptr);
+    MissionServices::SetCurrent(island);
     Engine::Object::Destroy(root.Get());
     return played;
 }

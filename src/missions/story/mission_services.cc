@@ -58,8 +58,9 @@ MissionServices& MissionServices::Current() {
     return services != nullptr ? *services : absent;
 }
 
-void MissionServices::SetCurrent(std::shared_ptr<MissionServices> services) {
-    Registered() = std::move(services);
+std::shared_ptr<MissionServices> MissionServices::SetCurrent(
+    std::shared_ptr<MissionServices> services) {
+    return std::exchange(Registered(), std::move(services));
 }
 
 }  // namespace Game

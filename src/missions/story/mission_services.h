@@ -70,9 +70,10 @@ public:
     // The registered services, or the base answers when none is.
     static MissionServices& Current();
 
-    // Registers `services` (nothing: back to the base answers); outlives process resets, like
-    // the test's other environment.
-    static void SetCurrent(std::shared_ptr<MissionServices> services);
+    // Registers `services` (nothing: back to the base answers) and returns the services it
+    // replaces, so that a caller that lends its own can put them back; outlives process resets,
+    // like the test's other environment.
+    static std::shared_ptr<MissionServices> SetCurrent(std::shared_ptr<MissionServices> services);
 
     // The HUD's task cards: a card added (started when the session shows it now), removed by
     // kind and id, the whole panel shown or hidden.
