@@ -16,7 +16,6 @@
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "buildings/unlimited_stages_resource_receiver.h"
 #include "missions/guidance/hero_level_test_support.h"
-#include "missions/guidance/island_gate.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
@@ -33,8 +32,8 @@
 #include "production/resource_storage.h"
 #include "world/entity_id.h"
 #include "world/objects/fishing_place.h"
-#include "world/objects/island_enemy.h"
 #include "world/objects/island_enemy_set.h"
+#include "world/objects/island_objects_test_support.h"
 #include "world/objects/location_focus_points.h"
 #include "world/objects/player_boat.h"
 #include "world/objects/resource.h"
@@ -445,24 +444,6 @@ TEST_F(IslandWorldQueriesTest, ATreeMissionWatchesThePlotOfItsFruit) {
     EXPECT_EQ(picked, 1);
 }
 
-// An enemy building of a zone, killed by the test.
-class ZoneBuilding final : public IslandEnemy {
-public:
-    std::string EntityIdText() const override { return SceneObject()->Name(); }
-
-    void SetIslandBattleZone(bool) override {}
-};
-
-class ZoneGate final : public IslandGate {
-public:
-    const std::string& TargetLevel() const override { return _level; }
-
-    bool IsExit() const override { return false; }
-
-private:
-    std::string _level;
-};
-
 // A zone's set is found by a part of its entity id; the camera goes to its first building still
 // standing, watched until it falls.
 TEST_F(IslandWorldQueriesTest, AnEnemyZoneAnswersItsGateAndItsStandingBuilding) {
@@ -474,9 +455,11 @@ TEST_F(IslandWorldQueriesTest, AnEnemyZoneAnswersItsGateAndItsStandingBuilding) 
     entity->SetId("Zone_Camp_1");
     auto set = zone->AddComponent<IslandEnemySet>();
     set->SetEntityId(entity);
-    set->SetGate(Place<ZoneGate>("Gate", 5, true));
-    auto first = Place<ZoneBuilding>("Tower1", 1, true);
-    auto second = Place<ZoneBuilding>("Tower2", 2, true);
+    set->SetGate(Place<TestGate>("Gate", 5, true));
+    auto first = Place<TestIslandEnemy>("Tower1", 1, true);
+    first->id = "Tower1";
+    auto second = Place<TestIslandEnemy>("Tower2", 2, true);
+    second->id = "Tower2";
     set->SetEnemyBuildings({first, second});
     save->GetIslandEnemySet("Zone_Camp_1").SetUnlocked(true);  // open: its set hears the kills
     zone->SetActive(true);
