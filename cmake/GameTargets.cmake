@@ -1,17 +1,20 @@
 # game_area(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>])
 #
-# Declares the library of the folder that calls it: every *.cc of the folder except *_test.cc
-# goes into <target>; every *_test.cc goes into one test executable <target>_tests, whose
-# cases are registered with CTest one by one (each runs in its own process, so process-wide
-# state never leaks between tests).
+# Declares the library of the folder that calls it: every *.cc of the folder except the tests'
+# goes into <target>; the *_test_support.cc files, which define what the folder's test-support
+# headers declare, go into <target>_test_support, a library that the test programs of this and
+# other folders link (those of other folders name it in their TEST_DEPS); every *_test.cc goes
+# into one test executable <target>_tests, whose cases are registered with CTest one by one (each
+# runs in its own process, so process-wide state never leaks between tests).
 function(game_area target)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
 
     file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cc)
     file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cc)
+    file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test_support.cc)
     set(sources ${all_sources})
-    if(test_sources)
-        list(REMOVE_ITEM sources ${test_sources})
+    if(test_sources OR support_sources)
+        list(REMOVE_ITEM sources ${test_sources} ${support_sources})
     endif()
 
     if(sources)
@@ -26,10 +29,35 @@ function(game_area target)
         target_link_libraries(${target} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
     endif()
 
-    if(GAME_BUILD_TESTS AND test_sources)
-        add_executable(${target}_tests ${test_sources})
-        target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS}
+    if(GAME_BUILD_TESTS)
+        game_test_support(${target} SOURCES ${support_sources} DEPS ${ARG_TEST_DEPS})
+        game_tests(${target} SOURCES ${test_sources} DEPS ${ARG_TEST_DEPS})
+    endif()
+endfunction()
+
+# game_test_support(<target> SOURCES <files...> DEPS <targets...>): <target>_test_support, the
+# library of the test-support definitions of <target>'s folder, when it has any.
+function(game_test_support target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    if(ARG_SOURCES)
+        add_library(${target}_test_support STATIC ${ARG_SOURCES})
+        target_link_libraries(${target}_test_support PUBLIC ${target} ${ARG_DEPS}
+            testing_source_tree GTest::gmock)
+        game_test_program(${target}_test_support)
+    endif()
+endfunction()
+
+# game_tests(<target> SOURCES <files...> DEPS <targets...>): <target>_tests, the test program of
+# <target>'s folder, when it has tests, with its cases registered one by one.
+function(game_tests target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    if(ARG_SOURCES)
+        add_executable(${target}_tests ${ARG_SOURCES})
+        target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_DEPS}
             testing_source_tree GTest::gmock GTest::gtest_main)
+        if(TARGET ${target}_test_support)
+            target_link_libraries(${target}_tests PRIVATE ${target}_test_support)
+        endif()
         game_test_program(${target}_tests)
         gtest_discover_tests(${target}_tests
             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -40,14 +68,23 @@ endfunction()
 
 function(game_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    get_target_property(type ${target} TYPE)
+    if(GAME_PRECOMPILED_HEADERS AND NOT type STREQUAL "INTERFACE_LIBRARY")
+        target_precompile_headers(${target} REUSE_FROM game_pch)
+        target_compile_options(${target} PRIVATE ${GAME_PCH_QUIET_WARNINGS})
+    endif()
 endfunction()
 
 # game_test_program(<target>): the warnings of every target, and -Og in the optimised build
 # types. A test's code runs once per test, so the optimiser's passes buy nothing there, and they
 # are a quarter of a test file's compile time; -Og keeps the line tables exact besides.
 function(game_test_program target)
-    game_warnings(${target})
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+        $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-Og>)
+    if(GAME_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM game_test_pch)
+        target_compile_options(${target} PRIVATE ${GAME_PCH_QUIET_WARNINGS})
+    endif()
 endfunction()
 
 # game_benchmark(<name> DEPS <targets...>): bench/<name>.cc as a Google Benchmark program.

@@ -128,4 +128,6 @@ void AnimationCurve::CheckIndex(int index) const {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(WrapMode, Default, Clamp, Loop, PingPong, ClampForever)
+
 }  // namespace Engine

@@ -26,7 +26,7 @@ enum class WrapMode : std::int32_t {
     ClampForever = 8,
 };
 RUNTIME_TYPE_NAME(WrapMode, "Engine.WrapMode")
-RUNTIME_ENUM_MEMBERS(WrapMode, Default, Clamp, Loop, PingPong, ClampForever)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(WrapMode);
 
 struct Keyframe {
     float time = 0;

@@ -72,4 +72,6 @@ void ParticleSystem::Died() {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(ParticleSystemStopAction, None, Disable, Destroy, Callback)
+
 }  // namespace Engine

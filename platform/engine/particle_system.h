@@ -21,7 +21,7 @@ enum class ParticleSystemStopAction {
 };
 
 RUNTIME_TYPE_NAME(ParticleSystemStopAction, "Engine.ParticleSystemStopAction")
-RUNTIME_ENUM_MEMBERS(ParticleSystemStopAction, None, Disable, Destroy, Callback)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ParticleSystemStopAction);
 
 class IParticleSystemStoppedReceiver {
 public:

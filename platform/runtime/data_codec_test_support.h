@@ -31,21 +31,20 @@ enum class Fruit : std::int32_t {
     Rotten = -1
 };
 RUNTIME_TYPE_NAME(Fruit, "Sample.Fruit")
-RUNTIME_ENUM_MEMBERS(Fruit, (None, Runtime::kEnumIgnored), Apple, Pear,
-                     (Old, Runtime::kEnumObsolete), Rotten)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Fruit);
 
 enum class Wide : std::int64_t {
     Far = 1LL << 40
 };
 RUNTIME_TYPE_NAME(Wide, "Sample.Wide")
-RUNTIME_ENUM_MEMBERS(Wide, Far)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Wide);
 
 enum class Tiny : std::uint8_t {
     Low = 1,
     High = 200
 };
 RUNTIME_TYPE_NAME(Tiny, "Sample.Tiny")
-RUNTIME_ENUM_MEMBERS(Tiny, Low, High)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Tiny);
 
 // A type of another layer, stored through converters.
 struct Point {

@@ -1,15 +1,22 @@
 #pragma once
 
-// Member tables of enumerations: names, values and marks, declared once next to the enumeration.
+// Member tables of enumerations: names, values and marks, declared once next to the enumeration
+// and compiled once, in one .cc file, so that the files that include the enumeration's header
+// neither expand nor sort its table.
 //
+//     // resource_type.h
 //     enum class ResourceType : std::int32_t { None = 0, Wood = 1, Stone = 2, Clay = 3 };
 //     RUNTIME_TYPE_NAME(ResourceType, "Game.ResourceType")
+//     RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceType);
+//
+//     // resource_type.cc
 //     RUNTIME_ENUM_MEMBERS(ResourceType, (None, Runtime::kEnumIgnored), Wood, Stone,
 //                          (Clay, Runtime::kEnumObsolete))
 //
-// A member is its bare name or a parenthesised (name, marks) pair. The macro goes in the
-// namespace that declares the enumeration (also for one nested in a class). Data codecs,
-// enumeration utilities and developer tools all read this one table:
+// A member is its bare name or a parenthesised (name, marks) pair. Both macros go in the
+// namespace that declares the enumeration (also for one nested in a class); an enumeration of a
+// single .cc file needs only RUNTIME_ENUM_MEMBERS. Data codecs, enumeration utilities and
+// developer tools all read this one table:
 //
 // - EnumMembers<E>(): every declared member in ascending order of value, values compared as
 //   unsigned numbers (members with negative values come last; members sharing a value stand
@@ -52,10 +59,17 @@ struct EnumMember {
     constexpr bool IsIgnored() const { return (marks & kEnumIgnored) != 0; }
 };
 
+// The compiled table of an enumeration: its members by value and by name.
+template <class E>
+struct EnumTable {
+    std::span<const EnumMember<E>> byValue;
+    std::span<const EnumMember<E>> byName;
+};
+
 // An enumeration with a member table (RUNTIME_ENUM_MEMBERS).
 template <class E>
 concept DeclaredEnum = std::is_enum_v<E> && requires {
-    RuntimeEnumMembers(TypeTag<E>{});
+    { RuntimeEnumTable(TypeTag<E>{}) } -> std::same_as<const EnumTable<E>&>;
 };
 
 namespace Detail {
@@ -101,12 +115,6 @@ constexpr std::array<EnumMember<E>, N> SortedByName(const std::array<EnumMember<
 }
 
 template <class E>
-struct EnumTables {
-    static constexpr auto kByValue = SortedByValue(RuntimeEnumMembers(TypeTag<E>{}));
-    static constexpr auto kByName = SortedByName(RuntimeEnumMembers(TypeTag<E>{}));
-};
-
-template <class E>
 std::string DecimalText(E value) {
     char buffer[24];
     auto result = std::to_chars(buffer, buffer + sizeof buffer,
@@ -117,14 +125,14 @@ std::string DecimalText(E value) {
 }  // namespace Detail
 
 template <DeclaredEnum E>
-constexpr std::span<const EnumMember<E>> EnumMembers() {
-    return Detail::EnumTables<E>::kByValue;
+std::span<const EnumMember<E>> EnumMembers() {
+    return RuntimeEnumTable(TypeTag<E>{}).byValue;
 }
 
 // The member of `value`: the first in table order, or none for an undeclared value.
 template <DeclaredEnum E>
-constexpr const EnumMember<E>* FindEnumMember(E value) {
-    const auto& members = Detail::EnumTables<E>::kByValue;
+const EnumMember<E>* FindEnumMember(E value) {
+    std::span<const EnumMember<E>> members = RuntimeEnumTable(TypeTag<E>{}).byValue;
     // Binary search for the first member not below `value`.
     std::size_t low = 0;
     std::size_t high = members.size();
@@ -146,8 +154,8 @@ std::string EnumName(E value) {
 }
 
 template <DeclaredEnum E>
-constexpr std::optional<E> TryParseEnum(std::string_view text) {
-    const auto& members = Detail::EnumTables<E>::kByName;
+std::optional<E> TryParseEnum(std::string_view text) {
+    std::span<const EnumMember<E>> members = RuntimeEnumTable(TypeTag<E>{}).byName;
     std::size_t low = 0;
     std::size_t high = members.size();
     while (low < high) {
@@ -172,11 +180,24 @@ constexpr std::optional<E> TryParseEnum(std::string_view text) {
 
 }  // namespace Runtime
 
-// Declares the member table of `Enum`; see the top of this file.
+// Declares the member table of `Enum`, defined in a .cc file; see the top of this file.
+#define RUNTIME_ENUM_MEMBERS_ELSEWHERE(Enum)                                                       \
+    const ::Runtime::EnumTable<Enum>& RuntimeEnumTable(::Runtime::TypeTag<Enum>)
+
+// Defines the member table of `Enum`; see the top of this file.
 #define RUNTIME_ENUM_MEMBERS(Enum, ...)                                                            \
-    [[maybe_unused]] constexpr auto RuntimeEnumMembers(::Runtime::TypeTag<Enum>) {                 \
-        return std::to_array<::Runtime::EnumMember<Enum>>(                                         \
-            {RUNTIME_DETAIL_FOR_EACH(RUNTIME_DETAIL_ENUM_ENTRY, Enum, __VA_ARGS__)});              \
+    RUNTIME_ENUM_TABLE_OF(Enum, std::to_array<::Runtime::EnumMember<Enum>>({RUNTIME_DETAIL_FOR_EACH( \
+                                    RUNTIME_DETAIL_ENUM_ENTRY, Enum, __VA_ARGS__)}))
+
+// Defines the member table of `Enum` from an expression that gives its members, a
+// std::array<Runtime::EnumMember<Enum>, N> (for a table made with a list macro of its own).
+#define RUNTIME_ENUM_TABLE_OF(Enum, members)                                                       \
+    const ::Runtime::EnumTable<Enum>& RuntimeEnumTable(::Runtime::TypeTag<Enum>) {                 \
+        static constexpr auto kDeclared = members;                                                 \
+        static constexpr auto kByValue = ::Runtime::Detail::SortedByValue(kDeclared);              \
+        static constexpr auto kByName = ::Runtime::Detail::SortedByName(kDeclared);                \
+        static constexpr ::Runtime::EnumTable<Enum> kTable{kByValue, kByName};                     \
+        return kTable;                                                                             \
     }
 
 // A member is `Name` or `(Name, marks)`.

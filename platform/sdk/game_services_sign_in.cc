@@ -101,4 +101,6 @@ void GameServicesSignIn::ScriptServerAuthCode(std::optional<std::string> code) {
     GetState().scriptedCodes.push_back(std::move(code));
 }
 
+RUNTIME_ENUM_MEMBERS(SignInStatus, Success, InternalError, Canceled)
+
 }  // namespace Sdk

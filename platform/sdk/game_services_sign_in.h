@@ -25,7 +25,7 @@ enum class SignInStatus : std::int32_t {
     Canceled = 2,
 };
 
-RUNTIME_ENUM_MEMBERS(SignInStatus, Success, InternalError, Canceled)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SignInStatus);
 
 enum class SignInKind {
     Silent,

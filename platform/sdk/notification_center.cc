@@ -151,4 +151,8 @@ std::string NotificationCenter::FilePath() {
                                        "local-notifications.json");
 }
 
+RUNTIME_ENUM_MEMBERS(Importance, None, Low, Default, High)
+
+RUNTIME_ENUM_MEMBERS(LockScreenVisibility, Secret, Private, Public)
+
 }  // namespace Sdk

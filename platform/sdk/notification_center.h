@@ -28,7 +28,7 @@ enum class Importance : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(Importance, "Sdk.Importance")
-RUNTIME_ENUM_MEMBERS(Importance, None, Low, Default, High)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Importance);
 
 enum class LockScreenVisibility : std::int32_t {
     Secret = -1,
@@ -37,7 +37,7 @@ enum class LockScreenVisibility : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(LockScreenVisibility, "Sdk.LockScreenVisibility")
-RUNTIME_ENUM_MEMBERS(LockScreenVisibility, Secret, Private, Public)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(LockScreenVisibility);
 
 struct NotificationChannel {
     // Empty for a channel the platform does not have.

@@ -119,4 +119,6 @@ ResourceSpecialOfferButton::Create(ResourceSpecialOfferColor color, OfferTraderR
     return button;
 }
 
+RUNTIME_ENUM_MEMBERS(ShopOfferButtonType, Gems, VIP, StarterPack, MinerVIP)
+
 }  // namespace Game

@@ -97,7 +97,7 @@ enum class ShopOfferButtonType : std::int32_t {
     MinerVIP = 3,
 };
 
-RUNTIME_ENUM_MEMBERS(ShopOfferButtonType, Gems, VIP, StarterPack, MinerVIP)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ShopOfferButtonType);
 RUNTIME_TYPE_NAME(ShopOfferButtonType, "Game.ShopOfferButtonType");
 
 // A world control button of one look (TType: one template each) whose tap asks its trader for

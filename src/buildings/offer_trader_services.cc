@@ -23,4 +23,9 @@ void OfferTraderServices::SetCurrent(std::shared_ptr<OfferTraderServices> servic
     Registered() = std::move(services);
 }
 
+RUNTIME_ENUM_MEMBERS(IAPStoreColorType, BundleGreen, BundleMagenta, BundleYellow, BundleBlue,
+                     BundleMaroon, BundlePurple, BundleJade, BundleMing, BundleLightPurple,
+                     BundleDarkBlue, MineMinigameBrown, FastTravelLightBlue, SkipTimeBlue,
+                     SkipTimePurple)
+
 }  // namespace Game

@@ -42,10 +42,7 @@ enum class IAPStoreColorType : std::int32_t {
     SkipTimePurple = 13,
 };
 
-RUNTIME_ENUM_MEMBERS(IAPStoreColorType, BundleGreen, BundleMagenta, BundleYellow, BundleBlue,
-                     BundleMaroon, BundlePurple, BundleJade, BundleMing, BundleLightPurple,
-                     BundleDarkBlue, MineMinigameBrown, FastTravelLightBlue, SkipTimeBlue,
-                     SkipTimePurple)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(IAPStoreColorType);
 RUNTIME_TYPE_NAME(IAPStoreColorType, "Game.IAPStoreColorType");
 
 // A store bundle's catalogue record, as its trader reads it.

@@ -680,4 +680,6 @@ void UnlimitedReceiverOrdersShopController::OnMutantReachedPosition(
     Engine::Object::Destroy(mutant.SceneObject().Get());
 }
 
+RUNTIME_ENUM_MEMBERS(MagicEffect, Mutate, Flash, Invisibility)
+
 }  // namespace Game

@@ -24,6 +24,7 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/character_animator.h"
@@ -41,7 +42,7 @@ enum class MagicEffect : int {
 };
 
 RUNTIME_TYPE_NAME(MagicEffect, "Game.MagicEffect");
-RUNTIME_ENUM_MEMBERS(MagicEffect, Mutate, Flash, Invisibility)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MagicEffect);
 
 // Whole numbers from `_min` inclusive to `_max` exclusive.
 struct MinMaxRange {

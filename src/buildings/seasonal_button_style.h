@@ -23,8 +23,7 @@ enum class SeasonalButtonStyle : std::int32_t {
     Xmas24 = 9,
 };
 
-RUNTIME_ENUM_MEMBERS(SeasonalButtonStyle, Default, XMas, Lunar, Valentine, Halloween, Easter,
-                     Sakura, July4, HW24, Xmas24)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SeasonalButtonStyle);
 RUNTIME_TYPE_NAME(SeasonalButtonStyle, "Game.SeasonalButtonStyle");
 
 }  // namespace Game

@@ -44,4 +44,8 @@ Engine::Ref<AfkRaidButton> AfkRaidButton::Create(Engine::Ref<Engine::SceneObject
     return CreateShownWorldButton<AfkRaidButtonFactory>(std::move(anchor));
 }
 
+RUNTIME_ENUM_MEMBERS(SettlementControlType, Library, Museum, ResearchLab, DailyShop,
+                     Ascension, Descension, SpheresShop, SpheresReborn, SpheresMerge,
+                     HealthPotionsShop, OrbsShardsShop, Clan)
+
 }  // namespace Game

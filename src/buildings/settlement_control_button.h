@@ -124,9 +124,7 @@ class AfkRaidButtonFactory final : public Factory<AfkRaidButtonFactory, AfkRaidB
 RUNTIME_TYPE_NAME(SettlementControlButtonNotificationBase,
                   "Game.SettlementControlButtonNotificationBase");
 RUNTIME_TYPE_NAME(SettlementControlType, "Game.SettlementControlButton.ControlType");
-RUNTIME_ENUM_MEMBERS(SettlementControlType, Library, Museum, ResearchLab, DailyShop,
-                     Ascension, Descension, SpheresShop, SpheresReborn, SpheresMerge,
-                     HealthPotionsShop, OrbsShardsShop, Clan)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SettlementControlType);
 RUNTIME_TYPE_NAME(SettlementControlButton, "Game.SettlementControlButton");
 RUNTIME_TYPE_NAME(SettlementControlButtonFactory, "Game.SettlementControlButtonFactory");
 RUNTIME_TYPE_NAME(FlagNameScreenButton, "Game.FlagNameScreenButton");

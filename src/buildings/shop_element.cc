@@ -151,4 +151,6 @@ void ShopElement::Refresh() {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(ShopElementType, ResourceShop, ShellShop)
+
 }  // namespace Game

@@ -28,7 +28,7 @@ enum class ShopElementType : std::int32_t {
     ShellShop = 1,
 };
 
-RUNTIME_ENUM_MEMBERS(ShopElementType, ResourceShop, ShellShop)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ShopElementType);
 RUNTIME_TYPE_NAME(ShopElementType, "Game.ShopElementType");
 
 class ShopElement final : public TypedFactoryProduct<ShopElementType> {

@@ -38,4 +38,7 @@ void TrackPlayerEnterEventTrigger::OnBeginInteraction(PlayerCharacterTarget& pla
     Engine::PlayerPrefs::Save();
 }
 
+RUNTIME_ENUM_MEMBERS(PlayerEnterZoneEventType, IntroZone1, IntroZone2, IntroZone3, IntroZone7,
+                     IntroZone8, IntroZone9)
+
 }  // namespace Game

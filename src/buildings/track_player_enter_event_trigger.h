@@ -24,8 +24,7 @@ enum class PlayerEnterZoneEventType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(PlayerEnterZoneEventType, "Game.PlayerEnterZoneEventType");
-RUNTIME_ENUM_MEMBERS(PlayerEnterZoneEventType, IntroZone1, IntroZone2, IntroZone3, IntroZone7,
-                     IntroZone8, IntroZone9)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PlayerEnterZoneEventType);
 
 class TrackPlayerEnterEventTrigger final : public BehaviourTrigger<PlayerCharacterTarget> {
 public:

@@ -237,4 +237,6 @@ void TradePortShipView::OnNotEnough(ResourceType type, int missing) {
         });
 }
 
+RUNTIME_ENUM_MEMBERS(TradePortShipView::State, Locked, Buy, Upgrade)
+
 }  // namespace Game

@@ -153,6 +153,6 @@ private:
 RUNTIME_TYPE_NAME(TradePortUpgradeView, "Game.TradePortUpgradeView");
 RUNTIME_TYPE_NAME(TradePortShipView, "Game.TradePortShipView");
 RUNTIME_TYPE_NAME(TradePortShipView::State, "Game.TradePortShipView.State");
-RUNTIME_ENUM_MEMBERS(TradePortShipView::State, Locked, Buy, Upgrade)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TradePortShipView::State);
 
 }  // namespace Game

@@ -50,4 +50,6 @@ Engine::Ref<BuildingUpgradeView> BuildingUpgradeView::Create(BuildingUpgradeView
     return view;
 }
 
+RUNTIME_ENUM_MEMBERS(BuildingUpgradeViewType, None, Factory1, Factory2, Factory3)
+
 }  // namespace Game

@@ -81,7 +81,7 @@ enum class BuildingUpgradeViewType : std::int32_t {
     Factory3 = 2,
 };
 
-RUNTIME_ENUM_MEMBERS(BuildingUpgradeViewType, None, Factory1, Factory2, Factory3)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(BuildingUpgradeViewType);
 RUNTIME_TYPE_NAME(BuildingUpgradeViewType, "Game.BuildingUpgradeViewType");
 
 class BuildingUpgradeView final : public TypedFactoryProduct<BuildingUpgradeViewType> {

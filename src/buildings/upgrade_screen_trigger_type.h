@@ -17,8 +17,7 @@ enum class UpgradeScreenTriggerType : std::int32_t {
     BathyscaphePlayer = 4,
 };
 
-RUNTIME_ENUM_MEMBERS(UpgradeScreenTriggerType, Default, TownHall, Blacksmith, Bathyscaphe,
-                     BathyscaphePlayer)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(UpgradeScreenTriggerType);
 RUNTIME_TYPE_NAME(UpgradeScreenTriggerType, "Game.UpgradeScreenTriggerType");
 
 }  // namespace Game

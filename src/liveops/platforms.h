@@ -19,7 +19,7 @@ enum class Platforms : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(Platforms, "Loomwork.Platforms");
-RUNTIME_ENUM_MEMBERS(Platforms, None, Editor, Android, Ios, Player)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Platforms);
 RUNTIME_FLAG_ENUM(Platforms)
 
 class PlatformsExtensions {

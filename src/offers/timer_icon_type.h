@@ -17,6 +17,6 @@ enum class TimerIconType : std::int32_t {
     AnimalForm = 6,
 };
 RUNTIME_TYPE_NAME(TimerIconType, "Game.TimerIconType");
-RUNTIME_ENUM_MEMBERS(TimerIconType, None, PlayerBoost, Pet, Backpack, AnimalForm)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TimerIconType);
 
 }  // namespace Game

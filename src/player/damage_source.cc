@@ -29,4 +29,6 @@ bool IdMaskAdmits(std::string_view mask, std::string_view id) {
     return !id.empty() && mask.find(id) != std::string_view::npos;
 }
 
+RUNTIME_ENUM_MEMBERS(DamageSourceType, None, Melee, Ranged, Other, All)
+
 }  // namespace Game

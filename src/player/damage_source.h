@@ -29,7 +29,7 @@ enum class DamageSourceType : std::int32_t {
 };
 RUNTIME_FLAG_ENUM(DamageSourceType)
 RUNTIME_TYPE_NAME(DamageSourceType, "Game.DamageSourceType");
-RUNTIME_ENUM_MEMBERS(DamageSourceType, None, Melee, Ranged, Other, All)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(DamageSourceType);
 
 class DamageSource : public Engine::Behaviour {
 public:

@@ -75,4 +75,9 @@ Engine::Routine Emoji::FlightRoutine(Engine::Vector3 from) {
     Destroy();
 }
 
+RUNTIME_ENUM_MEMBERS(EmojiType, Aaa, Glasses, Heart, Kiss, Love, Mig, Money, Oh, Omg, Shit1, Shit2,
+                     Smile, Tongue, Tss)
+
+RUNTIME_ENUM_MEMBERS(EmojiGroup, None, Joy, Sad, Love, Money, Surprising, Angry)
+
 }  // namespace Game

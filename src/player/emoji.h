@@ -40,8 +40,7 @@ enum class EmojiType : std::int32_t {
     Tss = 13,
 };
 RUNTIME_TYPE_NAME(EmojiType, "Game.EmojiType");
-RUNTIME_ENUM_MEMBERS(EmojiType, Aaa, Glasses, Heart, Kiss, Love, Mig, Money, Oh, Omg, Shit1, Shit2,
-                     Smile, Tongue, Tss)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(EmojiType);
 
 enum class EmojiGroup : std::uint8_t {
     None = 0,
@@ -53,7 +52,7 @@ enum class EmojiGroup : std::uint8_t {
     Angry = 32,
 };
 RUNTIME_TYPE_NAME(EmojiGroup, "Game.EmojiGroup");
-RUNTIME_ENUM_MEMBERS(EmojiGroup, None, Joy, Sad, Love, Money, Surprising, Angry)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(EmojiGroup);
 RUNTIME_FLAG_ENUM(EmojiGroup)
 
 struct EmojiSet {

@@ -368,4 +368,6 @@ Engine::Routine StaticGrenadeSet::SpawnRoutine(Engine::Vector3 targetPosition) {
     DestroyWithDelay(LifeTime(), false);
 }
 
+RUNTIME_ENUM_MEMBERS(GrenadeDistributionType, InCircle, Fan)
+
 }  // namespace Game

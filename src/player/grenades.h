@@ -17,6 +17,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/type_info.h"
 #include "player/projectiles.h"
 #include "world/shake_type.h"
@@ -246,7 +247,7 @@ enum class GrenadeDistributionType : std::int32_t {
     Fan = 1,
 };
 RUNTIME_TYPE_NAME(GrenadeDistributionType, "Game.GrenadeDistributionType");
-RUNTIME_ENUM_MEMBERS(GrenadeDistributionType, InCircle, Fan)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(GrenadeDistributionType);
 
 class StaticGrenadeSet : public BaseProjectile {
 public:

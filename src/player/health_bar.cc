@@ -147,4 +147,7 @@ void HealthBar::LateUpdate() {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(HealthBarType, Player, Enemy, Fish, Tentacle, AnimalRed, Cthulhu, StoneGolem,
+                     Kraken, AnimalBlue, EnemySmall, Boss, ResourceEmitter)
+
 }  // namespace Game

@@ -44,8 +44,7 @@ enum class HealthBarType : std::int32_t {
     ResourceEmitter = 11,
 };
 RUNTIME_TYPE_NAME(HealthBarType, "Game.HealthBarType");
-RUNTIME_ENUM_MEMBERS(HealthBarType, Player, Enemy, Fish, Tentacle, AnimalRed, Cthulhu, StoneGolem,
-                     Kraken, AnimalBlue, EnemySmall, Boss, ResourceEmitter)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HealthBarType);
 
 class BaseHealthBar : public TypedFactoryProduct<HealthBarType> {
 public:

@@ -705,4 +705,6 @@ void PlayerCharacter::RestoreHealthAndHideHealthBar() {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(PlayerWalkingState, Default, Fisher, Diver)
+
 }  // namespace Game

@@ -66,7 +66,7 @@ enum class PlayerWalkingState : std::int32_t {
     Diver = 2,    // under water
 };
 RUNTIME_TYPE_NAME(PlayerWalkingState, "Game.PlayerWalkingState");
-RUNTIME_ENUM_MEMBERS(PlayerWalkingState, Default, Fisher, Diver)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PlayerWalkingState);
 
 class PlayerCharacter : public TypedFactoryProduct<PlayerCharacterType>,
                         public ITriggerTarget,

@@ -19,4 +19,7 @@ void StepFeedback::ApplyRandomizedPitch(Engine::AudioSource& source) const {
     source.SetPitch(Engine::Random::Range(_minPitch, _maxPitch));
 }
 
+RUNTIME_ENUM_MEMBERS(StepFeedback::HapticType, None, HumanoidStep, MountSoftStep, MountSharpStep,
+                     MountFlop, Grass, StoneGolem)
+
 }  // namespace Game

@@ -66,7 +66,6 @@ private:
 
 RUNTIME_TYPE_NAME(StepFeedback, "Game.StepFeedback");
 RUNTIME_TYPE_NAME(StepFeedback::HapticType, "Game.StepFeedback.HapticType");
-RUNTIME_ENUM_MEMBERS(StepFeedback::HapticType, None, HumanoidStep, MountSoftStep, MountSharpStep,
-                     MountFlop, Grass, StoneGolem)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(StepFeedback::HapticType);
 
 }  // namespace Game

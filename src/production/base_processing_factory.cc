@@ -43,4 +43,6 @@ float ConversionInterval(ResourceType to) {
                                                                       : 0;
 }
 
+RUNTIME_ENUM_MEMBERS(ResourceProcessingFactoryAction, InputResource, StartWork, Process, StopWork)
+
 }  // namespace Game

@@ -32,7 +32,7 @@ enum class ResourceProcessingFactoryAction : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(ResourceProcessingFactoryAction, "Game.ResourceProcessingFactoryAction");
-RUNTIME_ENUM_MEMBERS(ResourceProcessingFactoryAction, InputResource, StartWork, Process, StopWork)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceProcessingFactoryAction);
 
 // A character that plays a factory's steps; the factory goes on when the step's routine ends.
 class ResourceProcessingFactoryActor : public Engine::Behaviour {

@@ -28,8 +28,6 @@ enum class ResourceBehaviourType : std::int32_t {
 };
 RUNTIME_FLAG_ENUM(ResourceBehaviourType)
 RUNTIME_TYPE_NAME(ResourceBehaviourType, "Game.ResourceBehaviourType");
-RUNTIME_ENUM_MEMBERS(ResourceBehaviourType, Default, Static, DontDestroy, DontCollect, Golden,
-                     DontWaste, AlternativeBehavior, DownScaled, DontWasteAvailablePlace,
-                     AlreadyCredited, IgnoreAvailablePlace)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceBehaviourType);
 
 }  // namespace Game

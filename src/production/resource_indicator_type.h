@@ -20,7 +20,6 @@ enum class ResourceIndicatorType : std::int32_t {
     Xmas24 = 6,
 };
 RUNTIME_TYPE_NAME(ResourceIndicatorType, "Game.ResourceIndicatorType");
-RUNTIME_ENUM_MEMBERS(ResourceIndicatorType, None, Simple, Comparable, Unlock, Floor,
-                     TransparentBackground, HW24, Xmas24)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceIndicatorType);
 
 }  // namespace Game

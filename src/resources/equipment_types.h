@@ -21,8 +21,7 @@ enum class ItemRarity : std::int32_t {
     Mythic = 7,
 };
 RUNTIME_TYPE_NAME(ItemRarity, "Game.ItemRarity");
-RUNTIME_ENUM_MEMBERS(ItemRarity, Common, Uncommon, Rare, Epic, EpicPlus, Legendary, LegendaryPlus,
-                     Mythic)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ItemRarity);
 
 enum class EquipmentItemType : std::int32_t {
     None = -1,
@@ -36,8 +35,7 @@ enum class EquipmentItemType : std::int32_t {
     Pet = 7,
 };
 RUNTIME_TYPE_NAME(EquipmentItemType, "Game.EquipmentItemType");
-RUNTIME_ENUM_MEMBERS(EquipmentItemType, None, Helmet, Armor, Shield, Weapon, Cape, Artifact, Bag,
-                     Pet)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(EquipmentItemType);
 
 // The stats that equipment, monuments and boost products raise.
 enum class StatType : std::int32_t {
@@ -117,23 +115,7 @@ enum class StatType : std::int32_t {
     Count = 72,
 };
 RUNTIME_TYPE_NAME(StatType, "Game.StatType");
-RUNTIME_ENUM_MEMBERS(StatType, None, HealthBonus, AttackCriticalChance, HealthRestoreBonus,
-                     ToolBonus, PlayerStorageBonus, WorkerBonus, FarmerBonus, FisherBonus,
-                     DropChance, TurrelAttackBonus, StoneMineBonus, IronMineBonus, SawmillBonus,
-                     FishingMineBonus, FruitBonus, PlayerBagBonus, ArtifactDropChance,
-                     DiamondDropChance, AttackPowerBonus, VegetableBonus, FishingHutBonus, PetBonus,
-                     BagBonus, DodgeChance, ReviveChance, AbilityChargeBonus, VampirismChance,
-                     AbilityAttackPowerBonus, AbilityAttackTimeBonus,
-                     AbilityAttackLightningCountBonus, AbilityDebufTimeBonus,
-                     AbilityAttackDeathTurnCountBonus, StoneBonus, IronBonus, LotusBonus,
-                     GrainBonus, WoodBonus, CactusBonus, WinterTreeBonus, BambooTreeBonus, EggBonus,
-                     WoolBonus, CornBonus, FishingRodBonus, SwimmingToolBonus, WaterWellBonus,
-                     EnergyFactoryBonus, MilkFactoryBonus, SwordAttackBonus, AxeAttackBonus,
-                     ArrowAttackBonus, RareItemDropChanceBonus, KtulhuCoinDropChance, WoolGrowBonus,
-                     TradePortDeliveryTimeBonus, CaneBonus, CoffeeBonus, WoodPinkBonus, ClayBonus,
-                     RosesBonus, GrapesBonus, CottonBonus, OakWoodBonus, TinOreBonus,
-                     AnchovyHutBonus, CoalOreStorageBonus, JadeOreBonus, RiceBonus, AshWoodBonus,
-                     LinnenBonus, LinnenGrowBonus, MythrilBonus, Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(StatType);
 
 // The sale period of a time-limited store product.
 enum class TimePeriod : std::int32_t {
@@ -143,6 +125,6 @@ enum class TimePeriod : std::int32_t {
     Month = 3,
 };
 RUNTIME_TYPE_NAME(TimePeriod, "Game.TimePeriod");
-RUNTIME_ENUM_MEMBERS(TimePeriod, Unlimited, Day, Week, Month)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TimePeriod);
 
 }  // namespace Game

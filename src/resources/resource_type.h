@@ -544,17 +544,7 @@ enum class ResourceType : std::int32_t {
 
 RUNTIME_TYPE_NAME(ResourceType, "Game.ResourceType");
 
-constexpr auto RuntimeEnumMembers(Runtime::TypeTag<ResourceType>) {
-#define GAME_DETAIL_MEMBER(name, value) {#name, ResourceType::name, Runtime::kEnumNoMarks},
-#define GAME_DETAIL_OBSOLETE(name, value) {#name, ResourceType::name, Runtime::kEnumObsolete},
-#define GAME_DETAIL_SPELLED(name, value, text) {text, ResourceType::name, Runtime::kEnumObsolete},
-    return std::to_array<Runtime::EnumMember<ResourceType>>(
-        {GAME_RESOURCE_TYPES(GAME_DETAIL_MEMBER, GAME_DETAIL_OBSOLETE, GAME_DETAIL_SPELLED)});
-#undef GAME_DETAIL_MEMBER
-#undef GAME_DETAIL_OBSOLETE
-#undef GAME_DETAIL_SPELLED
-}
-
-#undef GAME_RESOURCE_TYPES
+// The member table is made from the same list in resource_type.cc, so the list stays defined.
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceType);
 
 }  // namespace Game

@@ -34,8 +34,7 @@ enum class RewardType : std::int32_t {
     Emblem = 14,
 };
 RUNTIME_TYPE_NAME(RewardType, "Game.RewardType");
-RUNTIME_ENUM_MEMBERS(RewardType, None, Resource, Coins, Tiket, Item, Pet, Bag, Gold, Scroll, Outfit,
-                     Chest, BuildingSkin, Blueprint, TierChest, Medal, Emblem)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(RewardType);
 
 class RewardSettings {
 public:

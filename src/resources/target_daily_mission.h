@@ -24,8 +24,7 @@ enum class MissionQuality : std::int32_t {
     Any = 15,
 };
 RUNTIME_TYPE_NAME(MissionQuality, "Game.MissionQuality");
-RUNTIME_ENUM_MEMBERS(MissionQuality, Basic, Premium, MegaPremium, SuperPremium, SuperMegaPremium,
-                     AnyPremium, Any)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MissionQuality);
 
 // A library mission that a pass may offer, with its target.
 class TargetDailyMission {

@@ -190,4 +190,6 @@ std::string AnalyticsContextsArea::GetItemUpgradeContext(const EquipmentItem& up
     return context.dump();
 }
 
+RUNTIME_ENUM_MEMBERS(UpgradeMineType, None, Production, Speed, Capacity, Count)
+
 }  // namespace Game

@@ -31,7 +31,7 @@ enum class UpgradeMineType : std::int32_t {
     Count = 3,
 };
 RUNTIME_TYPE_NAME(UpgradeMineType, "Game.UpgradeMineType");
-RUNTIME_ENUM_MEMBERS(UpgradeMineType, None, Production, Speed, Capacity, Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(UpgradeMineType);
 
 class AnalyticsContextsArea {
 public:

@@ -19,7 +19,7 @@ enum class Currency : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(Currency, "Game.Currency")
-RUNTIME_ENUM_MEMBERS(Currency, Money, Ticket, Gold, Scroll)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Currency);
 
 // The resource type of an index of the currency list; None for an index that is no currency.
 constexpr ResourceType ToResource(int currencyIndex) {

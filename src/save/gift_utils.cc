@@ -51,4 +51,8 @@ const std::string& GiftUtils::GetGiftResourcePath(GiftType giftType, GiftViewTyp
                                            + Runtime::EnumName(giftViewType) + "'.");
 }
 
+RUNTIME_ENUM_MEMBERS(GiftType, TempGift1, TempGift2)
+
+RUNTIME_ENUM_MEMBERS(GiftViewType, GiftItem, GiftBox)
+
 }  // namespace Game

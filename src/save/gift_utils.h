@@ -17,7 +17,7 @@ enum class GiftType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(GiftType, "Game.GiftType")
-RUNTIME_ENUM_MEMBERS(GiftType, TempGift1, TempGift2)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(GiftType);
 
 enum class GiftViewType : std::int32_t {
     GiftItem = 0,
@@ -25,7 +25,7 @@ enum class GiftViewType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(GiftViewType, "Game.GiftViewType")
-RUNTIME_ENUM_MEMBERS(GiftViewType, GiftItem, GiftBox)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(GiftViewType);
 
 class GiftAssetData {
 public:

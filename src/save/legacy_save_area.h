@@ -48,9 +48,7 @@ enum class BackpackType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(BackpackType, "Game.BackpackType");
-RUNTIME_ENUM_MEMBERS(BackpackType, Default, Aqualang, Unicorn, Chacker, Forester, Heart, Hipster,
-                     MadMax, NASA, Panda, Tourist, Avacado, Fox, Kitty, Kitty_02, Modern, Shark,
-                     Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(BackpackType);
 
 class LegacySaveArea {
 public:

@@ -22,4 +22,6 @@ Container::Container(std::string id)
     , _columnRewards(kLines, 0)
     , _columnRewardStates(kLines, CellState::Locked) {}
 
+RUNTIME_ENUM_MEMBERS(CellState, Locked, Unlocked, Collected)
+
 }  // namespace Game::Lottery

@@ -26,7 +26,7 @@ enum class CellState : std::int32_t {
     Collected = 2,
 };
 RUNTIME_TYPE_NAME(CellState, "Game.Lottery.CellState");
-RUNTIME_ENUM_MEMBERS(CellState, Locked, Unlocked, Collected)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CellState);
 
 class Container {
 public:

@@ -31,7 +31,7 @@ enum class CellContentType : std::int32_t {
     Count = 5,
 };
 RUNTIME_TYPE_NAME(CellContentType, "Game.MineMiniGame.CellContentType");
-RUNTIME_ENUM_MEMBERS(CellContentType, Empty, Resource, Tool, Special, ResourceGroup, Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CellContentType);
 
 enum class RoomType : std::int32_t {
     Empty = 0,
@@ -42,7 +42,7 @@ enum class RoomType : std::int32_t {
     Count = 5,
 };
 RUNTIME_TYPE_NAME(RoomType, "Game.MineMiniGame.RoomType");
-RUNTIME_ENUM_MEMBERS(RoomType, Empty, Hall, Room2x4, Room2x4v2, Room2x6, Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(RoomType);
 
 // One cell of the grid.
 struct Cell {

@@ -17,7 +17,7 @@ enum class MineTournamentHardTutorialState : std::int32_t {
 
 RUNTIME_TYPE_NAME(MineTournamentHardTutorialState,
                   "Sunmeadow.GameEvents.MineTournamentHardTutorialState");
-RUNTIME_ENUM_MEMBERS(MineTournamentHardTutorialState, TaskStep, MineStep, Completed)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MineTournamentHardTutorialState);
 
 enum class MineTournamentContextTutorialState : std::int32_t {
     NotCompleted = 0,
@@ -27,7 +27,6 @@ enum class MineTournamentContextTutorialState : std::int32_t {
 
 RUNTIME_TYPE_NAME(MineTournamentContextTutorialState,
                   "Sunmeadow.GameEvents.MineTournamentContextTutorialState");
-RUNTIME_ENUM_MEMBERS(MineTournamentContextTutorialState, NotCompleted, CompletedNoPremium,
-                     Completed)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MineTournamentContextTutorialState);
 
 }  // namespace Sunmeadow::GameEvents

@@ -18,6 +18,6 @@ enum class StoreSectionType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(StoreSectionType, "Game.StoreSectionType")
-RUNTIME_ENUM_MEMBERS(StoreSectionType, None, Bank, Packs, DailyWeekly, Special)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(StoreSectionType);
 
 }  // namespace Game

@@ -19,7 +19,6 @@ enum class TaskCardType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(TaskCardType, "Game.TaskCardType")
-RUNTIME_ENUM_MEMBERS(TaskCardType, Mission, Quest, SideMission, RegattaMission,
-                     (None, Runtime::kEnumIgnored))
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TaskCardType);
 
 }  // namespace Game

@@ -22,7 +22,6 @@ enum class TravelType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(TravelType, "Game.TravelType")
-RUNTIME_ENUM_MEMBERS(TravelType, ForceTravel, Ship, EventGate, CaveGate, HubGate, Teleport,
-                     HomeDoor, UndergroundPortal, HomeShopDoor)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TravelType);
 
 }  // namespace Game

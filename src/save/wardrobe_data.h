@@ -24,7 +24,7 @@ enum class WardrobeCharacterType : std::int32_t {
     Princess = 2,
 };
 RUNTIME_TYPE_NAME(WardrobeCharacterType, "Game.WardrobeCharacterType");
-RUNTIME_ENUM_MEMBERS(WardrobeCharacterType, None, Hero, Princess)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(WardrobeCharacterType);
 
 class CharacterOutfitData {
 public:

@@ -21,7 +21,6 @@ enum class AIAnimalType : std::int32_t {
     Camel = 8,
 };
 RUNTIME_TYPE_NAME(AIAnimalType, "Game.AIAnimalType");
-RUNTIME_ENUM_MEMBERS(AIAnimalType, None, Boar, Sheep, Chicken, Alpaca, BlackChicken, WildBoar,
-                     Fluffy, Rabbit, Camel)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(AIAnimalType);
 
 }  // namespace Game

@@ -275,4 +275,9 @@ const std::string& GameSettings::DefaultArenaWeapon() const {
     return GetArenaSettings().DefaultWeapon();
 }
 
+RUNTIME_ENUM_MEMBERS(CaveChunkType, Empty, Room4x4, Entering, Exit, HorizontalCorridor,
+                     VerticalCorridor, Dealer, Room6x4, Room6x6, (Count, Runtime::kEnumIgnored))
+
+RUNTIME_ENUM_MEMBERS(CaveChunkDirection, Up, Down, Left, Right)
+
 }  // namespace Game

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "extensions/core/min_max.h"
+#include "platform/runtime/enum_traits.h"
 #include "resources/manaded_random_data.h"
 #include "resources/resource_pairs.h"
 #include "resources/resource_price.h"
@@ -39,8 +40,7 @@ enum class CaveChunkType : std::int32_t {
     Count = 9,
 };
 RUNTIME_TYPE_NAME(CaveChunkType, "Game.CaveChunkType");
-RUNTIME_ENUM_MEMBERS(CaveChunkType, Empty, Room4x4, Entering, Exit, HorizontalCorridor,
-                     VerticalCorridor, Dealer, Room6x4, Room6x6, (Count, Runtime::kEnumIgnored))
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CaveChunkType);
 
 enum class CaveChunkDirection : std::int32_t {
     Up = 0,
@@ -49,7 +49,7 @@ enum class CaveChunkDirection : std::int32_t {
     Right = 3,
 };
 RUNTIME_TYPE_NAME(CaveChunkDirection, "Game.CaveChunkDirection");
-RUNTIME_ENUM_MEMBERS(CaveChunkDirection, Up, Down, Left, Right)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CaveChunkDirection);
 
 // What a finished raid gives: one sphere kind per sphere, dust and runes. Made at run time.
 class GameSettings::ArenaReward {

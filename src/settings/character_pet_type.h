@@ -41,10 +41,6 @@ enum class CharacterPetType : std::int32_t {
     Sakura26Pet = 38,
 };
 RUNTIME_TYPE_NAME(CharacterPetType, "Game.CharacterPetType");
-RUNTIME_ENUM_MEMBERS(CharacterPetType, None, Pig, Unicorn, Donkey, Wolf, Seal, Snail, Goat, Lion,
-                     Dragon, Lama, Griffin, Hand, XmasSleigh, XmasDeer, LunarTurtle, EasterRam,
-                     SakuraMoth, IndependenceRocket, MagicBroom, IceMineSnowLeopard,
-                     Xmas24Snowboard, Vday25Horse, EvKitsuneSakura25, RegattaFish0,
-                     Halloween2025Spider, Xmas25Sleigh, Vday26Pet, Sakura26Pet)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CharacterPetType);
 
 }  // namespace Game

@@ -8,4 +8,6 @@ namespace Game {
 
 RUNTIME_RECORD_CONVERSIONS(ClansSettings)
 
+RUNTIME_ENUM_MEMBERS(ClansEntryActions, None, Create, Join, Everything)
+
 }  // namespace Game

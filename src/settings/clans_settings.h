@@ -26,7 +26,7 @@ enum class ClansEntryActions : std::int32_t {
     Everything = 3,
 };
 RUNTIME_TYPE_NAME(ClansEntryActions, "Game.ClansSettings.EntryActions");
-RUNTIME_ENUM_MEMBERS(ClansEntryActions, None, Create, Join, Everything)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ClansEntryActions);
 
 // A resource clanmates may request and the most they may ask for, used while the server sent
 // no request configuration.

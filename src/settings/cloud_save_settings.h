@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "platform/runtime/enum_traits.h"
 #include "resources/authored_field_flags.h"
 
 namespace Game {
@@ -19,8 +20,7 @@ enum class CloudSaveTriggers : std::int32_t {
     Timer = 16,
 };
 RUNTIME_TYPE_NAME(CloudSaveTriggers, "Game.CloudSaveTriggers");
-RUNTIME_ENUM_MEMBERS(CloudSaveTriggers, None, PurchaseIap, IncreaseIslandLevel, IncreaseUserLevel,
-                     Timer)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CloudSaveTriggers);
 
 class CloudSaveSettings {
 public:

@@ -143,25 +143,10 @@ private:
 };
 
 RUNTIME_TYPE_NAME(DailyMission::MissionGroup, "Game.DailyMission.MissionGroup");
-RUNTIME_ENUM_MEMBERS(DailyMission::MissionGroup, CollectResources, SellResources, Upgrade,
-                     Currencies, Misc, Challenges)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(DailyMission::MissionGroup);
 
 RUNTIME_TYPE_NAME(DailyMission::MissionType, "Game.DailyMission.MissionType");
-RUNTIME_ENUM_MEMBERS(
-    DailyMission::MissionType, (CollectResourcesT1, Runtime::kEnumObsolete),
-    (CollectResourcesT2, Runtime::kEnumObsolete), (CollectResourcesT3, Runtime::kEnumObsolete),
-    (CollectResourcesT4, Runtime::kEnumObsolete), (SellResourcesT1, Runtime::kEnumObsolete),
-    (SellResourcesT2, Runtime::kEnumObsolete), (SellResourcesT3, Runtime::kEnumObsolete),
-    (SellResourcesT4, Runtime::kEnumObsolete), (UpgradeSickle, Runtime::kEnumObsolete),
-    UpgradeFactory, (UpgradeBackpack, Runtime::kEnumObsolete), BuyFarmAnimals, SpendResources,
-    BuyAdCart, CollectCoins, (CollectShells, Runtime::kEnumObsolete), ExchangeShells, DigHole,
-    UseFastTravel, TravelToIsland, UseMountAnimal, (UpgradeAxe, Runtime::kEnumObsolete),
-    (UpgradePickaxe, Runtime::kEnumObsolete), (UpgradeFishingRod, Runtime::kEnumObsolete),
-    (UpgradeSwimmingMask, Runtime::kEnumObsolete), (UpgradeStorage, Runtime::kEnumObsolete),
-    CollectResources, SellResources, UpgradeTool, CompleteMissions, CompleteQuests,
-    CompletePortRequests, ReceivePatrolRewards, KillBosses, BrakeLootCrates, OpenCaveChests,
-    CollectGoldenEmitters, WaterCrops, UseFastTravelMapTeleport, PlayEventLottery, KillEnemy,
-    MineDestroyBlocks, MineDigDepth, MineOpenChests, MinePassLevel, ConsumeResources)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(DailyMission::MissionType);
 
 // The missions of one group of the catalogue.
 class DailyMissionGroup {

@@ -14,6 +14,6 @@ enum class EnemyLevelMode : std::int32_t {
     SpecialRaid = 1,
 };
 RUNTIME_TYPE_NAME(EnemyLevelMode, "Game.EnemyLevelMode");
-RUNTIME_ENUM_MEMBERS(EnemyLevelMode, Default, SpecialRaid)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(EnemyLevelMode);
 
 }  // namespace Game

@@ -148,4 +148,6 @@ int GameSettings::GetSpecialRaidEnemyLevelIndex(int specialRaidLevelIndex) const
 
 RUNTIME_RECORD_CONVERSIONS(EnemySettings)
 
+RUNTIME_ENUM_MEMBERS(DungeonTrapType, Saw, Spikes, Fire, Lazer, Wall, Crusher)
+
 }  // namespace Game

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/enum_traits.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/bullet_type.h"
 #include "settings/cave_enemy_records.h"
@@ -30,7 +31,7 @@ enum class DungeonTrapType : std::int32_t {
     Crusher = 5,
 };
 RUNTIME_TYPE_NAME(DungeonTrapType, "Game.DungeonTrapType");
-RUNTIME_ENUM_MEMBERS(DungeonTrapType, Saw, Spikes, Fire, Lazer, Wall, Crusher)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(DungeonTrapType);
 
 // One attack of an enemy.
 class EnemyAttackDescriptor {

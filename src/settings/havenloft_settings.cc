@@ -423,4 +423,10 @@ GameSettings::GetClanFlagFoundationForBorder(HavenloftBorderType type) const {
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::HavenloftSettings)
 
+RUNTIME_ENUM_MEMBERS(HavenloftBackgroundType, Background0, Background1, Background2, Background3,
+                     Background4, Background5)
+
+RUNTIME_ENUM_MEMBERS(HavenloftFlagPartType, None, Color, Emblem, EmblemColor, Pattern, PatternColor,
+                     Border)
+
 }  // namespace Game

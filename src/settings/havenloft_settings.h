@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/color.h"
+#include "platform/runtime/enum_traits.h"
 #include "settings/asset_reference.h"
 #include "settings/game_settings.h"
 #include "settings/havenloft_types.h"
@@ -26,8 +27,7 @@ enum class HavenloftBackgroundType : std::int32_t {
     Background5 = 5,
 };
 RUNTIME_TYPE_NAME(HavenloftBackgroundType, "Game.HavenloftBackgroundType")
-RUNTIME_ENUM_MEMBERS(HavenloftBackgroundType, Background0, Background1, Background2, Background3,
-                     Background4, Background5)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HavenloftBackgroundType);
 
 // The editor tab of a flag part.
 enum class HavenloftFlagPartType : std::uint8_t {
@@ -40,8 +40,7 @@ enum class HavenloftFlagPartType : std::uint8_t {
     Border = 8,
 };
 RUNTIME_TYPE_NAME(HavenloftFlagPartType, "Game.HavenloftFlagPartType")
-RUNTIME_ENUM_MEMBERS(HavenloftFlagPartType, None, Color, Emblem, EmblemColor, Pattern, PatternColor,
-                     Border)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HavenloftFlagPartType);
 
 class GameSettings::HavenloftColor {
 public:

@@ -73,4 +73,6 @@ RUNTIME_RECORD_CONVERSIONS(GameSettings::AnimalSettings)
 
 RUNTIME_RECORD_CONVERSIONS(PlayerAnimalFormSettings)
 
+RUNTIME_ENUM_MEMBERS(PlayerAnimalFormType, NotSpecified, None, Bear)
+
 }  // namespace Game

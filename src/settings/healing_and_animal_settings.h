@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/enum_traits.h"
 #include "settings/ai_animal_type.h"
 #include "settings/game_settings.h"
 #include "settings/sprite_reference.h"
@@ -20,7 +21,7 @@ enum class PlayerAnimalFormType : std::int32_t {
     Bear = 0,
 };
 RUNTIME_TYPE_NAME(PlayerAnimalFormType, "Game.PlayerAnimalFormType");
-RUNTIME_ENUM_MEMBERS(PlayerAnimalFormType, NotSpecified, None, Bear)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PlayerAnimalFormType);
 
 class GameSettings::HealingSettings {
 public:

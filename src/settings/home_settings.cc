@@ -225,4 +225,13 @@ int GameSettings::GetHomeUpgradePrice(int currentLevel) const {
     return GetHomeSettings().GetHomeUpgradePrice(currentLevel);
 }
 
+RUNTIME_ENUM_MEMBERS(HomeRoomType, DefaultRoom, RightRoom, LeftRoom, FrontRoom, SideRightRoom,
+                     SideLeftRoom, FarRoom, FarRightRoom, FarLeftRoom)
+
+RUNTIME_ENUM_MEMBERS(HomeScreenType, (None, Runtime::kEnumIgnored), Interior, Floor, Wall, Decor,
+                     (Count, Runtime::kEnumIgnored))
+
+RUNTIME_ENUM_MEMBERS(InteriorObjectType, BigFurniture, MiddleFurniture, SmallFurniture, Decore,
+                     Wall)
+
 }  // namespace Game

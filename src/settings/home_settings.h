@@ -32,8 +32,7 @@ enum class HomeRoomType : std::int32_t {
     FarLeftRoom = 8,
 };
 RUNTIME_TYPE_NAME(HomeRoomType, "Game.HomeRoomType");
-RUNTIME_ENUM_MEMBERS(HomeRoomType, DefaultRoom, RightRoom, LeftRoom, FrontRoom, SideRightRoom,
-                     SideLeftRoom, FarRoom, FarRightRoom, FarLeftRoom)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HomeRoomType);
 
 // The tab of the home screen a product belongs to.
 enum class HomeScreenType : std::int32_t {
@@ -45,8 +44,7 @@ enum class HomeScreenType : std::int32_t {
     Count = 4,
 };
 RUNTIME_TYPE_NAME(HomeScreenType, "Game.HomeScreenType");
-RUNTIME_ENUM_MEMBERS(HomeScreenType, (None, Runtime::kEnumIgnored), Interior, Floor, Wall, Decor,
-                     (Count, Runtime::kEnumIgnored))
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HomeScreenType);
 
 // The kind of a placeable product.
 enum class InteriorObjectType : std::int32_t {
@@ -57,8 +55,7 @@ enum class InteriorObjectType : std::int32_t {
     Wall = 4,
 };
 RUNTIME_TYPE_NAME(InteriorObjectType, "Game.InteriorObjectType");
-RUNTIME_ENUM_MEMBERS(InteriorObjectType, BigFurniture, MiddleFurniture, SmallFurniture, Decore,
-                     Wall)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(InteriorObjectType);
 
 class GameSettings::BaseHomePartDescriptor {
 public:

@@ -316,4 +316,8 @@ const std::string& GameSettings::GetDefaultNoAdsProductID() const {
     return NoAdsSettings().GetDefaultNoAdsProductID();
 }
 
+RUNTIME_ENUM_MEMBERS(ResourceSpecialOfferColor, Blue, Green, Violet, Orange, Maroon, Purple, Jade,
+                     Ming, LightPurple, DarkBlue, XMasGreen, Brown, PinkValentine, Easter, Sakura,
+                     July4, BlackFriday, Xmas24)
+
 }  // namespace Game

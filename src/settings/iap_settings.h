@@ -46,9 +46,7 @@ enum class ResourceSpecialOfferColor : std::int32_t {
     Xmas24 = 17,
 };
 RUNTIME_TYPE_NAME(ResourceSpecialOfferColor, "Game.ResourceSpecialOfferColor");
-RUNTIME_ENUM_MEMBERS(ResourceSpecialOfferColor, Blue, Green, Violet, Orange, Maroon, Purple, Jade,
-                     Ming, LightPurple, DarkBlue, XMasGreen, Brown, PinkValentine, Easter, Sakura,
-                     July4, BlackFriday, Xmas24)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourceSpecialOfferColor);
 
 // The cooldown, in seconds, of a bundle's resource offer.
 class IAPStoreBundleTime {

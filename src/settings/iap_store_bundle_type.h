@@ -43,13 +43,6 @@ enum class IAPStoreBundleType : std::int32_t {
     Count = 30,
 };
 RUNTIME_TYPE_NAME(IAPStoreBundleType, "Game.IAPStoreBundleType");
-RUNTIME_ENUM_MEMBERS(IAPStoreBundleType, (None, Runtime::kEnumIgnored), StarterPack, FactoryPack,
-                     WinterPack, DesertPack, SwampPack, StonePack, SakuraPack, StarterPackNew,
-                     MiddleEarthPack, StoneIslandPack, FoodPack, TreesPack, FarmerPack, MinerPack,
-                     BreederPack, GemsPack, BreederPackSale, MinerPackSale, GemsPack2, GemsPack3,
-                     RaidStarterPack, GlifsPack, DamageCrafterPack, HealthCrafterPack,
-                     PinkOutfitPack, PunkOutfitPack, MinigameResourcePack, FastTravelResourcePack,
-                     SkipTimeResourcePack, SkipTimeResourceSuperPack,
-                     (Count, Runtime::kEnumIgnored))
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(IAPStoreBundleType);
 
 }  // namespace Game

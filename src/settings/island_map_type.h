@@ -46,11 +46,7 @@ enum class IslandMapType : std::int32_t {
     Count = 55,
 };
 RUNTIME_TYPE_NAME(IslandMapType, "Game.IslandMapType");
-RUNTIME_ENUM_MEMBERS(IslandMapType, None, Wood, Winter, Cactus, Dead, Bamboo, Sakura, Grain, Fish,
-                     Hunt, Farm, Cane, Olive, Cocoa, Jam, Monument, Quest, Potato, BigHunting,
-                     BigDiving, Xmas_Winterland, Valentino_HeartLand, Easter_EasterLand,
-                     Sakura_SakuraLand, July4_Libertyland, BigArtisan, DistantIsland_67_Xmas24,
-                     BigQuarry, BigTropical, BigOriental, BigEgyptian, BigScandi, Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(IslandMapType);
 
 enum class IslandPlaceType : std::int32_t {
     Default = 0,
@@ -59,6 +55,6 @@ enum class IslandPlaceType : std::int32_t {
     NotOnTheMap = 3,
 };
 RUNTIME_TYPE_NAME(IslandPlaceType, "Game.IslandPlaceType");
-RUNTIME_ENUM_MEMBERS(IslandPlaceType, Default, BlackHole, Mystery, NotOnTheMap)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(IslandPlaceType);
 
 }  // namespace Game

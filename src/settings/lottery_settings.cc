@@ -32,4 +32,6 @@ const GameSettings::LotterySettings& GameSettings::GetLotterySettings() const {
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::LotterySettings)
 
+RUNTIME_ENUM_MEMBERS(LotteryRewardRarity, Common, Rare, Epic, Legend, Equipment, EpicPlus, RarePlus)
+
 }  // namespace Game

@@ -26,7 +26,7 @@ enum class LotteryRewardRarity : std::int32_t {
     RarePlus = 6,
 };
 RUNTIME_TYPE_NAME(LotteryRewardRarity, "Game.GameSettings.LotteryRewardRarity");
-RUNTIME_ENUM_MEMBERS(LotteryRewardRarity, Common, Rare, Epic, Legend, Equipment, EpicPlus, RarePlus)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(LotteryRewardRarity);
 
 class GameSettings::LotteryReward {
 public:

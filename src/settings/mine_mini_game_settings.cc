@@ -246,4 +246,8 @@ GameSettings::MineMiniGameContentViewSettings() const {
 RUNTIME_RECORD_CONVERSIONS(GameSettings::MineMiniGameSettings)
 RUNTIME_RECORD_CONVERSIONS(GameSettings::MineMiniGameViewSettings)
 
+RUNTIME_ENUM_MEMBERS(MineSkinType, Snow, Sand)
+
+RUNTIME_ENUM_MEMBERS(MinerVipBonusType, None, PicksCapacity, FreeBoosters, FreeChests, RestoreSpeed)
+
 }  // namespace Game

@@ -29,7 +29,7 @@ enum class MineSkinType : std::int32_t {
     Sand = 1,
 };
 RUNTIME_TYPE_NAME(MineSkinType, "Game.MineMiniGame.SkinType");
-RUNTIME_ENUM_MEMBERS(MineSkinType, Snow, Sand)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MineSkinType);
 
 enum class MinerVipBonusType : std::int32_t {
     None = 0,
@@ -40,7 +40,7 @@ enum class MinerVipBonusType : std::int32_t {
 };
 RUNTIME_FLAG_ENUM(MinerVipBonusType)
 RUNTIME_TYPE_NAME(MinerVipBonusType, "Game.MinerVipBonusType");
-RUNTIME_ENUM_MEMBERS(MinerVipBonusType, None, PicksCapacity, FreeBoosters, FreeChests, RestoreSpeed)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MinerVipBonusType);
 
 // The live event that is active now, which the game-play layer registers while an event runs.
 // Without one registered no event is active.

@@ -21,7 +21,7 @@ enum class MineCellType : std::int32_t {
     Count = 6,
 };
 RUNTIME_TYPE_NAME(MineCellType, "Game.MineMiniGame.CellType");
-RUNTIME_ENUM_MEMBERS(MineCellType, None, Empty, Ground, Stone, Rock, Room, DynamiteBox, Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MineCellType);
 
 enum class MineSpecialContentType : std::int32_t {
     Empty = 0,
@@ -31,6 +31,6 @@ enum class MineSpecialContentType : std::int32_t {
     ProgressChest = 4,
 };
 RUNTIME_TYPE_NAME(MineSpecialContentType, "Game.MineMiniGame.SpecialContentType");
-RUNTIME_ENUM_MEMBERS(MineSpecialContentType, Empty, Chest, AncientChest, VipChest, ProgressChest)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MineSpecialContentType);
 
 }  // namespace Game

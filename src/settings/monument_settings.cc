@@ -379,4 +379,14 @@ const ProductMonumentVisual* GameSettings::GetProductMonumentVisual(MonumentType
 
 RUNTIME_RECORD_CONVERSIONS(MonumentSettings)
 
+RUNTIME_ENUM_MEMBERS(MonumentType, None, SwordInStone, Healing, StoneMining, Fruit, VegetablesBonus,
+                     Tavern, IronMining, MilitaryTent, Timber, FishingTower, StatueOfWar,
+                     WizardTower, DiamondMinig, Colossus, DinosaurSkeleton, Elemental, MusicalKey,
+                     Sacred, StatueOfTime, Totem, TriumphalColumn, Diving, Fir, Octo, Chicken,
+                     Sheep, Corn, Fishing, RedDragon, Bamboo, BattleAxe, Water, Archer, Seaport,
+                     Sun, Cow, SugarStatue, CoffeeStatue, PaintStatue, Clay, Cotton, Grapes,
+                     RoseHeart, OakWoodStatue, TinOreStatue, AnchovyStatue, ColeOreStorageStatue,
+                     JadeStatue, RiceStatue, AshStatue, LinnenStatue, LinnenGrowStatue,
+                     MythrilStatue)
+
 }  // namespace Game

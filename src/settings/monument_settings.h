@@ -20,6 +20,7 @@
 
 #include "host/framework/game_settings_external_section.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
 #include "resources/resource_set.h"
 #include "resources/reward_settings.h"
@@ -88,15 +89,7 @@ enum class MonumentType : std::int32_t {
     MythrilStatue = 109,
 };
 RUNTIME_TYPE_NAME(MonumentType, "Game.MonumentType");
-RUNTIME_ENUM_MEMBERS(MonumentType, None, SwordInStone, Healing, StoneMining, Fruit, VegetablesBonus,
-                     Tavern, IronMining, MilitaryTent, Timber, FishingTower, StatueOfWar,
-                     WizardTower, DiamondMinig, Colossus, DinosaurSkeleton, Elemental, MusicalKey,
-                     Sacred, StatueOfTime, Totem, TriumphalColumn, Diving, Fir, Octo, Chicken,
-                     Sheep, Corn, Fishing, RedDragon, Bamboo, BattleAxe, Water, Archer, Seaport,
-                     Sun, Cow, SugarStatue, CoffeeStatue, PaintStatue, Clay, Cotton, Grapes,
-                     RoseHeart, OakWoodStatue, TinOreStatue, AnchovyStatue, ColeOreStorageStatue,
-                     JadeStatue, RiceStatue, AshStatue, LinnenStatue, LinnenGrowStatue,
-                     MythrilStatue)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(MonumentType);
 
 // What crafting and upgrading monuments ask of the game beyond the save. The base does nothing
 // (no flow, no analytics); the game registers its own.

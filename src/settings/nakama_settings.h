@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
+#include "platform/runtime/enum_traits.h"
 #include "resources/authored_field_flags.h"
 
 namespace Game {
@@ -16,7 +17,7 @@ enum class StartupConnectionMode : std::int32_t {
     Login = 2,
 };
 RUNTIME_TYPE_NAME(StartupConnectionMode, "Game.StartupConnectionMode");
-RUNTIME_ENUM_MEMBERS(StartupConnectionMode, None, Open, Login)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(StartupConnectionMode);
 
 class NakamaSettings {
 public:

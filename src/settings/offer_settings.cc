@@ -145,4 +145,7 @@ std::vector<ResourcePackOfferConfig>& GameSettings::EditResourcePackOfferCongifs
     return Section(_resourceOfferSettings, "_resourceOfferSettings").EditResourcePackOfferCongifs();
 }
 
+RUNTIME_ENUM_MEMBERS(OfferResourceType, (None, Runtime::kEnumIgnored), Tool, Gold, Chest,
+                     HomeProductChest, AnimalForm)
+
 }  // namespace Game

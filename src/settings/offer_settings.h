@@ -30,8 +30,7 @@ enum class OfferResourceType : std::int32_t {
     AnimalForm = 4,
 };
 RUNTIME_TYPE_NAME(OfferResourceType, "Game.OfferResourceType");
-RUNTIME_ENUM_MEMBERS(OfferResourceType, (None, Runtime::kEnumIgnored), Tool, Gold, Chest,
-                     HomeProductChest, AnimalForm)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(OfferResourceType);
 
 class GameSettings::OfferDropChance {
 public:

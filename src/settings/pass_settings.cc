@@ -200,4 +200,8 @@ void GameSettings::ResetFarmPassCache() {
 RUNTIME_RECORD_CONVERSIONS(GameSettings::BattlePassSettings)
 RUNTIME_RECORD_CONVERSIONS(FarmPassSettings)
 
+RUNTIME_ENUM_MEMBERS(PassColor, Purple, Jade, Blue)
+
+RUNTIME_ENUM_MEMBERS(FarmPassColorScheme, Farm, Lumber, Fishing, Mining, Factory, Production)
+
 }  // namespace Game

@@ -32,7 +32,7 @@ enum class PassColor : std::int32_t {
     Blue = 2,
 };
 RUNTIME_TYPE_NAME(PassColor, "Game.PassColor");
-RUNTIME_ENUM_MEMBERS(PassColor, Purple, Jade, Blue)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PassColor);
 
 enum class FarmPassColorScheme : std::int32_t {
     Farm = 0,
@@ -43,7 +43,7 @@ enum class FarmPassColorScheme : std::int32_t {
     Production = 5,
 };
 RUNTIME_TYPE_NAME(FarmPassColorScheme, "Game.FarmPassColorScheme");
-RUNTIME_ENUM_MEMBERS(FarmPassColorScheme, Farm, Lumber, Fishing, Mining, Factory, Production)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(FarmPassColorScheme);
 
 // One day or stage of a pass: the free reward, the premium one and (battle pass) the
 // super-premium one.

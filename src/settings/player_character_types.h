@@ -19,7 +19,7 @@ enum class DamageType : std::int32_t {
     SideHardAttack = 5,
 };
 RUNTIME_TYPE_NAME(DamageType, "Game.DamageType");
-RUNTIME_ENUM_MEMBERS(DamageType, Default, Poison, Fire, Ice, HardAttack, SideHardAttack)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(DamageType);
 
 enum class WeaponType : std::int32_t {
     Default = 0,
@@ -31,7 +31,7 @@ enum class WeaponType : std::int32_t {
     Throwing = 6,
 };
 RUNTIME_TYPE_NAME(WeaponType, "Game.WeaponType");
-RUNTIME_ENUM_MEMBERS(WeaponType, Default, Sword, Axe, Hammer, Bow, Katana, Throwing)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(WeaponType);
 
 enum class BattleAreaType : std::int32_t {
     Dungeon = 0,
@@ -39,7 +39,7 @@ enum class BattleAreaType : std::int32_t {
     HeroRaid = 2,
 };
 RUNTIME_TYPE_NAME(BattleAreaType, "Game.BattleAreaType");
-RUNTIME_ENUM_MEMBERS(BattleAreaType, Dungeon, Raid, HeroRaid)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(BattleAreaType);
 
 // The tabs of the backpack's resource filter.
 enum class BackpackFilterType : std::int32_t {
@@ -48,7 +48,7 @@ enum class BackpackFilterType : std::int32_t {
     Fossils = 2,
 };
 RUNTIME_TYPE_NAME(BackpackFilterType, "Game.BackpackFilter.Type");
-RUNTIME_ENUM_MEMBERS(BackpackFilterType, Common, Special, Fossils)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(BackpackFilterType);
 
 enum class AbilityAttackType : std::int32_t {
     AcidRing = 0,
@@ -86,12 +86,7 @@ enum class AbilityAttackType : std::int32_t {
     None = -1,
 };
 RUNTIME_TYPE_NAME(AbilityAttackType, "Game.AbilityAttackType");
-RUNTIME_ENUM_MEMBERS(AbilityAttackType, AcidRing, AcidRain, PoisonSplash, Poison, PoisonStrike,
-                     Curse, Iceberg, Frozen, FrozenStorm, FrozenRain, FrostTrinity, Spikes,
-                     FireRing, FireRain, LavaLake, Armageddon, Quake, Tremors, DarkLight, Laser,
-                     LightingStrike, Judgment, LightRing, Blessing, BloodySplash, BloodArrows,
-                     BloodRing, Doom, DeathTurn, ArrowRain, LightingChain, DeathYellowTurn,
-                     (None, Runtime::kEnumIgnored))
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(AbilityAttackType);
 
 enum class CharacterAction : std::int32_t {
     Empty = 0,
@@ -187,22 +182,6 @@ enum class CharacterAction : std::int32_t {
     None = -1,
 };
 RUNTIME_TYPE_NAME(CharacterAction, "Game.CharacterAction");
-RUNTIME_ENUM_MEMBERS(CharacterAction, Empty, UseAxe, UsePickaxe, UseSword, TakeDamage, Happy,
-                     PickUp, PushTree, UseShovel, Death, UseBow, UseCrossbow, UseFishingRod,
-                     StartFishing, BoatSit, EndFishing, UseEmptyHands, Fishing, Walking,
-                     WalkingSword, WalkingCrossbow, SuperAttack, FullBackpack, PigMount,
-                     UnicornMount, DonkeyMount, WolfMount, SealMount, SnailMount, UseHuntTool,
-                     Hunting, PrepareHuntTool, RemoveHuntTool, Arrival, RiseUp, RiseUpBreak,
-                     UseSickle, UseBroom, DragonMount, GoatMount, GriffinMount, LamaMount,
-                     LionMount, Holding, GrowResource, Swimming, UseTrident, UseNewAxe,
-                     UseNewPickaxe, UseAx, UseHammer, UseKatana, WalkingTwoHanded, QuickDeath,
-                     QuickRiseUp, Scared, Roll, Collect, HopHop, ShellTraderDance, AnimePose,
-                     TurningAround, LevelUp, LevelUp2, RideXmasSleigh, UseXmasAxe, UseXmasPickaxe,
-                     MountLunarTurtle, MountRamRide, MountMothRide, RocketRide, MagicBroomRide,
-                     UseDrill, UseVacuumCleaner, UnderWater, UsePipeWrench, WalkingVacuumCleaner,
-                     IceMineSnowLeopardRide, NextAttackState, Xmas24SnowboardRide, Vday25HorseRide,
-                     Sakura25KitsuneRide, UseBearAttack, AnimalIn, AnimalOut, RegattaFish0Ride,
-                     Halloween2025SpiderRide, Xmas25SleighRide, Vday26PetRide, DinoRide,
-                     (None, Runtime::kEnumIgnored))
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CharacterAction);
 
 }  // namespace Game

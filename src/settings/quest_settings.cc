@@ -406,4 +406,10 @@ void GameSettings::CheckQuestSequinces() const {
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::QuestSettings)
 
+RUNTIME_ENUM_MEMBERS(QuestMissionType, Empty, CollectResources, BringResources, RescueNPC, Purchase,
+                     UpgradeTradePortProduction, UpgradeAnyDedicatedFactory, KillEnemies,
+                     KillEnemyType, TravelToLocation)
+
+RUNTIME_ENUM_MEMBERS(QuestOwnerType, Princess, Adult, Child, Keeper)
+
 }  // namespace Game

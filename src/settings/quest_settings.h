@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/enum_traits.h"
 #include "resources/equipment_item.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
@@ -41,9 +42,7 @@ enum class QuestMissionType : std::int32_t {
     TravelToLocation = 9,
 };
 RUNTIME_TYPE_NAME(QuestMissionType, "Game.QuestMissionType");
-RUNTIME_ENUM_MEMBERS(QuestMissionType, Empty, CollectResources, BringResources, RescueNPC, Purchase,
-                     UpgradeTradePortProduction, UpgradeAnyDedicatedFactory, KillEnemies,
-                     KillEnemyType, TravelToLocation)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(QuestMissionType);
 
 // Who may own a quest sequence.
 enum class QuestOwnerType : std::int32_t {
@@ -53,7 +52,7 @@ enum class QuestOwnerType : std::int32_t {
     Keeper = 3,
 };
 RUNTIME_TYPE_NAME(QuestOwnerType, "Game.GameSettings.QuestOwnerType");
-RUNTIME_ENUM_MEMBERS(QuestOwnerType, Princess, Adult, Child, Keeper)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(QuestOwnerType);
 
 class GameSettings::QuestReward {
 public:

@@ -32,4 +32,22 @@ GameSettings::GetQuarryResourceSettings(ResourceType type) const {
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceCollectorSettings)
 
+RUNTIME_ENUM_MEMBERS(AIResourceCollectorType, UnemployedCollector, WoodCollector, StoneCollector,
+                     IronOreCollector, WaterCollector, DynamicWoodCollector, WinterWoodCollector,
+                     CactusCollector, DeadWoodCollector, DynamicStoneCollector, EmeraldCollector,
+                     RubyCollector, AgateCollector, DiamondCollector, ApplesCollector,
+                     FishCollector, VegetableCollector, CabbageCollector, CarrotCollector,
+                     TomatoCollector, TurnipCollector, WatermelonCollector, BananaCollector,
+                     CherryCollector, OrangeCollector, StalagmiteCollector, MalachiteCollector,
+                     AlienFruitCollector, MushroomCollector, WoodYellowCollector, WoodPinkCollector,
+                     WoodGreyCollector, IronOreBlueCollector, IronOrePinkCollector,
+                     IronOreWhiteCollector, IronOreYellowCollector, CornCollector, AvocadoCollector,
+                     SunflowerCollector, RoseCollector, CottonCollector, GrapesCollector,
+                     MarbleCollector, DynamicIronOreCollector, CypressCollector,
+                     CoalOreQuarryCollector, SandQuarryCollector, LavaCarrierCollector,
+                     JadeOreCollector, RedMappleCollector, RiceCollector, LinnenCollector,
+                     AshCollector)
+
+RUNTIME_ENUM_MEMBERS(WaterWorkerPriceType, RewardedVideoOnly, PriceOnly, Both)
+
 }  // namespace Game

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/enum_traits.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "settings/game_settings.h"
@@ -73,21 +74,7 @@ enum class AIResourceCollectorType : std::int32_t {
     AshCollector = 79,
 };
 RUNTIME_TYPE_NAME(AIResourceCollectorType, "Game.AIResourceCollectorType");
-RUNTIME_ENUM_MEMBERS(AIResourceCollectorType, UnemployedCollector, WoodCollector, StoneCollector,
-                     IronOreCollector, WaterCollector, DynamicWoodCollector, WinterWoodCollector,
-                     CactusCollector, DeadWoodCollector, DynamicStoneCollector, EmeraldCollector,
-                     RubyCollector, AgateCollector, DiamondCollector, ApplesCollector,
-                     FishCollector, VegetableCollector, CabbageCollector, CarrotCollector,
-                     TomatoCollector, TurnipCollector, WatermelonCollector, BananaCollector,
-                     CherryCollector, OrangeCollector, StalagmiteCollector, MalachiteCollector,
-                     AlienFruitCollector, MushroomCollector, WoodYellowCollector, WoodPinkCollector,
-                     WoodGreyCollector, IronOreBlueCollector, IronOrePinkCollector,
-                     IronOreWhiteCollector, IronOreYellowCollector, CornCollector, AvocadoCollector,
-                     SunflowerCollector, RoseCollector, CottonCollector, GrapesCollector,
-                     MarbleCollector, DynamicIronOreCollector, CypressCollector,
-                     CoalOreQuarryCollector, SandQuarryCollector, LavaCarrierCollector,
-                     JadeOreCollector, RedMappleCollector, RiceCollector, LinnenCollector,
-                     AshCollector)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(AIResourceCollectorType);
 
 // Which activations of the water worker are offered; a set of bits.
 enum class WaterWorkerPriceType : std::int32_t {
@@ -96,7 +83,7 @@ enum class WaterWorkerPriceType : std::int32_t {
     Both = 3,
 };
 RUNTIME_TYPE_NAME(WaterWorkerPriceType, "Game.GameSettings.WaterWorkerPriceType");
-RUNTIME_ENUM_MEMBERS(WaterWorkerPriceType, RewardedVideoOnly, PriceOnly, Both)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(WaterWorkerPriceType);
 
 // A worker: its id and kind.
 struct ResourceCollectorContainer {

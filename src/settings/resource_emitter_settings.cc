@@ -126,4 +126,9 @@ const std::string* GameSettings::GetToolHintMissionLock(UpgradeType type) const 
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceEmitterParameters)
 
+RUNTIME_ENUM_MEMBERS(FishResourceType, Fish1, Fish2, Fish3, Crab, Octopus, Salmon, Shrims, Squid,
+                     Tuna, FireFish, Herring, BlueCrab, Anchovy, Seaweed)
+
+RUNTIME_ENUM_MEMBERS(FishingToolBonus, None, FishingRod, SwimmingTool)
+
 }  // namespace Game

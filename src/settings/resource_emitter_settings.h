@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/runtime/enum_traits.h"
 #include "resources/resource_type.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_type.h"
@@ -33,8 +34,7 @@ enum class FishResourceType : std::int32_t {
     Seaweed = 21,
 };
 RUNTIME_TYPE_NAME(FishResourceType, "Game.FishResourceType");
-RUNTIME_ENUM_MEMBERS(FishResourceType, Fish1, Fish2, Fish3, Crab, Octopus, Salmon, Shrims, Squid,
-                     Tuna, FireFish, Herring, BlueCrab, Anchovy, Seaweed)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(FishResourceType);
 
 // The tool that raises a fish count.
 enum class FishingToolBonus : std::int32_t {
@@ -43,7 +43,7 @@ enum class FishingToolBonus : std::int32_t {
     SwimmingTool = 2,
 };
 RUNTIME_TYPE_NAME(FishingToolBonus, "Game.GameSettings.FishResourceSet.FishingToolBonus");
-RUNTIME_ENUM_MEMBERS(FishingToolBonus, None, FishingRod, SwimmingTool)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(FishingToolBonus);
 
 class GameSettings::CommonResourceEmitterSettings {
 public:

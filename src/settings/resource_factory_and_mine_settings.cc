@@ -237,4 +237,7 @@ GameSettings::GetFactoryEventPremiumBoostDescriptor(ResourceType type) const {
 
 RUNTIME_RECORD_CONVERSIONS(ResourceFactoryAndMineSettings)
 
+RUNTIME_ENUM_MEMBERS(GameSettings::ResourceMineGradeSettings::GradeType, None, IncreaseSpeed,
+                     IncreaseMining, UnlockMining)
+
 }  // namespace Game

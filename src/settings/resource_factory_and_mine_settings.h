@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/framework/game_settings_external_section.h"
+#include "platform/runtime/enum_traits.h"
 #include "resources/authored_field_flags.h"
 #include "resources/equipment_types.h"
 #include "resources/resource_set.h"
@@ -437,8 +438,7 @@ private:
 
 RUNTIME_TYPE_NAME(GameSettings::ResourceMineGradeSettings::GradeType,
                   "Game.GameSettings.ResourceMineGradeSettings.GradeType");
-RUNTIME_ENUM_MEMBERS(GameSettings::ResourceMineGradeSettings::GradeType, None, IncreaseSpeed,
-                     IncreaseMining, UnlockMining)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(GameSettings::ResourceMineGradeSettings::GradeType);
 
 class ResourceFactoryAndMineSettings : public Loomwork::GameSettingsExternalSection {
 public:

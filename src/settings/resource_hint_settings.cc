@@ -91,4 +91,12 @@ bool Hints::IsResourceShouldBeOnLocation(ResourcesHintScreenHintType location,
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceHintSettings)
 
+RUNTIME_ENUM_MEMBERS(ResourcesHintScreenHintType, None, Store, Factory, Ship, TradeShip, Dungeons,
+                     Lighthouse, HuntPlace, Market, UnderLevelPortal, FishingPlace, Emitter, Mine,
+                     ResourceExchanger, LevelPortal, Hole, MiniGame, GemsExchanger, ActiveGameEvent,
+                     NPCOffer, RabbitHole, FastTravel, EventCharacter, ResourceSeller,
+                     LiquidEmitter)
+
+RUNTIME_ENUM_MEMBERS(SearchResourceButtonType, Building, Floor, None)
+
 }  // namespace Game

@@ -44,11 +44,7 @@ enum class ResourcesHintScreenHintType : std::int32_t {
     LiquidEmitter = 24,
 };
 RUNTIME_TYPE_NAME(ResourcesHintScreenHintType, "Game.ResourcesHintScreen.HintType");
-RUNTIME_ENUM_MEMBERS(ResourcesHintScreenHintType, None, Store, Factory, Ship, TradeShip, Dungeons,
-                     Lighthouse, HuntPlace, Market, UnderLevelPortal, FishingPlace, Emitter, Mine,
-                     ResourceExchanger, LevelPortal, Hole, MiniGame, GemsExchanger, ActiveGameEvent,
-                     NPCOffer, RabbitHole, FastTravel, EventCharacter, ResourceSeller,
-                     LiquidEmitter)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ResourcesHintScreenHintType);
 
 enum class SearchResourceButtonType : std::int32_t {
     Building = 0,
@@ -56,7 +52,7 @@ enum class SearchResourceButtonType : std::int32_t {
     None = 2,
 };
 RUNTIME_TYPE_NAME(SearchResourceButtonType, "Game.SearchResourceButtonType");
-RUNTIME_ENUM_MEMBERS(SearchResourceButtonType, Building, Floor, None)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SearchResourceButtonType);
 
 class GameSettings::ResourceHintSettings {
 public:

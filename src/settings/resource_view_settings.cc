@@ -149,4 +149,7 @@ bool GameSettings::IsResourceInFinderBlackList(ResourceType type) const {
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::ResourceViewSettings)
 
+RUNTIME_ENUM_MEMBERS(IconType, None, Blueprint, ArtifactBlueprint, QuestBlueprint,
+                     FarmerHouseBlueprint, EventBlueprint, MineMiniGame)
+
 }  // namespace Game

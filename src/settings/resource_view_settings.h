@@ -29,8 +29,7 @@ enum class IconType : std::int32_t {
     MineMiniGame = 6,
 };
 RUNTIME_TYPE_NAME(IconType, "Game.IconType");
-RUNTIME_ENUM_MEMBERS(IconType, None, Blueprint, ArtifactBlueprint, QuestBlueprint,
-                     FarmerHouseBlueprint, EventBlueprint, MineMiniGame)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(IconType);
 
 class GameSettings::ResourceIcon {
 public:

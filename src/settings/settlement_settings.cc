@@ -80,4 +80,8 @@ const SpriteReference* GameSettings::GetNPCTaskSprite(AINPCType type) const {
 
 RUNTIME_RECORD_CONVERSIONS(SettlementSettings)
 
+RUNTIME_ENUM_MEMBERS(PrincessInventoryType, Dress, Hair, Count)
+
+RUNTIME_ENUM_MEMBERS(PrincessInventorySelectType, Selected, Random, RandomNotDefault)
+
 }  // namespace Game

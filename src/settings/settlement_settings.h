@@ -23,7 +23,7 @@ enum class PrincessInventoryType : std::int32_t {
     Count = 2,
 };
 RUNTIME_TYPE_NAME(PrincessInventoryType, "Game.PrincessInventoryType");
-RUNTIME_ENUM_MEMBERS(PrincessInventoryType, Dress, Hair, Count)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PrincessInventoryType);
 
 enum class PrincessInventorySelectType : std::int32_t {
     Selected = 0,
@@ -31,7 +31,7 @@ enum class PrincessInventorySelectType : std::int32_t {
     RandomNotDefault = 2,
 };
 RUNTIME_TYPE_NAME(PrincessInventorySelectType, "Game.PrincessInventorySelectType");
-RUNTIME_ENUM_MEMBERS(PrincessInventorySelectType, Selected, Random, RandomNotDefault)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PrincessInventorySelectType);
 
 // The most workers of a kind, on the listed levels (every level when none is listed).
 class SettlementCountInfo {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/runtime/enum_traits.h"
 #include "resources/authored_field_flags.h"
 #include "settings/ai_npc_type.h"
 
@@ -19,7 +20,7 @@ enum class ChatMessageOrientation : std::int32_t {
     Right = 1,
 };
 RUNTIME_TYPE_NAME(ChatMessageOrientation, "Game.ChatMessage.Orientation");
-RUNTIME_ENUM_MEMBERS(ChatMessageOrientation, Left, Right)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ChatMessageOrientation);
 
 class StartReverieMessage {
 public:

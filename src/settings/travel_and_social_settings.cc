@@ -90,4 +90,16 @@ RUNTIME_RECORD_CONVERSIONS(GameSettings::SocialSettings)
 RUNTIME_RECORD_CONVERSIONS(GameSettings::ContentDownloadSettings)
 RUNTIME_RECORD_CONVERSIONS(IntroSettings)
 
+RUNTIME_ENUM_MEMBERS(GameSessionActionType, ShowGameUpdateInfoScreen, SpecialOfferTraderOffer,
+                     ShowSeasonPassScreen, ShowFarmPassScreen, WardrobeShowBuilding,
+                     ResourceExchangerCutscene, FocusCameraMission, ShowIapOfferAction,
+                     ShowBundleOffer, TryShowVipScreen, ShowAvailableQuests, ShowStoreTicketsScreen,
+                     FocusCameraInfo, FocusCameraSimple, GameEventStart, GameEventEnded,
+                     ShowFreePaidOffer, ShowRemoteOfferScreen, ShowIslandTravelShip,
+                     NewCharacterAppearAction, FocusCameraAction, FastTravelTutorialStartAction,
+                     ShowStarterPackScreen, ExclusiveFocusCameraAction, ChestLootScreenAction,
+                     QuarryWithTransporterTutorialAction, ShowGameEventScreenAction,
+                     OfferWallScreenAction, RegattaStartAction, RegattaEndedAction,
+                     ClansScreenOpenAction, ShowAnyScreenAction, ShowSocialSocialPopupAction)
+
 }  // namespace Game

@@ -56,17 +56,7 @@ enum class GameSessionActionType : std::int32_t {
     ShowSocialSocialPopupAction = 32,
 };
 RUNTIME_TYPE_NAME(GameSessionActionType, "Game.GameSessionActionType");
-RUNTIME_ENUM_MEMBERS(GameSessionActionType, ShowGameUpdateInfoScreen, SpecialOfferTraderOffer,
-                     ShowSeasonPassScreen, ShowFarmPassScreen, WardrobeShowBuilding,
-                     ResourceExchangerCutscene, FocusCameraMission, ShowIapOfferAction,
-                     ShowBundleOffer, TryShowVipScreen, ShowAvailableQuests, ShowStoreTicketsScreen,
-                     FocusCameraInfo, FocusCameraSimple, GameEventStart, GameEventEnded,
-                     ShowFreePaidOffer, ShowRemoteOfferScreen, ShowIslandTravelShip,
-                     NewCharacterAppearAction, FocusCameraAction, FastTravelTutorialStartAction,
-                     ShowStarterPackScreen, ExclusiveFocusCameraAction, ChestLootScreenAction,
-                     QuarryWithTransporterTutorialAction, ShowGameEventScreenAction,
-                     OfferWallScreenAction, RegattaStartAction, RegattaEndedAction,
-                     ClansScreenOpenAction, ShowAnyScreenAction, ShowSocialSocialPopupAction)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(GameSessionActionType);
 
 class GameSettings::GameSessionActionData {
 public:

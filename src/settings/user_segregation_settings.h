@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "extensions/scene/comparison_operator.h"
+#include "platform/runtime/enum_traits.h"
 #include "resources/authored_field_flags.h"
 
 namespace Game {
@@ -18,7 +19,7 @@ enum class UserTierCalculator : std::int32_t {
     Tolmer = 1,
 };
 RUNTIME_TYPE_NAME(UserTierCalculator, "Game.UserTierCalculator");
-RUNTIME_ENUM_MEMBERS(UserTierCalculator, Ravik, Tolmer)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(UserTierCalculator);
 
 // A tier by the player's largest purchase and the whole days since the last purchase.
 class RavikTierRecord {

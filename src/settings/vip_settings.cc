@@ -74,4 +74,8 @@ GameSettings::GetVipChestDescriptor(std::string_view id) const {
 
 RUNTIME_RECORD_CONVERSIONS(GameSettings::VipSettings)
 
+RUNTIME_ENUM_MEMBERS(CharacterPetVipBehavior, AlwaysFree, FreeIfActive, FreeIfInactive, NotFree)
+
+RUNTIME_ENUM_MEMBERS(VipStoreScreenType, Green, Purple)
+
 }  // namespace Game

@@ -23,14 +23,14 @@ enum class CharacterPetVipBehavior : std::int32_t {
     NotFree = 3,
 };
 RUNTIME_TYPE_NAME(CharacterPetVipBehavior, "Game.CharacterPetVipBehavior");
-RUNTIME_ENUM_MEMBERS(CharacterPetVipBehavior, AlwaysFree, FreeIfActive, FreeIfInactive, NotFree)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CharacterPetVipBehavior);
 
 enum class VipStoreScreenType : std::int32_t {
     Green = 0,
     Purple = 1,
 };
 RUNTIME_TYPE_NAME(VipStoreScreenType, "Game.VipStoreScreenType");
-RUNTIME_ENUM_MEMBERS(VipStoreScreenType, Green, Purple)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(VipStoreScreenType);
 
 class GameSettings::VipSettings {
 public:

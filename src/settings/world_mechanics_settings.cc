@@ -48,4 +48,9 @@ RUNTIME_RECORD_CONVERSIONS(GameSettings::ConstructionSettings)
 RUNTIME_RECORD_CONVERSIONS(GameSettings::LiquidSettings)
 RUNTIME_RECORD_CONVERSIONS(GameSettings::DismantlableResourceSettings)
 
+RUNTIME_ENUM_MEMBERS(ConstructionType, IPipe, LPipe, ConveyorForward, ConveyorRight, ConveyorLeft,
+                     ConveyorUp, ConveyorDown)
+
+RUNTIME_ENUM_MEMBERS(ConstructionColor, None, Green, Blue, Red, Yellow)
+
 }  // namespace Game

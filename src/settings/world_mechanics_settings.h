@@ -27,8 +27,7 @@ enum class ConstructionType : std::int32_t {
     ConveyorDown = 6,
 };
 RUNTIME_TYPE_NAME(ConstructionType, "Game.ConstructionType");
-RUNTIME_ENUM_MEMBERS(ConstructionType, IPipe, LPipe, ConveyorForward, ConveyorRight, ConveyorLeft,
-                     ConveyorUp, ConveyorDown)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ConstructionType);
 
 enum class ConstructionColor : std::int32_t {
     None = -1,
@@ -38,7 +37,7 @@ enum class ConstructionColor : std::int32_t {
     Yellow = 3,
 };
 RUNTIME_TYPE_NAME(ConstructionColor, "Game.ConstructionColor");
-RUNTIME_ENUM_MEMBERS(ConstructionColor, None, Green, Blue, Red, Yellow)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ConstructionColor);
 
 class GameSettings::BathyscapheSettings {
 public:

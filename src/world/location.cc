@@ -426,4 +426,6 @@ void Location::SetCameras(const CameraView& player, const CameraView& boat,
     _specialBossZoneAngle = specialBossZone.angle;
 }
 
+RUNTIME_ENUM_MEMBERS(PlaylistMode, RandomOne, RandomizedPool, Sequential, IntroThanRandomized)
+
 }  // namespace Game

@@ -64,7 +64,7 @@ enum class PlaylistMode : std::int32_t {
     IntroThanRandomized = 3,
 };
 RUNTIME_TYPE_NAME(PlaylistMode, "Game.PlaylistMode");
-RUNTIME_ENUM_MEMBERS(PlaylistMode, RandomOne, RandomizedPool, Sequential, IntroThanRandomized)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PlaylistMode);
 
 class Location : public Loomwork::Singleton<Location> {
 public:

@@ -16,6 +16,6 @@ enum class PlayerCharacterType : std::int32_t {
     CreativePlumbing = 2,
 };
 RUNTIME_TYPE_NAME(PlayerCharacterType, "Game.PlayerCharacterType");
-RUNTIME_ENUM_MEMBERS(PlayerCharacterType, Default, CreativeBathiscaphe, CreativePlumbing)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PlayerCharacterType);
 
 }  // namespace Game

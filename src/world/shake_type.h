@@ -20,7 +20,6 @@ enum class ShakeType : std::int32_t {
     AnimalFormIn = 7,
 };
 RUNTIME_TYPE_NAME(ShakeType, "Game.ShakeType");
-RUNTIME_ENUM_MEMBERS(ShakeType, (None, Runtime::kEnumIgnored), Default, CrystalPortal, GolemStep,
-                     FatmanAway, Boss, Tank, BathyscapheDepth, AnimalFormIn)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ShakeType);
 
 }  // namespace Game

@@ -194,4 +194,6 @@ void InputAction::Raise(Runtime::Event<InputAction&>& notification, InputActionP
     }
 }
 
+RUNTIME_ENUM_MEMBERS(InputActionType, Value, Button, PassThrough)
+
 }  // namespace Engine::Input

@@ -39,7 +39,7 @@ enum class InputActionType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(InputActionType, "Engine.Input.InputActionType")
-RUNTIME_ENUM_MEMBERS(InputActionType, Value, Button, PassThrough)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(InputActionType);
 
 enum class InputActionPhase {
     Disabled,

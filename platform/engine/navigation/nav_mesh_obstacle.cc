@@ -81,4 +81,6 @@ void NavMeshObstacle::StopCarving() {
     _obstacle = 0;
 }
 
+RUNTIME_ENUM_MEMBERS(NavMeshObstacleShape, Capsule, Box)
+
 }  // namespace Engine

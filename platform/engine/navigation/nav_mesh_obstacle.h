@@ -22,7 +22,7 @@ enum class NavMeshObstacleShape : std::int32_t {
     Box = 1,
 };
 RUNTIME_TYPE_NAME(NavMeshObstacleShape, "Engine.NavMeshObstacleShape")
-RUNTIME_ENUM_MEMBERS(NavMeshObstacleShape, Capsule, Box)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(NavMeshObstacleShape);
 
 class NavMeshObstacle final : public Behaviour {
 public:

@@ -104,3 +104,9 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
 }
 
 }  // namespace Engine
+
+namespace Engine::Physics {
+
+RUNTIME_ENUM_MEMBERS(ForceMode, Force, Impulse, VelocityChange, Acceleration)
+
+}  // namespace Engine::Physics

@@ -31,7 +31,7 @@ enum class ForceMode : std::int32_t {
     VelocityChange = 2,  // distance / time, at once, whatever the mass
 };
 RUNTIME_TYPE_NAME(ForceMode, "Engine.ForceMode")
-RUNTIME_ENUM_MEMBERS(ForceMode, Force, Impulse, VelocityChange, Acceleration)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ForceMode);
 
 class Rigidbody final : public PhysicsComponent {
 public:

@@ -81,4 +81,11 @@ float EvaluateEase(Ease ease, float t) {
     return OutQuad(t);
 }
 
+RUNTIME_ENUM_MEMBERS(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
+                     InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint,
+                     OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc,
+                     InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+                     OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash, InternalZero,
+                     InternalCustom)
+
 }  // namespace Engine

@@ -57,12 +57,7 @@ enum class Ease : std::uint8_t {
 };
 
 RUNTIME_TYPE_NAME(Ease, "Engine.Ease")
-RUNTIME_ENUM_MEMBERS(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad,
-                     InCubic, OutCubic, InOutCubic, InQuart, OutQuart, InOutQuart, InQuint,
-                     OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc,
-                     InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
-                     OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash, InternalZero,
-                     InternalCustom)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Ease);
 
 // A custom curve: maps normalised time in [0, 1] to progress (0 at the start, 1 at the end;
 // values outside overshoot).

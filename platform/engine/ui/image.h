@@ -79,6 +79,6 @@ private:
 
 RUNTIME_TYPE_NAME(Image, "Engine.UI.Image")
 RUNTIME_TYPE_NAME(Image::Type, "Engine.UI.Image.Type")
-RUNTIME_ENUM_MEMBERS(Image::Type, Simple, Sliced, Tiled, Filled)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(Image::Type);
 
 }  // namespace Engine::UI

@@ -19,7 +19,6 @@ enum class TextAnchor {
 };
 
 RUNTIME_TYPE_NAME(TextAnchor, "Engine.UI.TextAnchor")
-RUNTIME_ENUM_MEMBERS(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter,
-                     MiddleRight, LowerLeft, LowerCenter, LowerRight)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TextAnchor);
 
 }  // namespace Engine::UI

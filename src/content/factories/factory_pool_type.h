@@ -16,5 +16,5 @@ enum class FactoryPoolType : std::int32_t {
     Disabled = 2,
 };
 
-RUNTIME_ENUM_MEMBERS(FactoryPoolType, Default, Unloadable, Disabled)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(FactoryPoolType);
 RUNTIME_TYPE_NAME(FactoryPoolType, "FactoryPoolType")

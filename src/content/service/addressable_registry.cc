@@ -179,4 +179,6 @@ AddressableRegistry::GetGroupAssetKeys(const std::vector<std::string>& groups,
     return ToSequence(keys);
 }
 
+RUNTIME_ENUM_MEMBERS(GroupPackingMode, Whole, DividedByLabel, DividedByAsset)
+
 }  // namespace Loomwork::Addressable

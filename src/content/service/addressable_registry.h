@@ -31,7 +31,7 @@ enum class GroupPackingMode : std::int32_t {
     DividedByAsset = 2,
 };
 
-RUNTIME_ENUM_MEMBERS(GroupPackingMode, Whole, DividedByLabel, DividedByAsset)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(GroupPackingMode);
 RUNTIME_TYPE_NAME(GroupPackingMode, "Loomwork.Addressable.GroupPackingMode")
 
 using KeySet = std::set<std::string>;

@@ -82,4 +82,8 @@ void AsyncOperationStateExtensions::CompleteUnloading(IOperationProgress& op,
     Complete(op, OperationStage::Unloading, status, std::move(exception));
 }
 
+RUNTIME_ENUM_MEMBERS(OperationStatus, None, Running, Succeeded, Failed)
+
+RUNTIME_ENUM_MEMBERS(OperationStage, None, Downloading, Loading, Unloading)
+
 }  // namespace Loomwork::Addressable

@@ -26,7 +26,7 @@ enum class OperationStatus : std::int32_t {
     Failed = 3,
 };
 
-RUNTIME_ENUM_MEMBERS(OperationStatus, None, Running, Succeeded, Failed)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(OperationStatus);
 
 enum class OperationStage : std::int32_t {
     None = 0,
@@ -35,7 +35,7 @@ enum class OperationStage : std::int32_t {
     Unloading = 3,
 };
 
-RUNTIME_ENUM_MEMBERS(OperationStage, None, Downloading, Loading, Unloading)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(OperationStage);
 
 // A sink that the caller of a download or load creates and watches; the content code writes it
 // (through AsyncOperationStateExtensions, which skips unchanged values).

@@ -22,4 +22,6 @@ void CameraFogModule::OnPostRender() {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(CameraFogModule::FogMode, DoNotChange, Enabled, Disabled)
+
 }  // namespace Loomwork

@@ -42,6 +42,6 @@ private:
 
 RUNTIME_TYPE_NAME(CameraFogModule, "Loomwork.CameraFogModule")
 RUNTIME_TYPE_NAME(CameraFogModule::FogMode, "Loomwork.CameraFogModule.FogMode")
-RUNTIME_ENUM_MEMBERS(CameraFogModule::FogMode, DoNotChange, Enabled, Disabled)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CameraFogModule::FogMode);
 
 }  // namespace Loomwork

@@ -14,7 +14,6 @@ enum class ComparisonOperator : int {
     GreaterOrEqual = 5,
 };
 RUNTIME_TYPE_NAME(ComparisonOperator, "Loomwork.ComparisonOperator")
-RUNTIME_ENUM_MEMBERS(ComparisonOperator, Equal, NotEqual, Less, LessOrEqual, Greater,
-                     GreaterOrEqual)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(ComparisonOperator);
 
 }  // namespace Loomwork

@@ -12,7 +12,7 @@ enum class OperatingMode : int {
     Editor = 2,
 };
 RUNTIME_TYPE_NAME(OperatingMode, "Loomwork.OperatingMode")
-RUNTIME_ENUM_MEMBERS(OperatingMode, Disabled, Player, Editor)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(OperatingMode);
 RUNTIME_FLAG_ENUM(OperatingMode)
 
 }  // namespace Loomwork

@@ -15,7 +15,6 @@ enum class TargetFrameRateMode : int {
     MaxSupported = 6,  // the highest supported refresh rate
 };
 RUNTIME_TYPE_NAME(TargetFrameRateMode, "Loomwork.TargetFrameRateMode")
-RUNTIME_ENUM_MEMBERS(TargetFrameRateMode, ClosedTo60Hz, ClosedTo90Hz, ClosedTo120Hz, LimitedTo60Hz,
-                     LimitedTo90Hz, LimitedTo120Hz, MaxSupported)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TargetFrameRateMode);
 
 }  // namespace Loomwork

@@ -368,4 +368,6 @@ void SoundTarnger::Dispose() {
     ClearPlaylist();
 }
 
+RUNTIME_ENUM_MEMBERS(SoundTarnger::PlayingOrder, Default, Random, Shuffle)
+
 }  // namespace Tarn::SoundTarnger

@@ -349,7 +349,7 @@ private:
 };
 
 RUNTIME_FLAG_ENUM(SoundTarnger::PlayMode)
-RUNTIME_ENUM_MEMBERS(SoundTarnger::PlayingOrder, Default, Random, Shuffle)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SoundTarnger::PlayingOrder);
 RUNTIME_TYPE_NAME(SoundTarnger::PlayingOrder, "Tarn.SoundTarnger.SoundTarnger.PlayingOrder")
 RUNTIME_TYPE_NAME(SoundTarnger, "Tarn.SoundTarnger.SoundTarnger")
 

@@ -29,8 +29,6 @@ enum class VibrationType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(VibrationType, "Loomwork.LoomVibrations.VibrationType")
-RUNTIME_ENUM_MEMBERS(VibrationType, None, Standard, Alert, Peek, Pop, Cancel, TryAgain, Failed,
-                     NotificationSuccess, NotificationWarning, NotificationError, ImpactLight,
-                     ImpactMedium, ImpactHeavy, Selection, ImpactSoft)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(VibrationType);
 
 }  // namespace Loomwork::LoomVibrations

@@ -19,8 +19,7 @@ enum class AppHostLayer : std::int32_t {
     Environment = 50,
     Core = 1000,
 };
-RUNTIME_ENUM_MEMBERS(AppHostLayer, Application, CommonServices, Default, CommonServiceModules,
-                     Environment, Core)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(AppHostLayer);
 
 // The member's name (10 prints as "CommonServices"); an unnamed layer prints as its number.
 inline std::string ToString(AppHostLayer layer) {

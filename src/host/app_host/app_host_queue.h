@@ -13,7 +13,7 @@ enum class AppHostQueue : std::int32_t {
     Main = 0,
     Backward = 1,
 };
-RUNTIME_ENUM_MEMBERS(AppHostQueue, Main, Backward)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(AppHostQueue);
 
 // The member's name; another value prints as its number.
 inline std::string ToString(AppHostQueue queue) {

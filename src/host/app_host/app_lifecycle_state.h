@@ -18,8 +18,7 @@ enum class AppLifecycleState : std::int32_t {
     EnterBackground = 5,
     Exit = 6,
 };
-RUNTIME_ENUM_MEMBERS(AppLifecycleState, None, Launch, EnterForeground, BecomeActive, ResignActive,
-                     EnterBackground, Exit)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(AppLifecycleState);
 
 // The member's name ("BecomeActive"); a value without a name prints as its number.
 inline std::string ToString(AppLifecycleState state) {

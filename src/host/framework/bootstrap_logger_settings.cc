@@ -10,3 +10,9 @@ Halden::BootstrapLoggingMode BootstrapLoggerSettings::LoggingMode() const {
 }
 
 }  // namespace Loomwork::Loggers
+
+namespace Halden {
+
+RUNTIME_ENUM_MEMBERS(BootstrapLoggingMode, Disabled, Summary, InPlace)
+
+}  // namespace Halden

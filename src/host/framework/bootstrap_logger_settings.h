@@ -10,7 +10,7 @@ namespace Halden {
 
 // The member table through which the settings asset stores the modes.
 RUNTIME_TYPE_NAME(BootstrapLoggingMode, "Halden.BootstrapLoggingMode")
-RUNTIME_ENUM_MEMBERS(BootstrapLoggingMode, Disabled, Summary, InPlace)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(BootstrapLoggingMode);
 
 }  // namespace Halden
 

@@ -15,7 +15,7 @@ enum class LogLevel : int {
     Debug = 4,
 };
 
-RUNTIME_ENUM_MEMBERS(LogLevel, Exception, Error, Warning, Information, Debug)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(LogLevel);
 
 // What framework services log through; each service's configuration holds a list of them.
 class ILogger {

@@ -34,4 +34,6 @@ void LoomGameSettings<>::ResetDeveloperBuildSettings() {
     _developmentBuildSettings.ResetToDefault();
 }
 
+RUNTIME_ENUM_MEMBERS(BuildConfiguration, Release, Staging, Development)
+
 }  // namespace Loomwork

@@ -23,7 +23,7 @@ enum class BuildConfiguration : int {
 };
 
 RUNTIME_TYPE_NAME(BuildConfiguration, "Loomwork.BuildConfiguration")
-RUNTIME_ENUM_MEMBERS(BuildConfiguration, Release, Staging, Development)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(BuildConfiguration);
 
 template <class T = void>
 class LoomGameSettings;

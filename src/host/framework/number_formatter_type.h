@@ -17,7 +17,7 @@ enum class NumberFormatterType : std::int32_t {
     Triplets = 4,
 };
 
-RUNTIME_ENUM_MEMBERS(NumberFormatterType, None, Custom, AANotation, SI, Triplets)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(NumberFormatterType);
 RUNTIME_TYPE_NAME(NumberFormatterType, "Loomwork.NumberFormatterType")
 
 }  // namespace Loomwork

@@ -102,4 +102,6 @@ void HintArrowUI::Initialize(const Engine::Vector3& position) {
     Transform().SetPosition(position);
 }
 
+RUNTIME_ENUM_MEMBERS(HintArrowType, Default, Purple, Alert)
+
 }  // namespace Game

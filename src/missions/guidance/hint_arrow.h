@@ -29,7 +29,7 @@ enum class HintArrowType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(HintArrowType, "Game.HintArrowType")
-RUNTIME_ENUM_MEMBERS(HintArrowType, Default, Purple, Alert)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(HintArrowType);
 
 class HintArrow final : public TypedFactoryProduct<HintArrowType> {
 public:

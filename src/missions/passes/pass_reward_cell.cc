@@ -156,4 +156,6 @@ void PassRewardCell::ShowMessage(const std::string& key) {
     PassScreenServices::Current().ShowMessage(key, MessageSeconds);
 }
 
+RUNTIME_ENUM_MEMBERS(SlotButtonState, None, Active, Claimed, Locked)
+
 }  // namespace Game

@@ -28,7 +28,7 @@ enum class SlotButtonState : std::int32_t {
     Locked = 3,
 };
 RUNTIME_TYPE_NAME(SlotButtonState, "Game.SlotButtonState");
-RUNTIME_ENUM_MEMBERS(SlotButtonState, None, Active, Claimed, Locked)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(SlotButtonState);
 
 class PassRewardCell {
 public:

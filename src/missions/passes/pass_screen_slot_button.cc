@@ -82,4 +82,7 @@ void PassScreenSlotButton::GetReward(PassScreenSlotButton& button) {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(LootType, Resource, RewardChest, Equipment, Backpack, WardrobeItem,
+                     BuildingSkin, Blueprint, Pet)
+
 }  // namespace Game

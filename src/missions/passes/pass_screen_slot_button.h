@@ -30,8 +30,7 @@ enum class LootType : std::int32_t {
     Pet = 7,
 };
 RUNTIME_TYPE_NAME(LootType, "Game.LootType");
-RUNTIME_ENUM_MEMBERS(LootType, Resource, RewardChest, Equipment, Backpack, WardrobeItem,
-                     BuildingSkin, Blueprint, Pet)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(LootType);
 
 class PassScreenSlotButton : public PassRewardCell {
 public:

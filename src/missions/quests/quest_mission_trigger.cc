@@ -274,4 +274,6 @@ void QuestMissionTrigger::TryActivateNextQuest() {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(QuestMissionIconState, None, AvailableQuest, Reward, Waiting)
+
 }  // namespace Game

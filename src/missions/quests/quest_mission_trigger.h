@@ -38,7 +38,7 @@ enum class QuestMissionIconState : std::int32_t {
     Waiting = 3,
 };
 RUNTIME_TYPE_NAME(QuestMissionIconState, "Game.QuestMissionIcon.State")
-RUNTIME_ENUM_MEMBERS(QuestMissionIconState, None, AvailableQuest, Reward, Waiting)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(QuestMissionIconState);
 
 class QuestMissionTrigger : public Engine::Behaviour {
 public:

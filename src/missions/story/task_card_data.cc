@@ -18,4 +18,8 @@ void TaskCardData::SetState(float delay, TaskCardStateType state) {
     Changed.Raise(delay);
 }
 
+RUNTIME_ENUM_MEMBERS(TaskCardStateType, None, Performed, Failed)
+
+RUNTIME_ENUM_MEMBERS(TaskCardColorSetType, Mission, Quest, HubQuest, SideMission, RegattaMission)
+
 }  // namespace Game

@@ -31,7 +31,7 @@ enum class TaskCardStateType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(TaskCardStateType, "Game.TaskCardStateType")
-RUNTIME_ENUM_MEMBERS(TaskCardStateType, None, Performed, Failed)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TaskCardStateType);
 
 enum class TaskCardColorSetType : std::int32_t {
     Mission = 0,
@@ -42,7 +42,7 @@ enum class TaskCardColorSetType : std::int32_t {
 };
 
 RUNTIME_TYPE_NAME(TaskCardColorSetType, "Game.TaskCardColorSetType")
-RUNTIME_ENUM_MEMBERS(TaskCardColorSetType, Mission, Quest, HubQuest, SideMission, RegattaMission)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(TaskCardColorSetType);
 
 class TaskCardData {
 public:

@@ -192,4 +192,6 @@ void PetStall::ClearPets() {
     _characterPets.clear();
 }
 
+RUNTIME_ENUM_MEMBERS(PetCardState, Default, Locked, EventLocked)
+
 }  // namespace Game

@@ -112,7 +112,7 @@ private:
     std::map<const Engine::Transform*, Engine::Ref<CharacterPet>> _characterPets;
 };
 
-RUNTIME_ENUM_MEMBERS(PetCardState, Default, Locked, EventLocked)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(PetCardState);
 RUNTIME_TYPE_NAME(PetCardState, "Game.PetCard.State");
 RUNTIME_TYPE_NAME(PetStall, "Game.PetStall");
 

@@ -247,4 +247,6 @@ void GrowingAnimal::DestroyHealthBar() {
     _healthBar = {};
 }
 
+RUNTIME_ENUM_MEMBERS(CatchingType, None, SingleAnimal, AnimalSack)
+
 }  // namespace Game

@@ -44,7 +44,7 @@ enum class CatchingType : std::int32_t {
     AnimalSack = 2,
 };
 RUNTIME_TYPE_NAME(CatchingType, "Game.CatchingType");
-RUNTIME_ENUM_MEMBERS(CatchingType, None, SingleAnimal, AnimalSack)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(CatchingType);
 
 class AnimalCatchTarget final : public TrackableBehaviour {
 public:

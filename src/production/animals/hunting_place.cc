@@ -244,4 +244,6 @@ Engine::Routine HuntingPlace::AnimalRoutine() {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(BirdType, Default)
+
 }  // namespace Game

@@ -38,7 +38,7 @@ enum class BirdType : std::int32_t {
     Default = 0,
 };
 RUNTIME_TYPE_NAME(BirdType, "Game.BirdType");
-RUNTIME_ENUM_MEMBERS(BirdType, Default)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(BirdType);
 
 class BirdPoint final : public MultiInstanceBehaviour<BirdPoint> {
 public:

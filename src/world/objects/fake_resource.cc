@@ -59,4 +59,7 @@ void XPResource::OnCollected(Engine::Transform& target) {
     }
 }
 
+RUNTIME_ENUM_MEMBERS(FakeResourceType, HomeProductPack, Backpack, CharacterPet, XP, Health,
+                     AbilityCharge)
+
 }  // namespace Game

@@ -23,8 +23,7 @@ enum class FakeResourceType : std::int32_t {
     AbilityCharge = 5,
 };
 RUNTIME_TYPE_NAME(FakeResourceType, "Game.FakeResourceType");
-RUNTIME_ENUM_MEMBERS(FakeResourceType, HomeProductPack, Backpack, CharacterPet, XP, Health,
-                     AbilityCharge)
+RUNTIME_ENUM_MEMBERS_ELSEWHERE(FakeResourceType);
 
 class FakeResource : public BaseResource<FakeResourceType> {
 public:

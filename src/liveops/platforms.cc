@@ -1,0 +1,7 @@
+#include "liveops/platforms.h"
+
+namespace Loomwork {
+
+RUNTIME_ENUM_MEMBERS(Platforms, None, Editor, Android, Ios, Player)
+
+}  // namespace Loomwork

@@ -1,0 +1,7 @@
+#include "offers/timer_icon_type.h"
+
+namespace Game {
+
+RUNTIME_ENUM_MEMBERS(TimerIconType, None, PlayerBoost, Pet, Backpack, AnimalForm)
+
+}  // namespace Game

@@ -1,0 +1,7 @@
+#include "settings/user_segregation_settings.h"
+
+namespace Game {
+
+RUNTIME_ENUM_MEMBERS(UserTierCalculator, Ravik, Tolmer)
+
+}  // namespace Game
