@@ -1,0 +1,1 @@
+// The unit that compiles the precompiled headers (GamePrecompiledHeaders.cmake); it holds nothing.
