@@ -16,7 +16,8 @@
 // - DateTime: converted to UTC; a BSON UTC datetime (milliseconds since 1970, so time below a
 //   millisecond is lost), the round-trip text in JSON ("2024-02-29T23:59:58.1234567Z").
 // - RawValue: kept as read.
-// - std::optional<T>, std::shared_ptr<T>, std::unique_ptr<T>: null, or the value.
+// - std::optional<T>, std::shared_ptr<T>, std::unique_ptr<T>, Runtime::Owned<T>: null, or the
+//   value.
 // - Records (data_record.h): documents.
 // - Sequences (std::vector, ...) and sets (std::set, OrderedSet, ...): arrays in iteration order.
 // - Maps (std::map, std::unordered_map, OrderedMap): documents whose keys are the map's keys as
@@ -51,6 +52,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/guid.h"
+#include "platform/runtime/owned.h"
 #include "platform/runtime/raw_value.h"
 #include "platform/runtime/record_read_table.h"
 #include "platform/runtime/utf8_validation.h"
@@ -112,6 +114,9 @@ struct IsPointer<std::shared_ptr<V>> : std::true_type {};
 
 template <class V, class D>
 struct IsPointer<std::unique_ptr<V, D>> : std::true_type {};
+
+template <class V>
+struct IsPointer<Owned<V>> : std::true_type {};
 
 template <class V>
 constexpr bool IsCharacter() {

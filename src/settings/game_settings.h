@@ -34,6 +34,7 @@
 #include "host/framework/loom_game_settings.h"
 #include "liveops/platforms.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/owned.h"
 #include "platform/runtime/raw_value.h"
 #include "platform/runtime/type_info.h"
 #include "resources/authored_field_flags.h"
@@ -1334,7 +1335,7 @@ private:
     // inside the asset's own file, owned by the asset; a file section is an asset of its own
     // (a Loomwork::GameSettingsExternalSection) in the file named after its type.
     template <class S>
-    using InlineSection = std::unique_ptr<S>;
+    using InlineSection = Runtime::Owned<S>;
     template <class S>
     using FileSection = std::shared_ptr<S>;
 

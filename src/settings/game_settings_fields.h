@@ -265,7 +265,7 @@ template <class V>
 struct OwnedSection : std::false_type {};
 
 template <class S>
-struct OwnedSection<std::unique_ptr<S>> : std::true_type {
+struct OwnedSection<Runtime::Owned<S>> : std::true_type {
     using Type = S;
 };
 
@@ -285,7 +285,7 @@ void GameSettings::FieldGroupWalks<Group>::CreateSections(GameSettings& settings
     Runtime::ForEachFieldOf<Group>(settings, [](const auto& field, GameSettings& owner) {
         using Value = typename std::remove_cvref_t<decltype(field)>::Value;
         if constexpr (OwnedSection<Value>::value) {
-            owner.*(field.member) = std::make_unique<typename OwnedSection<Value>::Type>();
+            owner.*(field.member) = Runtime::MakeOwned<typename OwnedSection<Value>::Type>();
         } else if constexpr (ExternalSection<Value>::value) {
             using Section = typename ExternalSection<Value>::Type;
             auto section = Engine::ScriptableObject::CreateInstance<Section>();
