@@ -42,6 +42,8 @@ GameSaveData::GameSaveData()
     AfkPatrol().AttachTo(*this);
 }
 
+GameSaveData::~GameSaveData() = default;
+
 std::shared_ptr<GameSaveData> GameSaveData::Instance() {
     return std::dynamic_pointer_cast<GameSaveData>(LoomGameSaveData::Instance());
 }

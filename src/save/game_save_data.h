@@ -91,6 +91,8 @@ public:
 
     // A new save with every field at its first-launch value.
     GameSaveData();
+    // Defined where the areas' members are destroyed once, not in every file that drops a save.
+    ~GameSaveData() override;
 
     // The save of the current save provider, or nothing without one (or when its data is not a
     // GameSaveData). Asked anew on every call.
