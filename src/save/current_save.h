@@ -1,0 +1,106 @@
+#pragma once
+
+// The current save for code that uses one or a few of its areas: such a file includes this and
+// the areas' own headers instead of the save's header (save/game_save_data.h), whose areas make
+// it one of the heaviest headers of the project to compile.
+//
+//     #include "save/current_save.h"
+//     #include "save/missions_area.h"
+//
+//     if (std::shared_ptr<MissionsArea> missions = CurrentSaveArea<MissionsArea>()) {
+//         missions->SetMissionCompleted(id);
+//     }
+//
+// The area shares the save's ownership, like GameSaveData::Instance(): asked anew on each call,
+// never kept, so that a save that is replaced is seen at once.
+
+#include <memory>
+
+namespace Game {
+
+class GameSaveData;
+class CoreSaveArea;
+class ResourceStorageArea;
+class LegacySaveArea;
+class PurchasesArea;
+class MissionsArea;
+class ExperienceArea;
+class HomeArea;
+class ProductionArea;
+class LiveFeaturesArea;
+class CavesArea;
+class IslandsArea;
+class LocationArea;
+class EquipmentArea;
+class BoostsArea;
+class QuestsArea;
+class TradePortArea;
+class LotteryAndMedalsArea;
+class TimersAndOffersArea;
+class ArenaHubArea;
+class AnalyticsContextsArea;
+class OffersArea;
+class StoreArea;
+class PetsAndBackpacksArea;
+class PassSeasonsArea;
+class MineAndFreePaidOffersArea;
+
+// The save of the current save provider, or null (GameSaveData::Instance()).
+std::shared_ptr<GameSaveData> CurrentSave();
+
+// One area of the current save, or null without a save. Only the save's areas have one.
+template <class Area>
+std::shared_ptr<Area> CurrentSaveArea() = delete;
+
+template <>
+std::shared_ptr<CoreSaveArea> CurrentSaveArea<CoreSaveArea>();
+template <>
+std::shared_ptr<ResourceStorageArea> CurrentSaveArea<ResourceStorageArea>();
+template <>
+std::shared_ptr<LegacySaveArea> CurrentSaveArea<LegacySaveArea>();
+template <>
+std::shared_ptr<PurchasesArea> CurrentSaveArea<PurchasesArea>();
+template <>
+std::shared_ptr<MissionsArea> CurrentSaveArea<MissionsArea>();
+template <>
+std::shared_ptr<ExperienceArea> CurrentSaveArea<ExperienceArea>();
+template <>
+std::shared_ptr<HomeArea> CurrentSaveArea<HomeArea>();
+template <>
+std::shared_ptr<ProductionArea> CurrentSaveArea<ProductionArea>();
+template <>
+std::shared_ptr<LiveFeaturesArea> CurrentSaveArea<LiveFeaturesArea>();
+template <>
+std::shared_ptr<CavesArea> CurrentSaveArea<CavesArea>();
+template <>
+std::shared_ptr<IslandsArea> CurrentSaveArea<IslandsArea>();
+template <>
+std::shared_ptr<LocationArea> CurrentSaveArea<LocationArea>();
+template <>
+std::shared_ptr<EquipmentArea> CurrentSaveArea<EquipmentArea>();
+template <>
+std::shared_ptr<BoostsArea> CurrentSaveArea<BoostsArea>();
+template <>
+std::shared_ptr<QuestsArea> CurrentSaveArea<QuestsArea>();
+template <>
+std::shared_ptr<TradePortArea> CurrentSaveArea<TradePortArea>();
+template <>
+std::shared_ptr<LotteryAndMedalsArea> CurrentSaveArea<LotteryAndMedalsArea>();
+template <>
+std::shared_ptr<TimersAndOffersArea> CurrentSaveArea<TimersAndOffersArea>();
+template <>
+std::shared_ptr<ArenaHubArea> CurrentSaveArea<ArenaHubArea>();
+template <>
+std::shared_ptr<AnalyticsContextsArea> CurrentSaveArea<AnalyticsContextsArea>();
+template <>
+std::shared_ptr<OffersArea> CurrentSaveArea<OffersArea>();
+template <>
+std::shared_ptr<StoreArea> CurrentSaveArea<StoreArea>();
+template <>
+std::shared_ptr<PetsAndBackpacksArea> CurrentSaveArea<PetsAndBackpacksArea>();
+template <>
+std::shared_ptr<PassSeasonsArea> CurrentSaveArea<PassSeasonsArea>();
+template <>
+std::shared_ptr<MineAndFreePaidOffersArea> CurrentSaveArea<MineAndFreePaidOffersArea>();
+
+}  // namespace Game
