@@ -9,6 +9,9 @@
 
 #include "buildings/buildings_test_support.h"
 #include "buildings/small_world_helpers.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "save/save_test_support.h"
 #include "world/joystick.h"
 
 namespace Game::Testing {

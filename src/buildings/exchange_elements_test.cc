@@ -9,9 +9,16 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
+#include "buildings/resource_button_module_legacy.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/shop_settings.h"
 

@@ -9,15 +9,29 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "buildings/offer_trader_test_support.h"
+#include "buildings/resource_button_module_legacy.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
+#include "production/special_resource_mine.h"
+#include "save/game_save_data.h"
 #include "save/resource_mine_container.h"
+#include "save/save_test_support.h"
 #include "ui/screens/screen_scene_test_support.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "world/entity_id.h"
 
 namespace Game {
@@ -134,7 +148,10 @@ protected:
     }
 
     bool LineShows(int index, const char* part) const {
-        return lines[static_cast<std::size_t>(index)]->Transform().Find(part)->SceneObject()
+        return lines[static_cast<std::size_t>(index)]
+            ->Transform()
+            .Find(part)
+            ->SceneObject()
             ->ActiveSelf();
     }
 
@@ -157,7 +174,8 @@ protected:
 
     // Closes the open skip-time screen and lets its close and the skip animation run.
     void CloseSkipScreen() {
-        Engine::Ref<SkipTimeScreen> skip = Loomwork::UI::UIScreenLayout::FindScreen<SkipTimeScreen>();
+        Engine::Ref<SkipTimeScreen> skip =
+            Loomwork::UI::UIScreenLayout::FindScreen<SkipTimeScreen>();
         ASSERT_TRUE(skip);
         skip->Close(nullptr);
         StepFrames(15, 0.1f);
@@ -202,8 +220,8 @@ private:
         views.timerTitle = Element("TimerTitle", under);
         views.timerReadyTitle = Element("ReadyTitle", under);
         views.tabButtonsRoot = Element("Tabs", under);
-        for (ResourceType type : {ResourceType::Sapphire, ResourceType::Emerald,
-                                  ResourceType::Ruby, ResourceType::Crystal}) {
+        for (ResourceType type : {ResourceType::Sapphire, ResourceType::Emerald, ResourceType::Ruby,
+                                  ResourceType::Crystal}) {
             auto tabObject = Element(Runtime::EnumName(type), views.tabButtonsRoot->Transform());
             auto tab = tabObject->AddComponent<GemsMineUpgradeTab>();
             tab->SetType(type);
@@ -232,8 +250,8 @@ private:
         views.searchButton = Element("Search", under)->AddComponent<Engine::UI::Button>();
         views.timerFillImage = Element("Ring", under)->AddComponent<Engine::UI::Image>();
         for (int i = 0; i < 5; ++i) {
-            views.timerSymbols.push_back(Element("Symbol" + std::to_string(i), under)
-                                             ->AddComponent<Engine::UI::UIText>());
+            views.timerSymbols.push_back(
+                Element("Symbol" + std::to_string(i), under)->AddComponent<Engine::UI::UIText>());
         }
         views.skipTimeHeader = Text("SkipHeader", under, "skip_header");
         if (glows) {
@@ -379,8 +397,9 @@ TEST_F(GemsMineUpgradeScreenTest, AFullSkipOfOneMinePaysItsYieldAndShowsTheLoot)
         StartGems();
         AddRubyMine();
         std::vector<bool> closed;
-        auto screen = Open({.Resource = c.input,
-                            .OnClosed = [&closed](bool full) { closed.push_back(full); }});
+        auto screen = Open({.Resource = c.input, .OnClosed = [&closed](bool full) {
+                                closed.push_back(full);
+                            }});
         ASSERT_TRUE(screen);
         screen->TabButton(ResourceType::Ruby);
         trace->clear();
@@ -434,8 +453,9 @@ TEST_F(GemsMineUpgradeScreenTest, TheGlowFlashesOverABoughtLineAndBeforeTheLoot)
 TEST_F(GemsMineUpgradeScreenTest, ALaterPartialSkipReportsNoFullSkipOnClose) {
     AddRubyMine();
     std::vector<bool> closed;
-    auto screen = Open({.Resource = ResourceType::Ruby,
-                        .OnClosed = [&closed](bool full) { closed.push_back(full); }});
+    auto screen = Open({.Resource = ResourceType::Ruby, .OnClosed = [&closed](bool full) {
+                            closed.push_back(full);
+                        }});
     ASSERT_TRUE(screen);
 
     screen->OnSkipButtonClicked();
@@ -583,9 +603,8 @@ TEST_F(GemsMineUpgradeScreenTest, TheGemsPackOfTheOpenMissionWindowIsOffered) {
             save->SetMissionStateValue(mission, 1);
         }
         int n = 1;
-        for (IAPStoreBundleType type :
-             {IAPStoreBundleType::GemsPack, IAPStoreBundleType::GemsPack2,
-              IAPStoreBundleType::GemsPack3}) {
+        for (IAPStoreBundleType type : {IAPStoreBundleType::GemsPack, IAPStoreBundleType::GemsPack2,
+                                        IAPStoreBundleType::GemsPack3}) {
             if (std::find(c.inStore.begin(), c.inStore.end(), type) != c.inStore.end()) {
                 store->bundles[type] = IAPStoreBundleSettings{
                     .type = type,

@@ -7,23 +7,20 @@
 #include <vector>
 
 #include "buildings/buildings_services.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/transform.h"
+#include "platform/engine/ref.h"
 
 namespace Game::Testing {
 
 // "show <anchor's object> <key>[ icon]" and "hide <anchor's object>", in order.
 class BubbleRecorder final : public BuildingsServices {
 public:
-    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
-                           const Engine::Ref<Engine::Sprite>& icon) override {
-        trace.push_back("show " + anchor.SceneObject()->Name() + " " + key
-                        + (icon.IsSet() ? " icon" : ""));
-    }
+    BubbleRecorder();
+    ~BubbleRecorder() override;
 
-    void HideMessageBubble(Engine::Transform& anchor) override {
-        trace.push_back("hide " + anchor.SceneObject()->Name());
-    }
+    void ShowMessageBubble(Engine::Transform& anchor, const std::string& key,
+                           const Engine::Ref<Engine::Sprite>& icon) override;
+
+    void HideMessageBubble(Engine::Transform& anchor) override;
 
     std::vector<std::string> trace;
 };

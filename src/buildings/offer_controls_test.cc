@@ -9,11 +9,18 @@
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/offer_trader_test_support.h"
 #include "buildings/upgrade_control_button.h"
+#include "buildings/upgrade_element.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/runtime/enum_traits.h"
 #include "player/player_services.h"
 #include "save/free_paid_session_data.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
 namespace {

@@ -10,52 +10,42 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "buildings/building_screens_test_support.h"
-#include "buildings/offer_buttons.h"
-#include "buildings/offer_controls.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
-#include "platform/engine/physics/physics.h"
-#include "platform/engine/physics/rigidbody.h"
+#include "buildings/world_control_button.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/enum_traits.h"
-#include "production/resource_collector.h"
-#include "save/free_paid_session_data.h"
+
+namespace Game {
+class ResourceCollector;
+}
 
 namespace Game::Testing {
 
 class RecordingOfferTraderServices final : public OfferTraderServices {
 public:
-    explicit RecordingOfferTraderServices(std::shared_ptr<std::vector<std::string>> trace)
-        : _trace(std::move(trace)) {}
+    explicit RecordingOfferTraderServices(std::shared_ptr<std::vector<std::string>> trace);
+    ~RecordingOfferTraderServices() override;
 
-    bool PurchasesEnabled() override { return purchasesEnabled; }
+    bool PurchasesEnabled() override;
 
-    std::optional<IAPStoreBundleSettings> GetBundleSettings(IAPStoreBundleType type) override {
-        auto found = bundles.find(type);
-        return found == bundles.end() ? std::nullopt : std::optional(found->second);
-    }
+    std::optional<IAPStoreBundleSettings> GetBundleSettings(IAPStoreBundleType type) override;
 
     std::optional<IAPResourceOfferSettings>
-    GetOfferResourcesSettings(const std::string& offerId) override {
-        auto found = offers.find(offerId);
-        return found == offers.end() ? std::nullopt : std::optional(found->second);
-    }
+    GetOfferResourcesSettings(const std::string& offerId) override;
 
     void TrackIAPOfferEvent(const std::string& name, const std::string& eventType,
-                            const IAPOfferEventData& data) override {
-        _trace->push_back(name + " " + eventType + " offerId=" + data.offerId + " iapId="
-                          + data.iapId + " location=" + data.location + " source=" + data.source);
-    }
+                            const IAPOfferEventData& data) override;
 
     std::optional<FreePaidWidgetStyle>
-    GetFreePaidWidgetStyle(const FreePaidSessionData& session) override {
-        auto found = freePaidStyles.find(session.OfferId());
-        return found == freePaidStyles.end() ? std::nullopt : std::optional(found->second);
-    }
+    GetFreePaidWidgetStyle(const FreePaidSessionData& session) override;
 
     bool purchasesEnabled = true;
     std::map<IAPStoreBundleType, IAPStoreBundleSettings> bundles;
@@ -70,16 +60,12 @@ private:
 // The live event as the controls see it.
 class TestEvents final : public OrderStallServices {
 public:
-    std::optional<OrderStallEvent> ActiveEvent() override {
-        if (eventId.empty()) {
-            return std::nullopt;
-        }
-        OrderStallEvent event;
-        event.id = eventId;
-        return event;
-    }
+    TestEvents();
+    ~TestEvents() override;
 
-    bool IsStoreScreenActive() override { return storeScreenActive; }
+    std::optional<OrderStallEvent> ActiveEvent() override;
+
+    bool IsStoreScreenActive() override;
 
     std::string eventId;
     bool storeScreenActive = false;
@@ -87,31 +73,11 @@ public:
 
 class OfferTradersTest : public BuildingScreensTest {
 protected:
-    ~OfferTradersTest() override {
-        OfferTraderServices::SetCurrent(nullptr);
-        OrderStallServices::SetCurrent(nullptr);
-    }
+    OfferTradersTest();
 
-    void StartTraders(const std::string& settings) {
-        StartScreens(settings);
-        Engine::Physics::RegisterComponentTypes();
-        store = std::make_shared<RecordingOfferTraderServices>(trace);
-        OfferTraderServices::SetCurrent(store);
-        events = std::make_shared<TestEvents>();
-        OrderStallServices::SetCurrent(events);
-        templates = Engine::SceneObject::Create("Templates");
-        templates->SetActive(false);
-        AddButtonFactory<SpecialOfferButton, SpecialOfferButtonFactory>("SpecialOfferButton");
-        AddButtonFactory<ShopOfferButton, ShopOfferButtonFactory>("ShopOfferButton");
-        AddButtonFactory<ResourceSpecialOfferButton, ResourceSpecialOfferButtonFactory>(
-            "ResourceSpecialOfferButton");
-        auto hero = Engine::SceneObject::Create("Hero");
-        hero->Transform().SetPosition({-10, 0, 0});
-        hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
-        collector = hero->AddComponent<ResourceCollector>();
-        collector->SetId("Player");
-    }
+    ~OfferTradersTest() override;
+
+    void StartTraders(const std::string& settings);
 
     // A factory of `TButton` whose template is a canvas group with a button, set up by `setUp`;
     // a typed factory has one such template for each look of the buttons' key.
@@ -163,10 +129,7 @@ protected:
         return trigger;
     }
 
-    void Walk(float x) {
-        collector->Transform().SetPosition({x, 0, 0});
-        StepFrames(3, 0.02f);
-    }
+    void Walk(float x);
 
     // Taps a shown button.
     template <class TProduct>
@@ -174,9 +137,7 @@ protected:
         button.ClickButton()->OnClick.Raise();
     }
 
-    void MoveDeviceClock(double seconds) {
-        services->deviceNow = services->deviceNow.AddSeconds(seconds);
-    }
+    void MoveDeviceClock(double seconds);
 
     std::shared_ptr<RecordingOfferTraderServices> store;
     std::shared_ptr<TestEvents> events;

@@ -10,34 +10,31 @@
 #include <string>
 #include <vector>
 
-#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
 #include "buildings/order_stall_services.h"
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
-#include "platform/engine/tween/tweens.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/date_time.h"
 #include "production/production_services.h"
-#include "production/resource_collector.h"
-#include "production/resource_storage.h"
-#include "save/current_save_queries.h"
-#include "world/entity_id.h"
+
+namespace Game {
+class GameSaveData;
+class ResourceCollector;
+class ResourceStorage;
+}  // namespace Game
 
 namespace Game::Testing {
 
 class TraceProductionServices final : public ProductionServices {
 public:
-    explicit TraceProductionServices(std::shared_ptr<std::vector<std::string>> trace)
-        : _trace(std::move(trace)) {}
+    explicit TraceProductionServices(std::shared_ptr<std::vector<std::string>> trace);
+    ~TraceProductionServices() override;
 
     void ReportAnalytics(const std::string& eventName,
-                         const AnalyticsParameters& parameters) override {
-        std::string line = eventName;
-        for (const auto& [key, value] : parameters) {
-            line += " " + key + "=" + value;
-        }
-        _trace->push_back(std::move(line));
-    }
+                         const AnalyticsParameters& parameters) override;
 
-    std::optional<Engine::Vector3> PlayerPosition() override { return playerPosition; }
+    std::optional<Engine::Vector3> PlayerPosition() override;
 
     std::optional<Engine::Vector3> playerPosition;
 
@@ -47,15 +44,16 @@ private:
 
 class FakeOrderStallServices final : public OrderStallServices {
 public:
-    bool HasGameEventsController() override { return controller; }
+    FakeOrderStallServices();
+    ~FakeOrderStallServices() override;
 
-    std::optional<OrderStallEvent> ActiveEvent() override { return event; }
+    bool HasGameEventsController() override;
 
-    void AddActiveEventPassPoints(int points) override { passPoints += points; }
+    std::optional<OrderStallEvent> ActiveEvent() override;
 
-    std::optional<Runtime::DateTime> EventRefreshTime(const std::string& eventId) override {
-        return eventId == refreshEventId ? refreshTime : std::nullopt;
-    }
+    void AddActiveEventPassPoints(int points) override;
+
+    std::optional<Runtime::DateTime> EventRefreshTime(const std::string& eventId) override;
 
     bool controller = true;
     std::optional<OrderStallEvent> event;
@@ -66,94 +64,33 @@ public:
 
 class OrderStallTest : public BuildingsTest {
 protected:
-    ~OrderStallTest() override {
-        ProductionServices::SetCurrent(nullptr);
-        OrderStallServices::SetCurrent(nullptr);
-    }
+    OrderStallTest();
+
+    ~OrderStallTest() override;
 
     // A fresh run with the descriptors of `descriptorsJson` and `saved` as the save.
     void StartStalls(const std::string& descriptorsJson,
-                     std::shared_ptr<GameSaveData> saved = nullptr) {
-        Start(R"({"_unlimitedResourceReceivers": {"_unlimitedStagePriceDescriptors": )"
-                  + descriptorsJson + "}}",
-              std::move(saved));
-        RegisterCurrentSaveQueries();
-        // Registered types let go of their handles when the process state is taken apart, so a
-        // stall and its actions, which name each other, are freed.
-        RegisterBuildingsComponentTypes();
-        Engine::Tweens::Install();
-        production = std::make_shared<TraceProductionServices>(trace);
-        ProductionServices::SetCurrent(production);
-        events = std::make_shared<FakeOrderStallServices>();
-        OrderStallServices::SetCurrent(events);
-        hero = NewStorageObject("Hero", std::string(PlayerStorage::kPlayerStorageId))
-                   ->SceneObject()
-                   ->AddComponent<ResourceCollector>();
-        hero->SetId("Player");
-        hero->SetResourceStorage(hero->SceneObject()->GetComponent<ResourceStorage>());
-    }
+                     std::shared_ptr<GameSaveData> saved = nullptr);
 
     // A storage over the entity id `id` on a new object.
     static Engine::Ref<ResourceStorage> NewStorageObject(const std::string& name,
                                                          const std::string& id,
-                                                         Engine::Transform* parent = nullptr) {
-        auto object = parent != nullptr ? Engine::SceneObject::Create(name, *parent)
-                                        : Engine::SceneObject::Create(name);
-        auto entity = object->AddComponent<EntityId>();
-        entity->SetId(id);
-        auto storage = object->AddComponent<ResourceStorage>();
-        storage->SetEntityId(entity);
-        return storage;
-    }
+                                                         Engine::Transform* parent = nullptr);
 
     // The stall "Stall" with its receiver, no-orders root and `extra` parts, enabled.
     Engine::Ref<UnlimitedStageUnlockableByResource>
-    NewStall(UnlimitedStageUnlockableByResource::Parts extra = {}) {
-        auto object = Engine::SceneObject::Create("Stall");
-        object->SetActive(false);
-        auto storage = NewStorageObject("Receiver", "Stall", &object->Transform());
-        receiver = storage->SceneObject()->AddComponent<UnlimitedStagesResourceReceiver>();
-        receiver->SetProductId("Stall");
-        receiver->SetResourceStorage(storage);
-        noOrders = Engine::SceneObject::Create("NoOrders", object->Transform());
-        stall = object->AddComponent<UnlimitedStageUnlockableByResource>();
-        extra.receiver = receiver;
-        extra.noOrdersRoot = noOrders;
-        stall->SetParts(std::move(extra));
-        object->SetActive(true);
-        return stall;
-    }
+    NewStall(UnlimitedStageUnlockableByResource::Parts extra = {});
 
     // Frames of `frame` seconds for `seconds` in all, the game clock moving with them.
-    void Run(double seconds, float frame = 0.1f) {
-        for (double done = 0; done < seconds - 1e-6; done += frame) {
-            services->now = services->now.AddSeconds(frame);
-            StepFrame(frame);
-        }
-    }
+    void Run(double seconds, float frame = 0.1f);
 
-    bool OrderOpen() const { return receiver->SceneObject()->ActiveSelf(); }
+    bool OrderOpen() const;
 
     // The hero hands over everything the open order asks, and the receiver is paid.
-    void Deliver() {
-        for (const ResourceSet& set : receiver->ResourceSets()) {
-            Give(set.Type(), set.Count());
-        }
-        ASSERT_TRUE(receiver->TryReceive(*hero, 1000000));
-        receiver->Purchase();
-    }
+    void Deliver();
 
     // The trace's lines that start with `prefix`, and the trace emptied.
-    std::vector<std::string> Take(const std::string& prefix = "") {
-        std::vector<std::string> taken;
-        for (const std::string& line : *trace) {
-            if (line.rfind(prefix, 0) == 0) {
-                taken.push_back(line);
-            }
-        }
-        trace->clear();
-        return taken;
-    }
+    std::vector<std::string> Take(const std::string& prefix = "");
 
     std::shared_ptr<TraceProductionServices> production;
     std::shared_ptr<FakeOrderStallServices> events;

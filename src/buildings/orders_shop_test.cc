@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "buildings/order_stall_test_support.h"
+#include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

@@ -16,8 +16,13 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -110,9 +115,7 @@ protected:
         StepFrames(3, 0.2f);
     }
 
-    static bool Shown(const Engine::Component& zone) {
-        return zone.SceneObject()->ActiveSelf();
-    }
+    static bool Shown(const Engine::Component& zone) { return zone.SceneObject()->ActiveSelf(); }
 
     Engine::Ref<ResourceCollector> collector;
 };
@@ -158,8 +161,7 @@ TEST_F(ProgressZonesTest, ABuiltMonumentOpensItsScreenAndReportsTheTimesSinceEar
     const auto monument = [&](MonumentType type) {
         auto receiver = Engine::SceneObject::Create("Receiver")->AddComponent<TestReceiver>();
         receivers.push_back(receiver);
-        return NewZone<MonumentTrigger>(
-            [&](MonumentTrigger& zone) { zone.Set(type, receiver); });
+        return NewZone<MonumentTrigger>([&](MonumentTrigger& zone) { zone.Set(type, receiver); });
     };
     auto sword = monument(MonumentType::SwordInStone);
     auto healing = monument(MonumentType::Healing);
@@ -179,7 +181,8 @@ TEST_F(ProgressZonesTest, ABuiltMonumentOpensItsScreenAndReportsTheTimesSinceEar
 
     healing->SceneObject()->SetActive(false);
     Walk(10);
-    EXPECT_THAT(*trace, ElementsAre("show MonumentBlueprintScreen(TargetMonumentType=SwordInStone)"));
+    EXPECT_THAT(*trace,
+                ElementsAre("show MonumentBlueprintScreen(TargetMonumentType=SwordInStone)"));
     Walk(-10);
     EXPECT_EQ(trace->back(), "close MonumentBlueprintScreen");
     // A scene event points the camera at it.
@@ -205,9 +208,9 @@ TEST_F(ProgressZonesTest, EachIntroZoneReportsOncePerDeviceAcrossRuns) {
     zone(PlayerEnterZoneEventType::IntroZone9);
     Walk(10);
     EXPECT_THAT(*trace, ElementsAre("intro intro_4_island_pier_zone_9_passed"));
-    EXPECT_EQ(TrackPlayerEnterEventTrigger::EventOf(PlayerEnterZoneEventType::IntroZone8)
-                  .preferenceFlag,
-              "INTRO_4_ISLAND_PIER_ZONE_8_PASSED");
+    EXPECT_EQ(
+        TrackPlayerEnterEventTrigger::EventOf(PlayerEnterZoneEventType::IntroZone8).preferenceFlag,
+        "INTRO_4_ISLAND_PIER_ZONE_8_PASSED");
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "production/resource_collector.h"
 #include "production/resource_emitter.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -97,6 +99,7 @@ TEST_F(ResourceEmitterTimeSkipHandlerTest, ASkipMovesEveryEmitterOfTheGroupLessT
         // The lead's seconds left after the skip, of 120.
         double left;
     };
+
     const Case cases[] = {
         {"more than is left", 600, 4.2, 0},
         // 64 s more on the mirror, 5 of which the screen was open.

@@ -9,7 +9,11 @@
 #include "buildings/building_screens_test_support.h"
 #include "game/play/game_session.h"
 #include "platform/engine/physics/physics.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
 #include "world/joystick.h"
 
 namespace Game {
@@ -89,9 +93,10 @@ TEST_F(ServiceCharactersTest, TheExchangersCutSceneWalksItInAndGrantsTheStartAmo
 
     // At the end of the walk the creature speaks; the scene waits for the dialog.
     StepFrames(15, 0.1f);
-    ASSERT_THAT(*trace, ElementsAre("show StartReverieScreen(Delay=0.4, Messages=ktulhu_message_1_key "
-                                    "ktulhu_message_2_key ktulhu_message_3_key, Character=Ktulhu, "
-                                    "Orientation=Right)"));
+    ASSERT_THAT(*trace,
+                ElementsAre("show StartReverieScreen(Delay=0.4, Messages=ktulhu_message_1_key "
+                            "ktulhu_message_2_key ktulhu_message_3_key, Character=Ktulhu, "
+                            "Orientation=Right)"));
     StepFrames(20, 0.1f);
     EXPECT_EQ(finished, 0);
     screens->Closed("StartReverieScreen");

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_test_support.h"
 #include "game/play/game_session_services.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

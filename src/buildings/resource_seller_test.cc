@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "buildings/upgrade_zone_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
+#include "world/entity_id.h"
 
 namespace Game {
 namespace {
@@ -51,7 +56,8 @@ protected:
         std::vector<Engine::Ref<ResourceSellerButton>> buttons;
         for (ResourceSellerButtonStyle style :
              {ResourceSellerButtonStyle::Default, ResourceSellerButtonStyle::Halloween}) {
-            auto object = Element(Runtime::EnumName(style) + "SellerButton", templates->Transform());
+            auto object =
+                Element(Runtime::EnumName(style) + "SellerButton", templates->Transform());
             auto root = Element("Root", object->Transform());
             auto button = object->AddComponent<ResourceSellerButton>();
             button->SetType(style);
@@ -181,7 +187,8 @@ TEST_F(ResourceSellerTest, TheButtonComesInTheSellersSeasonalLook) {
             continue;
         }
         EXPECT_EQ(handler->Button()->Type(), c.style);
-        EXPECT_EQ(handler->Button()->SceneObject()->Name().rfind(Runtime::EnumName(c.style), 0), 0U);
+        EXPECT_EQ(handler->Button()->SceneObject()->Name().rfind(Runtime::EnumName(c.style), 0),
+                  0U);
         // A pooled button of one look is not handed out for another.
         const Engine::Ref<ResourceSellerButton> first = handler->Button();
         Walk(-10);

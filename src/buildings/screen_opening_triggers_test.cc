@@ -13,12 +13,18 @@
 #include "buildings/raid_hub_triggers.h"
 #include "buildings/shop_screen.h"
 #include "buildings/trade_port_info_screen.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "production/resource_collector.h"
+#include "save/game_save_data.h"
 #include "settings/random_source.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "world/location.h"
@@ -44,7 +50,9 @@ const std::string kTriggerSettings = R"({
 class CountingBadge final : public SettlementControlButtonNotificationBase {
 public:
     void Initialize() override { ++initializations; }
+
     void Clear() override { ++clears; }
+
     void UpdateState() override { ++updates; }
 
     int initializations = 0;
@@ -72,8 +80,8 @@ protected:
         // One template per kind, each with its badge.
         std::vector<Engine::Ref<SettlementControlButton>> settlementTemplates;
         for (const auto& member : Runtime::EnumMembers<SettlementControlButton::ControlType>()) {
-            auto settlement = Button<SettlementControlButton>(
-                std::string(member.name) + "Button", *templates);
+            auto settlement =
+                Button<SettlementControlButton>(std::string(member.name) + "Button", *templates);
             settlement->SetType(member.value);
             templateBadges[member.value] = settlement->SceneObject()->AddComponent<CountingBadge>();
             settlement->SetNotificationControl(templateBadges[member.value]);
@@ -99,8 +107,8 @@ protected:
         Engine::SceneManager::AddSceneToApplication("ShopScreen",
                                                     [this](Engine::Scene) { ++shopScreenLoads; });
         gemsScreenLoads = 0;
-        Engine::SceneManager::AddSceneToApplication(
-            "GemsMineUpgradeScreen", [this](Engine::Scene) { ++gemsScreenLoads; });
+        Engine::SceneManager::AddSceneToApplication("GemsMineUpgradeScreen",
+                                                    [this](Engine::Scene) { ++gemsScreenLoads; });
     }
 
     template <class T>
@@ -224,7 +232,8 @@ TEST_F(ScreenOpeningTriggersTest, TheMarketAndShellExchangeWaitForTheMultiConver
     EXPECT_EQ(shopScreenLoads, 2);
 
     StartTriggers();
-    NewZone<ChangeScreenTrigger>([](ChangeScreenTrigger& zone) { zone.SetForceMultyConverter(true); });
+    NewZone<ChangeScreenTrigger>(
+        [](ChangeScreenTrigger& zone) { zone.SetForceMultyConverter(true); });
     Enter();
     EXPECT_THAT(*trace, Contains(::testing::StartsWith("show ExchangeShellScreen")));
 }
@@ -267,8 +276,9 @@ TEST_F(ScreenOpeningTriggersTest, SettlementButtonsOpenTheirBuildingsScreen) {
     // The museum: its badge refreshes as the button shows and when its screen closes while the
     // button stays.
     StartTriggers();
-    auto museum = NewZone<SettlementMuseumTrigger>(
-        [](SettlementMuseumTrigger& zone) { zone.SetType(SettlementControlButton::ControlType::Museum); });
+    auto museum = NewZone<SettlementMuseumTrigger>([](SettlementMuseumTrigger& zone) {
+        zone.SetType(SettlementControlButton::ControlType::Museum);
+    });
     Enter();
     Press(museum->ControlButton());
     EXPECT_THAT(*trace, ElementsAre("show MuseumScreen"));
@@ -335,10 +345,12 @@ TEST_F(ScreenOpeningTriggersTest, TheClanHouseAsksTheClansAndTheSettings) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartTriggers(c.clansEnabled ? kTriggerSettings : R"({"_clansSettings": {"_isEnabled": false}})");
+        StartTriggers(c.clansEnabled ? kTriggerSettings
+                                     : R"({"_clansSettings": {"_isEnabled": false}})");
         screens->clansOpen = c.canEnter;
-        auto clan = NewZone<ClanSettlementBuildingTrigger>(
-            [](ClanSettlementBuildingTrigger& zone) { zone.SetType(SettlementControlButton::ControlType::Clan); });
+        auto clan = NewZone<ClanSettlementBuildingTrigger>([](ClanSettlementBuildingTrigger& zone) {
+            zone.SetType(SettlementControlButton::ControlType::Clan);
+        });
         Enter();
         EXPECT_EQ(static_cast<bool>(clan->ControlButton()), c.button);
         if (clan->ControlButton()) {
@@ -459,19 +471,19 @@ TEST_F(ScreenOpeningTriggersTest, TheGlyphAltarTakesTheHeroToAnArena) {
         screens->arenaIndex = c.index;
         auto returnPoint = Engine::SceneObject::Create("Return");
         returnPoint->Transform().SetPosition({4, 0, 2});
-        NewZone<GlyphSelectionScreenTrigger>([&](GlyphSelectionScreenTrigger& zone) {
-            zone.SetReturnPoint(returnPoint);
-        });
+        NewZone<GlyphSelectionScreenTrigger>(
+            [&](GlyphSelectionScreenTrigger& zone) { zone.SetReturnPoint(returnPoint); });
         Enter();
         ASSERT_TRUE(screens->raidEntryClosed);
         screens->AnswerRaidEntry({.confirmed = true});
         SeededRandom generator(7);
         const int expected = c.expected >= 0 ? c.expected : generator.Next(0, 4);
-        EXPECT_THAT(*trace, ElementsAre("haptic 4", "show GlyphSelectionScreen behind the raid loader",
-                                        "interstitial ad_interstitial_arena_in",
-                                        "arena index Default", "dungeon selection 0 0 0 1",
-                                        "travel Arena_" + std::to_string(expected) + " Default",
-                                        "island event island_exit"));
+        EXPECT_THAT(*trace,
+                    ElementsAre("haptic 4", "show GlyphSelectionScreen behind the raid loader",
+                                "interstitial ad_interstitial_arena_in", "arena index Default",
+                                "dungeon selection 0 0 0 1",
+                                "travel Arena_" + std::to_string(expected) + " Default",
+                                "island event island_exit"));
         EXPECT_EQ(save->GetCurrentPosition(false, {}), Engine::Vector3(4, 0, 2));
     }
 }
@@ -484,8 +496,11 @@ TEST_F(ScreenOpeningTriggersTest, TheGlyphAltarOffersTheDungeonChoiceOrTheFirstA
     };
 
     const std::vector<Case> cases = {
-        {"the dungeon selection", true, {"show DungeonSelectionScreen", "island event island_exit"}},
-        {"the first arena", false,
+        {"the dungeon selection",
+         true,
+         {"show DungeonSelectionScreen", "island event island_exit"}},
+        {"the first arena",
+         false,
          {"dungeon selection 0 0 0 1", "visit Arena_0", "travel Arena_0 Default",
           "island event island_exit"}},
     };

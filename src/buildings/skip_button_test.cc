@@ -11,7 +11,13 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "production/resource_collector.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "save/time_container.h"
 
 namespace Game {

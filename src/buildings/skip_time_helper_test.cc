@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
 #include "save/player_storage.h"
+#include "save/save_test_support.h"
 #include "settings/skip_time_settings.h"
 
 namespace Game {

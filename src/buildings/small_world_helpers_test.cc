@@ -11,9 +11,11 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/random_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/sprite.h"
 #include "production/resource_collector.h"
 #include "publisher/quill_kit_game_config.h"
+#include "save/game_save_data.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/resource_factory_and_mine_settings.h"
 

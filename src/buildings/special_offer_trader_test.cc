@@ -8,8 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_test_support.h"
 #include "buildings/unlockable_by_resource.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/limited_resource_receiver_base.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

@@ -4,8 +4,13 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "ui/screens/screen_scene_test_support.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 namespace {
@@ -18,7 +23,8 @@ protected:
             "TradePortInfoScreen", [this](Engine::Scene scene) {
                 auto root = Loomwork::UI::NewScreenRoot("TradePortInfoScreen", scene);
                 shade = Element("Shade", root->Transform())->AddComponent<Engine::UI::Image>();
-                panel = Element("Panel", root->Transform())->AddComponent<Engine::UI::CanvasGroup>();
+                panel =
+                    Element("Panel", root->Transform())->AddComponent<Engine::UI::CanvasGroup>();
                 next = Element("Next", panel->Transform())->AddComponent<Engine::UI::Button>();
                 auto screen = root->AddComponent<TradePortInfoScreen>();
                 screen->SetParts(Loomwork::UI::QuietScreenParts());

@@ -7,8 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_screens_test_support.h"
+#include "buildings/resource_button_module_legacy.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "save/game_save_data.h"
 #include "save/trade_port_ship_container.h"
 #include "settings/trade_port_settings.h"
+#include "ui/widgets/localization/localized_text_module.h"
 
 namespace Game {
 namespace {
@@ -99,6 +105,7 @@ TEST_F(TradePortViewsTest, CardsAreBoughtInOrderAndUpgradedOnceBought) {
         int card;
         bool buy, upgrade, locked;
     } layouts[] = {{0, false, true, false}, {2, true, false, false}, {3, false, false, true}};
+
     for (const auto& c : layouts) {
         const Engine::Transform& card = cards[static_cast<std::size_t>(c.card)]->Transform();
         EXPECT_EQ(Active(card, "BuyLayout"), c.buy) << c.card;
@@ -108,9 +115,13 @@ TEST_F(TradePortViewsTest, CardsAreBoughtInOrderAndUpgradedOnceBought) {
     const Engine::Transform* name = cards[2]->Transform().Find("BuyLayout/Name");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->GetSiblingIndex(), 0);
-    EXPECT_EQ(Shown(name->SceneObject()->GetComponent<Loomwork::Localization::LocalizedTextModule>()),
-              "Ship 3");
-    EXPECT_EQ(Shown(cards[3]->Transform().Find("LockedLayout/Unlock")->SceneObject()
+    EXPECT_EQ(
+        Shown(name->SceneObject()->GetComponent<Loomwork::Localization::LocalizedTextModule>()),
+        "Ship 3");
+    EXPECT_EQ(Shown(cards[3]
+                        ->Transform()
+                        .Find("LockedLayout/Unlock")
+                        ->SceneObject()
                         ->GetComponent<Loomwork::Localization::LocalizedTextModule>()),
               "After ship 3");
 }
@@ -121,14 +132,24 @@ TEST_F(TradePortViewsTest, BuyingTheNextShipRaisesThePortsLevelAndBuyingCapacity
     auto bought = NewCard("Ship_A", 0);
     auto next = NewCard("Ship_B", 1);
 
-    next->Transform().Find("BuyLayout/Buy")->SceneObject()->GetComponent<ResourceButtonModuleLegacy>()->Press();
+    next->Transform()
+        .Find("BuyLayout/Buy")
+        ->SceneObject()
+        ->GetComponent<ResourceButtonModuleLegacy>()
+        ->Press();
     EXPECT_EQ(save->PortProduction().LevelIndex(), 2);
     EXPECT_EQ(Held(ResourceType::Money), 100);
     EXPECT_EQ(next->CurrentState(), TradePortShipView::State::Upgrade);
 
-    auto row = bought->Transform().Find("UpgradeLayout/CapacityRow")->SceneObject()
+    auto row = bought->Transform()
+                   .Find("UpgradeLayout/CapacityRow")
+                   ->SceneObject()
                    ->GetComponent<TradePortUpgradeView>();
-    row->Transform().Find("Upgrade")->SceneObject()->GetComponent<ResourceButtonModuleLegacy>()->Press();
+    row->Transform()
+        .Find("Upgrade")
+        ->SceneObject()
+        ->GetComponent<ResourceButtonModuleLegacy>()
+        ->Press();
     EXPECT_EQ(Capacity("Ship_A"), 1);
     EXPECT_EQ(Held(ResourceType::Money), 50);
     EXPECT_EQ(row->LevelIndex(), 1);
@@ -137,7 +158,11 @@ TEST_F(TradePortViewsTest, BuyingTheNextShipRaisesThePortsLevelAndBuyingCapacity
                                     "purchased Ship_A upgrade"));
 
     // Short of the next level's 100: the not-enough flow for the rest, nothing paid.
-    row->Transform().Find("Upgrade")->SceneObject()->GetComponent<ResourceButtonModuleLegacy>()->Press();
+    row->Transform()
+        .Find("Upgrade")
+        ->SceneObject()
+        ->GetComponent<ResourceButtonModuleLegacy>()
+        ->Press();
     EXPECT_THAT(*trace, Contains("not enough Money 50 Trade_ship_upgrade"));
     EXPECT_EQ(Capacity("Ship_A"), 1);
     EXPECT_EQ(Held(ResourceType::Money), 50);
@@ -169,16 +194,17 @@ TEST_F(TradePortViewsTest, TheCapacityRowShowsItsLevelValuesAndPrice) {
         save->GetTradePortShipContainer("Ship_A").Capacity().SetLevelIndex(c.level);
         auto root = Engine::SceneObject::Create("Root");
         auto row = NewRow(root->Transform());
-        row->Initialize("Ship_A",
-                        GameSettings::Get().GetTradePortSettings().GetShipUpgradeSettings()
-                            .CapacityLevels(),
-                        c.type);
+        row->Initialize(
+            "Ship_A",
+            GameSettings::Get().GetTradePortSettings().GetShipUpgradeSettings().CapacityLevels(),
+            c.type);
         const Engine::Transform& under = row->Transform();
-        EXPECT_FLOAT_EQ(under.Find("Bar")->SceneObject()->GetComponent<Engine::UI::Image>()
-                            ->FillAmount(),
-                        c.fill);
+        EXPECT_FLOAT_EQ(
+            under.Find("Bar")->SceneObject()->GetComponent<Engine::UI::Image>()->FillAmount(),
+            c.fill);
         if (!c.description.empty()) {
-            EXPECT_EQ(Shown(under.Find("Description")->SceneObject()
+            EXPECT_EQ(Shown(under.Find("Description")
+                                ->SceneObject()
                                 ->GetComponent<Loomwork::Localization::LocalizedTextModule>()),
                       c.description);
         }
@@ -191,10 +217,14 @@ TEST_F(TradePortViewsTest, TheCapacityRowShowsItsLevelValuesAndPrice) {
 
 TEST_F(TradePortViewsTest, AShipWithoutADescriptorLeavesItsCardUnset) {
     auto card = NewCard("Ship_Z", 0);
-    const auto button = card->Transform().Find("BuyLayout/Buy")->SceneObject()
+    const auto button = card->Transform()
+                            .Find("BuyLayout/Buy")
+                            ->SceneObject()
                             ->GetComponent<ResourceButtonModuleLegacy>();
     EXPECT_FALSE(button->HasPrice());
-    const auto row = card->Transform().Find("UpgradeLayout/CapacityRow")->SceneObject()
+    const auto row = card->Transform()
+                         .Find("UpgradeLayout/CapacityRow")
+                         ->SceneObject()
                          ->GetComponent<TradePortUpgradeView>();
     EXPECT_EQ(row->UpgradeType(), UpgradeMineType::None);
 }

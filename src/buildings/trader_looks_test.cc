@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_test_support.h"
+#include "platform/engine/scene_object.h"
 
 namespace Game {
 namespace {

@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "buildings/order_stall_test_support.h"
+#include "buildings/unlimited_stage_unlockable_by_resource.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
 #include "production/production_test_support.h"
 #include "production/resource_pickups.h"
 

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "buildings/order_stall_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
 namespace Game {

@@ -8,7 +8,10 @@
 #include "buildings/buildings_test_support.h"
 #include "buildings/upgrade_controller.h"
 #include "platform/engine/component_messages.h"
+#include "platform/engine/scene_object.h"
+#include "production/limited_resource_receiver_base.h"
 #include "production/resource_storage.h"
+#include "save/game_save_data.h"
 #include "world/entity_id.h"
 
 namespace Game {

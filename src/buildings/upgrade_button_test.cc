@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/upgrade_element.h"
 #include "buildings/upgrade_test_support.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/ui_text.h"
 
 namespace Game {
 namespace {

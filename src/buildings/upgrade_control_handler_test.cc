@@ -6,8 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "buildings/upgrade_control_button.h"
+#include "buildings/upgrade_element.h"
 #include "buildings/upgrade_zone_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/entity_id.h"
 
 namespace Game {

@@ -8,6 +8,9 @@
 
 #include "buildings/buildings_test_support.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

@@ -1,5 +1,6 @@
 #include "buildings/upgrade_element.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 
 #include "buildings/upgrade_test_support.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/ui_text.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

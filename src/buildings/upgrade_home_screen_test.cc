@@ -4,7 +4,12 @@
 
 #include "buildings/upgrade_test_support.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
 #include "ui/screens/screen_scene_test_support.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 namespace {

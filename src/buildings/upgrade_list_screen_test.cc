@@ -7,11 +7,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "buildings/upgrade_element.h"
 #include "buildings/upgrade_quarry_screen_trigger.h"
 #include "buildings/upgrade_zone_test_support.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/scroll_rect.h"
+#include "save/game_save_data.h"
 #include "ui/screens/screen_scene_test_support.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
+#include "world/entity_id.h"
 
 namespace Game {
 namespace {

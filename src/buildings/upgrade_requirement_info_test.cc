@@ -6,8 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "buildings/upgrade_element.h"
 #include "buildings/upgrade_test_support.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/layout_element.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 namespace {

@@ -8,8 +8,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "buildings/upgrade_element.h"
 #include "buildings/upgrade_test_support.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_text.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "buildings/upgrade_zone_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

@@ -9,9 +9,12 @@
 #include "buildings/buildings_test_support.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "production/limited_resource_receiver_base.h"
 #include "production/production_services.h"
 #include "production/resource_collector.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

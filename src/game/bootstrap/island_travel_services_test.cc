@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"

@@ -1,5 +1,7 @@
 #include "game/clock/time_utils.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "game/clock/clock_test_support.h"

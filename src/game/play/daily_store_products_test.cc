@@ -11,6 +11,8 @@
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 
 namespace Game {

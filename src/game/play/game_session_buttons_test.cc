@@ -10,6 +10,7 @@
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"

@@ -11,6 +11,7 @@
 #include "game/play/play_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "save/game_save_data.h"
 
 namespace Game {

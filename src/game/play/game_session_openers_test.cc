@@ -9,9 +9,12 @@
 #include "game/play/play_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
+#include "settings/game_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "ui/widgets/loom_button.h"
 
@@ -202,9 +205,9 @@ TEST_F(GameSessionOpenersTest, OfferWallRewardsAboveZeroOpenTheirScreenWhichDrop
     _services->CloseOldest();
     EXPECT_EQ(Shown().back(), "drop Ticket 25 offerwall_reward");
     const Lines logged = console.Messages();
-    EXPECT_EQ(std::ranges::count(logged,
-                                 "Handle_OfferWallsRewards -> resourceType :Ticket  amount : 25"),
-              1);
+    EXPECT_EQ(
+        std::ranges::count(logged, "Handle_OfferWallsRewards -> resourceType :Ticket  amount : 25"),
+        1);
     StepFrames(2);
     EXPECT_FALSE(_session->HasGameSessionActions());
 }

@@ -15,8 +15,10 @@
 #include "hud/season_pass_button.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/game_save_data.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

@@ -8,7 +8,9 @@
 #include "game/play/play_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 
 namespace Game {

@@ -11,7 +11,10 @@
 #include "game/play/gameplay_save_services.h"
 #include "game/play/play_test_support.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/exception.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {

@@ -12,6 +12,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/exception.h"
 #include "resources/equipment_item.h"

@@ -10,6 +10,7 @@
 #include "game/play/play_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"

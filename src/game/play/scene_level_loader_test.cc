@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "game/play/game_play_component_types.h"
+#include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/exception.h"
 
 namespace Game {

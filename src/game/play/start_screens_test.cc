@@ -13,6 +13,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"

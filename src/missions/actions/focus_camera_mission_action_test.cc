@@ -8,15 +8,18 @@
 #include <gtest/gtest.h>
 
 #include "buildings/unlockable_by_resource.h"
+#include "game/play/game_session_action_scheduler.h"
 #include "missions/actions/focus_camera_info_action.h"
 #include "missions/actions/mission_session_actions.h"
 #include "missions/guidance/hint_arrow_test_support.h"
 #include "missions/guidance/island_gate.h"
 #include "missions/guidance/object_silhouette.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/mesh_renderer.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "production/limited_resource_receiver.h"
 #include "world/location.h"

@@ -9,6 +9,7 @@
 
 #include "buildings/message_bubble_test_support.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "world/offers/offer_resource.h"
 
 namespace Game::Testing {

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/play/game_session_action_scheduler.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "world/joystick.h"
 #include "world/view/camera_test_support.h"
 

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "world/location.h"
 
 namespace Game::Testing {

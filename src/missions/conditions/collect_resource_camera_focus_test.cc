@@ -4,9 +4,12 @@
 
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/guidance/hero_level_test_support.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "production/resource_emitter.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "production/limited_resource_receiver_base.h"
+#include "save/game_save_data.h"
 
 namespace Game::Testing {
 

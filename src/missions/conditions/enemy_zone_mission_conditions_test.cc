@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "save/island_enemy_set_container.h"
 
 namespace Game::Testing {

@@ -7,6 +7,8 @@
 
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "world/location.h"
 
 namespace Game::Testing {
@@ -24,13 +26,14 @@ protected:
         auto root = Engine::SceneObject::Create("Location");
         return root->AddComponent<Location>()->LevelName();
     }
-
 };
 
 TEST_F(EventCounterMissionConditionsTest, EachReportThatCountsAddsOneAndOthersAddNothing) {
     using Step = std::function<void(GameSaveData&)>;
     const auto kill = [](AIEnemyType type, AIEnemyClass enemyClass) {
-        return [=](GameSaveData& s) { s.AddEnemyKilled(type, enemyClass); };
+        return [=](GameSaveData& s) {
+            s.AddEnemyKilled(type, enemyClass);
+        };
     };
     const Step nothing = [](GameSaveData&) {
     };
@@ -67,8 +70,8 @@ TEST_F(EventCounterMissionConditionsTest, EachReportThatCountsAddsOneAndOthersAd
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MissionCondition& condition = StartMission(
-            c.type, R"({"_targetValue": 3)" + c.fields + "}", "Count" + std::to_string(++index));
+        MissionCondition& condition = StartMission(c.type, R"({"_targetValue": 3)" + c.fields + "}",
+                                                   "Count" + std::to_string(++index));
         c.ignored(*save);
         EXPECT_EQ(condition.CurrentValue(), 0);
         c.counted(*save);

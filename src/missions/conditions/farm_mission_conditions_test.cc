@@ -7,6 +7,7 @@
 
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 
 namespace Game::Testing {
 namespace {

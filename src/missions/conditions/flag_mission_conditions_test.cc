@@ -8,6 +8,8 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "missions/story/rescue_npc_mission_set.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {
@@ -18,7 +20,6 @@ protected:
                                    const std::string& id) {
         return StartConditionMission(id, type, fields);
     }
-
 };
 
 TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
@@ -39,18 +40,27 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
         {"princess escaped before", "Game.RescuePrincessMissionCondition", "{}",
          [](GameSaveData& s) { s.SetPrincessWasEscaped(true); }, true, nothing},
         {"princess escapes", "Game.RescuePrincessMissionCondition", "{}", nothing, false,
-         [](GameSaveData& s) { s.SetPrincessWasEscaped(true); }},
+         [](GameSaveData& s) {
+             s.SetPrincessWasEscaped(true);
+         }},
         {"island named", "Game.IslandNameFlagMissionCondition", "{}", nothing, false,
-         [](GameSaveData& s) { s.HavenloftScreenWasShownEvent(); }},
+         [](GameSaveData& s) {
+             s.HavenloftScreenWasShownEvent();
+         }},
         // Without a product id, only a placement after the start counts.
         {"any home product placed", "Game.PlaceHomeProductMissionCondition", "{}",
          [](GameSaveData& s) { s.PlacedHomeProduct("Chair"); }, false,
-         [](GameSaveData& s) { s.PlacedHomeProduct("Table"); }},
+         [](GameSaveData& s) {
+             s.PlacedHomeProduct("Table");
+         }},
         // A product the settings do not price counts as placed.
         {"unpriced home product", "Game.PlaceHomeProductMissionCondition",
          R"({"_productId": "Statue"})", nothing, true, nothing},
         {"any home product bought", "Game.PurchaseHomeProductMissionCondition", "{}", nothing,
-         false, [](GameSaveData& s) { s.PurchaseHomeProduct("Lamp"); }},
+         false,
+         [](GameSaveData& s) {
+             s.PurchaseHomeProduct("Lamp");
+         }},
         {"settler rescued", "Game.RescueNPCMissionCondition", "{}", nothing, false,
          [](GameSaveData&) {
              RescueNPCMissionSet::Completed().Raise("Flag7");

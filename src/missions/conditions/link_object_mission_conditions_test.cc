@@ -7,11 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "missions/guidance/hero_level_test_support.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "production/dismantlable_resource_emitter_group.h"
 #include "production/resource_emitter.h"
 #include "production/resource_storage.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/entity_id.h"
 
 namespace Game::Testing {

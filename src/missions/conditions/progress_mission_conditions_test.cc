@@ -9,7 +9,9 @@
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "resources/equipment_item.h"
+#include "save/game_save_data.h"
 #include "save/island_enemy_set_container.h"
 #include "save/settlement_worker_container.h"
 

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "save/resource_receiver.h"
 
 namespace Game::Testing {
@@ -73,8 +76,8 @@ TEST_F(ReceiverPurchaseMissionConditionsTest, APurchaseLocksItsReceiverAndDropsT
 
 TEST_F(ReceiverPurchaseMissionConditionsTest, AnXPUnlockHoldsTheLockedProductUntilBought) {
     auto receiver = AddLinkReceiver("Gate");
-    MissionCondition& condition = StartMission("Game.PurchaseXPUnlockMissionCondition",
-                                               R"({"_productId": "Level_Gate"})");
+    MissionCondition& condition =
+        StartMission("Game.PurchaseXPUnlockMissionCondition", R"({"_productId": "Level_Gate"})");
     EXPECT_EQ(save->LockXPProduct(), std::optional<std::string>("Level_Gate"));
     Fill(*receiver);
     EXPECT_TRUE(condition.WasPerformed());
@@ -94,12 +97,13 @@ TEST_F(ReceiverPurchaseMissionConditionsTest, AFreeStandingPurchaseFollowsTheRec
     auto next = AddLinkReceiver("NextOrder", true);
     condition->RemoveReceiver();
     EXPECT_EQ(condition->Receiver(), nullptr);
-    receiver->Full.Raise();  // no longer heard
+    receiver->Full.Raise();         // no longer heard
     condition->SetReceiver(*next);  // already full: done at once
     EXPECT_EQ(condition->CurrentValue(), 1);
 }
 
-TEST_F(ReceiverPurchaseMissionConditionsTest, AMultiPurchaseCountsFullReceiversUpToTheReceiversItHas) {
+TEST_F(ReceiverPurchaseMissionConditionsTest,
+       AMultiPurchaseCountsFullReceiversUpToTheReceiversItHas) {
     auto first = AddLinkReceiver("Cell1", true);
     auto second = AddLinkReceiver("Cell2");
     // The designer asked for three, the link has two.

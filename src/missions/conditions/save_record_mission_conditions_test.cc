@@ -7,6 +7,8 @@
 
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {
@@ -16,7 +18,6 @@ protected:
     MissionCondition& StartMission(const std::string& type, const std::string& fields) {
         return StartConditionMission("Fact", type, fields);
     }
-
 };
 
 TEST_F(SaveRecordMissionConditionsTest, EachKindMirrorsItsFactAtTheStartAndOnItsEvent) {

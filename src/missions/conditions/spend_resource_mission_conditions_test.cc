@@ -8,6 +8,7 @@
 #include "missions/conditions/play_lottery_mission_condition.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "save/game_save_data.h"
 
 namespace Game::Testing {
 namespace {
@@ -23,7 +24,6 @@ protected:
     void Hold(ResourceType type, int count, const std::string& placement = "") {
         save->SetResourceAmountForPlayer(type, count, placement);
     }
-
 };
 
 // What one storage change from 10 adds, by kind and placement.
@@ -54,8 +54,8 @@ TEST_F(SpendResourceMissionConditionsTest, ASpendCounterAddsDecreasesWithAnAccep
         {"any spend, a gain", "Game.SpendAnyResourceMissionCondition",
          R"({"_resourceType": "Wood", "_placement": "market"})", ResourceType::Wood, 14, "market",
          0},
-        {"fast travel", "Game.TravelToLocationMissionCondition", "{}", ResourceType::PortalToken,
-         9, "use_fast_travel", 1},
+        {"fast travel", "Game.TravelToLocationMissionCondition", "{}", ResourceType::PortalToken, 9,
+         "use_fast_travel", 1},
         {"fast travel needs its placement", "Game.TravelToLocationMissionCondition", "{}",
          ResourceType::PortalToken, 9, "", 0},
         {"lottery keys of the running event", "Game.SpendValentineKeyMissionCondition", "{}",
@@ -65,8 +65,8 @@ TEST_F(SpendResourceMissionConditionsTest, ASpendCounterAddsDecreasesWithAnAccep
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Hold(c.resource, 10);
-        MissionCondition& condition = StartMission(c.type, c.fields, R"({"_useCachedState": false})",
-                                                   "Spend" + std::to_string(++index));
+        MissionCondition& condition = StartMission(
+            c.type, c.fields, R"({"_useCachedState": false})", "Spend" + std::to_string(++index));
         Hold(c.resource, c.to, c.placement);
         EXPECT_EQ(condition.CurrentValue(), c.added);
         DestroyConditionMission();
@@ -80,7 +80,8 @@ TEST_F(SpendResourceMissionConditionsTest, LotteryKeysDoNotCountWhileNoEventRuns
     EXPECT_EQ(condition.CurrentValue(), 0);
 }
 
-TEST_F(SpendResourceMissionConditionsTest, ASoldSetCountsOnlyDecreasesAndKeepsItsBaselineAcrossRuns) {
+TEST_F(SpendResourceMissionConditionsTest,
+       ASoldSetCountsOnlyDecreasesAndKeepsItsBaselineAcrossRuns) {
     Hold(ResourceType::Wood, 10);
     Hold(ResourceType::Stone, 5);
     MissionCondition& condition = StartMission("Game.SellResourceSetMissionCondition",
@@ -88,7 +89,7 @@ TEST_F(SpendResourceMissionConditionsTest, ASoldSetCountsOnlyDecreasesAndKeepsIt
                                                    "_resourceTypes": ["Wood", "Stone"]})");
     EXPECT_EQ(condition.CurrentValue(), 0);
     EXPECT_EQ(save->GetMissionAdditionalStateValue("Spend"), 15);
-    Hold(ResourceType::Wood, 7);  // 3 sold
+    Hold(ResourceType::Wood, 7);   // 3 sold
     Hold(ResourceType::Stone, 9);  // a gain raises the baseline only
     EXPECT_EQ(condition.CurrentValue(), 3);
     EXPECT_EQ(save->GetMissionAdditionalStateValue("Spend"), 16);
@@ -105,10 +106,10 @@ TEST_F(SpendResourceMissionConditionsTest, ASoldSetCountsOnlyDecreasesAndKeepsIt
 TEST_F(SpendResourceMissionConditionsTest, AHeldSetIsFollowedUpAndDownWithoutABaselineOfZero) {
     Hold(ResourceType::Wood, 4);
     save->SetMissionAdditionalStateValue("Spend", 0);  // counts as absent
-    MissionCondition& condition = StartMission(
-        "Game.SellResourceSetMissionCondition",
-        R"({"_targetValue": 8, "_resourceTypes": ["Wood"]})",
-        R"({"_useCachedState": false, "_ignorePreviousReachedTarget": false})");
+    MissionCondition& condition =
+        StartMission("Game.SellResourceSetMissionCondition",
+                     R"({"_targetValue": 8, "_resourceTypes": ["Wood"]})",
+                     R"({"_useCachedState": false, "_ignorePreviousReachedTarget": false})");
     EXPECT_EQ(condition.CurrentValue(), 4);
     Hold(ResourceType::Wood, 2);
     EXPECT_EQ(condition.CurrentValue(), 2);

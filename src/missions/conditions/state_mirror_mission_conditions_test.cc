@@ -8,6 +8,7 @@
 #include "missions/conditions/progress_mission_conditions.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "save/game_save_data.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -20,11 +21,11 @@ protected:
                                    const std::string& id = "Mirror") {
         return StartConditionMission(id, type, fields, missionFields);
     }
-
 };
 
 TEST_F(StateMirrorMissionConditionsTest, EachKindReadsItsQuantityAtTheStartAndFollowsIt) {
-    const std::string settings(R"({"_farmSettings": {"_farmDescriptors": [{"_farmId": "Farm", "_maxCount": 6}]},
+    const std::string settings(
+        R"({"_farmSettings": {"_farmDescriptors": [{"_farmId": "Farm", "_maxCount": 6}]},
         "_resourceFactoryAndMineSettings": {"_dedicatedFactories": [
             {"_productId": "Mill", "_recieverId": "MillReceiver", "_upgradeType": "PlayerPower"},
             {"_productId": "Saw", "_recieverId": "SawReceiver", "_upgradeType": "PlayerPower"},

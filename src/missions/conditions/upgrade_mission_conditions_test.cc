@@ -8,13 +8,17 @@
 #include "buildings/upgrade_control_handler.h"
 #include "buildings/upgrade_screen_trigger.h"
 #include "missions/guidance/hero_level_test_support.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/resource_converter.h"
+#include "save/game_save_data.h"
 #include "save/resource_level_container.h"
+#include "save/save_test_support.h"
 #include "save/time_container.h"
 
 namespace Game::Testing {
@@ -333,11 +337,10 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
         {"an upgrade of a fresh mine", type, "{}", "{}", nothing, 0,
          level(speed, ResourceType::Emerald, 1), 1},
         {"upgraded before: only a further upgrade counts", type, "{}", "{}",
-         level(production, ResourceType::Ruby, 1), 0,
-         level(production, ResourceType::Ruby, 1), 0},
+         level(production, ResourceType::Ruby, 1), 0, level(production, ResourceType::Ruby, 1), 0},
         {"upgraded before, then further", type, "{}", "{}",
-         level(production, ResourceType::Ruby, 1), 0,
-         level(capacity, ResourceType::Sapphire, 1), 1},
+         level(production, ResourceType::Ruby, 1), 0, level(capacity, ResourceType::Sapphire, 1),
+         1},
         {"every track at its last level: done at once", type, "{}", "{}",
          [](GameSaveData& save) {
              save.SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 2);

@@ -7,41 +7,28 @@
 #include <string>
 
 #include "platform/engine/behaviour.h"
-#include "platform/engine/scene_manager.h"
-#include "platform/engine/scene_object.h"
-#include "world/location.h"
+#include "platform/engine/ref.h"
 #include "world/location_services.h"
 
 namespace Game::Testing {
 
-class HeroMarker final : public Engine::Behaviour {};
+class HeroMarker final : public Engine::Behaviour {
+public:
+    ~HeroMarker() override;
+};
 
 class HeroServices final : public LocationServices {
 public:
-    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
-        if (!withHero) {
-            return {};
-        }
-        return Engine::SceneObject::Create("Hero")->AddComponent<HeroMarker>();
-    }
+    ~HeroServices() override;
+
+    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override;
 
     bool withHero = true;
 };
 
 // Registers `services` and starts loading `level`; the level is ready after three frames. The
 // caller clears the location services when it is done.
-inline void StartHeroLevel(const std::shared_ptr<HeroServices>& services, const std::string& level,
-                           bool battleZone = false) {
-    LocationServices::SetCurrent(services);
-    Engine::SceneManager::AddSceneToApplication(level, [battleZone](Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create("Root", scene);
-        root->SetActive(false);
-        auto location = root->AddComponent<Location>();
-        location->SetIsIsland(!battleZone);
-        location->SetBattleZone(battleZone);
-        root->SetActive(true);
-    });
-    static_cast<void>(Engine::SceneManager::LoadSceneAsync(level));
-}
+void StartHeroLevel(const std::shared_ptr<HeroServices>& services, const std::string& level,
+                    bool battleZone = false);
 
 }  // namespace Game::Testing

@@ -4,6 +4,7 @@
 
 #include "missions/guidance/hint_arrow_test_support.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 
 namespace Game::Testing {

@@ -7,8 +7,11 @@
 #include "missions/guidance/hero_level_test_support.h"
 #include "missions/guidance/island_gate.h"
 #include "missions/guidance/mission_target.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "world/location.h"
 #include "world/location_services.h"
 

@@ -9,9 +9,13 @@
 
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -92,30 +96,56 @@ TEST_F(NotEnoughTest, SomethingPicksTheFirstHelpThatApplies) {
 
     const Case cases[] = {
         // The trade port wins over the quest that unlocks the locked factory.
-        {"trade port, not bought", ResourceType::Wood, [&] { millReceiver->locked = true; },
-         {"ShowQuestInfoScreen quest_info_screen_caption_2 q_port"}, {"start true"}},
-        {"trade port bought", ResourceType::Wood,
+        {"trade port, not bought",
+         ResourceType::Wood,
+         [&] { millReceiver->locked = true; },
+         {"ShowQuestInfoScreen quest_info_screen_caption_2 q_port"},
+         {"start true"}},
+        {"trade port bought",
+         ResourceType::Wood,
          [&] { save->PurchaseProduct("TradingPortPurchase", true); },
-         {"ShowHarbourResourceInfoScreen"}, {"start true"}},
-        {"locked factory of a quest", ResourceType::IronOre, [&] { millReceiver->locked = true; },
-         {"ShowQuestInfoScreen quest_info_screen_caption_2 q_mill"}, {"start true"}},
-        {"money", ResourceType::Money, [] {}, {"ShowStore not_enough 1 coins 0"},
+         {"ShowHarbourResourceInfoScreen"},
+         {"start true"}},
+        {"locked factory of a quest",
+         ResourceType::IronOre,
+         [&] { millReceiver->locked = true; },
+         {"ShowQuestInfoScreen quest_info_screen_caption_2 q_mill"},
+         {"start true"}},
+        {"money",
+         ResourceType::Money,
+         [] {},
+         {"ShowStore not_enough 1 coins 0"},
          {"start false", "end false"}},
-        {"money without a session", ResourceType::Money, [&] { services->gameSession = false; },
-         {"ShowMessage not_enough_money_key 0.8"}, {"start false", "end false"}},
-        {"ignored", ResourceType::Stone, [] {}, {"ShowMessage not_enough_resources_key 0.8"},
+        {"money without a session",
+         ResourceType::Money,
+         [&] { services->gameSession = false; },
+         {"ShowMessage not_enough_money_key 0.8"},
          {"start false", "end false"}},
-        {"hint screen with the store", ResourceType::IronOre, [] {},
-         {"ShowResourcesHintScreen store"}, {}},
-        {"hint screen without the dungeon store", ResourceType::IronOre,
-         [&] { save->SetIsDungeonStoreResourceAvailable(false); }, {"ShowResourcesHintScreen"},
+        {"ignored",
+         ResourceType::Stone,
+         [] {},
+         {"ShowMessage not_enough_resources_key 0.8"},
+         {"start false", "end false"}},
+        {"hint screen with the store",
+         ResourceType::IronOre,
+         [] {},
+         {"ShowResourcesHintScreen store"},
+         {}},
+        {"hint screen without the dungeon store",
+         ResourceType::IronOre,
+         [&] { save->SetIsDungeonStoreResourceAvailable(false); },
+         {"ShowResourcesHintScreen"},
          {}},
         {"gold with the store", ResourceType::Gold, [] {}, {"ShowResourcesHintScreen store"}, {}},
-        {"gold without purchases", ResourceType::Gold,
-         [&] { services->purchasesEnabled = false; }, {"ShowMessage not_enough_progress_key 0.8"},
+        {"gold without purchases",
+         ResourceType::Gold,
+         [&] { services->purchasesEnabled = false; },
+         {"ShowMessage not_enough_progress_key 0.8"},
          {"start false", "end false"}},
-        {"scroll without the store", ResourceType::Scroll,
-         [&] { save->SetIsStoreAvailable(false); }, {"ShowMessage not_enough_progress_key 0.8"},
+        {"scroll without the store",
+         ResourceType::Scroll,
+         [&] { save->SetIsStoreAvailable(false); },
+         {"ShowMessage not_enough_progress_key 0.8"},
          {"start false", "end false"}},
     };
     for (const Case& c : cases) {
@@ -160,8 +190,8 @@ TEST_F(NotEnoughTest, TheStoreSectionAndContainerFollowTheResource) {
 TEST_F(NotEnoughTest, APickedHintIsAnnouncedThenFocusedUntilTheCameraReturns) {
     auto factory = Target(HintType::Factory, "Sawmill");
     std::vector<HintType> announced;
-    const auto subscription = NotEnough::OnShowResourceSource().Add(
-        [&](HintType hint) { announced.push_back(hint); });
+    const auto subscription =
+        NotEnough::OnShowResourceSource().Add([&](HintType hint) { announced.push_back(hint); });
     NotEnough::Something(ResourceType::IronOre, 3, Logged("start"), Logged("end"), "shop");
     ASSERT_TRUE(services->hintRequest.has_value());
     EXPECT_EQ(services->hintRequest->ProductId, "shop");

@@ -10,9 +10,11 @@
 
 #include "buildings/unlockable_by_resource.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mesh.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/engine/ui/canvas.h"
 #include "production/limited_resource_receiver.h"

@@ -16,8 +16,11 @@
 #include "missions/passes/daily_mission_services.h"
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_events.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

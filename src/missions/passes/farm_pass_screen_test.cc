@@ -17,9 +17,13 @@
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/enum_traits.h"
 #include "save/current_save_queries.h"
+#include "save/game_save_data.h"
 #include "save/pass_seasons.h"
+#include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 

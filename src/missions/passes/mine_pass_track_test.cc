@@ -9,6 +9,7 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/mine_pass_container.h"
+#include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/mine_pass_settings.h"
 

@@ -11,10 +11,13 @@
 #include "missions/passes/daily_mission_services.h"
 #include "missions/passes/daily_missions_helper.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
+#include "save/save_test_support.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -191,7 +194,9 @@ TEST_F(MissionFocusHandlerTest, TheRecordHintsCallBackAtTheEndOfWhatTheyShow) {
         ASSERT_TRUE(Runtime::PopulateFromJsonText(row.json, mission));
         world->asked.clear();
         int calls = 0;
-        const std::function<void()> callback = [&calls] { ++calls; };
+        const std::function<void()> callback = [&calls] {
+            ++calls;
+        };
         if (row.helper) {
             DailyMissionsHelper::TryShowHint(mission, &mission.Resources(), callback);
         } else {

@@ -10,8 +10,11 @@
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/json_codec.h"
+#include "save/game_save_data.h"
 #include "save/pass_seasons.h"
+#include "save/save_test_support.h"
 #include "ui/widgets/timer_controller.h"
 
 namespace Game {

@@ -12,9 +12,12 @@
 #include "missions/passes/pass_missions_services.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
 #include "save/current_save_queries.h"
+#include "save/game_save_data.h"
 #include "save/pass_seasons.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -451,7 +454,8 @@ TEST_F(GamePassMissionsTest, AFinishedUpgradeCompletesTheFirstMissionThatAsksFor
         save->ActiveFarmPassMissions().clear();
         Install(1, 0);
         AddMission(R"({"_id": "holes", "_type": "DigHole"})");
-        AddMission(R"({"_id": "sawmill", "_type": "UpgradeTool", "_parameter": "SawmillCapacity"})");
+        AddMission(
+            R"({"_id": "sawmill", "_type": "UpgradeTool", "_parameter": "SawmillCapacity"})");
         AddMission(R"({"_id": "bag", "_type": "UpgradeTool"})");
         AddMission(R"({"_id": "done", "_type": "UpgradeTool", "_parameter": "SawmillCapacity"})");
         save->ActiveFarmPassMissions().back()->SetProgress(3);

@@ -13,6 +13,8 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "host/app_host/app_host.h"
 #include "missions/passes/pass_screen_services.h"
-#include "platform/runtime/culture_info.h"
-#include "platform/runtime/enum_traits.h"
-#include "ui/widgets/localization/in_memory_localization_provider.h"
-#include "ui/widgets/localization/localization_service_config.h"
-#include "ui/widgets/localization/localization_service_module_extensions.h"
+
+namespace Halden {
+class IAppHost;
+}
 
 namespace Game::Testing {
 
@@ -25,23 +23,12 @@ namespace Game::Testing {
 // host of its own that runs while this lives: the countdowns' views write their texts with it.
 class KeyTexts {
 public:
-    KeyTexts() {
-        namespace Localization = Loomwork::Localization;
-        Runtime::CultureInfo::SetEnvironmentCulture(Runtime::CultureInfo::GetCulture("en-US"));
-        auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
-        provider->SetLocalizedStrings("en-US", {});
-        auto config = std::make_shared<Localization::LocalizationServiceConfig>();
-        config->SetLocalizationProvider(provider);
-        auto builder = Halden::AppHost::CreateDefault();
-        Localization::LocalizationServiceModuleExtensions::AddLocalizationService(*builder, config);
-        _host = builder->Build();
-        ready = _host->RunAsync({}).IsCompletedSuccessfully();
-    }
+    KeyTexts();
 
     KeyTexts(const KeyTexts&) = delete;
     KeyTexts& operator=(const KeyTexts&) = delete;
 
-    ~KeyTexts() { Runtime::CultureInfo::SetEnvironmentCulture(nullptr); }
+    ~KeyTexts();
 
     bool ready = false;
 
@@ -52,14 +39,12 @@ private:
 // A reward view whose availability the test switches; every switch is reported.
 class FakePassRewardView final : public PassRewardView {
 public:
-    explicit FakePassRewardView(bool available) : _available(available) {}
+    explicit FakePassRewardView(bool available);
+    ~FakePassRewardView() override;
 
-    bool IsAvailable() const override { return _available; }
+    bool IsAvailable() const override;
 
-    void SetAvailable(bool value) {
-        _available = value;
-        StateChanged.Raise();
-    }
+    void SetAvailable(bool value);
 
 private:
     bool _available;
@@ -67,75 +52,40 @@ private:
 
 class RecordingPassScreenServices : public PassScreenServices {
 public:
-    void ShowMessage(const std::string& key, float /*seconds*/) override {
-        calls.push_back("ShowMessage " + key);
-    }
+    RecordingPassScreenServices();
+    ~RecordingPassScreenServices() override;
 
-    bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) override {
-        calls.push_back("TrySetPurchaseTrackingData " + source + " "
-                        + (initiator == ActionInitiator::User ? "User" : "Game"));
-        return trackingFree;
-    }
+    void ShowMessage(const std::string& key, float /*seconds*/) override;
 
-    void ResetPurchaseTrackingData() override { calls.push_back("ResetPurchaseTrackingData"); }
+    bool TrySetPurchaseTrackingData(const std::string& source, ActionInitiator initiator) override;
 
-    std::shared_ptr<PassRewardView> GetRewardView(const RewardSettings& reward) override {
-        const auto found = views.find(reward.Id());
-        return found != views.end() ? found->second : nullptr;
-    }
+    void ResetPurchaseTrackingData() override;
 
-    void GiveReward(const RewardSettings& reward, const std::string& placement) override {
-        calls.push_back("GiveReward " + Runtime::EnumName(reward.RewardType()) + " "
-                        + Runtime::EnumName(reward.ResourceType()) + " "
-                        + std::to_string(reward.Amount()) + " " + placement);
-        PassScreenServices::GiveReward(reward, placement);
-    }
+    std::shared_ptr<PassRewardView> GetRewardView(const RewardSettings& reward) override;
 
-    void GiveRewardChest(const std::string& chestId, const std::string& placement) override {
-        calls.push_back("GiveRewardChest " + chestId + " " + placement);
-    }
+    void GiveReward(const RewardSettings& reward, const std::string& placement) override;
 
-    void ShowLootScreen(const RewardSettings& reward, const std::string& titleKey) override {
-        calls.push_back("ShowLootScreen " + Runtime::EnumName(reward.RewardType()) + " "
-                        + titleKey);
-    }
+    void GiveRewardChest(const std::string& chestId, const std::string& placement) override;
+
+    void ShowLootScreen(const RewardSettings& reward, const std::string& titleKey) override;
 
     void ShowChestLootScreen(const std::string& chestId, const std::string& titleKey,
-                             std::function<void()> lootShown) override {
-        calls.push_back("ShowChestLootScreen " + chestId + " " + titleKey);
-        if (holdLoot) {
-            heldLoot = std::move(lootShown);
-        } else if (lootShown) {
-            lootShown();
-        }
-    }
+                             std::function<void()> lootShown) override;
 
     void ShowFarmPassPremiumScreen(IFarmPassStatusCellHandler& /*handler*/,
-                                   const FarmPassSet& /*set*/) override {
-        calls.push_back("ShowFarmPassPremiumScreen");
-        premiumScreenOpen = true;
-    }
+                                   const FarmPassSet& /*set*/) override;
 
-    bool IsFarmPassPremiumScreenOpen() override { return premiumScreenOpen; }
+    bool IsFarmPassPremiumScreenOpen() override;
 
-    void CloseFarmPassPremiumScreen() override {
-        calls.push_back("CloseFarmPassPremiumScreen");
-        premiumScreenOpen = false;
-    }
+    void CloseFarmPassPremiumScreen() override;
 
-    void ShowGemsStore(const std::string& source) override {
-        calls.push_back("ShowGemsStore " + source);
-    }
+    void ShowGemsStore(const std::string& source) override;
 
-    void ShowTutorialShade(const std::string& target) override {
-        calls.push_back("ShowTutorialShade " + target);
-    }
+    void ShowTutorialShade(const std::string& target) override;
 
-    void ShowTutorialHand(const std::string& target) override {
-        calls.push_back("ShowTutorialHand " + target);
-    }
+    void ShowTutorialHand(const std::string& target) override;
 
-    void HideAllTutorials() override { calls.push_back("HideAllTutorials"); }
+    void HideAllTutorials() override;
 
     std::vector<std::string> calls;
     // The views of rewards by id; a reward without one is drawn at once.

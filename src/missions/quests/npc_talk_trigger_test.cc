@@ -15,9 +15,13 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "world/location.h"
 #include "world/location_services.h"
@@ -101,8 +105,7 @@ protected:
     // villager's talk in the mission settings.
     void Begin() {
         Engine::Physics::RegisterComponentTypes();
-        InstallMissionSettings(R"("_missionNPCTalks": [{"_talkId": ")" + talkId
-                               + R"(", "_talk": [
+        InstallMissionSettings(R"("_missionNPCTalks": [{"_talkId": ")" + talkId + R"(", "_talk": [
             {"_text": "villager_hello_key", "_npcType": "Settler_01"},
             {"_text": "villager_bye_key", "_orientation": "Right"}]}])");
         LocationServices::SetCurrent(heroServices);
@@ -120,7 +123,8 @@ protected:
         Engine::Prefab::Register("Villager",
                                  std::make_shared<const Engine::Prefab>(
                                      Engine::SceneFile::Parse("Villager", villagerScene)));
-        villager = Engine::Prefab::Load("Villager")->Instantiate(&Location::Instance()->Transform());
+        villager =
+            Engine::Prefab::Load("Villager")->Instantiate(&Location::Instance()->Transform());
         StepFrame(0.02f);
     }
 

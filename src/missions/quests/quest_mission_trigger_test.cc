@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {
 
 class QuestMissionTriggerTest : public MissionsTest {
 protected:
-    QuestMissionTriggerTest() { InstallSettings(R"({"_questSettings": {"_questsEnabled": true}})"); }
+    QuestMissionTriggerTest() {
+        InstallSettings(R"({"_questSettings": {"_questsEnabled": true}})");
+    }
 
     static Engine::Ref<QuestMissionTrigger> AddTrigger(const std::string& name,
                                                        const std::string& owner) {

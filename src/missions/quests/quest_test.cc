@@ -13,7 +13,10 @@
 #include "missions/quests/quest_resource_container.h"
 #include "missions/quests/quest_screen.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "save/player_storage.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {
@@ -98,8 +101,8 @@ TEST_F(QuestTest, AQuestRunsFromTheOfferToTheCreditedRewardAndTheNextQuest) {
     EXPECT_EQ(giver->IconState(), QuestMissionIconState::AvailableQuest);
 
     AcceptOffer(*giver);
-    EXPECT_THAT(services->dialogKeys, ElementsAre("npc_wood_start_message_0_key",
-                                                  "npc_wood_start_message_1_key"));
+    EXPECT_THAT(services->dialogKeys,
+                ElementsAre("npc_wood_start_message_0_key", "npc_wood_start_message_1_key"));
     EXPECT_EQ(save->CurrentQuest(), "q_wood");
     EXPECT_EQ(giver->IconState(), QuestMissionIconState::Waiting);
     ASSERT_NE(manager->CurrentQuest(), nullptr);
@@ -112,8 +115,8 @@ TEST_F(QuestTest, AQuestRunsFromTheOfferToTheCreditedRewardAndTheNextQuest) {
     EXPECT_TRUE(save->HasQuestReward());
     EXPECT_EQ(giver->IconState(), QuestMissionIconState::Reward);
 
-    const int money = save->GetResource(std::string(PlayerStorage::kPlayerStorageId),
-                                        ResourceType::Money);
+    const int money =
+        save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
     giver->ShowScreen();
     EXPECT_EQ(services->dialogKeys.back(), "npc_wood_complete_message_0_key");
     std::exchange(services->closeDialog, nullptr)();
@@ -132,8 +135,8 @@ TEST_F(QuestTest, AnAutocompleteQuestCompletesOnItsClaimWithoutAReward) {
     auto giver = AddGiver();
     save->SetQuestCompleted("q_wood");
     save->SetCurrentQuest(*GameSettings::Get().GetQuestSettings().GetQuests({"q_kill"}).begin());
-    const int money = save->GetResource(std::string(PlayerStorage::kPlayerStorageId),
-                                        ResourceType::Money);
+    const int money =
+        save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
     save->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
     ClaimCard();
     EXPECT_TRUE(save->IsQuestCompleted("q_kill"));
@@ -223,6 +226,7 @@ TEST_F(QuestTest, AQuestTypeWithoutAQuestTemplateIsLoggedAndCancelled) {
 TEST_F(QuestTest, TheStageRoadGivesEachQuestItsStagesAndRewards) {
     const auto quests =
         GameSettings::Get().GetQuestSettings().GetQuests({"q_wood", "q_kill", "q_stone"});
+
     struct Case {
         const char* name;
         std::string current;
@@ -230,6 +234,7 @@ TEST_F(QuestTest, TheStageRoadGivesEachQuestItsStagesAndRewards) {
         bool reward;
         int index;
     };
+
     const Case cases[] = {
         {"third current, its reward waiting", "q_stone", true, true, 4},
         {"third current", "q_stone", true, false, 3},

@@ -11,8 +11,12 @@
 #include "buildings/unlockable_by_resource.h"
 #include "missions/scripts/cut_scene_test_support.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "save/game_save_data.h"
 
 namespace Game::Testing {
 namespace {
@@ -44,9 +48,9 @@ protected:
     // The handler's objects made; every unlockable's purchase is noted with the unscaled time.
     Engine::Ref<Halloween2024CutSceneHandler> Make(const std::string& fields) {
         RegisterBuildingsComponentTypes();
-        Engine::Prefab::Register("Handler", std::make_shared<const Engine::Prefab>(
-                                                Engine::SceneFile::Parse("Handler",
-                                                                         HandlerScene(fields))));
+        Engine::Prefab::Register("Handler",
+                                 std::make_shared<const Engine::Prefab>(
+                                     Engine::SceneFile::Parse("Handler", HandlerScene(fields))));
         root = Engine::Prefab::Load("Handler")->Instantiate();
         for (const auto& unlockable : root->GetComponentsInChildren<UnlockableByResource>(true)) {
             const std::string name = unlockable->SceneObject()->Name();
@@ -78,6 +82,7 @@ TEST_F(HalloweenCutSceneHandlerTest, AvailabilityFollowsTheCharacterTheMissionAn
         bool missionStarted;
         bool available;
     };
+
     for (const Case& c : {
              Case{R"("_characterId": "")", false, true},
              Case{R"("_skipEventCheck": true)", false, true},

@@ -8,6 +8,10 @@
 #include "game/play/game_session.h"
 #include "missions/scripts/house_worker.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {

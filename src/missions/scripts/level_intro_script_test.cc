@@ -8,6 +8,11 @@
 
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_object.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -44,8 +49,9 @@ TEST_F(LevelIntroScriptTest, TheIntroStaysOnlyWhenAllowedAndNoMissionIsCompleted
         bool missionCompleted;
         bool available;
     };
-    for (const Case& c : {Case{true, false, true}, Case{false, false, false},
-                          Case{true, true, false}}) {
+
+    for (const Case& c :
+         {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
         SCOPED_TRACE(std::to_string(c.enabled) + " " + std::to_string(c.missionCompleted));
         Restart();
         AllowStartCutscene(c.enabled);

@@ -9,7 +9,11 @@
 #include "buildings/buildings_component_types.h"
 #include "missions/scripts/cut_scene_test_support.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "save/game_save_data.h"
 
 namespace Game::Testing {
 namespace {
@@ -22,6 +26,7 @@ TEST(PandaWalkFacingTest, TheWalkerFacesBackWhereItCameFromLevelOrKeepsItsFacing
         Engine::Vector3 current;
         Engine::Vector3 facing;
     };
+
     for (const Case& c : {
              Case{{0, 0, 0}, {0, 0, 2}, {0, 0, -1}},
              Case{{0, 5, 0}, {3, 0, 0}, {-1, 0, 0}},  // the height is left out

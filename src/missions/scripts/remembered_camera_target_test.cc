@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {

@@ -15,8 +15,11 @@
 #include "missions/conditions/state_mirror_mission_conditions.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/quests/quest_mission.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
+#include "missions/story/mission.h"
 #include "missions/story/mission_templates.h"
+#include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/component_types.h"
@@ -25,13 +28,16 @@
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/enum_traits.h"
 #include "player/equipment/equipment_component_types.h"
 #include "player/pets/pets_component_types.h"
 #include "player/player_component_types.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/production_component_types.h"
 #include "production/resource_converter.h"
+#include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
@@ -50,9 +56,9 @@ protected:
         Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         GameSettingsLoader::RegisterBuiltInAsset();
         // The shipped island also holds its level root, the ground it is built on, the hero's
-        // template with its backpack holder and pet rider, its gates, its fog plane, its healing fountain, its
-        // shore with the boat, the stick's rectangles, the backpack offers and the villager's
-        // look.
+        // template with its backpack holder and pet rider, its gates, its fog plane, its healing
+        // fountain, its shore with the boat, the stick's rectangles, the backpack offers and the
+        // villager's look.
         Engine::Physics::RegisterComponentTypes();
         Engine::UI::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();

@@ -7,7 +7,10 @@
 
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/location.h"
 
 namespace Game::Testing {

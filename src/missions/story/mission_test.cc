@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/runtime/console.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {

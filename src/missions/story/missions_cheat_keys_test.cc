@@ -7,9 +7,11 @@
 
 #include "game/play/game_input_actions.h"
 #include "game/play/game_manager.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/input/input_system.h"
+#include "platform/engine/scene_object.h"
 
 namespace Game::Testing {
 namespace {

@@ -5,7 +5,6 @@
 // kind raised by hand, and mission services that record what the missions asked of the HUD,
 // analytics, ads and the island.
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -18,25 +17,29 @@
 
 #include <gtest/gtest.h>
 
-#include "game/play/game_session_action_scheduler.h"
-#include "host/framework/loom_game_save_data.h"
 #include "missions/guidance/not_enough.h"
-#include "missions/scripts/house_worker.h"
-#include "missions/story/island_missions_set.h"
-#include "missions/story/mission_component_types.h"
+#include "missions/story/island_receiver.h"
+#include "missions/story/mission_condition.h"
 #include "missions/story/mission_services.h"
-#include "missions/story/missions_manager.h"
-#include "platform/engine/component_types.h"
-#include "platform/engine/prefab.h"
-#include "platform/engine/scene_file.h"
-#include "platform/engine/scene_object.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/scene_test_support.h"
-#include "platform/engine/ui/rect_transform.h"
-#include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
-#include "save/save_test_support.h"
+#include "platform/engine/vector3.h"
+#include "platform/runtime/type_info.h"
+#include "resources/resource_set.h"
+#include "resources/resource_type.h"
+
+namespace Game {
+class GameSaveData;
+class GameSessionActionScheduler;
+class IslandMissionsSet;
+class Mission;
+class MissionsManager;
+}  // namespace Game
 
 namespace Game::Testing {
+
+class RecordingProvider;
+class RecordingServices;
 
 // A condition whose progress the test sets; it counts its starts and stops.
 class TestMissionCondition final : public MissionCondition {
@@ -47,9 +50,9 @@ public:
     int deinitializes = 0;
 
 protected:
-    void OnInitialize() override { ++initializes; }
+    void OnInitialize() override;
 
-    void OnDeInitialize() override { ++deinitializes; }
+    void OnDeInitialize() override;
 };
 
 RUNTIME_TYPE_NAME(TestMissionCondition, "Game.Testing.TestMissionCondition")
@@ -57,15 +60,18 @@ RUNTIME_TYPE_NAME(TestMissionCondition, "Game.Testing.TestMissionCondition")
 // A receiver of a test island with what the test sets.
 class FakeIslandReceiver final : public IslandReceiver {
 public:
-    const std::string& Id() const override { return id; }
+    FakeIslandReceiver();
+    ~FakeIslandReceiver() override;
 
-    const std::string& ProductId() const override { return productId; }
+    const std::string& Id() const override;
 
-    bool IsFull() const override { return full; }
+    const std::string& ProductId() const override;
 
-    std::vector<ResourceSet> Price() const override { return price; }
+    bool IsFull() const override;
 
-    bool IsLocked() const override { return locked; }
+    std::vector<ResourceSet> Price() const override;
+
+    bool IsLocked() const override;
 
     std::string id;
     std::string productId;
@@ -78,6 +84,9 @@ RUNTIME_TYPE_NAME(FakeIslandReceiver, "Game.Testing.FakeIslandReceiver")
 
 class RecordingMissionServices final : public MissionServices {
 public:
+    RecordingMissionServices();
+    ~RecordingMissionServices() override;
+
     // Every call as one line ("TrackMissionStartState 3 Level_003_Live").
     std::vector<std::string> calls;
     // The cards shown now, in the order they were added.
@@ -99,7 +108,7 @@ public:
     // The running live event's lottery resource; none while no event runs.
     std::optional<ResourceType> lotteryResource;
 
-    std::optional<ResourceType> ActiveEventLotteryResource() override { return lotteryResource; }
+    std::optional<ResourceType> ActiveEventLotteryResource() override;
 
     // The intro levels and the cut scenes: the intro card set up last, the start logo's transit
     // callback (the test runs it as the logo's scene would start to load), the worker a house
@@ -108,33 +117,19 @@ public:
     std::function<void()> startLogoTransit;
     std::shared_ptr<HouseWorker> houseWorker;
 
-    void InitializeIntroTaskCard(const TaskCardIntroData& data) override {
-        introCard = data;
-        Record("InitializeIntroTaskCard " + data.DescriptionKey);
-    }
+    void InitializeIntroTaskCard(const TaskCardIntroData& data) override;
 
-    void ShowIntroTaskCard(float delay) override {
-        Record("ShowIntroTaskCard " + std::to_string(delay).substr(0, 3));
-    }
+    void ShowIntroTaskCard(float delay) override;
 
-    void PlayFeedback(const std::string& name) override { Record("PlayFeedback " + name); }
+    void PlayFeedback(const std::string& name) override;
 
-    void TrackIntroBoatUse() override { Record("TrackIntroBoatUse"); }
+    void TrackIntroBoatUse() override;
 
-    void ShowStartLogoScreen(std::function<void()> transit) override {
-        Record("ShowStartLogoScreen");
-        startLogoTransit = std::move(transit);
-    }
+    void ShowStartLogoScreen(std::function<void()> transit) override;
 
-    void RestartLevel(const GameSession::Parameters& parameters) override {
-        Record("RestartLevel " + std::to_string(static_cast<int>(parameters.EnemyLevelMode)) + " "
-               + std::to_string(static_cast<int>(parameters.TransitionStyle))
-               + (parameters.GoToLevelIfNotDownloaded ? " download" : ""));
-    }
+    void RestartLevel(const GameSession::Parameters& parameters) override;
 
-    std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject&) override {
-        return houseWorker;
-    }
+    std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject&) override;
 
     // The not-enough guidance: what it opened, and the answers the test gives.
     bool gameSession = true;
@@ -150,116 +145,70 @@ public:
     std::optional<GameSettings::QuestMissionDescriptor> infoScreenQuest;
     std::map<std::string, bool> ownersInPriority;
 
-    void ShowMessage(const std::string& key, float seconds) override {
-        Record("ShowMessage " + key + " " + std::to_string(seconds).substr(0, 3));
-    }
+    void ShowMessage(const std::string& key, float seconds) override;
 
-    bool HasGameSession() override { return gameSession; }
+    bool HasGameSession() override;
 
-    void ShowStore(const std::string& source, ActionInitiator, const StoreSnapData& data) override {
-        Record("ShowStore " + source + " " + std::to_string(static_cast<int>(data.Section)) + " "
-               + data.ContainerId + " " + std::to_string(data.RequiredAmount));
-    }
+    void ShowStore(const std::string& source, ActionInitiator, const StoreSnapData& data) override;
 
-    bool PurchasesEnabled() override { return purchasesEnabled; }
+    bool PurchasesEnabled() override;
 
     void ShowResourcesHintScreen(const ResourcesHintRequest& request,
-                                 std::function<void(ResourcesHintScreenHintType)> closed) override {
-        Record(std::string("ShowResourcesHintScreen") + (request.ShowStore ? " store" : ""));
-        hintRequest = request;
-        closeHintScreen = std::move(closed);
-    }
+                                 std::function<void(ResourcesHintScreenHintType)> closed) override;
 
-    bool RecommendFastTravelInsteadShip() override { return recommendFastTravel; }
+    bool RecommendFastTravelInsteadShip() override;
 
-    void ShowHarbourResourceInfoScreen(std::function<void(bool)> closed) override {
-        Record("ShowHarbourResourceInfoScreen");
-        closeInfoScreen = std::move(closed);
-    }
+    void ShowHarbourResourceInfoScreen(std::function<void(bool)> closed) override;
 
     void ShowQuestInfoScreen(const std::string& titleKey, const std::string&,
                              const std::optional<GameSettings::QuestMissionDescriptor>& quest,
-                             std::function<void(bool)> closed) override {
-        Record("ShowQuestInfoScreen " + titleKey + " " + (quest ? quest->Id() : "none"));
-        infoScreenQuest = quest;
-        closeInfoScreen = std::move(closed);
-    }
+                             std::function<void(bool)> closed) override;
 
-    void FocusOnAdditionalTaskCard() override { Record("FocusOnAdditionalTaskCard"); }
+    void FocusOnAdditionalTaskCard() override;
 
     // The island's plots and farms as a test sets them; the callbacks of the live watches by
     // what they watch ("grow <resource>", "farm <animal>"), each ended when its watch goes.
-    WorldWatch WatchGrowPlotsPlanted(ResourceType resource,
-                                     std::function<void()> planted) override {
-        return Watch("grow " + std::to_string(static_cast<int>(resource)), std::move(planted));
-    }
+    WorldWatch WatchGrowPlotsPlanted(ResourceType resource, std::function<void()> planted) override;
 
-    bool HasGrowPlotWaitingForSeed(ResourceType) override { return growPlotWaiting; }
+    bool HasGrowPlotWaitingForSeed(ResourceType) override;
 
-    Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType,
-                                                     const Engine::Vector3&) override {
-        return growPlot;
-    }
+    Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType, const Engine::Vector3&) override;
 
     WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
-                                             std::function<void()> started) override {
-        return Watch("farm " + std::to_string(static_cast<int>(type)), std::move(started));
-    }
+                                             std::function<void()> started) override;
 
-    Engine::Transform* NearestProcessingFarm(AIAnimalType) override { return processingFarm; }
+    Engine::Transform* NearestProcessingFarm(AIAnimalType) override;
 
     // The nearest diggable hole: `hole`, watched as "hole" while there is one.
-    HoleWatch WatchNearestDiggableHole(std::function<void()> dug) override {
-        ++holeQueries;
-        return hole != nullptr ? HoleWatch{hole, Watch("hole", std::move(dug))} : HoleWatch{};
-    }
+    HoleWatch WatchNearestDiggableHole(std::function<void()> dug) override;
 
-    Engine::Transform* UnlockedQuarry(ResourceType resource) override {
-        return resource == quarryResource ? quarry : nullptr;
-    }
+    Engine::Transform* UnlockedQuarry(ResourceType resource) override;
 
-    Engine::Transform* NearestSpecialFishingPlace() override { return specialFishingPlace; }
+    Engine::Transform* NearestSpecialFishingPlace() override;
 
     // Shells, the boat, fishing places and tree plots as the test sets them; the boarding watch
     // is "boat", the watch on the tree of `growingTree` "tree"; the last questions' arguments.
-    Engine::Transform* NearestShellSpawnPoint() override { return shellSpawnPoint; }
+    Engine::Transform* NearestShellSpawnPoint() override;
 
-    Engine::Transform* PlayerBoatSpawnPoint() override { return boatSpawnPoint; }
+    Engine::Transform* PlayerBoatSpawnPoint() override;
 
-    bool IsPlayerOnBoat() override { return playerOnBoat; }
+    bool IsPlayerOnBoat() override;
 
-    WorldWatch WatchPlayerGotOnBoat(std::function<void()> gotOn) override {
-        return boatSpawnPoint != nullptr ? Watch("boat", std::move(gotOn)) : nullptr;
-    }
+    WorldWatch WatchPlayerGotOnBoat(std::function<void()> gotOn) override;
 
-    Engine::Transform* FishingPlaceEnabledOnAwake() override { return fishingPlaceEnabledOnAwake; }
+    Engine::Transform* FishingPlaceEnabledOnAwake() override;
 
-    Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources) override {
-        fishAskedFor.assign(resources.begin(), resources.end());
-        return fishingPlace;
-    }
+    Engine::Transform* NearestFishingPlace(std::span<const ResourceType> resources) override;
 
     TargetWatch WatchGrowingTree(ResourceType resource, Engine::Transform* defaultTarget,
-                                 std::function<void()> collected) override {
-        treeAskedFor = {resource, defaultTarget};
-        return growingTree != nullptr
-                   ? TargetWatch{growingTree, Watch("tree", std::move(collected))}
-                   : TargetWatch{};
-    }
+                                 std::function<void()> collected) override;
 
     // The enemy zone's set as the test sets it: its gate, and its standing building watched as
     // "enemy" (none: the island has no such set; a null target: no building stands).
-    Engine::Transform* EnemyZoneGate(const std::string&) override { return enemyZoneGate; }
+    Engine::Transform* EnemyZoneGate(const std::string&) override;
 
     std::optional<TargetWatch> WatchStandingEnemyBuilding(const std::string&,
-                                                          std::function<void()> killed) override {
-        if (!enemyBuilding) {
-            return std::nullopt;
-        }
-        return *enemyBuilding != nullptr
-                   ? TargetWatch{*enemyBuilding, Watch("enemy", std::move(killed))}
-                   : TargetWatch{};
-    }
+                                                          std::function<void()> killed) override;
 
     Engine::Transform* enemyZoneGate = nullptr;
     std::optional<Engine::Transform*> enemyBuilding;
@@ -274,11 +223,7 @@ public:
     std::pair<ResourceType, Engine::Transform*> treeAskedFor{ResourceType::None, nullptr};
 
     // The live watches of `what`.
-    std::ptrdiff_t LiveWatches(const std::string& what) const {
-        return std::ranges::count_if(watches, [&what](const auto& watch) {
-            return watch.first == what && !watch.second.expired();
-        });
-    }
+    std::ptrdiff_t LiveWatches(const std::string& what) const;
 
     Engine::Transform* hole = nullptr;
     int holeQueries = 0;
@@ -286,165 +231,89 @@ public:
     Engine::Transform* quarry = nullptr;
     Engine::Transform* specialFishingPlace = nullptr;
 
-    Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) override {
-        return houseId == workersHouse ? workersHandler : nullptr;
-    }
+    Engine::Transform* WorkersHandlerOfHouse(const std::string& houseId) override;
 
     std::string workersHouse;
     Engine::Transform* workersHandler = nullptr;
 
     // Calls every live watch of `what`.
-    void RaiseWatches(const std::string& what) {
-        for (const auto& [key, watch] : std::vector(watches)) {
-            if (const auto callback = watch.lock(); callback && key == what) {
-                (*callback)();
-            }
-        }
-    }
+    void RaiseWatches(const std::string& what);
 
     bool growPlotWaiting = true;
     Engine::Transform* growPlot = nullptr;
     Engine::Transform* processingFarm = nullptr;
     std::vector<std::pair<std::string, std::weak_ptr<std::function<void()>>>> watches;
 
-    WorldWatch Watch(std::string what, std::function<void()> callback) {
-        auto watch = std::make_shared<std::function<void()>>(std::move(callback));
-        watches.emplace_back(std::move(what), watch);
-        return watch;
-    }
+    WorldWatch Watch(std::string what, std::function<void()> callback);
 
     void OpenUpgradeScreen(const std::string& id, UpgradeType type,
-                           std::function<void()> closed) override {
-        Record("OpenUpgradeScreen " + id + " " + std::to_string(static_cast<int>(type)));
-        closed();
-    }
+                           std::function<void()> closed) override;
 
-    void ShowActiveGameEventHint() override { Record("ShowActiveGameEventHint"); }
+    void ShowActiveGameEventHint() override;
 
-    std::optional<ActiveGameEventInfo> ActiveGameEvent() override { return activeEvent; }
+    std::optional<ActiveGameEventInfo> ActiveGameEvent() override;
 
     Engine::Transform* FindHintTarget(ResourcesHintScreenHintType hint, ResourceType,
-                                      const std::string&) override {
-        const auto found = hintTargets.find(hint);
-        return found != hintTargets.end() && found->second ? &found->second->Transform() : nullptr;
-    }
+                                      const std::string&) override;
 
-    IslandReceiver* FactoryLockReceiver(ResourceType) override { return factoryLockReceiver.Get(); }
+    IslandReceiver* FactoryLockReceiver(ResourceType) override;
 
-    Engine::UI::RectTransform* GameSessionCanvas(GameSessionCanvasKind kind) override {
-        if (kind != GameSessionCanvasKind::FastTravelButton || !fastTravelButton) {
-            return nullptr;
-        }
-        return fastTravelButton->GetComponent<Engine::UI::RectTransform>().Get();
-    }
+    Engine::UI::RectTransform* GameSessionCanvas(GameSessionCanvasKind kind) override;
 
     // Quests: the open quest screen and dialog wait here until the test closes them.
     std::function<void(bool)> closeQuestScreen;
     std::function<void()> closeDialog;
     std::vector<std::string> dialogKeys;
 
-    void TrackQuestStartState(int questNumber, const std::string& trackingId) override {
-        Record("TrackQuestStartState " + std::to_string(questNumber) + " " + trackingId);
-    }
+    void TrackQuestStartState(int questNumber, const std::string& trackingId) override;
 
-    void TrackCancelQuest(const std::string& questId) override {
-        Record("TrackCancelQuest " + questId);
-    }
+    void TrackCancelQuest(const std::string& questId) override;
 
     void ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
-                         const std::string& owner, std::function<void(bool)> closed) override {
-        Record("ShowQuestScreen " + quest.Id() + " " + owner);
-        closeQuestScreen = std::move(closed);
-    }
+                         const std::string& owner, std::function<void(bool)> closed) override;
 
-    void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override {
-        for (const auto& line : lines) {
-            dialogKeys.push_back(line.Text());
-        }
-        closeDialog = std::move(closed);
-    }
+    void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
 
-    bool IsQuestOwnerInPriority(const std::string& owner) override {
-        const auto found = ownersInPriority.find(owner);
-        return found != ownersInPriority.end() && found->second;
-    }
+    bool IsQuestOwnerInPriority(const std::string& owner) override;
 
-    void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override {
-        cards.push_back(data);
-        Record("AddTaskCardData " + data->MissionId + (start ? " started" : ""));
-    }
+    void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override;
 
-    void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override {
-        std::erase_if(cards, [&](const auto& card) {
-            return card->Type == type && card->MissionId == missionId;
-        });
-        Record("RemoveTaskCardData " + missionId);
-    }
+    void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override;
 
-    void InitializeLevelTracking(int levelNumber) override {
-        Record("InitializeLevelTracking " + std::to_string(levelNumber));
-    }
+    void InitializeLevelTracking(int levelNumber) override;
 
-    void TrackLevelStart(const std::string& trackingId) override {
-        Record("TrackLevelStart " + trackingId);
-    }
+    void TrackLevelStart(const std::string& trackingId) override;
 
-    void TrackMissionStartState(int levelNumber, const std::string& trackingId) override {
-        Record("TrackMissionStartState " + std::to_string(levelNumber) + " " + trackingId);
-    }
+    void TrackMissionStartState(int levelNumber, const std::string& trackingId) override;
 
-    void TrackLevelComplete(int score, const std::string& trackingId) override {
-        Record("TrackLevelComplete " + std::to_string(score) + " " + trackingId);
-    }
+    void TrackLevelComplete(int score, const std::string& trackingId) override;
 
-    void TrackSessionStartState(int missionIndex, const std::string& missionId) override {
-        Record("TrackSessionStartState " + std::to_string(missionIndex) + " " + missionId);
-    }
+    void TrackSessionStartState(int missionIndex, const std::string& missionId) override;
 
-    bool IsReviewRequestAllowed() override { return reviewAllowed; }
+    bool IsReviewRequestAllowed() override;
 
-    void TryRequestReview() override { Record("TryRequestReview"); }
+    void TryRequestReview() override;
 
-    void ShowInterstitial(const std::string& placement, std::function<void()> done) override {
-        Record("ShowInterstitial " + placement);
-        if (deferInterstitials) {
-            pendingInterstitial = std::move(done);
-        } else {
-            done();
-        }
-    }
+    void ShowInterstitial(const std::string& placement, std::function<void()> done) override;
 
-    void AddGameSessionAction(std::shared_ptr<GameSessionAction> action) override {
-        ++addedActions;
-        if (scheduler) {
-            scheduler->AddAction(std::move(action));
-        } else {
-            action->Execute();
-        }
-    }
+    void AddGameSessionAction(std::shared_ptr<GameSessionAction> action) override;
 
-    bool CanAddGameSessionAction(const GameSessionAction& action) override {
-        return !scheduler || scheduler->CanAddAction(action);
-    }
+    bool CanAddGameSessionAction(const GameSessionAction& action) override;
 
-    void LockUIByTutorial(bool locked) override { uiLockedByTutorial = locked; }
+    void LockUIByTutorial(bool locked) override;
 
-    Engine::Transform* HomeRoomSetExitPoint() override {
-        return homeExit ? &homeExit->Transform() : nullptr;
-    }
+    Engine::Transform* HomeRoomSetExitPoint() override;
 
-    std::optional<Engine::Vector3> VisitEventIslandTutorialTarget() override {
-        return visitIslandTutorialTarget;
-    }
+    std::optional<Engine::Vector3> VisitEventIslandTutorialTarget() override;
 
     // Counts the shows that finished (the last step of a mission's show).
-    void SyncOffersForCurrentMission() override { ++offersSyncs; }
+    void SyncOffersForCurrentMission() override;
 
-    bool IsCameraFocusActive() override { return cameraFocusActive; }
+    bool IsCameraFocusActive() override;
 
-    bool HasGameSessionActions() override { return gameSessionActions; }
+    bool HasGameSessionActions() override;
 
-    bool HasActiveRescuePrincessMission() override { return rescuePrincessActive; }
+    bool HasActiveRescuePrincessMission() override;
 
     // The princess rescue's enemies asked for, by type name, and the falls of those made (none
     // is made while `makesRescueEnemies` is off); the quarry tutorial's island view.
@@ -454,102 +323,51 @@ public:
     std::shared_ptr<QuarryTutorialObjects> quarryTutorialObjects;
 
     bool MakeRescuePrincessEnemy(AIEnemyType type, const Engine::Vector3&,
-                                 const Engine::Quaternion&, std::function<void()> killed) override {
-        rescueEnemies.push_back(std::string(Runtime::EnumName(type)));
-        if (makesRescueEnemies) {
-            rescueEnemyKills.push_back(std::move(killed));
-        }
-        return makesRescueEnemies;
-    }
+                                 const Engine::Quaternion&, std::function<void()> killed) override;
 
     std::shared_ptr<QuarryTutorialObjects>
     MakeQuarryTutorialObjects(const Engine::Ref<Engine::SceneObject>&,
                               const Engine::Ref<Engine::SceneObject>&,
-                              const Engine::Ref<Engine::SceneObject>&) override {
-        return quarryTutorialObjects;
-    }
+                              const Engine::Ref<Engine::SceneObject>&) override;
 
     // The calls that start with `prefix`.
-    std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const auto& call : calls) {
-            if (call.starts_with(prefix)) {
-                found.push_back(call);
-            }
-        }
-        return found;
-    }
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
 
 private:
-    void Record(std::string call) { calls.push_back(std::move(call)); }
+    void Record(std::string call);
 };
 
 class MissionsTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
-    MissionsTest() { Begin(); }
+    MissionsTest();
 
-    ~MissionsTest() override {
-        Restart();
-        MissionServices::SetCurrent(nullptr);
-        GameSaveServices::SetCurrent(nullptr);
-    }
+    ~MissionsTest() override;
 
     // The next run of the game in the same save: the process reset, the save kept.
-    void Restart() {
-        Engine::Testing::SceneTest::Restart();
-        Begin();
-    }
+    void Restart();
 
     // Settings whose missions section is `missionSettings` (a JSON object's members).
-    static void InstallMissionSettings(const std::string& missionSettings) {
-        InstallSettings(R"({"_missionSettings": {)" + missionSettings + "}}");
-    }
+    static void InstallMissionSettings(const std::string& missionSettings);
 
     // A template "Missions/<level>/<id>": a mission with a test condition of `target`.
     static void RegisterTemplate(const std::string& level, const std::string& id, int target = 3,
-                                 const std::string& missionFields = "{}") {
-        RegisterTemplateText(level, id,
-                             R"({"objects": [{"id": 1, "name": "Template", "components": [
-                                 {"id": 2, "type": "Game.Mission", "fields": )"
-                                 + missionFields + R"(},
-                                 {"id": 3, "type": "Game.Testing.TestMissionCondition",
-                                  "fields": {"_targetValue": )"
-                                 + std::to_string(target) + "}}]}]}");
-    }
+                                 const std::string& missionFields = "{}");
 
     static void RegisterTemplateText(const std::string& level, const std::string& id,
-                                     const std::string& text) {
-        const std::string path = "Missions/" + level + "/" + id;
-        Engine::Prefab::Register(
-            path, std::make_shared<const Engine::Prefab>(Engine::SceneFile::Parse(path, text)));
-    }
+                                     const std::string& text);
 
     // A template "Missions/<level>/<id>": a mission with `missionFields` and a condition of
     // `conditionType` with `conditionFields`.
     static void RegisterConditionTemplate(const std::string& level, const std::string& id,
                                           const std::string& conditionType,
                                           const std::string& conditionFields,
-                                          const std::string& missionFields = "{}") {
-        RegisterTemplateText(level, id,
-                             R"({"objects": [{"id": 1, "name": "Template", "components": [
-                                 {"id": 2, "type": "Game.Mission", "fields": )"
-                                 + missionFields + R"(},
-                                 {"id": 3, "type": ")"
-                                 + conditionType + R"(", "fields": )" + conditionFields + "}]}]}");
-    }
+                                          const std::string& missionFields = "{}");
 
     // The mission `id` of level "Level" made from a condition template (as above), bound to its
     // island link when the scene has an island, and started; kept as `conditionMission`.
     MissionCondition& StartConditionMission(const std::string& id, const std::string& conditionType,
                                             const std::string& conditionFields,
-                                            const std::string& missionFields = "{}") {
-        RegisterConditionTemplate("Level", id, conditionType, conditionFields, missionFields);
-        conditionMission = Mission::Create("Level", id, nullptr);
-        EXPECT_TRUE(conditionMission);
-        conditionMission->UpdateLink();
-        conditionMission->StartMission(false, false);
-        return *conditionMission->Condition();
-    }
+                                            const std::string& missionFields = "{}");
 
     // One case of a condition kind's table: the save before the mission starts, the value at the
     // start, a change of the save, the value after it. The condition is performed after the
@@ -569,24 +387,7 @@ protected:
     // Each case in a new save of its own under `settings` (a JSON object of settings sections),
     // its mission "<prefix><n>" started and destroyed again.
     void RunSaveCases(std::span<const SaveCase> cases, const std::string& settings,
-                      const std::string& prefix) {
-        int index = 0;
-        for (const SaveCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            InstallSettings(settings);  // each case runs in a new process
-            c.before(*save);
-            MissionCondition& condition = StartConditionMission(prefix + std::to_string(++index),
-                                                                c.type, c.fields, c.missionFields);
-            EXPECT_EQ(condition.CurrentValue(), c.atStart);
-            c.change(*save);
-            EXPECT_EQ(condition.CurrentValue(), c.after);
-            EXPECT_EQ(condition.WasPerformed(), c.after >= condition.TargetValue()
-                                                    || std::string(c.name).ends_with("at once"));
-            DestroyConditionMission();
-            provider = std::make_shared<RecordingProvider>();
-            Restart();
-        }
-    }
+                      const std::string& prefix);
 
     // One change of a player's resource (a gain, or a spend when negative) with its placement,
     // and the condition's value after it.
@@ -600,132 +401,47 @@ protected:
 
     // Makes each change in turn and checks the value (and `alsoCheck`) after it.
     void ExpectResourceSteps(const MissionCondition& condition, std::span<const ResourceStep> steps,
-                             const std::function<void(const ResourceStep&)>& alsoCheck = {}) {
-        for (const ResourceStep& step : steps) {
-            SCOPED_TRACE(step.what);
-            if (step.change > 0) {
-                save->AddResourceForPlayer(step.type, step.change, step.placement);
-            } else {
-                save->RemoveResourceFromPlayer(step.type, -step.change, step.placement);
-            }
-            EXPECT_EQ(condition.CurrentValue(), step.expected);
-            if (alsoCheck) {
-                alsoCheck(step);
-            }
-        }
-    }
+                             const std::function<void(const ResourceStep&)>& alsoCheck = {});
 
     // `condition` points at `target`, also when asked again, keeping one watch of `what`, and
     // lets go of that watch once it fires.
     void ExpectWatchedTarget(MissionCondition& condition, Engine::Transform* defaultTarget,
-                             Engine::Transform* target, const std::string& what) {
-        EXPECT_EQ(condition.GetCameraFocus(defaultTarget), target);
-        EXPECT_EQ(condition.GetCameraFocus(defaultTarget), target);
-        EXPECT_EQ(services->LiveWatches(what), 1);
-        services->RaiseWatches(what);
-        EXPECT_EQ(services->LiveWatches(what), 0);
-    }
+                             Engine::Transform* target, const std::string& what);
 
     // The started condition's mission stopped and destroyed.
-    void DestroyConditionMission() {
-        conditionMission->Condition()->DeInitialize();
-        Engine::Object::Destroy(conditionMission->SceneObject().Get());
-        StepFrame();
-    }
+    void DestroyConditionMission();
 
     // An island set (for level `level`) with a link per id; each link shows one preview, one
     // interactable, one unlocked and one mission object, named "<id>.<list>".
     Engine::Ref<IslandMissionsSet> AddIsland(const std::string& level,
-                                             const std::vector<std::string>& linkIds) {
-        auto root = Engine::SceneObject::Create("Island");
-        auto set = root->AddComponent<IslandMissionsSet>();
-        set->SetMissionLevelOverride(level);
-        std::vector<Engine::Ref<IslandMissionLink>> links;
-        for (const std::string& id : linkIds) {
-            auto object = Engine::SceneObject::Create(id, root->Transform());
-            auto link = object->AddComponent<IslandMissionLink>();
-            auto part = [&](const std::string& list) {
-                auto partObject = Engine::SceneObject::Create(id + "." + list, root->Transform());
-                objects[partObject->Name()] = partObject;
-                return IslandMissionLink::ObjectList{partObject};
-            };
-            link->SetObjects(part("preview"), part("interactable"), part("unlocked"),
-                             part("mission"));
-            auto focus = Engine::SceneObject::Create(id + ".focus", root->Transform());
-            objects[focus->Name()] = focus;
-            link->SetCameraFocus(focus);
-            links.push_back(link);
-        }
-        set->SetMissionLinks(std::move(links));
-        return set;
-    }
+                                             const std::vector<std::string>& linkIds);
 
     // The island's object "<name>" is active.
-    bool IsShown(const std::string& name) const {
-        const auto found = objects.find(name);
-        if (found == objects.end()) {
-            ADD_FAILURE() << "no object " << name;
-            return false;
-        }
-        return found->second->ActiveSelf();
-    }
+    bool IsShown(const std::string& name) const;
 
     // A receiver on its own object under the island, added to the island's list.
     static Engine::Ref<FakeIslandReceiver> AddReceiver(IslandMissionsSet& set, std::string id,
                                                        std::string productId,
-                                                       std::vector<ResourceSet> price = {}) {
-        auto receiver =
-            Engine::SceneObject::Create(id, set.Transform())->AddComponent<FakeIslandReceiver>();
-        receiver->id = std::move(id);
-        receiver->productId = std::move(productId);
-        receiver->price = std::move(price);
-        IslandMissionsSet::ReceiverList receivers = set.Receivers();
-        receivers.push_back(receiver);
-        set.SetReceivers(std::move(receivers));
-        return receiver;
-    }
+                                                       std::vector<ResourceSet> price = {});
 
-    static Engine::Ref<MissionsManager> AddManager() {
-        return Engine::SceneObject::Create("MissionsManager")->AddComponent<MissionsManager>();
-    }
+    static Engine::Ref<MissionsManager> AddManager();
 
     // The condition of the live mission.
-    TestMissionCondition& LiveCondition(const MissionsManager& manager) {
-        Mission* mission = manager.CurrentMission();
-        EXPECT_NE(mission, nullptr);
-        auto* condition = dynamic_cast<TestMissionCondition*>(mission->Condition());
-        EXPECT_NE(condition, nullptr);
-        return *condition;
-    }
+    TestMissionCondition& LiveCondition(const MissionsManager& manager);
 
     // The card of the live mission claims its reward.
-    void ClaimReward() {
-        ASSERT_FALSE(services->cards.empty());
-        services->cards.back()->GetRewardAction(nullptr);
-    }
+    void ClaimReward();
 
     std::shared_ptr<RecordingMissionServices> services;
-    std::shared_ptr<RecordingServices> saveServices = std::make_shared<RecordingServices>();
-    std::shared_ptr<RecordingProvider> provider = std::make_shared<RecordingProvider>();
+    std::shared_ptr<RecordingServices> saveServices;
+    std::shared_ptr<RecordingProvider> provider;
     std::shared_ptr<GameSaveData> save;
     Engine::Ref<Mission> conditionMission;
     // The island's link objects by name.
     std::map<std::string, Engine::Ref<Engine::SceneObject>> objects;
 
 private:
-    void Begin() {
-        RegisterMissionComponentTypes();
-        Engine::ComponentTypes::Register<TestMissionCondition>();
-        InstallSettings("{}");
-        services = std::make_shared<RecordingMissionServices>();
-        MissionServices::SetCurrent(services);
-        GameSaveServices::SetCurrent(saveServices);
-        if (!provider->HasData()) {
-            provider->LoadOrCreate();
-        }
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
-        save = provider->Data();
-    }
+    void Begin();
 };
 
 }  // namespace Game::Testing

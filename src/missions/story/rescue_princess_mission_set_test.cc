@@ -9,8 +9,10 @@
 
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {
