@@ -1,5 +1,7 @@
 #include "offers/animal_form_offer_controllers.h"
 
+#include "save/game_save_data.h"
+
 namespace Game {
 
 namespace {

@@ -28,7 +28,8 @@
 #include "platform/engine/time.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 
@@ -124,7 +125,7 @@ protected:
     virtual OfferTimeContainer<TId>& SavedCooldownContainer(GameSaveData& save) = 0;
 
     void Awake() override {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         const GameSettings& settings = GameSettings::Get();
         _offers.SetContainer(save != nullptr && settings.SaveBoostActivityTime()
                                  ? SavedContainer(*save)
@@ -180,7 +181,7 @@ protected:
             home != nullptr && home->Missions()
             && std::find(home->Missions()->begin(), home->Missions()->end(), mission)
                    != home->Missions()->end();
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<MissionsArea> save = CurrentSaveArea<MissionsArea>();
         if (!listed || save == nullptr || save->IsMissionCompleted(mission)) {
             return;
         }
@@ -201,7 +202,7 @@ protected:
 
 private:
     void Unsubscribe() {
-        if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
+        if (const std::shared_ptr<MissionsArea> save = _save.lock()) {
             save->MissionCompleted.Remove(_missionCompleted);
         }
         _save.reset();
@@ -209,7 +210,7 @@ private:
 
     bool _locked = false;
     // The save whose completion unlocks, held weakly: a replaced save is let go of, not touched.
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<MissionsArea> _save;
     Runtime::EventSubscription _missionCompleted;
 };
 
@@ -243,7 +244,7 @@ protected:
     virtual OfferTimeContainer<TId>& SavedContainer(GameSaveData& save) = 0;
 
     void Awake() override {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         _offers.SetContainer(save != nullptr && GameSettings::Get().SaveActiveOfferTime()
                                  ? SavedContainer(*save)
                                  : Detail::RunOfferContainer<TActiveController, 2, TId>());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "save/game_save_data.h"
+
 namespace Game {
 
 float PlayerBoostController::Time() const {

@@ -2,6 +2,7 @@
 
 #include "player/pets/character_pet_spawn_point.h"
 #include "player/player_character.h"
+#include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "settings/pet_settings.h"
 #include "world/location.h"
