@@ -16,7 +16,9 @@
 #include "production/resource_pickups.h"
 #include "production/resource_storage.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/arena_settings.h"
 #include "settings/boost.h"
 #include "settings/engine_random_source.h"
@@ -73,7 +75,8 @@ Engine::Routine ArenaDropController::PayOutChests() {
 }
 
 Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
+    const std::shared_ptr<EquipmentArea> equipmentSave = CurrentSaveArea<EquipmentArea>();
     if (!save) {
         co_return;
     }
@@ -109,7 +112,7 @@ Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
     if (reward.DustCount() >= 1) {
         co_yield distributed(ResourceType::OrbsShards, reward.DustCount());
     }
-    if (!save->IsAscensionTutorialPrepared()) {
+    if (!equipmentSave->IsAscensionTutorialPrepared()) {
         const std::string& id = settings.DefaultArenaWeapon();
         (void)ResourcePickups::Current().CreateEquipment(id, position, Placement,
                                                          ResourceBehaviourType::Default);
@@ -124,7 +127,7 @@ Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
                 co_yield distributed(part.Type(), part.Amount());
             }
         }
-        save->SetIsAscensionTutorialPrepared(true);
+        equipmentSave->SetIsAscensionTutorialPrepared(true);
     }
     save->RemoveResource(kArenaStorage, ResourceType::GlyphCommon, common, Placement);
     save->RemoveResource(kArenaStorage, ResourceType::GlyphSpecial, special, Placement);
@@ -132,7 +135,7 @@ Engine::Routine ArenaDropController::ChestRoutine(Engine::Vector3 position) {
 }
 
 std::shared_ptr<EquipmentItem> ArenaDropController::TryToGetWeaponForAscensionTutorial() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<EquipmentArea> save = CurrentSaveArea<EquipmentArea>();
     if (!save) {
         return nullptr;
     }

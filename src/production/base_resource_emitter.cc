@@ -7,24 +7,23 @@
 
 #include "hud/resource_revive_timer.h"
 #include "platform/engine/random.h"
-#include "platform/runtime/string_utils.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/string_utils.h"
 #include "player/health_bar.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/production_services.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/game_save_services.h"
+#include "save/resource_storage_area.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 
 namespace Game {
 
 namespace {
-
-std::shared_ptr<GameSaveData> Save() {
-    return GameSaveData::Instance();
-}
 
 bool IsIntroScene() {
     const Engine::Ref<Location>& location = Location::Instance();
@@ -308,7 +307,7 @@ void BaseResourceEmitter::OnDestroy() {
 
 void BaseResourceEmitter::SetHealth(float value) {
     _health = value;
-    std::shared_ptr<GameSaveData> save = Save();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         return;
     }
@@ -348,7 +347,7 @@ bool BaseResourceEmitter::Revive() {
     }
     float health = InitialHealth();
     float saved = 0;
-    std::shared_ptr<GameSaveData> save = Save();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (save && save->GetEmitterHealth(StaticObjectId(), saved)) {
         const bool growEmitter = _resourceReceiver && _resourceReceiver->IsGrowEmitter();
         if (saved >= _partHealth || growEmitter) {
@@ -367,7 +366,7 @@ void BaseResourceEmitter::Ready() {
     if (_scaleRoot) {
         _scaleRoot->Transform().SetLocalScale(Engine::Vector3::One());
     }
-    if (std::shared_ptr<GameSaveData> save = Save()) {
+    if (std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->RemoveEmitterTimingTrack(StaticObjectId());
     }
 }
@@ -388,14 +387,14 @@ void BaseResourceEmitter::BreakResource() {
 }
 
 void BaseResourceEmitter::StoreReviveEnd(float seconds) {
-    if (std::shared_ptr<GameSaveData> save = Save()) {
+    if (std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->SetEmitterReviveTime(StaticObjectId(),
                                    GameSaveServices::Current().DeviceUtcNow().AddSeconds(seconds));
     }
 }
 
 bool BaseResourceEmitter::TryGetTimeLeft(float& seconds) {
-    std::shared_ptr<GameSaveData> save = Save();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     seconds = -1;
     return save
            && save->TryGetTimeLeftOfResourceEmitter(StaticObjectId(), ReviveTime(), _rewindTimeFix,
@@ -433,19 +432,19 @@ float BaseResourceEmitter::GetTimeLeft() {
 }
 
 void BaseResourceEmitter::TrySkipReviveTime(float seconds) {
-    if (std::shared_ptr<GameSaveData> save = Save()) {
+    if (std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->TrySkipResourceEmitterReviveTime(StaticObjectId(), seconds,
                                                static_cast<float>(static_cast<int>(ReviveTime())));
     }
 }
 
 bool BaseResourceEmitter::HasDontReviveStatus() const {
-    std::shared_ptr<GameSaveData> save = Save();
+    std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>();
     return save && save->TryGetDontReviveStatus(LevelName(), StaticObjectId());
 }
 
 void BaseResourceEmitter::SetDontReviveStatus() {
-    if (std::shared_ptr<GameSaveData> save = Save()) {
+    if (std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>()) {
         save->SetZoneDontReviveResourceStatus(LevelName(), StaticObjectId());
     }
     DontReviveStatisActivated.Raise(*this);
@@ -464,7 +463,7 @@ void BaseResourceEmitter::StartRevive(ResourceCollector* collector) {
     if (IsReviving() || _health >= InitialHealth()) {
         return;
     }
-    if (std::shared_ptr<GameSaveData> save = Save()) {
+    if (std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->RemoveEmitterHealth(StaticObjectId());
     }
     if (IsActiveAndEnabled()) {
@@ -639,7 +638,7 @@ void BaseResourceEmitter::OnPartBroken(ResourceCollector* collector, int bonusCo
             }
         }
         if (byPlayer && collector->CanReceiveOffer()) {
-            if (std::shared_ptr<GameSaveData> save = Save()) {
+            if (std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>()) {
                 save->DistantIslandUpdateCollectedResource();
             }
             TryDropOfferResource(*collector, dropPosition);

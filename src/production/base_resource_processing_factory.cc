@@ -12,7 +12,8 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -37,7 +38,7 @@ bool BaseResourceProcessingFactory::ProgressBarActive() const {
 }
 
 ResourceMineContainer* BaseResourceProcessingFactory::Container() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ProductionArea>();
     std::string id = TargetStorageId();
     if (save == nullptr || id.empty()) {
         return nullptr;

@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/island_cave_state_container.h"
 #include "world/location.h"
 
@@ -15,7 +16,7 @@ std::string CaveResourceEmitter::CaveName() const {
 }
 
 void CaveResourceEmitter::StoreState() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>();
     if (!save || !_resourceEmitter || !_entityId) {
         return;
     }
@@ -24,7 +25,7 @@ void CaveResourceEmitter::StoreState() {
 }
 
 void CaveResourceEmitter::RestoreState() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>();
     if (!save || !_resourceEmitter || !_entityId) {
         return;
     }

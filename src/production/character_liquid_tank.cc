@@ -1,8 +1,9 @@
 #include "production/character_liquid_tank.h"
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/liquid_zone.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -14,7 +15,7 @@ float CharacterLiquidTank::FillWeight(int total, int limit) {
 }
 
 void CharacterLiquidTank::Awake() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         return;
     }
@@ -26,7 +27,7 @@ void CharacterLiquidTank::Awake() {
 }
 
 void CharacterLiquidTank::OnDestroy() {
-    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         for (const std::string& storage : _storages) {
             save->GetStorage(storage).ResourceUpdated.Remove(
                 this, &CharacterLiquidTank::OnStorageChanged);
@@ -36,7 +37,7 @@ void CharacterLiquidTank::OnDestroy() {
 }
 
 void CharacterLiquidTank::OnStorageChanged(ResourceType type, int, int, const std::string&) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (!_liquidLevel || !save) {
         return;
     }

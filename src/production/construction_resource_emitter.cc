@@ -4,7 +4,8 @@
 
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -40,7 +41,7 @@ BaseResourceEmitter::Drops ConstructionResourceEmitter::DropContents(
 }
 
 void ConstructionResourceEmitter::OnCollected() {
-    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->RemoveEmitterHealth(StaticObjectId());
     }
     if (_construction) {

@@ -1,12 +1,13 @@
 #include "production/fisher_upgrade.h"
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
 
 void FisherUpgrade::UnlockFisherLevel() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>()) {
         save->UnlockFisherLevel(GameSettings::Get().GetFishLevel(_fishResourceType));
     }
 }

@@ -1,6 +1,7 @@
 #include "production/header_resource_counters_controller.h"
 
 #include "save/currency.h"
+#include "save/game_save_data.h"
 #include "save/player_storage.h"
 
 namespace Game {

@@ -4,6 +4,7 @@
 // money always; tickets while the player holds some; gems and scrolls from the first time the
 // player owns any, for good (the save keeps that they were shown), also at 0.
 
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -13,9 +14,10 @@
 #include "platform/runtime/type_info.h"
 #include "production/resource_indicator.h"
 #include "resources/resource_type.h"
-#include "save/game_save_data.h"
 
 namespace Game {
+
+class GameSaveData;
 
 class HeaderResourceCountersController final : public Engine::Behaviour {
 public:

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 
@@ -43,7 +44,7 @@ bool LimitedResourceReceiver::IsBlueprintRequired() const {
 }
 
 bool LimitedResourceReceiver::IsFull() const {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     const std::string& id = Id();
     if (_purchasedOnFirstEnable && !save->HasProductSpecialPurchaseTransaction(id)) {
         save->AddProductSpecialPurchaseTransaction(id);
@@ -65,11 +66,11 @@ bool LimitedResourceReceiver::IsFull() const {
 }
 
 void LimitedResourceReceiver::MarkPurchased(bool irrevocable) {
-    GameSaveData::Instance()->PurchaseProduct(Id(), irrevocable);
+    CurrentSaveArea<PurchasesArea>()->PurchaseProduct(Id(), irrevocable);
 }
 
 void LimitedResourceReceiver::ForcePurchase(bool irrevocable) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (IsBlueprintRequired()) {
         save->PurchaseBlueprintProduct(ProductId());
     }
@@ -103,7 +104,8 @@ const std::vector<ResourceSet>& EndlessResourceReceiver::ResourceSets() const {
         std::optional<std::vector<ResourceSet>> price =
             Products().GetEndlessProductPriceDescriptor(ProductId()) != nullptr
                 ? Products().GetEndlessProductPrice(
-                    ProductId(), GameSaveData::Instance()->GetEndlessProductPurchasesCount(Id()))
+                    ProductId(),
+                    CurrentSaveArea<PurchasesArea>()->GetEndlessProductPurchasesCount(Id()))
                 : std::nullopt;
         _endlessResourceSets = price ? std::move(*price) : std::vector<ResourceSet>{};
     }
@@ -127,7 +129,7 @@ bool EndlessResourceReceiver::IsFull() const {
 }
 
 void EndlessResourceReceiver::MarkPurchased() {
-    GameSaveData::Instance()->PurchaseEndlessProduct(Id());
+    CurrentSaveArea<PurchasesArea>()->PurchaseEndlessProduct(Id());
 }
 
 void EndlessResourceReceiver::ResetState() {

@@ -15,7 +15,10 @@
 #include "production/product_unlock_progress.h"
 #include "production/production_services.h"
 #include "production/resource_indicator.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "world/custom_vfx_type.h"
 #include "world/helpers.h"
@@ -72,12 +75,13 @@ int LimitedResourceReceiverBase::GetResourcesTotal() const {
 }
 
 bool LimitedResourceReceiverBase::WasBlueprintUsed() const {
-    return GameSaveData::Instance()->IsProductBlueprintUsed(_productId) || GetResourcesTotal() > 0;
+    return CurrentSaveArea<PurchasesArea>()->IsProductBlueprintUsed(_productId)
+           || GetResourcesTotal() > 0;
 }
 
 bool LimitedResourceReceiverBase::IsLockedByBlueprint() const {
     return IsBlueprintRequired()
-           && !GameSaveData::Instance()->IsProductBlueprintPurchased(_productId);
+           && !CurrentSaveArea<PurchasesArea>()->IsProductBlueprintPurchased(_productId);
 }
 
 bool LimitedResourceReceiverBase::IsLockedByResourceEmitterGroup() const {
@@ -147,7 +151,7 @@ void LimitedResourceReceiverBase::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
     SubscribeCanvasView();
     if (IsLockedByBlueprint()) {
-        GameSaveData::Instance()->BlueprintPurchased.Add(
+        CurrentSaveArea<PurchasesArea>()->BlueprintPurchased.Add(
             this, &LimitedResourceReceiverBase::OnBlueprintPurchased);
         _blueprintSubscribed = true;
     } else if (IsBlueprintRequired() && WasBlueprintUsed()) {
@@ -162,7 +166,7 @@ void LimitedResourceReceiverBase::OnEnable() {
 void LimitedResourceReceiverBase::OnDisable() {
     ResourceCollectorTrigger::OnDisable();
     if (_blueprintSubscribed) {
-        if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        if (std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>()) {
             save->BlueprintPurchased.Remove(this,
                                             &LimitedResourceReceiverBase::OnBlueprintPurchased);
         }
@@ -305,7 +309,7 @@ void LimitedResourceReceiverBase::Initialize() {
 void LimitedResourceReceiverBase::ShowBlueprintIndicator() {
     if (_blueprintIcon == IconType::MineMiniGame
         || (_blueprintIcon == IconType::QuestBlueprint
-            && !GameSaveData::Instance()->IsProductBlueprintPurchased(_productId))) {
+            && !CurrentSaveArea<PurchasesArea>()->IsProductBlueprintPurchased(_productId))) {
         return;
     }
     if (_blueprintLockIndicator) {
@@ -391,7 +395,7 @@ LimitedResourceReceiverBase::ReceivingRoutine(Engine::Ref<ResourceCollector> col
     }
     collector->Lock(*this);
     if (IsBlueprintRequired() && !WasBlueprintUsed()) {
-        GameSaveData::Instance()->UseBlueprintProduct(_productId);
+        CurrentSaveArea<PurchasesArea>()->UseBlueprintProduct(_productId);
         co_yield BlueprintUnlockRoutine(collector);
         InvokePriceVisibilityChanged();
     }
@@ -452,7 +456,7 @@ bool LimitedResourceReceiverBase::TryReceive(ResourceCollector& collector, int c
     if (!own) {
         return false;
     }
-    const bool devMode = GameSaveData::Instance()->IsResourceReceiversDevMode();
+    const bool devMode = CurrentSaveArea<ResourceStorageArea>()->IsResourceReceiversDevMode();
     bool moved = false;
     for (const ResourceSet& set : ResourceSets()) {
         const ResourceType type = set.Type();
@@ -506,7 +510,7 @@ int LimitedResourceReceiverBase::PurchaseXP() const {
 
 void LimitedResourceReceiverBase::Purchase() {
     _justPurchased = true;
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ExperienceArea> save = CurrentSaveArea<ExperienceArea>();
     const int xp = PurchaseXP();
     if (_isLockedByTutorial) {
         save->SetTutorialXP(Runtime::SafePlus(save->TutorialXP(), xp));
@@ -536,7 +540,7 @@ void LimitedResourceReceiverBase::Purchase() {
 }
 
 void LimitedResourceReceiverBase::UnPurchase() {
-    if (!GameSaveData::Instance()->RevertProductPurchase(Id())) {
+    if (!CurrentSaveArea<PurchasesArea>()->RevertProductPurchase(Id())) {
         return;
     }
     if (Engine::Ref<ResourceStorage> storage = GetResourceStorage()) {

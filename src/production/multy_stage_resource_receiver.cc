@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 
@@ -23,7 +24,7 @@ int MultyStageResourceReceiver::TotalStages() const {
 }
 
 int MultyStageResourceReceiver::PurchasedStages() const {
-    return GameSaveData::Instance()->GetMultyStageProductPurchasesCount(Id());
+    return CurrentSaveArea<PurchasesArea>()->GetMultyStageProductPurchasesCount(Id());
 }
 
 const std::vector<ResourceSet>& MultyStageResourceReceiver::ResourceSets() const {
@@ -37,7 +38,7 @@ const std::vector<ResourceSet>& MultyStageResourceReceiver::ResourceSets() const
 }
 
 void MultyStageResourceReceiver::MarkPurchased() {
-    GameSaveData::Instance()->PurchaseMultyStageProduct(Id());
+    CurrentSaveArea<PurchasesArea>()->PurchaseMultyStageProduct(Id());
 }
 
 void MultyStageResourceReceiver::ResetState() {

@@ -7,7 +7,8 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -73,7 +74,7 @@ int PipelineProcessingFactory::GetAvailablePlace() const {
 
 ResourceMineContainer*
 PipelineProcessingFactory::PackContainer(const PipelineProcessingFactoryPack& pack) {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ProductionArea>();
     if (save == nullptr || !pack.From()) {
         return nullptr;
     }

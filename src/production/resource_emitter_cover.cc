@@ -5,7 +5,8 @@
 
 #include "platform/engine/shader.h"
 #include "platform/engine/time.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -22,7 +23,7 @@ void ResourceEmitterCover::OnEnable() {
     if (_renderer) {
         _renderer->SetEnabled(true);
     }
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (save && _resourceEmitter
         && save->IsResourceEmitterCoverHidden(_resourceEmitter->StaticObjectId())) {
         Hide(0);
@@ -32,7 +33,7 @@ void ResourceEmitterCover::OnEnable() {
 }
 
 void ResourceEmitterCover::OnBeginInteraction(ResourceCollector& /*collector*/) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (save && _resourceEmitter
         && !save->IsResourceEmitterCoverHidden(_resourceEmitter->StaticObjectId())) {
         save->HideResourceEmitterCover(_resourceEmitter->StaticObjectId());

@@ -8,7 +8,9 @@
 #include "platform/runtime/time_span.h"
 #include "production/base_processing_factory.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/timer_formatter.h"
 #include "world/gameplay_data.h"
@@ -45,7 +47,7 @@ void ResourceMine::SetParts(Parts parts) {
 }
 
 ResourceMineContainer* ResourceMine::Container() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ProductionArea>();
     if (save == nullptr || !Storage()) {
         return nullptr;
     }
@@ -84,7 +86,7 @@ void ResourceMine::SetLimit(float value) {
 
 void ResourceMine::Start() {
     ResourceSender::Start();
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ProductionArea>();
     if (IsGemMine()) {
         if (save == nullptr) {
             return;
@@ -158,7 +160,7 @@ void ResourceMine::OnSpeedLevel(int level) {
 }
 
 void ResourceMine::ForceUpdateCapacity() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ProductionArea>();
     const auto* settings = SpecialMineSettings();
     if (save == nullptr || settings == nullptr) {
         return;
@@ -291,7 +293,7 @@ bool ResourceMine::RequiredUpgradeLocked() const {
     if (_requiredUpgrade == UpgradeType::None) {
         return false;
     }
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<PurchasesArea>();
     return save == nullptr || !save->IsUpgradeUnlocked(_requiredUpgrade);
 }
 

@@ -33,7 +33,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class ProductionArea;
 class ResourceMineContainer;
 
 class ResourceMineNPC : public Engine::Behaviour {
@@ -161,7 +161,7 @@ private:
     bool _animationPlaying = false;
     bool _configurationErrorLogged = false;
     Runtime::EventSubscription _capacitySubscription;
-    std::weak_ptr<GameSaveData> _levelsSave;
+    std::weak_ptr<ProductionArea> _levelsSave;
     Runtime::EventSubscription _capacityLevelSubscription;
     Runtime::EventSubscription _productionLevelSubscription;
     Runtime::EventSubscription _speedLevelSubscription;

@@ -4,14 +4,15 @@
 #include <limits>
 
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
 bool ResourceReceiverTransfer::TryReceive(ResourceStorage& own, IResourceHolder& ownHolder,
                                           ResourceStorage& giver, IResourceHolder& giverHolder,
                                           const std::vector<ResourceType>& types, int count) {
-    const bool devMode = GameSaveData::Instance()->IsResourceReceiversDevMode();
+    const bool devMode = CurrentSaveArea<ResourceStorageArea>()->IsResourceReceiversDevMode();
     bool moved = false;
     for (ResourceType type : types) {
         const int available = devMode ? std::numeric_limits<int>::max() : giver.GetResource(type);

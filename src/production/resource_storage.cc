@@ -1,14 +1,15 @@
 #include "production/resource_storage.h"
 
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
 namespace {
 
-GameSaveData& Save() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+ResourceStorageArea& Save() {
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         throw Runtime::InvalidOperationException("A resource storage was used without a save.");
     }

@@ -5,7 +5,9 @@
 #include "platform/runtime/process_resets.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_indicator.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/quest_settings.h"
 
@@ -47,7 +49,7 @@ void SearchButtonHandlerBase::HideButton() {
 }
 
 void SearchResourceButtonHandler::OnEnable() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     save->SubscribePlayerResourceUpdatedEvent(this,
                                               &SearchResourceButtonHandler::OnResourceUpdated);
     _save = save;
@@ -60,7 +62,7 @@ void SearchResourceButtonHandler::OnEnable() {
 
 void SearchResourceButtonHandler::OnDisable() {
     HideButton();
-    if (std::shared_ptr<GameSaveData> save = _save.lock()) {
+    if (std::shared_ptr<ResourceStorageArea> save = _save.lock()) {
         save->UnsubscribePlayerResourceUpdatedEvent(
             this, &SearchResourceButtonHandler::OnResourceUpdated);
     }
@@ -112,7 +114,7 @@ bool SearchResourceButtonHandler::IsWanted() const {
     const auto isIgnored = [&ignored](ResourceType type) {
         return std::find(ignored.begin(), ignored.end(), type) != ignored.end();
     };
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     bool short_ = false;
     bool allIgnored = true;
     for (const auto& counter : _resourceReceiver->Counters()) {

@@ -23,12 +23,12 @@
 #include "platform/runtime/type_info.h"
 #include "production/production_services.h"
 #include "resources/resource_type.h"
-#include "save/game_save_data.h"
 #include "settings/resource_hint_settings.h"
 
 namespace Game {
 
 class LimitedResourceReceiverBase;
+class ResourceStorageArea;
 
 class SearchButtonHandlerBase : public Engine::Behaviour {
 public:
@@ -88,7 +88,7 @@ private:
 
     SearchResourceButtonType _type = SearchResourceButtonType::Building;
     bool _shouldIgnoreMissionLock = false;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<ResourceStorageArea> _save;
     Engine::Ref<LimitedResourceReceiverBase> _listened;
 };
 

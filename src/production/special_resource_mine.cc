@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "production/resource_icons.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/production_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -38,7 +40,7 @@ int SpecialResourceMine::ResourceAmount() const {
 }
 
 void SpecialResourceMine::OnEnable() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ProductionArea>();
     if (save != nullptr) {
         _save = save;
         _stateSubscription = save->SpecialResourceMineStateChanged.Add(
@@ -64,7 +66,7 @@ void SpecialResourceMine::SetActive(bool value) {
 }
 
 void SpecialResourceMine::SwitchActivity() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ProductionArea>();
     if (save != nullptr && _activeRoot) {
         save->SetSpecialResourceMineActive(Id(), !_activeRoot->ActiveSelf());
     }
@@ -88,7 +90,7 @@ void SpecialResourceMine::OnStateChanged(const std::string& id, bool active) {
 }
 
 int SpecialResourceMine::GiveResource(int amount, const std::string& placement) {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     int given = std::min(amount, ResourceAmount());
     if (save == nullptr || given <= 0) {
         return 0;

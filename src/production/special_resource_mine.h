@@ -6,6 +6,7 @@
 // switched off counts no time: its timer waits at the largest date until it is switched on
 // again.
 
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -21,6 +22,8 @@
 #include "world/entity_id.h"
 
 namespace Game {
+
+class ProductionArea;
 
 class SpecialResourceMine : public Engine::Behaviour {
 public:
@@ -85,7 +88,7 @@ private:
     AIResourceCollectorType _collectorType = AIResourceCollectorType::UnemployedCollector;
     Engine::Ref<Engine::UI::Image> _resourceIcon;
     Engine::Ref<LimitedResourceReceiverBase> _unlocker;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<ProductionArea> _save;
     Runtime::EventSubscription _stateSubscription;
 };
 

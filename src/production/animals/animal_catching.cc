@@ -11,7 +11,8 @@
 #include "production/animals/animal_services.h"
 #include "production/animals/farms.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "world/custom_vfx_type.h"
 
 namespace Game {
@@ -211,7 +212,7 @@ void PlayerAnimalCatcher::ResetCatchingState() {
 }
 
 void PlayerAnimalCatcher::SetHoldingAnimal(bool value) {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<CoreSaveArea> save = CurrentSaveArea<CoreSaveArea>()) {
         save->SetIsHoldingAnimal(value);
     }
 }

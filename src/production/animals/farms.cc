@@ -9,7 +9,8 @@
 #include "platform/engine/transform.h"
 #include "production/animals/farm_animal.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "world/custom_vfx_type.h"
 #include "world/location.h"
 
@@ -34,7 +35,7 @@ Engine::Bounds BaseFarm::Bounds() const {
 
 void BaseFarm::OnEnable() {
     TypedInstanceBehaviour::OnEnable();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>()) {
         save->AnimalCountUpdated.Add(this, &BaseFarm::OnAnimalCountUpdated);
     }
     // Present: the animals still out that this farm made, and those inside its buildings.
@@ -52,7 +53,7 @@ void BaseFarm::OnEnable() {
 
 void BaseFarm::OnDisable() {
     TypedInstanceBehaviour::OnDisable();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>()) {
         save->AnimalCountUpdated.Remove(this, &BaseFarm::OnAnimalCountUpdated);
     }
 }
@@ -133,7 +134,7 @@ void Farm::CheckFirstSpawn() {
         return;  // a later Full asks again
     }
     const std::string farmId = FarmId();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     if (save && !farmId.empty()) {
         UpdateAnimalsCount(farmId, save->GetAnimalCount(farmId));
     }
@@ -177,7 +178,7 @@ void WildFarm::UpdateAnimalsCount(const std::string& farmId, int count) {
 
 Engine::Routine WildFarm::StockingRoutine() {
     const std::string farmId = FarmId();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     _additionalCount = save && !farmId.empty() ? save->GetAnimalCount(farmId) : 0;
     while (true) {
         const std::vector<AnimalPoint*>& points = AnimalPoint::GetInstances(Type());

@@ -18,7 +18,9 @@
 #include "production/animals/animal_services.h"
 #include "production/animals/farms.h"
 #include "production/resource_pickups.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
 #include "world/helpers.h"
@@ -182,7 +184,7 @@ const ResourceProcessingFarmDescriptor* ResourceProcessingFarm::Descriptor() con
 
 ResourceProcessingFarmContainer* ResourceProcessingFarm::Container() {
     const std::string id = Id();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     if (id.empty() || !save) {
         return nullptr;
     }
@@ -230,7 +232,7 @@ void ResourceProcessingFarm::SetTrigger(std::string_view name) {
 
 void ResourceProcessingFarm::OnEnable() {
     const ResourceProcessingFarmDescriptor* descriptor = Descriptor();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (_incomeStorage && descriptor != nullptr) {
         _incomeStorage->SetResourceLimit(descriptor->ResourceLimit());
     }
@@ -268,7 +270,8 @@ void ResourceProcessingFarm::OnDisable() {
     // The routines stop with the farm: the skip button lets go of the timer with them.
     ShowCooldown(false);
     if (!_subscribedStorage.empty()) {
-        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        if (const std::shared_ptr<ResourceStorageArea> save =
+                CurrentSaveArea<ResourceStorageArea>()) {
             save->GetStorage(_subscribedStorage)
                 .ResourceUpdated.Remove(this, &ResourceProcessingFarm::OnIncomeChanged);
         }

@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 
@@ -169,7 +170,7 @@ Engine::Routine WaterBehaviour::BehaviourRoutine() {
     }
     AIResourceCollector* worker = Worker();
     auto canWork = [worker] {
-        auto save = GameSaveData::Instance();
+        auto save = CurrentSaveArea<TradePortArea>();
         return save != nullptr && save->GetWorkerActivityTime(worker->EntityIdText()) > 0;
     };
     if (!canWork()) {

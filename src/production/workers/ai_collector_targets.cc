@@ -6,8 +6,9 @@
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "production/workers/ai_resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "world/location.h"
 
 namespace Game {
@@ -83,7 +84,7 @@ std::string AIResourcePoint::HouseId() {
 }
 
 std::string AIResourcePoint::LockForId() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<TradePortArea>();
     if (save == nullptr) {
         return {};
     }

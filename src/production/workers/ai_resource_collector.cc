@@ -8,7 +8,8 @@
 #include "production/base_processing_factory.h"
 #include "production/workers/ai_collector_behaviours.h"
 #include "production/workers/ai_collector_targets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 #include "world/helpers.h"
@@ -90,7 +91,7 @@ void AIResourceCollector::Initialize(const Engine::Vector3& position,
 }
 
 void AIResourceCollector::ResetEntityId() {
-    if (auto save = GameSaveData::Instance()) {
+    if (auto save = CurrentSaveArea<ResourceStorageArea>()) {
         save->RemoveStorage(EntityIdText());
     }
     if (const auto& id = GetEntityId()) {

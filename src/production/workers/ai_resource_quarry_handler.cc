@@ -5,9 +5,11 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/resource_storage_container.h"
 #include "save/settlement_worker_container.h"
+#include "save/timers_and_offers_area.h"
+#include "save/trade_port_area.h"
 #include "save/world_object_containers.h"
 #include "settings/game_settings.h"
 #include "ui/widgets/timer_formatter.h"
@@ -27,7 +29,7 @@ const GameSettings::MineResourceSettings* AiResourceQuarryHandler::ResourceSetti
 }
 
 QuarrySaveContainer* AiResourceQuarryHandler::Container() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<TimersAndOffersArea>();
     const std::string key = SaveKey();
     if (save == nullptr || key.empty()) {
         return nullptr;
@@ -74,7 +76,7 @@ std::string AiResourceQuarryHandler::LevelName() const {
 }
 
 SettlementWorkerContainer* AiResourceQuarryHandler::WorkersContainer() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<TradePortArea>();
     return save != nullptr ? &save->GetSettlementWorkerContainer(LevelName()) : nullptr;
 }
 
@@ -126,7 +128,7 @@ void AiResourceQuarryHandler::OnEnable() {
         _powerValue = &gameplay->GetUpgradeValue(HouseId(), UpgradeType::DedicatedWorkerPower);
         _powerSubscription = _powerValue->SubscribeOnChanged([this](float) { RecomputeInterval(); });
     }
-    _save = GameSaveData::Instance();
+    _save = CurrentSaveArea<TradePortArea>();
     if (_save != nullptr) {
         _workers = &_save->GetSettlementWorkerContainer(LevelName());
         _workersSubscription =

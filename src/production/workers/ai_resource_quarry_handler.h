@@ -32,9 +32,9 @@
 
 namespace Game {
 
-class GameSaveData;
 class GameplayData;
 class SettlementWorkerContainer;
+class TradePortArea;
 class UpgradeValueContainer;
 struct QuarrySaveContainer;
 
@@ -128,7 +128,7 @@ private:
     bool _countdownRunning = false;
     bool _timeErrorLogged = false;
     // What the handler subscribed to, kept so that it can let go of the same objects.
-    std::shared_ptr<GameSaveData> _save;
+    std::shared_ptr<TradePortArea> _save;
     SettlementWorkerContainer* _workers = nullptr;
     Runtime::EventSubscription _workersSubscription;
     Engine::Ref<GameplayData> _gameplayData;

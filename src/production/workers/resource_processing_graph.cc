@@ -5,9 +5,11 @@
 
 #include "platform/runtime/console.h"
 #include "production/workers/worker_rates.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/resource_mine_container.h"
+#include "save/resource_storage_area.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
 
@@ -105,7 +107,7 @@ void WorkerProcessingGraphElement::DoOfflineProcessing(double time) {
 }
 
 void WorkerProcessingGraphElement::CompleteOfflineProcessing() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     if (save != nullptr && OutputCount() > 0) {
         (void)save->AddResource(_collector->EntityIdText(), OutputType(), OutputCount(), Placement);
     }
@@ -118,7 +120,7 @@ std::string_view WorkerHouseProcessingGraphElement::KindName() const {
 }
 
 void WorkerHouseProcessingGraphElement::UpdateState() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<TradePortArea>();
     const ResourceCollectorContainer* link =
         save != nullptr && _house
             ? save->GetSettlementWorkerContainer(LevelNameOf(*this)).GetHouseLink(HouseId())
@@ -141,7 +143,7 @@ void WorkerHouseProcessingGraphElement::DoOfflineProcessing(double time) {
 }
 
 void WorkerHouseProcessingGraphElement::CompleteOfflineProcessing() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     if (save != nullptr && OutputCount() > 0 && !_workerId.empty()) {
         (void)save->AddResource(_workerId, OutputType(), OutputCount(), Placement);
     }

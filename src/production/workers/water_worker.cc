@@ -10,7 +10,8 @@
 #include "platform/runtime/format.h"
 #include "production/resource_storage.h"
 #include "production/workers/ai_resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 #include "settings/resource_collector_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -230,7 +231,7 @@ std::string WaterWorkerScreenTrigger::Id() const {
 }
 
 bool WaterWorkerScreenTrigger::Idle() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     const double left = save ? save->GetWorkerActivityTime(Id()) : 0;
     return left <= 0 && !(_collector && _collector->IsWorking());
 }
@@ -322,7 +323,7 @@ void WaterWorkerScreenTrigger::HideScreen() {
 
 void WaterWorkerScreenTrigger::OnScreenClosed(const WaterWorkerScreenResult& result) {
     if (result.Time > 0) {
-        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        if (const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>()) {
             save->AddWaterWorkerActivityTime(Id(), result.Time * 60);
         }
     } else if (_hasPlayer) {
