@@ -1,7 +1,8 @@
 #include "player/character_inventory_item.h"
 
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 
 namespace Game {
 
@@ -10,13 +11,13 @@ void CharacterInventoryItem::SetActive(bool active) {
 }
 
 void CharacterInventoryItem::Purchase() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
         save->AddPurchasedPrincessInventory(_id);
     }
 }
 
 void CharacterInventoryItem::Select() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
         save->SetPrincessInventory(_id);
     }
 }

@@ -1,7 +1,8 @@
 #include "player/player_bag.h"
 
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "world/gameplay_data.h"
 
 namespace Game::PlayerBag {
@@ -18,7 +19,7 @@ RUNTIME_PROCESS_RESET(Game, [] { UpdatedEvent().Clear(); });
 }  // namespace
 
 int Limit() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     const float bonus =
         save != nullptr ? static_cast<float>(save->CalculateFullBackpackBonus()) : 0;
     GameplayData* data = GameplayData::Instance().Get();

@@ -17,11 +17,16 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/process_resets.h"
-#include "player/player_character_attack.h"
 #include "player/player_bag.h"
+#include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/home_area.h"
+#include "save/location_area.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/store_area.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 
@@ -99,7 +104,7 @@ void PlayerCharacter::Awake() {
         _attack->CriticalValue = _descriptor.CriticalValue();
     }
     // Stores the default backpack when none is worn yet and announces the backpack.
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
         save->SetActivePlayerBackpack(std::string(save->GetActivePlayerBackpack()));
     }
     UpdatePlayerBagValue();
@@ -210,9 +215,9 @@ void PlayerCharacter::SubscribeBag() {
     auto apply = [this] { UpdatePlayerBagValue(); };
     const Runtime::EventSubscription updated = PlayerBag::Updated().Add(apply);
     _saveUnsubscribes.emplace_back([updated] { PlayerBag::Updated().Remove(updated); });
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<StoreArea> save = CurrentSaveArea<StoreArea>()) {
         const Runtime::EventSubscription changed = save->ExtendedBagCapacityChanged.Add(apply);
-        _saveUnsubscribes.emplace_back([weak = std::weak_ptr<GameSaveData>(save), changed] {
+        _saveUnsubscribes.emplace_back([weak = std::weak_ptr<StoreArea>(save), changed] {
             if (const auto current = weak.lock()) {
                 current->ExtendedBagCapacityChanged.Remove(changed);
             }
@@ -223,14 +228,14 @@ void PlayerCharacter::SubscribeBag() {
             CharacterBackpackOfferController::Instance()) {
         const Runtime::EventSubscription created =
             offers->OfferCreated.Add([this](const BackpackOfferId& id, float) {
-                if (const auto save = GameSaveData::Instance()) {
+                if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
                     save->SetActivePlayerBackpack(id.ID);
                 }
                 UpdatePlayerBagValue();
             });
         const Runtime::EventSubscription expired =
             offers->OfferExpired.Add([this](const BackpackOfferId&) {
-                if (const auto save = GameSaveData::Instance()) {
+                if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
                     save->SetActivePlayerBackpack(std::string(save->LastOwnedBackpack()));
                 }
                 UpdatePlayerBagValue();
@@ -245,7 +250,7 @@ void PlayerCharacter::SubscribeBag() {
 }
 
 void PlayerCharacter::SubscribeExperience() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ExperienceArea> save = CurrentSaveArea<ExperienceArea>();
     if (!save) {
         return;
     }
@@ -254,7 +259,7 @@ void PlayerCharacter::SubscribeExperience() {
     };
     const Runtime::EventSubscription island = save->XPUpdated.Add(handler);
     const Runtime::EventSubscription hero = save->PlayerXPUpdated.Add(handler);
-    _saveUnsubscribes.emplace_back([weak = std::weak_ptr<GameSaveData>(save), island, hero] {
+    _saveUnsubscribes.emplace_back([weak = std::weak_ptr<ExperienceArea>(save), island, hero] {
         if (const auto current = weak.lock()) {
             current->XPUpdated.Remove(island);
             current->PlayerXPUpdated.Remove(hero);
@@ -367,7 +372,8 @@ void PlayerCharacter::Initialize() {
 }
 
 void PlayerCharacter::PlaceForLevel() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<LocationArea> save = CurrentSaveArea<LocationArea>();
+    const std::shared_ptr<HomeArea> home = CurrentSaveArea<HomeArea>();
     if (save == nullptr) {
         return;
     }
@@ -375,14 +381,14 @@ void PlayerCharacter::PlaceForLevel() {
     const PlayerCharacterSpawnPoint* spawnPoint = PlayerCharacterSpawnPoint::Find();
     const bool intro = location != nullptr && location->IntroScene();
     // A save that never finished the intro always starts lying down.
-    _needRiseUp = intro || save->IntroWasPassed() ? save->NeedCharacterRiseUp() : true;
+    _needRiseUp = intro || home->IntroWasPassed() ? home->NeedCharacterRiseUp() : true;
     _riseUpBreaker = false;
     _runLevelOnMove = !_needRiseUp;
     if (_needRiseUp) {
         if (spawnPoint != nullptr && spawnPoint->ArrivalPoint()) {
             save->SetCurrentPosition(spawnPoint->ArrivalPoint()->Transform().Position());
         }
-        save->SetNeedCharacterRiseUp(false);
+        home->SetNeedCharacterRiseUp(false);
         if (_animator) {
             _animator->InitCharacterArrival();
         }
@@ -640,7 +646,7 @@ Engine::Routine PlayerCharacter::GoRoutine(float distance) {
 }
 
 Engine::Routine PlayerCharacter::RiseUpRoutine() {
-    if (auto save = GameSaveData::Instance()) {
+    if (auto save = CurrentSaveArea<HomeArea>()) {
         save->SetIntroWasPassed(true);
     }
     _agent->SetEnabled(false);

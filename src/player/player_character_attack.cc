@@ -13,7 +13,8 @@
 #include "player/character_weapon.h"
 #include "player/player_services.h"
 #include "player/projectiles.h"
-#include "save/game_save_data.h"
+#include "save/boosts_area.h"
+#include "save/current_save.h"
 #include "world/gameplay_data.h"
 #include "world/helpers.h"
 
@@ -52,7 +53,7 @@ void PlayerCharacterAttack::SetParts(Engine::Ref<CharacterHealth> attacker,
 }
 
 int PlayerCharacterAttack::MaxToolActionCount() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<BoostsArea> save = CurrentSaveArea<BoostsArea>();
     return save != nullptr ? save->CurrentWeaponItemRarityActionCount() : 2;
 }
 

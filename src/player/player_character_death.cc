@@ -13,7 +13,8 @@
 #include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
 #include "settings/game_settings.h"
 #include "world/helpers.h"
 #include "world/location.h"
@@ -140,7 +141,7 @@ Engine::Routine PlayerCharacter::DieRoutine(CharacterHealth::AttackerRef attacke
     services.StoreCaveResourceEmitters();
     Killed.Raise();
     co_yield Engine::WaitForSeconds{kRestartDelay};
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<LocationArea> save = CurrentSaveArea<LocationArea>()) {
         save->ResetCurrentIslandPosition();
     }
     const BattleAreaType area = CurrentBattleArea();

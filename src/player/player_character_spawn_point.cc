@@ -2,7 +2,8 @@
 
 #include "platform/engine/find_objects.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
 
 namespace Game {
 
@@ -12,7 +13,7 @@ PlayerCharacterSpawnPoint* PlayerCharacterSpawnPoint::Find() {
 
 void PlayerCharacterSpawnPoint::OnBeginInteraction(PlayerCharacter& hero) {
     (void)hero;
-    if (auto save = GameSaveData::Instance()) {
+    if (auto save = CurrentSaveArea<LocationArea>()) {
         save->SetCurrentPosition(Transform().Position());
         save->ResetPlayerSpawnpointForCurrentLocation();
     }

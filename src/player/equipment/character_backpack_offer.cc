@@ -1,7 +1,8 @@
 #include "player/equipment/character_backpack_offer.h"
 
 #include "player/player_bag.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/backpack_settings.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
@@ -17,7 +18,7 @@ const GameSettings::BackpackSettings& Backpacks() {
 }  // namespace
 
 void CharacterBackpackOffer::ConsumeCurrentOffer() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     if (save == nullptr) {
         return;
     }
@@ -62,7 +63,7 @@ void CharacterBackpackOffer::OnBeginInteraction(PlayerCharacter&) {
     if (!BackpackActive() || services.IsBackpackScreenOpen() || HasActiveOffer()) {
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     const int places = Backpacks().GetExtendedCapacityStep(
         save != nullptr ? save->PlayerBackpackCapacityBonusAdsCount() : 0);
     const auto self = Engine::Ref<CharacterBackpackOffer>::From(this);
@@ -85,7 +86,7 @@ void CharacterBackpackOffer::OnScreenClosed(PurchaseScreenResult result) {
     if (result != PurchaseScreenResult::Purchased) {
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     if (save == nullptr) {
         return;
     }
@@ -111,7 +112,7 @@ Engine::Routine CharacterBackpackOffer::CreationRoutine(bool startCreation) {
         return Location::WasPlayerSpawned();
     }};
     SetBackpackActive(false);
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     const std::optional<std::string> advertised =
         save != nullptr ? save->CurrentAdsOfferBackpack() : std::nullopt;
     if (!advertised || advertised->empty()) {
@@ -122,7 +123,7 @@ Engine::Routine CharacterBackpackOffer::CreationRoutine(bool startCreation) {
     if (!startCreation) {
         co_yield Engine::WaitForSeconds{static_cast<float>(Backpacks().CooldownTime())};
     }
-    if (const auto current = GameSaveData::Instance()) {
+    if (const auto current = CurrentSaveArea<PetsAndBackpacksArea>()) {
         current->MarkBackpackSeen(_backpackID, false);
     }
     SetBackpackActive(true);

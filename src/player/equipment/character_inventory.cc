@@ -5,7 +5,8 @@
 
 #include "platform/engine/scene_object.h"
 #include "player/player_character.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
 
@@ -110,7 +111,7 @@ void CharacterInventory::ApplySkin(CharacterInventoryItemSkin& target,
 }
 
 void CharacterInventory::EquipeFromPlayerData() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     const Engine::Ref<Location>& location = Location::Instance();
     if (save == nullptr || !location) {
         return;
@@ -165,7 +166,7 @@ void CharacterInventory::EquipHuntingInventory(const std::string& id) {
 }
 
 void CharacterInventory::UnequipHuntingInventory() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     const ItemPtr weapon =
         save != nullptr ? save->GetEquippedItem(EquipmentItemType::Weapon) : nullptr;
     EquipInventoryItem(EquipmentItemType::Weapon, weapon != nullptr ? weapon->Id() : std::string());
@@ -180,7 +181,7 @@ void CharacterInventory::OnEnable() {
         return;
     }
     EquipeFromPlayerData();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     if (save == nullptr) {
         return;
     }
@@ -211,7 +212,7 @@ void CharacterInventory::OnInventoryItemEquipped(EquipmentItemType type, const I
 }
 
 void CharacterInventory::OnInventoryItemCollected(const ItemPtr& item, const std::string&) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     if (save == nullptr || item == nullptr || !GameSettings::Get().AutoEquipInventory()) {
         return;
     }

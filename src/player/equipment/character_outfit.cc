@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 
 namespace Game {
 
@@ -97,7 +98,7 @@ bool CharacterOutfit::CanApplySkin(EquipmentItemType itemType) const {
         || _characterType != WardrobeCharacterType::Hero) {
         return true;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     return save == nullptr || !save->IsItemTypeEquipped(EquipmentItemType::Helmet);
 }
 
@@ -159,7 +160,7 @@ void CharacterOutfit::OnEnable() {
     if (!_isAutoUpdateEnabled) {
         return;
     }
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<EquipmentArea>()) {
         _subscribedSave = save;
         _equipped = save->InventoryItemEquipped.Add(
             [this](EquipmentItemType, const std::shared_ptr<EquipmentItem>&) {

@@ -32,7 +32,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class EquipmentArea;
 
 // An outfit colour: the material that takes the place of the "Skin_" materials of its
 // renderers.
@@ -161,7 +161,7 @@ private:
 
     std::unordered_map<std::string, Colour> _skinItemsById;
     std::uint64_t _lastList = 0;
-    std::weak_ptr<GameSaveData> _subscribedSave;
+    std::weak_ptr<EquipmentArea> _subscribedSave;
     std::weak_ptr<IWardrobeOutfits> _subscribedWardrobe;
     Runtime::EventSubscription _equipped;
     Runtime::EventSubscription _updated;

@@ -10,7 +10,8 @@
 #include "platform/runtime/json_codec.h"
 #include "player/equipment/equipment_services.h"
 #include "resources/resource_price.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "settings/game_settings.h"
 #include "settings/player_character_settings.h"
 
@@ -65,7 +66,7 @@ std::string GetLocalizationKey(const EquipmentItem& item) {
 }
 
 bool IsEquipped(const EquipmentItem& item) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     if (save == nullptr) {
         return false;
     }
@@ -135,7 +136,7 @@ void InjectNewID(EquipmentItem& item, const std::string& id) {
 }
 
 void UpdateItemIfEquipped(const EquipmentItem& item) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<EquipmentArea>()) {
         save->UpdateItemIfEquipped(item);
     }
 }

@@ -5,7 +5,8 @@
 #include "host/framework/tweening/tweening_extensions.h"
 #include "player/character_tool.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "world/location.h"
 
 namespace Game {
@@ -35,7 +36,7 @@ void PlayerCharacterBackpackController::BounceBackPack(std::function<void()> onC
 
 void PlayerCharacterBackpackController::OnEnable() {
     const Engine::Ref<Location>& location = Location::Instance();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     if (location && location->IntroScene()) {
         if (_backpack) {
             _backpack->SceneObject()->SetActive(false);
@@ -86,7 +87,7 @@ void PlayerCharacterBackpackController::OnNewToolSelected(CharacterTool*) {
     if (!IsLiquidTankShown()) {
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     Select(save != nullptr ? save->GetActivePlayerBackpack() : std::string());
 }
 

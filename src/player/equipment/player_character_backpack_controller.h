@@ -24,7 +24,7 @@ namespace Game {
 
 class CharacterTool;
 class CharacterToolController;
-class GameSaveData;
+class PetsAndBackpacksArea;
 
 class PlayerCharacterBackpackController : public Engine::Behaviour {
 public:
@@ -72,7 +72,7 @@ private:
     Engine::Ref<Engine::SceneObject> _liquidTank;
     Engine::Ref<PlayerLiquidZoneCollector> _playerLiquidZoneCollector;
     Engine::Ref<CharacterToolController> _characterToolController;
-    std::weak_ptr<GameSaveData> _subscribedSave;
+    std::weak_ptr<PetsAndBackpacksArea> _subscribedSave;
     Runtime::EventSubscription _backpackChanged;
     Runtime::EventSubscription _collecting;
     Runtime::EventSubscription _toolSelected;

@@ -5,7 +5,8 @@
 #include "platform/engine/vector3.h"
 #include "player/pets/character_pet_offers.h"
 #include "player/pets/pet_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/mission_settings.h"
 #include "settings/pet_settings.h"
 #include "world/view/custom_vfx.h"
@@ -104,7 +105,7 @@ void CharacterPetEventPassLocker::TryLinkWithLockSource() {
         _itemLockEventSource = std::move(source);
         _stateChanged = _itemLockEventSource->StateChanged.Add([this] { UpdateState(); });
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PetsAndBackpacksArea> save = CurrentSaveArea<PetsAndBackpacksArea>();
     if (save && !_petUnlocked.IsValid()) {
         _save = save;
         _petUnlocked = save->PetUnlocked.Add([this](CharacterPetType type) {
@@ -125,7 +126,7 @@ void CharacterPetEventPassLocker::UpdateState() {
     if (!_itemLockEventSource) {
         return;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PetsAndBackpacksArea> save = CurrentSaveArea<PetsAndBackpacksArea>();
     if (save && save->IsPetUnlocked(_id)) {
         UpdateLockerPetState(true, !_isInitialized);
     } else if (_itemLockEventSource->IsActive()) {
@@ -179,7 +180,7 @@ void CharacterPetEventPassLocker::Dispose() {
     if (_itemLockEventSource) {
         _itemLockEventSource->StateChanged.Remove(_stateChanged);
     }
-    if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
+    if (const std::shared_ptr<PetsAndBackpacksArea> save = _save.lock()) {
         save->PetUnlocked.Remove(_petUnlocked);
     }
     BuildingScreens::Current().RewardsSynced.Remove(_rewardsSynced);

@@ -29,8 +29,8 @@
 
 namespace Game {
 
-class GameSaveData;
 class IGameEventsController;
+class PetsAndBackpacksArea;
 
 class CharacterPetEventPassLocker final : public Engine::Behaviour {
 public:
@@ -91,7 +91,7 @@ private:
     Engine::Ref<CharacterPet> _previewPet;
     std::shared_ptr<IRewardSource> _itemLockEventSource;
     std::shared_ptr<IGameEventsController> _gameEventsController;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<PetsAndBackpacksArea> _save;
     Engine::RoutineHandle _waitRoutine;
     Runtime::EventSubscription _stateChanged{};
     Runtime::EventSubscription _petUnlocked{};

@@ -4,14 +4,15 @@
 #include "platform/engine/scene_object.h"
 #include "player/pets/character_pet_offers.h"
 #include "player/pets/pet_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
 
 CharacterPetSpawnPointId CharacterPetSpawnPoint::Type() const {
     if (_cyclicSpawnPoint) {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<PetsAndBackpacksArea> save = CurrentSaveArea<PetsAndBackpacksArea>();
         return CharacterPetSpawnPointId::Create(
             save != nullptr ? save->GetNextPet() : CharacterPetType::None, _id);
     }
@@ -45,7 +46,8 @@ void CharacterPetSpawnPoint::ReleasePet(const CharacterPetOfferController& contr
         controller.GetActiveCooldown(CharacterPetSpawnPointId::Serialize(offered));
     if (_cyclicSpawnPoint && offerCreated) {
         // The next visit offers the pet after this one in the order.
-        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        if (const std::shared_ptr<PetsAndBackpacksArea> save =
+                CurrentSaveArea<PetsAndBackpacksArea>()) {
             save->SetPlayerCharacterPet(offered.type);
         }
     }

@@ -8,7 +8,8 @@
 #include "game/play/game_manager.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "settings/pet_settings.h"
 
 namespace Game {
@@ -33,7 +34,7 @@ std::vector<PetStall::PetState> PetStall::GetPetOrder() {
     if (remaining.empty()) {
         return result;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PetsAndBackpacksArea> save = CurrentSaveArea<PetsAndBackpacksArea>();
     const auto unlocked = [&save](const std::string& lockId) {
         return save != nullptr && save->IsPetUnlocked(lockId);
     };
