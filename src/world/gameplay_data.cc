@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/gameplay_data_services.h"
@@ -158,7 +159,7 @@ void GameplayData::Initialize() {
     services.RecalculateBoosts();
     ForEachContainer([](BaseValueContainer& container) { container.Initialize(); });
     services.ValidateSave();
-    if (auto save = GameSaveData::Instance()) {
+    if (auto save = CurrentSaveArea<ResourceStorageArea>()) {
         save->RecalculateStorageResources("PlayerStorage");
     }
     services.InitializeUpgradeController();

@@ -54,6 +54,7 @@ namespace Game {
 
 class GameSaveData;
 class IGameEventsController;
+class MissionsArea;
 enum class DungeonReport;
 
 // How the level's playlist is played.
@@ -412,7 +413,7 @@ private:
     int _revivesUsedForRaidBoss = 0;
     double _caveStartTime = 0;
     bool _isDungeonEndHandled = false;
-    std::shared_ptr<GameSaveData> _dungeonSave;
+    std::shared_ptr<MissionsArea> _dungeonSave;
     Runtime::EventSubscription _enemyKilled;
     Runtime::EventSubscription _bossKilled;
     std::shared_ptr<void> _playerCharacterLife;

@@ -15,8 +15,14 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "save/analytics_contexts_area.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/dungeon_selection_analytics_data.h"
-#include "save/game_save_data.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/quest_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "world/gameplay_data.h"
@@ -73,7 +79,7 @@ bool Location::UpdatePlaylist(bool force) {
         playlist.insert(playlist.end(), event->music.begin() + 1, event->music.end());
     }
     const Engine::Ref<GameSettings> settings = GameSettings::Instance();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<MissionsArea> save = CurrentSaveArea<MissionsArea>();
     if (settings && settings->GetIntroSettings().EnableStartCutscene() && save
         && save->CompletedMissionsCount() == 0) {
         _playlistMode = PlaylistMode::IntroThanRandomized;
@@ -119,7 +125,7 @@ void Location::RecalculateQuestPriority() {
     services.RemoveQuestNPCPointsDuplicates();
     _npcPriority.emplace();
     const Engine::Ref<GameSettings> settings = GameSettings::Instance();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<QuestsArea> save = CurrentSaveArea<QuestsArea>();
     int budget = settings ? settings->MaxAwailableQuests() : 0;
     if (save) {
         for (const auto& [sequence, owner] : save->GetOwnersBySequence()) {
@@ -157,7 +163,8 @@ bool Location::TryAddQuestOwner(const std::string& owner, int& budget) {
         return false;
     }
     const Engine::Ref<GameSettings> settings = GameSettings::Instance();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
+    const std::shared_ptr<QuestsArea> quests = CurrentSaveArea<QuestsArea>();
     // A giver the settings do not describe has no house to wait for and no quests to give.
     const GameSettings::NPCQuestDescriptor* descriptor =
         settings ? settings->GetQuestQuestNPCDescriptor(owner) : nullptr;
@@ -165,7 +172,8 @@ bool Location::TryAddQuestOwner(const std::string& owner, int& budget) {
         return false;
     }
     const std::string& house = descriptor->HouseReceiverId();
-    if ((house.empty() || save->IsProductPurchased(house)) && save->TryAssignQuestSequence(owner)) {
+    if ((house.empty() || save->IsProductPurchased(house))
+        && quests->TryAssignQuestSequence(owner)) {
         _npcPriority->insert(owner);
         --budget;
         return true;
@@ -185,7 +193,7 @@ bool Location::IsQuestOwnerInPriority(const std::string& owner) {
 Engine::Routine Location::ToolPickupRoutine() {
     co_yield Engine::WaitForSeconds{kToolPickupDelay};
     IGameEventsController* events = GameEvents();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<TimersAndOffersArea> save = CurrentSaveArea<TimersAndOffersArea>();
     if (events == nullptr || save == nullptr || !events->IsEventActive()
         || events->GetActiveEventIslandName() != LevelName()) {
         co_return;
@@ -203,7 +211,7 @@ Engine::Routine Location::ToolPickupRoutine() {
             + " has no tools spawn point; the event's tool is not dropped.");
         co_return;
     }
-    const std::weak_ptr<GameSaveData> weakSave = save;
+    const std::weak_ptr<TimersAndOffersArea> weakSave = save;
     LocationServices::Current().CreateEventToolPickup(
         UpgradeType::XmasAxe, _toolsSpawnPoint->Transform().Position(), [weakSave, eventId] {
             if (const auto taken = weakSave.lock()) {
@@ -243,7 +251,7 @@ void Location::BeginDungeonStatistics() {
     _dungeonStarted = true;
     _caveStartTime = Engine::Time::TimeSinceStart();
     ReportDungeon(DungeonReport::Started);
-    _dungeonSave = GameSaveData::Instance();
+    _dungeonSave = CurrentSaveArea<MissionsArea>();
     if (_dungeonSave) {
         _enemyKilled = _dungeonSave->EnemyKilled.Add(this, &Location::OnEnemyKilled);
         _bossKilled = _dungeonSave->BossKilled.Add(this, &Location::OnBossKilled);
@@ -276,7 +284,7 @@ void Location::StopDungeonStatistics() {
     }
     if (_isBossKilled) {
         ReportDungeon(DungeonReport::Completed);
-        if (const auto save = GameSaveData::Instance()) {
+        if (const auto save = CurrentSaveArea<CavesArea>()) {
             save->IncreaseDungeonCompletionRate(LevelName());
         }
     } else {
@@ -331,7 +339,7 @@ void Location::OnPlayerCharacterKilled() {
 }
 
 std::string Location::GetRaidDangeonContext(const std::string& bossName) const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<AnalyticsContextsArea> save = CurrentSaveArea<AnalyticsContextsArea>();
     if (!save) {
         return {};
     }

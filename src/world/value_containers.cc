@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "game/play/game_manager_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "save/upgrade_level_container.h"
 #include "settings/game_settings.h"
 #include "settings/level_boost_set.h"
@@ -48,7 +50,7 @@ Runtime::EventSubscription BaseValueContainer::SubscribeOnChanged(ChangedCallbac
 void UpgradeLevelSubscription::Subscribe(const std::string& id, UpgradeType type,
                                          std::function<void()> onLevel) {
     Release();
-    _save = GameSaveData::Instance();
+    _save = CurrentSaveArea<PurchasesArea>();
     if (_save == nullptr) {
         onLevel();
         return;
@@ -125,7 +127,7 @@ void ProgressBoostAndUpgradeValueContainer::InitializeProgress(const std::string
                                                                UpgradeType upgradeType,
                                                                StatType boostType) {
     ReleaseXp();
-    _save = GameSaveData::Instance();
+    _save = CurrentSaveArea<ExperienceArea>();
     if (_save != nullptr) {
         _xpSubscription = _save->PlayerXPUpdated.Add(
             [this](int, int previousLevel, int currentLevel, const auto&) {
@@ -138,7 +140,7 @@ void ProgressBoostAndUpgradeValueContainer::InitializeProgress(const std::string
 }
 
 std::int32_t ProgressBoostAndUpgradeValueContainer::PlayerLevel() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ExperienceArea>();
     return save != nullptr ? save->PlayerXPLevel() : 1;
 }
 

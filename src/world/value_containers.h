@@ -30,7 +30,8 @@
 
 namespace Game {
 
-class GameSaveData;
+class ExperienceArea;
+class PurchasesArea;
 class UpgradeLevelContainer;
 class GameplayDataServices;
 class IGameEventsController;
@@ -90,7 +91,7 @@ public:
     std::int32_t LevelIndex() const;
 
 private:
-    std::shared_ptr<GameSaveData> _save;
+    std::shared_ptr<PurchasesArea> _save;
     UpgradeLevelContainer* _record = nullptr;
     Runtime::EventSubscription _subscription;
 };
@@ -168,7 +169,7 @@ protected:
 private:
     void ReleaseXp();
 
-    std::shared_ptr<GameSaveData> _save;
+    std::shared_ptr<ExperienceArea> _save;
     Runtime::EventSubscription _xpSubscription;
 };
 

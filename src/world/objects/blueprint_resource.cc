@@ -1,7 +1,8 @@
 #include "world/objects/blueprint_resource.h"
 
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 
 namespace Game {
 
@@ -42,7 +43,7 @@ void BlueprintResource::Initialize(const std::string& id, const Engine::Vector3&
 }
 
 void BlueprintResource::OnCollected(Engine::Transform&) {
-    GameSaveData::Instance()->PurchaseBlueprintProduct(_id);
+    CurrentSaveArea<PurchasesArea>()->PurchaseBlueprintProduct(_id);
 }
 
 }  // namespace Game

@@ -3,7 +3,9 @@
 #include "platform/runtime/console.h"
 #include "player/character_weapon.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/analytics_contexts_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "settings/inventory_settings.h"
 #include "world/helpers.h"
 
@@ -51,7 +53,7 @@ Engine::Ref<EquipmentResource> EquipmentResource::Create(const EquipmentItem& it
 
 Engine::Ref<EquipmentResource>
 EquipmentResource::DropInitialWeapon(const Engine::Vector3& position) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     const std::string& id = GameSettings::Get().InitialWeaponId();
     if (save == nullptr || save->ContainsInventoryItem(id)) {
         return {};
@@ -64,13 +66,13 @@ void EquipmentResource::Collect(ResourceCollector& collector) {
     if (_vfxGlow) {
         _vfxGlow->Stop();
     }
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<AnalyticsContextsArea>()) {
         save->TrackEquipmentDrop();
     }
 }
 
 void EquipmentResource::OnCollected(Engine::Transform& target) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<EquipmentArea>()) {
         std::shared_ptr<EquipmentItem> item = _item;
         if (!item) {
             // The pickup is already taken, so an id the catalogue lacks still gives its item,

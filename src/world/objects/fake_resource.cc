@@ -2,7 +2,8 @@
 
 #include "platform/runtime/console.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "world/location.h"
 
 namespace Game {
@@ -54,7 +55,7 @@ Engine::Ref<XPResource> XPResource::Create(int value, const Engine::Vector3& pos
 
 void XPResource::OnCollected(Engine::Transform& target) {
     FakeResource::OnCollected(target);
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ExperienceArea>()) {
         save->AddPlayerXP(_value);
     }
 }

@@ -4,7 +4,9 @@
 #include "platform/runtime/enum_traits.h"
 #include "player/character_animator.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "world/gameplay_data.h"
 #include "world/objects/fish_resource_behaviour.h"
 #include "world/objects/resource.h"
@@ -143,10 +145,11 @@ void FishResource::HideInfo() {
 }
 
 bool BaseFishingTrigger::IsValid(FishResource& fish) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
+    const std::shared_ptr<ProductionArea> production = CurrentSaveArea<ProductionArea>();
     return BaseTriggerView::IsValid(fish) && save
            && save->IsUpgradeUnlocked(UpgradeType::FishingRod)
-           && save->FisherLevel() >= fish.Level() && _resourceCollector && fish.Pickup()
+           && production->FisherLevel() >= fish.Level() && _resourceCollector && fish.Pickup()
            && _resourceCollector->IsValidTarget(*fish.Pickup());
 }
 
@@ -198,7 +201,7 @@ Engine::Routine FishingTrigger::ShowCatch(ResourceType type) {
 }
 
 bool FishingInfoTrigger::IsValid(FishResource& fish) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     return save && save->FisherLevel() < fish.Level();
 }
 

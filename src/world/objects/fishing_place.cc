@@ -10,7 +10,8 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/vector2.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "settings/resource_extensions.h"
 #include "world/objects/resource.h"
 #include "world/objects/world_object_services.h"
@@ -140,7 +141,7 @@ bool FishingPlace::IsValid(BaseFishingTarget& target) {
 void FishingPlace::OnBeginInteraction(BaseFishingTarget& target) {
     Spawn();
     BeginFishing(target);
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (save && !save->IsUpgradeUnlocked(UpgradeType::FishingRod)) {
         WorldObjectServices::Current().ShowUpgradeMessage(target.Transform(),
                                                           UpgradeType::FishingRod, 1);

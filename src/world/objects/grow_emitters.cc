@@ -5,7 +5,8 @@
 #include "extensions/core/global_event_manager.h"
 #include "production/resource_events.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -13,7 +14,7 @@ namespace {
 
 // The save keeps a health of 0 or less for the crop: it was harvested.
 bool HarvestedInSave(const BaseResourceEmitter& crop) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     float health = 0;
     return save && save->GetEmitterHealth(crop.StaticObjectId(), health) && health <= 0;
 }

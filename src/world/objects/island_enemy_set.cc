@@ -11,7 +11,8 @@
 #include "player/player_character.h"
 #include "player/player_services.h"
 #include "production/limited_resource_receiver_base.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "world/custom_vfx_type.h"
 #include "world/location.h"
 
@@ -72,7 +73,7 @@ void AnimateObject(Engine::SceneObject& object, bool value, bool usePoof) {
 }  // namespace
 
 IslandEnemySetContainer& IslandEnemySet::EnemySetContainer() {
-    return GameSaveData::Instance()->GetIslandEnemySet(_entityId ? _entityId->Id() : "");
+    return CurrentSaveArea<CavesArea>()->GetIslandEnemySet(_entityId ? _entityId->Id() : "");
 }
 
 bool IslandEnemySet::IsEnemiesReady() {

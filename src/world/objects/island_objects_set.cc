@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "missions/story/island_missions_set.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 
 namespace Game {
 
 const std::map<IslandEnemySetContainer*, const ZoneObjectsSet*>&
 IslandObjectsSet::ZoneSetsByContainer() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>();
     if (_mappedSave.lock() != save) {
         _zoneObjectsSetsByEnemyContainer.clear();
         _mappedSave = save;

@@ -20,7 +20,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class CavesArea;
 class IslandEnemySetContainer;
 
 // A zone's id and the harvestable objects that lie in it.
@@ -89,7 +89,7 @@ private:
     std::vector<ZoneObjectsSet> _zoneObjectsSets;
     std::vector<const BaseResourceEmitter*> _lockedZonesResourceEmitters;
     std::map<IslandEnemySetContainer*, const ZoneObjectsSet*> _zoneObjectsSetsByEnemyContainer;
-    std::weak_ptr<GameSaveData> _mappedSave;
+    std::weak_ptr<CavesArea> _mappedSave;
 };
 
 RUNTIME_TYPE_NAME(IslandObjectsSet, "Game.IslandObjectsSet")

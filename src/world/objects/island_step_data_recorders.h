@@ -9,7 +9,8 @@
 
 #include "platform/runtime/type_info.h"
 #include "save/base_island_step_data_recorder.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/island_step_data.h"
 
 namespace Game {
@@ -17,7 +18,7 @@ namespace Game {
 class IslandInfoDataRecorder final : public BaseIslandStepDataRecorder<IslandQuestStepData> {
 protected:
     IslandQuestStepData& GetIslandStepData() override {
-        return GameSaveData::Instance()->GetIslandInfoData();
+        return CurrentSaveArea<CoreSaveArea>()->GetIslandInfoData();
     }
 };
 
@@ -26,7 +27,7 @@ RUNTIME_TYPE_NAME(IslandInfoDataRecorder, "Game.IslandInfoDataRecorder")
 class IslandQuestStepDataRecorder final : public BaseIslandStepDataRecorder<IslandQuestStepData> {
 protected:
     IslandQuestStepData& GetIslandStepData() override {
-        return GameSaveData::Instance()->GetIslandQuestStepData();
+        return CurrentSaveArea<CoreSaveArea>()->GetIslandQuestStepData();
     }
 };
 
@@ -35,7 +36,7 @@ RUNTIME_TYPE_NAME(IslandQuestStepDataRecorder, "Game.IslandQuestStepDataRecorder
 class IslandStepDataRecorder final : public BaseIslandStepDataRecorder<IslandStepData> {
 protected:
     IslandStepData& GetIslandStepData() override {
-        return GameSaveData::Instance()->GetIslandStepData();
+        return CurrentSaveArea<CoreSaveArea>()->GetIslandStepData();
     }
 };
 

@@ -4,7 +4,8 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/animator.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -190,7 +191,7 @@ bool ObjectView::SelectAdditionalViews() {
         }
     }
     if (PropsLocked() && !_iswaitingSpecialMission) {
-        if (auto save = GameSaveData::Instance()) {
+        if (auto save = CurrentSaveArea<MissionsArea>()) {
             save->MissionCompleted.Add(this, &ObjectView::OnMissionCompleted);
             _waitingSave = save;
             _iswaitingSpecialMission = true;

@@ -24,7 +24,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class MissionsArea;
 
 // What the building-skins feature tells object views: the skin the player selected per view id.
 class IBuildingSkinsSource {
@@ -147,7 +147,7 @@ private:
     bool _iswaitingSpecialMission = false;
     bool _eventRemovedSubscribed = false;
     // The save whose mission completions the view waits for.
-    std::weak_ptr<GameSaveData> _waitingSave;
+    std::weak_ptr<MissionsArea> _waitingSave;
 };
 
 RUNTIME_TYPE_NAME(ObjectView, "Game.ObjectView")

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "world/objects/equipment_resource.h"
@@ -25,7 +26,7 @@ constexpr std::array kToolPickups{
 
 // The player's own upgrade has reached level 1, read without making its record in the save.
 bool IsUnlocked(UpgradeType type) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (save == nullptr) {
         return false;
     }

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 #include "world/objects/world_object_services.h"
 
@@ -28,7 +29,7 @@ BaseResourceEmitter::Drops ResourceHoleEmitter::DropContents(const Engine::Vecto
                                                              const std::string& placement) {
     WorldObjectServices& services = WorldObjectServices::Current();
     services.ShowInterstitial(kInterstitialPlacement);
-    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (std::shared_ptr<MissionsArea> save = CurrentSaveArea<MissionsArea>()) {
         save->SetCollectedHoleCount(Runtime::SafePlus(save->CollectedHoleCount(), 1));
     }
     PlayFeedbacks(nullptr);

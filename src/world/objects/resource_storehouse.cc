@@ -2,7 +2,8 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/objects/storage_update_types.h"
@@ -21,7 +22,7 @@ void ResourceStorehouse::OnEnable() {
         _capacitySubscription =
             _capacity->SubscribeOnChanged([this](float value) { OnCapacityChanged(value); });
     }
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         _subscribedStorage = _resourceStorage->Id();
         save->SubscribeResourceUpdatedEvent(*_subscribedStorage, this,
                                             &ResourceStorehouse::OnResourceUpdated);
@@ -43,7 +44,7 @@ void ResourceStorehouse::OnDisable() {
         _capacity->UnsubscribeOnChanged(_capacitySubscription);
     }
     _capacity = nullptr;
-    if (const auto save = GameSaveData::Instance(); save && _subscribedStorage) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>(); save && _subscribedStorage) {
         save->UnsubscribeResourceUpdatedEvent(*_subscribedStorage, this,
                                               &ResourceStorehouse::OnResourceUpdated);
     }

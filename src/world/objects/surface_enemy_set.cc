@@ -1,7 +1,8 @@
 #include "world/objects/surface_enemy_set.h"
 
 #include "platform/engine/random.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -25,7 +26,7 @@ Engine::Routine SurfaceEnemySet::SpawnEnemies() {
         co_yield Engine::WaitForSeconds{0.25f};
     }
     if (auto zone = Zone()) {
-        GameSaveData::Instance()->SurfaceEnemyUpdate().ClearActiveElement(zone->Id(), Id());
+        CurrentSaveArea<CavesArea>()->SurfaceEnemyUpdate().ClearActiveElement(zone->Id(), Id());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "world/objects/trade_port.h"
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -14,7 +15,7 @@ Engine::Ref<TradePortOrderContainer> TradePort::GetContainer(int index) const {
 
 void TradePort::OnEnable() {
     PlayerTrigger::OnEnable();
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     _save = save;
     _productionSubscription = save->PortProduction().SubscribeLevelChanged(
         [this](int level, bool changed) { OnPortProductionChanged(level, changed); });
@@ -72,10 +73,10 @@ void TradePort::ShowNewBerth(TradePortOrderContainer& berth) {
             }
         },
         [] {
-            auto save = GameSaveData::Instance();
+            auto save = CurrentSaveArea<TradePortArea>();
             if (save && !save->TradePortInfoWasShown()) {
                 WorldObjectServices::Current().OpenTradePortInfoScreen([] {
-                    if (auto current = GameSaveData::Instance()) {
+                    if (auto current = CurrentSaveArea<TradePortArea>()) {
                         current->SetTradePortInfoWasShown(true);
                     }
                 });

@@ -17,7 +17,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class TradePortArea;
 
 class TradePort : public PlayerTrigger {
 public:
@@ -45,7 +45,7 @@ private:
 
     std::vector<Engine::Ref<TradePortOrderContainer>> _containers;
     // The save whose production level the port listens to.
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<TradePortArea> _save;
     Runtime::EventSubscription _productionSubscription{};
 };
 

@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "platform/engine/time.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
@@ -15,8 +17,8 @@ namespace Game {
 
 namespace {
 
-GameSaveData& Save() {
-    return *GameSaveData::Instance();
+TradePortArea& Save() {
+    return *CurrentSaveArea<TradePortArea>();
 }
 
 }  // namespace
@@ -38,7 +40,7 @@ TradePortShipContainer& TradePortOrderContainer::Container() {
 }
 
 void TradePortOrderContainer::OnEnable() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     _save = save;
     TradePortShipContainer& container = Container();
     if (_receiver) {
@@ -201,7 +203,8 @@ void TradePortOrderContainer::OnRewardButtonClicked() {
 void TradePortOrderContainer::TakeReward() {
     ShowRewardButton(false);
     TradePortShipContainer& container = Container();
-    GameSaveData& save = Save();
+    TradePortArea& save = Save();
+    ResourceStorageArea& storages = *CurrentSaveArea<ResourceStorageArea>();
     Engine::Vector3 position = Transform().Position();
     if (Location::IsReady()) {
         if (const auto& hero = Location::Instance()->PlayerCharacter()) {
@@ -214,7 +217,7 @@ void TradePortOrderContainer::TakeReward() {
         ResourceBehaviourType::DontWaste | ResourceBehaviourType::DontWasteAvailablePlace
         | ResourceBehaviourType::AlreadyCredited | ResourceBehaviourType::DontDestroy;
     for (const auto& [type, amount] : container.CurrentReward()) {
-        save.AddResourceForPlayer(type, amount, kPlacement, true);
+        storages.AddResourceForPlayer(type, amount, kPlacement, true);
         Resource::CreateSet(type, position, amount, kBehaviour, kPlacement);
     }
     container.SetCurrentOrderSet({});

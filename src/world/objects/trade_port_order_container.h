@@ -24,7 +24,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class TradePortArea;
 class TradePortShipContainer;
 class IWorldControlButton;
 enum class ShipButton : int;
@@ -125,7 +125,7 @@ private:
     Engine::Ref<ResourceReviveTimer> _cooldownTimer;
 
     // The save whose record the berth listens to, so that a replaced save is let go safely.
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<TradePortArea> _save;
     Runtime::EventSubscription _deliverySubscription{};
     std::shared_ptr<IWorldControlButton> _shipWaitingButton;
     std::shared_ptr<IWorldControlButton> _shipRewardButton;

@@ -10,7 +10,11 @@
 #include "player/player_services.h"
 #include "production/base_resource_emitter.h"
 #include "production/workers/ai_collector_targets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/home_area.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
 #include "settings/zone_settings.h"
@@ -60,7 +64,7 @@ void ChestOfferResourceAction::OnCollected() {
     float period = 0.1f;
     int maxAmountToSpawn = 5;
     if (_coinsOffer) {
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<EquipmentArea> save = CurrentSaveArea<EquipmentArea>();
         if (save == nullptr) {
             return;
         }
@@ -94,11 +98,13 @@ void GoldOfferResourceAction::OnCollected() {
 
 void HomeProductOfferResourceAction::OnCollected() {
     const Engine::Vector3 position = Transform().Position();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<HomeArea> save = CurrentSaveArea<HomeArea>()) {
+        const std::shared_ptr<IslandsArea> islands = CurrentSaveArea<IslandsArea>();
+        const std::shared_ptr<LocationArea> location = CurrentSaveArea<LocationArea>();
         const std::string id = save->GetNextHomeProductForDropInShopAndHouse();
         if (!id.empty()) {
             save->PurchaseHomeProduct(id);
-            save->SetIslandCaveGiftWasDroppedValue(save->LastIslandLocation(), true);
+            islands->SetIslandCaveGiftWasDroppedValue(location->LastIslandLocation(), true);
             OfferPickupServices::Current().CreateHomeProductDrop(id, position);
         }
     }

@@ -4,14 +4,15 @@
 
 #include "game/play/game_session.h"
 #include "missions/guidance/hint_arrow.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "world/offers/offer_pickup_services.h"
 #include "world/view/focus_camera_actions.h"
 
 namespace Game {
 
 bool LevelIntroAnimalOffer::UseIntroLogic() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     return save && save->CompletedMissionsCount() == 0;
 }
 
@@ -24,8 +25,9 @@ void LevelIntroAnimalOffer::Initialize() {
     if (!UseIntroLogic()) {
         return;
     }
-    const auto save = GameSaveData::Instance();
-    _missionCompleted.Set(save, save->MissionCompleted,
+    const auto save = CurrentSave();
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    _missionCompleted.Set(save, missions->MissionCompleted,
                           [this](const std::string& id) { OnMissionCompleted(id); });
     SetOfferEnabled(false);
     const auto self = Engine::Ref<LevelIntroAnimalOffer>::From(this);

@@ -6,7 +6,9 @@
 #include "offers/animal_form_offer_controllers.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_boost_controller.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"
 #include "world/offers/offer_pickup_services.h"
 
@@ -78,9 +80,10 @@ void OfferScreenConroller::ShowToolOfferScreen(UpgradeType upgradeType) {
 void OfferScreenConroller::ShowAnimalFormOfferScreen(PlayerAnimalFormType type, float time,
                                                      bool staticOffer) {
     const PlayerAnimalFormSettings& forms = GameSettings::Get().GetPlayerAnimalFormSettings();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<TimersAndOffersArea> save = CurrentSaveArea<TimersAndOffersArea>();
+    const std::shared_ptr<MissionsArea> missions = CurrentSaveArea<MissionsArea>();
     const bool free = save != nullptr && save->FreeAnimalFormsUsed() < forms.FreeOfferCount()
-                      && !save->IsMissionCompleted(forms.AdOffersAfterMission());
+                      && !missions->IsMissionCompleted(forms.AdOffersAfterMission());
     OfferPickupServices& services = OfferPickupServices::Current();
     services.TrackAnimalFormOfferPopup(type, staticOffer);
     Show(
@@ -96,7 +99,8 @@ void OfferScreenConroller::ShowAnimalFormOfferScreen(PlayerAnimalFormType type, 
                 PlayerActiveAnimalFormOfferController::Instance();
             if (taken) {
                 if (free) {
-                    if (const std::shared_ptr<GameSaveData> data = GameSaveData::Instance()) {
+                    if (const std::shared_ptr<TimersAndOffersArea> data =
+                            CurrentSaveArea<TimersAndOffersArea>()) {
                         data->SetFreeAnimalFormsUsed(data->FreeAnimalFormsUsed() + 1);
                     }
                 }

@@ -8,7 +8,8 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
 #include "world/location.h"
@@ -106,8 +107,8 @@ void BaseGate::SetCaveTime() {
         _timerEnded = _timer->Ended().Add([this] { OnGateTimerEnd(); });
         _timerView->Attach(_timer);
         // Saved timers belong to the save, which the countdown keeps while it runs.
-        _timer->Start(std::shared_ptr<const Loomwork::Timer::ITimeContainer>(
-            GameSaveData::Instance(), container));
+        _timer->Start(
+            std::shared_ptr<const Loomwork::Timer::ITimeContainer>(CurrentSave(), container));
     } else {
         OnGateTimerEnd();
     }
@@ -149,7 +150,7 @@ void BaseGate::BeginEnterToGate(PlayerCharacterTarget& player, const Engine::Vec
     LocationServices::Current().TrackIslandEvent("island_exit");
     const auto location = Location::Instance();
     if (!location || !location->BattleZone()) {
-        GameSaveData::Instance()->SetCurrentPosition(position);
+        CurrentSaveArea<LocationArea>()->SetCurrentPosition(position);
     }
 }
 

@@ -4,7 +4,10 @@
 
 #include "game/play/game_manager.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/production_area.h"
+#include "save/timers_and_offers_area.h"
 #include "world/player_triggers.h"
 #include "world/travel/level_reload_trigger.h"
 #include "world/travel/travel_services.h"
@@ -30,10 +33,11 @@ void CommonEventGate::EnterToGate(PlayerCharacterTarget& player, const Engine::V
         _vfx->Play();
         TravelServices::Current().PlayEventUsePortal();
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
+    const auto islands = CurrentSaveArea<IslandsArea>();
     save->TrackTraveledToTheIsland(TargetLevel());
-    if (!save->WasIslandOpenedOnMap(TargetLevel())) {
-        save->IslandWasOpenedOnMap(TargetLevel());
+    if (!islands->WasIslandOpenedOnMap(TargetLevel())) {
+        islands->IslandWasOpenedOnMap(TargetLevel());
     }
     TravelServices::Current().TrackUseEventPortal(
         GameManager::CurrentLevelName(), TargetLevel(),
@@ -45,7 +49,7 @@ void CommonEventGate::EnterToGate(PlayerCharacterTarget& player, const Engine::V
 void PrincessCaveCompleteGate::Awake() {
     if (_trigger) {
         _entered = _trigger->Entered.Add([] {
-            if (const auto save = GameSaveData::Instance()) {
+            if (const auto save = CurrentSaveArea<ProductionArea>()) {
                 save->SetPrincessCaveCompleted(true);
             }
         });

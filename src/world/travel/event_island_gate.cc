@@ -6,7 +6,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/timers_and_offers_area.h"
 #include "world/player_triggers.h"
 #include "world/travel/level_reload_trigger.h"
 #include "world/travel/teleport.h"
@@ -75,12 +78,13 @@ void EventIslandGate::SetLevelTriggerActive(bool active) {
         ShowPortal(false, false);
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
+    const auto locations = CurrentSaveArea<LocationArea>();
     // The focus may end after the level changed: its callbacks check the gate.
     const auto self = Engine::Ref<EventIslandGate>::From(this);
     if (save->IsEventPortalTutorialCompleted(_eventId)) {
         ShowPortal(true, false);
-        if (!_showActionStarted && !save->LocationWasVisited(TargetLevel())) {
+        if (!_showActionStarted && !locations->LocationWasVisited(TargetLevel())) {
             _showActionStarted = true;
             TravelServices::Current().QueueFocusCamera(
                 Transform(), 0, 2,
@@ -103,7 +107,7 @@ void EventIslandGate::SetLevelTriggerActive(bool active) {
                 }
             },
             [eventId] {
-                if (const auto current = GameSaveData::Instance()) {
+                if (const auto current = CurrentSaveArea<TimersAndOffersArea>()) {
                     current->SetEventPortalTutorialCompleted(eventId);
                 }
             });
@@ -153,13 +157,15 @@ void EventIslandGate::EnterToGate(PlayerCharacterTarget& player, const Engine::V
         }
         StartRoutine(ClearEnteredLater());
     } else if (_targetTeleportId.empty()) {
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<TimersAndOffersArea>();
+        const auto locations = CurrentSaveArea<LocationArea>();
+        const auto islands = CurrentSaveArea<IslandsArea>();
         const std::string& island = TargetLevel();
-        if (!save->GetIslandWasVisitedValue(island)) {
-            save->SetIslandWasVisitedValue(island, true);
+        if (!locations->GetIslandWasVisitedValue(island)) {
+            locations->SetIslandWasVisitedValue(island, true);
         }
-        if (!save->WasIslandOpenedOnMap(island)) {
-            save->IslandWasOpenedOnMap(island);
+        if (!islands->WasIslandOpenedOnMap(island)) {
+            islands->IslandWasOpenedOnMap(island);
         }
         save->TrackTraveledToTheIsland(island);
         BeginEnterToGate(player, position);

@@ -3,7 +3,8 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 
@@ -19,7 +20,7 @@ void GameEventBoatSpawner::SetActive(bool active) {
             return;
         }
         _boat = _spawnPoint->PlayerBoat();
-        if (!_boat || GameSaveData::Instance()->IsEventBoatUsed(_eventId)) {
+        if (!_boat || CurrentSaveArea<TimersAndOffersArea>()->IsEventBoatUsed(_eventId)) {
             return;
         }
         if (!_hintArrow) {
@@ -68,7 +69,7 @@ void GameEventBoatSpawner::OnPlayerGotOnBoat() {
         _boat->PlayerGotOnBoat.Remove(_boarded);
     }
     DestroyHintArrow();
-    GameSaveData::Instance()->SetEventBoatUsed(_eventId);
+    CurrentSaveArea<TimersAndOffersArea>()->SetEventBoatUsed(_eventId);
 }
 
 void GameEventBoatSpawner::DestroyHintArrow() {

@@ -2,7 +2,8 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 #include "world/travel/base_gate.h"
 #include "world/travel/travel_services.h"
 
@@ -53,7 +54,7 @@ void LevelReloadTrigger::Enter(PlayerCharacterTarget& player) {
     if (gate == nullptr) {
         return;
     }
-    GameSaveData::Instance()->TrackTraveledToTheIsland(gate->TargetLevel());
+    CurrentSaveArea<TimersAndOffersArea>()->TrackTraveledToTheIsland(gate->TargetLevel());
     gate->EnterToGate(player, ReturnPosition(),
                       [self = Engine::Ref<LevelReloadTrigger>::From(this)] {
                           if (self) {

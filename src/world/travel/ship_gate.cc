@@ -9,7 +9,14 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
+#include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/enemy_settings.h"
 #include "settings/game_settings.h"
 #include "world/objects/resource.h"
@@ -38,7 +45,7 @@ TimeContainer* ShipGate::Container() const {
         return nullptr;
     }
     if (_container == nullptr) {
-        _container = &GameSaveData::Instance()->ShipGateContainer();
+        _container = &CurrentSaveArea<CavesArea>()->ShipGateContainer();
         *_container = TimeContainer(GameSettings::Get().DistantIslandCooldown(),
                                     _container->LastIterationTime());
     }
@@ -46,7 +53,8 @@ TimeContainer* ShipGate::Container() const {
 }
 
 double ShipGate::GetTimeToUpdate() const {
-    return GameSaveData::Instance()->PrincessWasEscaped() ? BaseGate::GetTimeToUpdate() : 0;
+    return CurrentSaveArea<ProductionArea>()->PrincessWasEscaped() ? BaseGate::GetTimeToUpdate()
+                                                                   : 0;
 }
 
 void ShipGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
@@ -54,7 +62,9 @@ void ShipGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3&
     if (_trigger) {
         _trigger->SetWasEntered(true);
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LocationArea>();
+    const auto production = CurrentSaveArea<ProductionArea>();
+    const auto storages = CurrentSaveArea<ResourceStorageArea>();
     const GameSettings& settings = GameSettings::Get();
     const std::string current = save->CurrentLocation();
     const bool atHome = current == kHome;
@@ -65,7 +75,7 @@ void ShipGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3&
             GoToIsland(
                 settings.RaidHub(), player, position,
                 [entered = std::move(entered)] {
-                    GameSaveData::Instance()->CompleteMissionAction("EnterToHub");
+                    CurrentSaveArea<MissionsArea>()->CompleteMissionAction("EnterToHub");
                     if (entered) {
                         entered();
                     }
@@ -83,7 +93,7 @@ void ShipGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3&
     bool spendMap = false;
     if (!settings.ShowMapAfterExploreIsland(current) || forcedReturn) {
         destination = kHome;
-    } else if (!atHome || !settings.UsePrincessIsland() || save->PrincessWasEscaped()) {
+    } else if (!atHome || !settings.UsePrincessIsland() || production->PrincessWasEscaped()) {
         const auto self = Engine::Ref<ShipGate>::From(this);
         const auto hero = Engine::Ref<PlayerCharacterTarget>::From(&player);
         TravelServices::Current().WaitForDownloadComplete(
@@ -102,7 +112,7 @@ void ShipGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3&
         destination = settings.PrincessIsland();
         // The first visit costs a map, spent once the island's content is there.
         spendMap = !save->LocationWasVisited(destination);
-        if (spendMap && save->GetResourceForPlayer(ResourceType::Map) < 1) {
+        if (spendMap && storages->GetResourceForPlayer(ResourceType::Map) < 1) {
             TravelServices::Current().ShowNotEnough(ResourceType::Map, 1, "Ship_gate");
             ClearEntered();
             return;
@@ -121,7 +131,7 @@ void ShipGate::OpenIslandsMap(PlayerCharacterTarget& player, const Engine::Vecto
             if (!self) {
                 return;
             }
-            const std::string current = GameSaveData::Instance()->CurrentLocation();
+            const std::string current = CurrentSaveArea<LocationArea>()->CurrentLocation();
             if (hero && !islandId.empty() && islandId != current) {
                 self->GoToIsland(islandId, *hero, position, entered, false);
             }
@@ -144,7 +154,9 @@ void ShipGate::GoToIsland(const std::string& islandId, PlayerCharacterTarget& pl
                 self->ClearEntered();
                 return;
             }
-            const auto save = GameSaveData::Instance();
+            const auto save = CurrentSaveArea<ResourceStorageArea>();
+            const auto trips = CurrentSaveArea<ExperienceArea>();
+            const auto travels = CurrentSaveArea<TimersAndOffersArea>();
             if (spendMap) {
                 if (save->GetResourceForPlayer(ResourceType::Map) < 1) {
                     TravelServices::Current().ShowNotEnough(ResourceType::Map, 1, "Ship_gate");
@@ -154,11 +166,11 @@ void ShipGate::GoToIsland(const std::string& islandId, PlayerCharacterTarget& pl
                 save->RemoveResourceFromPlayer(ResourceType::Map, 1, "island_trip");
                 self->FlyMap(*hero);
             }
-            save->SetTutorialCompleteTripCounter(save->TutorialCompleteTripCounter() + 1);
+            trips->SetTutorialCompleteTripCounter(trips->TutorialCompleteTripCounter() + 1);
             if (islandId == kHome && islandId != GameSettings::Get().PrincessIsland()) {
                 self->UpdateTime();
             } else if (islandId != kHome) {
-                save->TrackTraveledToTheIsland(islandId);
+                travels->TrackTraveledToTheIsland(islandId);
             }
             self->_targetLevel = islandId;
             self->StartRoutine(self->Departure(hero, position, entered));

@@ -7,7 +7,8 @@
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"
 #include "world/helpers.h"
 #include "world/instance_registries.h"
@@ -172,7 +173,7 @@ Engine::Routine Teleport::Jump(Engine::Ref<ResourceCollector> collector,
         co_return;
     }
     destination->OnBeforeArrive();
-    GameSaveData::Instance()->TrackFastTravelUsed();
+    CurrentSaveArea<TimersAndOffersArea>()->TrackFastTravelUsed();
     TravelServices::Current().TeleportUseEvent(_id, destination->_id);
     MoveWithAgent(*collector, destination->Transform().Position());
     _interactions.erase(collector.Get());

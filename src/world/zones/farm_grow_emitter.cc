@@ -11,7 +11,8 @@
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -152,7 +153,7 @@ void FarmGrowEmitter::Start() {
         }
         _unlockOnTimerComplete->ApplySettings(_settings);
     }
-    _save = GameSaveData::Instance();
+    _save = CurrentSaveArea<ProductionArea>();
     if (_save == nullptr) {
         return;
     }

@@ -35,7 +35,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class ProductionArea;
 class ResourceMineContainer;
 
 // The plot's tree: a resource emitter that drops a share of the plot's whole yield per broken
@@ -204,7 +204,7 @@ private:
     bool _isInvertedTimerProgress = false;
 
     // The save holding the timer, kept so that the timer outlives the plot's use of it.
-    std::shared_ptr<GameSaveData> _save;
+    std::shared_ptr<ProductionArea> _save;
     ResourceMineContainer* _resourceMine = nullptr;
     std::optional<GameSettings::SpecialResourceEmitterSettings> _settings;
     Engine::RoutineHandle _growthRoutine;

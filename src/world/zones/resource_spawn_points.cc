@@ -5,7 +5,8 @@
 
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "settings/game_settings.h"
 #include "settings/random_by_weight.h"
 
@@ -17,7 +18,7 @@ constexpr ResourceBehaviourType kKeptInPlace =
     ResourceBehaviourType::Static | ResourceBehaviourType::DontDestroy;
 
 IslandZoneUpdateContainer* SpawnPointRecord() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>();
     return save != nullptr ? &save->ResourceSpawnPointUpdate() : nullptr;
 }
 

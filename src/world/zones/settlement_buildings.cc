@@ -3,7 +3,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 #include "world/location.h"
@@ -51,7 +54,7 @@ void SettlementLighthouseHandler::OnDisable() {
 }
 
 void SettlementLighthouseHandler::LoadTimer() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     _timeContainer = save != nullptr ? save->GetTimeContainer(TimerSaveId) : nullptr;
     if (_timeContainer != nullptr && _timeContainer->IsActive()) {
         EnableTimer(true);
@@ -79,7 +82,7 @@ void SettlementLighthouseHandler::EnableTimer(bool isEnable) {
 }
 
 void SettlementLighthouseHandler::OnPaid() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (save == nullptr || _timeContainer == nullptr) {
         return;
     }
@@ -125,7 +128,7 @@ void SettlementResearchLabHandler::Awake() {
 }
 
 void SettlementResearchLabHandler::OnEnable() {
-    _save = GameSaveData::Instance();
+    _save = CurrentSaveArea<PurchasesArea>();
     if (_save) {
         _save->BlueprintPurchased.Add(this, &SettlementResearchLabHandler::OnBlueprintPurchased);
     }

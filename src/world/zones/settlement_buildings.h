@@ -27,7 +27,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class PurchasesArea;
 class TimeContainer;
 
 class SettlementLighthouseHandler final : public Engine::Behaviour {
@@ -145,7 +145,7 @@ private:
 
     std::set<std::string> _researchableBlueprints;
     // The save whose event holds the handler, kept so that it is removed from that one.
-    std::shared_ptr<GameSaveData> _save;
+    std::shared_ptr<PurchasesArea> _save;
 };
 
 RUNTIME_TYPE_NAME(SettlementResearchLabHandler, "Game.SettlementResearchLabHandler")

@@ -5,8 +5,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
 
@@ -18,7 +20,7 @@ std::string SettlementWorkersHandler::LevelName() const {
 }
 
 SettlementWorkerContainer* SettlementWorkersHandler::Container() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     if (save != _save) {
         _save = std::move(save);
         _container = _save ? &_save->GetSettlementWorkerContainer(LevelName()) : nullptr;
@@ -47,7 +49,7 @@ SettlementWorkersHandler::GetSpecialResourceMine(AIResourceCollectorType kind) {
 
 std::shared_ptr<ISpecialResourceMine>
 SettlementWorkersHandler::FindSpecialMine(AIResourceCollectorType kind, const std::string& id) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     for (auto& mine : IslandZoneServices::Current().SpecialResourceMines()) {
         if (mine->CollectorType() != kind) {
             continue;
@@ -84,7 +86,7 @@ bool SettlementWorkersHandler::IsResourceCollectorUnlocked(AIResourceCollectorTy
 
 bool SettlementWorkersHandler::IsResourceCollectorAvailable(AIResourceCollectorType kind) {
     if (auto mine = GetSpecialResourceMine(kind)) {
-        std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
         return mine->IsUnlocked() && save && !save->IsSpecialResourceMineActive(mine->Id())
                && FindSpecialMine(kind, {}) != nullptr;
     }
@@ -186,7 +188,7 @@ bool SettlementWorkersHandler::SwitchResourceCollector(AIResourceCollectorType k
                                    + std::string(Runtime::EnumName(kind)) + " now.");
         return false;
     }
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     AIResourceCollectorType replaced = _activeResourceCollectorType;
     Pose pose = SpawnPose();
     if (_resourceCollector) {

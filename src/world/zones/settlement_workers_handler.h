@@ -30,8 +30,8 @@
 
 namespace Game {
 
-class GameSaveData;
 class SettlementWorkerContainer;
+class TradePortArea;
 
 class SettlementWorkersHandler final : public Engine::Behaviour {
 public:
@@ -135,7 +135,7 @@ private:
     std::shared_ptr<ISettlementWorker> _resourceCollector;
     std::shared_ptr<ISpecialResourceMine> _linkedSpecialMine;
     // The save holding the record, kept so that the record outlives the house's use of it.
-    std::shared_ptr<GameSaveData> _save;
+    std::shared_ptr<TradePortArea> _save;
     SettlementWorkerContainer* _container = nullptr;
 };
 

@@ -5,7 +5,8 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 #include "settings/resource_collector_settings.h"
 #include "world/gameplay_data.h"
@@ -128,7 +129,7 @@ void NonePetZone::OnLeft(Engine::Collider& other) {
 
 void WaterWorkerTimerController::Awake() {
     _levelLoadedAt = Engine::Time::TimeSinceStart();
-    _save = GameSaveData::Instance();
+    _save = CurrentSaveArea<TradePortArea>();
     if (_save) {
         _save->WaterWorkerTimeAdded.Add(this, &WaterWorkerTimerController::AddTimer);
     }
@@ -151,7 +152,7 @@ void WaterWorkerTimerController::OnLevelLoaded() {
 }
 
 void WaterWorkerTimerController::AddTimer(const std::string& storageId) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     if (save == nullptr) {
         return;
     }

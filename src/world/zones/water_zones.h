@@ -29,7 +29,7 @@
 namespace Game {
 
 class BaseValueContainer;
-class GameSaveData;
+class TradePortArea;
 
 class Water final : public BehaviourTrigger<PlayerCharacter> {
 public:
@@ -118,7 +118,7 @@ private:
     double _levelLoadedAt = 0;
     double _popupCooldownTimer = 0;
     // The save whose event holds the handler, kept so that it is removed from that one.
-    std::shared_ptr<GameSaveData> _save;
+    std::shared_ptr<TradePortArea> _save;
 };
 
 RUNTIME_TYPE_NAME(WaterWorkerTimerController, "Game.WaterWorkerTimerController")

@@ -8,8 +8,9 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "production/resource_icons.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "world/zones/island_zone_services.h"
 
 namespace Game {
@@ -135,7 +136,7 @@ void WorkerTypeItem::SetActiveState(State state) {
     case State::Highlighted: {
         SetShown(_highlight, true);
         SetShown(_defaultStateButton, true);
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
         if (save && !save->IsWorkerSetupTutorialShowed()) {
             ShowTutorial(true);
             save->CompleteWorkerSetupTutorial();

@@ -4,7 +4,8 @@
 
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "settings/game_settings.h"
 #include "world/zones/island_zone_services.h"
 
@@ -15,7 +16,7 @@ namespace {
 // One of the save's zone records; none before the save is loaded.
 template <class Area>
 IslandZoneUpdateContainer* SavedRecord(IslandZoneUpdateContainer& (Area::*record)()) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<Area> save = CurrentSaveArea<Area>();
     return save != nullptr ? &(save.get()->*record)() : nullptr;
 }
 
@@ -33,7 +34,7 @@ void BigTree::OnEnableAgain() {
 }
 
 void BigTree::OnExhausted() {
-    ClearZoneSlot(SavedRecord(&GameSaveData::BigTreeUpdate));
+    ClearZoneSlot(SavedRecord(&CavesArea::BigTreeUpdate));
     StartRoutine(HideAfterDelay());
 }
 
@@ -53,7 +54,7 @@ void ResourceHole::OnEnableAgain() {
 }
 
 void ResourceHole::OnExhausted() {
-    ClearZoneSlot(SavedRecord(&GameSaveData::HoleUpdate));
+    ClearZoneSlot(SavedRecord(&CavesArea::HoleUpdate));
 }
 
 void AnimalSpawnPoint::SetActive(bool value) {
@@ -81,7 +82,7 @@ void AnimalSpawnPoint::CreateAnimal() {
 
 void AnimalSpawnPoint::OnAnimalReturned() {
     if (Engine::Ref<Game::Zone> zone = Zone()) {
-        if (IslandZoneUpdateContainer* record = SavedRecord(&GameSaveData::AnimalUpdate)) {
+        if (IslandZoneUpdateContainer* record = SavedRecord(&CavesArea::AnimalUpdate)) {
             record->ClearActiveElement(zone->Id(), Id());
         }
     }
@@ -92,7 +93,7 @@ float BigTreeManager::GetRespawnTime() {
 }
 
 IslandZoneUpdateContainer* BigTreeManager::GetZoneUpdateContainer() {
-    return SavedRecord(&GameSaveData::BigTreeUpdate);
+    return SavedRecord(&CavesArea::BigTreeUpdate);
 }
 
 std::vector<BigTree*> BigTreeManager::GetAvailableElements(const Game::Zone& zone) {
@@ -104,7 +105,7 @@ float ResourceHoleManager::GetRespawnTime() {
 }
 
 IslandZoneUpdateContainer* ResourceHoleManager::GetZoneUpdateContainer() {
-    return SavedRecord(&GameSaveData::HoleUpdate);
+    return SavedRecord(&CavesArea::HoleUpdate);
 }
 
 std::vector<ResourceHole*> ResourceHoleManager::GetAvailableElements(const Game::Zone& zone) {
@@ -120,7 +121,7 @@ float AnimalManager::GetRespawnTime() {
 }
 
 IslandZoneUpdateContainer* AnimalManager::GetZoneUpdateContainer() {
-    return SavedRecord(&GameSaveData::AnimalUpdate);
+    return SavedRecord(&CavesArea::AnimalUpdate);
 }
 
 std::vector<AnimalSpawnPoint*> AnimalManager::GetAvailableElements(const Game::Zone& zone) {
