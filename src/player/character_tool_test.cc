@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/animator.h"
 #include "platform/engine/shader.h"
 #include "player/character_weapon.h"
+#include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "player/player_test_support.h"
 #include "settings/game_settings.h"

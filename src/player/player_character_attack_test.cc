@@ -6,13 +6,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/animator.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/capsule_collider.h"
 #include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "player/character_animator.h"
 #include "player/character_tool.h"
 #include "player/character_weapon.h"
+#include "player/player_character.h"
 #include "player/player_test_support.h"
 #include "save/save_test_support.h"
 

@@ -9,6 +9,8 @@
 
 #include "platform/engine/random_test_support.h"
 #include "production/emitters_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {

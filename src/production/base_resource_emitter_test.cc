@@ -11,6 +11,8 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "production/emitters_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -48,6 +50,7 @@ TEST_F(BaseResourceEmitterTest, PartsBreakFromTheTopAndDropByTheRule) {
         std::vector<int> droppingParts;
         std::vector<int> standingParts;
     };
+
     const Case cases[] = {
         {"every part", 1, 1, 4, {3, 2, 1, 0}, {2, 1, 0, -1}},
         {"every part (-1)", -1, 1, 4, {3, 2, 1, 0}, {2, 1, 0, -1}},
@@ -95,8 +98,15 @@ TEST_F(BaseResourceEmitterTest, ThePlayersExhaustingBlowIsReportedPerPartItBreak
         std::vector<ResourceType> exhausted;
         std::size_t drops;
     };
+
     const Case cases[] = {
-        {"hero breaking the last two parts", "Player", false, 2, 2, {ResourceType::Wood, ResourceType::Wood}, 4},
+        {"hero breaking the last two parts",
+         "Player",
+         false,
+         2,
+         2,
+         {ResourceType::Wood, ResourceType::Wood},
+         4},
         {"hero overshooting on the last part", "Player", false, 3, 2, {ResourceType::Wood}, 4},
         {"boat hero", "BoatPlayer", false, 1, 4, {ResourceType::Wood}, 4},
         {"worker", "Worker", false, 1, 4, {}, 4},
@@ -197,8 +207,7 @@ TEST_F(BaseResourceEmitterTest, TheRewindFixCutsARevivalEndTooFarAhead) {
         InstallEmitterSettings(fix ? R"("_rewindTimeFix": true,)" : "");
         auto emitter = NewEmitter({}, 4, ResourceType::Wood, false);
         // A clock set back by five hours after the emitter was used up.
-        save->SetEmitterReviveTime(emitter->StaticObjectId(),
-                                   saveServices->deviceNow.AddHours(5));
+        save->SetEmitterReviveTime(emitter->StaticObjectId(), saveServices->deviceNow.AddHours(5));
         emitter->SceneObject()->SetActive(true);
 
         EXPECT_TRUE(emitter->IsReviving());
@@ -207,7 +216,8 @@ TEST_F(BaseResourceEmitterTest, TheRewindFixCutsARevivalEndTooFarAhead) {
     }
 }
 
-TEST_F(BaseResourceEmitterTest, AFullGrowBonusRevivesAfterTheShortWaitAndGrowsInOneAndAHalfSeconds) {
+TEST_F(BaseResourceEmitterTest,
+       AFullGrowBonusRevivesAfterTheShortWaitAndGrowsInOneAndAHalfSeconds) {
     InstallGameplayValues({{StatType::CottonBonus, 3}});
     auto root = Engine::SceneObject::Create("Root");
     auto emitter = NewEmitter({.upgradeType = UpgradeType::Sickle}, 4, ResourceType::Cotton);
@@ -260,6 +270,7 @@ TEST_F(BaseResourceEmitterTest, AvailabilityByDistanceAndFacing) {
         float diagonalAngle;
         bool available;
     };
+
     // The collector stands at the origin facing +z; reach 0.5 to 2, facing angle 45 degrees
     // (the settings'; a custom angle replaces it where one is given).
     const Case cases[] = {
@@ -315,8 +326,7 @@ TEST_F(BaseResourceEmitterTest, PlayersDropsAskForOffersOfTheirTool) {
     auto worked = NewEmitter({.guid = "worked"});
     Hit(*worked, *worker, 4);
 
-    EXPECT_EQ(productionServices->offers,
-              std::vector<std::string>(4, "Axe tree_drop_offer"));
+    EXPECT_EQ(productionServices->offers, std::vector<std::string>(4, "Axe tree_drop_offer"));
     EXPECT_EQ(pickups->drops.front().placement, "tree_drop");
     EXPECT_EQ(pickups->drops.back().placement, "collect_drop");
 }
@@ -324,8 +334,7 @@ TEST_F(BaseResourceEmitterTest, PlayersDropsAskForOffersOfTheirTool) {
 TEST_F(BaseResourceEmitterTest, EffectsAtBrokenPartsAndTheLastOne) {
     auto hero = NewHero();
     auto emitter = NewEmitter({});
-    emitter->SetVfx(CustomVfxType::FxLeaves, CustomVfxType::FxFirePoof, CustomVfxType::None,
-                    false);
+    emitter->SetVfx(CustomVfxType::FxLeaves, CustomVfxType::FxFirePoof, CustomVfxType::None, false);
     Hit(*emitter, *hero, 4);
     EXPECT_THAT(productionServices->effects,
                 ElementsAre("FxLeaves at 3.000000", "FxLeaves at 2.000000", "FxLeaves at 1.000000",
@@ -375,8 +384,9 @@ TEST_F(BaseResourceEmitterTest, TheStandingPartsAreMergedUnderTheirCountAfterEve
         merged.push_back(filter->SharedMesh()->Name() + " "
                          + std::to_string(filter->SharedMesh()->VertexCount()));
     }
-    EXPECT_THAT(merged, ElementsAre("BaseResourceEmitterTest-oak-3 9", "BaseResourceEmitterTest-oak-2 6",
-                                    "BaseResourceEmitterTest-oak-1 3", "BaseResourceEmitterTest-oak-0 0"));
+    EXPECT_THAT(merged,
+                ElementsAre("BaseResourceEmitterTest-oak-3 9", "BaseResourceEmitterTest-oak-2 6",
+                            "BaseResourceEmitterTest-oak-1 3", "BaseResourceEmitterTest-oak-0 0"));
 }
 
 TEST_F(BaseResourceEmitterTest, TheHeroWithoutTheToolIsToldWhichOneOnceItsHintIsUnlocked) {
@@ -389,6 +399,7 @@ TEST_F(BaseResourceEmitterTest, TheHeroWithoutTheToolIsToldWhichOneOnceItsHintIs
         bool missionCompleted;
         std::vector<std::string> bubbles;
     };
+
     const Case cases[] = {
         {"the hero without an axe", "Player", 0, "", false, {"show Axe", "hide"}},
         {"the hero with an axe", "Player", 1, "", false, {}},
@@ -400,8 +411,9 @@ TEST_F(BaseResourceEmitterTest, TheHeroWithoutTheToolIsToldWhichOneOnceItsHintIs
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        InstallEmitterSettings(std::string(R"("_toolHintSettings": [{"_upgradeType": "Axe", "_mission": ")")
-                               + c.hintMission + R"("}],)");
+        InstallEmitterSettings(
+            std::string(R"("_toolHintSettings": [{"_upgradeType": "Axe", "_mission": ")")
+            + c.hintMission + R"("}],)");
         if (c.missionCompleted) {
             productionServices->completedMissions.emplace_back(c.hintMission);
         }

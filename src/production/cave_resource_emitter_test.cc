@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "production/emitters_test_support.h"
+#include "save/game_save_data.h"
 #include "save/island_cave_state_container.h"
 
 namespace Game {

@@ -4,6 +4,8 @@
 
 #include "production/emitters_test_support.h"
 #include "production/limited_resource_receiver.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -12,8 +14,7 @@ class DismantlableResourceEmitterGroupTest : public Testing::EmitterTest {
 protected:
     static void InstallGroupSettings(bool enabled) {
         Testing::InstallSettings(std::string(R"({"_dismantlableResourceSettings": {"_enabled": )")
-                                 + (enabled ? "true" : "false")
-                                 + R"(, "_dropResourceEveryPart": 2},
+                                 + (enabled ? "true" : "false") + R"(, "_dropResourceEveryPart": 2},
             "_productsSettings": {"_priceDescriptorsOverrides": [
                 {"_id": "Site", "_price": [{"_type": "Wood", "_count": 5}]}]},
             "_resourceEmitterParameters": {"_resourceEmitterSettings": [
@@ -22,10 +23,10 @@ protected:
 
     // Two rubble stones that never grow back and, with `reviving`, one that does.
     void NewRubble(bool reviving = false) {
-        emitters.push_back(NewEmitter({.guid = "rubble_1", .dontRevive = true}, 4,
-                                      ResourceType::Stone));
-        emitters.push_back(NewEmitter({.guid = "rubble_2", .dontRevive = true}, 4,
-                                      ResourceType::Stone));
+        emitters.push_back(
+            NewEmitter({.guid = "rubble_1", .dontRevive = true}, 4, ResourceType::Stone));
+        emitters.push_back(
+            NewEmitter({.guid = "rubble_2", .dontRevive = true}, 4, ResourceType::Stone));
         if (reviving) {
             emitters.push_back(NewEmitter({.guid = "rock"}, 4, ResourceType::Stone));
         }

@@ -5,17 +5,23 @@
 // stand one unit above each other (a part drops at its own height, so a drop tells which part
 // broke) and moves the device clock.
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "production/production_test_support.h"
 #include "production/resource_emitter.h"
 #include "production/resource_pickups.h"
-#include "world/gameplay_data.h"
 #include "world/gameplay_data_services.h"
+
+namespace Game {
+class ResourceCollector;
+}  // namespace Game
 
 namespace Game::Testing {
 
@@ -31,138 +37,73 @@ public:
         int part;
     };
 
+    RecordingPickups();
+    ~RecordingPickups() override;
+
     std::vector<Drop> drops;
     std::vector<Engine::Ref<TestPickup>> pickups;
 
     std::vector<Engine::Ref<IResource>> CreateSet(ResourceType type,
                                                   const Engine::Vector3& position, int amount,
                                                   ResourceBehaviourType behaviourType,
-                                                  const std::string& placement) override {
-        drops.push_back(
-            {type, amount, behaviourType, placement, static_cast<int>(std::lround(position.y))});
-        return {NewPickup(type, amount, behaviourType, placement)};
-    }
-
+                                                  const std::string& placement) override;
     Engine::Ref<IResource> CreateDrop(ResourceType type, const Engine::Vector3& position,
                                       int amount, ResourceBehaviourType behaviourType,
-                                      const std::string& placement) override {
-        drops.push_back(
-            {type, amount, behaviourType, placement, static_cast<int>(std::lround(position.y))});
-        return NewPickup(type, amount, behaviourType, placement);
-    }
-
-    void SetCollectMask(IResource& pickup, std::vector<std::string> ids) override {
-        std::string& mask = static_cast<TestPickup&>(pickup).collectMask;
-        mask.clear();
-        for (const std::string& id : ids) {
-            mask += (mask.empty() ? "" : " ") + id;
-        }
-    }
-
-    void SetPlacement(IBaseResource& pickup, const std::string& placement) override {
-        static_cast<TestPickup&>(pickup).placement = placement;
-    }
+                                      const std::string& placement) override;
+    void SetCollectMask(IResource& pickup, std::vector<std::string> ids) override;
+    void SetPlacement(IBaseResource& pickup, const std::string& placement) override;
 
     // Equipment, hearts and blueprints: what was asked for, as "equipment <id> <placement>",
     // "health" and "blueprint <id>".
     std::vector<std::string> others;
 
     Engine::Ref<IBaseResource> CreateEquipment(const std::string& itemId,
-                                               const Engine::Vector3& /*position*/,
+                                               const Engine::Vector3& position,
                                                const std::string& placement,
-                                               ResourceBehaviourType behaviourType) override {
-        others.push_back("equipment " + itemId + " " + placement);
-        return OtherPickup(behaviourType, placement);
-    }
-
-    Engine::Ref<IBaseResource> CreateHealth(const Engine::Vector3& /*position*/) override {
-        others.emplace_back("health");
-        return OtherPickup(ResourceBehaviourType::Default, "");
-    }
-
-    Engine::Ref<IBaseResource> CreateBlueprint(const std::string& productId, BlueprintLook /*look*/,
-                                               const Engine::Vector3& /*position*/) override {
-        others.push_back("blueprint " + productId);
-        return OtherPickup(ResourceBehaviourType::Default, "");
-    }
+                                               ResourceBehaviourType behaviourType) override;
+    Engine::Ref<IBaseResource> CreateHealth(const Engine::Vector3& position) override;
+    Engine::Ref<IBaseResource> CreateBlueprint(const std::string& productId, BlueprintLook look,
+                                               const Engine::Vector3& position) override;
 
     // A distributed set is recorded whole when it starts, and ends at once.
     Engine::Routine CreateDistributedSet(ResourceType type, Engine::Vector3 position, int amount,
                                          ResourceBehaviourType behaviourType, std::string placement,
-                                         float /*period*/, int /*maxAmountToSpawn*/) override {
-        drops.push_back(
-            {type, amount, behaviourType, placement, static_cast<int>(std::lround(position.y))});
-        co_return;
-    }
+                                         float period, int maxAmountToSpawn) override;
 
     // The parts that dropped, in order.
-    std::vector<int> Parts() const {
-        std::vector<int> parts;
-        for (const Drop& drop : drops) {
-            parts.push_back(drop.part);
-        }
-        return parts;
-    }
+    std::vector<int> Parts() const;
 
 private:
     // A pickup that stands for an equipment item, a heart or a blueprint, kept out of `pickups`.
     static Engine::Ref<TestPickup> OtherPickup(ResourceBehaviourType flags,
-                                               const std::string& placement) {
-        auto pickup = Engine::SceneObject::Create("Other")->AddComponent<TestPickup>();
-        pickup->type = ResourceType::None;
-        pickup->behaviour = flags;
-        pickup->placement = placement;
-        return pickup;
-    }
+                                               const std::string& placement);
 
     Engine::Ref<TestPickup> NewPickup(ResourceType type, int amount, ResourceBehaviourType flags,
-                                      const std::string& placement) {
-        auto pickup = Engine::SceneObject::Create("Drop")->AddComponent<TestPickup>();
-        pickup->type = type;
-        pickup->baseAmount = amount;
-        pickup->behaviour = flags;
-        pickup->placement = placement;
-        pickups.push_back(pickup);
-        return pickup;
-    }
+                                      const std::string& placement);
 };
 
 // Boosts of the gameplay values by stat: value + bonus.
 class BoostServices final : public GameplayDataServices {
 public:
+    BoostServices();
+    ~BoostServices() override;
+
     std::map<StatType, float> bonus;
 
-    float ApplyBoostStats(StatType stat, float value, float decrement) override {
-        return value + bonus[stat] - decrement;
-    }
+    float ApplyBoostStats(StatType stat, float value, float decrement) override;
 };
 
 class EmitterTest : public ProductionTest {
 protected:
-    EmitterTest() { ResourcePickups::SetCurrent(pickups); }
-
-    ~EmitterTest() override {
-        ResourcePickups::SetCurrent(nullptr);
-        GameplayDataServices::SetCurrent(nullptr);
-    }
+    EmitterTest();
+    ~EmitterTest() override;
 
     // Emitter settings of our own: wood and stone revive in 60 s, cotton in 100 s, plus the
     // members given in `more` (JSON members of the emitter parameters, each followed by ",").
-    static void InstallEmitterSettings(const std::string& more = "") {
-        InstallSettings(R"({"_resourceEmitterParameters": {)" + more
-                        + R"("_resourceEmitterSettings": [
-            {"_resourceType": "Wood", "_reviveTime": 60, "_maxCollectorAngle": 45},
-            {"_resourceType": "Stone", "_reviveTime": 60, "_maxCollectorAngle": 45},
-            {"_resourceType": "Cotton", "_reviveTime": 100, "_maxCollectorAngle": 45}]}})");
-    }
+    static void InstallEmitterSettings(const std::string& more = "");
 
     // The gameplay values with `bonus` added to the stats.
-    void InstallGameplayValues(std::map<StatType, float> bonus) {
-        auto services = std::make_shared<BoostServices>();
-        services->bonus = std::move(bonus);
-        GameplayDataServices::SetCurrent(services);
-        Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>()->Initialize();
-    }
+    void InstallGameplayValues(std::map<StatType, float> bonus);
 
     // An emitter of `T` whose `parts` parts stand at heights 0, 1, ...; enabled by `enable`.
     template <class T = ResourceEmitter>
@@ -192,30 +133,15 @@ protected:
     }
 
     // The hero's collector with an axe and a pickaxe of power `power` (damage 25 each).
-    Engine::Ref<ResourceCollector> NewHero(int power = 1) {
-        auto hero = NewCollector(std::string(ResourceStorage::PlayerMask), "PlayerStorage");
-        hero->SetPower(UpgradeType::Axe, power);
-        hero->SetPower(UpgradeType::Pickaxe, power);
-        return hero;
-    }
+    Engine::Ref<ResourceCollector> NewHero(int power = 1);
 
     // Moves the device clock and steps frames of `step` seconds over the same time.
-    void Advance(float seconds, float step = 0.1f) {
-        saveServices->deviceNow = saveServices->deviceNow.AddSeconds(seconds);
-        const int frames = static_cast<int>(std::lround(seconds / step));
-        StepFrames(frames, step);
-    }
+    void Advance(float seconds, float step = 0.1f);
 
     // Moves only the device clock (time that passed while the game was closed).
-    void AdvanceClock(float seconds) {
-        saveServices->deviceNow = saveServices->deviceNow.AddSeconds(seconds);
-    }
+    void AdvanceClock(float seconds);
 
-    float SavedTimeLeft(const BaseResourceEmitter& emitter) {
-        float seconds = -1;
-        save->TryGetTimeLeftOfResourceEmitter(emitter.StaticObjectId(), 1e9f, false, seconds);
-        return seconds;
-    }
+    float SavedTimeLeft(const BaseResourceEmitter& emitter);
 
     std::shared_ptr<RecordingPickups> pickups = std::make_shared<RecordingPickups>();
 };

@@ -4,6 +4,7 @@
 
 #include "platform/engine/random_test_support.h"
 #include "production/emitters_test_support.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -20,8 +21,7 @@ protected:
     Engine::Ref<GrassResourceEmitter> NewGrass(bool oneStep) {
         auto grass = NewEmitter<GrassResourceEmitter>({.upgradeType = UpgradeType::Sickle}, 0,
                                                       ResourceType::Corn, false);
-        grass->SetParts(grass->SceneObject()->AddComponent<Engine::MeshRenderer>(), oneStep,
-                        false);
+        grass->SetParts(grass->SceneObject()->AddComponent<Engine::MeshRenderer>(), oneStep, false);
         grass->SetDestroyVfx(CustomVfxType::FxCrop);
         grass->SceneObject()->SetActive(true);
         StepFrames(20, 0.1f);
@@ -48,8 +48,8 @@ TEST_F(GrassResourceEmitterTest, ACutLowersTheHeightByItsShareOfAHundredAndDrops
     ASSERT_EQ(pickups->drops.size(), 1u);
     EXPECT_EQ(pickups->drops[0].type, ResourceType::Corn);
     EXPECT_EQ(productionServices->effects.size(), 1u);  // the destroy effect of every cut
-    EXPECT_GT(grass->GrainAgentDirection().z, 0);        // bent away from the mower
-    StepFrames(3, 0.1f);                                 // a quarter of a second: it stops
+    EXPECT_GT(grass->GrainAgentDirection().z, 0);       // bent away from the mower
+    StepFrames(3, 0.1f);                                // a quarter of a second: it stops
     const float after = grass->GrainAgentDirection().z;
     StepFrames(2, 0.1f);
     EXPECT_EQ(grass->GrainAgentDirection().z, after);

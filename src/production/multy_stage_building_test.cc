@@ -8,6 +8,8 @@
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/production_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

@@ -7,6 +7,8 @@
 
 #include "production/factory_test_support.h"
 #include "production/resource_simultanious_processing_factory.h"
+#include "save/game_save_data.h"
+#include "save/resource_mine_container.h"
 
 namespace Game::Testing {
 namespace {

@@ -14,6 +14,7 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/service_container.h"
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "production/production_test_support.h"
 #include "ui/screens/back_button_controller.h"

@@ -14,6 +14,7 @@
 #include "production/resource_group_processing_factory.h"
 #include "production/resource_processing_factory.h"
 #include "settings/world_mechanics_settings.h"
+#include "world/gameplay_data.h"
 
 namespace Game::Testing {
 namespace {

@@ -9,8 +9,10 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_manager.h"
 #include "player/character_tool.h"
+#include "production/collect_resource_indicator.h"
 #include "production/production_test_support.h"
 #include "production/resource_collector_trigger.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "production/factory_test_support.h"
+#include "publisher/quill_kit_game_config.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings_remote_config.h"
 
 namespace Game::Testing {
 namespace {

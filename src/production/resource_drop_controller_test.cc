@@ -12,6 +12,8 @@
 #include "production/emitters_test_support.h"
 #include "production/enemy_drop_controllers.h"
 #include "production/hole_drop_controllers.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/save_queries_test_support.h"
 

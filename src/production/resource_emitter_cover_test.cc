@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/physics/sphere_collider.h"
 #include "production/emitters_test_support.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

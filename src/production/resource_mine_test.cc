@@ -8,6 +8,11 @@
 #include "platform/engine/animator.h"
 #include "production/factory_test_support.h"
 #include "production/special_resource_mine.h"
+#include "save/game_save_data.h"
+#include "save/resource_mine_container.h"
+#include "save/save_test_support.h"
+#include "save/time_container.h"
+#include "world/gameplay_data.h"
 
 namespace Game::Testing {
 namespace {

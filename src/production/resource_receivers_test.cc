@@ -12,6 +12,8 @@
 #include "production/production_test_support.h"
 #include "production/resource_receiver.h"
 #include "production/resource_sets_receiver.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "production/production_test_support.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "production/emitters_test_support.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -26,7 +27,8 @@ protected:
 };
 
 TEST_F(StaticResourceEmitterTest, ATakenPickupComesBackAfterTheReviveTime) {
-    for (auto [type, seconds] : {std::pair{ResourceType::Wood, 60.0f}, {ResourceType::Shell, 60.0f},
+    for (auto [type, seconds] : {std::pair{ResourceType::Wood, 60.0f},
+                                 {ResourceType::Shell, 60.0f},
                                  {ResourceType::Stone, 20.0f}}) {
         SCOPED_TRACE(Runtime::EnumName(type));
         // Shells have no settings.

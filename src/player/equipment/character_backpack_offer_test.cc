@@ -9,6 +9,7 @@
 #include "platform/engine/scene_object.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/player_bag.h"
+#include "save/save_test_support.h"
 #include "world/location.h"
 #include "world/location_services.h"
 
@@ -122,22 +123,22 @@ TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownR
     };
 
     const BackpackOfferId sack{"sack"};
-    for (const Case& c : {Case{"running offer",
-                               [&] {
-                                   offerController->Create(sack, false);
-                               }},
-                          Case{"cooldown",
-                               [&] {
-                                   offerController->Create(sack, false, 1);
-                                   StepFrames(3, 0.5f);
-                                   // The cooldown's timer is the save's (the settings' default).
-                                   EXPECT_TRUE(save->BackpackCooldownOfferTimeContainer()
-                                                   .GetActiveMap()
-                                                   .contains(sack));
-                               }},
-                          Case{"waiting offer", [&] {
-                                   activeController->CreateOffer(sack);
-                               }}}) {
+    for (const Case& c :
+         {Case{"running offer",
+               [&] {
+                   offerController->Create(sack, false);
+               }},
+          Case{"cooldown",
+               [&] {
+                   offerController->Create(sack, false, 1);
+                   StepFrames(3, 0.5f);
+                   // The cooldown's timer is the save's (the settings' default).
+                   EXPECT_TRUE(
+                       save->BackpackCooldownOfferTimeContainer().GetActiveMap().contains(sack));
+               }},
+          Case{"waiting offer", [&] {
+                   activeController->CreateOffer(sack);
+               }}}) {
         offerController->RemoveAllOffers();
         c.start();
         WalkOn();

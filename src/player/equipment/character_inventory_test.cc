@@ -15,6 +15,8 @@
 #include "player/equipment/character_inventory_item_vfx.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/player_component_types.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/location.h"
 
 namespace Game {

@@ -11,6 +11,7 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/scene_object.h"
 #include "player/equipment/equipment_test_support.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

@@ -10,6 +10,7 @@
 #include "player/equipment/equipment_test_support.h"
 #include "player/equipment/equipment_texts.h"
 #include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
 
 namespace Game {

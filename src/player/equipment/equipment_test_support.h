@@ -12,45 +12,32 @@
 #include <gtest/gtest.h>
 
 #include "content/service/content_service_test_support.h"
-#include "platform/content/addressables.h"
 #include "platform/engine/scene_test_support.h"
-#include "player/equipment/equipment_component_types.h"
 #include "player/equipment/equipment_services.h"
-#include "resources/equipment_item.h"
-#include "save/game_save_data.h"
-#include "save/save_test_support.h"
+#include "resources/equipment_types.h"
+
+namespace Game {
+class EquipmentItem;
+class GameSaveData;
+}  // namespace Game
 
 namespace Game::Testing {
 
 class RecordingEquipmentServices final : public EquipmentServices {
 public:
-    void TrackEquipmentUpgraded(const EquipmentItem& item) override {
-        reports.push_back("item_upgraded " + item.Id() + " " + std::to_string(item.StoredLevel()));
-    }
+    RecordingEquipmentServices();
+    ~RecordingEquipmentServices() override;
 
+    void TrackEquipmentUpgraded(const EquipmentItem& item) override;
     void TrackBackpackChange(const std::string& oldId, const std::string& newId,
-                             bool wasAutoEquip) override {
-        reports.push_back("backpack_was_changed " + oldId + " > " + newId
-                          + (wasAutoEquip ? " auto" : ""));
-    }
-
-    bool IsBackpackScreenOpen() override { return static_cast<bool>(screenClosed); }
-
+                             bool wasAutoEquip) override;
+    bool IsBackpackScreenOpen() override;
     bool OpenBackpackScreen(const std::string& id, int places,
-                            std::function<void(PurchaseScreenResult)> closed) override {
-        screens.push_back(id + " places " + std::to_string(places));
-        screenClosed = std::move(closed);
-        return true;
-    }
-
-    void CloseBackpackScreen() override { screenClosed = nullptr; }
+                            std::function<void(PurchaseScreenResult)> closed) override;
+    void CloseBackpackScreen() override;
 
     // The open screen answers `result` and closes.
-    void AnswerScreen(PurchaseScreenResult result) {
-        auto closed = std::exchange(screenClosed, nullptr);
-        ASSERT_TRUE(closed);
-        closed(result);
-    }
+    void AnswerScreen(PurchaseScreenResult result);
 
     std::vector<std::string> reports;
     std::vector<std::string> screens;
@@ -60,25 +47,12 @@ public:
 // A player save held in memory, and recording equipment services.
 class EquipmentFixture {
 protected:
-    EquipmentFixture() {
-        auto provider = std::make_shared<RecordingProvider>();
-        provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
-        save = provider->Data();
-        services = std::make_shared<RecordingEquipmentServices>();
-        EquipmentServices::SetCurrent(services);
-        RegisterEquipmentComponentTypes();
-    }
-
-    ~EquipmentFixture() { EquipmentServices::SetCurrent(nullptr); }
+    EquipmentFixture();
+    ~EquipmentFixture();
 
     // An owned item added to the inventory without the collect steps.
     std::shared_ptr<EquipmentItem> Own(const std::string& id,
-                                       ItemRarity rarity = ItemRarity::Common, int level = 1) {
-        auto item = std::make_shared<EquipmentItem>(id, rarity, level);
-        save->CollectItem(item, "test", true);
-        return item;
-    }
+                                       ItemRarity rarity = ItemRarity::Common, int level = 1);
 
     std::shared_ptr<GameSaveData> save;
     std::shared_ptr<RecordingEquipmentServices> services;
@@ -86,7 +60,11 @@ protected:
 
 class EquipmentTest : public ::testing::Test,
                       public Engine::Testing::SceneTest,
-                      protected EquipmentFixture {};
+                      protected EquipmentFixture {
+protected:
+    EquipmentTest();
+    ~EquipmentTest() override;
+};
 
 // Downloadable content served by the content stand-in, a download slice of 500 bytes a frame:
 // the templates of `smallGroupJson` (1000 bytes) arrive about eighteen frames before those of
@@ -95,16 +73,12 @@ class EquipmentContentTest : public ::testing::Test,
                              protected Loomwork::Addressable::Testing::ContentHostTest,
                              protected EquipmentFixture {
 protected:
+    EquipmentContentTest();
+    ~EquipmentContentTest() override;
+
     // With the settings `settingsJson` (equipment_test_support's InstallSettings).
     void ServeContent(const std::string& catalogJson, const std::string& smallGroupJson,
-                      const std::string& bigGroupJson, const std::string& settingsJson = "{}") {
-        Content::Testing::WriteContent(
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
-            catalogJson, {{"small", smallGroupJson}, {"big", bigGroupJson}});
-        Content::AddressablesTesting::SetDownloadBytesPerStep(500);
-        InstallSettings(settingsJson);
-        StartHost();
-    }
+                      const std::string& bigGroupJson, const std::string& settingsJson = "{}");
 };
 
 }  // namespace Game::Testing

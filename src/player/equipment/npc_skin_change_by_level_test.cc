@@ -8,6 +8,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "player/equipment/equipment_test_support.h"
+#include "save/save_test_support.h"
 #include "world/location.h"
 
 namespace Game {

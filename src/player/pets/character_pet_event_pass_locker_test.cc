@@ -9,6 +9,7 @@
 #include "game/play/game_manager.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "player/pets/pets_test_support.h"
+#include "save/game_save_data.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/custom_vfx.h"
 #include "world/view/world_view_component_types.h"

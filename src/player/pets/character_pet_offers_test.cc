@@ -7,6 +7,7 @@
 #include "platform/engine/scene_manager.h"
 #include "player/pets/character_pet_spawn_point.h"
 #include "player/pets/pets_test_support.h"
+#include "world/location.h"
 
 namespace Game {
 namespace {
@@ -38,6 +39,7 @@ TEST_F(PetOffersTest, PetsAreRiddenOnlyWhereTheLevelKindAllowsThem) {
         const char* switches;
         bool expected;
     };
+
     const Case cases[] = {
         {"an island", "", "{}", "{}", true},
         {"a boss zone, all allowed", "", R"({"_bossZone": true})",
@@ -65,8 +67,8 @@ TEST_F(PetOffersTest, PetsAreRiddenOnlyWhereTheLevelKindAllowsThem) {
             Engine::SceneManager::AddSceneToApplication(c.scene);
             (void)Engine::SceneManager::LoadSceneAsync(c.scene, Engine::LoadSceneMode::Additive);
             StepFrame();
-            object = Engine::SceneObject::Create("Level",
-                                                 Engine::SceneManager::GetSceneByName(c.scene));
+            object =
+                Engine::SceneObject::Create("Level", Engine::SceneManager::GetSceneByName(c.scene));
         } else {
             object = Engine::SceneObject::Create("Level");
         }
@@ -103,6 +105,7 @@ TEST_F(PetOffersTest, APointOffersTheNextCyclicPetOrItsOverrideOrItsOwnKind) {
         CharacterPetType saved;
         CharacterPetType next;
     };
+
     for (const Case& c : {Case{CharacterPetType::None, CharacterPetType::Pig},
                           Case{CharacterPetType::Pig, CharacterPetType::Dragon},
                           Case{CharacterPetType::Lion, CharacterPetType::Pig},

@@ -13,6 +13,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/pets/pets_test_support.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 namespace {

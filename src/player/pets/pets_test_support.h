@@ -7,29 +7,30 @@
 // animator and its own trigger collider); recording pet screens and a live-events controller
 // the test drives.
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "game/play/game_manager_services.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/physics/physics.h"
-#include "platform/engine/physics/sphere_collider.h"
-#include "platform/engine/scene_object.h"
-#include "platform/runtime/data_record.h"
-#include "player/pets/character_pet.h"
-#include "player/pets/character_pet_controller.h"
+#include "platform/engine/ref.h"
 #include "player/pets/character_pet_offers.h"
 #include "player/pets/pet_services.h"
-#include "player/pets/pets_component_types.h"
 #include "player/player_test_support.h"
-#include "save/game_save_data.h"
-#include "save/save_test_support.h"
-#include "world/location.h"
 #include "world/location_services.h"
+
+namespace Engine {
+class Behaviour;
+class SceneObject;
+class Transform;
+}  // namespace Engine
+
+namespace Game {
+class CharacterPet;
+class CharacterPetController;
+class GameSaveData;
+class Location;
+class PlayerCharacter;
+}  // namespace Game
 
 namespace Game::Testing {
 
@@ -50,27 +51,15 @@ public:
         ResultCallback closed;
     };
 
-    void ShowPetStallScreen(CharacterPetSpawnPointId currentPet, ResultCallback closed) override {
-        stallScreens.push_back({currentPet, std::move(closed)});
-    }
+    RecordingPetScreens();
+    ~RecordingPetScreens() override;
 
-    void ClosePetStallScreen() override { ++stallScreenCloses; }
-
-    void PetScreenResultAction(const PetScreenResult& result) override {
-        results.push_back(result);
-    }
-
-    bool IsPetEventLockedScreenOpen() override { return lockedScreenOpen; }
-
-    void ShowPetEventLockedScreen(const PetEventLockedScreenInput& input) override {
-        lockedScreens.push_back(input);
-        lockedScreenOpen = true;
-    }
-
-    void ClosePetEventLockedScreen() override {
-        ++lockedScreenCloses;
-        lockedScreenOpen = false;
-    }
+    void ShowPetStallScreen(CharacterPetSpawnPointId currentPet, ResultCallback closed) override;
+    void ClosePetStallScreen() override;
+    void PetScreenResultAction(const PetScreenResult& result) override;
+    bool IsPetEventLockedScreenOpen() override;
+    void ShowPetEventLockedScreen(const PetEventLockedScreenInput& input) override;
+    void ClosePetEventLockedScreen() override;
 
     std::vector<StallScreen> stallScreens;
     int stallScreenCloses = 0;
@@ -83,13 +72,13 @@ public:
 // The live-events controller: the running event's id, and its events raised by the test.
 class FakePetEventsController final : public IGameEventsController {
 public:
-    void TryReleaseChallengeMissions() override {}
+    FakePetEventsController();
+    ~FakePetEventsController() override;
 
-    void UpdateEvents() override {}
-
-    void Dispose() override {}
-
-    std::string ActiveEventId() const override { return activeEventId; }
+    void TryReleaseChallengeMissions() override;
+    void UpdateEvents() override;
+    void Dispose() override;
+    std::string ActiveEventId() const override;
 
     std::string activeEventId;
 };
@@ -97,64 +86,31 @@ public:
 // The level's start hands the test's hero to the level root.
 class PetsLocationServices final : public LocationServices {
 public:
-    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
-        return hero;
-    }
+    PetsLocationServices();
+    ~PetsLocationServices() override;
+
+    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override;
 
     Engine::Ref<Engine::Behaviour> hero;
 };
 
 class PetsTest : public PlayerTest {
 protected:
-    PetsTest() {
-        Engine::Physics::RegisterComponentTypes();
-        RegisterPetsComponentTypes();
-        UseNewSave();
-        ApplySettings(kPetSettings);
-        AddFactory();
-        hero = NewInactiveHero();
-        petRoot = Engine::SceneObject::Create("PetRoot", hero->Transform());
-        rider = hero->SceneObject()->AddComponent<CharacterPetController>();
-        rider->SetParts(hero->Animator(), {}, hero, petRoot);
-        auto offers = Engine::SceneObject::Create("PetOffers");
-        offerController = offers->AddComponent<CharacterPetOfferController>();
-        activeController = offers->AddComponent<CharacterPetActiveOfferController>();
-    }
-
-    ~PetsTest() override { LocationServices::SetCurrent(nullptr); }
+    PetsTest();
+    ~PetsTest() override;
 
     // A new empty player save in memory becomes the current one.
-    void UseNewSave() {
-        auto provider = std::make_shared<RecordingProvider>();
-        provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
-        save = provider->Data();
-    }
+    void UseNewSave();
 
     // A level root with the given fields (for example {"_battleZone": true}) whose start spawns
     // the hero, started.
-    void LoadLevel(const std::string& fields = "{}") {
-        auto services = std::make_shared<PetsLocationServices>();
-        services->hero = hero;
-        LocationServices::SetCurrent(services);
-        level = Engine::SceneObject::Create("Level")->AddComponent<Location>();
-        Runtime::PopulateFromJsonText(fields, Runtime::RecordRef(*level));
-        hero->SceneObject()->SetActive(true);
-        StepFrames(3, 0.05f);
-    }
+    void LoadLevel(const std::string& fields = "{}");
 
     // The hero's rider animation triggers fired so far, by name.
-    bool Fired(const std::string& trigger) const {
-        const auto& fired = hero->Animator()->GetAnimator()->FiredTriggers();
-        return std::find(fired.begin(), fired.end(), Engine::Animator::StringToHash(trigger))
-               != fired.end();
-    }
+    bool Fired(const std::string& trigger) const;
 
     // The player takes the pet in its screen: its offer starts and the hero rides it.
-    void TakePet(CharacterPetSpawnPointId id) {
-        offerController->Create(CharacterPetSpawnPointId::Serialize(id), false);
-        offerController->CreatePet(id);
-    }
+    void TakePet(CharacterPetSpawnPointId id);
 
     std::shared_ptr<GameSaveData> save;
     Engine::Ref<PlayerCharacter> hero;
@@ -166,26 +122,9 @@ protected:
 
 private:
     static Engine::Ref<CharacterPet> NewTemplate(Engine::Transform& parent, CharacterPetType type,
-                                                 CharacterAction mountAction) {
-        auto object = Engine::SceneObject::Create(Runtime::EnumName(type), parent);
-        object->AddComponent<Engine::SphereCollider>()->SetIsTrigger(true);
-        auto pet = object->AddComponent<CharacterPet>();
-        pet->SetType(type);
-        pet->SetParts(Engine::SceneObject::Create("Model", object->Transform())
-                          ->AddComponent<Engine::Animator>(),
-                      mountAction, {}, {});
-        return pet;
-    }
+                                                 CharacterAction mountAction);
 
-    static void AddFactory() {
-        auto factory = Engine::SceneObject::Create("Pets");
-        auto templates = Engine::SceneObject::Create("Templates", factory->Transform());
-        templates->SetActive(false);
-        factory->AddComponent<CharacterPetFactory>()->SetTemplates(
-            {NewTemplate(templates->Transform(), CharacterPetType::Pig, CharacterAction::PigMount),
-             NewTemplate(templates->Transform(), CharacterPetType::Dragon,
-                         CharacterAction::DragonMount)});
-    }
+    static void AddFactory();
 };
 
 }  // namespace Game::Testing

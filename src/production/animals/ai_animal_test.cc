@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "production/animals/animals_test_support.h"
+#include "world/gameplay_data.h"
 
 namespace Game::Testing {
 namespace {

@@ -10,7 +10,9 @@
 #include "production/animals/animal_receivers.h"
 #include "production/animals/animals_test_support.h"
 #include "production/animals/factory_companions.h"
+#include "production/animals/farms.h"
 #include "production/pipeline_processing_factory.h"
+#include "save/game_save_data.h"
 
 namespace Game::Testing {
 namespace {

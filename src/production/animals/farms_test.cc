@@ -7,7 +7,12 @@
 
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/audio_source.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_manager.h"
+#include "production/animals/ai_animal.h"
 #include "production/animals/animals_test_support.h"
+#include "production/animals/farm_animal.h"
+#include "save/game_save_data.h"
 
 namespace Game::Testing {
 namespace {

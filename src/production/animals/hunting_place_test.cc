@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "production/animals/animals_test_support.h"
+#include "production/animals/farms.h"
 
 namespace Game::Testing {
 namespace {

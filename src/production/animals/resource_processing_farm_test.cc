@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/mesh.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -13,6 +14,7 @@
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "production/animals/animals_test_support.h"
+#include "save/game_save_data.h"
 
 namespace Game::Testing {
 namespace {

@@ -1,12 +1,15 @@
 #include "production/workers/ai_resource_collector.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 
+#include <gtest/gtest.h>
+
 #include "platform/engine/mathf.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "production/workers/ai_collector_targets.h"
 #include "production/workers/water_for_ai_resource_collectors.h"
 #include "production/workers/workers_test_support.h"
+#include "world/gameplay_data.h"
 
 namespace Game::Testing {
 namespace {
@@ -99,8 +102,7 @@ TEST_F(WorkerTest, AWorkerStandingStillForTenSecondsIsRestarted) {
     // Sources are chosen by the worker's resource, so it is given stone to harvest.
     auto worker = NewInactiveWorker("Worker_1", {0, 0, 0});
     worker->SetResourceType(ResourceType::Stone);
-    worker->SceneObject()->GetComponent<ResourceCollector>()->SetResourceMask(
-        {ResourceType::Wood});
+    worker->SceneObject()->GetComponent<ResourceCollector>()->SetResourceMask({ResourceType::Wood});
     worker->SceneObject()->SetActive(true);
     Run(5);
     const Engine::Vector3 firstApproach = source->PreviousDirection();
@@ -166,16 +168,18 @@ TEST_F(WorkerTest, AWorkerSwimsWhileInWater) {
 }
 
 TEST_F(WorkerTest, KindsMapToTheirResources) {
-    EXPECT_EQ(AIResourceCollector::GetResourceTypeForCollector(AIResourceCollectorType::WoodCollector),
-              ResourceType::Wood);
+    EXPECT_EQ(
+        AIResourceCollector::GetResourceTypeForCollector(AIResourceCollectorType::WoodCollector),
+        ResourceType::Wood);
     EXPECT_EQ(AIResourceCollector::GetResourceTypeForCollector(
                   AIResourceCollectorType::DynamicIronOreCollector),
               ResourceType::IronOre);
     EXPECT_EQ(AIResourceCollector::GetResourceTypeForCollector(
                   AIResourceCollectorType::SandQuarryCollector),
               ResourceType::Sand);
-    EXPECT_EQ(AIResourceCollector::GetResourceTypeForCollector(AIResourceCollectorType::WaterCollector),
-              ResourceType::None);
+    EXPECT_EQ(
+        AIResourceCollector::GetResourceTypeForCollector(AIResourceCollectorType::WaterCollector),
+        ResourceType::None);
 }
 
 }  // namespace

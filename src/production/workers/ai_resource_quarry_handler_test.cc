@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/scene_manager.h"
-#include "save/world_object_containers.h"
 #include "production/workers/workers_test_support.h"
+#include "publisher/quill_kit_game_config.h"
+#include "save/game_save_data.h"
+#include "save/resource_storage_container.h"
+#include "save/world_object_containers.h"
+#include "settings/game_settings_remote_config.h"
+#include "world/gameplay_data.h"
 
 namespace Game::Testing {
 namespace {
@@ -48,9 +53,8 @@ protected:
 
     // A house worker standing away from the quarry; it has the quarry's tool.
     Engine::Ref<AIResourceCollector> NewQuarryWorker(const std::string& id) {
-        auto worker = NewInactiveWorker(id, {30, 0, 30},
-                                        AIResourceCollectorType::SandQuarryCollector,
-                                        ResourceType::Sand);
+        auto worker = NewInactiveWorker(
+            id, {30, 0, 30}, AIResourceCollectorType::SandQuarryCollector, ResourceType::Sand);
         worker->SetAgent({});
         worker->SetUpgradeType(UpgradeType::Shovel);
         worker->Initialize({30, 0, 30}, {}, true, id, kHouse);

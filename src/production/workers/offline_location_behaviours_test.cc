@@ -1,15 +1,18 @@
 #include "production/workers/offline_location_behaviours.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "production/resource_mine.h"
 #include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/workers_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "save/world_object_containers.h"
+#include "world/gameplay_data.h"
 #include "world/objects/storage_update_types.h"
 
 namespace Game::Testing {
@@ -75,8 +78,8 @@ public:
     // An inactive water carrier below the level whose paid activity ends `left` seconds from the
     // device clock's now (negative: ended that long ago).
     void WaterWorker(const std::string& id, double left) {
-        auto worker = NewInactiveWorker(id, {}, AIResourceCollectorType::WaterCollector,
-                                        ResourceType::Water);
+        auto worker =
+            NewInactiveWorker(id, {}, AIResourceCollectorType::WaterCollector, ResourceType::Water);
         worker->Transform().SetParent(&root->Transform());
         const double ago = left < 0 ? -left : 0;
         clock->deviceNow = clock->deviceNow.AddSeconds(-ago - 1);
@@ -129,7 +132,8 @@ public:
 
     // What the level does on its return: every offline worker below it gets the seconds.
     void Credit(double seconds) {
-        for (const auto& behaviour : root->GetComponentsInChildren<OfflineLocationBehaviour>(true)) {
+        for (const auto& behaviour :
+             root->GetComponentsInChildren<OfflineLocationBehaviour>(true)) {
             behaviour->DoResourceCollectorWork(seconds);
         }
     }
@@ -151,6 +155,7 @@ TEST_F(OfflineProductionTest, EachPathCreditsItsClosedFormOfTheTimeAway) {
         double away;
         std::vector<Amount> expected;
     };
+
     using T = OfflineProductionTest;
     auto settlement = [](T& t) {
         t.IslandStorage(100);
@@ -159,7 +164,9 @@ TEST_F(OfflineProductionTest, EachPathCreditsItsClosedFormOfTheTimeAway) {
         t.Behaviour<DefaultOfflineLocationBehaviour>();
     };
     const Case cases[] = {
-        {"no time away credits nothing", settlement, 0,
+        {"no time away credits nothing",
+         settlement,
+         0,
          {{"IslandStorage", ResourceType::Wood, 0}, {"Wood_1", ResourceType::Wood, 0}}},
         {"150 and 50 into a free place of 100: half to the storage, half to the bags",
          settlement,
@@ -266,6 +273,7 @@ TEST_F(OfflineProductionTest, AnHourAndAYearAwayCostTheSameWork) {
         int bag;
         int events;
     };
+
     std::vector<Run> runs;
     for (double away : {3600.0, 31'536'000.0}) {
         Restart();

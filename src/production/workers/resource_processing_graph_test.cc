@@ -1,14 +1,16 @@
 #include "production/workers/resource_processing_graph.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "platform/engine/application_messages.h"
 #include "platform/runtime/console.h"
 #include "production/resource_processing_factory.h"
 #include "production/workers/workers_test_support.h"
+#include "save/game_save_data.h"
+#include "save/resource_mine_container.h"
 
 namespace Game::Testing {
 namespace {
@@ -47,8 +49,9 @@ protected:
     }
 
     template <class T>
-    static Engine::Ref<T> NewElement(const std::string& name,
-                                     std::vector<Engine::Ref<ResourceProcessingGraphElement>> inputs) {
+    static Engine::Ref<T>
+    NewElement(const std::string& name,
+               std::vector<Engine::Ref<ResourceProcessingGraphElement>> inputs) {
         auto element = Engine::SceneObject::Create(name)->AddComponent<T>();
         element->SetInputs(std::move(inputs));
         return element;
@@ -71,9 +74,9 @@ protected:
     }
 
     // A wood-to-plank mill over "<name>In", "<name>Out" (limit `room`) and "<name>Buffer".
-    Engine::Ref<FactoryProcessingGraphElement> NewMill(
-        const std::string& name, std::vector<Engine::Ref<ResourceProcessingGraphElement>> inputs,
-        int room) {
+    Engine::Ref<FactoryProcessingGraphElement>
+    NewMill(const std::string& name,
+            std::vector<Engine::Ref<ResourceProcessingGraphElement>> inputs, int room) {
         auto object = Engine::SceneObject::Create(name);
         object->SetActive(false);
         auto factory = object->AddComponent<ResourceProcessingFactory>();
@@ -85,13 +88,15 @@ protected:
         object->SetActive(true);
         StepFrame(0.01f);
         out->SetResourceLimit(room);
-        auto element = NewElement<FactoryProcessingGraphElement>(name + "Element", std::move(inputs));
+        auto element =
+            NewElement<FactoryProcessingGraphElement>(name + "Element", std::move(inputs));
         element->SetFactory(factory);
         return element;
     }
 
-    Engine::Ref<ConveyorProcessingGraphElement> NewConveyor(
-        std::vector<Engine::Ref<ResourceProcessingGraphElement>> inputs, bool constructed = true) {
+    Engine::Ref<ConveyorProcessingGraphElement>
+    NewConveyor(std::vector<Engine::Ref<ResourceProcessingGraphElement>> inputs,
+                bool constructed = true) {
         auto transport = Engine::SceneObject::Create("Belt")->AddComponent<TestConveyor>();
         transport->constructed = constructed;
         auto element = NewElement<ConveyorProcessingGraphElement>("BeltElement", std::move(inputs));
@@ -101,9 +106,9 @@ protected:
 
     // The graph over `endpoints`, started; then the mills' timers are dated `away` seconds back
     // and the graph credits that time, as on a return from the background.
-    Engine::Ref<ResourceProcessingGraph> NewGraph(
-        std::vector<Engine::Ref<ResourceProcessingGraphElement>> endpoints,
-        const std::vector<std::string>& mills, double away) {
+    Engine::Ref<ResourceProcessingGraph>
+    NewGraph(std::vector<Engine::Ref<ResourceProcessingGraphElement>> endpoints,
+             const std::vector<std::string>& mills, double away) {
         auto object = Engine::SceneObject::Create("Graph");
         object->SetActive(false);
         auto graph = object->AddComponent<ResourceProcessingGraph>();

@@ -13,6 +13,7 @@
 #include "platform/runtime/json_codec.h"
 #include "player/character_weapon.h"
 #include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/helpers.h"
 #include "world/objects/world_objects_test_support.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/physics/sphere_collider.h"
+#include "save/game_save_data.h"
 #include "world/objects/world_objects_test_support.h"
 
 namespace Game {

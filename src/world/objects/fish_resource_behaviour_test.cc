@@ -7,6 +7,7 @@
 
 #include "platform/engine/prefab.h"
 #include "platform/engine/random_test_support.h"
+#include "world/objects/resource.h"
 #include "world/objects/world_objects_test_support.h"
 
 namespace Game {

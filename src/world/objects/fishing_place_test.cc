@@ -9,6 +9,8 @@
 
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/random.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/objects/resource.h"
 #include "world/objects/world_control_buttons.h"
 #include "world/objects/world_objects_test_support.h"

@@ -7,6 +7,7 @@
 
 #include "extensions/core/global_event_manager.h"
 #include "production/resource_events.h"
+#include "save/game_save_data.h"
 #include "world/objects/world_objects_test_support.h"
 
 namespace Game {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/physics/sphere_collider.h"
 #include "player/player_character.h"
 #include "settings/game_settings.h"
 #include "world/objects/world_objects_test_support.h"

@@ -9,6 +9,7 @@
 #include "platform/engine/random_test_support.h"
 #include "player/character_health.h"
 #include "player/player_character.h"
+#include "save/game_save_data.h"
 #include "save/island_enemy_set_container.h"
 #include "save/island_zone_update_container.h"
 #include "world/objects/island_battle_room_trigger.h"

@@ -8,6 +8,7 @@
 
 #include "platform/engine/animator.h"
 #include "platform/runtime/clock.h"
+#include "save/game_save_data.h"
 #include "world/objects/island_objects_test_support.h"
 
 namespace Game::Testing {

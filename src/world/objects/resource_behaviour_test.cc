@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/mathf.h"
 #include "platform/engine/random_test_support.h"
 #include "world/objects/curved_drop_resource_behaviour.h"
+#include "world/objects/resource.h"
 #include "world/objects/world_objects_test_support.h"
 
 namespace Game {

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "save/game_save_data.h"
 #include "world/objects/world_objects_test_support.h"
 
 namespace Game {

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/upgrade_controller.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/ui/ui_text.h"
+#include "save/game_save_data.h"
 #include "world/gameplay_data.h"
 #include "world/objects/sand.h"
 #include "world/objects/storage_update_types.h"

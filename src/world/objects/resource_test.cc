@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_component_types.h"
+#include "platform/engine/mathf.h"
 #include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/random_test_support.h"
+#include "save/game_save_data.h"
 #include "world/objects/level_factory_set.h"
 #include "world/objects/world_objects_test_support.h"
 

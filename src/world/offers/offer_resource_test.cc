@@ -6,9 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/random_test_support.h"
+#include "player/player_boost_controller.h"
 #include "production/workers/ai_collector_targets.h"
+#include "save/game_save_data.h"
+#include "save/travel_type.h"
+#include "settings/random_source_test_support.h"
+#include "world/objects/resource.h"
+#include "world/offers/chest_offer_actions.h"
+#include "world/offers/offer_screen_controller.h"
 #include "world/offers/world_offers_test_support.h"
 
 namespace Game {
@@ -56,6 +64,7 @@ TEST_F(OfferResourceTest, ToolOffersAreDroppedOnlyWhenNothingOfTheirKindRunsOrWa
         std::deque<int> draws;
         bool expected;
     };
+
     const Case cases[] = {
         {"a draw below the chance", [](OfferResourceTest&) {}, {9}, true},
         {"a draw at the chance", [](OfferResourceTest&) {}, {10}, false},
@@ -65,39 +74,49 @@ TEST_F(OfferResourceTest, ToolOffersAreDroppedOnlyWhenNothingOfTheirKindRunsOrWa
              OfferResource::CreateUpgradeOffer(OfferResourceType::Tool, UpgradeType::Axe, {},
                                                "test");
          },
-         {1}, false},
+         {1},
+         false},
         {"an offer screen is open",
          [](OfferResourceTest&) {
              OfferScreenConroller::Instance().ShowToolOfferScreen(UpgradeType::Pickaxe);
          },
-         {1}, false},
+         {1},
+         false},
         {"tool boosts are switched off",
          [](OfferResourceTest&) {
              ApplySettings(R"({"_offerSettings": {"_toolBoostEnabled": false}})");
          },
-         {1}, false},
-        {"a boost runs", [](OfferResourceTest& t) { t.boosts->Create(UpgradeType::Axe, false); },
-         {1}, false},
+         {1},
+         false},
+        {"a boost runs",
+         [](OfferResourceTest& t) { t.boosts->Create(UpgradeType::Axe, false); },
+         {1},
+         false},
         {"a cooldown runs",
          [](OfferResourceTest& t) {
              t.boosts->Create(UpgradeType::Axe, false);
              t.boosts->Remove(UpgradeType::Axe);
          },
-         {1}, false},
+         {1},
+         false},
         {"an offer waits in the world",
-         [](OfferResourceTest& t) { t.activeBoosts->CreateOffer(UpgradeType::Axe); }, {1}, false},
+         [](OfferResourceTest& t) { t.activeBoosts->CreateOffer(UpgradeType::Axe); },
+         {1},
+         false},
         {"forced, at chance 0",
          [](OfferResourceTest&) {
              ApplySettings(R"({"_offerSettings": {"_offerDropChances": []}})");
              OfferResource::SetForceCreateOffer(OfferResourceType::Tool);
          },
-         {}, true},
+         {},
+         true},
         {"forced while a boost runs",
          [](OfferResourceTest& t) {
              OfferResource::SetForceCreateOffer(OfferResourceType::Tool);
              t.boosts->Create(UpgradeType::Axe, false);
          },
-         {}, false},
+         {},
+         false},
     };
     for (const Case& c : cases) {
         c.setUp(*this);
@@ -109,8 +128,8 @@ TEST_F(OfferResourceTest, ToolOffersAreDroppedOnlyWhenNothingOfTheirKindRunsOrWa
         Reset();
     }
     // Only tool and animal-form offers are ever dropped by chance, forced or not.
-    for (OfferResourceType type : {OfferResourceType::Gold, OfferResourceType::Chest,
-                                   OfferResourceType::HomeProductChest}) {
+    for (OfferResourceType type :
+         {OfferResourceType::Gold, OfferResourceType::Chest, OfferResourceType::HomeProductChest}) {
         OfferResource::SetForceCreateOffer(type);
         EXPECT_FALSE(OfferResource::CanCreate(type)) << Runtime::EnumName(type);
     }
@@ -149,9 +168,10 @@ TEST_F(OfferResourceTest, AToolOfferTakenRunsTheBoostDeclinedOrLostItWaitsInTheW
         bool boost;
         bool waiting;
     };
-    for (const Case& c : {Case{"taken", true, true, true, false},
-                          Case{"declined", true, false, false, true},
-                          Case{"timed out", false, false, false, true}}) {
+
+    for (const Case& c :
+         {Case{"taken", true, true, true, false}, Case{"declined", true, false, false, true},
+          Case{"timed out", false, false, false, true}}) {
         const Engine::Ref<OfferResource> offer = OfferResource::CreateUpgradeOffer(
             OfferResourceType::Tool, UpgradeType::NewPickaxe, {}, "emitter_offer");
         if (c.collect) {
@@ -179,9 +199,8 @@ TEST_F(OfferResourceTest, AFormOfferIsFreeWhileTheFreeFormsLastAndAStandsDecline
     EXPECT_EQ(offerServices->log, (std::vector<std::string>{"spawn", "drop Bear"}));
     Collect(offer);
     offerServices->Answer(true);
-    EXPECT_EQ(offerServices->log,
-              (std::vector<std::string>{"spawn", "drop Bear", "popup Bear", "form Bear 1 free",
-                                        "accepted Bear"}));
+    EXPECT_EQ(offerServices->log, (std::vector<std::string>{"spawn", "drop Bear", "popup Bear",
+                                                            "form Bear 1 free", "accepted Bear"}));
     EXPECT_EQ(save->FreeAnimalFormsUsed(), 1);
     EXPECT_TRUE(forms->HasActive(PlayerAnimalFormType::Bear));
     EXPECT_FLOAT_EQ(forms->GetOfferTime(PlayerAnimalFormType::Bear), 90);
@@ -189,14 +208,13 @@ TEST_F(OfferResourceTest, AFormOfferIsFreeWhileTheFreeFormsLastAndAStandsDecline
 
     offerServices->log.clear();
     OfferScreenConroller::Instance().ShowAnimalFormOfferScreen(PlayerAnimalFormType::Bear, 90,
-                                                              true);
+                                                               true);
     offerServices->Answer(false);
-    EXPECT_EQ(offerServices->log,
-              (std::vector<std::string>{"popup Bear static", "form Bear 1"}));
+    EXPECT_EQ(offerServices->log, (std::vector<std::string>{"popup Bear static", "form Bear 1"}));
     EXPECT_FALSE(activeForms->HasActive(PlayerAnimalFormType::Bear));
 
     OfferScreenConroller::Instance().ShowAnimalFormOfferScreen(PlayerAnimalFormType::Bear, 90,
-                                                              false);
+                                                               false);
     offerServices->Answer(false);
     EXPECT_TRUE(activeForms->HasActive(PlayerAnimalFormType::Bear));
     EXPECT_EQ(save->FreeAnimalFormsUsed(), 1);
@@ -231,23 +249,23 @@ TEST_F(OfferResourceTest, TheOpenScreenCountReturnsToZeroAfterAFailedOpeningAndA
 
 TEST_F(OfferResourceTest, CoinChestsDropTheirRowSpreadInPickupsOfTwoOrSingleCoins) {
     AddTemplate(ResourceType::Money, Testing::TestMotion::None);
+
     struct Case {
         const char* rows;
         bool useFactor;
         int pickups;
         int total;
     };
+
     const Case cases[] = {
         {R"([{"_step": 0, "_xFactor": 3, "_set": {"_type": "Money", "_count": 100}}])", false, 50,
          100},
         {R"([{"_step": 0, "_xFactor": 3, "_set": {"_type": "Money", "_count": 100}}])", true, 150,
          300},
-        {R"([{"_step": 0, "_xFactor": 1, "_set": {"_type": "Money", "_count": 4}}])", false, 4,
-         4},
+        {R"([{"_step": 0, "_xFactor": 1, "_set": {"_type": "Money", "_count": 4}}])", false, 4, 4},
     };
     for (const Case& c : cases) {
-        ApplySettings(std::string(R"({"_offerSettings": {"_chestResourceSets": )") + c.rows
-                      + "}}");
+        ApplySettings(std::string(R"({"_offerSettings": {"_chestResourceSets": )") + c.rows + "}}");
         const Engine::Ref<OfferResource> chest =
             OfferResource::Create(OfferResourceType::Chest, {}, "product_unlock_spawn_chest");
         auto action = chest->Action().As<ChestOfferResourceAction>();
@@ -322,8 +340,8 @@ TEST_F(OfferResourceTest, ResourceChestPresetsDropByTheirChance) {
     EXPECT_EQ(random->Remaining(), 0u);
     std::vector<std::string> drops;
     for (const auto& resource : Engine::FindObjectsByType<Resource>()) {
-        drops.push_back(Runtime::EnumName(resource->Type()) + " " + std::to_string(resource->Amount())
-                        + " " + resource->Placement());
+        drops.push_back(Runtime::EnumName(resource->Type()) + " "
+                        + std::to_string(resource->Amount()) + " " + resource->Placement());
     }
     // A set of 3 lies as three single units.
     EXPECT_EQ(drops, (std::vector<std::string>(3, "Stone 1 resource_chest")));
@@ -336,7 +354,8 @@ TEST_F(OfferResourceTest, AHomeProductChestGrantsAProductNotOwnedAndStillReports
     for (const char* expected : {"home product sofa", ""}) {
         offerServices->log.clear();
         services->vfx.clear();
-        Collect(OfferResource::Create(OfferResourceType::HomeProductChest, {}, "home_product_chest"));
+        Collect(
+            OfferResource::Create(OfferResourceType::HomeProductChest, {}, "home_product_chest"));
         std::vector<std::string> log{"chest home_product__chest"};
         if (*expected != 0) {
             log.insert(log.begin(), expected);

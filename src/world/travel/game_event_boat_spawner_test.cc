@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/play/game_manager.h"
+#include "save/game_save_data.h"
 #include "world/travel/travel_test_support.h"
 
 namespace Game {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/data_record.h"
+#include "save/game_save_data.h"
 #include "world/travel/travel_test_support.h"
 
 namespace Game {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/physics/box_collider.h"
 #include "world/travel/travel_test_support.h"
 
 namespace Game {

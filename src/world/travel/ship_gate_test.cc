@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/message_bubble_test_support.h"
+#include "save/game_save_data.h"
 #include "world/travel/travel_test_support.h"
 
 namespace Game {

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "save/game_save_data.h"
 #include "world/travel/travel_test_support.h"
 
 namespace Game {

@@ -10,106 +10,62 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "game/play/game_manager.h"
-#include "missions/guidance/hint_arrow_test_support.h"
-#include "missions/story/mission_component_types.h"
-#include "platform/engine/physics/box_collider.h"
-#include "platform/engine/physics/rigidbody.h"
-#include "platform/engine/physics/sphere_collider.h"
-#include "platform/engine/scene_object.h"
-#include "platform/engine/scene_test_support.h"
-#include "platform/engine/transform.h"
+#include "game/play/game_manager_services.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/tween/tween_test_support.h"
-#include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver_base.h"
-#include "save/game_save_data.h"
-#include "save/save_test_support.h"
 #include "world/location_services.h"
 #include "world/player_triggers.h"
-#include "world/travel/level_reload_trigger.h"
-#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
+
+namespace Engine {
+class Component;
+class Transform;
+}  // namespace Engine
+
+namespace Game {
+class GameManager;
+class GameSaveData;
+class LevelReloadTrigger;
+class ResourceStorage;
+}  // namespace Game
 
 namespace Game::Testing {
 
+class RecordingServices;
+
 class RecordingTravelServices final : public TravelServices {
 public:
-    explicit RecordingTravelServices(std::shared_ptr<std::vector<std::string>> trace)
-        : _trace(std::move(trace)) {}
+    explicit RecordingTravelServices(std::shared_ptr<std::vector<std::string>> trace);
+    ~RecordingTravelServices() override;
 
     void WaitForDownloadComplete(const std::string& key,
-                                 std::function<void(bool)> callback) override {
-        Record("download " + key);
-        if (downloadsSucceed) {
-            callback(*downloadsSucceed);
-        } else {
-            downloads.emplace_back(key, std::move(callback));
-        }
-    }
+                                 std::function<void(bool)> callback) override;
 
     // Ends the oldest waiting download.
-    void AnswerDownload(bool done) {
-        auto callback = std::move(downloads.front().second);
-        downloads.erase(downloads.begin());
-        callback(done);
-    }
+    void AnswerDownload(bool done);
 
-    void RestartLevel(const GameSession::Parameters& parameters) override {
-        Record("restart style " + std::to_string(static_cast<int>(parameters.TransitionStyle)));
-    }
-
+    void RestartLevel(const GameSession::Parameters& parameters) override;
     void TrackUseEventPortal(const std::string& from, const std::string& to,
-                             const std::string& eventId) override {
-        Record("event_portal " + from + " " + to + " " + eventId);
-    }
-
-    void TrackShipUsedInEvent(const std::string& source, const std::string& target) override {
-        Record("ship_used " + source + " " + target);
-    }
-
-    void TeleportUseEvent(const std::string& source, const std::string& target) override {
-        Record("teleport_move " + source + " " + target);
-    }
-
-    void PlayEventUsePortal() override { Record("feedback EventUsePortal"); }
-
-    void ShowIslandsMap(std::function<void(const std::string&)> closed) override {
-        Record("islands map");
-        islandsMap = std::move(closed);
-    }
-
+                             const std::string& eventId) override;
+    void TrackShipUsedInEvent(const std::string& source, const std::string& target) override;
+    void TeleportUseEvent(const std::string& source, const std::string& target) override;
+    void PlayEventUsePortal() override;
+    void ShowIslandsMap(std::function<void(const std::string&)> closed) override;
     void ShowTeleportScreen(const std::string& level, const std::string& currentTeleportId,
-                            std::function<void(std::optional<std::string>)> closed) override {
-        Record("teleport screen " + level + " " + currentTeleportId);
-        teleportScreen = std::move(closed);
-    }
-
-    void CloseTeleportScreen() override { Record("teleport screen closed"); }
-
-    void ShowInterstitial(const std::string& placement, std::function<void()> finished) override {
-        Record("interstitial " + placement);
-        finished();
-    }
-
-    void ShowNotEnough(ResourceType type, int count, const std::string& placement) override {
-        Record("not enough " + Runtime::EnumName(type) + " " + std::to_string(count) + " "
-               + placement);
-    }
-
+                            std::function<void(std::optional<std::string>)> closed) override;
+    void CloseTeleportScreen() override;
+    void ShowInterstitial(const std::string& placement, std::function<void()> finished) override;
+    void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
     void QueueFocusCamera(Engine::Transform& target, float delay, float time,
-                          std::function<void()> focused, std::function<void()> finished) override {
-        Record("focus " + target.SceneObject()->Name() + " " + std::to_string(delay) + " "
-               + std::to_string(time));
-        focusFocused = std::move(focused);
-        focusFinished = std::move(finished);
-    }
-
-    bool CurrentMissionLeavesIsland() override { return missionLeavesIsland; }
+                          std::function<void()> focused, std::function<void()> finished) override;
+    bool CurrentMissionLeavesIsland() override;
 
     // Answered at once when set, else held in `downloads`.
     std::optional<bool> downloadsSucceed = true;
@@ -121,19 +77,17 @@ public:
     bool missionLeavesIsland = false;
 
 private:
-    void Record(std::string line) { _trace->push_back(std::move(line)); }
+    void Record(std::string line);
 
     std::shared_ptr<std::vector<std::string>> _trace;
 };
 
 class RecordingLocationServices final : public LocationServices {
 public:
-    explicit RecordingLocationServices(std::shared_ptr<std::vector<std::string>> trace)
-        : _trace(std::move(trace)) {}
+    explicit RecordingLocationServices(std::shared_ptr<std::vector<std::string>> trace);
+    ~RecordingLocationServices() override;
 
-    void TrackIslandEvent(std::string_view event) override {
-        _trace->push_back("island event " + std::string(event));
-    }
+    void TrackIslandEvent(std::string_view event) override;
 
 private:
     std::shared_ptr<std::vector<std::string>> _trace;
@@ -142,31 +96,20 @@ private:
 // A live-events controller whose running event a test sets and whose events it raises.
 class FakeEventsController final : public IGameEventsController {
 public:
-    void TryReleaseChallengeMissions() override {}
+    FakeEventsController();
+    ~FakeEventsController() override;
 
-    void UpdateEvents() override {}
-
-    void Dispose() override {}
-
-    std::string GetActiveEventIslandName() const override { return active ? island : ""; }
-
-    bool IsEventActive() const override { return active; }
-
-    std::string ActiveEventId() const override { return eventId; }
+    void TryReleaseChallengeMissions() override;
+    void UpdateEvents() override;
+    void Dispose() override;
+    std::string GetActiveEventIslandName() const override;
+    bool IsEventActive() const override;
+    std::string ActiveEventId() const override;
 
     // The event `id` on `island` runs, and EventStarted is raised.
-    void StartEvent(const std::string& id, const std::string& onIsland = "EventIsland") {
-        eventId = id;
-        island = onIsland;
-        active = true;
-        BeforeEventStarted.Raise(*this, id);
-        EventStarted.Raise(*this, id);
-    }
+    void StartEvent(const std::string& id, const std::string& onIsland = "EventIsland");
 
-    void CompleteEvent() {
-        active = false;
-        EventCompleted.Raise(*this, eventId);
-    }
+    void CompleteEvent();
 
     std::string eventId;
     std::string island;
@@ -176,79 +119,43 @@ public:
 // A receiver whose fullness a test sets.
 class TestReceiver final : public LimitedResourceReceiverBase {
 public:
-    Engine::Ref<ResourceStorage> GetResourceStorage() const override { return {}; }
+    TestReceiver();
+    ~TestReceiver() override;
 
-    int GetCount(ResourceType) const override { return 0; }
-
-    bool IsFull() const override { return full; }
-
-    ResourceIndicatorType CounterType() const override { return {}; }
+    Engine::Ref<ResourceStorage> GetResourceStorage() const override;
+    int GetCount(ResourceType) const override;
+    bool IsFull() const override;
+    ResourceIndicatorType CounterType() const override;
 
     bool full = false;
 };
 
 // The hero as the zones see it.
-class TestHero final : public PlayerCharacterTarget {};
+class TestHero final : public PlayerCharacterTarget {
+public:
+    TestHero();
+    ~TestHero() override;
+};
 
 class TravelTest : public ::testing::Test, public Engine::Testing::TweenTest {
 protected:
-    ~TravelTest() override {
-        TravelServices::SetCurrent(nullptr);
-        LocationServices::SetCurrent(nullptr);
-        GameSaveServices::SetCurrent(nullptr);
-    }
+    TravelTest();
+    ~TravelTest() override;
 
     // A fresh process with `settingsJson` as the settings, a new save whose current location is
     // `location`, and the game manager.
-    void Start(const std::string& settingsJson = "{}", const std::string& location = "Level") {
-        Restart();
-        // Registered types let go of their handles when the process is taken apart, so a gate
-        // and its trigger, which point at each other, are freed.
-        RegisterTravelComponentTypes();
-        InstallSettings(settingsJson);
-        services = std::make_shared<RecordingServices>();
-        GameSaveServices::SetCurrent(services);
-        trace = std::make_shared<std::vector<std::string>>();
-        travel = std::make_shared<RecordingTravelServices>(trace);
-        TravelServices::SetCurrent(travel);
-        LocationServices::SetCurrent(std::make_shared<RecordingLocationServices>(trace));
-        auto provider = std::make_shared<RecordingProvider>();
-        provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
-        save = provider->Data();
-        save->SetCurrentLocation(location, TravelType::ForceTravel, {});
-        manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
-    }
+    void Start(const std::string& settingsJson = "{}", const std::string& location = "Level");
 
     // A trigger zone of size 2 at `x` for `gate`, added to the gate's object as a child.
-    static Engine::Ref<LevelReloadTrigger> TriggerZone(float x) {
-        auto object = Engine::SceneObject::Create("Trigger");
-        object->Transform().SetPosition({x, 0, 0});
-        auto box = object->AddComponent<Engine::BoxCollider>();
-        box->SetSize({2, 2, 2});
-        box->SetIsTrigger(true);
-        return object->AddComponent<LevelReloadTrigger>();
-    }
+    static Engine::Ref<LevelReloadTrigger> TriggerZone(float x);
 
     // A kinematic hero away from every zone.
-    static Engine::Ref<TestHero> Hero() {
-        auto object = Engine::SceneObject::Create("Hero");
-        object->Transform().SetPosition({50, 0, 0});
-        object->AddComponent<Engine::SphereCollider>();
-        object->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        return object->AddComponent<TestHero>();
-    }
+    static Engine::Ref<TestHero> Hero();
 
     // The scene's hint-arrow factory, whose templates are copied.
-    static void AddHintArrowFactory() {
-        RegisterMissionComponentTypes();
-        Testing::AddHintArrowFactory();
-    }
+    static void AddHintArrowFactory();
 
-    static void MoveTo(const Engine::Component& mover, float x) {
-        mover.Transform().SetPosition({x, 0, 0});
-        StepFrame(0.02f);
-    }
+    static void MoveTo(const Engine::Component& mover, float x);
 
     std::shared_ptr<RecordingServices> services;
     std::shared_ptr<std::vector<std::string>> trace;

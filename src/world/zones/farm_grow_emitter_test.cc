@@ -7,7 +7,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "save/game_save_data.h"
 #include "save/resource_mine_container.h"
+#include "save/save_test_support.h"
 #include "world/zones/zones_test_support.h"
 
 namespace Game {

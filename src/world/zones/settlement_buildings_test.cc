@@ -9,8 +9,12 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+#include "save/time_container.h"
 #include "world/location.h"
 #include "world/location_services.h"
+#include "world/objects/resource.h"
 #include "world/zones/zones_test_support.h"
 
 namespace Game {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/console.h"
+#include "save/game_save_data.h"
 #include "save/settlement_worker_container.h"
 #include "world/zones/zones_test_support.h"
 

@@ -9,6 +9,8 @@
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/gameplay_data.h"
 #include "world/zones/zones_test_support.h"
 

@@ -23,6 +23,7 @@
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
 #include "production/special_resource_mine.h"
+#include "save/game_save_data.h"
 #include "save/settlement_worker_container.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -222,7 +223,8 @@ private:
     std::shared_ptr<Halden::IAppHost> _host;
 };
 
-TEST_F(WorkerControlTest, TheButtonShowsTheWorkersResourceOnlyForALinkedHouseAndComesBackAfterTheScreen) {
+TEST_F(WorkerControlTest,
+       TheButtonShowsTheWorkersResourceOnlyForALinkedHouseAndComesBackAfterTheScreen) {
     EnterZone({}, false);
     EXPECT_FALSE(handler->Button());  // no house, no button
     static_cast<Engine::TriggerListener&>(*handler).OnTriggerExit(*heroCollider);
@@ -313,7 +315,9 @@ TEST_F(WorkerControlTest, TheUpgradeElementsFollowTheDefaultExcludedAndCustomTyp
     custom.customWorkerPowerUpgrade = UpgradeType::Axe;
     custom.excludeUpgrades = {UpgradeType::DedicatedWorkerPower};
     const std::vector<Case> cases = {
-        {"the default types", {}, UpgradeType::DedicatedWorkerPower,
+        {"the default types",
+         {},
+         UpgradeType::DedicatedWorkerPower,
          UpgradeType::DedicatedWorkerBagCapacity},
         {"both excluded", excluded, UpgradeType::None, UpgradeType::None},
         {"a custom power type in place of an excluded one", custom, UpgradeType::Axe,
@@ -322,9 +326,8 @@ TEST_F(WorkerControlTest, TheUpgradeElementsFollowTheDefaultExcludedAndCustomTyp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenScreen(c.setup);
-        for (const auto& [element, type] :
-             {std::pair{views.powerUpgradeElement, c.power},
-              std::pair{views.capacityUpgradeElement, c.capacity}}) {
+        for (const auto& [element, type] : {std::pair{views.powerUpgradeElement, c.power},
+                                            std::pair{views.capacityUpgradeElement, c.capacity}}) {
             EXPECT_EQ(element->SceneObject()->ActiveSelf(), type != UpgradeType::None);
             if (type != UpgradeType::None) {
                 EXPECT_EQ(element->UpgradeType(), type);

@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/engine/random_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/zones/zones_test_support.h"
 
 namespace Game {
