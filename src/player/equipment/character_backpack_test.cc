@@ -11,8 +11,9 @@
 #include "player/character_tool.h"
 #include "player/equipment/character_backpack_offer.h"
 #include "player/equipment/equipment_test_support.h"
-#include "player/player_bag.h"
 #include "player/equipment/player_character_backpack_controller.h"
+#include "player/player_bag.h"
+#include "save/game_save_data.h"
 #include "world/location.h"
 
 namespace Game {

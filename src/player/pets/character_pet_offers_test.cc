@@ -7,6 +7,7 @@
 #include "platform/engine/scene_manager.h"
 #include "player/pets/character_pet_spawn_point.h"
 #include "player/pets/pets_test_support.h"
+#include "save/game_save_data.h"
 #include "world/location.h"
 
 namespace Game {

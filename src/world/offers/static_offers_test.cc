@@ -8,6 +8,7 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/ui/ui_text.h"
+#include "save/game_save_data.h"
 #include "world/offers/level_intro_animal_offer.h"
 #include "world/offers/world_offers_test_support.h"
 
