@@ -9,11 +9,11 @@
 #include "buildings/building_screens.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/popup_animation.h"
-#include "hud/ui_animation_extensions.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/time_span_extensions.h"
+#include "hud/ui_animation_extensions.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -24,7 +24,8 @@
 #include "platform/runtime/format.h"
 #include "production/resource_icons.h"
 #include "production/widget_helpers.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/resource_mine_container.h"
 #include "settings/game_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
@@ -63,7 +64,7 @@ void SetShown(const Engine::Ref<Engine::SceneObject>& object, bool shown) {
 
 // The store bundle of the first open mission window that the store has.
 std::optional<IAPStoreBundleSettings> GemsPackOffer() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<MissionsArea> save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return std::nullopt;
     }
@@ -258,7 +259,7 @@ void GemsMineUpgradeScreen::Awake() {
 void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
     UIScreen::OnLoaded(input);
     _input = input;
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     for (const Engine::Ref<SpecialResourceMine>& mine :
          BuildingScreens::Current().SpecialResourceMines()) {
         if (mine) {

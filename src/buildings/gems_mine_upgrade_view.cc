@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
-#include "platform/engine/transform.h"
 #include "production/widget_helpers.h"
-#include "save/game_save_data.h"
+#include "save/analytics_contexts_area.h"
+#include "save/current_save.h"
 #include "save/resource_level_container.h"
 
 namespace Game {
@@ -21,7 +22,7 @@ constexpr float kIconBounceSeconds = 0.2f;
 constexpr float kGlowSeconds = 0.4f;
 
 ResourceLevelContainer* TrackOf(UpgradeMineType type) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<AnalyticsContextsArea> save = CurrentSaveArea<AnalyticsContextsArea>();
     return save ? save->GetSpecialMineUpgradeLevelContainer(type) : nullptr;
 }
 

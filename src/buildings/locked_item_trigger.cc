@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 
 namespace Game {
 
@@ -37,7 +38,7 @@ void LockedItemTrigger::Awake() {
 }
 
 void LockedItemTrigger::Sync() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     std::shared_ptr<IRewardSource> source = BuildingScreens::Current().RewardSourceFor(_itemId);
     if (!source || !save || save->IsProductBlueprintPurchased(_itemId)) {
         SceneObject()->SetActive(false);
@@ -58,7 +59,7 @@ void LockedItemTrigger::Sync() {
 }
 
 void LockedItemTrigger::UpdateActivity() {
-    const std::shared_ptr<GameSaveData> save = _save.lock();
+    const std::shared_ptr<PurchasesArea> save = _save.lock();
     SceneObject()->SetActive(_itemLockSource && _itemLockSource->IsActive() && save
                              && !save->IsProductBlueprintPurchased(_itemId));
 }
@@ -96,7 +97,7 @@ void LockedItemTrigger::Unsubscribe() {
     if (_itemLockSource) {
         _itemLockSource->StateChanged.Remove(_stateChanged);
     }
-    if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
+    if (const std::shared_ptr<PurchasesArea> save = _save.lock()) {
         save->BlueprintPurchased.Remove(_blueprintPurchased);
     }
     _stateChanged = {};

@@ -23,7 +23,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class PurchasesArea;
 
 class LockedItemPopup final : public BasePopup<LockedItemPopup> {
 public:
@@ -93,7 +93,7 @@ private:
     Engine::Ref<Engine::SceneObject> _anchor;
     std::shared_ptr<IRewardSource> _itemLockSource;
     Engine::Ref<LockedItemPopup> _lockedItemPopup;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<PurchasesArea> _save;
     Runtime::EventSubscription _synced{};
     Runtime::EventSubscription _stateChanged{};
     Runtime::EventSubscription _blueprintPurchased{};

@@ -9,8 +9,9 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/live_features_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 
@@ -60,7 +61,7 @@ void MonumentTrigger::TryShowMonument() {
 
 void MonumentTrigger::OnBuilt() {
     const MonumentDescriptor* descriptor = GameSettings::Get().GetMonumentDescriptor(_monumentType);
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<LiveFeaturesArea> save = CurrentSaveArea<LiveFeaturesArea>();
     if (descriptor == nullptr || !save) {
         return;
     }

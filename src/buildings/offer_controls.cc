@@ -10,9 +10,10 @@
 #include "buildings/order_stall_services.h"
 #include "platform/engine/quaternion.h"
 #include "player/player_services.h"
+#include "save/current_save.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "save/mine_and_free_paid_offers_area.h"
 
 namespace Game {
 
@@ -20,7 +21,8 @@ namespace {
 
 // The running live event's session when the event has one on this island, else the regular one.
 std::shared_ptr<FreePaidSessionData> FreePaidSession() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<MineAndFreePaidOffersArea> save =
+        CurrentSaveArea<MineAndFreePaidOffersArea>();
     if (!save) {
         return nullptr;
     }

@@ -11,7 +11,8 @@
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
 #include "world/helpers.h"
 
 namespace Game {
@@ -55,7 +56,7 @@ bool ClientSlot::IsCanBeUsed() const {
         }
     }
     return receiver && receiver->UnlimitedReceiver()
-           && GameSaveData::Instance()->IsGameEventCharacterUnlocked(
+           && CurrentSaveArea<LiveFeaturesArea>()->IsGameEventCharacterUnlocked(
                receiver->UnlimitedReceiver()->Id());
 }
 

@@ -6,7 +6,10 @@
 #include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
 #include "settings/arena_settings.h"
 #include "settings/game_settings.h"
 #include "settings/random_source.h"
@@ -40,7 +43,7 @@ void RaidEntryTrigger::OnEntryResult(const RaidEntryResult& result, const std::s
 }
 
 void RaidEntryTrigger::StoreReturnPoint() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<LocationArea> save = CurrentSaveArea<LocationArea>();
     if (save && _returnPoint) {
         save->SetCurrentPosition(_returnPoint->Transform().Position());
     }
@@ -97,7 +100,7 @@ void GlyphSelectionScreenTrigger::Enter() {
 
 void HeroRaidPortalEnteringScreenTrigger::OpenScreen() {
     BuildingScreens& screens = BuildingScreens::Current();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>();
     if (!save || screens.AnyScreenOpen()) {
         return;
     }
@@ -124,7 +127,8 @@ void HeroRaidInfoScreenTrigger::SetParts(std::string talkId,
 }
 
 void HeroRaidInfoScreenTrigger::Start() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<CavesArea> save = CurrentSaveArea<CavesArea>();
+    const std::shared_ptr<MissionsArea> missions = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
@@ -134,7 +138,7 @@ void HeroRaidInfoScreenTrigger::Start() {
         }
         return;
     }
-    if (save->IsMissionActionCompleted(_talkId)) {
+    if (missions->IsMissionActionCompleted(_talkId)) {
         HidePerformed();
     }
 }
@@ -161,7 +165,7 @@ void HeroRaidInfoScreenTrigger::HidePerformed() {
 }
 
 void HeroRaidInfoScreenTrigger::OnScreenClosed() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<MissionsArea> save = CurrentSaveArea<MissionsArea>()) {
         save->CompleteMissionAction(_talkId);
     }
     HidePerformed();

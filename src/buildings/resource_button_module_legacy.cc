@@ -1,8 +1,9 @@
 #include "buildings/resource_button_module_legacy.h"
 
 #include "production/resource_icons.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -24,7 +25,7 @@ void ResourceButtonModuleLegacy::Press() {
         SuccessPurchase.Raise();
         return;
     }
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     const std::string storage(PlayerStorage::kPlayerStorageId);
     const int held = save ? save->GetResource(storage, _type) : 0;
     if (held < _amount) {

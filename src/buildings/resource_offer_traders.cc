@@ -9,8 +9,9 @@
 #include "buildings/upgrade_control_button.h"
 #include "game/play/game_session.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/offers_area.h"
 #include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 #include "settings/resource_hint_settings.h"
@@ -59,7 +60,7 @@ bool ResourceOfferTraderTrigger::IsAllowedWithTimer() {
     if (!IsAllowedWithConfig()) {
         return false;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>();
     const std::optional<Runtime::DateTime> purchased =
         save ? save->TryGetResourceOfferPurchaseTime(_offerId) : std::nullopt;
     if (!purchased) {
@@ -103,13 +104,13 @@ Engine::Routine ResourceOfferTraderTrigger::ActivateAfterTimer() {
     }
     SetTraderVisibility(true);
     _timerRoutine = {};
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>()) {
         save->ResetOfferPurchaseTime(_offerId);
     }
 }
 
 void ResourceOfferTraderTrigger::RecordShown() const {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>()) {
         save->SpecialOfferWasShown(_offerId);
     }
 }
@@ -119,7 +120,7 @@ Engine::Routine ResourceOfferTraderTrigger::OnEnableRoutine() {
         co_yield nullptr;
         RecordShown();
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>();
     if (!_config || !_config->showOnEnable || !save || !save->CanShowOnEnable(_offerId)
         || !_isActive) {
         co_return;

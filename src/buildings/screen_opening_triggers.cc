@@ -7,7 +7,11 @@
 #include "buildings/shop_screen.h"
 #include "buildings/upgrade_control_button.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/clans_settings.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
@@ -29,7 +33,7 @@ std::string TypesText(const std::vector<ResourceType>& types) {
 }
 
 bool MultiConverterAllowed(bool forced) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     return forced || (save && save->IsMultiConverterEnabled());
 }
 
@@ -195,16 +199,17 @@ void HavenloftScreenTrigger::HideButton() {
 }
 
 void HavenloftScreenTrigger::ShowFlagNameScreen() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<IslandsArea> save = CurrentSaveArea<IslandsArea>();
+    const std::shared_ptr<LocationArea> locations = CurrentSaveArea<LocationArea>();
     if (!save) {
         return;
     }
     // The island of the opening: the result belongs to it even if the player travels meanwhile.
-    const std::string location = save->CurrentLocation();
+    const std::string location = locations->CurrentLocation();
     FlagNameData data{save->GetIslandName(location), save->GetIslandFlagData(location), false};
     BuildingScreens::Current().ShowFlagNameScreen(
-        data, [weak = std::weak_ptr<GameSaveData>(save), location](const FlagNameData& result) {
-            const std::shared_ptr<GameSaveData> kept = weak.lock();
+        data, [weak = std::weak_ptr<IslandsArea>(save), location](const FlagNameData& result) {
+            const std::shared_ptr<IslandsArea> kept = weak.lock();
             if (!kept || result.wasChangesCancelled) {
                 return;
             }
@@ -256,14 +261,13 @@ void SettlementResearchLabTrigger::OnEnable() {
 }
 
 bool SettlementResearchLabTrigger::IsButtonAvailable() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    return std::any_of(_blueprints.begin(), _blueprints.end(),
-                       [&save](const Engine::Ref<ResearchLabBlueprint>& blueprint) {
-                           return blueprint
-                                  && !(save
-                                       && save->IsProductBlueprintPurchased(
-                                           blueprint->BlueprintToUnlock()));
-                       });
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
+    return std::any_of(
+        _blueprints.begin(), _blueprints.end(),
+        [&save](const Engine::Ref<ResearchLabBlueprint>& blueprint) {
+            return blueprint
+                   && !(save && save->IsProductBlueprintPurchased(blueprint->BlueprintToUnlock()));
+        });
 }
 
 void SettlementResearchLabTrigger::ShowScreen(ControlType type) {

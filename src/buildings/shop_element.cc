@@ -8,8 +8,9 @@
 #include "buildings/buildings_services.h"
 #include "host/framework/aa_notation_number_formatter.h"
 #include "production/resource_icons.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -96,7 +97,7 @@ void ShopElement::Sell(bool sellShopAll) {
     if (_isSold) {
         return;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         return;
     }

@@ -6,8 +6,9 @@
 #include "buildings/buildings_services.h"
 #include "buildings/popup_animation.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/shop_settings.h"
 #include "settings/small_catalogues.h"
@@ -73,7 +74,7 @@ void ShopScreen::OnLoaded(const Parameters& parameters) {
     }
 
     const GameSettings& settings = GameSettings::Get();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     const std::string storage(PlayerStorage::kPlayerStorageId);
     for (const ResourceExchangeRate& rate : settings.GetResourceExchangeRates()) {
         float price = static_cast<float>(rate.Price());

@@ -8,8 +8,9 @@
 #include "buildings/buildings_services.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/skip_time_settings.h"
 
@@ -120,7 +121,7 @@ bool SkipTimeHelper::GetChange(ResourceType selectedResourceType, int& timeDelta
 
 bool SkipTimeHelper::ChargeResources(const QuickSkipResources& quickSkipResources,
                                      int totalMinutesLeft, const std::string& placement) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         throw Runtime::InvalidOperationException("Skip items were charged without a save.");
     }

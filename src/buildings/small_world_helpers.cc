@@ -2,7 +2,9 @@
 
 #include "buildings/buildings_services.h"
 #include "platform/engine/random.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/location.h"
 
@@ -27,13 +29,13 @@ std::string MultiStringRandomMessageHandler::RandomMessage() const {
 }
 
 bool MultiStringRandomMessageHandler::IsStorageFull() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     return save && save->IsStorageFull(CommonStorageName());
 }
 
 void MultiStringRandomMessageHandler::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         _subscribedStorage = CommonStorageName();
         save->SubscribeResourceUpdatedEvent(_subscribedStorage, this,
                                             &MultiStringRandomMessageHandler::OnResourceUpdated);
@@ -41,7 +43,7 @@ void MultiStringRandomMessageHandler::OnEnable() {
 }
 
 void MultiStringRandomMessageHandler::OnDisable() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->UnsubscribeResourceUpdatedEvent(_subscribedStorage, this,
                                               &MultiStringRandomMessageHandler::OnResourceUpdated);
     }
@@ -88,7 +90,7 @@ void NewCharacterAppearanceAction::Execute() {
 }
 
 void VipDedicatedFactoriesHandler::Awake() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (!save) {
         return;
     }

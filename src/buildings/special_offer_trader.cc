@@ -8,7 +8,10 @@
 #include "buildings/upgrade_control_button.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/offers_area.h"
+#include "save/store_area.h"
 #include "settings/game_settings.h"
 #include "settings/iap_settings.h"
 
@@ -46,7 +49,7 @@ void SpecialOfferTraderTrigger::OnEnable() {
         StartRoutine(UnblockRoutine());
     }
     StartShow();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<StoreArea> save = CurrentSaveArea<StoreArea>();
     if (!save) {
         return;
     }
@@ -69,7 +72,7 @@ void SpecialOfferTraderTrigger::OnDisable() {
 }
 
 void SpecialOfferTraderTrigger::Unsubscribe() {
-    if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
+    if (const std::shared_ptr<StoreArea> save = _save.lock()) {
         save->StoreBecomeAvailable.Remove(_storeAvailable);
         save->StoreBundleWasPurchase.Remove(_bundlePurchased);
     }
@@ -88,13 +91,13 @@ bool SpecialOfferTraderTrigger::IsBundleBlocked() const {
 
 bool SpecialOfferTraderTrigger::IsBundleShouldBeVisible() const {
     const std::vector<IAPStoreBundleType>& oneUse = GameSettings::Get().IapStorePackOneUseForced();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<StoreArea> save = CurrentSaveArea<StoreArea>();
     return std::ranges::find(oneUse, _bundleType) == oneUse.end() || !save
            || !save->IsStoreBundleTypeWasPurchased(_bundleType);
 }
 
 bool SpecialOfferTraderTrigger::IsBlockedByCooldown() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>();
     return _isOfferWithCooldown && save && !save->IsIAPResourceOfferAvailable(_bundleType);
 }
 
@@ -110,7 +113,7 @@ void SpecialOfferTraderTrigger::ShowTrader(bool isActive) {
         _trader->SetActive(_isActive);
     }
     if (_isActive) {
-        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        if (const std::shared_ptr<StoreArea> save = CurrentSaveArea<StoreArea>()) {
             save->StoreBundleBecomeAvailable(_bundleType);
         }
     }
@@ -136,7 +139,7 @@ Engine::Routine SpecialOfferTraderTrigger::StartShowRoutine() {
     while (!IsAvailable()) {
         co_yield nullptr;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<OffersArea> save = CurrentSaveArea<OffersArea>();
     if (!_config->showOnEnable || !save || !save->CanShowOnEnable(_bundleType)) {
         co_return;
     }
@@ -212,7 +215,7 @@ void SpecialOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSource
         callback();
         return;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<LocationArea> save = CurrentSaveArea<LocationArea>();
     OfferTraderServices::Current().TrackIAPOfferEvent(
         "iap_offer_old", "iap_offer_pressed",
         {.offerId = _config->productId,

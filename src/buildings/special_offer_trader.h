@@ -35,7 +35,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class StoreArea;
 
 class SpecialOfferTraderTrigger final : public WorldButtonZone<SpecialOfferButton>,
                                         public SpecialOfferTraderCallbackHandler {
@@ -133,7 +133,7 @@ private:
     bool _isBlocked = false;
     bool _isActive = false;
     std::optional<IAPStoreBundleSettings> _config;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<StoreArea> _save;
     Runtime::EventSubscription _storeAvailable{};
     Runtime::EventSubscription _bundlePurchased{};
 };

@@ -8,7 +8,8 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 #include "save/trade_port_ship_container.h"
 #include "settings/game_settings.h"
 #include "settings/sprite_reference.h"
@@ -22,7 +23,7 @@ using Loomwork::Localization::MakeTextFormatter;
 namespace {
 
 UpgradeLevelContainer* LevelOf(const std::string& shipId, UpgradeMineType type) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     if (!save) {
         return nullptr;
     }
@@ -158,7 +159,7 @@ void TradePortShipView::Initialize(std::string shipId, int index) {
 }
 
 void TradePortShipView::UpdateView() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     const int bought = save ? save->PortProduction().LevelIndex() : 0;
     SetState(bought < _index ? State::Locked : _index < bought ? State::Upgrade : State::Buy);
     if (_priceButton) {
@@ -211,7 +212,7 @@ void TradePortShipView::SetState(State state) {
 }
 
 void TradePortShipView::OnShipPaid() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>()) {
         UpgradeLevelContainer& bought = save->PortProduction();
         bought.SetLevelIndex(bought.LevelIndex() + 1);
     }

@@ -11,7 +11,8 @@
 #include "platform/engine/tween/tweens.h"
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
 
 namespace Game {
 
@@ -200,7 +201,7 @@ void UnlimitedReceiverUnlocker::TryActivateReceiver(const Engine::Vector3& posit
 
 void UnlimitedReceiverUnlocker::TryUnlockCharacter() {
     if (!_characterId.empty()) {
-        GameSaveData::Instance()->UnlockGameEventCharacter(_characterId);
+        CurrentSaveArea<LiveFeaturesArea>()->UnlockGameEventCharacter(_characterId);
     }
 }
 

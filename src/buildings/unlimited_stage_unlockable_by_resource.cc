@@ -9,7 +9,7 @@
 #include "platform/runtime/console.h"
 #include "player/player_services.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/pass_seasons_area.h"
 
 namespace Game {
 
@@ -449,7 +449,7 @@ void UnlimitedNoOrdersEventAction::StageCompleted(int) {
     if (!_owner) {
         return;
     }
-    GameSaveData::TryGetTimeAsync(
+    PassSeasonsArea::TryGetTimeAsync(
         [owner = _owner, eventId = _eventId](std::optional<Runtime::DateTime> now) {
             if (!now || !owner || !owner->Receiver()) {
                 return;

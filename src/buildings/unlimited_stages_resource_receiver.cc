@@ -7,15 +7,19 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/game_save_services.h"
+#include "save/live_features_area.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
 
 namespace {
 
-GameSaveData& Save() {
-    return *GameSaveData::Instance();
+template <class Area>
+Area& Save() {
+    return *CurrentSaveArea<Area>();
 }
 
 }  // namespace
@@ -68,11 +72,11 @@ bool UnlimitedStagesResourceReceiver::IsFull() const {
 }
 
 void UnlimitedStagesResourceReceiver::MarkPurchased() {
-    Save().PurchaseMultyStageProduct(Id());
+    Save<PurchasesArea>().PurchaseMultyStageProduct(Id());
 }
 
 int UnlimitedStagesResourceReceiver::PurchasedStages() const {
-    return Save().GetMultyStageProductPurchasesCount(Id());
+    return Save<PurchasesArea>().GetMultyStageProductPurchasesCount(Id());
 }
 
 bool UnlimitedStagesResourceReceiver::IsResorcesSearchEnabled() const {
@@ -109,42 +113,43 @@ bool UnlimitedStagesResourceReceiver::HasMoreOrders() {
     if (!IsOrdersLimited()) {
         return true;
     }
-    if (!Save().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
+    if (!Save<LiveFeaturesArea>().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
         ResetOrdersState();
     }
-    return Save().GetUnlimitedReceiverOrdersAmount(Id()) > 0;
+    return Save<LiveFeaturesArea>().GetUnlimitedReceiverOrdersAmount(Id()) > 0;
 }
 
 void UnlimitedStagesResourceReceiver::UpdateOrdersState() {
     if (!IsOrdersLimited()) {
         return;
     }
-    if (!Save().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
+    if (!Save<LiveFeaturesArea>().HasAnyUnlimitedReceiverOrdersAmountValue(Id())) {
         ResetOrdersState();
     }
-    const int left = Save().GetUnlimitedReceiverOrdersAmount(Id());
+    const int left = Save<LiveFeaturesArea>().GetUnlimitedReceiverOrdersAmount(Id());
     if (left > 0) {
-        Save().SetUnlimitedReceiverOrdersAmount(Id(), left - 1);
+        Save<LiveFeaturesArea>().SetUnlimitedReceiverOrdersAmount(Id(), left - 1);
     }
 }
 
 void UnlimitedStagesResourceReceiver::ResetOrdersState() {
     if (IsOrdersLimited()) {
-        Save().SetUnlimitedReceiverOrdersAmount(Id(), Descriptor()->MaxOrdersPerEventInterval());
+        Save<LiveFeaturesArea>().SetUnlimitedReceiverOrdersAmount(
+            Id(), Descriptor()->MaxOrdersPerEventInterval());
     }
     ResetTime();
 }
 
 void UnlimitedStagesResourceReceiver::ResetTime() {
-    Save().ResetUnlimitedReceiverNextRefreshTime(Id());
+    Save<LiveFeaturesArea>().ResetUnlimitedReceiverNextRefreshTime(Id());
 }
 
 bool UnlimitedStagesResourceReceiver::HasSavedRefreshTimer() const {
-    return Save().UnlimitedReceiverNextRefreshTimeHasSavedRefreshTime(Id());
+    return Save<LiveFeaturesArea>().UnlimitedReceiverNextRefreshTimeHasSavedRefreshTime(Id());
 }
 
 Runtime::DateTime UnlimitedStagesResourceReceiver::GetRefereshTime() const {
-    return Save().GetUnlimitedReceiverNextRefreshTime(Id());
+    return Save<LiveFeaturesArea>().GetUnlimitedReceiverNextRefreshTime(Id());
 }
 
 void UnlimitedStagesResourceReceiver::UpdateRefreshOrderTime(int seconds) {
@@ -152,12 +157,12 @@ void UnlimitedStagesResourceReceiver::UpdateRefreshOrderTime(int seconds) {
         const auto* descriptor = Descriptor();
         seconds = descriptor != nullptr ? descriptor->RefreshInterval() : 0;
     }
-    Save().SetUnlimitedReceiverNextRefreshTime(
+    Save<LiveFeaturesArea>().SetUnlimitedReceiverNextRefreshTime(
         Id(), GameSaveServices::Current().UtcNow().AddSeconds(seconds));
 }
 
 TimeContainer& UnlimitedStagesResourceReceiver::GetTimeContainer() {
-    return Save().GetUnlimitedResourceReceiverTimerContainer(Id());
+    return Save<LiveFeaturesArea>().GetUnlimitedResourceReceiverTimerContainer(Id());
 }
 
 const Rewards* UnlimitedStagesResourceReceiver::GetReward() {
@@ -167,10 +172,11 @@ const Rewards* UnlimitedStagesResourceReceiver::GetReward() {
     }
     const int stage = std::max(PurchasedStages() - 1, 0);
     const bool useLoop = descriptor->UseLoop(stage);
-    const int loopIndex = Save().GetUnlimitedResourceLoopIndex(Id());
+    const int loopIndex = Save<LiveFeaturesArea>().GetUnlimitedResourceLoopIndex(Id());
     const Rewards* reward = descriptor->GetRewardPerStage(stage, loopIndex);
     if (useLoop) {
-        Save().UpdateUnlimitedResourceReceiverLoopIndex(Id(), descriptor->MaxLoopRewardsIdx());
+        Save<LiveFeaturesArea>().UpdateUnlimitedResourceReceiverLoopIndex(
+            Id(), descriptor->MaxLoopRewardsIdx());
     }
     return reward;
 }
@@ -179,19 +185,21 @@ void UnlimitedStagesResourceReceiver::ResetState() {
     _completedOrder = _resourceSets.value_or(std::vector<ResourceSet>{});
     _resourceSets.reset();
     ResetReceiverState();
-    Save().ClearOrderUnlimitedResourceReceiver(ProductId());
+    Save<LiveFeaturesArea>().ClearOrderUnlimitedResourceReceiver(ProductId());
     ResetTime();
 }
 
 void UnlimitedStagesResourceReceiver::TrackOrderAvailable() {
-    LiveFeaturesArea::Order saved = Save().GetOrderUnlimitedResourceReceiver(ProductId());
+    LiveFeaturesArea::Order saved =
+        Save<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
     ProductionServices::Current().ReportAnalytics(
         "event_order_available",
         {{"order", ResourceMapJson(saved ? *saved : std::vector<ResourceSet>{})}, {"id", Id()}});
 }
 
 void UnlimitedStagesResourceReceiver::TrackAnaliticsData() {
-    LiveFeaturesArea::Order saved = Save().GetOrderUnlimitedResourceReceiver(ProductId());
+    LiveFeaturesArea::Order saved =
+        Save<LiveFeaturesArea>().GetOrderUnlimitedResourceReceiver(ProductId());
     ProductionServices::Current().ReportAnalytics(
         "event_character_mission_available",
         {{"order", ResourceMapJson(saved ? *saved : std::vector<ResourceSet>{})},

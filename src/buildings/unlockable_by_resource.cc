@@ -4,7 +4,9 @@
 
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_controller.h"
-#include "save/game_save_data.h"
+#include "save/boosts_area.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 
@@ -67,12 +69,13 @@ void UnlockableByResource::Purchase() {
             controller->UnlockUpgrade(type);
         }
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    if (save && !_blueprintToUnlock.empty()) {
-        save->PurchaseBlueprintProduct(_blueprintToUnlock);
+    const std::shared_ptr<PurchasesArea> purchases = CurrentSaveArea<PurchasesArea>();
+    const std::shared_ptr<BoostsArea> boosts = CurrentSaveArea<BoostsArea>();
+    if (purchases && !_blueprintToUnlock.empty()) {
+        purchases->PurchaseBlueprintProduct(_blueprintToUnlock);
     }
-    if (save && _resourceReceiver) {
-        save->AddProductBoost(_resourceReceiver->ProductId());
+    if (boosts && _resourceReceiver) {
+        boosts->AddProductBoost(_resourceReceiver->ProductId());
     }
     Purchased.Raise();
 }
@@ -121,7 +124,7 @@ void UnlockByResourceActionExecuter::Awake() {
     if (!_unlockableByResource) {
         return;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     const Engine::Ref<LimitedResourceReceiverBase>& receiver = _unlockableByResource->Receiver();
     if (save && receiver && save->IsProductPurchased(receiver->Id())) {
         return;

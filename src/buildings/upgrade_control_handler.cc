@@ -5,7 +5,9 @@
 
 #include "buildings/upgrade_controller.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 
@@ -14,7 +16,7 @@ namespace Game {
 namespace {
 
 bool IsGlobalUpgradeUnlocked(UpgradeType type) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     return save && save->IsUpgradeUnlocked(type);
 }
 
@@ -144,7 +146,7 @@ void UpgradeControlHandler::OnButtonProcessed() {
     parameters.UpgradeType = _upgradeType;
     if (!_workerUpgradeTypes.empty() && IsGlobalUpgradeUnlocked(_workerUpgradeTypes.front())) {
         parameters.AdditionalUpgradeTypes = _workerUpgradeTypes;
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<ExperienceArea> save = CurrentSaveArea<ExperienceArea>();
         if (save
             && std::find(_workerUpgradeTypes.begin(), _workerUpgradeTypes.end(),
                          save->TutorialUpgradeType())

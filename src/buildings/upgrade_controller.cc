@@ -7,8 +7,10 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/game_save_services.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 
@@ -16,8 +18,8 @@ namespace Game {
 
 namespace {
 
-GameSaveData& Save() {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+PurchasesArea& Save() {
+    std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (!save) {
         throw Runtime::InvalidOperationException("The upgrade controller was used without a save.");
     }
@@ -50,7 +52,7 @@ void UpgradeController::Deinit() {
 
 bool UpgradeController::AddLevel(const std::string& ownerId, UpgradeType type) {
     if (_active) {
-        GameSaveData& save = Save();
+        PurchasesArea& save = Save();
         if (save.IsUpgradeInProgress(ownerId, type)) {
             return false;
         }
@@ -168,7 +170,8 @@ void UpgradeController::CompleteUpgrade(const std::string& ownerId, UpgradeType 
 }
 
 void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType type) {
-    GameSaveData& save = Save();
+    PurchasesArea& save = Save();
+    const std::shared_ptr<ExperienceArea> experience = CurrentSaveArea<ExperienceArea>();
     UpgradeLevelContainer& record = save.GetUpgradeLevelContainer(ownerId, type);
     const int index = record.LevelIndex();
     record.SetLevelIndex(index + 1);
@@ -181,10 +184,10 @@ void UpgradeController::AddLevelInternal(const std::string& ownerId, UpgradeType
         GameSaveServices::Current().LogGameEvent(GameEventType::Upgrade, Runtime::EnumName(type),
                                                  "");
         const int xp = GameSettings::Get().GetXPForToolLevel(level);
-        if (type == save.TutorialUpgradeType()) {
-            save.SetTutorialXP(Runtime::SafePlus(save.TutorialXP(), xp));
+        if (type == experience->TutorialUpgradeType()) {
+            experience->SetTutorialXP(Runtime::SafePlus(experience->TutorialXP(), xp));
         } else {
-            save.SetXP(Runtime::SafePlus(save.XP(), xp));
+            experience->SetXP(Runtime::SafePlus(experience->XP(), xp));
         }
         if (Contains(SkillUpgradesTypes, type)) {
             services.SkillUpgrade(type, level);

@@ -15,8 +15,11 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/game_save_services.h"
+#include "save/purchases_area.h"
+#include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -127,7 +130,7 @@ void UpgradeElement::Initialize(std::string id, Game::UpgradeType upgradeType,
     const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
     _upgradeDescriptor = settings.GetUpgradeEconomyDescriptor(upgradeType, _id, true);
     _upgradeContentDescriptor = settings.GetUpgradeContentDescriptor(upgradeType, _id);
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>()) {
         _upgradeLevelContainer = &save->GetUpgradeLevelContainer(_id, upgradeType);
         _levelChanged = _upgradeLevelContainer->SubscribeLevelChanged(
             [this](std::int32_t levelIndex, bool changed) { OnLevelChanged(levelIndex, changed); });
@@ -448,28 +451,30 @@ void UpgradeElement::PlayLevelUpEffect() {
 void UpgradeElement::CheckTutorial() {
     const MissionUpgradeCondition mission =
         BuildingsServices::Current().CurrentMissionUpgradeCondition();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ExperienceArea> experience = CurrentSaveArea<ExperienceArea>();
+    const std::shared_ptr<TradePortArea> tradePort = CurrentSaveArea<TradePortArea>();
     using Kind = MissionUpgradeCondition::Kind;
     switch (mission.kind) {
     case Kind::NoMission:
         SetTutorialActive(false, false, {});
         return;
     case Kind::Other:
-        SetTutorialActive(save && save->TutorialUpgradeType() == _upgradeType, false, {});
+        SetTutorialActive(experience && experience->TutorialUpgradeType() == _upgradeType, false,
+                          {});
         return;
     case Kind::DedicatedUpgrade:
     case Kind::DedicatedWorkerUpgrade: {
         const bool worker = mission.kind == Kind::DedicatedWorkerUpgrade;
         const bool active =
             !mission.performed && mission.upgradeType == _upgradeType && mission.id == _id;
-        if (!active || !save) {
+        if (!active || !tradePort) {
             SetTutorialActive(false, false, {});
             return;
         }
-        const bool shown =
-            worker ? save->IsWorkerUpgradeTutorialShowed() : save->IsUpgradeTutorialShowed();
+        const bool shown = worker ? tradePort->IsWorkerUpgradeTutorialShowed()
+                                  : tradePort->IsUpgradeTutorialShowed();
         SetTutorialActive(true, !shown, [worker] {
-            if (const std::shared_ptr<GameSaveData> current = GameSaveData::Instance()) {
+            if (const std::shared_ptr<TradePortArea> current = CurrentSaveArea<TradePortArea>()) {
                 if (worker) {
                     current->CompleteWorkerUpgradeTutorial();
                 } else {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 
 namespace Game {
 
@@ -54,7 +55,7 @@ void UpgradePopupTabController::Initialize(bool visible, int tabIndex,
 }
 
 void UpgradePopupTabController::OnPressed(UpgradePopupTabButton& button) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ExperienceArea> save = CurrentSaveArea<ExperienceArea>();
     const UpgradeType type = save ? save->TutorialUpgradeType() : UpgradeType::None;
     for (std::size_t i = 0; i < _tabSetups.size(); ++i) {
         if (_tabSetups[i]._button.Get() == &button) {

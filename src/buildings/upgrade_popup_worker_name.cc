@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "platform/runtime/utf8_validation.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 
 namespace Game {
 
@@ -54,7 +55,7 @@ void UpgradePopupWorkerName::Initialize(std::string houseId) {
     if (_houseId.empty() || !_workerNameInputField) {
         return;
     }
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>()) {
         _workerNameInputField->SetText(save->GetWorkerName(_houseId));
     }
 }
@@ -71,7 +72,7 @@ void UpgradePopupWorkerName::StartEditing() {
 void UpgradePopupWorkerName::OnEndEdit(const std::string& text) {
     _workerNameInputField->OnEndEdit.Remove(_endEdit);
     _endEdit = {};
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     if (!_houseId.empty() && save) {
         if (std::optional<std::string> name = WorkerNames::Clean(text)) {
             save->SetWorkerName(_houseId, *name);

@@ -3,13 +3,15 @@
 #include <memory>
 
 #include "buildings/upgrade_list_screen.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
+#include "save/trade_port_area.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
 std::string UpgradeQuarryScreenTrigger::GetBuildingName(UpgradeType type, const std::string& id) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     return UpgradeNameWithLevel(type, id,
                                 save ? save->GetUpgradeLevelContainer(id, type).LevelIndex() : 0);
 }
@@ -29,7 +31,7 @@ void UpgradeQuarryScreenTrigger::ShowScreen() {
         UpgradeListScreen::UpgradeInfo group{id, info._shouldShowName, {}, info._upgradeTypes};
         if (info._isWorker) {
             group.GetLocalizedText = [id] {
-                const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+                const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
                 return save ? save->GetWorkerName(id) : std::string();
             };
         } else {

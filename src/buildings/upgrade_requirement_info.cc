@@ -9,8 +9,10 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "host/framework/aa_notation_number_formatter.h"
 #include "production/resource_icons.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/upgrade_settings.h"
@@ -113,7 +115,7 @@ void ResourceUpgradeRequirementElement::Initialize(ResourceType resourceType, in
     if (const Engine::Ref<Engine::UI::Image>& icon = Icon()) {
         SetResourceIcon(*icon, resourceType);
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     UpdateAmount(save ? save->GetResource(PlayerStorageId(), resourceType) : 0);
     if (save && !_subscribed) {
         save->SubscribeResourceUpdatedEvent(PlayerStorageId(), this,
@@ -137,7 +139,7 @@ void ResourceUpgradeRequirementElement::OnResourceUpdated(ResourceType type, int
 }
 
 void ResourceUpgradeRequirementElement::ApplyCondition() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->RemoveResource(PlayerStorageId(), _resourceType, _requiredCount, Placement());
     }
 }
@@ -152,7 +154,7 @@ void ResourceUpgradeRequirementElement::Deinitialize() {
         return;
     }
     _subscribed = false;
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
         save->UnsubscribeResourceUpdatedEvent(
             PlayerStorageId(), this, &ResourceUpgradeRequirementElement::OnResourceUpdated);
     }
@@ -168,7 +170,7 @@ void LevelUpgradeRequirementElement::Initialize(UpgradeType upgradeType, std::st
     _upgradeType = upgradeType;
     _id = std::move(id);
     _level = level;
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (!save) {
         return;
     }
@@ -314,7 +316,7 @@ bool UpgradeRequirementInfo::TryPurchase() {
     if (_atMaxLevel) {
         return false;
     }
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     // The holdings as they are now, against what all rows of each type ask together: a cached
     // amount may be stale, and two rows of one type must not both count the same holding.
     std::map<ResourceType, long long> required;

@@ -11,7 +11,8 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/culture_info.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "ui/screens/back_button_handler.h"
@@ -93,7 +94,7 @@ void UpgradeScreen::OnLoaded(const Parameters& parameters) {
         }
     }
 
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (_upgradeType != Game::UpgradeType::None && save) {
         _container = &save->GetUpgradeLevelContainer(parameters.Id, _upgradeType);
         _captionSubscription = _container->SubscribeLevelChanged(
@@ -255,7 +256,7 @@ int UpgradeScreen::GetRewardButtonValue() const {
     const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
     int value = settings.UpgradeScreenMoneyAmount();
     const int period = settings.UpgradeScreenMoneyProgressionPeriod();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (period >= 1 && save) {
         value += settings.UpgradeScreenMoneyProgressionStep()
                  * (save->UpgradeScreenMoneyRewardUseCount() / period);

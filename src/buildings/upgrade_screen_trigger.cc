@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/location_area.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -18,7 +21,7 @@ void UpgradeScreenTrigger::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
     _upgradeTypes.clear();
     const UpgradeSettings& settings = GameSettings::Get().GetUpgradeSettings();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<LocationArea> save = CurrentSaveArea<LocationArea>();
     const auto islandTypes = [&] {
         return settings.GetUpgradeTypes(save ? save->LastIslandLocation() : std::string());
     };
@@ -75,12 +78,14 @@ void UpgradeScreenTrigger::OnEndInteraction(ResourceCollector&) {
 }
 
 void UpgradeScreenTrigger::ShowScreen() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
+    const std::shared_ptr<ExperienceArea> experience = CurrentSaveArea<ExperienceArea>();
     std::vector<UpgradeType> sorted = _upgradeTypes;
     std::stable_partition(sorted.begin(), sorted.end(),
                           [&](UpgradeType type) { return save && save->IsUpgradeUnlocked(type); });
-    if (save
-        && std::find(sorted.begin(), sorted.end(), save->TutorialUpgradeType()) != sorted.end()) {
+    if (experience
+        && std::find(sorted.begin(), sorted.end(), experience->TutorialUpgradeType())
+               != sorted.end()) {
         _parameters.TabIndex = 1;
     }
     _parameters.AdditionalUpgradeTypes = std::move(sorted);

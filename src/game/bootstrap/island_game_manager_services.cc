@@ -4,7 +4,7 @@
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "world/gameplay_data.h"
 #include "world/objects/level_factory_set.h"
 #include "world/view/gameplay_camera.h"
@@ -18,7 +18,7 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         }
     } else if (manager == "FarmPassNotificationsHandler") {
         if (FarmPassNotificationsHandler* handler = FarmPassNotificationsHandler::Instance().Get()) {
-            handler->Init(GameSaveData::Instance(), PassMissionsManager::Instance());
+            handler->Init(CurrentSave(), PassMissionsManager::Instance());
         }
     } else if (manager == "GameplayData") {
         // Made once, at the launch, while the first scene is the active one, so the table

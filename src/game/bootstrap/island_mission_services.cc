@@ -15,7 +15,8 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/zones/island_zone_services.h"
 #include "world/zones/settlement_workers_handler.h"
 
@@ -38,13 +39,13 @@ public:
 
     int CarriedTotal() const override {
         const auto worker = Worker();
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<ResourceStorageArea>();
         return worker && save ? save->GetResourcesTotal(worker->EntityId()) : 0;
     }
 
     bool IsBagFull() const override {
         const auto worker = Worker();
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<ResourceStorageArea>();
         return worker && save && save->IsStorageFull(worker->EntityId());
     }
 

@@ -9,7 +9,8 @@
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/season_pass_screen.h"
 #include "missions/story/island_missions_set.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pass_seasons_area.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/location.h"
 
@@ -75,7 +76,7 @@ bool IslandSessionServices::IsSeasonPassScreenOpen() const {
 
 void IslandSessionServices::ShowSeasonPassScreen(const GameSettings::BattlePassSet& set,
                                                  BattlePassSeason& season, Closed closed) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     auto held = save ? HeldSeason(save->BattlePassSeasons(), season) : nullptr;
     if (!held) {
         closed();
@@ -93,7 +94,7 @@ bool IslandSessionServices::IsFarmPassScreenOpen() const {
 void IslandSessionServices::ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason& season,
                                                const std::optional<std::string>& focusRewardId,
                                                Closed closed) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     auto held = save ? HeldSeason(save->FarmPassSeasons(), season) : nullptr;
     if (!held) {
         closed();

@@ -27,7 +27,7 @@
 #include "production/resource_mine.h"
 #include "production/special_resource_mine.h"
 #include "production/workers/ai_resource_quarry_handler.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/island_enemy_set_container.h"
 #include "settings/resource_emitter_settings.h"
 #include "settings/resource_extensions.h"
@@ -480,7 +480,7 @@ Engine::Transform* EnemyZoneGate(const std::string& zoneId) {
 std::optional<MissionServices::TargetWatch>
 WatchStandingEnemyBuilding(const std::string& zoneId, std::function<void()> killed) {
     const auto set = EnemySetOfZone(zoneId);
-    if (!set || !GameSaveData::Instance()) {
+    if (!set || !CurrentSave()) {
         return std::nullopt;
     }
     const IslandEnemySetContainer& record = set->EnemySetContainer();

@@ -8,7 +8,10 @@
 #include "liveops/date_time_service.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/mine_mini_game_settings.h"
 
 namespace Game {
@@ -22,13 +25,13 @@ std::shared_ptr<DailyRewardServices>& Registered() {
 }  // namespace
 
 void DailyRewardServices::GiveTickets(int count, const std::string& placement) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         save->ChangeTickets(count, placement);
     }
 }
 
 void DailyRewardServices::GiveMinerReward(const ResourceSet& reward, const std::string& placement) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         save->AddResourceForPlayer(reward.Type(), reward.Count(), placement);
     }
 }
@@ -77,12 +80,12 @@ template class DailyRewardHandlerBase<VipDailyRewardHandler>;
 template class DailyRewardHandlerBase<MinerDailyRewardHandler>;
 
 std::int32_t VipDailyRewardHandler::LastDailyRewardTimestamp() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CoreSaveArea>();
     return save ? save->LastDailyTicketsTimestamp() : 0;
 }
 
 void VipDailyRewardHandler::SetLastDailyRewardTimestamp(std::int32_t value) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<CoreSaveArea>()) {
         save->SetLastDailyTicketsTimestamp(value);
     }
 }
@@ -102,12 +105,12 @@ void VipDailyRewardHandler::GiveDailyRewardsInternal(bool showScreen,
 }
 
 std::int32_t MinerDailyRewardHandler::LastDailyRewardTimestamp() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
     return save ? save->LastMinerDailyRewardTimestamp() : 0;
 }
 
 void MinerDailyRewardHandler::SetLastDailyRewardTimestamp(std::int32_t value) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>()) {
         save->SetLastMinerDailyRewardTimestamp(value);
     }
 }

@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
+#include "save/store_area.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/iap_settings.h"
 #include "settings/shop_settings.h"
@@ -95,7 +97,7 @@ std::vector<ResourceSet>
 DailyStoreProducts::GetSortedResourceRequirements(const ResourceRequirements& requirements,
                                                   std::span<const ResourceType> priority,
                                                   bool removePlayerResourceAmounts) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     const std::string storage(PlayerStorage::kPlayerStorageId);
     std::vector<ResourceSet> sorted;
     for (const ResourceType type : priority) {
@@ -119,7 +121,8 @@ DailyStoreProducts::Create(const GameSettings::MissionDailyDataSet& set,
                            const IslandResourceRequirements& island) {
     const GameSettings& settings = GameSettings::Get();
     const auto& daily = settings.GetLevelDailySet();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<StoreArea>();
+    const auto resources = CurrentSaveArea<ResourceStorageArea>();
     const std::vector<ResourceType> priority = PriorityList(set);
     const ResourceType priceResource = save ? save->GetDailyStoreResource() : ResourceType::Money;
     const int offerCount = std::min(set.OfferCount(), daily.MaxOfferCount());
@@ -129,9 +132,9 @@ DailyStoreProducts::Create(const GameSettings::MissionDailyDataSet& set,
 
     ResourceRequirements merged = PricedOnly(island.Mission, priority, nullptr);
     MergeInto(merged, PricedOnly(island.Products, priority, nullptr), offerCount);
-    if (save) {
+    if (resources) {
         const auto& collected =
-            save->GetUniqueResourceTypes(std::string(PlayerStorage::kPlayerStorageId));
+            resources->GetUniqueResourceTypes(std::string(PlayerStorage::kPlayerStorageId));
         MergeInto(merged, PricedOnly(island.CellProducts, priority, &collected), offerCount);
     }
 

@@ -2,13 +2,14 @@
 
 #include "game/play/daily_store_products.h"
 #include "game/play/game_session.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/store_area.h"
 #include "settings/daily_missions_settings.h"
 
 namespace Game {
 
 void GameSession::UpdateStoreScreenDailyProducts(const std::string& missionId) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<StoreArea>();
     const GameSettings& settings = GameSettings::Get();
     if (!save || !save->IsStoreAvailable() || !settings.GetLevelDailySet().Enabled()) {
         return;

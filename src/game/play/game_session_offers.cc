@@ -13,8 +13,13 @@
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/string_utils.h"
+#include "save/current_save.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_data.h"
+#include "save/location_area.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/offers_area.h"
+#include "save/purchases_area.h"
+#include "save/store_area.h"
 #include "settings/iap_settings.h"
 #include "settings/no_ads_settings.h"
 
@@ -54,13 +59,13 @@ Runtime::TimeSpan DefaultNoAdsOfferDuration() {
     return Runtime::TimeSpan::FromSeconds(NoAds().NoAdsBundleLifetime());
 }
 
-std::optional<std::string> ActiveNoAdsOffer(GameSaveData& save) {
+std::optional<std::string> ActiveNoAdsOffer(OffersArea& save) {
     std::optional<std::string> offerId;
     std::optional<Runtime::DateTime> timeLimit;
     return save.GetActiveNoAdsOffer(offerId, timeLimit) ? offerId : std::nullopt;
 }
 
-void SetActiveNoAdsOffer(GameSaveData& save, const std::string& offerId) {
+void SetActiveNoAdsOffer(OffersArea& save, const std::string& offerId) {
     save.NoAdsOffer().SetActiveOffer(offerId, DeviceNow() + DefaultNoAdsOfferDuration());
 }
 
@@ -69,7 +74,7 @@ void SetActiveNoAdsOffer(GameSaveData& save, const std::string& offerId) {
 // open the sale twice.
 Engine::Routine ShowNoAdsAfterRateApp(float delay) {
     co_yield Engine::WaitForSecondsRealtime{delay};
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     if (!save || save->NoAdsForceAfterRateAppWasShown()) {
         co_return;
     }
@@ -97,13 +102,14 @@ void GameSession::OnTutorialStarted(const std::string& missionId) {
 }
 
 void GameSession::ShowTimedOffer(const std::string& missionId) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     const IapOfferConfig* config = GameSettings::Get().GetIapOfferConfigForMission(missionId);
     if (!save || config == nullptr) {
         return;
     }
     const std::string& offerId = config->OfferId();
-    if (offerId.empty() || save->HasSuccessfulIAPs(config->BlockingPurchases())) {
+    const auto purchases = CurrentSaveArea<PurchasesArea>();
+    if (offerId.empty() || purchases->HasSuccessfulIAPs(config->BlockingPurchases())) {
         return;
     }
     const bool timerRunning = save->IapMissionId() == missionId && save->IapOfferId() == offerId
@@ -131,7 +137,7 @@ void GameSession::ShowTimedOffer(const std::string& missionId) {
 }
 
 void GameSession::ShowNoAdsOfferByGameProgress(const std::string& missionId) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     if (!save) {
         return;
     }
@@ -159,7 +165,7 @@ void GameSession::ShowNoAdsOfferByGameProgress(const std::string& missionId) {
 }
 
 void GameSession::ShowNoAdsOfferByPrediction(const std::string& missionId) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     if (!save) {
         return;
     }
@@ -199,7 +205,7 @@ void GameSession::ShowStoreNoAdsPackScreen(const std::string& noAdsId,
 }
 
 void GameSession::ShowNoAdsScreen(int impressionsCount) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     if (!save || save->NoAdsForceAfterRateAppWasShown() || !NoAds().IsNoAdsForceAfterRateApp()
         || impressionsCount < NoAds().NoAdsForceAfterInterstitialNumber()) {
         return;
@@ -220,7 +226,7 @@ void GameSession::ShowBundleOffer(IAPStoreBundleType bundleType, const std::stri
 
 void GameSession::ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
                                   ActionInitiator actionInitiator, std::function<void()> callback) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<StoreArea>()) {
         save->StoreBundleBecomeAvailable(bundleType);
     }
     GameSessionServices& services = GameSessionServices::Current();
@@ -243,7 +249,7 @@ namespace {
 // After the timed offer's screen: a bought offer is cleared, one still running shows its HUD
 // button again. Nothing for any other offer.
 void OnTimedOfferClosed(const std::string& offerId, bool bought) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     if (!save || save->IapOfferId() != offerId) {
         return;
     }
@@ -258,7 +264,7 @@ void OnTimedOfferClosed(const std::string& offerId, bool bought) {
 
 void GameSession::ShowIapOffer(const std::string& offerId, const std::string& source,
                                ActionInitiator actionInitiator, std::function<void()> callback) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     if (save && source == kMissionManager) {
         save->TimeOfferWasShown(offerId);
     }
@@ -291,7 +297,7 @@ void GameSession::ShowIapOffer(const std::string& offerId, const std::string& so
 }
 
 void GameSession::OnIapOfferButtonClick() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<OffersArea>();
     if (!save || save->IapOfferId().value_or("").empty()
         || save->IapOfferProductId().value_or("").empty()) {
         return;
@@ -307,7 +313,7 @@ void GameSession::OnFreePaidOfferClicked() {
         GameSessionServices::Current().ShowNoInternetConnectionScreen();
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
     if (!save) {
         return;
     }
@@ -345,7 +351,7 @@ void GameSession::ShowFreePaidOffer(bool isGameEvent, bool isAutoShow, const std
         };
     }
     GameSessionServices& services = GameSessionServices::Current();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
     if (!save || services.IsScreenOpen(SessionScreen::GameUpdateInfo)
         || services.IsScreenOpen(SessionScreen::FreePaidOffer)) {
         callback();
@@ -365,13 +371,14 @@ void GameSession::ShowFreePaidOffer(bool isGameEvent, bool isAutoShow, const std
 }
 
 void GameSession::UpdatePaidFreeOfferState() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
+    const auto location = CurrentSaveArea<LocationArea>();
     if (!save) {
         return;
     }
     const std::string eventId = GameSaveServices::Current().ActiveGameEventId();
     const bool isEvent =
-        save->IsLocationIsValidForGameEventFreePaidOffer(eventId, save->CurrentLocation());
+        save->IsLocationIsValidForGameEventFreePaidOffer(eventId, location->CurrentLocation());
     const auto update = [this, isEvent](const MineAndFreePaidOffersArea::SessionPtr& offer) {
         if (offer && offer->IsActive()
             && GameSessionServices::Current().IsFreePaidOfferCanAutoShow(*offer)) {

@@ -13,7 +13,14 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/location_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
+#include "save/store_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/backpack_settings.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/travel_and_social_settings.h"
@@ -41,7 +48,7 @@ void GameSession::ShowStore(const std::string& source, ActionInitiator actionIni
         ForceHideStoreScreen(false);
     }
     GameManagerServices::Current().HideTutorials();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<StoreArea>();
     if (save && GameSettings::Get().GetLevelDailySet().Enabled()
         && save->CanUpdateRewardedDailyProduct()) {
         save->UpdateRewardedDailyProduct();
@@ -104,7 +111,7 @@ void GameSession::ShowHero() {
 void GameSession::ShowHeroAction(std::function<void()> callback) {
     GameSessionServices::Current().ShowHeroScreen(
         GameSettings::Get().Backpacks().IsCollectionEnabled(), [callback = std::move(callback)] {
-            if (const auto save = GameSaveData::Instance()) {
+            if (const auto save = CurrentSaveArea<EquipmentArea>()) {
                 save->ClearNewCollectedItems();
             }
             if (callback) {
@@ -202,7 +209,7 @@ void GameSession::ShowSocialSubscriptionPopup(bool isAutoShow, std::function<voi
 }
 
 void GameSession::TryAutoShowSocialPopupScreen(const std::string& mission) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CoreSaveArea>();
     const GameSettings::SocialSettings& social = GameSettings::Get().Social();
     const auto& missions = social.AutoShowPopupMissions();
     if (save && mission != social.WidgetMission() && !missions.empty()
@@ -221,13 +228,13 @@ void GameSession::ShowFastTravelTutorialScreen(
 void GameSession::ShowFastTravelMapTutorial(
     const GameSettings::FastTravelSettings::TutorialSettings& tutorialSettings,
     std::function<void()> onClicked) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         if (save->GetResourceForPlayer(ResourceType::PortalToken) < 1) {
             save->AddResourceForPlayer(ResourceType::PortalToken,
                                        tutorialSettings.TutorialResourceAmount(),
                                        "Tutorial_FastTravelMap");
         }
-        save->CompleteFastTravelTutorial();
+        CurrentSaveArea<TimersAndOffersArea>()->CompleteFastTravelTutorial();
     }
     UpdateFastTravelmapState();
     if (onClicked) {
@@ -236,7 +243,8 @@ void GameSession::ShowFastTravelMapTutorial(
 }
 
 void GameSession::TryShowFirstQuestTutorial(bool shouldShowOnExit, bool onMissionStart) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
+    const auto location = CurrentSaveArea<LocationArea>();
     if (!save || !GameSettings::Get().QuestsEnabled()) {
         return;
     }
@@ -245,7 +253,7 @@ void GameSession::TryShowFirstQuestTutorial(bool shouldShowOnExit, bool onMissio
         if (save->QuestCameraTutorialShown()) {
             return;
         }
-        if (save->CurrentLocation() == kBaseIsland && services.IsQuestOwnerInPriority(kPrincess)
+        if (location->CurrentLocation() == kBaseIsland && services.IsQuestOwnerInPriority(kPrincess)
             && services.HasQuestMissionTrigger(kPrincess)) {
             services.ShowAvailableQuests(shouldShowOnExit);
             save->SetQuestCameraTutorialShown(true);

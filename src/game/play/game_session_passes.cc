@@ -11,7 +11,8 @@
 #include "hud/button_with_badge_extended.h"
 #include "hud/season_pass_button.h"
 #include "hud/ui_animation_extensions.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pass_seasons_area.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -55,7 +56,7 @@ void Show(const Engine::Ref<Loomwork::UI::LoomButton>& button,
 }  // namespace
 
 void GameSession::ShowSeasonPass(bool useTimeout, std::function<void()> callback) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!save) {
         ShowSeasonPassScreen(nullptr, nullptr, useTimeout, std::move(callback));
         return;
@@ -74,7 +75,7 @@ void GameSession::ShowSeasonPass(bool useTimeout, std::function<void()> callback
 
 void GameSession::ShowFarmPass(bool useTimeout, std::function<void()> callback,
                                std::optional<std::string> itemId) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!save) {
         ShowFarmPassScreen(nullptr, nullptr, useTimeout, std::move(callback), std::move(itemId));
         return;
@@ -97,7 +98,7 @@ void GameSession::ShowSeasonPassScreen(const GameSettings::BattlePassSet* set,
     if (_seasonPassButtonView) {
         _seasonPassButtonView->SetShowBadge(false);
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (set == nullptr || season == nullptr || !save) {
         HideSeasonPassButton();
         if (callback) {
@@ -112,7 +113,7 @@ void GameSession::ShowSeasonPassScreen(const GameSettings::BattlePassSet* set,
 void GameSession::ShowFarmPassScreen(const FarmPassSet* set, FarmPassSeason* season,
                                      bool useTimeout, std::function<void()> callback,
                                      std::optional<std::string> itemId) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (set == nullptr || season == nullptr || !save) {
         HideFarmPassButton();
         if (callback) {
@@ -134,7 +135,7 @@ void GameSession::OnFarmPassButtonClicked() {
 }
 
 void GameSession::UpdateBattlePasses() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!save) {
         return;
     }
@@ -149,7 +150,7 @@ void GameSession::UpdateBattlePasses() {
 }
 
 void GameSession::UpdateFarmPasses() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!save) {
         return;
     }
@@ -164,7 +165,7 @@ void GameSession::UpdateFarmPasses() {
 }
 
 bool GameSession::UpdateSeasonPassButton(float actionDuration) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!_isRunning || !save || !_seasonPassButton || IsActive(_seasonPassButton)
         || Settings().HideSeasonPassButton()) {
         return false;
@@ -196,7 +197,7 @@ bool GameSession::UpdateSeasonPassButton(float actionDuration) {
 }
 
 bool GameSession::UpdateFarmPassButton(float actionDuration) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!_isRunning || !save || !_farmPassButton || IsActive(_farmPassButton)
         || Settings().HideFarmPassButton()) {
         return false;

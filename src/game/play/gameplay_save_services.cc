@@ -7,7 +7,8 @@
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_session.h"
 #include "host/framework/loom_game_settings.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pass_seasons_area.h"
 
 namespace Game {
 
@@ -34,7 +35,7 @@ void GameplaySaveServices::ShowStoreTicketsScreen(const std::string& actionSourc
 
 void GameplaySaveServices::UpdateSeasonPassButtonView(const std::string& seasonId) {
     const auto session = GameSession::Instance();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!session || !save) {
         return;
     }

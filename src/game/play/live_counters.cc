@@ -6,8 +6,9 @@
 #include "game/clock/time_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "ui/widgets/localization/localization_service.h"
 
 namespace Game {
@@ -34,12 +35,12 @@ void ResourceLiveCounter::Init(ResourceType resource) {
 }
 
 void ResourceLiveCounter::UpdateCounter() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     Show(std::to_string(save ? save->GetResource(PlayerStorageId(), _trackedResource) : 0));
 }
 
 void ResourceLiveCounter::OnEnable() {
-    _subscribedSave = GameSaveData::Instance();
+    _subscribedSave = CurrentSaveArea<ResourceStorageArea>();
     if (_subscribedSave) {
         _subscribedSave->SubscribeResourceUpdatedEvent(PlayerStorageId(), this,
                                                        &ResourceLiveCounter::OnResourceUpdated);

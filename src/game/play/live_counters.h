@@ -18,7 +18,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class ResourceStorageArea;
 
 class LiveCounterBase : public Engine::Behaviour {
 public:
@@ -57,7 +57,7 @@ private:
                            const std::string& placement);
 
     ResourceType _trackedResource = ResourceType::None;
-    std::shared_ptr<GameSaveData> _subscribedSave;
+    std::shared_ptr<ResourceStorageArea> _subscribedSave;
 };
 
 class ShortTimerLiveCounter final : public LiveCounterBase {

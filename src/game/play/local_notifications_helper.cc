@@ -11,8 +11,11 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/format.h"
 #include "save/afk_patrol_data.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/production_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/afk_patrol_settings.h"
 #include "settings/game_settings.h"
 #include "settings/mine_mini_game_settings.h"
@@ -52,13 +55,14 @@ constexpr Notice kPickaxes = {LocalNotificationsHelper::MineMiniGamePickaxesRead
                               "pickaxe_restored_title_key", "pickaxe_restored_body_key",
                               "notification_small_1", "notification_large_1"};
 
-// The save, when every participant of a notification is there.
-std::shared_ptr<GameSaveData> Guarded() {
+// The save's `Area`, when every participant of a notification is there.
+template <class Area>
+std::shared_ptr<Area> Guarded() {
     if (!Loomwork::LoomGameSettings<>::NullableInstance()
         || !LocalNotificationsServices::Current().IsReady()) {
         return nullptr;
     }
-    return GameSaveData::Instance();
+    return CurrentSaveArea<Area>();
 }
 
 void Schedule(const Notice& notice, Runtime::DateTime fireTime) {
@@ -134,10 +138,11 @@ Runtime::DateTime LocalNotificationsHelper::GetStartBackgroundToolMiningTime() {
 }
 
 void LocalNotificationsHelper::TryAddGemsReadyNotification() {
-    const auto save = Guarded();
+    const auto save = Guarded<ProductionArea>();
     if (!save) {
         return;
     }
+    const auto resources = CurrentSaveArea<ResourceStorageArea>();
     double shortest = 0;
     std::string report;
     for (const auto& mine :
@@ -147,7 +152,7 @@ void LocalNotificationsHelper::TryAddGemsReadyNotification() {
         }
         auto& container = save->GetResourceMineContainer(mine.StorageId());
         container.ProcessMineResources(mine.StorageId(), mine.ResourceType(), "enter_background");
-        if (save->GetAvailablePlace(mine.ResourceType(), mine.StorageId()) < 1) {
+        if (resources->GetAvailablePlace(mine.ResourceType(), mine.StorageId()) < 1) {
             continue;
         }
         const double remaining = std::max(0.0, container.Interval() - container.Timer());
@@ -172,7 +177,7 @@ void LocalNotificationsHelper::TryAddGemsReadyNotification() {
 }
 
 void LocalNotificationsHelper::TryAddPatrolQuickRewardsReadyNotification() {
-    const auto save = Guarded();
+    const auto save = Guarded<MissionsArea>();
     if (!save) {
         return;
     }
@@ -187,7 +192,7 @@ void LocalNotificationsHelper::TryAddPatrolQuickRewardsReadyNotification() {
 }
 
 void LocalNotificationsHelper::TryAddPatrolRewardsReadyNotification() {
-    const auto save = Guarded();
+    const auto save = Guarded<MissionsArea>();
     if (!save) {
         return;
     }
@@ -203,7 +208,7 @@ void LocalNotificationsHelper::TryAddPatrolRewardsReadyNotification() {
 
 void LocalNotificationsHelper::TryAddMineMiniGamePickaxesReadyNotification() {
     LocalNotificationsServices::Current().RemoveNotification(kPickaxes.id);
-    const auto save = Guarded();
+    const auto save = Guarded<ResourceStorageArea>();
     if (!save || !MinerDailyRewardHandler::IsReady() || !GameManager::IsReady()) {
         return;
     }

@@ -13,7 +13,10 @@
 #include "liveops/app_review_service.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit_logger.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "settings/game_settings.h"
 
 namespace Game {
 namespace {
@@ -44,7 +47,7 @@ RUNTIME_PROCESS_RESET(Game, [] { LocalizationChanged() = false; });
 }  // namespace
 
 bool AppReviewServiceHelper::HasReviewRequests() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CoreSaveArea>();
     return Loomwork::AppReviewService::Instance()->HasReviewRequests()
            || (save && save->HasReviewRequests());
 }
@@ -54,7 +57,7 @@ bool AppReviewServiceHelper::IsReviewRequestAllowed() {
 }
 
 bool AppReviewServiceHelper::ReviewRequestsFilter() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     return save && save->CompletedMissionsCount() >= GameSettings::Get().ShowRateAppAfterLevel();
 }
 
@@ -69,7 +72,7 @@ void AppReviewServiceHelper::TryRequestReview() {
 }
 
 void AppReviewServiceHelper::ValidateReviewStatus() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CoreSaveArea>();
     if (!save) {
         return;
     }

@@ -4,7 +4,8 @@
 
 #include "game/clock/time_manager.h"
 #include "game/play/game_session_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pass_seasons_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -66,12 +67,12 @@ ShowSeasonPassScreenAction::ShowSeasonPassScreenAction(const GameSettings::Battl
                                useTimeout, std::move(callback)) {}
 
 Runtime::DateTime ShowSeasonPassScreenAction::LastPassScreenShowTime() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     return save ? save->LastBattlePassScreenShowTime() : Runtime::DateTime::MinValue();
 }
 
 void ShowSeasonPassScreenAction::SetLastPassScreenShowTime(Runtime::DateTime value) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PassSeasonsArea>()) {
         save->SetLastBattlePassScreenShowTime(value);
     }
 }
@@ -99,12 +100,12 @@ ShowFarmPassScreenAction::ShowFarmPassScreenAction(const FarmPassSet* set,
     , _itemId(std::move(itemId)) {}
 
 Runtime::DateTime ShowFarmPassScreenAction::LastPassScreenShowTime() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     return save ? save->LastFarmPassScreenShowTime() : Runtime::DateTime::MinValue();
 }
 
 void ShowFarmPassScreenAction::SetLastPassScreenShowTime(Runtime::DateTime value) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PassSeasonsArea>()) {
         save->SetLastFarmPassScreenShowTime(value);
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "ui/screens/hud_manager.h"
 
 namespace Game {
@@ -41,7 +41,7 @@ void StartLogoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameter
 }
 
 void StartLogoScreen::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode /*mode*/) {
-    if (GameSaveData::Instance() && scene.Name() == GameManager::CurrentLevelName()) {
+    if (CurrentSave() && scene.Name() == GameManager::CurrentLevelName()) {
         Close(nullptr);
     }
 }

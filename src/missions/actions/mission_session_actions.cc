@@ -4,7 +4,8 @@
 
 #include "missions/actions/focus_camera_info_action.h"
 #include "missions/actions/focus_camera_mission_action.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/store_area.h"
 
 namespace Game {
 
@@ -92,7 +93,7 @@ TryShowVipScreenAction::TryShowVipScreenAction(std::string actionSource,
     , Initiator(actionInitiator) {}
 
 void TryShowVipScreenAction::Execute() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<StoreArea>()) {
         save->TryShowVipScreen(ActionSource, Initiator, CompletionCallback());
     } else {
         SetCompleted();

@@ -11,7 +11,9 @@
 #include "platform/runtime/saturating_math.h"
 #include "production/resource_emitter.h"
 #include "production/static_resource_emitter.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/mission_settings.h"
 #include "settings/resource_collector_settings.h"
 #include "world/location.h"
@@ -29,7 +31,7 @@ bool CollectResourceMissionCondition::IsIgnoredPlacement(std::string_view placem
 }
 
 void CollectResourceMissionCondition::OnInitialize() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     if (save == nullptr) {
         return;
     }
@@ -40,7 +42,7 @@ void CollectResourceMissionCondition::OnInitialize() {
     if (WasPerformed()) {
         return;
     }
-    _subscription.Subscribe(save, _playerStorageName, this,
+    _subscription.Subscribe(CurrentSave(), _playerStorageName, this,
                             &CollectResourceMissionCondition::OnResourceUpdated);
 }
 
@@ -170,7 +172,7 @@ void CollectResourceMissionCondition::OnSelectedCollected(BaseResourceEmitter& /
 
 void CollectDiamondResourceMissionCondition::OnInitialize() {
     CollectResourceMissionCondition::OnInitialize();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ExperienceArea>();
     if (!save) {
         return;
     }

@@ -3,7 +3,9 @@
 #include "missions/story/island_mission_link.h"
 #include "platform/runtime/saturating_math.h"
 #include "production/limited_resource_receiver_base.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
 
 namespace Game {
 
@@ -19,12 +21,12 @@ Engine::Transform* DigHoleMissionLogic::GetTargetHole() {
 }
 
 void BaseDigHoleMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
     _total = save->CollectedHoleCount();
-    _holeCollected.Set(save, save->HoleCollected, [this] { Check(); });
+    _holeCollected.Set(CurrentSave(), save->HoleCollected, [this] { Check(); });
     Check();
 }
 
@@ -35,7 +37,7 @@ void BaseDigHoleMissionCondition::OnDeInitialize() {
 // A mission that takes earlier progress and keeps none of its own shows the save's count; any
 // other counts the holes dug since its baseline.
 void BaseDigHoleMissionCondition::Check() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
@@ -53,7 +55,7 @@ void BaseDigHoleMissionCondition::Check() {
 void DigFossilSetMissionCondition::OnInitialize() {
     DigResourceSetMissionCondition::OnInitialize();
     const IslandMissionLink* link = Link();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     if (link == nullptr || !save) {
         return;
     }

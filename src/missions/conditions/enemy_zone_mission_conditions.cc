@@ -3,7 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/island_enemy_set_container.h"
 
 namespace Game {
@@ -13,7 +14,7 @@ bool DestroyZoneEnemiesMissionCondition::AllEnemiesKilled(const IslandEnemySetCo
 }
 
 void DestroyZoneEnemiesMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CavesArea>();
     if (!save) {
         return;
     }
@@ -21,7 +22,7 @@ void DestroyZoneEnemiesMissionCondition::OnInitialize() {
     if (AllEnemiesKilled(record)) {
         SetCurrentValue(1);
     }
-    _allKilled.Set(save, record.OnAllEnemiesAreKilled, [this] { SetCurrentValue(1); });
+    _allKilled.Set(CurrentSave(), record.OnAllEnemiesAreKilled, [this] { SetCurrentValue(1); });
 }
 
 void DestroyZoneEnemiesMissionCondition::OnDeInitialize() {
@@ -40,7 +41,7 @@ DestroyZoneEnemiesMissionCondition::GetCameraFocus(Engine::Transform* defaultTar
         _watchedBuilding = std::move(building->Watch);
         return building->Target;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CavesArea>();
     const bool cleared = save && AllEnemiesKilled(save->GetIslandEnemySet(_zoneEntityId));
     return cleared ? nullptr : defaultTarget;
 }

@@ -9,19 +9,22 @@
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
+#include "save/trade_port_area.h"
 #include "world/location.h"
 
 namespace Game {
 
 void KillEnemiesMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
-    _killed.Set(save, save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass enemyClass) {
-        OnEnemyKilled(type, enemyClass);
-    });
+    _killed.Set(
+        CurrentSave(), save->EnemyKilled,
+        [this](AIEnemyType type, AIEnemyClass enemyClass) { OnEnemyKilled(type, enemyClass); });
 }
 
 void KillEnemiesMissionCondition::OnEnemyKilled(AIEnemyType, AIEnemyClass) {
@@ -60,11 +63,11 @@ void KillEnemyTypeMissionCondition::OnEnemyKilled(AIEnemyType type, AIEnemyClass
 }
 
 void KillEnemyTypesMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
-    _killed.Set(save, save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass) {
+    _killed.Set(CurrentSave(), save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass) {
         if (std::ranges::find(_enemyTypes, type) != _enemyTypes.end()) {
             SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
         }
@@ -85,15 +88,15 @@ KillEnemyTypesMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget)
 }
 
 void LeaveIslandMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ExperienceArea>();
     if (!save) {
         return;
     }
-    _trip.Set(save, save->TripWasMade, [this] { SetCurrentValue(1); });
+    _trip.Set(CurrentSave(), save->TripWasMade, [this] { SetCurrentValue(1); });
 }
 
 void MakeTripMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ExperienceArea>();
     if (!save) {
         return;
     }
@@ -102,18 +105,19 @@ void MakeTripMissionCondition::OnInitialize() {
 }
 
 void MakeTripMissionCondition::OnDeInitialize() {
-    const auto save = GameSaveData::Instance();
-    if (save && save->IsMissionCompleted(MissionId())) {
-        save->SetTutorialMakeTripID("");
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    const auto experience = CurrentSaveArea<ExperienceArea>();
+    if (missions && missions->IsMissionCompleted(MissionId())) {
+        experience->SetTutorialMakeTripID("");
     }
 }
 
 void TradePortOrderMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TradePortArea>();
     if (!save) {
         return;
     }
-    _completed.Set(save, save->TradePortOrderCompleted,
+    _completed.Set(CurrentSave(), save->TradePortOrderCompleted,
                    [this] { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
 }
 

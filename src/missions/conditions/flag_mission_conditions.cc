@@ -4,8 +4,12 @@
 
 #include "missions/story/island_mission_link.h"
 #include "missions/story/rescue_npc_mission_set.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
 #include "save/home_containers.h"
+#include "save/islands_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/home_settings.h"
 
@@ -26,16 +30,16 @@ Engine::Transform* DefaultElsePreview(MissionCondition& condition,
 }  // namespace
 
 void RescuePrincessMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (!save || WasPerformed()) {
         return;
     }
     Check();
-    _escaped.Set(save, save->PrincessEscaped, [this] { Check(); });
+    _escaped.Set(CurrentSave(), save->PrincessEscaped, [this] { Check(); });
 }
 
 void RescuePrincessMissionCondition::Check() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (save && save->PrincessWasEscaped()) {
         SetCurrentValue(1);
     }
@@ -47,11 +51,11 @@ Engine::Transform* RescuePrincessMissionCondition::GetCameraFocus(
 }
 
 void IslandNameFlagMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<IslandsArea>();
     if (!save) {
         return;
     }
-    _shown.Set(save, save->HavenloftScreenWasShown, [this] { ForceComplete(); });
+    _shown.Set(CurrentSave(), save->HavenloftScreenWasShown, [this] { ForceComplete(); });
 }
 
 Engine::Transform* IslandNameFlagMissionCondition::GetCameraFocus(
@@ -61,12 +65,13 @@ Engine::Transform* IslandNameFlagMissionCondition::GetCameraFocus(
 }
 
 void PlaceHomeProductMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<HomeArea>();
     if (!save) {
         return;
     }
     Check(true);
-    _placed.Set(save, save->HomeProductWasPlaced, [this](const std::string&) { Check(false); });
+    _placed.Set(CurrentSave(), save->HomeProductWasPlaced,
+                [this](const std::string&) { Check(false); });
 }
 
 void PlaceHomeProductMissionCondition::Check(bool initial) {
@@ -76,7 +81,7 @@ void PlaceHomeProductMissionCondition::Check(bool initial) {
         }
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<HomeArea>();
     bool placed = GameSettings::Get().GetHomePartEconomyDescriptor(_productId) == nullptr;
     if (!placed && save) {
         for (const auto& [type, room] : save->HomeRooms()) {
@@ -92,19 +97,19 @@ void PlaceHomeProductMissionCondition::Check(bool initial) {
 }
 
 void PurchaseHomeProductMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<HomeArea>();
     if (!save) {
         return;
     }
     save->SetHomeProductMissionActive(true);
     Check(true);
-    _purchased.Set(save, save->HomeProductWasPurchased,
+    _purchased.Set(CurrentSave(), save->HomeProductWasPurchased,
                    [this](const std::string&) { Check(false); });
 }
 
 void PurchaseHomeProductMissionCondition::OnDeInitialize() {
     _purchased.Reset();
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<HomeArea>()) {
         save->SetHomeProductMissionActive(false);
     }
 }
@@ -116,7 +121,7 @@ void PurchaseHomeProductMissionCondition::Check(bool initial) {
         }
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<HomeArea>();
     if (GameSettings::Get().GetHomePartContentDescriptor(_productId) == nullptr
         || (save && save->WasHomeProductPurchased(_productId))) {
         SetCurrentValue(1);
@@ -124,7 +129,7 @@ void PurchaseHomeProductMissionCondition::Check(bool initial) {
 }
 
 void PurchaseHomeStorePlaceMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     if (_productIds.empty()
         || (save && std::ranges::any_of(_productIds, [&](const std::string& id) {
                 return save->IsProductPurchased(id);

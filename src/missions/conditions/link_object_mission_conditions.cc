@@ -10,7 +10,8 @@
 #include "platform/runtime/console.h"
 #include "production/dismantlable_resource_emitter_group.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/view/focus_camera_actions.h"
 
 namespace Game {
@@ -93,7 +94,7 @@ Engine::Transform* CollectDismantlableResourceEmitterGroupMissionCondition::GetC
 
 void FillResourceStorageMissionCondition::OnInitialize() {
     const IslandMissionLink* link = Link();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (link == nullptr || !save) {
         return;
     }
@@ -119,7 +120,7 @@ void FillResourceStorageMissionCondition::OnResourceUpdated(ResourceType /*type*
                                                             int /*previous*/,
                                                             const std::string& /*placement*/) {
     ReadTotal();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     if (_resourceStorage && save && save->IsStorageFull(_resourceStorage->Id())) {
         _updates.Unsubscribe();
     }

@@ -2,7 +2,8 @@
 
 #include "missions/story/mission_services.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/lottery_and_medals_area.h"
 
 namespace Game {
 
@@ -11,15 +12,14 @@ Runtime::Event<>& LotteryPlays::OnLotteryPlayClicked() {
     return clicked;
 }
 
-void LotteryPlays::RecordPlay(GameSaveData& save) {
-    save.SetCurrentLotteyCounter(save.HasLotteryMissionProgress()
-                                     ? Runtime::SafePlus(save.CurrentLotteyCounter(), 1)
-                                     : 0);
+void LotteryPlays::RecordPlay(LotteryAndMedalsArea& save) {
+    save.SetCurrentLotteyCounter(
+        save.HasLotteryMissionProgress() ? Runtime::SafePlus(save.CurrentLotteyCounter(), 1) : 0);
     OnLotteryPlayClicked().Raise();
 }
 
 void PlayLotteryMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LotteryAndMedalsArea>();
     if (!save) {
         return;
     }
@@ -36,7 +36,7 @@ void PlayLotteryMissionCondition::OnInitialize() {
 }
 
 void PlayLotteryMissionCondition::CheckPlays() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LotteryAndMedalsArea>();
     if (!save) {
         return;
     }

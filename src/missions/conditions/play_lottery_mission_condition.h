@@ -11,7 +11,7 @@
 
 namespace Game {
 
-class GameSaveData;
+class LotteryAndMedalsArea;
 
 // What the live event's lottery page reports of a play.
 class LotteryPlays {
@@ -20,7 +20,7 @@ public:
     static Runtime::Event<>& OnLotteryPlayClicked();
 
     // One opened cell (a paid step or a free spin): counted, then announced.
-    static void RecordPlay(GameSaveData& save);
+    static void RecordPlay(LotteryAndMedalsArea& save);
 };
 
 class PlayLotteryMissionCondition final : public MissionCondition {

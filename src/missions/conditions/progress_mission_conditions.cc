@@ -9,19 +9,24 @@
 #include "missions/story/mission_services.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/experience_area.h"
 #include "save/island_enemy_set_container.h"
+#include "save/purchases_area.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
 
 void AscendEquipmentMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     if (!save) {
         return;
     }
-    _ascended.Set(save, save->EquipmentWasAscended,
+    _ascended.Set(CurrentSave(), save->EquipmentWasAscended,
                   [this](const std::shared_ptr<EquipmentItem>& item) {
                       if (item && Counts(*item)) {
                           SetCurrentValue(1);
@@ -45,7 +50,7 @@ bool AscendEquipmentTypesMissionCondition::Counts(const EquipmentItem& item) con
 }
 
 void AssignWorkerMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TradePortArea>();
     if (!save) {
         return;
     }
@@ -59,7 +64,7 @@ void AssignWorkerMissionCondition::OnInitialize() {
         SetCurrentValue(
             std::min(_record->GetSettlementWorkersCount(_collectorType), TargetValue()));
     }
-    _changed.Set(save, _record->SettlementWorkersCountChanged,
+    _changed.Set(CurrentSave(), _record->SettlementWorkersCountChanged,
                  [this](std::int32_t total) { OnCountChanged(total); });
 }
 
@@ -75,17 +80,17 @@ void AssignWorkerMissionCondition::OnCountChanged(int total) {
 }
 
 void CompleteCaveMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ExperienceArea>();
     if (!save) {
         return;
     }
     save->SetCompleteCavesTutorial(MissionId());
-    _completed.Set(save, save->CaveCompleted, [this] { Check(); });
+    _completed.Set(CurrentSave(), save->CaveCompleted, [this] { Check(); });
     Check();
 }
 
 void CompleteCaveMissionCondition::Check() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ExperienceArea>();
     if (!save) {
         return;
     }
@@ -99,16 +104,17 @@ Engine::Transform* CompleteCaveMissionCondition::GetCameraFocus(Engine::Transfor
 }
 
 void CompleteLockerCaveMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
-    if (!save) {
+    const auto caves = CurrentSaveArea<CavesArea>();
+    const auto experience = CurrentSaveArea<ExperienceArea>();
+    if (!caves) {
         return;
     }
-    _save = save;
-    IslandEnemySetContainer& record = save->GetIslandEnemySet(_zoneId);
-    _unlocked.Set(save, record.ZoneUnlocked, [this](IslandEnemySetContainer& zone) {
+    _save = experience;
+    IslandEnemySetContainer& record = caves->GetIslandEnemySet(_zoneId);
+    _unlocked.Set(CurrentSave(), record.ZoneUnlocked, [this](IslandEnemySetContainer& zone) {
         SetCurrentValue(zone.Unlocked() ? 1 : 0);
     });
-    save->SetCaveMissionActive(true);
+    experience->SetCaveMissionActive(true);
     SetCurrentValue(record.Unlocked() ? 1 : 0);
 }
 
@@ -144,7 +150,7 @@ void CompleteMarketClientOrder::OnInitialize() {
                          ForceComplete();
                      }
                  });
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     if (save && !IgnorePreviousReachedTarget()) {
         for (const std::string& id : _clientIds) {
             const int purchases = save->GetMultyStageProductPurchasesCount(id);

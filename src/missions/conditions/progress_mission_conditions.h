@@ -19,7 +19,7 @@
 namespace Game {
 
 class EquipmentItem;
-class GameSaveData;
+class ExperienceArea;
 class UnlimitedStageUnlockableByResource;
 class IslandEnemySetContainer;
 class SettlementWorkerContainer;
@@ -147,7 +147,7 @@ protected:
 
 private:
     std::string _zoneId;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<ExperienceArea> _save;
     SaveEventSubscription<IslandEnemySetContainer&> _unlocked;
 };
 

@@ -8,7 +8,10 @@
 #include "missions/story/island_receiver.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -110,7 +113,7 @@ void PurchaseMissionCondition::OnInitialize() {
 }
 
 void PurchaseMissionCondition::OnResourceReceiverFull() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (save && !MissionId().empty()) {
         save->RemoveMissionPurchaseInfo(MissionId());
     }
@@ -148,14 +151,14 @@ Engine::Transform* PurchaseMissionCondition::GetCameraFocus(Engine::Transform* d
 }
 
 void PurchaseXPUnlockMissionCondition::OnInitialize() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ExperienceArea>()) {
         save->SetLockXPProduct(_productId);
     }
     PurchaseMissionCondition::OnInitialize();
 }
 
 void PurchaseXPUnlockMissionCondition::OnResourceReceiverFull() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ExperienceArea>()) {
         save->SetLockXPProduct(std::nullopt);
     }
     PurchaseMissionCondition::OnResourceReceiverFull();
@@ -206,7 +209,7 @@ void SetPortalStoneMissionCondition::OnInitialize() {
     if (IslandMissionLink* link = Link()) {
         _receiver = link->GetInteractableComponent<IslandReceiver>();
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!_receiver || !save) {
         return;
     }
@@ -216,7 +219,7 @@ void SetPortalStoneMissionCondition::OnInitialize() {
 }
 
 void SetPortalStoneMissionCondition::UpdateCurrentValue() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     if (!_receiver || !save) {
         return;
     }

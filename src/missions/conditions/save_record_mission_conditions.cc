@@ -1,18 +1,25 @@
 #include "missions/conditions/save_record_mission_conditions.h"
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/lottery_and_medals_area.h"
+#include "save/missions_area.h"
+#include "save/pets_and_backpacks_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings.h"
 #include "settings/wild_island_settings.h"
 
 namespace Game {
 
 void ActionMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
     SetCurrentValue(save->IsMissionActionCompleted(_actionId) ? 1 : 0);
-    _completed.Set(save, save->MissionActionCompleted, [this](const std::string& id) {
+    _completed.Set(CurrentSave(), save->MissionActionCompleted, [this](const std::string& id) {
         if (id == _actionId) {
             SetCurrentValue(1);
         }
@@ -20,16 +27,16 @@ void ActionMissionCondition::OnInitialize() {
 }
 
 void DefeatKrackenMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (!save) {
         return;
     }
     SetCurrentValue(save->KrackenWasDefeated() ? 1 : 0);
-    _defeated.Set(save, save->OnKrackenWasDefeated, [this] { SetCurrentValue(1); });
+    _defeated.Set(CurrentSave(), save->OnKrackenWasDefeated, [this] { SetCurrentValue(1); });
 }
 
 void DrivePetMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PetsAndBackpacksArea>();
     if (!save) {
         return;
     }
@@ -37,35 +44,35 @@ void DrivePetMissionCondition::OnInitialize() {
         SetCurrentValue(1);
         return;
     }
-    _gotten.Set(save, save->FreePetGotten, [this] { SetCurrentValue(1); });
+    _gotten.Set(CurrentSave(), save->FreePetGotten, [this] { SetCurrentValue(1); });
 }
 
 void ExploreIslandMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<IslandsArea>();
     if (!save) {
         return;
     }
-    _visited.Set(save, save->IslandVisited, [this](const std::string&, bool) { Check(); });
+    _visited.Set(CurrentSave(), save->IslandVisited, [this](const std::string&, bool) { Check(); });
     Check();
 }
 
 void ExploreIslandMissionCondition::Check() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<LocationArea>()) {
         SetCurrentValue(save->GetIslandWasVisitedValue(_islandId) ? 1 : 0);
     }
 }
 
 void FindPortalStoneMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (!save || WasPerformed()) {
         return;
     }
     Check();
-    _found.Set(save, save->PortalStoneWasFound, [this](ResourceType) { Check(); });
+    _found.Set(CurrentSave(), save->PortalStoneWasFound, [this](ResourceType) { Check(); });
 }
 
 void FindPortalStoneMissionCondition::Check() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (!save) {
         return;
     }
@@ -89,26 +96,27 @@ void FindPortalStoneMissionCondition::Check() {
 }
 
 void BathyscapheDepthLevelMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LotteryAndMedalsArea>();
     if (!save) {
         return;
     }
     SetCurrentValue(save->MaxBathyscapheDepthLevelIndex());
-    _changed.Set(save, save->MaxBathyscapheDepthLevelIndexChanged,
+    _changed.Set(CurrentSave(), save->MaxBathyscapheDepthLevelIndexChanged,
                  [this](std::int32_t level) { SetCurrentValue(level); });
 }
 
 void CollectBlueprintMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     if (!save || WasPerformed()) {
         return;
     }
     Check(_blueprint);
-    _purchased.Set(save, save->BlueprintPurchased, [this](const std::string& id) { Check(id); });
+    _purchased.Set(CurrentSave(), save->BlueprintPurchased,
+                   [this](const std::string& id) { Check(id); });
 }
 
 void CollectBlueprintMissionCondition::Check(const std::string& id) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     if (save && id == _blueprint) {
         SetCurrentValue(save->IsProductBlueprintPurchased(_blueprint) ? 1 : 0);
     }
@@ -123,7 +131,7 @@ CollectBlueprintMissionCondition::GetCameraFocus(Engine::Transform* defaultTarge
 
 void CompleteIslandMissionCondition::OnInitialize() {
     const auto& islands = GameSettings::Get().IslandMapContainers();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<IslandsArea>();
     if (_islandNumber > 1 && static_cast<int>(islands.size()) >= _islandNumber && save) {
         const std::string& island =
             islands[static_cast<std::size_t>(_islandNumber - 1)].LevelName();

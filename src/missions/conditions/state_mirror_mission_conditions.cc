@@ -6,7 +6,14 @@
 #include "missions/story/mission_services.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/experience_area.h"
+#include "save/home_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/trade_port_area.h"
 #include "settings/farm_settings.h"
 #include "settings/game_settings.h"
 #include "settings/inventory_settings.h"
@@ -16,12 +23,13 @@
 namespace Game {
 
 void UpgradePlayerLevelMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ExperienceArea>();
     if (!save) {
         return;
     }
     SetCurrentValue(save->PlayerXPLevel());
-    _updated.Set(save, save->PlayerLevelUpdated, [this](int level) { SetCurrentValue(level); });
+    _updated.Set(CurrentSave(), save->PlayerLevelUpdated,
+                 [this](int level) { SetCurrentValue(level); });
 }
 
 Engine::Transform* UpgradePlayerLevelMissionCondition::GetCameraFocus(Engine::Transform*) {
@@ -41,25 +49,25 @@ void BaseArenaLevelMissionCondition::SetLevelIndex(CavesArea& caves, std::int32_
 }
 
 void BaseArenaLevelMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CavesArea>();
     if (!save) {
         return;
     }
     if (!UseCachedState()) {
         SetCurrentValue(LevelIndex(*save));
     }
-    _completed.Set(save, _special ? save->SpecialArenaCompleted : save->SimpleArenaCompleted,
-                   [this] {
+    _completed.Set(CurrentSave(),
+                   _special ? save->SpecialArenaCompleted : save->SimpleArenaCompleted, [this] {
                        if (UseCachedState()) {
                            SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
-                       } else if (const auto current = GameSaveData::Instance()) {
+                       } else if (const auto current = CurrentSaveArea<CavesArea>()) {
                            SetCurrentValue(LevelIndex(*current));
                        }
                    });
 }
 
 void BaseArenaLevelMissionCondition::ForceComplete() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CavesArea>();
     if (!save) {
         return;
     }
@@ -74,7 +82,7 @@ BaseArenaLevelMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget)
 }
 
 void PurchaseAnimalMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (!save) {
         return;
     }
@@ -82,7 +90,7 @@ void PurchaseAnimalMissionCondition::OnInitialize() {
         ForceComplete();
     }
     SetCurrentValue(save->GetAnimalCount(_farmProductId));
-    _updated.Set(save, save->AnimalCountUpdated,
+    _updated.Set(CurrentSave(), save->AnimalCountUpdated,
                  [this](const std::string& farmId, std::int32_t count) {
                      if (farmId == _farmProductId) {
                          SetCurrentValue(count);
@@ -100,11 +108,11 @@ Engine::Transform* PurchaseAnimalMissionCondition::GetCameraFocus(
 }
 
 void UpgradeEquipmentMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     if (!save) {
         return;
     }
-    _upgraded.Set(save, save->EquipmentWasUpgraded,
+    _upgraded.Set(CurrentSave(), save->EquipmentWasUpgraded,
                   [this](const std::shared_ptr<EquipmentItem>&) { ForceComplete(); });
 }
 
@@ -115,12 +123,12 @@ Engine::Transform* UpgradeEquipmentMissionCondition::GetCameraFocus(
 }
 
 void UpgradeLevelEquipmentMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     if (!save) {
         return;
     }
     CheckInventoryMaxUpgradeLevel();
-    _upgraded.Set(save, save->EquipmentWasUpgraded,
+    _upgraded.Set(CurrentSave(), save->EquipmentWasUpgraded,
                   [this](const std::shared_ptr<EquipmentItem>& item) {
                       if (item != nullptr) {
                           OnEquipmentWasUpgraded(*item);
@@ -129,7 +137,7 @@ void UpgradeLevelEquipmentMissionCondition::OnInitialize() {
 }
 
 void UpgradeLevelEquipmentMissionCondition::CheckInventoryMaxUpgradeLevel() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<EquipmentArea>()) {
         SetCurrentValue(std::min(TargetValue(), save->GetInventoryMaxUpgradeLevel()));
     }
 }
@@ -154,7 +162,7 @@ void UpgradeLevelEquipmentTypesMissionCondition::CheckInventoryMaxUpgradeLevel()
     if (IgnorePreviousReachedTarget()) {
         return;
     }
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<EquipmentArea>()) {
         SetCurrentValue(std::min(TargetValue(), save->GetInventoryMaxUpgradeLevel(_types)));
     }
 }
@@ -172,16 +180,16 @@ void UpgradeLevelEquipmentTypesMissionCondition::OnEquipmentWasUpgraded(
 }
 
 void UpgradeHomeMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<HomeArea>();
     if (!save) {
         return;
     }
     Check();
-    _updated.Set(save, save->HomeXPUpdated, [this](int) { Check(); });
+    _updated.Set(CurrentSave(), save->HomeXPUpdated, [this](int) { Check(); });
 }
 
 void UpgradeHomeMissionCondition::Check() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<HomeArea>();
     if (save && save->HomeXPLevel() >= _upgradeToLevel) {
         SetCurrentValue(1);
     }
@@ -193,12 +201,12 @@ Engine::Transform* UpgradeHomeMissionCondition::GetCameraFocus(Engine::Transform
 }
 
 void UpgradeAnyDedicatedFactoryMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     if (!save || _initialized) {
         return;
     }
     _initialized = true;
-    _save = save;
+    _save = CurrentSave();
     int highest = 0;
     for (const auto& factory : GameSettings::Get().DedicatedFactories()) {
         if (factory.UpgradeType() != _upgradeType) {
@@ -242,7 +250,7 @@ Engine::Transform* UpgradeAnyDedicatedFactoryMissionCondition::GetCameraFocus(
 }
 
 void UpgradeTradePortProductionMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TradePortArea>();
     if (!save) {
         return;
     }
@@ -272,7 +280,7 @@ Engine::Routine UpgradeTradePortProductionMissionCondition::CompleteAfterWaits(
     std::int32_t levelIndex) {
     co_yield Engine::WaitForSeconds{_delay};
     co_yield Engine::WaitUntil{[] {
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<TradePortArea>();
         return save && save->TradePortInfoWasShown();
     }};
     co_yield Engine::WaitUntil{[] {
@@ -283,7 +291,7 @@ Engine::Routine UpgradeTradePortProductionMissionCondition::CompleteAfterWaits(
 }
 
 void UpgradeTradePortProductionMissionCondition::ForceComplete() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<TradePortArea>()) {
         save->PortProduction().SetLevelIndex(TargetValue());
     }
 }

@@ -19,6 +19,7 @@
 namespace Game {
 
 class EquipmentItem;
+class TradePortArea;
 class UpgradeLevelContainer;
 
 class UpgradePlayerLevelMissionCondition final : public MissionCondition {
@@ -247,7 +248,7 @@ private:
     float _delay = 1.0F;
     bool _initialized = false;
     Runtime::EventSubscription _levelChanged;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<TradePortArea> _save;
 };
 
 RUNTIME_TYPE_NAME(UpgradeTradePortProductionMissionCondition,

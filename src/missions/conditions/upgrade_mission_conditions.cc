@@ -15,7 +15,10 @@
 #include "production/multy_stage_resource_receiver.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/resource_converter.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "save/resource_level_container.h"
 #include "settings/game_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
@@ -56,16 +59,17 @@ Engine::Transform* NearestHandlerAnchor(IsValid&& isValid) {
 }  // namespace
 
 void DedicatedUpgradeMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
-    if (!save) {
+    const auto experience = CurrentSaveArea<ExperienceArea>();
+    const auto purchases = CurrentSaveArea<PurchasesArea>();
+    if (!experience) {
         return;
     }
-    _save = save;
+    _save = experience;
     if (_id.empty()) {
-        save->SetTutorialUpgradeType(_upgradeType);
+        experience->SetTutorialUpgradeType(_upgradeType);
         _setTutorialType = true;
     }
-    _container = &save->GetUpgradeLevelContainer(_id, _upgradeType);
+    _container = &purchases->GetUpgradeLevelContainer(_id, _upgradeType);
     _levelChanged = _container->SubscribeLevelChanged(
         [this](std::int32_t levelIndex, bool) { OnLevelChanged(levelIndex); });
     if (WasPerformed()) {
@@ -77,7 +81,7 @@ void DedicatedUpgradeMissionCondition::OnInitialize() {
             ShowTimer(*timer);
         }
     }
-    _started.Set(save, save->UpgradeStarted,
+    _started.Set(CurrentSave(), purchases->UpgradeStarted,
                  [this](Game::UpgradeType type, const std::string& id, const TimeContainer& timer) {
                      if (type == _upgradeType && id == _id && !WasPerformed()) {
                          ShowTimer(timer);
@@ -122,7 +126,7 @@ void DedicatedUpgradeMissionCondition::OnDeInitialize() {
 }
 
 void DedicatedUpgradeMissionCondition::ForceComplete() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PurchasesArea>()) {
         save->GetUpgradeLevelContainer(_id, _upgradeType).SetLevelIndex(TargetValue() - 1);
     }
 }
@@ -208,14 +212,15 @@ Engine::Transform* GetUpgradeMissionCondition::GetCameraFocus(Engine::Transform*
 }
 
 void CollectTridentMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
-    if (!save) {
+    const auto experience = CurrentSaveArea<ExperienceArea>();
+    const auto purchases = CurrentSaveArea<PurchasesArea>();
+    if (!experience) {
         return;
     }
     SetTargetValue(1);
-    _save = save;
-    save->SetTutorialUpgradeType(UpgradeType::TridentTool);
-    _container = &save->GetUpgradeLevelContainer("", UpgradeType::TridentTool);
+    _save = experience;
+    experience->SetTutorialUpgradeType(UpgradeType::TridentTool);
+    _container = &purchases->GetUpgradeLevelContainer("", UpgradeType::TridentTool);
     _levelChanged = _container->SubscribeLevelChanged([this](std::int32_t levelIndex, bool) {
         SetCurrentValue(Runtime::SafePlus(levelIndex, 1));
         const auto current = _save.lock();
@@ -263,7 +268,7 @@ void SellResourceMissionCondition::OnDeInitialize() {
 
 void UpgradeBigBuildingMissionCondition::OnInitialize() {
     _upgraded.Reset();
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PurchasesArea>()) {
         SetCurrentValue(save->GetMultyStageProductPurchasesCount(_purchaseId));
     }
     if (CurrentValue() >= TargetValue()) {
@@ -298,7 +303,7 @@ UpgradeBigBuildingMissionCondition::GetCameraFocus(Engine::Transform* defaultTar
 namespace {
 
 // The three level records of the gem mines.
-std::array<ResourceLevelContainer*, 3> SpecialMineRecords(GameSaveData& save) {
+std::array<ResourceLevelContainer*, 3> SpecialMineRecords(ProductionArea& save) {
     return {&save.SpecialMineProduction(), &save.SpecialMineSpeed(), &save.SpecialMineCapacity()};
 }
 
@@ -320,7 +325,7 @@ int DiamondMinesLevelMissionCondition::UpgradesTotal() {
     return total;
 }
 
-int DiamondMinesLevelMissionCondition::LevelSum(GameSaveData& save) {
+int DiamondMinesLevelMissionCondition::LevelSum(ProductionArea& save) {
     int sum = 0;
     for (ResourceLevelContainer* record : SpecialMineRecords(save)) {
         for (ResourceType type : kDiamondTypes) {
@@ -333,7 +338,7 @@ int DiamondMinesLevelMissionCondition::LevelSum(GameSaveData& save) {
 // The baseline is taken before any level change can be heard; subscribing reports each level
 // at once, which is no rise.
 void DiamondMinesLevelMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (!save || WasPerformed()) {
         return;
     }

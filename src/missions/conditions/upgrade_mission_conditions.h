@@ -22,7 +22,8 @@
 
 namespace Game {
 
-class GameSaveData;
+class ExperienceArea;
+class ProductionArea;
 class MultyStageResourceReceiver;
 class ResourceLevelContainer;
 class MultyStageUnlockableByResource;
@@ -66,7 +67,7 @@ private:
 
     std::string _id;
     Game::UpgradeType _upgradeType = Game::UpgradeType::None;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<ExperienceArea> _save;
     UpgradeLevelContainer* _container = nullptr;
     Runtime::EventSubscription _levelChanged;
     SaveEventSubscription<Game::UpgradeType, const std::string&, const TimeContainer&> _started;
@@ -130,7 +131,7 @@ protected:
     void OnDeInitialize() override;
 
 private:
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<ExperienceArea> _save;
     UpgradeLevelContainer* _container = nullptr;
     Runtime::EventSubscription _levelChanged;
 };
@@ -215,11 +216,11 @@ private:
         Runtime::EventSubscription subscription;
     };
 
-    static int LevelSum(GameSaveData& save);
+    static int LevelSum(ProductionArea& save);
     void OnLevelChanged();
 
     int _currentTotal = 0;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<ProductionArea> _save;
     std::vector<LevelWatch> _watches;
 };
 

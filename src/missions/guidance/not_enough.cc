@@ -12,7 +12,13 @@
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/store_area.h"
 #include "settings/iap_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
@@ -40,7 +46,7 @@ bool IsIgnored(ResourceType type) {
 }
 
 std::string CurrentLocation() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LocationArea>();
     return save ? save->CurrentLocation() : std::string();
 }
 
@@ -141,7 +147,7 @@ void NotEnough::DisplayShopOnValidSection(ResourceType type, const std::string& 
 }
 
 bool NotEnough::CanShowStore() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<StoreArea>();
     return save && save->IsStoreAvailable() && GameSettings::Get().IapStoreAvailable()
            && MissionServices::Current().PurchasesEnabled();
 }
@@ -154,7 +160,7 @@ bool NotEnough::IsResourceAvailableInTradePort(ResourceType type) {
 }
 
 bool NotEnough::IsTradingPortPurchased() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     return save && save->IsProductPurchased("TradingPortPurchase");
 }
 
@@ -224,7 +230,7 @@ void NotEnough::ShowQuestInfo(std::optional<GameSettings::QuestMissionDescriptor
 void NotEnough::ShowAdvancedHint(ResourceType resource, int count, const std::string& productId,
                                  Callback start, Callback end, bool showStore,
                                  bool forwardPlacement) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CavesArea>();
     const bool storeOffered =
         showStore && CanShowStore() && save && save->IsDungeonStoreResourceAvailable();
     MissionServices& services = MissionServices::Current();
@@ -249,7 +255,7 @@ Engine::Transform* NotEnough::HintTarget(HintType hintType, ResourceType resourc
     };
     switch (hintType) {
     case HintType::Ship: {
-        if (const auto save = GameSaveData::Instance()) {
+        if (const auto save = CurrentSaveArea<IslandsArea>()) {
             save->SaveLastIslandHintResource(resourceType);
         }
         Engine::Transform* ship = Nearest::Ship();
@@ -374,7 +380,7 @@ void NotEnough::FocusOn(const std::optional<GameSettings::QuestMissionDescriptor
             callback();
         }
     };
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     if (CurrentLocation() != "Level") {
         if (Engine::Transform* target = GetTradeShipFocusPoint()) {
             Focus(*target, done);

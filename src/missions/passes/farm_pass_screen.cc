@@ -13,9 +13,10 @@
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "settings/game_settings.h"
 #include "ui/screens/back_button_handler.h"
 
@@ -338,7 +339,7 @@ void FarmPassScreen::OnTabSelected(bool rewardsTab) {
     SetBadges(HasUnclaimedRewards(), _missionsBadge);
     SetTabActive(false);
     // Only a tap on the tab counts as viewing the missions, not opening on it.
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PassSeasonsArea>()) {
         save->SetActiveFarmPassHasNotViewedMissions(false);
     }
     UpdateFarmPassNotifications();
@@ -346,7 +347,7 @@ void FarmPassScreen::OnTabSelected(bool rewardsTab) {
 
 void FarmPassScreen::OnTabPageOpened(bool rewardsTab) {
     SetShown(_views.passInfoGroup, rewardsTab);
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (rewardsTab) {
         GameSaveServices::Current().TrackPassEvent("fp_season_open", {_set->PassID()});
         if (save && !save->IsFarmPassBonusChestTutorPassed() && _bonusSlot
@@ -556,7 +557,7 @@ Engine::Routine FarmPassScreen::BonusChestTutorial() {
         return _bonusSlot && _bonusSlot->IsRewardAvailable();
     }};
     services.HideAllTutorials();
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<PassSeasonsArea>()) {
         save->SetIsFarmPassBonusChestTutorPassed(true);
     }
 }
@@ -574,7 +575,7 @@ Engine::Routine FarmPassScreen::MissionsTutorial(std::string missionId) {
     services.ShowTutorialHand(target);
     SetInteractableContent(true);
     co_yield Engine::WaitUntil{[] {
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<PassSeasonsArea>();
         return !save || save->IsFarmPassRewardClaimTutorialPassed();
     }};
     services.HideAllTutorials();

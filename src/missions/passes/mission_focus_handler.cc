@@ -15,7 +15,8 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/quests_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/view/focus_camera_actions.h"
@@ -165,7 +166,7 @@ void ShowHint(const std::vector<ResourceType>* activeResources, Type type, AIEne
         NoAction(startCallback, endCallback);
         return;
     case Type::CompleteQuests: {
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<QuestsArea>();
         if (save && save->HasCurrentQuest()) {
             ArrowPath(world.QuestTaskCardRect(), startCallback, endCallback);
             return;

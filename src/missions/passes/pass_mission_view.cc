@@ -7,8 +7,9 @@
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/passes/pass_screen_services.h"
 #include "platform/engine/random.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/game_settings.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -26,7 +27,7 @@ std::string HoursMinutesSeconds(const Runtime::TimeSpan& span) {
 }
 
 void PassTutorialSeen() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (save && !save->IsFarmPassRewardClaimTutorialPassed()) {
         save->SetIsFarmPassRewardClaimTutorialPassed(true);
     }

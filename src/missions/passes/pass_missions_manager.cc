@@ -9,9 +9,12 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
+#include "save/missions_area.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/daily_missions_settings.h"
 #include "settings/engine_random_source.h"
 #include "settings/game_settings.h"
@@ -112,7 +115,7 @@ void PassMissionsManager::SyncMissions(const FarmPassSet& set,
     _set = set;
     _season = std::move(season);
     if (!_adopted) {
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<PassSeasonsArea>();
         if (!save) {
             return;
         }
@@ -129,7 +132,7 @@ void PassMissionsManager::SyncMissions(const FarmPassSet& set,
 }
 
 void PassMissionsManager::SyncMissions(const std::string& passId, bool newSeason) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!save) {
         return;
     }
@@ -306,7 +309,7 @@ PassMissionsManager::SelectGroupByWeight(const std::vector<MissionGroup>& groups
 }
 
 ResourceType PassMissionsManager::GetRandomResource(const DailyMission& mission) const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     auto known = [&save](ResourceType resource) {
         return save && save->IsResourceKnown(resource);
     };
@@ -346,7 +349,7 @@ ResourceType PassMissionsManager::GetRandomResource(const DailyMission& mission)
 
 bool PassMissionsManager::IsMissionAvailable(const DailyMission& mission) {
     if (!mission.UnlockProgressionMission().empty()) {
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<MissionsArea>();
         if (!save || !save->IsMissionCompleted(mission.UnlockProgressionMission())) {
             return false;
         }
@@ -365,7 +368,7 @@ void PassMissionsManager::ForceCompleteUpgradeMission(UpgradeType type) {
         return;
     }
     // Not adopted yet: the save's list itself, through a holder of the moment.
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!save) {
         return;
     }
@@ -513,12 +516,13 @@ void PassMissionsManager::CompleteCurrentSeasonDebug() {
 }
 
 void PassMissionsManager::RefreshSeasonDebug() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
     if (!save) {
         return;
     }
     save->TryGetActiveFarmPassSeason(
-        [weak = std::weak_ptr<GameSaveData>(save)](const FarmPassSet* set, FarmPassSeason* season) {
+        [weak = std::weak_ptr<PassSeasonsArea>(save)](const FarmPassSet* set,
+                                                      FarmPassSeason* season) {
             const auto current = weak.lock();
             if (set != nullptr && season != nullptr && current) {
                 current->UpdateFarmPassSeasons(nullptr, false);

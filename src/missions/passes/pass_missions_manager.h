@@ -24,7 +24,7 @@
 namespace Game {
 
 class FarmPassSeason;
-class GameSaveData;
+class PassSeasonsArea;
 
 class PassMissionsManager final : public IPassMissionsNotices {
 public:
@@ -114,7 +114,7 @@ private:
     void RefreshSeasonDebug();
 
     RandomSource* _random;
-    std::weak_ptr<GameSaveData> _save;
+    std::weak_ptr<PassSeasonsArea> _save;
     bool _adopted = false;
     Missions _missions;
     std::shared_ptr<FarmPassSeason> _season;

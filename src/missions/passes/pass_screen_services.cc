@@ -4,7 +4,8 @@
 
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -27,7 +28,7 @@ void PassScreenServices::SetCurrent(std::shared_ptr<PassScreenServices> services
 }
 
 void PassScreenServices::GiveReward(const RewardSettings& reward, const std::string& placement) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     if (reward.RewardType() == RewardType::Resource && save) {
         static_cast<void>(
             save->AddResourceForPlayer(reward.ResourceType(), reward.Amount(), placement, true));

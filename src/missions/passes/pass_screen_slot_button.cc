@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "missions/passes/pass_screen_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 
 namespace Game {
 
@@ -44,7 +45,8 @@ void PassScreenSlotButton::ShowRewardKind() {
         return;
     case RewardType::Bag:
         _lootType = LootType::Backpack;
-        if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+        if (const std::shared_ptr<PetsAndBackpacksArea> save =
+                CurrentSaveArea<PetsAndBackpacksArea>()) {
             save->MarkBackpackSeen(_reward.Id(), true);
         }
         return;

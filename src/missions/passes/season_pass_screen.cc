@@ -6,9 +6,10 @@
 #include "missions/passes/pass_screen_services.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/pass_seasons.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -424,7 +425,7 @@ void PassUnlockScreen::Pay() {
         return;
     }
     const ResourceSet& price = *_input.UnlockPrice;
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     if (!save || save->GetResourceForPlayer(price.Type()) < price.Count()) {
         PassScreenServices::Current().ShowGemsStore(StoreSource);
         return;

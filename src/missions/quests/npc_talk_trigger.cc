@@ -8,7 +8,9 @@
 #include "missions/story/mission_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/location.h"
@@ -22,7 +24,7 @@ void NPCTalkActivatorAction::TalkCompleted() {
 }
 
 void NPCTalkDropResourcesAction::TalkCompleted() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         for (const ResourceSet& set : _resources) {
             static_cast<void>(save->AddResourceForPlayer(set.Type(), set.Count(), kPlacement, true));
         }
@@ -45,7 +47,7 @@ Engine::Routine NPCTalkDropResourcesAction::ShowDrops() {
 }
 
 bool NPCTalkTrigger::IsTalked() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     return save && save->IsMissionActionCompleted(_talkId);
 }
 
@@ -81,7 +83,7 @@ void NPCTalkTrigger::OnBeginInteraction(PlayerCharacterTarget& player) {
 }
 
 void NPCTalkTrigger::Complete() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save || save->IsMissionActionCompleted(_talkId)) {
         return;
     }

@@ -9,7 +9,9 @@
 #include "missions/story/mission_services.h"
 #include "missions/story/mission_templates.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/quests_area.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -42,7 +44,7 @@ Engine::Ref<QuestMission> QuestMission::Create(const Descriptor& descriptor,
 void QuestMission::Initialize(const Descriptor& descriptor) {
     _descriptor = descriptor;
     _owner.clear();
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<QuestsArea>()) {
         static_cast<void>(save->TryGetQuestOwner(descriptor.Id(), _owner));
     }
     SetId(descriptor.Id());
@@ -103,17 +105,17 @@ bool QuestMission::WasCompleted() const {
 }
 
 int QuestMission::QuestNumber() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     return save ? save->CompletedQuestsCount() + 1 : 0;
 }
 
 std::string QuestMission::TrackingId() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LocationArea>();
     return MissionTrackingId(save ? save->CurrentLocation() : std::string(), QuestNumber(), Id());
 }
 
 void QuestMission::ShowAction(bool showTarget, bool useCameraFallback) {
-    if (const auto save = GameSaveData::Instance();
+    if (const auto save = CurrentSaveArea<QuestsArea>();
         save && QuestNumber() > 0 && !save->IsQuestTracked(Id())) {
         MissionServices::Current().TrackQuestStartState(QuestNumber(), TrackingId());
         save->SetQuestTracked(Id());
@@ -122,7 +124,7 @@ void QuestMission::ShowAction(bool showTarget, bool useCameraFallback) {
 }
 
 void QuestMission::OnGetRewardAction(Callback callback) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     if (!save) {
         if (callback) {
             callback();
@@ -154,13 +156,13 @@ void QuestMission::OnGetRewardAction(Callback callback) {
 }
 
 void QuestMission::SaveCachedState(int value) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<QuestsArea>()) {
         save->SetQuestState(value);
     }
 }
 
 int QuestMission::LoadCachedState() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     return save ? save->QuestState() : 0;
 }
 

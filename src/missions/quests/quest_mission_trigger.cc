@@ -6,8 +6,13 @@
 #include "missions/story/mission_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -30,16 +35,19 @@ void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> th
 }
 
 // The whole reward in the save at once, so nothing of it depends on the pickups that show it.
-void CreditReward(GameSaveData& save, const GameSettings::QuestReward& reward) {
+void CreditReward(const GameSettings::QuestReward& reward) {
+    const auto resources = CurrentSaveArea<ResourceStorageArea>();
+    const auto equipment = CurrentSaveArea<EquipmentArea>();
+    const auto purchases = CurrentSaveArea<PurchasesArea>();
     for (const ResourceSet& set : reward.Resources()) {
-        static_cast<void>(save.AddResourceForPlayer(set.Type(), set.Count(), kRewardPlacement,
-                                                    true));
+        static_cast<void>(
+            resources->AddResourceForPlayer(set.Type(), set.Count(), kRewardPlacement, true));
     }
     for (const EquipmentItem& item : reward.EquipmentItems()) {
-        save.CollectItem(std::make_shared<EquipmentItem>(item), kRewardPlacement, false);
+        equipment->CollectItem(std::make_shared<EquipmentItem>(item), kRewardPlacement, false);
     }
     if (!reward.Blueprint().empty()) {
-        save.PurchaseBlueprintProduct(reward.Blueprint());
+        purchases->PurchaseBlueprintProduct(reward.Blueprint());
     }
 }
 
@@ -78,12 +86,12 @@ bool QuestMissionTrigger::InPriority() const {
 }
 
 bool QuestMissionTrigger::Available() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     return save && (save->CurrentQuest().empty() || save->HasActiveQuest(_owner));
 }
 
 bool QuestMissionTrigger::AvailableForPlayer() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     return InPriority() && Available() && save && !save->HasActiveQuestTimeout(_owner);
 }
 
@@ -92,10 +100,12 @@ void QuestMissionTrigger::OnEnable() {
         SceneObject()->SetActive(false);
         return;
     }
-    if (const auto save = GameSaveData::Instance()) {
-        _questChanged.Set(save, save->CurrentQuestChanged, [this] { UpdateQuestState(); });
-        _rewardAdded.Set(save, save->CurrentQuestRewardAdded, [this] { UpdateQuestState(); });
-        _tutorialCompleted.Set(save, save->TutorialCompleted,
+    if (const auto save = CurrentSave()) {
+        const auto quests = CurrentSaveArea<QuestsArea>();
+        const auto missions = CurrentSaveArea<MissionsArea>();
+        _questChanged.Set(save, quests->CurrentQuestChanged, [this] { UpdateQuestState(); });
+        _rewardAdded.Set(save, quests->CurrentQuestRewardAdded, [this] { UpdateQuestState(); });
+        _tutorialCompleted.Set(save, missions->TutorialCompleted,
                                [this](const std::string&) { UpdateQuestState(); });
     }
     UpdateQuestState();
@@ -137,7 +147,7 @@ void QuestMissionTrigger::UpdateQuestState() {
 }
 
 void QuestMissionTrigger::UpdateContainer() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     Descriptor quest;
     const bool running = save && save->GetCurrentQuest(_owner, quest);
     if (running && quest.Type() == QuestMissionType::BringResources) {
@@ -172,7 +182,7 @@ void QuestMissionTrigger::OnVisibilityChanged(bool visible) {
 }
 
 QuestMissionIconState QuestMissionTrigger::CurrentIconState() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     if (save && save->HasQuestReward()) {
         return QuestMissionIconState::Reward;
     }
@@ -196,7 +206,7 @@ void QuestMissionTrigger::HideIcon() {
 }
 
 void QuestMissionTrigger::ShowScreen() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     Descriptor quest;
     if (!save || !save->GetQuest(_owner, quest)) {
         return;
@@ -229,14 +239,14 @@ void QuestMissionTrigger::ShowScreen() {
 }
 
 void QuestMissionTrigger::Accept(const Descriptor& quest) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<QuestsArea>()) {
         Runtime::Console::Log("Quest " + quest.Id() + " accepted from " + _owner);
         save->SetCurrentQuest(quest);
     }
 }
 
 void QuestMissionTrigger::CompleteCurrentQuest(const Descriptor& quest) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     if (!save) {
         return;
     }
@@ -244,7 +254,7 @@ void QuestMissionTrigger::CompleteCurrentQuest(const Descriptor& quest) {
     const GameSettings::QuestReward& reward = quest.Reward();
     MissionServices& services = MissionServices::Current();
     if (reward.IsValid(false)) {
-        CreditReward(*save, reward);
+        CreditReward(reward);
         Runtime::Console::Log("Quest " + quest.Id() + " completed, reward credited");
         services.ShowCreditedQuestReward(Transform().Position(), reward);
         _nextQuestPending = true;
@@ -268,7 +278,7 @@ Engine::Routine QuestMissionTrigger::ActivateNextQuestAfterDelay() {
 
 void QuestMissionTrigger::TryActivateNextQuest() {
     _nextQuestPending = false;
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     if (!save || !save->TryActivateNextQuest(_owner)) {
         MissionServices::Current().RemoveTaskCardData(TaskCardType::Quest, "");
     }

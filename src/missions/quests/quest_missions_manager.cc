@@ -3,7 +3,8 @@
 #include "missions/story/idle_destroy_routine.h"
 #include "missions/story/island_missions_set.h"
 #include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/quests_area.h"
 
 namespace Game {
 
@@ -17,16 +18,17 @@ bool SameQuest(const QuestMission::Descriptor& a, const QuestMission::Descriptor
 }  // namespace
 
 void QuestMissionsManager::Initialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     if (_inited || !save) {
         return;
     }
     _inited = true;
-    _currentQuestChanged.Set(save, save->CurrentQuestChanged, [this] { UpdateCurrentQuest(true); });
+    _currentQuestChanged.Set(CurrentSave(), save->CurrentQuestChanged,
+                             [this] { UpdateCurrentQuest(true); });
 }
 
 void QuestMissionsManager::UpdateCurrentQuest(bool useCameraFallback) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     QuestMission::Descriptor descriptor;
     if (save) {
         static_cast<void>(save->GetCurrentQuest(descriptor));

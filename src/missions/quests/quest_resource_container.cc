@@ -6,7 +6,8 @@
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -30,7 +31,7 @@ Engine::Ref<QuestResourceContainer> QuestResourceContainer::Create(
 }
 
 int QuestResourceContainer::Delivered() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     return save ? save->GetStorage(_storageId).ResourcesTotal() : 0;
 }
 
@@ -39,13 +40,13 @@ void QuestResourceContainer::SetShown(bool shown) {
 }
 
 void QuestResourceContainer::Clear() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         save->ClearStorage(_storageId);
     }
 }
 
 void QuestResourceContainer::ReturnToPlayer() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         return;
     }

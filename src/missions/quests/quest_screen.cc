@@ -2,7 +2,8 @@
 
 #include "missions/story/mission_services.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/quests_area.h"
 
 namespace Game {
 
@@ -52,7 +53,7 @@ QuestScreen::QuestScreen(Descriptor quest, std::string owner, Closed closed)
         return;
     }
     Runtime::Console::Log(" Quest Id : " + _quest.Id());
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     const GameSettings::QuestSettings& settings = GameSettings::Get().GetQuestSettings();
     _sequence = settings.GetQuestSequenceOfQuest(_quest.Id());
     _ownerRunsCurrentQuest = save && save->HasActiveQuest(_owner);
@@ -76,7 +77,7 @@ void QuestScreen::OnCancelScreenClosed(const QuestScreen* owner, bool isCanceled
     if (_quest.IsValid()) {
         MissionServices::Current().TrackCancelQuest(_quest.Id());
     }
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<QuestsArea>()) {
         save->CancelCurrentQuest();
     }
     CloseQuestDoingNothing();

@@ -5,7 +5,8 @@
 
 #include "game/play/game_session.h"
 #include "missions/story/mission_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -37,7 +38,7 @@ void BaseIntroScript::FocusTutorialTarget() {
 }
 
 Engine::Routine BaseIntroScript::Frame() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<HomeArea>()) {
         save->SetIntroWasPassed(false);
     }
     Engine::WaitUntil running{[] {

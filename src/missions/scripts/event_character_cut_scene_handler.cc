@@ -10,7 +10,8 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
 
 namespace Game {
 
@@ -81,7 +82,7 @@ void EventCharacterCutSceneHandler::OnLevelRunning(bool showConnected) {
         SetCharacterActive(false);
         return;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LiveFeaturesArea>();
     if (!save || !save->IsGameEventCharacterUnlocked(_characterId)) {
         ExecuteCutsceneAction();
         return;
@@ -91,7 +92,7 @@ void EventCharacterCutSceneHandler::OnLevelRunning(bool showConnected) {
 }
 
 void EventCharacterCutSceneHandler::UnlockCharacters(bool showConnected) {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<LiveFeaturesArea>()) {
         save->UnlockGameEventCharacter(_characterId);
     }
     for (const Engine::Ref<UnlimitedReceiverUnlocker>& connected : _connectedCharactersIds) {

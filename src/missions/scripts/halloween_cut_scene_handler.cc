@@ -7,7 +7,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/missions_area.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
 
@@ -17,7 +19,7 @@ bool Halloween2024CutSceneHandler::IsAvailable() const {
     if (_characterId.empty()) {
         return true;
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     const bool missionPart = _requierdMission.empty()
                              || (save
                                  && (save->IsMissionStarted(_requierdMission)
@@ -38,8 +40,8 @@ Engine::Vector3 Halloween2024CutSceneHandler::Position() const {
 void Halloween2024CutSceneHandler::OnEnable() {
     Enable(!_cutSceneOnMissionEnded);
     if (_cutSceneOnMissionEnded) {
-        if (const auto save = GameSaveData::Instance()) {
-            _missionCompleted.Set(save, save->MissionCompleted,
+        if (const auto save = CurrentSaveArea<MissionsArea>()) {
+            _missionCompleted.Set(CurrentSave(), save->MissionCompleted,
                                   [this](const std::string& id) { OnMissionCompleted(id); });
         }
         TryExecudeLockedCutScene();
@@ -57,12 +59,13 @@ void Halloween2024CutSceneHandler::OnDisable() {
 }
 
 void Halloween2024CutSceneHandler::TryExecudeLockedCutScene() {
-    const auto save = GameSaveData::Instance();
-    if (!save || !save->IsMissionCompleted(_requierdMission)
-        || save->IsGameEventCharacterUnlocked(_characterId)) {
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    const auto liveFeatures = CurrentSaveArea<LiveFeaturesArea>();
+    if (!missions || !missions->IsMissionCompleted(_requierdMission)
+        || liveFeatures->IsGameEventCharacterUnlocked(_characterId)) {
         return;
     }
-    save->UnlockGameEventCharacter(_characterId);
+    liveFeatures->UnlockGameEventCharacter(_characterId);
     SetCharacterActive(true);
     ExecuteCutsceneAction();
 }

@@ -13,8 +13,10 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 #include "player/player_character.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "world/camera_target.h"
 #include "world/location.h"
 #include "world/view/custom_vfx.h"
@@ -216,12 +218,13 @@ void Intro5Script::ShowTentacle(const PlayerBoatTarget& boat, Intro5Tentacle& te
 
 void Intro5Script::LeaveIntro() {
     // A save that comes back to the intro after its story began keeps what it holds.
-    const auto save = GameSaveData::Instance();
-    if (save && save->CompletedMissionsCount() == 0) {
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    const auto resources = CurrentSaveArea<ResourceStorageArea>();
+    if (missions && missions->CompletedMissionsCount() == 0) {
         const std::string storage(PlayerStorage::kPlayerStorageId);
-        const auto held = save->GetResources(storage);
-        save->ClearStorage(storage);
-        ResourceStorageContainer& container = save->GetStorage(storage);
+        const auto held = resources->GetResources(storage);
+        resources->ClearStorage(storage);
+        ResourceStorageContainer& container = resources->GetStorage(storage);
         for (const auto& [type, amount] : held) {
             if (amount != 0) {
                 container.ResourceUpdated.Raise(type, 0, amount, kClearPlacement);

@@ -4,13 +4,14 @@
 #include <string>
 #include <utility>
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
 Engine::Routine Intro1Script::ScriptRoutine() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         save->AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood,
                           kStartWood, kPlacement);
     }

@@ -7,7 +7,9 @@
 #include "missions/story/mission.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/missions_manager.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -48,11 +50,12 @@ void LavaCollectorFTUECutSceneHandler::OnMissionCompleted(Mission&) {
 }
 
 void LavaCollectorFTUECutSceneHandler::TryStartCutScene() {
-    const auto save = GameSaveData::Instance();
-    if (!save || save->IsLavaStorageTutorialCompleted() || _waitStarted) {
+    const auto resources = CurrentSaveArea<ResourceStorageArea>();
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    if (!resources || resources->IsLavaStorageTutorialCompleted() || _waitStarted) {
         return;
     }
-    if (!_requiredMission.empty() && !save->IsMissionCompleted(_requiredMission)) {
+    if (!_requiredMission.empty() && !missions->IsMissionCompleted(_requiredMission)) {
         return;
     }
     _waitStarted = true;
@@ -92,7 +95,7 @@ Engine::Routine LavaCollectorFTUECutSceneHandler::CutSceneFlowRoutine() {
     if (ICameraTarget* origin = _originCameraTarget.Take(); camera && origin != nullptr) {
         co_yield camera->ChangeTargetRoutine(origin);
     }
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         save->CompleteLavaStorageTutorial();
     }
     SetCharacterActive(true);

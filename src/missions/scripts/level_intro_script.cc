@@ -6,7 +6,9 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "world/view/gameplay_camera.h"
@@ -22,13 +24,14 @@ void LevelIntroScript::SetActive(bool value) {
 }
 
 void LevelIntroScript::Awake() {
-    const auto save = GameSaveData::Instance();
-    const bool firstPlay = save && save->CompletedMissionsCount() == 0;
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    const auto home = CurrentSaveArea<HomeArea>();
+    const bool firstPlay = missions && missions->CompletedMissionsCount() == 0;
     if (GameSettings::Get().GetIntroSettings().EnableStartCutscene() && firstPlay) {
         return;
     }
-    if (save) {
-        save->SetStartCutsceneWasShown(true);
+    if (home) {
+        home->SetStartCutsceneWasShown(true);
     }
     SetActive(false);
 }

@@ -7,7 +7,9 @@
 #include "missions/story/mission_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/islands_area.h"
 #include "world/location.h"
 
 namespace Game {
@@ -177,7 +179,7 @@ const std::shared_ptr<TaskCardData>& BaseMission::TaskCardData() {
 void BaseMission::StartMission(bool showTarget, bool useCameraFallback) {
     ShowAction(showTarget, useCameraFallback);
     if (_forcedChestMoneyXFactor) {
-        if (auto save = GameSaveData::Instance()) {
+        if (auto save = CurrentSaveArea<EquipmentArea>()) {
             save->SetForcedChestMoneyXFactor(true);
         }
     }
@@ -268,7 +270,7 @@ void BaseMission::OnSkipTimeAction(Callback callback) {
 }
 
 void BaseMission::TrySaveRequiredResource() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<IslandsArea>();
     if (save == nullptr) {
         return;
     }

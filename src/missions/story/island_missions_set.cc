@@ -7,7 +7,12 @@
 #include "missions/story/mission.h"
 #include "platform/engine/scene.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/islands_area.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
 #include "settings/resource_extensions.h"
@@ -101,7 +106,7 @@ IslandReceiver* IslandMissionsSet::GetResourceReceiverById(std::string_view rece
 
 std::vector<IslandReceiver*> IslandMissionsSet::EnumerateResourceReceiversResourcesToSpend(
     std::span<const ResourceType> resources) const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     return ReceiversWhere(_receivers, [&](const IslandReceiver& receiver) {
         for (const ResourceSet& asked : receiver.Price()) {
             if (std::ranges::find(resources, asked.Type()) != resources.end()
@@ -131,7 +136,7 @@ void IslandMissionsSet::Merge(Requirements& requirements, ResourceType type, int
 }
 
 void IslandMissionsSet::AddOutstanding(const IslandReceiver& receiver, Requirements& requirements) {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     for (const ResourceSet& asked : receiver.Price()) {
         const int delivered = save != nullptr ? save->GetResource(receiver.Id(), asked.Type()) : 0;
         const int outstanding = asked.Count() - delivered;
@@ -143,7 +148,7 @@ void IslandMissionsSet::AddOutstanding(const IslandReceiver& receiver, Requireme
 
 IslandMissionsSet::Requirements IslandMissionsSet::CalculateMissionResourceRequirements() const {
     Requirements requirements;
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<MissionsArea>();
     if (save == nullptr) {
         return requirements;
     }
@@ -157,8 +162,9 @@ IslandMissionsSet::Requirements IslandMissionsSet::CalculateMissionResourceRequi
 
 IslandMissionsSet::Requirements IslandMissionsSet::CalculateGemRequirements() const {
     Requirements requirements;
-    auto save = GameSaveData::Instance();
-    if (save == nullptr) {
+    auto experience = CurrentSaveArea<ExperienceArea>();
+    auto missions = CurrentSaveArea<MissionsArea>();
+    if (experience == nullptr) {
         return requirements;
     }
     const auto addGems = [&requirements](const std::vector<ResourceSet>& sets) {
@@ -170,12 +176,12 @@ IslandMissionsSet::Requirements IslandMissionsSet::CalculateGemRequirements() co
         }
     };
     const GameSettings& settings = GameSettings::Get();
-    if (const std::optional<std::string>& product = save->LockXPProduct()) {
+    if (const std::optional<std::string>& product = experience->LockXPProduct()) {
         if (const auto* price = settings.ProductsSettings().GetProductPrice(*product, true)) {
             addGems(*price);
         }
     }
-    addGems(settings.GetMissionResourceRequirements(save->CurrentMission()));
+    addGems(settings.GetMissionResourceRequirements(missions->CurrentMission()));
     return requirements;
 }
 
@@ -210,7 +216,8 @@ void IslandMissionsSet::CalculatePurchaseBasedLevelProgress() {
 }
 
 void IslandMissionsSet::CalculatePurchaseBasedLevelProgressInternal() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<IslandsArea>();
+    auto purchases = CurrentSaveArea<PurchasesArea>();
     const auto location = Location::Instance();
     if (save == nullptr || !location) {
         return;
@@ -232,7 +239,7 @@ void IslandMissionsSet::CalculatePurchaseBasedLevelProgressInternal() const {
             continue;
         }
         ++countable;
-        if (save->IsProductPurchased(receiver->Id())) {
+        if (purchases->IsProductPurchased(receiver->Id())) {
             ++purchased;
         }
     }

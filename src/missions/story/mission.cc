@@ -14,7 +14,10 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
 #include "settings/mission_settings.h"
 #include "settings/products_settings.h"
 #include "settings/xp_settings.h"
@@ -128,7 +131,7 @@ std::string Mission::TrackingId() const {
 }
 
 bool Mission::WasCompleted() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<MissionsArea>();
     return save != nullptr && save->IsMissionCompleted(Id());
 }
 
@@ -145,9 +148,10 @@ bool Mission::IsAutoGetReward() const {
 
 void Mission::ShowAction(bool showTarget, bool useCameraFallback) {
     MissionServices& services = MissionServices::Current();
-    if (auto save = GameSaveData::Instance()) {
+    auto core = CurrentSaveArea<CoreSaveArea>();
+    if (auto save = CurrentSaveArea<MissionsArea>()) {
         if (_levelNumber > 0) {
-            save->SetLevelIndex(_levelNumber - 1);
+            core->SetLevelIndex(_levelNumber - 1);
         }
         save->SetCurrentMission(Id());
         save->SetCurrentMissionTrackId(TrackingId());
@@ -202,7 +206,7 @@ void Mission::OnGetRewardAction(Callback callback) {
             }
             self->Complete();
             self->DeInitialize();
-            if (auto save = GameSaveData::Instance()) {
+            if (auto save = CurrentSaveArea<ExperienceArea>()) {
                 const int xp = std::max(GameSettings::Get().MissionXP(), save->TutorialXP());
                 save->SetXP(Runtime::SafePlus(save->XP(), xp));
                 save->SetTutorialXP(0);
@@ -226,7 +230,7 @@ void Mission::Complete() {
     if (FromMainProgression()) {
         services.TrackLevelComplete(_levelNumber, TrackingId());
     }
-    if (auto save = GameSaveData::Instance()) {
+    if (auto save = CurrentSaveArea<MissionsArea>()) {
         save->SetMissionCompleted(Id());
     }
     services.RecalculateStoreRewardStep();
@@ -234,13 +238,13 @@ void Mission::Complete() {
 }
 
 void Mission::SaveCachedState(int value) {
-    if (auto save = GameSaveData::Instance()) {
+    if (auto save = CurrentSaveArea<MissionsArea>()) {
         save->SetMissionStateValue(Id(), value);
     }
 }
 
 int Mission::LoadCachedState() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<MissionsArea>();
     return save != nullptr ? save->GetMissionStateValue(Id()) : 0;
 }
 

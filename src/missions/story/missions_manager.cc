@@ -1,17 +1,20 @@
 #include "missions/story/missions_manager.h"
 
-#include "missions/story/idle_destroy_routine.h"
-
 #include <algorithm>
 
 #include "game/play/game_session.h"
+#include "missions/story/idle_destroy_routine.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/mission_templates.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/string_utils.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/quests_area.h"
 #include "settings/mission_settings.h"
 #include "world/location.h"
 
@@ -105,7 +108,7 @@ void MissionsManager::LoadMissionsFor(const std::string& level, bool useCameraFa
     _missionLevel = level;
     SetUpLinks(true);
     MissionsLoaded.Raise();
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<QuestsArea>();
     TryToShowMission(save == nullptr || !save->IsAdditionalCardInFocus(), useCameraFallback);
     CalculateIslandProgress();
 }
@@ -117,7 +120,7 @@ void MissionsManager::LinkExistedMissionsToTheCurrentLevel() {
         mission->UpdateLink();
     }
     MissionsLoaded.Raise();
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<QuestsArea>();
     TryToShowMission(save == nullptr || !save->IsAdditionalCardInFocus(), false);
     CalculateIslandProgress();
 }
@@ -154,7 +157,7 @@ void MissionsManager::SetUpLinks(bool collect) {
 void MissionsManager::TryToShowMission(bool showTarget, bool useCameraFallback) {
     MissionServices& services = MissionServices::Current();
     if (services.HasActiveRescuePrincessMission()) {
-        if (auto save = GameSaveData::Instance()) {
+        if (auto save = CurrentSaveArea<QuestsArea>()) {
             save->SetIsAdditionalCardInFocus(false);
         }
         if (CurrentMission() != nullptr) {
@@ -230,7 +233,8 @@ void MissionsManager::DestroyCurrentMission() {
 // Mission-based progress belongs to the level whose list is loaded: an island that runs the home
 // island's story keeps its own progress.
 void MissionsManager::CalculateIslandProgress() {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<LocationArea>();
+    auto islands = CurrentSaveArea<IslandsArea>();
     if (_purchaseBasedProgress || save == nullptr) {
         return;
     }
@@ -241,10 +245,10 @@ void MissionsManager::CalculateIslandProgress() {
     const auto n = static_cast<int>(_missions.size());
     const auto k = static_cast<int>(_incompleteMissions.size());
     if (n > 0 && n >= k) {
-        save->SetIslandProgressValue(location, (n - k) * 100 / n);
+        islands->SetIslandProgressValue(location, (n - k) * 100 / n);
     }
     if (k == 0) {
-        save->IslandWasCompleted(location);
+        islands->IslandWasCompleted(location);
     }
 }
 
@@ -253,7 +257,7 @@ bool MissionsManager::IsMissionCompleted(const std::string& missionId,
     if (missionId.empty()) {
         return emptyStringMeansCompleted;
     }
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<MissionsArea>();
     return save != nullptr && save->IsMissionCompleted(missionId);
 }
 

@@ -7,7 +7,10 @@
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -38,12 +41,14 @@ void RescuePrincessMissionSet::OnDisable() {
 }
 
 bool RescuePrincessMissionSet::HasActiveMission() {
-    const auto save = GameSaveData::Instance();
-    if (!save || save->CurrentLocation() != kLevel || !save->PrincessWasEscaped()) {
+    const auto location = CurrentSaveArea<LocationArea>();
+    const auto production = CurrentSaveArea<ProductionArea>();
+    const auto missions = CurrentSaveArea<MissionsArea>();
+    if (!location || location->CurrentLocation() != kLevel || !production->PrincessWasEscaped()) {
         return false;
     }
     const std::string id(Mission::HUB_RescuePrincess);
-    return save->IsMissionStarted(id) && !save->IsMissionActionCompleted(id);
+    return missions->IsMissionStarted(id) && !missions->IsMissionActionCompleted(id);
 }
 
 void RescuePrincessMissionSet::FocusCameraAction() {
@@ -105,7 +110,7 @@ void RescuePrincessMissionSet::OnEnemyKilled() {
 }
 
 void RescuePrincessMissionSet::RecordRescue() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<MissionsArea>()) {
         save->CompleteMissionAction(std::string(Mission::HUB_RescuePrincess));
     }
 }
