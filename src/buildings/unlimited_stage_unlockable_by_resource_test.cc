@@ -10,6 +10,7 @@
 #include "buildings/order_stall_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
 namespace Game {
