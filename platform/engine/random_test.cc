@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/random_test_support.h"
+#include "platform/runtime/exception.h"
 
 namespace Engine {
 namespace {

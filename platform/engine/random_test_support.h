@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "platform/engine/random.h"
-#include "platform/runtime/exception.h"
 
 namespace Engine::Testing {
 
@@ -32,45 +31,18 @@ public:
         bool operator==(const Draw&) const = default;
     };
 
-    static std::shared_ptr<ScriptedRandom> Install() {
-        auto random = std::make_shared<ScriptedRandom>();
-        Random::SetGenerator(random);
-        return random;
-    }
+    ScriptedRandom();
+    ~ScriptedRandom() override;
 
-    ScriptedRandom& Ints(std::initializer_list<int> values) {
-        for (int value : values) {
-            _script.push_back({true, static_cast<double>(value)});
-        }
-        return *this;
-    }
+    static std::shared_ptr<ScriptedRandom> Install();
 
-    ScriptedRandom& Floats(std::initializer_list<float> values) {
-        for (float value : values) {
-            _script.push_back({false, static_cast<double>(value)});
-        }
-        return *this;
-    }
+    ScriptedRandom& Ints(std::initializer_list<int> values);
 
-    float Range(float minInclusive, float maxInclusive) override {
-        double value = Next(false, minInclusive, maxInclusive);
-        if (value < minInclusive || value > maxInclusive) {
-            Fail("float draw " + std::to_string(value) + " outside [" + std::to_string(minInclusive)
-                 + ", " + std::to_string(maxInclusive) + "]");
-        }
-        return static_cast<float>(value);
-    }
+    ScriptedRandom& Floats(std::initializer_list<float> values);
 
-    int Range(int minInclusive, int maxExclusive) override {
-        double value = Next(true, minInclusive, maxExclusive);
-        bool inRange = maxExclusive <= minInclusive ? value == minInclusive
-                                                    : value >= minInclusive && value < maxExclusive;
-        if (!inRange) {
-            Fail("integer draw " + std::to_string(value) + " outside ["
-                 + std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")");
-        }
-        return static_cast<int>(value);
-    }
+    float Range(float minInclusive, float maxInclusive) override;
+
+    int Range(int minInclusive, int maxExclusive) override;
 
     // Every draw made so far, in order.
     const std::vector<Draw>& Draws() const { return _draws; }
@@ -83,23 +55,9 @@ private:
         double value;
     };
 
-    double Next(bool isInteger, double min, double max) {
-        _draws.push_back({isInteger, min, max});
-        if (_script.empty()) {
-            Fail("no scripted draw left");
-        }
-        Scripted next = _script.front();
-        _script.pop_front();
-        if (next.isInteger != isInteger) {
-            Fail(isInteger ? "an integer draw where a float was scripted"
-                           : "a float draw where an integer was scripted");
-        }
-        return next.value;
-    }
+    double Next(bool isInteger, double min, double max);
 
-    [[noreturn]] static void Fail(const std::string& what) {
-        throw Runtime::InvalidOperationException("Scripted random: " + what + ".");
-    }
+    [[noreturn]] static void Fail(const std::string& what);
 
     std::deque<Scripted> _script;
     std::vector<Draw> _draws;

@@ -8,68 +8,54 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
-#include "platform/engine/frame_loop.h"
-#include "platform/engine/scene_loop.h"
-#include "platform/runtime/clock.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine::Testing {
 
 class SceneTest : private Runtime::ScopedProcessReset {
 public:
-    SceneTest() {
-        Runtime::Clock::UseManualTime();
-        SceneLoop::Install();
-    }
+    SceneTest();
 
     // The process back at start-up with the scene layer installed again: the next run of the
     // game, or a fresh start for the next case of a table.
-    static void Restart() {
-        Runtime::ResetProcessState();
-        SceneLoop::Install();
-    }
+    static void Restart();
 
     // One frame of `seconds` of real time.
-    static void StepFrame(float seconds = 0.25f) { FrameLoop::Step(seconds); }
+    static void StepFrame(float seconds = 0.25f);
 
-    static void StepFrames(int count, float seconds = 0.25f) {
-        for (int i = 0; i < count; ++i) {
-            StepFrame(seconds);
-        }
-    }
+    static void StepFrames(int count, float seconds = 0.25f);
 };
 
 // Writes "<tag>.<Callback>" to a shared log for each callback.
 class Recorder : public Behaviour {
 public:
-    Recorder(std::shared_ptr<std::vector<std::string>> log, std::string tag)
-        : _log(std::move(log))
-        , _tag(std::move(tag)) {}
+    Recorder(std::shared_ptr<std::vector<std::string>> log, std::string tag);
+    ~Recorder() override;
 
 protected:
-    void Awake() override { Write("Awake"); }
+    void Awake() override;
 
-    void OnEnable() override { Write("OnEnable"); }
+    void OnEnable() override;
 
-    void Start() override { Write("Start"); }
+    void Start() override;
 
-    void FixedUpdate() override { Write("FixedUpdate"); }
+    void FixedUpdate() override;
 
-    void Update() override { Write("Update"); }
+    void Update() override;
 
-    void LateUpdate() override { Write("LateUpdate"); }
+    void LateUpdate() override;
 
-    void OnApplicationPause(bool paused) override { Write(paused ? "Pause" : "Resume"); }
+    void OnApplicationPause(bool paused) override;
 
-    void OnApplicationFocus(bool focused) override { Write(focused ? "Focus" : "Blur"); }
+    void OnApplicationFocus(bool focused) override;
 
-    void OnApplicationQuit() override { Write("Quit"); }
+    void OnApplicationQuit() override;
 
-    void OnDisable() override { Write("OnDisable"); }
+    void OnDisable() override;
 
-    void OnDestroy() override { Write("OnDestroy"); }
+    void OnDestroy() override;
 
-    void Write(const std::string& callback) { _log->push_back(_tag + "." + callback); }
+    void Write(const std::string& callback);
 
 private:
     std::shared_ptr<std::vector<std::string>> _log;
@@ -80,12 +66,14 @@ class EarlyRecorder : public Recorder {
 public:
     static constexpr int kExecutionOrder = -10000;
     using Recorder::Recorder;
+    ~EarlyRecorder() override;
 };
 
 class LateRecorder : public Recorder {
 public:
     static constexpr int kExecutionOrder = 10000;
     using Recorder::Recorder;
+    ~LateRecorder() override;
 };
 
 }  // namespace Engine::Testing

@@ -9,46 +9,32 @@
 #include <string_view>
 #include <vector>
 
-#include <bson/bson.h>
 #include <gtest/gtest.h>
 
-#include "platform/runtime/bson_codec.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
-#include "platform/runtime/json_codec.h"
 
 namespace Runtime::TestFormats {
 
 struct JsonFormat {
     using Bytes = std::string;
 
-    static Bytes Write(ConstRecordRef record) { return ToJsonText(record); }
+    static Bytes Write(ConstRecordRef record);
 
-    static void Read(const Bytes& bytes, RecordRef record) { PopulateFromJsonText(bytes, record); }
+    static void Read(const Bytes& bytes, RecordRef record);
 
-    static Bytes FromJson(std::string_view json) { return std::string(json); }
+    static Bytes FromJson(std::string_view json);
 };
 
 struct BsonFormat {
     using Bytes = std::vector<std::uint8_t>;
 
-    static Bytes Write(ConstRecordRef record) { return ToBson(record); }
+    static Bytes Write(ConstRecordRef record);
 
-    static void Read(const Bytes& bytes, RecordRef record) { PopulateFromBson(bytes, record); }
+    static void Read(const Bytes& bytes, RecordRef record);
 
-    static Bytes FromJson(std::string_view json) {
-        bson_error_t error;
-        bson_t* document = bson_new_from_json(reinterpret_cast<const std::uint8_t*>(json.data()),
-                                              static_cast<ssize_t>(json.size()), &error);
-        EXPECT_NE(document, nullptr) << error.message << " in " << json;
-        if (document == nullptr) {
-            return {};
-        }
-        const std::uint8_t* data = bson_get_data(document);
-        Bytes bytes(data, data + document->len);
-        bson_destroy(document);
-        return bytes;
-    }
+    static Bytes FromJson(std::string_view json);
 };
 
 template <class Format>

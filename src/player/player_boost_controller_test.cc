@@ -11,6 +11,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/bson_codec.h"
 #include "player/player_test_support.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
 namespace Game {

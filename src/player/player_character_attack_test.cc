@@ -19,6 +19,7 @@
 #include "player/character_weapon.h"
 #include "player/player_character.h"
 #include "player/player_test_support.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
 namespace Game {

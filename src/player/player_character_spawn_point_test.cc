@@ -14,6 +14,7 @@
 #include "platform/runtime/console.h"
 #include "player/player_location_services.h"
 #include "player/player_test_support.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "settings/save_queries_test_support.h"

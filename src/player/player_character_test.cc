@@ -16,6 +16,7 @@
 #include "player/player_bag.h"
 #include "player/player_fisher.h"
 #include "player/player_test_support.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
 #include "world/gameplay_data.h"
@@ -444,8 +445,8 @@ TEST_F(PlayerCharacterTest, ALevelChangeOfEitherXPTotalMakesTheHeroCheerUnderIts
         services->toolUses.clear();
         particles->Stop(true);
         c.event.Raise(100, c.before, c.after, std::nullopt);
-        EXPECT_EQ(services->toolUses, c.cheers ? std::vector{CharacterAction::Happy}
-                                               : std::vector<CharacterAction>{});
+        EXPECT_EQ(services->toolUses,
+                  c.cheers ? std::vector{CharacterAction::Happy} : std::vector<CharacterAction>{});
         EXPECT_EQ(particles->IsPlaying(), c.cheers);
     }
 

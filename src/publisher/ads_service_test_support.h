@@ -5,7 +5,6 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/runtime/type_info.h"
@@ -20,30 +19,17 @@ public:
     std::vector<std::string> shown;
     std::vector<std::string> interstitials;
 
-    bool IsRewardedVideoAvailable(const std::string& placement) override {
-        availabilityQueries.push_back(placement);
-        const auto found = available.find(placement);
-        return found != available.end() && found->second;
-    }
+    ScriptedAdsService();
+    ~ScriptedAdsService() override;
 
-    void ShowRewardedVideo(const std::string& placement, ImpressionCallback callback) override {
-        shown.push_back(placement);
-        _pending = std::move(callback);
-    }
+    bool IsRewardedVideoAvailable(const std::string& placement) override;
 
-    void ShowInterstitial(const std::string& placement, ImpressionCallback callback) override {
-        interstitials.push_back(placement);
-        _pending = std::move(callback);
-    }
+    void ShowRewardedVideo(const std::string& placement, ImpressionCallback callback) override;
+
+    void ShowInterstitial(const std::string& placement, ImpressionCallback callback) override;
 
     // Ends the video or interstitial being shown with `result`.
-    void Finish(const AdsImpressionResult& result) {
-        ImpressionCallback callback = std::move(_pending);
-        _pending = {};
-        if (callback) {
-            callback(result);
-        }
-    }
+    void Finish(const AdsImpressionResult& result);
 
 private:
     ImpressionCallback _pending;

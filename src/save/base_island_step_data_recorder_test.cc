@@ -8,6 +8,7 @@
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
 namespace Game {

@@ -9,6 +9,7 @@
 
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/bson_codec.h"
 #include "platform/runtime/console.h"
 #include "save/current_save_queries.h"
 #include "save/game_save_data.h"

@@ -9,26 +9,20 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <bson/bson.h>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include "host/framework/loom_game_settings.h"
-#include "platform/engine/resources.h"
+#include "host/storage/data_provider.h"
 #include "platform/runtime/bson_codec.h"
-#include "platform/runtime/enum_traits.h"
-#include "platform/runtime/exception.h"
-#include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "platform/runtime/date_time.h"
 #include "save/game_save_services.h"
 #include "save/resource_receiver.h"
-#include "settings/game_settings.h"
-#include "settings/iap_settings.h"
+
+namespace Game {
+class GameSaveData;
+}
 
 namespace Game::Testing {
 
@@ -36,98 +30,49 @@ using Bytes = std::vector<std::uint8_t>;
 
 // A BSON document from extended JSON text ({"$date": ...}, {"$numberLong": ...}; other
 // integers become int32).
-inline Bytes BsonFrom(const std::string& extendedJson) {
-    bson_error_t error;
-    bson_t* document =
-        bson_new_from_json(reinterpret_cast<const std::uint8_t*>(extendedJson.data()),
-                           static_cast<ssize_t>(extendedJson.size()), &error);
-    if (document == nullptr) {
-        throw std::runtime_error(error.message);
-    }
-    Bytes bytes(bson_get_data(document), bson_get_data(document) + document->len);
-    bson_destroy(document);
-    return bytes;
-}
+Bytes BsonFrom(const std::string& extendedJson);
 
 // The document as canonical extended JSON.
-inline nlohmann::ordered_json CanonicalJson(const Bytes& bytes) {
-    bson_t document;
-    EXPECT_TRUE(bson_init_static(&document, bytes.data(), bytes.size()));
-    char* text = bson_as_canonical_extended_json(&document, nullptr);
-    auto json = nlohmann::ordered_json::parse(text);
-    bson_free(text);
-    return json;
-}
+nlohmann::ordered_json CanonicalJson(const Bytes& bytes);
 
-inline std::vector<std::string> KeysOf(const nlohmann::ordered_json& json) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : json.items()) {
-        keys.push_back(key);
-    }
-    return keys;
-}
+std::vector<std::string> KeysOf(const nlohmann::ordered_json& json);
 
-inline std::shared_ptr<GameSaveData> Read(const Bytes& bytes) {
-    auto save = std::make_shared<GameSaveData>();
-    Runtime::PopulateFromBson(bytes, save->AsRecord());
-    return save;
-}
+std::shared_ptr<GameSaveData> Read(const Bytes& bytes);
 
 // The save as canonical extended JSON.
-inline nlohmann::ordered_json DocumentOf(const GameSaveData& save) {
-    return CanonicalJson(Runtime::ToBson(save.AsRecord()));
-}
+nlohmann::ordered_json DocumentOf(const GameSaveData& save);
 
 // Every entry of `expected` (canonical extended JSON) is in `document` with that value.
-inline void ExpectEntries(const nlohmann::ordered_json& document,
-                          const nlohmann::ordered_json& expected) {
-    for (const auto& [key, value] : expected.items()) {
-        EXPECT_EQ(document.value(key, nlohmann::ordered_json()), value) << key;
-    }
-}
+void ExpectEntries(const nlohmann::ordered_json& document, const nlohmann::ordered_json& expected);
 
 // Reads `extendedJson` into a new save and writes it again: every key of the document comes
 // back with the same value and BSON type.
-inline void ExpectRoundTrip(const std::string& extendedJson) {
-    Bytes original = BsonFrom(extendedJson);
-    ExpectEntries(DocumentOf(*Read(original)), CanonicalJson(original));
-}
+void ExpectRoundTrip(const std::string& extendedJson);
 
 // Makes settings authored by `json` (members of the asset, every section inline) the
 // "GameSettings" asset, read on the next access. The process reset forgets them.
-inline void InstallSettings(std::string json) {
-    Engine::Resources::Register(Loomwork::LoomGameSettings<>::AssetName, [json] {
-        auto settings = std::make_shared<GameSettings>();
-        Runtime::PopulateFromJsonText(json, settings->AsRecord());
-        return settings;
-    });
-}
+void InstallSettings(std::string json);
 
 // A provider held in memory: its writes are counted, announced through `onSave` and, with
 // `fail`, fail.
 class RecordingProvider : public Halden::Storage::IDataProviderMutable<GameSaveData> {
 public:
-    std::shared_ptr<GameSaveData> Data() const override { return _data; }
+    RecordingProvider();
+    ~RecordingProvider() override;
 
-    void SetData(std::shared_ptr<GameSaveData> data) override { _data = std::move(data); }
+    std::shared_ptr<GameSaveData> Data() const override;
 
-    bool HasData() const override { return _data != nullptr; }
+    void SetData(std::shared_ptr<GameSaveData> data) override;
 
-    void Save() override {
-        ++saves;
-        if (onSave) {
-            onSave();
-        }
-        if (fail) {
-            throw Runtime::IOException("Disk full.");
-        }
-    }
+    bool HasData() const override;
 
-    void Delete() override {}
+    void Save() override;
 
-    void LoadOrCreate() override { _data = std::make_shared<GameSaveData>(); }
+    void Delete() override;
 
-    void Clear() override { _data = nullptr; }
+    void LoadOrCreate() override;
+
+    void Clear() override;
 
     int saves = 0;
     bool fail = false;
@@ -141,232 +86,152 @@ private:
 // into `calls` as one line of text ("TrackItem Tree1Blueprint").
 class RecordingServices : public GameSaveServices {
 public:
-    Runtime::DateTime UtcNow() const override { return now; }
+    RecordingServices();
+    ~RecordingServices() override;
 
-    Runtime::DateTime DeviceUtcNow() const override { return deviceNow; }
+    Runtime::DateTime UtcNow() const override;
 
-    void TrackItem(const std::string& id) override { Record("TrackItem " + id); }
+    Runtime::DateTime DeviceUtcNow() const override;
 
-    void TrackEnemyKill(const std::string& enemy) override { Record("TrackEnemyKill " + enemy); }
+    void TrackItem(const std::string& id) override;
+
+    void TrackEnemyKill(const std::string& enemy) override;
 
     void TrackEquipmentItem(const std::string& id, int count, int source,
-                            const std::string& placement, const std::string& location) override {
-        Record("TrackEquipmentItem " + id + " " + std::to_string(count) + " "
-               + std::to_string(source) + " " + placement + " " + location);
-    }
+                            const std::string& placement, const std::string& location) override;
 
     void TrackEquipmentItemLoss(const std::string& id, int count, int source,
-                                const std::string& placement,
-                                const std::string& location) override {
-        Record("TrackEquipmentItemLoss " + id + " " + std::to_string(count) + " "
-               + std::to_string(source) + " " + placement + " " + location);
-    }
+                                const std::string& placement, const std::string& location) override;
 
-    std::optional<float> AbilityChargeBonus() const override { return abilityChargeBonus; }
+    std::optional<float> AbilityChargeBonus() const override;
 
-    std::optional<GameplayPowerValues> GameplayPower() const override { return gameplayPower; }
+    std::optional<GameplayPowerValues> GameplayPower() const override;
 
-    bool IsIntroSceneLoaded() const override { return introSceneLoaded; }
+    bool IsIntroSceneLoaded() const override;
 
-    void ForceToolOffer() override { Record("ForceToolOffer"); }
+    void ForceToolOffer() override;
 
-    void TrackIslandEvent(const std::string& eventType) override {
-        Record("TrackIslandEvent " + eventType);
-    }
+    void TrackIslandEvent(const std::string& eventType) override;
 
-    void TrackTutorialQuest(const std::string& id) override { Record("TrackTutorialQuest " + id); }
+    void TrackTutorialQuest(const std::string& id) override;
 
     void TrackTutorialStep(const std::string& name, int stepNumber,
-                           const std::string& stepName) override {
-        Record("TrackTutorialStep " + name + " " + std::to_string(stepNumber) + " " + stepName);
-    }
+                           const std::string& stepName) override;
 
-    void TrackSdkTutorialStep(const std::string& step, const std::string& value) override {
-        Record("TrackSdkTutorialStep " + step + " " + value);
-    }
+    void TrackSdkTutorialStep(const std::string& step, const std::string& value) override;
 
-    void TrackExtraLevelStarted(const std::string& tag) override {
-        Record("TrackExtraLevelStarted " + tag);
-    }
+    void TrackExtraLevelStarted(const std::string& tag) override;
 
-    void TrackExtraLevelCompleted(const std::string& tag) override {
-        Record("TrackExtraLevelCompleted " + tag);
-    }
+    void TrackExtraLevelCompleted(const std::string& tag) override;
 
-    void TryTrackHomeTravelEvent(const std::string& location, TravelType travelType) override {
-        Record("TryTrackHomeTravelEvent " + location + " " + Runtime::EnumName(travelType));
-    }
+    void TryTrackHomeTravelEvent(const std::string& location, TravelType travelType) override;
 
-    void TrackIslandInfoEvent() override { Record("TrackIslandInfoEvent"); }
+    void TrackIslandInfoEvent() override;
 
-    void TrackIslandInEvent(const std::string& targetLocation, TravelType travelType) override {
-        Record("TrackIslandInEvent " + targetLocation + " " + Runtime::EnumName(travelType));
-    }
+    void TrackIslandInEvent(const std::string& targetLocation, TravelType travelType) override;
 
-    void TrackIslandQuestStepEvent() override { Record("TrackIslandQuestStepEvent"); }
+    void TrackIslandQuestStepEvent() override;
 
-    void TrackSpecialQuestStarted(const std::string& sequenceId) override {
-        Record("TrackSpecialQuestStarted " + sequenceId);
-    }
+    void TrackSpecialQuestStarted(const std::string& sequenceId) override;
 
-    void TrackSpecialQuestCompleted(const std::string& sequenceId) override {
-        Record("TrackSpecialQuestCompleted " + sequenceId);
-    }
+    void TrackSpecialQuestCompleted(const std::string& sequenceId) override;
 
     void TrackSpecialQuestStageStarted(const std::string& sequenceId, const std::string& questId,
-                                       int stage) override {
-        Record("TrackSpecialQuestStageStarted " + sequenceId + " " + questId + " "
-               + std::to_string(stage));
-    }
+                                       int stage) override;
 
     void TrackSpecialQuestStageCompleted(const std::string& sequenceId, const std::string& questId,
-                                         int stage) override {
-        Record("TrackSpecialQuestStageCompleted " + sequenceId + " " + questId + " "
-               + std::to_string(stage));
-    }
+                                         int stage) override;
 
-    void TryAddNewBankProduct(const std::string& productId) override {
-        Record("TryAddNewBankProduct " + productId);
-    }
+    void TryAddNewBankProduct(const std::string& productId) override;
 
-    void PrincessWasSaved() override { Record("PrincessWasSaved"); }
+    void PrincessWasSaved() override;
 
-    void PortalStoneWasFount(ResourceType type) override {
-        Record("PortalStoneWasFount " + Runtime::EnumName(type));
-    }
+    void PortalStoneWasFount(ResourceType type) override;
 
-    void LogGameEvent(GameEventType type, const std::string& id, const std::string& data) override {
-        Record("LogGameEvent " + std::to_string(static_cast<int>(type)) + " " + id + " " + data);
-    }
+    void LogGameEvent(GameEventType type, const std::string& id, const std::string& data) override;
 
-    bool IsVipActive() const override { return vipActive; }
+    bool IsVipActive() const override;
 
-    IResourceReceiver* GetIslandResourceReceiver(const std::string& receiverId) override {
-        auto found = receivers.find(receiverId);
-        return found == receivers.end() ? nullptr : found->second;
-    }
+    IResourceReceiver* GetIslandResourceReceiver(const std::string& receiverId) override;
 
-    std::string MissionLevel() const override { return missionLevel; }
+    std::string MissionLevel() const override;
 
-    bool HasActiveLeaderboardMission() const override { return leaderboardMission; }
+    bool HasActiveLeaderboardMission() const override;
 
-    void SyncUserMetadata() override { Record("SyncUserMetadata"); }
+    void SyncUserMetadata() override;
 
-    void SyncFlagData() override { Record("SyncFlagData"); }
+    void SyncFlagData() override;
 
-    void UpdateMyClanFlag(const std::string& flagText) override {
-        Record("UpdateMyClanFlag " + flagText);
-    }
+    void UpdateMyClanFlag(const std::string& flagText) override;
 
-    bool HasClansManager() const override { return clansManager; }
+    bool HasClansManager() const override;
 
-    std::optional<std::string> GetReadyLocalizedString(const std::string& key) const override {
-        if (!localizationReady) {
-            return std::nullopt;
-        }
-        auto text = localizedTexts.find(key);
-        return text == localizedTexts.end() ? "<" + key + ">" : text->second;
-    }
+    std::optional<std::string> GetReadyLocalizedString(const std::string& key) const override;
 
-    void ShowLevelUpScreen() override { Record("ShowLevelUpScreen"); }
+    void ShowLevelUpScreen() override;
 
-    void UploadGameSave(CloudSaveTriggers trigger, float delay) override {
-        Record("UploadGameSave " + Runtime::EnumName(trigger) + " " + std::to_string(delay));
-    }
+    void UploadGameSave(CloudSaveTriggers trigger, float delay) override;
 
-    void UnlockUpgrade(UpgradeType type) override {
-        Record("UnlockUpgrade " + Runtime::EnumName(type));
-    }
+    void UnlockUpgrade(UpgradeType type) override;
 
-    bool IsPublisherSdkInitialized() const override { return publisherSdkInitialized; }
+    bool IsPublisherSdkInitialized() const override;
 
     // Kept apart from `calls`: the analytics events that the publisher SDK would send.
     void TrackEvent(const std::string& name, const std::string& value1,
-                    const std::string& value2) override {
-        events.push_back(name + " " + value1 + " " + value2);
-    }
+                    const std::string& value2) override;
 
-    void TryAddNewPacksOffer(const std::string& offerId) override {
-        Record("TryAddNewPacksOffer " + offerId);
-    }
+    void TryAddNewPacksOffer(const std::string& offerId) override;
 
-    void TryAddNewPacksBundle(IAPStoreBundleType type) override {
-        Record("TryAddNewPacksBundle " + Runtime::EnumName(type));
-    }
+    void TryAddNewPacksBundle(IAPStoreBundleType type) override;
 
-    void TryAddNewDailyProduct(const std::string& resourceName) override {
-        Record("TryAddNewDailyProduct " + resourceName);
-    }
+    void TryAddNewDailyProduct(const std::string& resourceName) override;
 
-    void TryAddNewPass(const std::string& passId) override { Record("TryAddNewPass " + passId); }
+    void TryAddNewPass(const std::string& passId) override;
 
-    void MarkStartedProductsAsNew() override { Record("MarkStartedProductsAsNew"); }
+    void MarkStartedProductsAsNew() override;
 
-    std::string IapProductIdByBundleType(IAPStoreBundleType type) const override {
-        return "iap." + Runtime::EnumName(type);
-    }
+    std::string IapProductIdByBundleType(IAPStoreBundleType type) const override;
 
-    std::vector<std::string> StoreRewardStepMissions() const override { return rewardStepMissions; }
+    std::vector<std::string> StoreRewardStepMissions() const override;
 
-    std::optional<int> OfferResourcesCooldownSec(const std::string& offerId) const override {
-        auto found = offerCooldowns.find(offerId);
-        return found == offerCooldowns.end() ? std::nullopt : std::optional<int>(found->second);
-    }
+    std::optional<int> OfferResourcesCooldownSec(const std::string& offerId) const override;
 
-    void UpdatePassSourceStates() override { Record("UpdatePassSourceStates"); }
+    void UpdatePassSourceStates() override;
 
-    bool IsLevelLoaded() const override { return levelLoaded; }
+    bool IsLevelLoaded() const override;
 
-    bool IsIslandLevelLoaded() const override { return islandLoaded; }
+    bool IsIslandLevelLoaded() const override;
 
     void ShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
-                       std::function<void()> done) override {
-        Record("ShowVipScreen " + actionSource + " "
-               + std::to_string(static_cast<int>(actionInitiator)));
-        vipScreenDone = std::move(done);
-    }
+                       std::function<void()> done) override;
 
-    void UpdateSeasonPassButtonView(const std::string& seasonId) override {
-        Record("UpdateSeasonPassButtonView " + seasonId);
-    }
+    void UpdateSeasonPassButtonView(const std::string& seasonId) override;
 
-    void SyncPassMissions(const std::string& passId, bool started) override {
-        Record("SyncPassMissions " + passId + (started ? " started" : ""));
-    }
+    void SyncPassMissions(const std::string& passId, bool started) override;
 
-    bool HasInterestingPassMissions() const override { return interestingPassMissions; }
+    bool HasInterestingPassMissions() const override;
 
-    bool ShouldUseLocalTime() const override { return useLocalTime; }
+    bool ShouldUseLocalTime() const override;
 
-    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override {
-        answer(serverTime);
-    }
+    void TryGetServerTime(std::function<void(std::optional<Runtime::DateTime>)> answer) override;
 
-    bool IsDevelopmentBuild() const override { return developmentBuild; }
+    bool IsDevelopmentBuild() const override;
 
-    void ShowAlert(const std::string& key, float seconds) override {
-        Record("ShowAlert " + key + " " + std::to_string(seconds));
-    }
+    void ShowAlert(const std::string& key, float seconds) override;
 
-    void TrackPassEvent(const std::string& name, const std::vector<std::string>& values) override {
-        std::string line = "TrackPassEvent " + name;
-        for (const std::string& value : values) {
-            line += " " + value;
-        }
-        Record(std::move(line));
-    }
+    void TrackPassEvent(const std::string& name, const std::vector<std::string>& values) override;
 
-    bool IsNetworkReachable() const override { return networkReachable; }
+    bool IsNetworkReachable() const override;
 
-    std::string CurrentLevelName() const override { return levelName; }
+    std::string CurrentLevelName() const override;
 
-    bool IsLevelClosedToFreePaidOffers() const override { return levelClosedToFreePaidOffers; }
+    bool IsLevelClosedToFreePaidOffers() const override;
 
-    std::string ActiveGameEventId() const override { return gameEventId; }
+    std::string ActiveGameEventId() const override;
 
-    double ActiveGameEventMinutesLeft() const override { return gameEventMinutesLeft; }
+    double ActiveGameEventMinutesLeft() const override;
 
-    void Record(std::string call) { calls.push_back(std::move(call)); }
+    void Record(std::string call);
 
     Runtime::DateTime now{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
     Runtime::DateTime deviceNow{2026, 1, 1, 12, 0, 0, Runtime::DateTimeKind::Utc};
@@ -402,22 +267,18 @@ public:
 // A receiver placed on the island, writing what the save asks of it into the services' calls.
 class FakeReceiver : public IResourceReceiver {
 public:
-    FakeReceiver(RecordingServices& services, std::string id, std::string productId)
-        : _services(services)
-        , _id(std::move(id))
-        , _productId(std::move(productId)) {}
+    FakeReceiver(RecordingServices& services, std::string id, std::string productId);
+    ~FakeReceiver() override;
 
-    const std::string& Id() const override { return _id; }
+    const std::string& Id() const override;
 
-    const std::string& ProductId() const override { return _productId; }
+    const std::string& ProductId() const override;
 
-    bool IsPriceVisible() const override { return priceVisible; }
+    bool IsPriceVisible() const override;
 
-    void ForcePurchase(bool permanently) override {
-        _services.Record("ForcePurchase " + _id + (permanently ? " permanently" : ""));
-    }
+    void ForcePurchase(bool permanently) override;
 
-    void UnPurchase() override { _services.Record("UnPurchase " + _id); }
+    void UnPurchase() override;
 
     bool priceVisible = false;
 

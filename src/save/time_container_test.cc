@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "host/framework/loom_game_save_data.h"
 #include "platform/runtime/json_codec.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/random_test_support.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 #include "settings/game_settings.h"
 #include "settings/save_queries.h"

@@ -14,16 +14,12 @@ namespace Game::Testing {
 
 class ScriptedRandom final : public RandomSource {
 public:
-    ScriptedRandom(std::deque<double> doubles, std::deque<int> integers)
-        : _doubles(std::move(doubles))
-        , _integers(std::move(integers)) {}
+    ScriptedRandom(std::deque<double> doubles, std::deque<int> integers);
+    ~ScriptedRandom() override;
 
-    double NextDouble() override { return Take(_doubles); }
+    double NextDouble() override;
 
-    int Next(int minValue, int maxValue) override {
-        ranges.emplace_back(minValue, maxValue);
-        return Take(_integers);
-    }
+    int Next(int minValue, int maxValue) override;
 
     // The scripted numbers not handed out yet.
     std::size_t Remaining() const { return _doubles.size() + _integers.size(); }

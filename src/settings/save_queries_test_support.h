@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/date_time.h"
 #include "resources/resource_amount_provider.h"
 #include "settings/save_queries.h"
 
@@ -20,61 +20,48 @@ namespace Game::Testing {
 
 class FakeMissionProgress final : public IMissionProgressQuery {
 public:
-    FakeMissionProgress() { SetCurrent(this); }
+    FakeMissionProgress();
 
-    ~FakeMissionProgress() override { SetCurrent(nullptr); }
+    ~FakeMissionProgress() override;
 
     FakeMissionProgress(const FakeMissionProgress&) = delete;
     FakeMissionProgress& operator=(const FakeMissionProgress&) = delete;
 
-    bool IsMissionCompleted(std::string_view missionId) const override {
-        return completed.contains(std::string(missionId));
-    }
+    bool IsMissionCompleted(std::string_view missionId) const override;
 
     std::set<std::string> completed;
 };
 
 class FakePurchaseHistory final : public IPurchaseHistoryQuery {
 public:
-    FakePurchaseHistory() { SetCurrent(this); }
+    FakePurchaseHistory();
 
-    ~FakePurchaseHistory() override { SetCurrent(nullptr); }
+    ~FakePurchaseHistory() override;
 
     FakePurchaseHistory(const FakePurchaseHistory&) = delete;
     FakePurchaseHistory& operator=(const FakePurchaseHistory&) = delete;
 
-    bool HasSuccessfulIAP(std::string_view productId) const override {
-        return purchased.contains(std::string(productId));
-    }
+    bool HasSuccessfulIAP(std::string_view productId) const override;
 
     std::set<std::string> purchased;
 };
 
 class FakeEquipmentShopOffers final : public IEquipmentShopOfferState {
 public:
-    FakeEquipmentShopOffers() { SetCurrent(this); }
+    FakeEquipmentShopOffers();
 
-    ~FakeEquipmentShopOffers() override { SetCurrent(nullptr); }
+    ~FakeEquipmentShopOffers() override;
 
     FakeEquipmentShopOffers(const FakeEquipmentShopOffers&) = delete;
     FakeEquipmentShopOffers& operator=(const FakeEquipmentShopOffers&) = delete;
 
-    std::optional<std::string> GetLastOfferedShopItem(EquipmentItemType kind) const override {
-        auto found = last.find(kind);
-        return found == last.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
+    std::optional<std::string> GetLastOfferedShopItem(EquipmentItemType kind) const override;
 
-    void SetLastOfferedShopItem(EquipmentItemType kind, std::string_view item) override {
-        if (item.find_first_not_of(" \t\r\n") != std::string_view::npos) {
-            last[kind] = std::string(item);
-        }
-    }
+    void SetLastOfferedShopItem(EquipmentItemType kind, std::string_view item) override;
 
-    bool IsRandomOfferedShopItem(EquipmentItemType kind) override { return random[kind]; }
+    bool IsRandomOfferedShopItem(EquipmentItemType kind) override;
 
-    void SetRandomOfferedShopItem(EquipmentItemType kind, bool isRandom) override {
-        random[kind] = isRandom;
-    }
+    void SetRandomOfferedShopItem(EquipmentItemType kind, bool isRandom) override;
 
     std::map<EquipmentItemType, std::string> last;
     std::map<EquipmentItemType, bool> random;
@@ -82,38 +69,34 @@ public:
 
 class FakeHeroState final : public IHeroStateQuery {
 public:
-    FakeHeroState() { SetCurrent(this); }
+    FakeHeroState();
 
-    ~FakeHeroState() override { SetCurrent(nullptr); }
+    ~FakeHeroState() override;
 
     FakeHeroState(const FakeHeroState&) = delete;
     FakeHeroState& operator=(const FakeHeroState&) = delete;
 
-    bool IsHoldingAnimal() const override { return holdingAnimal; }
+    bool IsHoldingAnimal() const override;
 
     bool holdingAnimal = false;
 };
 
 class FakeIslandProgress final : public IIslandProgressQuery {
 public:
-    FakeIslandProgress() { SetCurrent(this); }
+    FakeIslandProgress();
 
-    ~FakeIslandProgress() override { SetCurrent(nullptr); }
+    ~FakeIslandProgress() override;
 
     FakeIslandProgress(const FakeIslandProgress&) = delete;
     FakeIslandProgress& operator=(const FakeIslandProgress&) = delete;
 
-    bool WasIslandCompleted(std::string_view levelName) const override {
-        return completed.contains(std::string(levelName));
-    }
+    bool WasIslandCompleted(std::string_view levelName) const override;
 
-    bool RedPortalStoneWasFound() const override { return redPortalStone; }
+    bool RedPortalStoneWasFound() const override;
 
     // Island emblems only.
     bool IsConditionalEmblemUnlocked(HavenloftEmblemType emblem,
-                                     HavenloftSettingsDataType dataType) const override {
-        return dataType == HavenloftSettingsDataType::Island && unlockedEmblems.contains(emblem);
-    }
+                                     HavenloftSettingsDataType dataType) const override;
 
     std::set<std::string> completed;
     bool redPortalStone = false;
@@ -122,19 +105,17 @@ public:
 
 class FakeKnownResources final : public IKnownResourcesQuery {
 public:
-    FakeKnownResources() { SetCurrent(this); }
+    FakeKnownResources();
 
-    ~FakeKnownResources() override { SetCurrent(nullptr); }
+    ~FakeKnownResources() override;
 
     FakeKnownResources(const FakeKnownResources&) = delete;
     FakeKnownResources& operator=(const FakeKnownResources&) = delete;
 
-    bool IsResourceKnown(ResourceType type) const override { return known.contains(type); }
+    bool IsResourceKnown(ResourceType type) const override;
 
     // Without an order given, the known set in enumeration order.
-    std::vector<ResourceType> GetKnownResources() const override {
-        return order.empty() ? std::vector<ResourceType>(known.begin(), known.end()) : order;
-    }
+    std::vector<ResourceType> GetKnownResources() const override;
 
     // The order GetKnownResources answers, when set.
     std::vector<ResourceType> order;
@@ -144,33 +125,30 @@ public:
 
 class FakeEnemyLevel final : public IEnemyLevelQuery {
 public:
-    FakeEnemyLevel() { SetCurrent(this); }
+    FakeEnemyLevel();
 
-    ~FakeEnemyLevel() override { SetCurrent(nullptr); }
+    ~FakeEnemyLevel() override;
 
     FakeEnemyLevel(const FakeEnemyLevel&) = delete;
     FakeEnemyLevel& operator=(const FakeEnemyLevel&) = delete;
 
-    int EnemyLevelIndex() const override { return enemyLevelIndex; }
+    int EnemyLevelIndex() const override;
 
     int enemyLevelIndex = 0;
 };
 
 class FakeProductionProgress final : public IProductionProgressQuery {
 public:
-    FakeProductionProgress() { SetCurrent(this); }
+    FakeProductionProgress();
 
-    ~FakeProductionProgress() override { SetCurrent(nullptr); }
+    ~FakeProductionProgress() override;
 
     FakeProductionProgress(const FakeProductionProgress&) = delete;
     FakeProductionProgress& operator=(const FakeProductionProgress&) = delete;
 
-    bool IsUpgradeUnlocked(UpgradeType upgrade) const override {
-        ++asked;
-        return unlocked.contains(upgrade);
-    }
+    bool IsUpgradeUnlocked(UpgradeType upgrade) const override;
 
-    int SpecialMineDataVersion() const override { return specialMineDataVersion; }
+    int SpecialMineDataVersion() const override;
 
     std::set<UpgradeType> unlocked;
     int specialMineDataVersion = 0;
@@ -180,37 +158,30 @@ public:
 // Sphere drops handed out in order; none, as without a save, once they ran out.
 class FakeSphereDraws final : public ISphereDraws {
 public:
-    FakeSphereDraws() { SetCurrent(this); }
+    FakeSphereDraws();
 
-    ~FakeSphereDraws() override { SetCurrent(nullptr); }
+    ~FakeSphereDraws() override;
 
     FakeSphereDraws(const FakeSphereDraws&) = delete;
     FakeSphereDraws& operator=(const FakeSphereDraws&) = delete;
 
-    std::optional<ResourceType> TryGetNextSphereDrop() override {
-        if (drops.empty()) {
-            return std::nullopt;
-        }
-        ResourceType next = drops.front();
-        drops.pop_front();
-        return next;
-    }
+    std::optional<ResourceType> TryGetNextSphereDrop() override;
 
     std::deque<ResourceType> drops;
 };
 
 class FakeBonusLootState final : public IBonusLootState {
 public:
-    FakeBonusLootState() { SetCurrent(this); }
+    FakeBonusLootState();
 
-    ~FakeBonusLootState() override { SetCurrent(nullptr); }
+    ~FakeBonusLootState() override;
 
     FakeBonusLootState(const FakeBonusLootState&) = delete;
     FakeBonusLootState& operator=(const FakeBonusLootState&) = delete;
 
-    bool IsBonusLootCollected() const override { return collected; }
+    bool IsBonusLootCollected() const override;
 
-    void SetIsBonusLootCollected(bool value) override { collected = value; }
+    void SetIsBonusLootCollected(bool value) override;
 
     bool collected = false;
 };
@@ -218,17 +189,14 @@ public:
 // Stock by storage and resource; a fake of the amounts every price check reads.
 class FakeResourceAmounts final : public IResourceAmountProvider {
 public:
-    FakeResourceAmounts() { SetCurrent(this); }
+    FakeResourceAmounts();
 
-    ~FakeResourceAmounts() override { SetCurrent(nullptr); }
+    ~FakeResourceAmounts() override;
 
     FakeResourceAmounts(const FakeResourceAmounts&) = delete;
     FakeResourceAmounts& operator=(const FakeResourceAmounts&) = delete;
 
-    int GetResource(std::string_view storageID, ResourceType type) const override {
-        auto found = amounts.find({std::string(storageID), type});
-        return found == amounts.end() ? 0 : found->second;
-    }
+    int GetResource(std::string_view storageID, ResourceType type) const override;
 
     std::map<std::pair<std::string, ResourceType>, int> amounts;
 };
@@ -237,62 +205,34 @@ public:
 // (removals also lower the fake stock they are given).
 class FakeMonumentSave final : public IMonumentSaveAccess {
 public:
-    explicit FakeMonumentSave(FakeResourceAmounts& stock) : _stock(stock) { SetCurrent(this); }
+    explicit FakeMonumentSave(FakeResourceAmounts& stock);
 
-    ~FakeMonumentSave() override { SetCurrent(nullptr); }
+    ~FakeMonumentSave() override;
 
     FakeMonumentSave(const FakeMonumentSave&) = delete;
     FakeMonumentSave& operator=(const FakeMonumentSave&) = delete;
 
-    int GetUpgradeLevel(std::string_view monumentId) const override {
-        auto found = levels.find(std::string(monumentId));
-        return found == levels.end() ? 0 : found->second;
-    }
+    int GetUpgradeLevel(std::string_view monumentId) const override;
 
-    Runtime::DateTime GetMonumentLastUpgradeTime(std::string_view monumentId) const override {
-        return TimeOf(lastUpgrade, monumentId);
-    }
+    Runtime::DateTime GetMonumentLastUpgradeTime(std::string_view monumentId) const override;
 
     Runtime::DateTime
-    GetMonumentUpgradeStartAvailableTime(std::string_view monumentId) const override {
-        return TimeOf(available, monumentId);
-    }
+    GetMonumentUpgradeStartAvailableTime(std::string_view monumentId) const override;
 
-    std::vector<Runtime::DateTime> MonumentLastUpgradeTimes() const override {
-        std::vector<Runtime::DateTime> times;
-        for (const auto& [id, time] : lastUpgrade) {
-            times.push_back(time);
-        }
-        return times;
-    }
+    std::vector<Runtime::DateTime> MonumentLastUpgradeTimes() const override;
 
     void RemoveResource(std::string_view storage, ResourceType type, int count,
-                        std::string_view placement) override {
-        _stock.amounts[{std::string(storage), type}] -= count;
-        calls.push_back("remove " + std::to_string(count) + " " + Runtime::EnumName(type) + " "
-                        + std::string(placement));
-    }
+                        std::string_view placement) override;
 
-    void AddUsedFossil(ResourceType fossil) override {
-        calls.push_back("used " + Runtime::EnumName(fossil));
-    }
+    void AddUsedFossil(ResourceType fossil) override;
 
-    void PurchaseBlueprintProduct(std::string_view productId) override {
-        calls.push_back("blueprint " + std::string(productId));
-    }
+    void PurchaseBlueprintProduct(std::string_view productId) override;
 
-    void TrackMonumentsUpgradeTime(std::string_view monumentId) override {
-        calls.push_back("time " + std::string(monumentId));
-    }
+    void TrackMonumentsUpgradeTime(std::string_view monumentId) override;
 
-    void Upgrade(std::string_view monumentId) override {
-        ++levels[std::string(monumentId)];
-        calls.push_back("upgrade " + std::string(monumentId));
-    }
+    void Upgrade(std::string_view monumentId) override;
 
-    void IncrementProductBoost(std::string_view productId) override {
-        calls.push_back("boost " + std::string(productId));
-    }
+    void IncrementProductBoost(std::string_view productId) override;
 
     std::map<std::string, int> levels;
     std::map<std::string, Runtime::DateTime> lastUpgrade;
@@ -301,27 +241,21 @@ public:
 
 private:
     static Runtime::DateTime TimeOf(const std::map<std::string, Runtime::DateTime>& times,
-                                    std::string_view id) {
-        auto found = times.find(std::string(id));
-        return found == times.end() ? Runtime::DateTime::MinValue() : found->second;
-    }
+                                    std::string_view id);
 
     FakeResourceAmounts& _stock;
 };
 
 class FakeFarmPassSeasons final : public IFarmPassSeasonQuery {
 public:
-    FakeFarmPassSeasons() { SetCurrent(this); }
+    FakeFarmPassSeasons();
 
-    ~FakeFarmPassSeasons() override { SetCurrent(nullptr); }
+    ~FakeFarmPassSeasons() override;
 
     FakeFarmPassSeasons(const FakeFarmPassSeasons&) = delete;
     FakeFarmPassSeasons& operator=(const FakeFarmPassSeasons&) = delete;
 
-    std::optional<int> StartedSeasonVersion(std::string_view passId) const override {
-        auto found = started.find(std::string(passId));
-        return found == started.end() ? std::nullopt : std::optional<int>(found->second);
-    }
+    std::optional<int> StartedSeasonVersion(std::string_view passId) const override;
 
     // The version of each started season by pass id.
     std::map<std::string, int> started;
@@ -329,23 +263,17 @@ public:
 
 class FakeUnlimitedReceiverOrders final : public IUnlimitedReceiverOrders {
 public:
-    FakeUnlimitedReceiverOrders() { SetCurrent(this); }
+    FakeUnlimitedReceiverOrders();
 
-    ~FakeUnlimitedReceiverOrders() override { SetCurrent(nullptr); }
+    ~FakeUnlimitedReceiverOrders() override;
 
     FakeUnlimitedReceiverOrders(const FakeUnlimitedReceiverOrders&) = delete;
     FakeUnlimitedReceiverOrders& operator=(const FakeUnlimitedReceiverOrders&) = delete;
 
     std::optional<std::vector<ResourceSet>>
-    GetOpenOrder(std::string_view receiverId) const override {
-        auto found = orders.find(std::string(receiverId));
-        return found == orders.end() ? std::nullopt
-                                     : std::optional<std::vector<ResourceSet>>(found->second);
-    }
+    GetOpenOrder(std::string_view receiverId) const override;
 
-    void SetOpenOrder(std::string_view receiverId, std::vector<ResourceSet> order) override {
-        orders[std::string(receiverId)] = std::move(order);
-    }
+    void SetOpenOrder(std::string_view receiverId, std::vector<ResourceSet> order) override;
 
     std::map<std::string, std::vector<ResourceSet>> orders;
 };

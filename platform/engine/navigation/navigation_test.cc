@@ -4,8 +4,11 @@
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/navigation/nav_mesh_obstacle.h"
+#include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/navigation/navigation_test_support.h"
 #include "platform/engine/navigation/planar_navigation.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/exception.h"
 
 namespace Engine {

@@ -4,19 +4,15 @@
 // engine in its frame.
 
 #include "platform/engine/scene_test_support.h"
-#include "platform/engine/tween/tweens.h"
 
 namespace Engine::Testing {
 
 class TweenTest : public SceneTest {
 public:
-    TweenTest() { Tweens::Install(); }
+    TweenTest();
 
     // The process back at start-up with the scene layer and the tween engine installed again.
-    static void Restart() {
-        SceneTest::Restart();
-        Tweens::Install();
-    }
+    static void Restart();
 };
 
 }  // namespace Engine::Testing

@@ -15,6 +15,9 @@ namespace FactoryTesting {
 
 class FactoryTest : public Engine::Testing::TweenTest, public ::testing::Test {
 protected:
+    FactoryTest();
+    ~FactoryTest() override;
+
     // A template: an active object with a `T` under the inactive holder, at `position`.
     template <class T>
     Engine::Ref<T> Template(const std::string& name, const Engine::Vector3& position = {}) {
@@ -35,11 +38,7 @@ protected:
         return factory;
     }
 
-    Engine::Ref<Engine::SceneObject> _templates = [] {
-        auto holder = Engine::SceneObject::Create("Templates");
-        holder->SetActive(false);
-        return holder;
-    }();
+    Engine::Ref<Engine::SceneObject> _templates;
 };
 
 }  // namespace FactoryTesting

@@ -4,8 +4,10 @@
 
 #include "content/game/adressable_settings.h"
 #include "content/service/content_service_test_support.h"
+#include "platform/content/content_test_support.h"
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/component_types.h"
+#include "platform/engine/file_system.h"
 #include "platform/engine/tween/tweens.h"
 
 namespace {

@@ -2,8 +2,11 @@
 
 #include "content/service/common_addressable_service_runtime.h"
 #include "content/service/content_service_test_support.h"
+#include "platform/content/content_test_support.h"
+#include "platform/engine/file_system.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/raw_value.h"
 
 namespace Loomwork::Addressable {
 namespace {

@@ -4,84 +4,60 @@
 // operation with scripted outcomes, and a test fixture with test folders, manual time and the
 // islands content of content_test_support.h as the content location.
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/service/addressable_service_module.h"
 #include "content/service/operation_types.h"
-#include "host/app_host/app_host.h"
-#include "platform/content/addressables.h"
 #include "platform/content/content_test_support.h"
-#include "platform/engine/application_paths.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
-#include "platform/runtime/enum_traits.h"
-#include "platform/runtime/exception.h"
+
+namespace Halden {
+class IAppHost;
+class IAppHostBuilder;
+}  // namespace Halden
 
 namespace Loomwork::Addressable::Testing {
 
 // The message of a system exception, "" for none.
-inline std::string Message(const std::exception_ptr& error) {
-    if (error == nullptr) {
-        return "";
-    }
-    try {
-        std::rethrow_exception(error);
-    } catch (const Runtime::Exception& exception) {
-        return exception.Message();
-    } catch (...) {
-        return "?";
-    }
-}
+std::string Message(const std::exception_ptr& error);
 
 class RecordingProgress final : public IOperationProgress {
 public:
-    OperationStage Stage() const override { return _stage; }
+    RecordingProgress();
+    ~RecordingProgress() override;
 
-    void SetStage(OperationStage value) override {
-        _stage = value;
-        writes.push_back("Stage=" + Runtime::EnumName(value));
-    }
+    OperationStage Stage() const override;
 
-    OperationStatus Status() const override { return _status; }
+    void SetStage(OperationStage value) override;
 
-    void SetStatus(OperationStatus value) override {
-        _status = value;
-        writes.push_back("Status=" + Runtime::EnumName(value));
-    }
+    OperationStatus Status() const override;
 
-    std::exception_ptr Exception() const override { return _exception; }
+    void SetStatus(OperationStatus value) override;
 
-    void SetException(std::exception_ptr value) override {
-        _exception = value;
-        writes.push_back("Exception=" + (value == nullptr ? std::string("none") : Message(value)));
-    }
+    std::exception_ptr Exception() const override;
 
-    float Progress() const override { return _progress; }
+    void SetException(std::exception_ptr value) override;
 
-    void SetProgress(float value) override {
-        _progress = value;
-        writes.push_back("Progress=" + std::to_string(static_cast<int>(value * 100 + 0.5f)) + "%");
-    }
+    float Progress() const override;
 
-    std::int64_t TotalSize() const override { return _totalSize; }
+    void SetProgress(float value) override;
 
-    void SetTotalSize(std::int64_t value) override {
-        _totalSize = value;
-        writes.push_back("TotalSize=" + std::to_string(value));
-    }
+    std::int64_t TotalSize() const override;
 
-    std::int64_t DownloadedSize() const override { return _downloadedSize; }
+    void SetTotalSize(std::int64_t value) override;
 
-    void SetDownloadedSize(std::int64_t value) override {
-        _downloadedSize = value;
-        writes.push_back("DownloadedSize=" + std::to_string(value));
-    }
+    std::int64_t DownloadedSize() const override;
+
+    void SetDownloadedSize(std::int64_t value) override;
 
     // The writes since the last call.
     std::vector<std::string> Take() { return std::exchange(writes, {}); }
@@ -105,23 +81,18 @@ public:
         std::exception_ptr exception;
     };
 
-    explicit ScriptedOperation(std::vector<Outcome> outcomes) : _outcomes(std::move(outcomes)) {}
+    explicit ScriptedOperation(std::vector<Outcome> outcomes);
+    ~ScriptedOperation() override;
 
-    const std::string& Tag() const override { return _tag; }
+    const std::string& Tag() const override;
 
-    OperationStatus Status() const override { return _status; }
+    OperationStatus Status() const override;
 
-    const std::shared_ptr<IOperationProgress>& Progress() const override { return _progress; }
+    const std::shared_ptr<IOperationProgress>& Progress() const override;
 
-    std::exception_ptr Exception() const override { return _exception; }
+    std::exception_ptr Exception() const override;
 
-    Runtime::Task<> RunAsync(Runtime::CancellationToken) override {
-        const Outcome& outcome = _outcomes[std::min(runs, _outcomes.size() - 1)];
-        ++runs;
-        _status = outcome.status;
-        _exception = outcome.exception;
-        return Runtime::Task<>::CompletedTask();
-    }
+    Runtime::Task<> RunAsync(Runtime::CancellationToken) override;
 
     std::size_t runs = 0;
 
@@ -133,23 +104,16 @@ private:
     std::exception_ptr _exception;
 };
 
-inline std::exception_ptr Error(const std::string& message) {
-    return std::make_exception_ptr(Runtime::Exception(message));
-}
+std::exception_ptr Error(const std::string& message);
 
 class ContentTest {
 public:
-    ContentTest() {
-        Content::Testing::WriteContent(
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
-            Content::Testing::kIslandsCatalog);
-    }
+    ContentTest();
+    ~ContentTest();
 
-    static void StepFrame(float seconds = 0.25f) { Engine::Testing::SceneTest::StepFrame(seconds); }
+    static void StepFrame(float seconds = 0.25f);
 
-    static void StepFrames(int count, float seconds = 0.25f) {
-        Engine::Testing::SceneTest::StepFrames(count, seconds);
-    }
+    static void StepFrames(int count, float seconds = 0.25f);
 
 private:
     Engine::ScopedTestFolders _folders;
@@ -160,34 +124,14 @@ private:
 // with the content module (and what `addModules` adds) over a few frames.
 class ContentHostTest : public ContentTest {
 public:
-    ContentHostTest() {
-        Content::Testing::WriteContent(
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Server"),
-            Content::Testing::kLoadableCatalog, Content::Testing::LoadableBundles());
-    }
+    ContentHostTest();
+    ~ContentHostTest();
 
     void StartHost(const std::function<void(Halden::IAppHostBuilder&)>& addModules = {},
-                   AddressableServiceModule::ConfigAction configure = {}) {
-        auto builder = Halden::AppHost::CreateDefault();
-        AddressableServiceModuleExtensions::AddAddressableService(*builder, nullptr,
-                                                                  std::move(configure));
-        if (addModules) {
-            addModules(*builder);
-        }
-        _host = builder->Build();
-        Runtime::Task<> run = _host->RunAsync({});
-        StepFrames(4);
-        ASSERT_TRUE(run.IsCompletedSuccessfully());
-    }
+                   AddressableServiceModule::ConfigAction configure = {});
 
     // Lists the built-in screen scenes.
-    static void WriteBuiltInScenes(const std::string& sceneKeysJson) {
-        const std::string folder =
-            Engine::FileSystem::Combine(Engine::ApplicationPaths::DataPath(), "Resources");
-        Engine::FileSystem::CreateDirectories(folder);
-        std::ofstream(Engine::FileSystem::Combine(folder, "_BuiltInAssetsRepository.txt"))
-            << R"({"SceneKeys": )" << sceneKeysJson << "}";
-    }
+    static void WriteBuiltInScenes(const std::string& sceneKeysJson);
 
 private:
     std::shared_ptr<Halden::IAppHost> _host;

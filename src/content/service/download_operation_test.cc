@@ -4,6 +4,8 @@
 
 #include "content/service/content_service_test_support.h"
 #include "content/service/repeat_policy.h"
+#include "platform/content/addressables.h"
+#include "platform/content/content_test_support.h"
 #include "platform/engine/internet_reachability.h"
 
 namespace Loomwork::Addressable {

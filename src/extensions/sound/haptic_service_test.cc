@@ -8,6 +8,7 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/tween/tweens.h"
 
 namespace Loomwork {
 namespace {

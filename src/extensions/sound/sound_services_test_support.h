@@ -9,31 +9,37 @@
 
 #include "extensions/sound/i_audio_service.h"
 #include "extensions/sound/i_haptic_service.h"
-#include "host/app_host/i_app_host.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "platform/runtime/type_info.h"
+
+namespace Halden {
+class IAppHost;
+}
 
 namespace Loomwork::Testing {
 
 // Keeps every clip asked for, in order (an empty handle for a call without a clip).
 class RecordingAudioService final : public IAudioService {
 public:
+    RecordingAudioService();
+    ~RecordingAudioService() override;
+
     std::vector<Engine::Ref<Engine::AudioClip>> effects;
     std::vector<Engine::Ref<Engine::AudioClip>> music;
 
-    bool MuteMusic() const override { return _muteMusic; }
+    bool MuteMusic() const override;
 
-    void SetMuteMusic(bool mute) override { _muteMusic = mute; }
+    void SetMuteMusic(bool mute) override;
 
-    bool MuteSfx() const override { return _muteSfx; }
+    bool MuteSfx() const override;
 
-    void SetMuteSfx(bool mute) override { _muteSfx = mute; }
+    void SetMuteSfx(bool mute) override;
 
-    void PlayMusic(const Engine::Ref<Engine::AudioClip>& clip) override { music.push_back(clip); }
+    void PlayMusic(const Engine::Ref<Engine::AudioClip>& clip) override;
 
-    void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip) override { effects.push_back(clip); }
+    void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip) override;
 
-    void StopMusic() override { music.clear(); }
+    void StopMusic() override;
 
 private:
     bool _muteMusic = false;
@@ -44,46 +50,40 @@ RUNTIME_TYPE_NAME(RecordingAudioService, "Loomwork.Tests.RecordingAudioService")
 // Keeps the feedback kinds played, in order; enabled until told otherwise.
 class RecordingHapticService final : public IHapticService {
 public:
+    RecordingHapticService();
+    ~RecordingHapticService() override;
+
     std::vector<HapticFeedbackType> feedbacks;
 
-    bool IsEnabled() const override { return _enabled; }
+    bool IsEnabled() const override;
 
-    void SetIsEnabled(bool enabled) override { _enabled = enabled; }
+    void SetIsEnabled(bool enabled) override;
 
-    bool IsSupported() const override { return true; }
+    bool IsSupported() const override;
 
-    void DoFeedback(HapticFeedbackType feedbackType) override { feedbacks.push_back(feedbackType); }
+    void DoFeedback(HapticFeedbackType feedbackType) override;
 
-    void DoMultipleFeedback(const HapticMultipleFeedbackOptions&) override {}
+    void DoMultipleFeedback(const HapticMultipleFeedbackOptions&) override;
 
-    void StopMultipleFeedback(const std::string&) override {}
+    void StopMultipleFeedback(const std::string&) override;
 
-    bool IsEmphasisSupported() const override { return false; }
+    bool IsEmphasisSupported() const override;
 
-    void DoCustomFeedback(const HapticEmphasisOptions&, HapticFeedbackType fallback) override {
-        feedbacks.push_back(fallback);
-    }
+    void DoCustomFeedback(const HapticEmphasisOptions&, HapticFeedbackType fallback) override;
 
-    void StartContinuousFeedback(const HapticEmphasisContinuousOptions&) override {}
+    void StartContinuousFeedback(const HapticEmphasisContinuousOptions&) override;
 
-    void UpdateContinuousFeedback(const HapticEmphasisOptions&) override {}
+    void UpdateContinuousFeedback(const HapticEmphasisOptions&) override;
 
-    void StopContinuousFeedback() override {}
+    void StopContinuousFeedback() override;
 
 private:
     bool _enabled = true;
 };
 RUNTIME_TYPE_NAME(RecordingHapticService, "Loomwork.Tests.RecordingHapticService")
 
-inline void RegisterSoundServices(Halden::IAppHost& host,
-                                  const std::shared_ptr<RecordingAudioService>& audio,
-                                  const std::shared_ptr<RecordingHapticService>& haptics) {
-    Halden::Ioc::CreateService(host.ServiceContainer(), audio)
-        .ExclusivelyBindTo<IAudioService>()
-        .AsSingleton();
-    Halden::Ioc::CreateService(host.ServiceContainer(), haptics)
-        .ExclusivelyBindTo<IHapticService>()
-        .AsSingleton();
-}
+void RegisterSoundServices(Halden::IAppHost& host,
+                           const std::shared_ptr<RecordingAudioService>& audio,
+                           const std::shared_ptr<RecordingHapticService>& haptics);
 
 }  // namespace Loomwork::Testing

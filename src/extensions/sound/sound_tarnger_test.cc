@@ -4,7 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "extensions/sound/sound_test_support.h"
+#include "platform/engine/resources.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/json_codec.h"
 
 namespace Tarn::SoundTarnger {
 namespace {

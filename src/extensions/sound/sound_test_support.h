@@ -11,10 +11,7 @@
 
 #include "extensions/sound/i_music_loader.h"
 #include "extensions/sound/sound_tarnger.h"
-#include "platform/engine/resources.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
-#include "platform/runtime/json_codec.h"
 #include "platform/runtime/task_completion_source.h"
 
 namespace Tarn::SoundTarnger::Testing {
@@ -40,28 +37,16 @@ public:
         Runtime::CancellationTokenRegistration registration;
     };
 
-    explicit ScriptedLoader(bool shouldRetry, bool answersCancellation = true)
-        : _shouldRetry(shouldRetry)
-        , _answersCancellation(answersCancellation) {}
+    explicit ScriptedLoader(bool shouldRetry, bool answersCancellation = true);
+    ~ScriptedLoader() override;
 
-    bool ShouldRetry() const override { return _shouldRetry; }
+    bool ShouldRetry() const override;
 
     Runtime::Task<Engine::Ref<Engine::AudioClip>>
     GetMusicAsync(Engine::Ref<Engine::Behaviour>, std::string path,
-                  Runtime::CancellationToken token) override {
-        Request& request = requests.emplace_back();
-        request.path = std::move(path);
-        request.token = token;
-        if (_answersCancellation) {
-            request.registration = token.Register(
-                [completion = request.completion]() mutable { completion.TrySetResult({}); });
-        }
-        return request.completion.Task();
-    }
+                  Runtime::CancellationToken token) override;
 
-    void Answer(std::size_t index, Engine::Ref<Engine::AudioClip> clip = {}) {
-        requests.at(index).completion.TrySetResult(std::move(clip));
-    }
+    void Answer(std::size_t index, Engine::Ref<Engine::AudioClip> clip = {});
 
     std::deque<Request> requests;
 
@@ -72,65 +57,24 @@ private:
 
 class SoundTest : protected Engine::Testing::SceneTest {
 protected:
+    SoundTest();
+    ~SoundTest();
+
     // The manager on an object that also carries the sources in `sources` and a listener.
     // `settings` is the template's data (JSON of its fields).
     Engine::Ref<SoundTarnger> Build(unsigned sources = kAllSources,
                                     Engine::Ref<Engine::AudioMixer> mixer = {},
-                                    const std::string& settings = {}) {
-        auto object = Engine::SceneObject::Create("SoundTarnger");
-        object->SetActive(false);
-        auto add = [&](unsigned source) {
-            return (sources & source) != 0 ? object->AddComponent<Engine::AudioSource>()
-                                           : Engine::Ref<Engine::AudioSource>();
-        };
-        _sources = {add(kMusic1), add(kMusic2), add(kSfx), add(kDuckBgm), add(kDuckAll)};
-        auto manager = object->AddComponent<SoundTarnger>();
-        manager->SetTemplate(std::move(mixer), object->AddComponent<Engine::AudioListener>(),
-                             _sources);
-        if (!settings.empty()) {
-            Runtime::PopulateFromJsonText(settings, Runtime::RecordRef(*manager));
-        }
-        object->SetActive(true);
-        return manager;
-    }
+                                    const std::string& settings = {});
 
     // A clip in the built-in resources at `path`, named after the path's last segment.
-    static Engine::Ref<Engine::AudioClip> AddClip(const std::string& path, float length) {
-        auto clip = Engine::AudioClip::Create(path.substr(path.rfind('/') + 1), length);
-        Engine::Resources::Register(path, [clip] { return clip; });
-        return Engine::Ref<Engine::AudioClip>(clip);
-    }
+    static Engine::Ref<Engine::AudioClip> AddClip(const std::string& path, float length);
 
-    float Decibels(const SoundTarnger& manager, const char* parameter) const {
-        float value = 0;
-        manager.Mixer()->GetFloat(parameter, value);
-        return value;
-    }
+    float Decibels(const SoundTarnger& manager, const char* parameter) const;
 
     // Steps `frames` frames, or fewer once `enough` tracks have started, and lists the music
     // tracks that started in them, in order: a track starts when the playing music source, or
     // its clip, changes.
-    std::vector<std::string> MusicOver(int frames, std::size_t enough = SIZE_MAX) {
-        std::vector<std::string> started;
-        for (int i = 0; i < frames && started.size() < enough; ++i) {
-            StepFrame();
-            Engine::AudioSource* playing = nullptr;
-            for (auto* source : {_sources.musicSource1.Get(), _sources.musicSource2.Get()}) {
-                if (source->IsPlaying()
-                    && (playing == nullptr || source->Time() < playing->Time())) {
-                    playing = source;
-                }
-            }
-            if (playing != nullptr
-                && (playing != _lastMusicSource || playing->Clip() != _lastMusicClip)) {
-                started.push_back(playing->Clip()->Name());
-            }
-            _lastMusicSource = playing;
-            _lastMusicClip =
-                playing != nullptr ? playing->Clip() : Engine::Ref<Engine::AudioClip>();
-        }
-        return started;
-    }
+    std::vector<std::string> MusicOver(int frames, std::size_t enough = SIZE_MAX);
 
     SoundTarnger::Sources _sources;
 

@@ -11,6 +11,7 @@
 #include "production/emitters_test_support.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
+#include "save/game_save_data.h"
 #include "save/island_cave_state_container.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "host/framework/logger.h"
-#include "platform/runtime/enum_traits.h"
 
 namespace Loomwork::Loggers::Testing {
 
 class RecordingLogger final : public ILogger {
 public:
-    void Log(LogLevel level, const std::string& message) override {
-        lines.push_back(Runtime::EnumName(level) + ": " + message);
-    }
+    RecordingLogger();
+    ~RecordingLogger() override;
+
+    void Log(LogLevel level, const std::string& message) override;
 
     std::vector<std::string> lines;
 };

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/story/island_missions_set.h"

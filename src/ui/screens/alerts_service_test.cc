@@ -14,8 +14,10 @@
 #include "platform/engine/ui/ui_text.h"
 #include "ui/screens/alert.h"
 #include "ui/screens/alerts_controller.h"
+#include "ui/screens/back_button_controller.h"
 #include "ui/screens/back_button_test_support.h"
 #include "ui/screens/screens_test_support.h"
+#include "ui/screens/user_input_service.h"
 
 namespace Loomwork {
 namespace {

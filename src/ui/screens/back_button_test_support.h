@@ -6,7 +6,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ui/screens/back_button_handler.h"
@@ -15,21 +14,12 @@ namespace Loomwork::Testing {
 
 class RecordingHandler final : public IBackButtonHandler {
 public:
-    RecordingHandler(std::string name, std::vector<std::string>& log)
-        : _name(std::move(name))
-        , _log(log) {}
+    RecordingHandler(std::string name, std::vector<std::string>& log);
+    ~RecordingHandler() override;
 
-    void OnBackButtonPressed(IBackButtonPressedEventArgs& args) override {
-        _log.push_back(_name);
-        if (result) {
-            args.SetResult(*result);
-        }
-        if (action) {
-            action();
-        }
-    }
+    void OnBackButtonPressed(IBackButtonPressedEventArgs& args) override;
 
-    std::string ToString() const override { return _name; }
+    std::string ToString() const override;
 
     std::optional<BackButtonPressedEventResult> result;
     std::function<void()> action;

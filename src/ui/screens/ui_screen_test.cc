@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "extensions/sound/sound_services_test_support.h"
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/service_container.h"
 #include "platform/engine/camera.h"

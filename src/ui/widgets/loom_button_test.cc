@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "extensions/sound/sound_services_test_support.h"
 #include "host/framework/audio_library.h"
 #include "platform/engine/resources.h"
 #include "ui/widgets/widgets_test_support.h"

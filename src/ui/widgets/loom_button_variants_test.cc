@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "extensions/sound/sound_services_test_support.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/layout_group.h"
 #include "ui/widgets/clickable_loom_button.h"

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "host/app_host/app_host_action.h"
+#include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "platform/engine/time.h"
 #include "publisher/ads_service_test_support.h"

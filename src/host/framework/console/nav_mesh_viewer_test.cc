@@ -4,6 +4,7 @@
 
 #include "platform/engine/gl.h"
 #include "platform/engine/navigation/nav_mesh.h"
+#include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/navigation/navigation_test_support.h"
 #include "platform/engine/navigation/planar_navigation.h"
 

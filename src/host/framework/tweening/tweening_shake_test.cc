@@ -6,6 +6,7 @@
 #include "platform/engine/random_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tween_test_support.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
 
 namespace Loomwork {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/app_host/app_host.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "platform/runtime/exception.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"

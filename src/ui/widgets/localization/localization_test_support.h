@@ -8,33 +8,34 @@
 
 #include <gtest/gtest.h>
 
-#include "host/app_host/app_host.h"
 #include "platform/engine/scene_test_support.h"
-#include "platform/runtime/culture_info.h"
-#include "ui/widgets/localization/localization_service.h"
+
+namespace Halden {
+class IAppHost;
+class IAppHostBuilder;
+}  // namespace Halden
+
+namespace Runtime {
+class CultureInfo;
+}
+
+namespace Loomwork::Localization {
+class LocalizationService;
+}
 
 namespace Loomwork::Localization::Testing {
 
 class LocalizationTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
-    LocalizationTest() { Runtime::CultureInfo::SetEnvironmentCulture(Culture("en-US")); }
-
-    ~LocalizationTest() override { Runtime::CultureInfo::SetEnvironmentCulture(nullptr); }
+    LocalizationTest();
+    ~LocalizationTest() override;
 
     // Builds and runs a new host with the modules `addModules` adds.
-    void RunHost(const std::function<void(Halden::IAppHostBuilder&)>& addModules) {
-        auto builder = Halden::AppHost::CreateDefault();
-        addModules(*builder);
-        _host = builder->Build();
-        Runtime::Task<> run = _host->RunAsync({});
-        ASSERT_TRUE(run.IsCompletedSuccessfully());
-    }
+    void RunHost(const std::function<void(Halden::IAppHostBuilder&)>& addModules);
 
-    static LocalizationService& Service() { return LocalizationService::Instance(); }
+    static LocalizationService& Service();
 
-    static Runtime::CulturePtr Culture(const char* name) {
-        return Runtime::CultureInfo::GetCulture(name);
-    }
+    static std::shared_ptr<const Runtime::CultureInfo> Culture(const char* name);
 
     std::shared_ptr<Halden::IAppHost> _host;
 };

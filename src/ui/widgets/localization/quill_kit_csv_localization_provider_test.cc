@@ -7,6 +7,8 @@
 
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/exception.h"
+#include "ui/widgets/localization/i_localization_service.h"
+#include "ui/widgets/localization/localization_service.h"
 #include "ui/widgets/localization/localization_service_config_asset.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 #include "ui/widgets/localization/localization_test_support.h"
