@@ -9,6 +9,7 @@
 #include "platform/engine/scene_object.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/player_bag.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "world/location.h"
 #include "world/location_services.h"

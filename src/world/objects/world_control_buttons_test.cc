@@ -9,6 +9,7 @@
 
 #include "platform/engine/ui/rect_transform.h"
 #include "player/player_services.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "save/trade_port_ship_container.h"
 #include "world/objects/island_objects_test_support.h"
