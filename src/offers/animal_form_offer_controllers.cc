@@ -1,5 +1,8 @@
 #include "offers/animal_form_offer_controllers.h"
 
+#include "offers/offers_component_types.h"
+#include "platform/engine/component_types.h"
+
 namespace Game {
 
 namespace {
@@ -50,6 +53,12 @@ float PlayerActiveAnimalFormOfferController::OfferTime() const {
 OfferTimeContainer<PlayerAnimalFormType>&
 PlayerActiveAnimalFormOfferController::SavedContainer(GameSaveData& save) {
     return save._playerActiveAnimalFormOfferTimeContainer;
+}
+
+void RegisterAnimalFormOfferControllersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerAnimalFormOfferController>();
+    ComponentTypes::Register<PlayerActiveAnimalFormOfferController>();
 }
 
 }  // namespace Game

@@ -1,7 +1,10 @@
 #include "world/objects/blueprint_resource.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -43,6 +46,15 @@ void BlueprintResource::Initialize(const std::string& id, const Engine::Vector3&
 
 void BlueprintResource::OnCollected(Engine::Transform&) {
     GameSaveData::Instance()->PurchaseBlueprintProduct(_id);
+}
+
+RUNTIME_RECORD_CONVERSIONS(BlueprintResource)
+RUNTIME_RECORD_CONVERSIONS(BlueprintResourceFactory)
+
+void RegisterBlueprintResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BlueprintResource>();
+    ComponentTypes::Register<BlueprintResourceFactory>();
 }
 
 }  // namespace Game

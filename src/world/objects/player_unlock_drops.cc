@@ -5,12 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
 #include "world/objects/equipment_resource.h"
 #include "world/objects/tool_resource.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -85,6 +87,10 @@ void PlayerUnlockDrops::DropInitialWeapon() {
         return;
     }
     _weapon = EquipmentResource::DropInitialWeapon(Transform().Position());
+}
+
+void RegisterPlayerUnlockDropsComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerUnlockDrops>();
 }
 
 }  // namespace Game

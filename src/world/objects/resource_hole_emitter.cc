@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -38,6 +41,12 @@ BaseResourceEmitter::Drops ResourceHoleEmitter::DropContents(const Engine::Vecto
 void ResourceHoleEmitter::OnEmitterExhaustedByPlayer() {
     BaseResourceEmitter::OnEmitterExhaustedByPlayer();
     WorldObjectServices::Current().OnStatisticUpdated(kTreasureDugStatistic, 1);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceHoleEmitter)
+
+void RegisterResourceHoleEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceHoleEmitter>();
 }
 
 }  // namespace Game

@@ -1,7 +1,10 @@
 #include "world/objects/surface_enemy_set.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -27,6 +30,12 @@ Engine::Routine SurfaceEnemySet::SpawnEnemies() {
     if (auto zone = Zone()) {
         GameSaveData::Instance()->SurfaceEnemyUpdate().ClearActiveElement(zone->Id(), Id());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SurfaceEnemySet)
+
+void RegisterSurfaceEnemySetComponentTypes() {
+    Engine::ComponentTypes::Register<SurfaceEnemySet>();
 }
 
 }  // namespace Game

@@ -1,6 +1,9 @@
 #include "world/objects/trade_port.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -81,6 +84,12 @@ void TradePort::ShowNewBerth(TradePortOrderContainer& berth) {
                 });
             }
         });
+}
+
+RUNTIME_RECORD_CONVERSIONS(TradePort)
+
+void RegisterTradePortComponentTypes() {
+    Engine::ComponentTypes::Register<TradePort>();
 }
 
 }  // namespace Game

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/objects/resource.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -286,6 +289,12 @@ void TradePortOrderContainer::SetReceiverVisible(bool value) {
     if (_receiver) {
         _receiver->SceneObject()->SetActive(value);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(TradePortOrderContainer)
+
+void RegisterTradePortOrderContainerComponentTypes() {
+    Engine::ComponentTypes::Register<TradePortOrderContainer>();
 }
 
 }  // namespace Game

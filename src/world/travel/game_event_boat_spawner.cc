@@ -2,8 +2,11 @@
 
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
+#include "world/travel/travel_component_types.h"
 
 namespace Game {
 
@@ -80,6 +83,12 @@ void GameEventBoatSpawner::DestroyHintArrow() {
     }
     _hintArrow->Destroy();
     _hintArrow = nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventBoatSpawner)
+
+void RegisterGameEventBoatSpawnerComponentTypes() {
+    Engine::ComponentTypes::Register<GameEventBoatSpawner>();
 }
 
 }  // namespace Game

@@ -1,9 +1,12 @@
 #include "world/travel/level_reload_trigger.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "world/travel/base_gate.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game {
@@ -61,6 +64,12 @@ void LevelReloadTrigger::Enter(PlayerCharacterTarget& player) {
                           }
                       });
     Entered.Raise();
+}
+
+RUNTIME_RECORD_CONVERSIONS(LevelReloadTrigger)
+
+void RegisterLevelReloadTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<LevelReloadTrigger>();
 }
 
 }  // namespace Game

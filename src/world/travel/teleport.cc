@@ -4,14 +4,17 @@
 #include <optional>
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "world/helpers.h"
 #include "world/instance_registries.h"
 #include "world/location.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game {
@@ -195,6 +198,15 @@ void TeleportTarget::Activate(Teleport& source) {
     if (_idleVfx) {
         _idleVfx->Play();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(Teleport)
+RUNTIME_RECORD_CONVERSIONS(TeleportTarget)
+
+void RegisterTeleportComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Teleport>();
+    ComponentTypes::Register<TeleportTarget>();
 }
 
 }  // namespace Game
