@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/dismantlable_resource_emitter_group.h"
+#include "production/production_component_types.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -133,6 +137,15 @@ void EndlessResourceReceiver::MarkPurchased() {
 void EndlessResourceReceiver::ResetState() {
     _endlessResourceSets.reset();
     ResetReceiverState();
+}
+
+RUNTIME_RECORD_CONVERSIONS(LimitedResourceReceiver)
+RUNTIME_RECORD_CONVERSIONS(EndlessResourceReceiver)
+
+void RegisterLimitedResourceReceiverComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<LimitedResourceReceiver>();
+    ComponentTypes::Register<EndlessResourceReceiver>();
 }
 
 }  // namespace Game

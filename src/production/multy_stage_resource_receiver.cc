@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/dismantlable_resource_emitter_group.h"
+#include "production/production_component_types.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -43,6 +47,12 @@ void MultyStageResourceReceiver::MarkPurchased() {
 void MultyStageResourceReceiver::ResetState() {
     _resourceSets.reset();
     ResetReceiverState();
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultyStageResourceReceiver)
+
+void RegisterMultyStageResourceReceiverComponentTypes() {
+    Engine::ComponentTypes::Register<MultyStageResourceReceiver>();
 }
 
 }  // namespace Game

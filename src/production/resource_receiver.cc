@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "save/game_save_data.h"
 
@@ -54,6 +57,12 @@ void ResourceReceiver::OnEndInteraction(ResourceCollector& collector) {
     if (collector.GetResourceStorage()) {
         EndInteraction(*collector.GetResourceStorage());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceReceiver)
+
+void RegisterResourceReceiverComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceReceiver>();
 }
 
 }  // namespace Game
