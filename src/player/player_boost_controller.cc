@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
+
 namespace Game {
 
 float PlayerBoostController::Time() const {
@@ -61,6 +66,14 @@ PlayerToolBoosts& PlayerToolBoosts::Get() {
 bool PlayerToolBoosts::HasActive(UpgradeType type) const {
     const Engine::Ref<PlayerBoostController>& controller = PlayerBoostController::Instance();
     return controller && controller->HasActive(type);
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerBoostController)
+
+void RegisterPlayerBoostControllerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerBoostController>();
+    ComponentTypes::Register<PlayerActiveBoostController>();
 }
 
 }  // namespace Game

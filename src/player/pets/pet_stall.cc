@@ -6,8 +6,11 @@
 
 #include "buildings/upgrade_control_button.h"
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/data_value.h"
+#include "player/pets/pets_component_types.h"
 #include "save/game_save_data.h"
 #include "settings/pet_settings.h"
 
@@ -193,5 +196,11 @@ void PetStall::ClearPets() {
 }
 
 RUNTIME_ENUM_MEMBERS(PetCardState, Default, Locked, EventLocked)
+
+RUNTIME_RECORD_CONVERSIONS(PetStall)
+
+void RegisterPetStallComponentTypes() {
+    Engine::ComponentTypes::Register<PetStall>();
+}
 
 }  // namespace Game
