@@ -3,6 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "save/island_enemy_set_container.h"
 
@@ -43,6 +46,12 @@ DestroyZoneEnemiesMissionCondition::GetCameraFocus(Engine::Transform* defaultTar
     const auto save = GameSaveData::Instance();
     const bool cleared = save && AllEnemiesKilled(save->GetIslandEnemySet(_zoneEntityId));
     return cleared ? nullptr : defaultTarget;
+}
+
+RUNTIME_RECORD_CONVERSIONS(DestroyZoneEnemiesMissionCondition)
+
+void RegisterEnemyZoneMissionConditionsComponentTypes() {
+    Engine::ComponentTypes::Register<DestroyZoneEnemiesMissionCondition>();
 }
 
 }  // namespace Game

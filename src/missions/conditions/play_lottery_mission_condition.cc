@@ -1,6 +1,9 @@
 #include "missions/conditions/play_lottery_mission_condition.h"
 
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/game_save_data.h"
 
@@ -12,9 +15,8 @@ Runtime::Event<>& LotteryPlays::OnLotteryPlayClicked() {
 }
 
 void LotteryPlays::RecordPlay(GameSaveData& save) {
-    save.SetCurrentLotteyCounter(save.HasLotteryMissionProgress()
-                                     ? Runtime::SafePlus(save.CurrentLotteyCounter(), 1)
-                                     : 0);
+    save.SetCurrentLotteyCounter(
+        save.HasLotteryMissionProgress() ? Runtime::SafePlus(save.CurrentLotteyCounter(), 1) : 0);
     OnLotteryPlayClicked().Raise();
 }
 
@@ -50,6 +52,12 @@ void PlayLotteryMissionCondition::CheckPlays() {
 
 Engine::UI::RectTransform* PlayLotteryMissionCondition::GetCameraFocusUI() {
     return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::GameEventButton);
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayLotteryMissionCondition)
+
+void RegisterPlayLotteryMissionConditionComponentTypes() {
+    Engine::ComponentTypes::Register<PlayLotteryMissionCondition>();
 }
 
 }  // namespace Game

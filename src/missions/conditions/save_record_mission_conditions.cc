@@ -1,5 +1,8 @@
 #include "missions/conditions/save_record_mission_conditions.h"
 
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/wild_island_settings.h"
@@ -133,6 +136,27 @@ void CompleteIslandMissionCondition::OnInitialize() {
         return;
     }
     SetCurrentValue(1);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ActionMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DefeatKrackenMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DrivePetMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(ExploreIslandMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(FindPortalStoneMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(BathyscapheDepthLevelMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectBlueprintMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CompleteIslandMissionCondition)
+
+void RegisterSaveRecordMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ActionMissionCondition>();
+    ComponentTypes::Register<DefeatKrackenMissionCondition>();
+    ComponentTypes::Register<DrivePetMissionCondition>();
+    ComponentTypes::Register<ExploreIslandMissionCondition>();
+    ComponentTypes::Register<FindPortalStoneMissionCondition>();
+    ComponentTypes::Register<BathyscapheDepthLevelMissionCondition>();
+    ComponentTypes::Register<CollectBlueprintMissionCondition>();
+    ComponentTypes::Register<CompleteIslandMissionCondition>();
 }
 
 }  // namespace Game

@@ -5,9 +5,12 @@
 
 #include "buildings/building_screens.h"
 #include "buildings/buildings_services.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
@@ -24,7 +27,8 @@ void NPCTalkActivatorAction::TalkCompleted() {
 void NPCTalkDropResourcesAction::TalkCompleted() {
     if (const auto save = GameSaveData::Instance()) {
         for (const ResourceSet& set : _resources) {
-            static_cast<void>(save->AddResourceForPlayer(set.Type(), set.Count(), kPlacement, true));
+            static_cast<void>(
+                save->AddResourceForPlayer(set.Type(), set.Count(), kPlacement, true));
         }
     }
     // The pickups only show the gift, so an action switched off just shows nothing.
@@ -36,7 +40,9 @@ void NPCTalkDropResourcesAction::TalkCompleted() {
 Engine::Routine NPCTalkDropResourcesAction::ShowDrops() {
     co_yield Engine::WaitForSeconds{_delay};
     // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
-    Engine::WaitUntil wait{[] { return Location::WasPlayerSpawned(); }};
+    Engine::WaitUntil wait{[] {
+        return Location::WasPlayerSpawned();
+    }};
     co_yield std::move(wait);
     BuildingsServices& services = BuildingsServices::Current();
     for (const ResourceSet& set : _resources) {
@@ -93,6 +99,17 @@ void NPCTalkTrigger::Complete() {
             action->TalkCompleted();
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(NPCTalkTrigger)
+RUNTIME_RECORD_CONVERSIONS(NPCTalkActivatorAction)
+RUNTIME_RECORD_CONVERSIONS(NPCTalkDropResourcesAction)
+
+void RegisterNpcTalkTriggerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<NPCTalkTrigger>();
+    ComponentTypes::Register<NPCTalkActivatorAction>();
+    ComponentTypes::Register<NPCTalkDropResourcesAction>();
 }
 
 }  // namespace Game

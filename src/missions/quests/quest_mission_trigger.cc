@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "missions/quests/quest_resource_container.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 
@@ -32,8 +35,8 @@ void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> th
 // The whole reward in the save at once, so nothing of it depends on the pickups that show it.
 void CreditReward(GameSaveData& save, const GameSettings::QuestReward& reward) {
     for (const ResourceSet& set : reward.Resources()) {
-        static_cast<void>(save.AddResourceForPlayer(set.Type(), set.Count(), kRewardPlacement,
-                                                    true));
+        static_cast<void>(
+            save.AddResourceForPlayer(set.Type(), set.Count(), kRewardPlacement, true));
     }
     for (const EquipmentItem& item : reward.EquipmentItems()) {
         save.CollectItem(std::make_shared<EquipmentItem>(item), kRewardPlacement, false);
@@ -57,8 +60,8 @@ QuestMissionTrigger* QuestMissionTrigger::TryGetInstance(const std::string& owne
     return found != Instances().end() && found->second ? found->second.Get() : nullptr;
 }
 
-QuestMissionTrigger* QuestMissionTrigger::FirstAvailableForPlayer(
-    std::optional<AINPCType> npcType) {
+QuestMissionTrigger*
+QuestMissionTrigger::FirstAvailableForPlayer(std::optional<AINPCType> npcType) {
     for (const auto& [owner, trigger] : Instances()) {
         if (trigger && trigger->AvailableForPlayer()
             && (!npcType || trigger->NpcType() == *npcType)) {
@@ -186,8 +189,8 @@ void QuestMissionTrigger::ShowIcon() {
     const QuestMissionIconState state = CurrentIconState();
     if (state != _iconState) {
         _iconState = state;
-        Runtime::Console::Log("Quest giver " + _owner + " icon: "
-                              + std::string(Runtime::EnumName(state)));
+        Runtime::Console::Log("Quest giver " + _owner
+                              + " icon: " + std::string(Runtime::EnumName(state)));
     }
 }
 
@@ -275,5 +278,11 @@ void QuestMissionTrigger::TryActivateNextQuest() {
 }
 
 RUNTIME_ENUM_MEMBERS(QuestMissionIconState, None, AvailableQuest, Reward, Waiting)
+
+RUNTIME_RECORD_CONVERSIONS(QuestMissionTrigger)
+
+void RegisterQuestMissionTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<QuestMissionTrigger>();
+}
 
 }  // namespace Game
