@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -52,8 +55,8 @@ void LockedItemTrigger::Sync() {
             HidePopup();
         }
     });
-    _blueprintPurchased = save->BlueprintPurchased.Add(
-        [this](const std::string& id) { OnBlueprintPurchased(id); });
+    _blueprintPurchased =
+        save->BlueprintPurchased.Add([this](const std::string& id) { OnBlueprintPurchased(id); });
     UpdateActivity();
 }
 
@@ -75,12 +78,13 @@ void LockedItemTrigger::OnBeginInteraction(ResourceCollector&) {
     if (_lockedItemPopup || !_itemLockSource) {
         return;
     }
-    _lockedItemPopup =
-        LockedItemPopup::Create(_anchor ? _anchor : SceneObject(), _descriptionKey,
-                                _itemLockSource->SourceLocalizedName(), _itemId);
+    _lockedItemPopup = LockedItemPopup::Create(_anchor ? _anchor : SceneObject(), _descriptionKey,
+                                               _itemLockSource->SourceLocalizedName(), _itemId);
 }
 
-void LockedItemTrigger::OnEndInteraction(ResourceCollector&) { HidePopup(); }
+void LockedItemTrigger::OnEndInteraction(ResourceCollector&) {
+    HidePopup();
+}
 
 void LockedItemTrigger::HidePopup() {
     if (!_lockedItemPopup) {
@@ -107,6 +111,16 @@ void LockedItemTrigger::OnDestroy() {
     BuildingScreens::Current().RewardsSynced.Remove(_synced);
     Unsubscribe();
     ResourceCollectorTrigger::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(LockedItemPopup)
+RUNTIME_RECORD_CONVERSIONS(LockedItemTrigger)
+
+void RegisterLockedItemTriggerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<LockedItemPopup>();
+    ComponentTypes::Register<LockedItemPopupFactory>();
+    ComponentTypes::Register<LockedItemTrigger>();
 }
 
 }  // namespace Game

@@ -1,7 +1,10 @@
 #include "buildings/small_world_helpers.h"
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/location.h"
@@ -98,6 +101,14 @@ void VipDedicatedFactoriesHandler::Awake() {
             save->ForcePurchaseProduct(factory.ProductId(), factory.RecieverId(), false);
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultiStringRandomMessageHandler)
+
+void RegisterSmallWorldHelpersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<MultiStringRandomMessageHandler>();
+    ComponentTypes::Register<VipDedicatedFactoriesHandler>();
 }
 
 }  // namespace Game

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_controller.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -140,6 +143,15 @@ void UnlockByResourceActionExecuter::OnDestroy() {
         _unlockableByResource->Purchased.Remove(_purchased);
     }
     _purchased = {};
+}
+
+RUNTIME_RECORD_CONVERSIONS(UnlockableByResource)
+RUNTIME_RECORD_CONVERSIONS(UnlockByResourceActionExecuter)
+
+void RegisterUnlockableByResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UnlockableByResource>();
+    ComponentTypes::Register<UnlockByResourceActionExecuter>();
 }
 
 }  // namespace Game

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -76,6 +80,15 @@ void UpgradePopupTabController::SelectTab(int index, UpgradeType upgradeType) {
     }
     _selectedTabIndex = index;
     TabSelected.Raise(index, upgradeType);
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradePopupTabButton)
+RUNTIME_RECORD_CONVERSIONS(UpgradePopupTabController)
+
+void RegisterUpgradePopupTabsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UpgradePopupTabButton>();
+    ComponentTypes::Register<UpgradePopupTabController>();
 }
 
 }  // namespace Game

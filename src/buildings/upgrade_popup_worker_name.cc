@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/utf8_validation.h"
 #include "save/game_save_data.h"
 
@@ -87,6 +91,12 @@ Engine::Routine UpgradePopupWorkerName::CloseFieldNextFrame() {
     if (_workerNameInputField) {
         _workerNameInputField->SetInteractable(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradePopupWorkerName)
+
+void RegisterUpgradePopupWorkerNameComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradePopupWorkerName>();
 }
 
 }  // namespace Game

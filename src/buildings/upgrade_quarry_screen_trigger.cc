@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/upgrade_list_screen.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -59,6 +62,12 @@ void UpgradeQuarryScreenTrigger::HideScreen() {
 
 bool UpgradeQuarryScreenTrigger::HasOpenScreen() const {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<UpgradeListScreen>());
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeQuarryScreenTrigger)
+
+void RegisterUpgradeQuarryScreenTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeQuarryScreenTrigger>();
 }
 
 }  // namespace Game
