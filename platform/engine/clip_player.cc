@@ -1,6 +1,7 @@
 #include "platform/engine/clip_player.h"
 
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 
 namespace Engine {
 
@@ -16,5 +17,7 @@ bool ClipPlayer::IsPlaying() const {
 float ClipPlayer::Time() const {
     return IsPlaying() ? static_cast<float>(Time::TimeSinceStart() - _start) : 0;
 }
+
+RUNTIME_RECORD_CONVERSIONS(ClipPlayer)
 
 }  // namespace Engine

@@ -43,4 +43,7 @@ private:
 
 RUNTIME_TYPE_NAME(ClipPlayer, "Engine.ClipPlayer")
 
+// The conversions of ClipPlayer's fields compile once, in clip_player.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClipPlayer);
+
 }  // namespace Engine

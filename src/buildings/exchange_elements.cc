@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -91,6 +95,16 @@ void CurrencyButtonView::Recolour() {
     paint(_look.view, _isActive ? _look.activeFrontColor : _look.inactiveFrontColor);
     paint(_look.back, _isActive ? _look.activeBackColor : _look.inactiveBackColor);
     paint(_look.back2, _isActive ? _look.activeBack2Color : _look.inactiveBack2Color);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ExchangeElement)
+RUNTIME_RECORD_CONVERSIONS(ExchangeShellElement)
+
+void RegisterExchangeElementsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ExchangeElement>();
+    ComponentTypes::Register<ExchangeShellElement>();
+    ComponentTypes::Register<CurrencyButtonView>();
 }
 
 }  // namespace Game

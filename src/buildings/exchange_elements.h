@@ -133,4 +133,8 @@ RUNTIME_TYPE_NAME(ExchangeElement, "Game.ExchangeElement");
 RUNTIME_TYPE_NAME(ExchangeShellElement, "Game.ExchangeShellElement");
 RUNTIME_TYPE_NAME(CurrencyButtonView, "Game.CurrencyButtonView");
 
+// The conversions of these components' fields compile once, in exchange_elements.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ExchangeElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ExchangeShellElement);
+
 }  // namespace Game

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/popup_animation.h"
 #include "buildings/skip_time_parameters.h"
@@ -14,12 +15,14 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "extensions/core/time_span_extensions.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tween_id.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "production/resource_icons.h"
@@ -69,6 +72,7 @@ std::optional<IAPStoreBundleSettings> GemsPackOffer() {
         return std::nullopt;
     }
     const GameSettings& settings = GameSettings::Get();
+
     const struct {
         const std::string& after;
         const std::string& until;
@@ -81,6 +85,7 @@ std::optional<IAPStoreBundleSettings> GemsPackOffer() {
         {settings.GemsStoreBundleAfterMissionStart3(), settings.GemsStoreBundleToMissionStart3(),
          IAPStoreBundleType::GemsPack3},
     };
+
     for (const auto& window : windows) {
         if (!save->IsMissionStarted(window.after) || save->IsMissionStarted(window.until)) {
             continue;
@@ -97,7 +102,8 @@ void FadeButton(Engine::UI::Button& button, float from, float to, Engine::Ease e
                 Engine::Sequence& sequence) {
     if (auto group = button.SceneObject()->GetComponent<Engine::UI::CanvasGroup>()) {
         group->SetAlpha(from);
-        sequence.Insert(0, Engine::UI::UiTweens::Fade(*group, to, kButtonFadeSeconds).SetEase(ease));
+        sequence.Insert(0,
+                        Engine::UI::UiTweens::Fade(*group, to, kButtonFadeSeconds).SetEase(ease));
     }
 }
 
@@ -110,9 +116,12 @@ void DoShow(Engine::UI::Button& button, float seconds) {
     button.SceneObject()->SetActive(true);
     const float step = seconds / 2;
     Engine::Sequence sequence = Engine::Tweens::Sequence();
-    sequence.Append(Engine::TransformTweens::Scale(transform, 1.1f, step).SetEase(Engine::Ease::InQuad))
-        .Append(Engine::TransformTweens::Scale(transform, 0.85f, step).SetEase(Engine::Ease::OutBack))
-        .Append(Engine::TransformTweens::Scale(transform, 1.0f, step).SetEase(Engine::Ease::OutBack));
+    sequence
+        .Append(Engine::TransformTweens::Scale(transform, 1.1f, step).SetEase(Engine::Ease::InQuad))
+        .Append(
+            Engine::TransformTweens::Scale(transform, 0.85f, step).SetEase(Engine::Ease::OutBack))
+        .Append(
+            Engine::TransformTweens::Scale(transform, 1.0f, step).SetEase(Engine::Ease::OutBack));
     FadeButton(button, 0, 1, Engine::Ease::InQuad, sequence);
     sequence.SetTimeMode(Engine::TimeMode::Unscaled).SetId(&button);
 }
@@ -125,8 +134,11 @@ void DoHide(Engine::UI::Button& button, float seconds) {
     transform.SetLocalScale({1, 1, 1});
     const float step = seconds / 2;
     Engine::Sequence sequence = Engine::Tweens::Sequence();
-    sequence.Append(Engine::TransformTweens::Scale(transform, 1.05f, step).SetEase(Engine::Ease::InQuad))
-        .Append(Engine::TransformTweens::Scale(transform, 0.0f, step).SetEase(Engine::Ease::OutBack))
+    sequence
+        .Append(
+            Engine::TransformTweens::Scale(transform, 1.05f, step).SetEase(Engine::Ease::InQuad))
+        .Append(
+            Engine::TransformTweens::Scale(transform, 0.0f, step).SetEase(Engine::Ease::OutBack))
         .AppendCallback([hidden = Engine::Ref<Engine::UI::Button>::From(&button)] {
             if (hidden) {
                 hidden->SetInteractable(true);
@@ -235,8 +247,9 @@ void GemsMineUpgradeScreen::Awake() {
         _views.skipButton->OnClick.Add([this] { OnSkipButtonClicked(); });
     }
     if (_views.chestOfferButton) {
-        _views.chestOfferButton->OnClick.Add(
-            [this] { BuildingScreens::Current().ShowSpecialStore(_placement, _gemsPackProductId); });
+        _views.chestOfferButton->OnClick.Add([this] {
+            BuildingScreens::Current().ShowSpecialStore(_placement, _gemsPackProductId);
+        });
     }
     if (_views.searchButton) {
         _views.searchButton->OnClick.Add([this] {
@@ -699,7 +712,8 @@ void GemsMineUpgradeScreen::Close(const Loomwork::UI::UntypedScreenValue& result
     StopTimerTick();
     Engine::Tweens::Kill(this);
     Engine::Tweens::Kill(&Transform());
-    for (const Engine::Ref<Engine::UI::Button>* button : {&_views.skipButton, &_views.searchButton}) {
+    for (const Engine::Ref<Engine::UI::Button>* button :
+         {&_views.skipButton, &_views.searchButton}) {
         if (*button) {
             Engine::Tweens::Kill(button->Get());
         }
@@ -744,6 +758,12 @@ void GemsMineUpgradeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEven
 void GemsMineUpgradeScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GemsMineUpgradeTab)
+
+void RegisterGemsMineUpgradeScreenComponentTypes() {
+    Engine::ComponentTypes::Register<GemsMineUpgradeTab>();
 }
 
 }  // namespace Game

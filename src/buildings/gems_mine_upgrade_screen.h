@@ -282,4 +282,7 @@ private:
 RUNTIME_TYPE_NAME(GemsMineUpgradeTab, "Game.GemsMineUpgradeTab");
 RUNTIME_TYPE_NAME(GemsMineUpgradeScreen, "Game.GemsMineUpgradeScreen");
 
+// The conversions of GemsMineUpgradeTab's fields compile once, in gems_mine_upgrade_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GemsMineUpgradeTab);
+
 }  // namespace Game

@@ -4,8 +4,12 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "production/widget_helpers.h"
@@ -59,6 +63,12 @@ void GemsMineUpgradeView::OnPurchased() {
     BuildingScreens& screens = BuildingScreens::Current();
     screens.LogCrystalMineUpgrade(_resourceType, _upgradeType);
     screens.TrackSpecialMineUpgrade(_resourceType, _upgradeType, level, Price());
+}
+
+RUNTIME_RECORD_CONVERSIONS(GemsMineUpgradeView)
+
+void RegisterGemsMineUpgradeViewComponentTypes() {
+    Engine::ComponentTypes::Register<GemsMineUpgradeView>();
 }
 
 }  // namespace Game

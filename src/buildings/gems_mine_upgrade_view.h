@@ -51,12 +51,16 @@ protected:
     bool HasLevelSource() const override {
         return _resourceType != Game::ResourceType::None && _upgradeType != UpgradeMineType::None;
     }
+
     int ReadLevelIndex() const override;
     void OnPurchased() override;
+
     void AnnouncePurchase() override { Purchased.Raise(*this); }
+
     std::string ValueUnit() const override {
         return _upgradeType == UpgradeMineType::Speed ? "h" : "";
     }
+
     std::string NotEnoughSource() const override { return "Rare_gems_upgrade"; }
 
 private:
@@ -67,5 +71,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(GemsMineUpgradeView, "Game.GemsMineUpgradeView");
+
+// The conversions of GemsMineUpgradeView's fields compile once, in gems_mine_upgrade_view.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GemsMineUpgradeView);
 
 }  // namespace Game

@@ -1,8 +1,11 @@
 #include "buildings/healing_fountain.h"
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
@@ -208,6 +211,16 @@ void HealingFountain::Heal(CharacterHealth& health) {
     HideHealButton();
     _used = true;
     SetHealingFountainUsedInLocation(true);
+}
+
+RUNTIME_RECORD_CONVERSIONS(HealingFountain)
+RUNTIME_RECORD_CONVERSIONS(HealingFountainButton)
+
+void RegisterHealingFountainComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<HealingFountain>();
+    ComponentTypes::Register<HealingFountainButton>();
+    ComponentTypes::Register<HealingFountainButtonFactory>();
 }
 
 }  // namespace Game

@@ -132,4 +132,8 @@ private:
 
 RUNTIME_TYPE_NAME(HealingFountain, "Game.HealingFountain");
 
+// The conversions of these components' fields compile once, in healing_fountain.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HealingFountain);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HealingFountainButton);
+
 }  // namespace Game

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 
@@ -53,8 +56,8 @@ void LockedItemTrigger::Sync() {
             HidePopup();
         }
     });
-    _blueprintPurchased = save->BlueprintPurchased.Add(
-        [this](const std::string& id) { OnBlueprintPurchased(id); });
+    _blueprintPurchased =
+        save->BlueprintPurchased.Add([this](const std::string& id) { OnBlueprintPurchased(id); });
     UpdateActivity();
 }
 
@@ -76,12 +79,13 @@ void LockedItemTrigger::OnBeginInteraction(ResourceCollector&) {
     if (_lockedItemPopup || !_itemLockSource) {
         return;
     }
-    _lockedItemPopup =
-        LockedItemPopup::Create(_anchor ? _anchor : SceneObject(), _descriptionKey,
-                                _itemLockSource->SourceLocalizedName(), _itemId);
+    _lockedItemPopup = LockedItemPopup::Create(_anchor ? _anchor : SceneObject(), _descriptionKey,
+                                               _itemLockSource->SourceLocalizedName(), _itemId);
 }
 
-void LockedItemTrigger::OnEndInteraction(ResourceCollector&) { HidePopup(); }
+void LockedItemTrigger::OnEndInteraction(ResourceCollector&) {
+    HidePopup();
+}
 
 void LockedItemTrigger::HidePopup() {
     if (!_lockedItemPopup) {
@@ -108,6 +112,16 @@ void LockedItemTrigger::OnDestroy() {
     BuildingScreens::Current().RewardsSynced.Remove(_synced);
     Unsubscribe();
     ResourceCollectorTrigger::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(LockedItemPopup)
+RUNTIME_RECORD_CONVERSIONS(LockedItemTrigger)
+
+void RegisterLockedItemTriggerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<LockedItemPopup>();
+    ComponentTypes::Register<LockedItemPopupFactory>();
+    ComponentTypes::Register<LockedItemTrigger>();
 }
 
 }  // namespace Game

@@ -58,7 +58,8 @@ class LockedItemPopupFactory final : public Factory<LockedItemPopupFactory, Lock
 
 class LockedItemTrigger final : public ResourceCollectorTrigger {
 public:
-    void Set(std::string itemId, std::string descriptionKey, Engine::Ref<Engine::SceneObject> anchor) {
+    void Set(std::string itemId, std::string descriptionKey,
+             Engine::Ref<Engine::SceneObject> anchor) {
         _itemId = std::move(itemId);
         _descriptionKey = std::move(descriptionKey);
         _anchor = std::move(anchor);
@@ -102,5 +103,9 @@ private:
 RUNTIME_TYPE_NAME(LockedItemPopup, "Game.LockedItemPopup");
 RUNTIME_TYPE_NAME(LockedItemPopupFactory, "Game.LockedItemPopupFactory");
 RUNTIME_TYPE_NAME(LockedItemTrigger, "Game.LockedItemTrigger");
+
+// The conversions of these components' fields compile once, in locked_item_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LockedItemPopup);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LockedItemTrigger);
 
 }  // namespace Game

@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
@@ -56,7 +59,8 @@ void MonumentTrigger::OnEndInteraction(ResourceCollector&) {
 
 void MonumentTrigger::TryShowMonument() {
     BuildingsServices::Current().QueueCameraFocus(
-        Transform(), GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime(), [] {});
+        Transform(), GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime(),
+        [] {});
 }
 
 void MonumentTrigger::OnBuilt() {
@@ -69,8 +73,9 @@ void MonumentTrigger::OnBuilt() {
     MonumentsData& monuments = save->Monuments();
     const Runtime::DateTime available =
         monuments.GetMonumentUpgradeStartAvailableTime(descriptor->Id());
-    const int fromAvailable =
-        available == Runtime::DateTime::MinValue().ToUniversalTime() ? -1 : WholeSeconds(now - available);
+    const int fromAvailable = available == Runtime::DateTime::MinValue().ToUniversalTime()
+                                  ? -1
+                                  : WholeSeconds(now - available);
     std::optional<Runtime::TimeSpan> nearest;
     for (const auto& [id, time] : monuments.MonumentsLastUpgradeTime()) {
         const Runtime::TimeSpan since = now - time;
@@ -78,11 +83,16 @@ void MonumentTrigger::OnBuilt() {
             nearest = since;
         }
     }
-    const int fromAny =
-        !nearest || *nearest == Runtime::TimeSpan() ? -1 : WholeSeconds(*nearest);
-    BuildingScreens::Current().TrackMonumentBuildOrUpgrade(descriptor->Id(), 1, "monument", true,
-                                                           0, fromAvailable, fromAny);
+    const int fromAny = !nearest || *nearest == Runtime::TimeSpan() ? -1 : WholeSeconds(*nearest);
+    BuildingScreens::Current().TrackMonumentBuildOrUpgrade(descriptor->Id(), 1, "monument", true, 0,
+                                                           fromAvailable, fromAny);
     monuments.MonumentWasBuilt(descriptor->Id());
+}
+
+RUNTIME_RECORD_CONVERSIONS(MonumentTrigger)
+
+void RegisterMonumentTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<MonumentTrigger>();
 }
 
 }  // namespace Game

@@ -59,4 +59,7 @@ private:
 
 RUNTIME_TYPE_NAME(MonumentTrigger, "Game.MonumentTrigger");
 
+// The conversions of MonumentTrigger's fields compile once, in monument_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentTrigger);
+
 }  // namespace Game

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -120,5 +123,26 @@ ResourceSpecialOfferButton::Create(ResourceSpecialOfferColor color, OfferTraderR
 }
 
 RUNTIME_ENUM_MEMBERS(ShopOfferButtonType, Gems, VIP, StarterPack, MinerVIP)
+
+RUNTIME_RECORD_CONVERSIONS(SpecialOfferButton)
+RUNTIME_RECORD_CONVERSIONS(SpecialOfferButtonFactory)
+RUNTIME_RECORD_CONVERSIONS(ShopOfferButton)
+RUNTIME_RECORD_CONVERSIONS(ShopOfferButtonFactory)
+RUNTIME_RECORD_CONVERSIONS(ResourceSpecialOfferButton)
+RUNTIME_RECORD_CONVERSIONS(ResourceSpecialOfferButtonFactory)
+
+void RegisterOfferButtonsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SpecialOfferButton>();
+    ComponentTypes::Register<SpecialOfferButtonFactory>();
+}
+
+void RegisterShopOfferButtonsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ShopOfferButton>();
+    ComponentTypes::Register<ShopOfferButtonFactory>();
+    ComponentTypes::Register<ResourceSpecialOfferButton>();
+    ComponentTypes::Register<ResourceSpecialOfferButtonFactory>();
+}
 
 }  // namespace Game

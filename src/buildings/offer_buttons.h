@@ -205,4 +205,12 @@ RUNTIME_TYPE_NAME(ShopOfferButtonFactory, "Game.ShopOfferButtonFactory");
 RUNTIME_TYPE_NAME(ResourceSpecialOfferButton, "Game.ResourceSpecialOfferButton");
 RUNTIME_TYPE_NAME(ResourceSpecialOfferButtonFactory, "Game.ResourceSpecialOfferButtonFactory");
 
+// The conversions of these components' fields compile once, in offer_buttons.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpecialOfferButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpecialOfferButtonFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShopOfferButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShopOfferButtonFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSpecialOfferButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSpecialOfferButtonFactory);
+
 }  // namespace Game

@@ -5,10 +5,13 @@
 #include <string>
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/offer_trader_services.h"
 #include "buildings/order_stall_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/free_paid_session_data.h"
@@ -208,6 +211,30 @@ void MineMiniGameButton::OnClicked() {
 
 Engine::Ref<PetStallButton> PetStallButton::Create(Engine::Ref<Engine::SceneObject> anchor) {
     return CreateShownWorldButton<PetStallButtonFactory>(std::move(anchor));
+}
+
+RUNTIME_RECORD_CONVERSIONS(FreePaidCharacterButton)
+RUNTIME_RECORD_CONVERSIONS(FreePaidCharacterButtonFactory)
+RUNTIME_RECORD_CONVERSIONS(FreePaidCharacterButtonHandler)
+RUNTIME_RECORD_CONVERSIONS(LockedIcon)
+RUNTIME_RECORD_CONVERSIONS(LockedIconHandler)
+RUNTIME_RECORD_CONVERSIONS(MineUpgradeControlHandler)
+RUNTIME_RECORD_CONVERSIONS(MineMiniGameButton)
+RUNTIME_RECORD_CONVERSIONS(PetStallButton)
+
+void RegisterOfferControlsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<FreePaidCharacterButton>();
+    ComponentTypes::Register<FreePaidCharacterButtonFactory>();
+    ComponentTypes::Register<FreePaidCharacterButtonHandler>();
+    ComponentTypes::Register<LockedIcon>();
+    ComponentTypes::Register<LockedIconFactory>();
+    ComponentTypes::Register<LockedIconHandler>();
+    ComponentTypes::Register<MineUpgradeControlHandler>();
+    ComponentTypes::Register<MineMiniGameButton>();
+    ComponentTypes::Register<MineMiniGameButtonFactory>();
+    ComponentTypes::Register<PetStallButton>();
+    ComponentTypes::Register<PetStallButtonFactory>();
 }
 
 }  // namespace Game

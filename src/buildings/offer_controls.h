@@ -230,4 +230,14 @@ RUNTIME_TYPE_NAME(MineMiniGameButtonFactory, "Game.MineMiniGameButtonFactory");
 RUNTIME_TYPE_NAME(PetStallButton, "Game.PetStallButton");
 RUNTIME_TYPE_NAME(PetStallButtonFactory, "Game.PetStallButtonFactory");
 
+// The conversions of these components' fields compile once, in offer_controls.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FreePaidCharacterButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FreePaidCharacterButtonFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FreePaidCharacterButtonHandler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LockedIcon);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LockedIconHandler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineUpgradeControlHandler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineMiniGameButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PetStallButton);
+
 }  // namespace Game

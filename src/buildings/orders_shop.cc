@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "buildings/buildings_component_types.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
@@ -682,5 +685,16 @@ void UnlimitedReceiverOrdersShopController::OnMutantReachedPosition(
 }
 
 RUNTIME_ENUM_MEMBERS(MagicEffect, Mutate, Flash, Invisibility)
+
+RUNTIME_RECORD_CONVERSIONS(UnlimitedReceiverShopClient)
+RUNTIME_RECORD_CONVERSIONS(UnlimitedReceiverShopMutatedAgent)
+RUNTIME_RECORD_CONVERSIONS(UnlimitedReceiverOrdersShopController)
+
+void RegisterOrdersShopComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UnlimitedReceiverShopClient>();
+    ComponentTypes::Register<UnlimitedReceiverShopMutatedAgent>();
+    ComponentTypes::Register<UnlimitedReceiverOrdersShopController>();
+}
 
 }  // namespace Game

@@ -315,4 +315,9 @@ RUNTIME_TYPE_NAME(UnlimitedReceiverShopMutatedAgent, "Game.UnlimitedReceiverShop
 RUNTIME_TYPE_NAME(UnlimitedReceiverOrdersShopController,
                   "Game.UnlimitedReceiverOrdersShopController")
 
+// The conversions of these components' fields compile once, in orders_shop.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedReceiverShopClient);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedReceiverShopMutatedAgent);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedReceiverOrdersShopController);
+
 }  // namespace Game

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
@@ -71,12 +74,12 @@ void GlyphSelectionScreenTrigger::OpenScreen() {
     if (screens.AnyScreenOpen()) {
         return;
     }
-    screens.ShowGlyphSelectionScreen(
-        [self = Engine::Ref<GlyphSelectionScreenTrigger>::From(this)](const RaidEntryResult& result) {
-            if (self) {
-                self->OnEntryResult(result, InterstitialPlacement);
-            }
-        });
+    screens.ShowGlyphSelectionScreen([self = Engine::Ref<GlyphSelectionScreenTrigger>::From(this)](
+                                         const RaidEntryResult& result) {
+        if (self) {
+            self->OnEntryResult(result, InterstitialPlacement);
+        }
+    });
 }
 
 void GlyphSelectionScreenTrigger::Enter() {
@@ -104,23 +107,22 @@ void HeroRaidPortalEnteringScreenTrigger::OpenScreen() {
     if (!save || screens.AnyScreenOpen()) {
         return;
     }
-    screens.ShowHeroRaidStartScreen(
-        save->SpecialArenaLevelIndex() + 1,
-        [self = Engine::Ref<HeroRaidPortalEnteringScreenTrigger>::From(this)](
-            const RaidEntryResult& result) {
-            if (self) {
-                self->OnEntryResult(result, InterstitialPlacement);
-            }
-        });
+    screens.ShowHeroRaidStartScreen(save->SpecialArenaLevelIndex() + 1,
+                                    [self = Engine::Ref<HeroRaidPortalEnteringScreenTrigger>::From(
+                                         this)](const RaidEntryResult& result) {
+                                        if (self) {
+                                            self->OnEntryResult(result, InterstitialPlacement);
+                                        }
+                                    });
 }
 
 void HeroRaidPortalEnteringScreenTrigger::Enter() {
     TravelToGeneratedArena(EnemyLevelMode::SpecialRaid);
 }
 
-void HeroRaidInfoScreenTrigger::SetParts(std::string talkId,
-                                         std::vector<Engine::Ref<Engine::SceneObject>> hideIfPerformed,
-                                         Engine::Ref<Engine::SceneObject> root) {
+void HeroRaidInfoScreenTrigger::SetParts(
+    std::string talkId, std::vector<Engine::Ref<Engine::SceneObject>> hideIfPerformed,
+    Engine::Ref<Engine::SceneObject> root) {
     _talkId = std::move(talkId);
     _hideIfPerformed = std::move(hideIfPerformed);
     _root = std::move(root);
@@ -132,7 +134,8 @@ void HeroRaidInfoScreenTrigger::Start() {
     if (!save) {
         return;
     }
-    if (save->ArenaLevelIndex() < GameSettings::Get().GetArenaSettings().HeroRaidsArenaLevelIndexToUnlock()) {
+    if (save->ArenaLevelIndex()
+        < GameSettings::Get().GetArenaSettings().HeroRaidsArenaLevelIndexToUnlock()) {
         if (_root) {
             _root->SetActive(false);
         }
@@ -147,7 +150,8 @@ void HeroRaidInfoScreenTrigger::OnBeginInteraction(PlayerCharacterTarget& player
     if (!_triggered) {
         _triggered = true;
         BuildingScreens::Current().ShowScreen(
-            {"HeroRaidInfoScreen"}, [self = Engine::Ref<HeroRaidInfoScreenTrigger>::From(this)](int) {
+            {"HeroRaidInfoScreen"},
+            [self = Engine::Ref<HeroRaidInfoScreenTrigger>::From(this)](int) {
                 if (self) {
                     self->OnScreenClosed();
                 }
@@ -212,6 +216,31 @@ void RaidHealShopScreenTrigger::Start() {
 
 bool RaidHealShopScreenTrigger::IsScreenOpened() const {
     return RaidShopScreenTrigger::IsScreenOpened() || BuildingScreens::Current().AnyScreenOpen();
+}
+
+RUNTIME_RECORD_CONVERSIONS(GlyphSelectionScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(HeroRaidPortalEnteringScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(HeroRaidInfoScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(ItemAscensionScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(ItemDescensionScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(SphereRebornScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(SpheresMergeScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(SpheresStoreScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(RaidHealShopScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(RaidOrbsShardsShopScreenTrigger)
+
+void RegisterRaidHubTriggersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<GlyphSelectionScreenTrigger>();
+    ComponentTypes::Register<HeroRaidPortalEnteringScreenTrigger>();
+    ComponentTypes::Register<HeroRaidInfoScreenTrigger>();
+    ComponentTypes::Register<ItemAscensionScreenTrigger>();
+    ComponentTypes::Register<ItemDescensionScreenTrigger>();
+    ComponentTypes::Register<SphereRebornScreenTrigger>();
+    ComponentTypes::Register<SpheresMergeScreenTrigger>();
+    ComponentTypes::Register<SpheresStoreScreenTrigger>();
+    ComponentTypes::Register<RaidHealShopScreenTrigger>();
+    ComponentTypes::Register<RaidOrbsShardsShopScreenTrigger>();
 }
 
 }  // namespace Game

@@ -68,6 +68,7 @@ public:
 protected:
     void OpenScreen() override;
     void Enter() override;
+
     const char* EntryScreenName() const override { return "GlyphSelectionScreen"; }
 };
 
@@ -78,6 +79,7 @@ public:
 protected:
     void OpenScreen() override;
     void Enter() override;
+
     const char* EntryScreenName() const override { return "HeroRaidStartScreen"; }
 };
 
@@ -128,6 +130,7 @@ protected:
 class ItemDescensionScreenTrigger final : public RaidLoaderScreenTrigger {
 protected:
     const char* ScreenName() const override { return "ItemsDescensionScreen"; }
+
     bool ForwardsResourceHint() const override { return false; }
 };
 
@@ -144,6 +147,7 @@ protected:
 class SpheresStoreScreenTrigger final : public RaidLoaderScreenTrigger {
 protected:
     const char* ScreenName() const override { return "SpheresStoreScreen"; }
+
     bool ForwardsResourceHint() const override { return false; }
 };
 
@@ -173,6 +177,7 @@ protected:
     void Start() override;
     // Also refuses while any screen is open.
     bool IsScreenOpened() const override;
+
     const char* ScreenName() const override { return "RaidHealShopScreen"; }
 
 private:
@@ -194,5 +199,17 @@ RUNTIME_TYPE_NAME(SpheresMergeScreenTrigger, "Game.SpheresMergeScreenTrigger");
 RUNTIME_TYPE_NAME(SpheresStoreScreenTrigger, "Game.SpheresStoreScreenTrigger");
 RUNTIME_TYPE_NAME(RaidHealShopScreenTrigger, "Game.RaidHealShopScreenTrigger");
 RUNTIME_TYPE_NAME(RaidOrbsShardsShopScreenTrigger, "Game.RaidOrbsShardsShopScreenTrigger");
+
+// The conversions of these components' fields compile once, in raid_hub_triggers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GlyphSelectionScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeroRaidPortalEnteringScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeroRaidInfoScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemAscensionScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ItemDescensionScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SphereRebornScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpheresMergeScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpheresStoreScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RaidHealShopScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RaidOrbsShardsShopScreenTrigger);
 
 }  // namespace Game

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_services.h"
 
 namespace Game {
@@ -17,7 +20,7 @@ Runtime::DateTime GameNow() {
 
 BaseResourceEmitter* ResourceEmitterTimeSkipHandler::Lead() const {
     return !_skipableEmitter.empty() && _skipableEmitter.front() ? _skipableEmitter.front().Get()
-                                                                   : nullptr;
+                                                                 : nullptr;
 }
 
 Runtime::TimeSpan ResourceEmitterTimeSkipHandler::GetTimeLeft() const {
@@ -52,8 +55,12 @@ void ResourceEmitterTimeSkipHandler::OnEnable() {
     }
     if (_skipButtonHandler) {
         _skipButtonHandler->Initialize(_container);
-        _skipButtonHandler->OnShowSkipScreen = [this] { OnTimeSkipOpened(); };
-        _skipButtonHandler->OnCloseSkipScreen = [this](bool result) { OnTimeSkipClosed(result); };
+        _skipButtonHandler->OnShowSkipScreen = [this] {
+            OnTimeSkipOpened();
+        };
+        _skipButtonHandler->OnCloseSkipScreen = [this](bool result) {
+            OnTimeSkipClosed(result);
+        };
     }
 }
 
@@ -122,8 +129,8 @@ void ResourceEmitterTimeSkipHandler::OnTimeSkipClosed(bool /*result*/) {
     if (onScreen >= skipped) {
         return;
     }
-    const double seconds = std::clamp(skipped - onScreen, 0.0,
-                                      std::floor(static_cast<double>(lead->GetTimeLeft())));
+    const double seconds =
+        std::clamp(skipped - onScreen, 0.0, std::floor(static_cast<double>(lead->GetTimeLeft())));
     if (seconds < 1) {
         return;
     }
@@ -133,6 +140,12 @@ void ResourceEmitterTimeSkipHandler::OnTimeSkipClosed(bool /*result*/) {
         }
     }
     _container.UpdateLastIterationTime(_container.Interval() - lead->GetTimeLeft());
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceEmitterTimeSkipHandler)
+
+void RegisterResourceEmitterTimeSkipHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceEmitterTimeSkipHandler>();
 }
 
 }  // namespace Game

@@ -81,4 +81,8 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceEmitterTimeSkipHandler, "Game.ResourceEmitterTimeSkipHandler")
 
+// The conversions of ResourceEmitterTimeSkipHandler's fields compile once, in
+// resource_emitter_time_skip_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceEmitterTimeSkipHandler);
+
 }  // namespace Game

@@ -4,17 +4,20 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/trader_character.h"
 #include "buildings/upgrade_control_button.h"
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_action.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/transform.h"
-#include "platform/runtime/format.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/format.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "settings/game_settings.h"
@@ -61,7 +64,9 @@ private:
 
 }  // namespace
 
-Engine::Vector3 CameraTarget::Position() const { return Transform().Position() + _offset; }
+Engine::Vector3 CameraTarget::Position() const {
+    return Transform().Position() + _offset;
+}
 
 void ResourceExchangerTrigger::SetParts(ServiceCharacterParts parts, CutSceneParts cutScene) {
     SetAnchor(std::move(parts.anchor));
@@ -238,9 +243,8 @@ Engine::Routine ResourceExchangerTrigger::CutScene() {
         direction = direction.Normalized();
         Engine::Transform& creature = _character->Transform();
         creature.SetLocalPosition(from);
-        creature.SetLocalRotation(
-            Engine::Quaternion::FromToRotation({0, 0, -1}, direction)
-            * Engine::Quaternion::FromToRotation(creature.Up(), {0, 1, 0}));
+        creature.SetLocalRotation(Engine::Quaternion::FromToRotation({0, 0, -1}, direction)
+                                  * Engine::Quaternion::FromToRotation(creature.Up(), {0, 1, 0}));
         if (_characterAnimator) {
             _characterAnimator->SetTrigger(WaterWalk);
         }
@@ -256,21 +260,26 @@ Engine::Routine ResourceExchangerTrigger::CutScene() {
             co_yield camera->TryChangeTargetRoutine(_walkCameraTarget.Get());
         }
     }
-    co_yield Engine::WaitWhile{[walk] { return walk.IsActive(); }};
+    co_yield Engine::WaitWhile{[walk] {
+        return walk.IsActive();
+    }};
 
     if (_characterAnimator) {
         _characterAnimator->SetTrigger(Idle);
     }
     bool spoken = false;
     const bool dialog = BuildingScreens::Current().ShowScreen(
-        ScreenRequest{"StartReverieScreen",
-         {{"Delay", Runtime::Format("{0}", kDialogDelaySeconds)},
-          {"Messages", "ktulhu_message_1_key ktulhu_message_2_key ktulhu_message_3_key"},
-          {"Character", "Ktulhu"},
-          {"Orientation", "Right"}}},
+        ScreenRequest{
+            "StartReverieScreen",
+            {{"Delay", Runtime::Format("{0}", kDialogDelaySeconds)},
+             {"Messages", "ktulhu_message_1_key ktulhu_message_2_key ktulhu_message_3_key"},
+             {"Character", "Ktulhu"},
+             {"Orientation", "Right"}}},
         [&spoken](int) { spoken = true; });
     if (dialog) {
-        co_yield Engine::WaitUntil{[&spoken] { return spoken; }};
+        co_yield Engine::WaitUntil{[&spoken] {
+            return spoken;
+        }};
     }
     co_yield Engine::WaitForSeconds{kAfterDialogSeconds};
 
@@ -282,7 +291,9 @@ Engine::Routine ResourceExchangerTrigger::CutScene() {
     if (camera && _finalCameraTarget) {
         StartRoutine(camera->TryChangeTargetRoutine(_finalCameraTarget.Get()));
     }
-    co_yield Engine::WaitWhile{[shrink] { return shrink.IsActive(); }};
+    co_yield Engine::WaitWhile{[shrink] {
+        return shrink.IsActive();
+    }};
     if (_character) {
         Engine::Transform& creature = _character->Transform();
         creature.SetLocalPosition({});
@@ -303,10 +314,9 @@ Engine::Routine ResourceExchangerTrigger::CutScene() {
     if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
         if (!save->ResourceExchanger().IsResourceExchangerOpened()) {
             const ResourceExchangerSettings& exchanger = GameSettings::Get().ResourceExchanger();
-            (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId),
-                                    exchanger.UniversalResource(),
-                                    exchanger.UniversalResourceStartCount(),
-                                    "ResourceExchangerOpened", true);
+            (void)save->AddResource(
+                std::string(PlayerStorage::kPlayerStorageId), exchanger.UniversalResource(),
+                exchanger.UniversalResourceStartCount(), "ResourceExchangerOpened", true);
         }
         save->ResourceExchanger().ResourceExchangerWasOpened();
     }
@@ -407,6 +417,17 @@ void AfkRaiderTrigger::OnEndInteraction(ResourceCollector&) {
 
 Engine::Ref<AfkRaidButton> AfkRaiderTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
     return AfkRaidButton::Create(std::move(anchor));
+}
+
+RUNTIME_RECORD_CONVERSIONS(CameraTarget)
+RUNTIME_RECORD_CONVERSIONS(ResourceExchangerTrigger)
+RUNTIME_RECORD_CONVERSIONS(AfkRaiderTrigger)
+
+void RegisterResourceExchangerTriggerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CameraTarget>();
+    ComponentTypes::Register<ResourceExchangerTrigger>();
+    ComponentTypes::Register<AfkRaiderTrigger>();
 }
 
 }  // namespace Game

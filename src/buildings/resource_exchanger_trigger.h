@@ -201,4 +201,9 @@ RUNTIME_TYPE_NAME(CameraTarget, "Game.CameraTarget");
 RUNTIME_TYPE_NAME(ResourceExchangerTrigger, "Game.ResourceExchangerTrigger");
 RUNTIME_TYPE_NAME(AfkRaiderTrigger, "Game.AfkRaiderTrigger");
 
+// The conversions of these components' fields compile once, in resource_exchanger_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CameraTarget);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaiderTrigger);
+
 }  // namespace Game

@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
 #include "buildings/trader_character.h"
 #include "buildings/unlockable_by_resource.h"
 #include "buildings/upgrade_control_button.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/offers_area.h"
@@ -242,6 +245,17 @@ void MinerVipOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSourc
                                                   std::function<void()> callback) {
     GameSession::ShowMinerVipScreen(actionSource, actionInitiator,
                                     [callback = std::move(callback)](bool) { callback(); });
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceOfferTraderTrigger)
+RUNTIME_RECORD_CONVERSIONS(VipOfferTraderTrigger)
+RUNTIME_RECORD_CONVERSIONS(MinerVipOfferTraderTrigger)
+
+void RegisterResourceOfferTradersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceOfferTraderTrigger>();
+    ComponentTypes::Register<VipOfferTraderTrigger>();
+    ComponentTypes::Register<MinerVipOfferTraderTrigger>();
 }
 
 }  // namespace Game

@@ -172,4 +172,9 @@ RUNTIME_TYPE_NAME(BaseVipOfferTraderTrigger, "Game.BaseVipOfferTraderTrigger");
 RUNTIME_TYPE_NAME(VipOfferTraderTrigger, "Game.VipOfferTraderTrigger");
 RUNTIME_TYPE_NAME(MinerVipOfferTraderTrigger, "Game.MinerVipOfferTraderTrigger");
 
+// The conversions of these components' fields compile once, in resource_offer_traders.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceOfferTraderTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VipOfferTraderTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MinerVipOfferTraderTrigger);
+
 }  // namespace Game

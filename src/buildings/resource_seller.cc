@@ -1,8 +1,11 @@
 #include "buildings/resource_seller.h"
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_control_button.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "settings/game_resource_seller_settings.h"
 #include "settings/not_enough_screen_settings.h"
@@ -110,6 +113,23 @@ void ResourceSellerButtonHandler::OnButtonProcessed() {
     if (_seller) {
         _seller->OnInteract();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameResourceSellerTrigger)
+RUNTIME_RECORD_CONVERSIONS(ResourceSellerButton)
+RUNTIME_RECORD_CONVERSIONS(ResourceSellerButtonFactory)
+RUNTIME_RECORD_CONVERSIONS(ResourceSellerButtonHandler)
+
+void RegisterResourceSellerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<GameResourceSellerTrigger>();
+}
+
+void RegisterResourceSellerButtonComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceSellerButton>();
+    ComponentTypes::Register<ResourceSellerButtonFactory>();
+    ComponentTypes::Register<ResourceSellerButtonHandler>();
 }
 
 }  // namespace Game

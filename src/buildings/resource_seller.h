@@ -149,4 +149,10 @@ RUNTIME_TYPE_NAME(ResourceSellerButton, "Game.ResourceSellerButton");
 RUNTIME_TYPE_NAME(ResourceSellerButtonFactory, "Game.ResourceSellerButtonFactory");
 RUNTIME_TYPE_NAME(ResourceSellerButtonHandler, "Game.ResourceSellerButtonHandler");
 
+// The conversions of these components' fields compile once, in resource_seller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameResourceSellerTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSellerButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSellerButtonFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSellerButtonHandler);
+
 }  // namespace Game

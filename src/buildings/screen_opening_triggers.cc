@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/shop_screen.h"
 #include "buildings/upgrade_control_button.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
@@ -53,7 +56,9 @@ void SettlementBuildingTrigger::OnBeginInteraction(ResourceCollector&) {
     }
 }
 
-void SettlementBuildingTrigger::OnEndInteraction(ResourceCollector&) { HideButton(); }
+void SettlementBuildingTrigger::OnEndInteraction(ResourceCollector&) {
+    HideButton();
+}
 
 Engine::Ref<SettlementControlButton>
 SettlementBuildingTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
@@ -163,7 +168,9 @@ ScreenRequest ChangeScreenTrigger::Request() const {
              {"CaptionText", _captionText}}};
 }
 
-bool ChangeScreenTrigger::CanOpen() const { return MultiConverterAllowed(_forceMultyConverter); }
+bool ChangeScreenTrigger::CanOpen() const {
+    return MultiConverterAllowed(_forceMultyConverter);
+}
 
 ScreenRequest ExchangeScreenTrigger::Request() const {
     return {"ExchangeScreen",
@@ -189,7 +196,9 @@ void HavenloftScreenTrigger::OnBeginInteraction(ResourceCollector&) {
     }
 }
 
-void HavenloftScreenTrigger::OnEndInteraction(ResourceCollector&) { HideButton(); }
+void HavenloftScreenTrigger::OnEndInteraction(ResourceCollector&) {
+    HideButton();
+}
 
 void HavenloftScreenTrigger::HideButton() {
     if (_button) {
@@ -281,6 +290,39 @@ void SettlementResearchLabTrigger::ShowScreen(ControlType type) {
         }
     }
     BuildingScreens::Current().ShowScreen({"ResearchLabScreen", {{"Blueprints", ids}}}, {});
+}
+
+RUNTIME_RECORD_CONVERSIONS(BlackMarketScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(ShopScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(ChangeScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(ExchangeScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(MonumentBlueprintScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(TradePortUpgradeScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(UpgradeEquipmentScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(UpgradeHomeScteenTrigger)
+RUNTIME_RECORD_CONVERSIONS(HavenloftScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(SettlementLibraryTrigger)
+RUNTIME_RECORD_CONVERSIONS(ClanSettlementBuildingTrigger)
+RUNTIME_RECORD_CONVERSIONS(SettlementMuseumTrigger)
+RUNTIME_RECORD_CONVERSIONS(ResearchLabBlueprint)
+RUNTIME_RECORD_CONVERSIONS(SettlementResearchLabTrigger)
+
+void RegisterScreenOpeningTriggersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BlackMarketScreenTrigger>();
+    ComponentTypes::Register<ShopScreenTrigger>();
+    ComponentTypes::Register<ChangeScreenTrigger>();
+    ComponentTypes::Register<ExchangeScreenTrigger>();
+    ComponentTypes::Register<MonumentBlueprintScreenTrigger>();
+    ComponentTypes::Register<TradePortUpgradeScreenTrigger>();
+    ComponentTypes::Register<UpgradeEquipmentScreenTrigger>();
+    ComponentTypes::Register<UpgradeHomeScteenTrigger>();
+    ComponentTypes::Register<HavenloftScreenTrigger>();
+    ComponentTypes::Register<SettlementLibraryTrigger>();
+    ComponentTypes::Register<ClanSettlementBuildingTrigger>();
+    ComponentTypes::Register<SettlementMuseumTrigger>();
+    ComponentTypes::Register<ResearchLabBlueprint>();
+    ComponentTypes::Register<SettlementResearchLabTrigger>();
 }
 
 }  // namespace Game

@@ -142,6 +142,7 @@ protected:
 
     virtual bool IsScreenOpened() const = 0;
     virtual void OpenScreen() = 0;
+
     virtual void HideScreen() {}
 
     Loomwork::HapticFeedbackType _hapticFeedbackType = Loomwork::HapticFeedbackType::HeavyImpact;
@@ -155,6 +156,7 @@ protected:
     void OnEndInteraction(ResourceCollector& collector) override;
 
     virtual ScreenRequest Request() const = 0;
+
     virtual bool CanOpen() const { return true; }
 };
 
@@ -198,13 +200,12 @@ public:
     template <class Self = ChangeScreenTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
-                              std::tuple{Field("_resourceTypes", &Self::_resourceTypes),
-                                         Field("_resourceTypeToConvert",
-                                               &Self::_resourceTypeToConvert),
-                                         Field("_captionText", &Self::_captionText),
-                                         Field("_forceMultyConverter",
-                                               &Self::_forceMultyConverter)});
+        return std::tuple_cat(
+            ResourceCollectorTrigger::Fields<Self>(),
+            std::tuple{Field("_resourceTypes", &Self::_resourceTypes),
+                       Field("_resourceTypeToConvert", &Self::_resourceTypeToConvert),
+                       Field("_captionText", &Self::_captionText),
+                       Field("_forceMultyConverter", &Self::_forceMultyConverter)});
     }
 
 protected:
@@ -228,10 +229,10 @@ public:
     template <class Self = ExchangeScreenTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields<Self>(),
-                              std::tuple{Field("_resourceTypes", &Self::_resourceTypes),
-                                         Field("_resourceTypeToConvert",
-                                               &Self::_resourceTypeToConvert)});
+        return std::tuple_cat(
+            ResourceCollectorTrigger::Fields<Self>(),
+            std::tuple{Field("_resourceTypes", &Self::_resourceTypes),
+                       Field("_resourceTypeToConvert", &Self::_resourceTypeToConvert)});
     }
 
 protected:
@@ -367,5 +368,21 @@ RUNTIME_TYPE_NAME(ClanSettlementBuildingTrigger, "Game.ClanSettlementBuildingTri
 RUNTIME_TYPE_NAME(SettlementMuseumTrigger, "Game.SettlementMuseumTrigger");
 RUNTIME_TYPE_NAME(ResearchLabBlueprint, "Game.ResearchLabBlueprint");
 RUNTIME_TYPE_NAME(SettlementResearchLabTrigger, "Game.SettlementResearchLabTrigger");
+
+// The conversions of these components' fields compile once, in screen_opening_triggers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BlackMarketScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShopScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChangeScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ExchangeScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MonumentBlueprintScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortUpgradeScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeEquipmentScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeHomeScteenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HavenloftScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementLibraryTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ClanSettlementBuildingTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementMuseumTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResearchLabBlueprint);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementResearchLabTrigger);
 
 }  // namespace Game

@@ -1,5 +1,10 @@
 #include "buildings/settlement_control_button.h"
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+
 namespace Game {
 
 Engine::Ref<SettlementControlButton>
@@ -44,8 +49,30 @@ Engine::Ref<AfkRaidButton> AfkRaidButton::Create(Engine::Ref<Engine::SceneObject
     return CreateShownWorldButton<AfkRaidButtonFactory>(std::move(anchor));
 }
 
-RUNTIME_ENUM_MEMBERS(SettlementControlType, Library, Museum, ResearchLab, DailyShop,
-                     Ascension, Descension, SpheresShop, SpheresReborn, SpheresMerge,
-                     HealthPotionsShop, OrbsShardsShop, Clan)
+RUNTIME_ENUM_MEMBERS(SettlementControlType, Library, Museum, ResearchLab, DailyShop, Ascension,
+                     Descension, SpheresShop, SpheresReborn, SpheresMerge, HealthPotionsShop,
+                     OrbsShardsShop, Clan)
+
+RUNTIME_RECORD_CONVERSIONS(SettlementControlButton)
+RUNTIME_RECORD_CONVERSIONS(SettlementControlButtonFactory)
+RUNTIME_RECORD_CONVERSIONS(FlagNameScreenButton)
+RUNTIME_RECORD_CONVERSIONS(ResourceExchangerButton)
+RUNTIME_RECORD_CONVERSIONS(AfkRaidButton)
+
+void RegisterSettlementControlButtonComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SettlementControlButton>();
+    ComponentTypes::Register<SettlementControlButtonFactory>();
+    ComponentTypes::Register<FlagNameScreenButton>();
+    ComponentTypes::Register<FlagNameScreenButtonFactory>();
+}
+
+void RegisterResourceExchangerButtonComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceExchangerButton>();
+    ComponentTypes::Register<ResourceExchangerButtonFactory>();
+    ComponentTypes::Register<AfkRaidButton>();
+    ComponentTypes::Register<AfkRaidButtonFactory>();
+}
 
 }  // namespace Game

@@ -134,4 +134,11 @@ RUNTIME_TYPE_NAME(ResourceExchangerButtonFactory, "Game.ResourceExchangerButtonF
 RUNTIME_TYPE_NAME(AfkRaidButton, "Game.AfkRaidButton");
 RUNTIME_TYPE_NAME(AfkRaidButtonFactory, "Game.AfkRaidButtonFactory");
 
+// The conversions of these components' fields compile once, in settlement_control_button.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementControlButtonFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FlagNameScreenButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceExchangerButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AfkRaidButton);
+
 }  // namespace Game

@@ -5,8 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -153,5 +157,18 @@ void ShopElement::Refresh() {
 }
 
 RUNTIME_ENUM_MEMBERS(ShopElementType, ResourceShop, ShellShop)
+
+RUNTIME_RECORD_CONVERSIONS(ShopElement)
+RUNTIME_RECORD_CONVERSIONS(ShopElementFactory)
+
+void RegisterShopElementComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ShopElement>();
+}
+
+void RegisterShopElementFactoryComponentType() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ShopElementFactory>();
+}
 
 }  // namespace Game

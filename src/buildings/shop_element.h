@@ -129,4 +129,8 @@ class ShopElementFactory final
 RUNTIME_TYPE_NAME(ShopElement, "Game.ShopElement");
 RUNTIME_TYPE_NAME(ShopElementFactory, "Game.ShopElementFactory");
 
+// The conversions of these components' fields compile once, in shop_element.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShopElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShopElementFactory);
+
 }  // namespace Game

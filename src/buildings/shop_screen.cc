@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/popup_animation.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
@@ -63,7 +67,7 @@ void ShopScreen::OnLoaded(const Parameters& parameters) {
         if (const Engine::Ref<LocalizationDynamicKeys>& keys =
                 LocalizationDynamicKeys::Instance()) {
             _captureText->SetKey(parameters.IsBlackMarket ? keys->BlackMarketKey()
-                                                                : keys->SellItemsKey());
+                                                          : keys->SellItemsKey());
         }
     }
     if (_whiteMarketInfo) {
@@ -181,9 +185,8 @@ void ShopScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
         _canvasGroup->SetInteractable(false);
     }
     ClosingStarted();
-    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kAnimationSeconds,
-                 Engine::Ease::OutExpo, Engine::Ease::OutQuad,
-                 [self = Engine::Ref<ShopScreen>::From(this), result] {
+    AnimatePopup(_shade, _canvasGroup, this, 0, 0, kAnimationSeconds, Engine::Ease::OutExpo,
+                 Engine::Ease::OutQuad, [self = Engine::Ref<ShopScreen>::From(this), result] {
                      if (self) {
                          self->ReturnRows();
                          self->UIScreen::Close(result);
@@ -225,6 +228,12 @@ void ShopScreen::OnDestroy() {
     Engine::Tweens::Kill(this);
     Engine::Tweens::Kill(CloseButtonId);
     UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(ShopScreen)
+
+void RegisterShopScreenComponentTypes() {
+    Engine::ComponentTypes::Register<ShopScreen>();
 }
 
 }  // namespace Game

@@ -68,7 +68,8 @@ public:
     template <class Self = ShopScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_shade", &Self::_shade), Field("_canvasGroup", &Self::_canvasGroup),
+        return std::tuple{Field("_shade", &Self::_shade),
+                          Field("_canvasGroup", &Self::_canvasGroup),
                           Field("_closeButton", &Self::_closeButton),
                           Field("_sellAll", &Self::_sellAll),
                           Field("_touchBlocker", &Self::_touchBlocker),
@@ -105,5 +106,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(ShopScreen, "Game.ShopScreen");
+
+// The conversions of ShopScreen's fields compile once, in shop_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShopScreen);
 
 }  // namespace Game

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "world/custom_vfx_type.h"
 
@@ -95,6 +98,16 @@ void SkipButtonHandler::OnScreenClosed(bool fullySkipped) {
     if (OnCloseSkipScreen) {
         OnCloseSkipScreen(fullySkipped);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SkipButton)
+RUNTIME_RECORD_CONVERSIONS(SkipButtonHandler)
+
+void RegisterSkipButtonComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SkipButton>();
+    ComponentTypes::Register<SkipButtonFactory>();
+    ComponentTypes::Register<SkipButtonHandler>();
 }
 
 }  // namespace Game

@@ -103,4 +103,8 @@ RUNTIME_TYPE_NAME(SkipButton, "Game.SkipButton");
 RUNTIME_TYPE_NAME(SkipButtonFactory, "Game.SkipButtonFactory");
 RUNTIME_TYPE_NAME(SkipButtonHandler, "Game.SkipButtonHandler");
 
+// The conversions of these components' fields compile once, in skip_button.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SkipButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SkipButtonHandler);
+
 }  // namespace Game

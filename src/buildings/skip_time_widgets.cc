@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "settings/game_settings.h"
 #include "settings/skip_time_settings.h"
@@ -88,6 +92,17 @@ void SkipTimeScreenResourceIndicator::Initialize(Game::ResourceType type) {
         }
     }
     SkipTimeScreenResourceModule::Initialize(type);
+}
+
+RUNTIME_RECORD_CONVERSIONS(SkipTimeScreenResourceSelector)
+RUNTIME_RECORD_CONVERSIONS(SkipTimeScreenResourceIndicator)
+
+void RegisterSkipTimeWidgetsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SkipTimeScreenResourceSelector>();
+    ComponentTypes::Register<SkipTimeScreenResourceSelectorFactory>();
+    ComponentTypes::Register<SkipTimeScreenResourceIndicator>();
+    ComponentTypes::Register<SkipTimeScreenResourceIndicatorFactory>();
 }
 
 }  // namespace Game

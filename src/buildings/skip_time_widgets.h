@@ -150,4 +150,8 @@ RUNTIME_TYPE_NAME(SkipTimeScreenResourceSelectorFactory,
 RUNTIME_TYPE_NAME(SkipTimeScreenResourceIndicatorFactory,
                   "Game.SkipTimeScreenResourceIndicatorFactory");
 
+// The conversions of these components' fields compile once, in skip_time_widgets.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SkipTimeScreenResourceSelector);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SkipTimeScreenResourceIndicator);
+
 }  // namespace Game

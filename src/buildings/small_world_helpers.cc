@@ -1,7 +1,10 @@
 #include "buildings/small_world_helpers.h"
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
@@ -100,6 +103,14 @@ void VipDedicatedFactoriesHandler::Awake() {
             save->ForcePurchaseProduct(factory.ProductId(), factory.RecieverId(), false);
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultiStringRandomMessageHandler)
+
+void RegisterSmallWorldHelpersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<MultiStringRandomMessageHandler>();
+    ComponentTypes::Register<VipDedicatedFactoriesHandler>();
 }
 
 }  // namespace Game

@@ -100,4 +100,8 @@ protected:
 
 RUNTIME_TYPE_NAME(VipDedicatedFactoriesHandler, "Game.VipDedicatedFactoriesHandler")
 
+// The conversions of MultiStringRandomMessageHandler's fields compile once, in
+// small_world_helpers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiStringRandomMessageHandler);
+
 }  // namespace Game

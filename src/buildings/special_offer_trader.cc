@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
 #include "buildings/unlockable_by_resource.h"
 #include "buildings/upgrade_control_button.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "save/current_save.h"
 #include "save/location_area.h"
@@ -232,6 +235,12 @@ void SpecialOfferTraderTrigger::ShowSpecialOffer(const std::string& actionSource
     if (!opened) {
         callback();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SpecialOfferTraderTrigger)
+
+void RegisterSpecialOfferTraderComponentTypes() {
+    Engine::ComponentTypes::Register<SpecialOfferTraderTrigger>();
 }
 
 }  // namespace Game

@@ -140,4 +140,7 @@ private:
 
 RUNTIME_TYPE_NAME(SpecialOfferTraderTrigger, "Game.SpecialOfferTraderTrigger");
 
+// The conversions of SpecialOfferTraderTrigger's fields compile once, in special_offer_trader.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpecialOfferTraderTrigger);
+
 }  // namespace Game

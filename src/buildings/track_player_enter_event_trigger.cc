@@ -3,7 +3,10 @@
 #include <string>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/player_prefs.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -40,5 +43,11 @@ void TrackPlayerEnterEventTrigger::OnBeginInteraction(PlayerCharacterTarget& pla
 
 RUNTIME_ENUM_MEMBERS(PlayerEnterZoneEventType, IntroZone1, IntroZone2, IntroZone3, IntroZone7,
                      IntroZone8, IntroZone9)
+
+RUNTIME_RECORD_CONVERSIONS(TrackPlayerEnterEventTrigger)
+
+void RegisterTrackPlayerEnterEventTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<TrackPlayerEnterEventTrigger>();
+}
 
 }  // namespace Game

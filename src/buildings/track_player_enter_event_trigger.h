@@ -52,4 +52,8 @@ private:
 
 RUNTIME_TYPE_NAME(TrackPlayerEnterEventTrigger, "Game.TrackPlayerEnterEventTrigger");
 
+// The conversions of TrackPlayerEnterEventTrigger's fields compile once, in
+// track_player_enter_event_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TrackPlayerEnterEventTrigger);
+
 }  // namespace Game

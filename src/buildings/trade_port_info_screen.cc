@@ -2,12 +2,16 @@
 
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/popup_animation.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 #include "ui/screens/back_button_handler.h"
 
 namespace Game {
@@ -61,7 +65,8 @@ void TradePortInfoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) 
         sequence.AppendInterval(kStepSeconds);
     }
     if (_canvasGroup) {
-        sequence.Append(Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0.0f, kStepSeconds));
+        sequence.Append(
+            Engine::TransformTweens::Scale(_canvasGroup->Transform(), 0.0f, kStepSeconds));
     } else {
         sequence.AppendInterval(kStepSeconds);
     }
@@ -81,6 +86,12 @@ void TradePortInfoScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventA
     } else {
         Loomwork::BackButtonPressedEventArgsExtensions::Suppress(args);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(TradePortInfoScreen)
+
+void RegisterTradePortInfoScreenComponentTypes() {
+    Engine::ComponentTypes::Register<TradePortInfoScreen>();
 }
 
 }  // namespace Game

@@ -43,8 +43,8 @@ public:
     template <class Self = TradePortInfoScreen>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup), Field("_shade", &Self::_shade),
-                          Field("_nextButton", &Self::_nextButton)};
+        return std::tuple{Field("_canvasGroup", &Self::_canvasGroup),
+                          Field("_shade", &Self::_shade), Field("_nextButton", &Self::_nextButton)};
     }
 
 protected:
@@ -59,5 +59,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(TradePortInfoScreen, "Game.TradePortInfoScreen");
+
+// The conversions of TradePortInfoScreen's fields compile once, in trade_port_info_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortInfoScreen);
 
 }  // namespace Game

@@ -4,9 +4,13 @@
 #include <utility>
 
 #include "buildings/building_screens.h"
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/trade_port_area.h"
@@ -39,8 +43,7 @@ UpgradeLevelContainer* LevelOf(const std::string& shipId, UpgradeMineType type) 
 
 }  // namespace
 
-void TradePortUpgradeView::Initialize(std::string id, Levels levels,
-                                      UpgradeMineType upgradeType) {
+void TradePortUpgradeView::Initialize(std::string id, Levels levels, UpgradeMineType upgradeType) {
     _id = std::move(id);
     _upgradeType = upgradeType;
     InitializeLadder(std::move(levels), Placement);
@@ -76,9 +79,13 @@ void TradePortShipView::SetParts(Parts parts) {
     Subscribe();
 }
 
-void TradePortShipView::Awake() { Subscribe(); }
+void TradePortShipView::Awake() {
+    Subscribe();
+}
 
-void TradePortShipView::OnDestroy() { Unsubscribe(); }
+void TradePortShipView::OnDestroy() {
+    Unsubscribe();
+}
 
 void TradePortShipView::Subscribe() {
     if (!_priceButton || _paid.IsValid()) {
@@ -148,12 +155,10 @@ void TradePortShipView::Initialize(std::string shipId, int index) {
                 OnSomethingPurchased(*this, false);
             }
         });
-        _rowHintStarted = _capacityView->HintStarted.Add([this](bool shown) {
-            HintStarted.Raise(shown);
-        });
-        _rowHintCompleted = _capacityView->HintCompleted.Add([this](bool shown) {
-            HintCompleted.Raise(shown);
-        });
+        _rowHintStarted =
+            _capacityView->HintStarted.Add([this](bool shown) { HintStarted.Raise(shown); });
+        _rowHintCompleted =
+            _capacityView->HintCompleted.Add([this](bool shown) { HintCompleted.Raise(shown); });
     }
     UpdateView();
 }
@@ -239,5 +244,14 @@ void TradePortShipView::OnNotEnough(ResourceType type, int missing) {
 }
 
 RUNTIME_ENUM_MEMBERS(TradePortShipView::State, Locked, Buy, Upgrade)
+
+RUNTIME_RECORD_CONVERSIONS(TradePortUpgradeView)
+RUNTIME_RECORD_CONVERSIONS(TradePortShipView)
+
+void RegisterTradePortViewsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<TradePortUpgradeView>();
+    ComponentTypes::Register<TradePortShipView>();
+}
 
 }  // namespace Game

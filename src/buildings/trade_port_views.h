@@ -47,9 +47,12 @@ public:
 
 protected:
     bool HasLevelSource() const override { return _upgradeType != UpgradeMineType::None; }
+
     int ReadLevelIndex() const override;
     void OnPurchased() override;
+
     void AnnouncePurchase() override { Purchased.Raise(*this); }
+
     std::string NotEnoughSource() const override { return "Trade_ship_upgrade"; }
 
 private:
@@ -103,18 +106,17 @@ public:
     template <class Self = TradePortShipView>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{
-            Field("_rectGraphic", &Self::_rectGraphic),
-            Field("_shipBuyLayout", &Self::_shipBuyLayout),
-            Field("_shipUpgradeLayout", &Self::_shipUpgradeLayout),
-            Field("_shipLockedLayout", &Self::_shipLockedLayout),
-            Field("_priceButtonModule", &Self::_priceButton),
-            Field("_tradePortUpgradeCapacityView", &Self::_capacityView),
-            Field("_shipNameTextModule", &Self::_shipName),
-            Field("_shipUnlockTextModule", &Self::_shipUnlockText),
-            Field("_shipImage", &Self::_shipImage),
-            Field("_activeRectColor", &Self::_activeRectColor),
-            Field("_disabledRectColor", &Self::_disabledRectColor)};
+        return std::tuple{Field("_rectGraphic", &Self::_rectGraphic),
+                          Field("_shipBuyLayout", &Self::_shipBuyLayout),
+                          Field("_shipUpgradeLayout", &Self::_shipUpgradeLayout),
+                          Field("_shipLockedLayout", &Self::_shipLockedLayout),
+                          Field("_priceButtonModule", &Self::_priceButton),
+                          Field("_tradePortUpgradeCapacityView", &Self::_capacityView),
+                          Field("_shipNameTextModule", &Self::_shipName),
+                          Field("_shipUnlockTextModule", &Self::_shipUnlockText),
+                          Field("_shipImage", &Self::_shipImage),
+                          Field("_activeRectColor", &Self::_activeRectColor),
+                          Field("_disabledRectColor", &Self::_disabledRectColor)};
     }
 
 protected:
@@ -154,5 +156,9 @@ RUNTIME_TYPE_NAME(TradePortUpgradeView, "Game.TradePortUpgradeView");
 RUNTIME_TYPE_NAME(TradePortShipView, "Game.TradePortShipView");
 RUNTIME_TYPE_NAME(TradePortShipView::State, "Game.TradePortShipView.State");
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(TradePortShipView::State);
+
+// The conversions of these components' fields compile once, in trade_port_views.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortUpgradeView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortShipView);
 
 }  // namespace Game

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
 
@@ -40,6 +44,15 @@ void TraderVisualConfigurator::Start() {
     if (chosen->visual) {
         chosen->visual->SetActive(true);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(VipOfferButtonSwitch)
+RUNTIME_RECORD_CONVERSIONS(TraderVisualConfigurator)
+
+void RegisterTraderLooksComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<VipOfferButtonSwitch>();
+    ComponentTypes::Register<TraderVisualConfigurator>();
 }
 
 }  // namespace Game

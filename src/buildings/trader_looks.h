@@ -87,4 +87,8 @@ private:
 RUNTIME_TYPE_NAME(VipOfferButtonSwitch, "Game.VipOfferButtonSwitch");
 RUNTIME_TYPE_NAME(TraderVisualConfigurator, "Game.TraderVisualConfigurator");
 
+// The conversions of these components' fields compile once, in trader_looks.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VipOfferButtonSwitch);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TraderVisualConfigurator);
+
 }  // namespace Game

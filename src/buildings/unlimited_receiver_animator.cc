@@ -1,7 +1,11 @@
 #include "buildings/unlimited_receiver_animator.h"
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -57,6 +61,12 @@ void UnlimitedReceiverAnimator::AnimateProduce(float scaleDownDuration, float sc
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);
     sequence.Play();
+}
+
+RUNTIME_RECORD_CONVERSIONS(UnlimitedReceiverAnimator)
+
+void RegisterUnlimitedReceiverAnimatorComponentTypes() {
+    Engine::ComponentTypes::Register<UnlimitedReceiverAnimator>();
 }
 
 }  // namespace Game

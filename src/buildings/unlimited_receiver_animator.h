@@ -64,4 +64,8 @@ private:
 
 RUNTIME_TYPE_NAME(UnlimitedReceiverAnimator, "Game.UnlimitedReceiverAnimator")
 
+// The conversions of UnlimitedReceiverAnimator's fields compile once, in
+// unlimited_receiver_animator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedReceiverAnimator);
+
 }  // namespace Game

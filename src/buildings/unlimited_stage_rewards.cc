@@ -4,11 +4,14 @@
 #include <cmath>
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/order_stall_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
 #include "save/current_save.h"
@@ -203,6 +206,17 @@ void UnlimitedReceiverUnlocker::TryUnlockCharacter() {
     if (!_characterId.empty()) {
         CurrentSaveArea<LiveFeaturesArea>()->UnlockGameEventCharacter(_characterId);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UnlimitedStageUnlockableReward)
+RUNTIME_RECORD_CONVERSIONS(UnlimiteReceiverAnimationAction)
+RUNTIME_RECORD_CONVERSIONS(UnlimitedReceiverUnlocker)
+
+void RegisterUnlimitedStageRewardsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UnlimitedStageUnlockableReward>();
+    ComponentTypes::Register<UnlimiteReceiverAnimationAction>();
+    ComponentTypes::Register<UnlimitedReceiverUnlocker>();
 }
 
 }  // namespace Game

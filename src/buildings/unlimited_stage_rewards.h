@@ -202,4 +202,9 @@ RUNTIME_TYPE_NAME(UnlimitedStageUnlockableReward, "Game.UnlimitedStageUnlockable
 RUNTIME_TYPE_NAME(UnlimiteReceiverAnimationAction, "Game.UnlimiteReceiverAnimationAction")
 RUNTIME_TYPE_NAME(UnlimitedReceiverUnlocker, "Game.UnlimitedReceiverUnlocker")
 
+// The conversions of these components' fields compile once, in unlimited_stage_rewards.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedStageUnlockableReward);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimiteReceiverAnimationAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedReceiverUnlocker);
+
 }  // namespace Game

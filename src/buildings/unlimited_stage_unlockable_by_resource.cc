@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "buildings/buildings_component_types.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "production/production_services.h"
 #include "save/pass_seasons_area.h"
@@ -486,6 +489,17 @@ void UnlimitedStageUnlockableEventIntervalOrdersStateChecker::OnRunning() {
     if (_ordersOwner) {
         _ordersOwner->CheckNeedReset();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UnlimitedStageUnlockableByResource)
+RUNTIME_RECORD_CONVERSIONS(UnlimitedNoOrdersEventAction)
+RUNTIME_RECORD_CONVERSIONS(UnlimitedStageUnlockableEventIntervalOrdersStateChecker)
+
+void RegisterUnlimitedStageUnlockableByResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UnlimitedStageUnlockableByResource>();
+    ComponentTypes::Register<UnlimitedNoOrdersEventAction>();
+    ComponentTypes::Register<UnlimitedStageUnlockableEventIntervalOrdersStateChecker>();
 }
 
 }  // namespace Game

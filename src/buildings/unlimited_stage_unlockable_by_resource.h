@@ -249,4 +249,10 @@ RUNTIME_TYPE_NAME(UnlimitedNoOrdersEventAction, "Game.UnlimitedNoOrdersEventActi
 RUNTIME_TYPE_NAME(UnlimitedStageUnlockableEventIntervalOrdersStateChecker,
                   "Game.UnlimitedStageUnlockableEventIntervalOrdersStateChecker")
 
+// The conversions of these components' fields compile once, in
+// unlimited_stage_unlockable_by_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedStageUnlockableByResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedNoOrdersEventAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedStageUnlockableEventIntervalOrdersStateChecker);
+
 }  // namespace Game

@@ -4,8 +4,12 @@
 #include <map>
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
+#include "production/dismantlable_resource_emitter_group.h"
 #include "production/production_services.h"
 #include "save/current_save.h"
 #include "save/game_save_services.h"
@@ -204,6 +208,12 @@ void UnlimitedStagesResourceReceiver::TrackAnaliticsData() {
         "event_character_mission_available",
         {{"order", ResourceMapJson(saved ? *saved : std::vector<ResourceSet>{})},
          {"character_id", Id()}});
+}
+
+RUNTIME_RECORD_CONVERSIONS(UnlimitedStagesResourceReceiver)
+
+void RegisterUnlimitedStagesResourceReceiverComponentTypes() {
+    Engine::ComponentTypes::Register<UnlimitedStagesResourceReceiver>();
 }
 
 }  // namespace Game

@@ -105,4 +105,8 @@ private:
 
 RUNTIME_TYPE_NAME(UnlimitedStagesResourceReceiver, "Game.UnlimitedStagesResourceReceiver")
 
+// The conversions of UnlimitedStagesResourceReceiver's fields compile once, in
+// unlimited_stages_resource_receiver.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlimitedStagesResourceReceiver);
+
 }  // namespace Game

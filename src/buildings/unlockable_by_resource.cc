@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_controller.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/boosts_area.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
@@ -143,6 +146,15 @@ void UnlockByResourceActionExecuter::OnDestroy() {
         _unlockableByResource->Purchased.Remove(_purchased);
     }
     _purchased = {};
+}
+
+RUNTIME_RECORD_CONVERSIONS(UnlockableByResource)
+RUNTIME_RECORD_CONVERSIONS(UnlockByResourceActionExecuter)
+
+void RegisterUnlockableByResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UnlockableByResource>();
+    ComponentTypes::Register<UnlockByResourceActionExecuter>();
 }
 
 }  // namespace Game

@@ -154,4 +154,8 @@ RUNTIME_TYPE_NAME(MessageHandler, "Game.MessageHandler");
 RUNTIME_TYPE_NAME(UnlockableByResource, "Game.UnlockableByResource");
 RUNTIME_TYPE_NAME(UnlockByResourceActionExecuter, "Game.UnlockByResourceActionExecuter");
 
+// The conversions of these components' fields compile once, in unlockable_by_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlockableByResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlockByResourceActionExecuter);
+
 }  // namespace Game

@@ -1,9 +1,13 @@
 #include "buildings/upgrade_arrow_animation.h"
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -59,6 +63,12 @@ void UpgradeArrowAnimation::StartLoop(const Engine::Ref<Engine::SceneObject>& ar
 
 void UpgradeArrowAnimation::OnDisable() {
     Engine::Tweens::Kill(this);
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeArrowAnimation)
+
+void RegisterUpgradeArrowAnimationComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeArrowAnimation>();
 }
 
 }  // namespace Game

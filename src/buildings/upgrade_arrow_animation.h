@@ -43,4 +43,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeArrowAnimation, "Game.UpgradeArrowAnimation");
 
+// The conversions of UpgradeArrowAnimation's fields compile once, in upgrade_arrow_animation.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeArrowAnimation);
+
 }  // namespace Game

@@ -1,6 +1,10 @@
 #include "buildings/upgrade_button.h"
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/time_span.h"
 #include "ui/widgets/game_time_span_extensions.h"
 
@@ -44,6 +48,12 @@ void UpgradeButton::ApplyColorSet(const ColorSet& colorSet) {
     if (_timeText) {
         _timeText->SetColor(colorSet.TextColor());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeButton)
+
+void RegisterUpgradeButtonComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeButton>();
 }
 
 }  // namespace Game

@@ -98,4 +98,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeButton, "Game.UpgradeButton");
 
+// The conversions of UpgradeButton's fields compile once, in upgrade_button.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeButton);
+
 }  // namespace Game

@@ -1,8 +1,12 @@
 #include "buildings/upgrade_control_button.h"
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/upgrade_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -51,5 +55,17 @@ Engine::Ref<BuildingUpgradeView> BuildingUpgradeView::Create(BuildingUpgradeView
 }
 
 RUNTIME_ENUM_MEMBERS(BuildingUpgradeViewType, None, Factory1, Factory2, Factory3)
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeControlButton)
+RUNTIME_RECORD_CONVERSIONS(BuildingUpgradeView)
+RUNTIME_RECORD_CONVERSIONS(BuildingUpgradeViewFactory)
+
+void RegisterUpgradeControlButtonComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UpgradeControlButton>();
+    ComponentTypes::Register<UpgradeControlButtonFactory>();
+    ComponentTypes::Register<BuildingUpgradeView>();
+    ComponentTypes::Register<BuildingUpgradeViewFactory>();
+}
 
 }  // namespace Game

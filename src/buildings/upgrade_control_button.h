@@ -116,4 +116,9 @@ RUNTIME_TYPE_NAME(UpgradeControlButtonFactory, "Game.UpgradeControlButtonFactory
 RUNTIME_TYPE_NAME(BuildingUpgradeView, "Game.BuildingUpgradeView");
 RUNTIME_TYPE_NAME(BuildingUpgradeViewFactory, "Game.BuildingUpgradeViewFactory");
 
+// The conversions of these components' fields compile once, in upgrade_control_button.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeControlButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingUpgradeView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingUpgradeViewFactory);
+
 }  // namespace Game

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/upgrade_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/purchases_area.h"
@@ -180,6 +183,12 @@ void UpgradeControlHandler::OnScreenClosed() {
     if (_isInteracted) {
         ShowButton();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeControlHandler)
+
+void RegisterUpgradeControlHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeControlHandler>();
 }
 
 }  // namespace Game

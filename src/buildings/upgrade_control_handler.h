@@ -115,4 +115,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeControlHandler, "Game.UpgradeControlHandler");
 
+// The conversions of UpgradeControlHandler's fields compile once, in upgrade_control_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeControlHandler);
+
 }  // namespace Game

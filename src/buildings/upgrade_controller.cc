@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/saturating_math.h"
@@ -225,6 +227,10 @@ void UpgradeChangesListener::Unsubscribe() {
         controller->UpgradeApplied.Remove(_applied);
         controller->UnsubscribeUpgradeStarted(_started);
     }
+}
+
+void RegisterUpgradeControllerComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeController>();
 }
 
 }  // namespace Game

@@ -3,17 +3,21 @@
 #include <memory>
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_screen.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
@@ -508,6 +512,12 @@ void UpgradeElement::SetTutorialActive(bool active, bool showPointer,
                                       {0, -40, 0}, 0.1f);
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeElement)
+
+void RegisterUpgradeElementComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeElement>();
 }
 
 }  // namespace Game

@@ -226,4 +226,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeElement, "Game.UpgradeElement");
 
+// The conversions of UpgradeElement's fields compile once, in upgrade_element.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeElement);
+
 }  // namespace Game

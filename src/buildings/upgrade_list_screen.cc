@@ -3,10 +3,14 @@
 #include <memory>
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/popup_animation.h"
 #include "buildings/upgrade_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "save/time_container.h"
 #include "ui/screens/back_button_handler.h"
 
@@ -215,6 +219,12 @@ void UpgradeListScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArg
 void UpgradeListScreen::OnDestroy() {
     RemoveSubscriptions();
     UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradePopupSimpleName)
+
+void RegisterUpgradeListScreenComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradePopupSimpleName>();
 }
 
 }  // namespace Game

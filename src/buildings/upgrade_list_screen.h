@@ -144,4 +144,7 @@ private:
 RUNTIME_TYPE_NAME(UpgradePopupSimpleName, "Game.UpgradePopupSimpleName");
 RUNTIME_TYPE_NAME(UpgradeListScreen, "Game.UpgradeListScreen");
 
+// The conversions of UpgradePopupSimpleName's fields compile once, in upgrade_list_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradePopupSimpleName);
+
 }  // namespace Game

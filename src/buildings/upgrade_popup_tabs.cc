@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 
@@ -77,6 +81,15 @@ void UpgradePopupTabController::SelectTab(int index, UpgradeType upgradeType) {
     }
     _selectedTabIndex = index;
     TabSelected.Raise(index, upgradeType);
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradePopupTabButton)
+RUNTIME_RECORD_CONVERSIONS(UpgradePopupTabController)
+
+void RegisterUpgradePopupTabsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UpgradePopupTabButton>();
+    ComponentTypes::Register<UpgradePopupTabController>();
 }
 
 }  // namespace Game

@@ -119,4 +119,8 @@ private:
 RUNTIME_TYPE_NAME(UpgradePopupTabButton, "Game.UpgradePopupTabButton");
 RUNTIME_TYPE_NAME(UpgradePopupTabController, "Game.UpgradePopupTabController");
 
+// The conversions of these components' fields compile once, in upgrade_popup_tabs.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradePopupTabButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradePopupTabController);
+
 }  // namespace Game

@@ -2,6 +2,10 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/utf8_validation.h"
 #include "save/current_save.h"
 #include "save/trade_port_area.h"
@@ -88,6 +92,12 @@ Engine::Routine UpgradePopupWorkerName::CloseFieldNextFrame() {
     if (_workerNameInputField) {
         _workerNameInputField->SetInteractable(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradePopupWorkerName)
+
+void RegisterUpgradePopupWorkerNameComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradePopupWorkerName>();
 }
 
 }  // namespace Game

@@ -69,4 +69,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradePopupWorkerName, "Game.UpgradePopupWorkerName");
 
+// The conversions of UpgradePopupWorkerName's fields compile once, in upgrade_popup_worker_name.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradePopupWorkerName);
+
 }  // namespace Game

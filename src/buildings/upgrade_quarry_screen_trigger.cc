@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/upgrade_list_screen.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "save/trade_port_area.h"
@@ -61,6 +64,12 @@ void UpgradeQuarryScreenTrigger::HideScreen() {
 
 bool UpgradeQuarryScreenTrigger::HasOpenScreen() const {
     return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<UpgradeListScreen>());
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeQuarryScreenTrigger)
+
+void RegisterUpgradeQuarryScreenTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeQuarryScreenTrigger>();
 }
 
 }  // namespace Game

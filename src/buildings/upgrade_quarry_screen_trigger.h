@@ -84,4 +84,8 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeQuarryScreenTrigger, "Game.UpgradeQuarryScreenTrigger");
 
+// The conversions of UpgradeQuarryScreenTrigger's fields compile once, in
+// upgrade_quarry_screen_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeQuarryScreenTrigger);
+
 }  // namespace Game

@@ -4,10 +4,14 @@
 #include <map>
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_screen.h"
 #include "extensions/core/engine_classes_extensions.h"
 #include "host/framework/aa_notation_number_formatter.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -339,6 +343,17 @@ bool UpgradeRequirementInfo::TryPurchase() {
         row->ApplyCondition();
     }
     return true;
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceUpgradeRequirementElement)
+RUNTIME_RECORD_CONVERSIONS(LevelUpgradeRequirementElement)
+RUNTIME_RECORD_CONVERSIONS(UpgradeRequirementInfo)
+
+void RegisterUpgradeRequirementInfoComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceUpgradeRequirementElement>();
+    ComponentTypes::Register<LevelUpgradeRequirementElement>();
+    ComponentTypes::Register<UpgradeRequirementInfo>();
 }
 
 }  // namespace Game

@@ -274,4 +274,9 @@ RUNTIME_TYPE_NAME(ResourceUpgradeRequirementElement, "Game.ResourceUpgradeRequir
 RUNTIME_TYPE_NAME(LevelUpgradeRequirementElement, "Game.LevelUpgradeRequirementElement");
 RUNTIME_TYPE_NAME(UpgradeRequirementInfo, "Game.UpgradeRequirementInfo");
 
+// The conversions of these components' fields compile once, in upgrade_requirement_info.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceUpgradeRequirementElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelUpgradeRequirementElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeRequirementInfo);
+
 }  // namespace Game

@@ -4,13 +4,17 @@
 #include <memory>
 #include <utility>
 
+#include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
 #include "buildings/popup_animation.h"
 #include "buildings/upgrade_controller.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/culture_info.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
@@ -363,6 +367,12 @@ void UpgradeScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& a
 void UpgradeScreen::OnDestroy() {
     RemoveSubscriptions();
     UIScreen::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeScreenHeader)
+
+void RegisterUpgradeScreenComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeScreenHeader>();
 }
 
 }  // namespace Game

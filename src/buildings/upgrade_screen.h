@@ -184,4 +184,7 @@ private:
 RUNTIME_TYPE_NAME(UpgradeScreenHeader, "Game.UpgradeScreenHeader");
 RUNTIME_TYPE_NAME(UpgradeScreen, "Game.UpgradeScreen");
 
+// The conversions of UpgradeScreenHeader's fields compile once, in upgrade_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeScreenHeader);
+
 }  // namespace Game

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/location_area.h"
@@ -122,6 +125,12 @@ UpgradeScreenTrigger::CreateButton(Engine::Ref<Engine::SceneObject> anchor) {
 void UpgradeScreenTrigger::OnButtonProcessed() {
     HideButton();
     ShowScreen();
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeScreenTrigger)
+
+void RegisterUpgradeScreenTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeScreenTrigger>();
 }
 
 }  // namespace Game

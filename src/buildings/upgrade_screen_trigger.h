@@ -80,4 +80,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeScreenTrigger, "Game.UpgradeScreenTrigger");
 
+// The conversions of UpgradeScreenTrigger's fields compile once, in upgrade_screen_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeScreenTrigger);
+
 }  // namespace Game

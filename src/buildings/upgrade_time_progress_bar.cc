@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/time_span.h"
 #include "save/time_container.h"
 #include "ui/widgets/game_time_span_extensions.h"
@@ -58,6 +62,12 @@ void UpgradeTimeProgressBar::Update() {
     if (fill >= 1) {
         SetActive(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradeTimeProgressBar)
+
+void RegisterUpgradeTimeProgressBarComponentTypes() {
+    Engine::ComponentTypes::Register<UpgradeTimeProgressBar>();
 }
 
 }  // namespace Game

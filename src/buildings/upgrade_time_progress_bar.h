@@ -67,4 +67,7 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeTimeProgressBar, "Game.UpgradeTimeProgressBar");
 
+// The conversions of UpgradeTimeProgressBar's fields compile once, in upgrade_time_progress_bar.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeTimeProgressBar);
+
 }  // namespace Game

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "buildings/buildings_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -269,6 +272,19 @@ bool SearchButtonsTrigger::IsValid(ResourceCollector& collector) {
         }
         rest.remove_prefix(blank + 1);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CanvasViewTrigger)
+RUNTIME_RECORD_CONVERSIONS(ObjectViewTrigger)
+RUNTIME_RECORD_CONVERSIONS(ViewTriggerResizer)
+RUNTIME_RECORD_CONVERSIONS(SearchButtonsTrigger)
+
+void RegisterViewTriggersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CanvasViewTrigger>();
+    ComponentTypes::Register<ObjectViewTrigger>();
+    ComponentTypes::Register<ViewTriggerResizer>();
+    ComponentTypes::Register<SearchButtonsTrigger>();
 }
 
 }  // namespace Game

@@ -275,4 +275,10 @@ RUNTIME_TYPE_NAME(ObjectViewTrigger, "Game.ObjectViewTrigger")
 RUNTIME_TYPE_NAME(ViewTriggerResizer, "Game.ViewTriggerResizer")
 RUNTIME_TYPE_NAME(SearchButtonsTrigger, "Game.SearchButtonsTrigger")
 
+// The conversions of these components' fields compile once, in view_triggers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CanvasViewTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ObjectViewTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ViewTriggerResizer);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SearchButtonsTrigger);
+
 }  // namespace Game

@@ -1,8 +1,10 @@
 #include "hud/button_with_badge.h"
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -41,5 +43,7 @@ void ButtonWithBadge::OnDestroy() {
         Engine::Tweens::Kill(_canvasBadge.Get());
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(ButtonWithBadge)
 
 }  // namespace Game

@@ -45,4 +45,7 @@ private:
 
 RUNTIME_TYPE_NAME(ButtonWithBadge, "ButtonWithBadge")
 
+// The conversions of ButtonWithBadge's fields compile once, in button_with_badge.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ButtonWithBadge);
+
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "hud/button_with_badge_extended.h"
 
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+
 namespace Game {
 
 namespace {
@@ -22,5 +25,7 @@ void ButtonWithBadgeExtended::SetBadgeActive(bool active, bool animated) {
         _badge->HideImmediate();
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(ButtonWithBadgeExtended)
 
 }  // namespace Game

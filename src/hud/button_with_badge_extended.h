@@ -43,4 +43,8 @@ private:
 
 RUNTIME_TYPE_NAME(ButtonWithBadgeExtended, "ButtonWithBadgeExtended")
 
+// The conversions of ButtonWithBadgeExtended's fields compile once, in
+// button_with_badge_extended.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ButtonWithBadgeExtended);
+
 }  // namespace Game

@@ -5,8 +5,10 @@
 #include "host/framework/tweening/tweening_extensions.h"
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -121,5 +123,7 @@ void NotificationBadge::OnDisable() {
         Engine::Tweens::Kill(_canvasGroup.Get());
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(NotificationBadge)
 
 }  // namespace Game

@@ -65,4 +65,7 @@ private:
 
 RUNTIME_TYPE_NAME(NotificationBadge, "NotificationBadge")
 
+// The conversions of NotificationBadge's fields compile once, in notification_badge.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NotificationBadge);
+
 }  // namespace Game

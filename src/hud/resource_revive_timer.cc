@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -38,5 +40,7 @@ void ResourceReviveTimer::OnDestroy() {
         Engine::Tweens::Kill(_canvas.Get());
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(ResourceReviveTimer)
 
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "hud/season_pass_button.h"
 
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+
 namespace Game {
 
 void SeasonPassButton::UpdateView(const BattlePassSeason* season) {
@@ -10,5 +13,7 @@ void SeasonPassButton::UpdateView(const BattlePassSeason* season) {
                      : season->IsPremiumPurchased()    ? _spritePremiumPass
                                                        : _spriteFreePass);
 }
+
+RUNTIME_RECORD_CONVERSIONS(SeasonPassButton)
 
 }  // namespace Game

@@ -48,4 +48,7 @@ private:
 
 RUNTIME_TYPE_NAME(SeasonPassButton, "SeasonPassButton")
 
+// The conversions of SeasonPassButton's fields compile once, in season_pass_button.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SeasonPassButton);
+
 }  // namespace Game

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -42,5 +44,7 @@ void UIBaid::SetAlpha(float alpha) {
         _canvasGroup->SetAlpha(alpha);
     }
 }
+
+RUNTIME_RECORD_CONVERSIONS(UIBaid)
 
 }  // namespace Game

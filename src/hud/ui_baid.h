@@ -54,4 +54,7 @@ private:
 
 RUNTIME_TYPE_NAME(UIBaid, "Game.UIBaid");
 
+// The conversions of UIBaid's fields compile once, in ui_baid.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIBaid);
+
 }  // namespace Game

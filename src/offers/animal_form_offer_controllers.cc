@@ -1,5 +1,7 @@
 #include "offers/animal_form_offer_controllers.h"
 
+#include "offers/offers_component_types.h"
+#include "platform/engine/component_types.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -52,6 +54,12 @@ float PlayerActiveAnimalFormOfferController::OfferTime() const {
 OfferTimeContainer<PlayerAnimalFormType>&
 PlayerActiveAnimalFormOfferController::SavedContainer(GameSaveData& save) {
     return save._playerActiveAnimalFormOfferTimeContainer;
+}
+
+void RegisterAnimalFormOfferControllersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerAnimalFormOfferController>();
+    ComponentTypes::Register<PlayerActiveAnimalFormOfferController>();
 }
 
 }  // namespace Game

@@ -1,5 +1,7 @@
 #include "offers/backpack_offer_controllers.h"
 
+#include "offers/offers_component_types.h"
+#include "platform/engine/component_types.h"
 #include "save/game_save_data.h"
 #include "settings/backpack_settings.h"
 
@@ -43,6 +45,12 @@ float CharacterBackpackActiveOfferController::OfferTime() const {
 OfferTimeContainer<BackpackOfferId>&
 CharacterBackpackActiveOfferController::SavedContainer(GameSaveData& save) {
     return save.BackpackActiveOfferTimeContainer();
+}
+
+void RegisterBackpackOfferControllersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterBackpackOfferController>();
+    ComponentTypes::Register<CharacterBackpackActiveOfferController>();
 }
 
 }  // namespace Game

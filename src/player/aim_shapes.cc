@@ -1,8 +1,11 @@
 #include "player/aim_shapes.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_health_trigger.h"
+#include "player/player_component_types.h"
 #include "settings/enemy_settings.h"
 #include "settings/game_settings.h"
 
@@ -138,6 +141,21 @@ Engine::Routine EnemyAimLine::BeginAttack(float time) {
         co_yield nullptr;
     }
     Enable(false);
+}
+
+RUNTIME_RECORD_CONVERSIONS(BaseAimLine)
+RUNTIME_RECORD_CONVERSIONS(BaseAimMultyLine)
+RUNTIME_RECORD_CONVERSIONS(EnemyAimCircle)
+RUNTIME_RECORD_CONVERSIONS(EnemyAimLine)
+RUNTIME_RECORD_CONVERSIONS(EnemyAttackLine)
+
+void RegisterAimShapesComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BaseAimLine>();
+    ComponentTypes::Register<BaseAimMultyLine>();
+    ComponentTypes::Register<EnemyAimCircle>();
+    ComponentTypes::Register<EnemyAimLine>();
+    ComponentTypes::Register<EnemyAttackLine>();
 }
 
 }  // namespace Game

@@ -150,4 +150,11 @@ class EnemyAttackLine : public EnemyAimLine {};
 
 RUNTIME_TYPE_NAME(EnemyAttackLine, "Game.EnemyAttackLine");
 
+// The conversions of these components' fields compile once, in aim_shapes.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BaseAimLine);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BaseAimMultyLine);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EnemyAimCircle);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EnemyAimLine);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EnemyAttackLine);
+
 }  // namespace Game

@@ -2,9 +2,12 @@
 
 #include "extensions/core/array_extensions.h"
 #include "extensions/sound/haptic_service.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 
 namespace Game {
@@ -39,6 +42,17 @@ Engine::Routine StoneGolemAttackFeedback::HapticRoutine() {
     haptics->DoFeedback(Loomwork::HapticFeedbackType::LightImpact);
     co_yield Engine::WaitForSeconds{0.2f};
     haptics->DoFeedback(Loomwork::HapticFeedbackType::LightImpact);
+}
+
+RUNTIME_RECORD_CONVERSIONS(BossAttackFeedback)
+RUNTIME_RECORD_CONVERSIONS(CthulhuAttackFeedback)
+RUNTIME_RECORD_CONVERSIONS(StoneGolemAttackFeedback)
+
+void RegisterAttackFeedbacksComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BossAttackFeedback>();
+    ComponentTypes::Register<CthulhuAttackFeedback>();
+    ComponentTypes::Register<StoneGolemAttackFeedback>();
 }
 
 }  // namespace Game

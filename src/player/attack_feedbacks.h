@@ -86,4 +86,9 @@ private:
 
 RUNTIME_TYPE_NAME(StoneGolemAttackFeedback, "Game.StoneGolemAttackFeedback");
 
+// The conversions of these components' fields compile once, in attack_feedbacks.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BossAttackFeedback);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CthulhuAttackFeedback);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StoneGolemAttackFeedback);
+
 }  // namespace Game

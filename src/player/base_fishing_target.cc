@@ -1,5 +1,9 @@
 #include "player/base_fishing_target.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
+
 namespace Game {
 
 void BaseFishingTarget::BeginFishing() {
@@ -17,6 +21,12 @@ void BaseFishingTarget::EndFishing() {
         _toolController->RemoveTool();
     }
     _fishingStarted = false;
+}
+
+RUNTIME_RECORD_CONVERSIONS(BaseFishingTarget)
+
+void RegisterBaseFishingTargetComponentTypes() {
+    Engine::ComponentTypes::Register<BaseFishingTarget>();
 }
 
 }  // namespace Game

@@ -64,4 +64,7 @@ private:
 
 RUNTIME_TYPE_NAME(BaseFishingTarget, "Game.BaseFishingTarget");
 
+// The conversions of BaseFishingTarget's fields compile once, in base_fishing_target.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BaseFishingTarget);
+
 }  // namespace Game

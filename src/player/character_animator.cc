@@ -4,10 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 
 namespace Game {
@@ -122,6 +125,15 @@ void CharacterAnimatorSpeedAdjuster::UpdateSpeedMotion() {
     if (_animator && _navMeshAgent) {
         _animator->SetFloat(id, _defaultSpeed != 0 ? _navMeshAgent->Speed() / _defaultSpeed : 0);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterAnimator)
+RUNTIME_RECORD_CONVERSIONS(CharacterAnimatorSpeedAdjuster)
+
+void RegisterCharacterAnimatorComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterAnimator>();
+    ComponentTypes::Register<CharacterAnimatorSpeedAdjuster>();
 }
 
 }  // namespace Game

@@ -125,4 +125,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterAnimatorSpeedAdjuster, "Game.CharacterAnimatorSpeedAdjuster");
 
+// The conversions of these components' fields compile once, in character_animator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterAnimator);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterAnimatorSpeedAdjuster);
+
 }  // namespace Game

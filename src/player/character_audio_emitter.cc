@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
+
 namespace Game {
 
 float CharacterAudioEmitter::Volume() const {
@@ -30,6 +35,15 @@ void CharacterAudioEmitter::PlayStandardStepFeedback() {
     if (_audioSource) {
         _feedback.Play(*_audioSource);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterAudioEmitter)
+RUNTIME_RECORD_CONVERSIONS(EmptyCharacterAudioEmitter)
+
+void RegisterCharacterAudioEmitterComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterAudioEmitter>();
+    ComponentTypes::Register<EmptyCharacterAudioEmitter>();
 }
 
 }  // namespace Game

@@ -66,4 +66,8 @@ public:
 
 RUNTIME_TYPE_NAME(EmptyCharacterAudioEmitter, "Game.EmptyCharacterAudioEmitter");
 
+// The conversions of these components' fields compile once, in character_audio_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterAudioEmitter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EmptyCharacterAudioEmitter);
+
 }  // namespace Game

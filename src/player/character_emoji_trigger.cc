@@ -1,8 +1,11 @@
 #include "player/character_emoji_trigger.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "world/object_layer.h"
 
 namespace Game {
@@ -29,6 +32,12 @@ Engine::Routine CharacterEmojiTrigger::EmojiRoutine() {
     Emoji::Create(_emojiGroups, Transform().Position() + Engine::Vector3::Up() * 2);
     co_yield Engine::WaitForSeconds{2};
     _isPaused = false;
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterEmojiTrigger)
+
+void RegisterCharacterEmojiTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<CharacterEmojiTrigger>();
 }
 
 }  // namespace Game

@@ -48,4 +48,7 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterEmojiTrigger, "Game.CharacterEmojiTrigger");
 
+// The conversions of CharacterEmojiTrigger's fields compile once, in character_emoji_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterEmojiTrigger);
+
 }  // namespace Game

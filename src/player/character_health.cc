@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
@@ -12,8 +13,10 @@
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "settings/player_character_settings.h"
 #include "world/location.h"
@@ -358,6 +361,15 @@ void CharacterHealthRestore::Update() {
     if (_value > 0 && _health && _health->Value() > 0) {
         _health->SetValue(_health->Value() + _value * Engine::Time::DeltaTime());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterHealth)
+RUNTIME_RECORD_CONVERSIONS(CharacterHealthRestore)
+
+void RegisterCharacterHealthComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterHealth>();
+    ComponentTypes::Register<CharacterHealthRestore>();
 }
 
 }  // namespace Game

@@ -250,4 +250,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterHealthRestore, "Game.CharacterHealthRestore");
 
+// The conversions of these components' fields compile once, in character_health.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterHealth);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterHealthRestore);
+
 }  // namespace Game

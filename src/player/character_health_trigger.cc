@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "world/helpers.h"
 
 namespace Game {
@@ -52,6 +55,15 @@ void CharacterHealthTrigger::SetRadius(float radius) {
         _height = 2 * radius;
         _trigger->SetHeight(_height);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterHealthTrigger)
+RUNTIME_RECORD_CONVERSIONS(CharacterHealthTriggerTarget)
+
+void RegisterCharacterHealthTriggerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterHealthTrigger>();
+    ComponentTypes::Register<CharacterHealthTriggerTarget>();
 }
 
 }  // namespace Game

@@ -89,4 +89,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterHealthTrigger, "Game.CharacterHealthTrigger");
 
+// The conversions of these components' fields compile once, in character_health_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterHealthTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterHealthTriggerTarget);
+
 }  // namespace Game

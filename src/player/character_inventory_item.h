@@ -51,4 +51,7 @@ protected:
 
 RUNTIME_TYPE_NAME(CharacterInventoryItem, "Game.CharacterInventoryItem");
 
+// The conversions of CharacterInventoryItem's fields compile once, in character_inventory_item.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterInventoryItem);
+
 }  // namespace Game

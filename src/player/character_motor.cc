@@ -1,7 +1,11 @@
 #include "player/character_motor.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 
 namespace Game {
 
@@ -16,6 +20,12 @@ void CharacterMotor::Rotate(const Engine::Vector3& direction) {
         _rigidbody->MoveRotation(
             Engine::Quaternion::LookRotation(direction, Engine::Vector3::Up()));
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterMotor)
+
+void RegisterCharacterMotorComponentTypes() {
+    Engine::ComponentTypes::Register<CharacterMotor>();
 }
 
 }  // namespace Game

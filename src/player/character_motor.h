@@ -37,4 +37,7 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterMotor, "Game.CharacterMotor");
 
+// The conversions of CharacterMotor's fields compile once, in character_motor.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterMotor);
+
 }  // namespace Game

@@ -4,14 +4,17 @@
 #include <limits>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_animator.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "settings/game_settings.h"
 
@@ -239,6 +242,21 @@ void CharacterToolController::SetToolActionTimeMultiplier(CharacterAction action
                                                           float multiplier) {
     if (CharacterTool* tool = FirstWithAction(action)) {
         tool->SetActionTimeMultiplier(multiplier);
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterTool)
+RUNTIME_RECORD_CONVERSIONS(CharacterToolController)
+
+void RegisterCharacterToolComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterTool>();
+    ComponentTypes::Register<CharacterToolController>();
+    // The built-in material of boosted tools.
+    if (!Engine::Resources::IsRegistered(CharacterTool::GoldMaterialPath)) {
+        Engine::Resources::Register(CharacterTool::GoldMaterialPath, [] {
+            return Engine::Material::Create(CharacterTool::GoldMaterialPath).Shared();
+        });
     }
 }
 

@@ -231,4 +231,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterToolController, "Game.CharacterToolController");
 
+// The conversions of these components' fields compile once, in character_tool.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterTool);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterToolController);
+
 }  // namespace Game

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_tool.h"
 #include "player/player_character_attack.h"
+#include "player/player_component_types.h"
 #include "settings/game_settings.h"
 #include "settings/player_character_settings.h"
 #include "world/helpers.h"
@@ -147,6 +150,17 @@ void CharacterWeapon::DestroyView() {
     Engine::Ref<CharacterWeaponView> view = std::move(_view);
     _view = {};
     view->Destroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterWeapon)
+RUNTIME_RECORD_CONVERSIONS(CharacterWeaponView)
+RUNTIME_RECORD_CONVERSIONS(CharacterWeaponViewFactory)
+
+void RegisterCharacterWeaponComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterWeapon>();
+    ComponentTypes::Register<CharacterWeaponView>();
+    ComponentTypes::Register<CharacterWeaponViewFactory>();
 }
 
 }  // namespace Game

@@ -66,7 +66,6 @@ RUNTIME_TYPE_NAME(CharacterWeaponViewFactory, "Game.CharacterWeaponViewFactory")
 // An inventory item whose id is the weapon shown now.
 class CharacterWeapon : public CharacterInventoryItem {
 public:
-
     float DamageOverride() const { return _damageOverride; }
 
     void SetDamageOverride(float damage) { _damageOverride = damage; }
@@ -94,17 +93,15 @@ public:
     template <class Self = CharacterWeapon>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(CharacterInventoryItem::Fields(), std::tuple{
-                          Field("_ids", &Self::_ids),
-                          Field("_toolController", &Self::_toolController),
-                          Field("_toolAction", &Self::_toolAction),
-                          Field("_toolActionCount", &Self::_toolActionCount),
-                          Field("_attack", &Self::_attack),
-                          Field("_damageOverride", &Self::_damageOverride),
-                          Field("_bulletAnchor", &Self::_bulletAnchor),
-                          Field("_vfx", &Self::_vfx),
-                          Field("_disableView", &Self::_disableView),
-                          Field("_tool", &Self::_tool)});
+        return std::tuple_cat(
+            CharacterInventoryItem::Fields(),
+            std::tuple{Field("_ids", &Self::_ids), Field("_toolController", &Self::_toolController),
+                       Field("_toolAction", &Self::_toolAction),
+                       Field("_toolActionCount", &Self::_toolActionCount),
+                       Field("_attack", &Self::_attack),
+                       Field("_damageOverride", &Self::_damageOverride),
+                       Field("_bulletAnchor", &Self::_bulletAnchor), Field("_vfx", &Self::_vfx),
+                       Field("_disableView", &Self::_disableView), Field("_tool", &Self::_tool)});
     }
 
 protected:
@@ -125,5 +122,10 @@ private:
 };
 
 RUNTIME_TYPE_NAME(CharacterWeapon, "Game.CharacterWeapon");
+
+// The conversions of these components' fields compile once, in character_weapon.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterWeapon);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterWeaponView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterWeaponViewFactory);
 
 }  // namespace Game

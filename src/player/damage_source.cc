@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 
 namespace Game {
@@ -30,5 +33,11 @@ bool IdMaskAdmits(std::string_view mask, std::string_view id) {
 }
 
 RUNTIME_ENUM_MEMBERS(DamageSourceType, None, Melee, Ranged, Other, All)
+
+RUNTIME_RECORD_CONVERSIONS(DamageSource)
+
+void RegisterDamageSourceComponentTypes() {
+    Engine::ComponentTypes::Register<DamageSource>();
+}
 
 }  // namespace Game

@@ -71,4 +71,7 @@ RUNTIME_TYPE_NAME(DamageSource, "Game.DamageSource");
 // mask (it would be contained in every one).
 bool IdMaskAdmits(std::string_view mask, std::string_view id);
 
+// The conversions of DamageSource's fields compile once, in damage_source.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DamageSource);
+
 }  // namespace Game

@@ -5,10 +5,13 @@
 
 #include "extensions/components/vfx.h"
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 
 namespace Game {
@@ -259,6 +262,17 @@ void HitDamageZone::ApplyDamage(CharacterHealth& target) {
     if (_playFeedback) {
         PlayerServices::Current().PlayTrapHit();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SimpleCharacterHealthTrigger)
+RUNTIME_RECORD_CONVERSIONS(DamageZone)
+RUNTIME_RECORD_CONVERSIONS(HitDamageZone)
+
+void RegisterDamageZonesComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SimpleCharacterHealthTrigger>();
+    ComponentTypes::Register<DamageZone>();
+    ComponentTypes::Register<HitDamageZone>();
 }
 
 }  // namespace Game

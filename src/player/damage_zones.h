@@ -245,4 +245,9 @@ private:
 
 RUNTIME_TYPE_NAME(HitDamageZone, "Game.HitDamageZone");
 
+// The conversions of these components' fields compile once, in damage_zones.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SimpleCharacterHealthTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DamageZone);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HitDamageZone);
+
 }  // namespace Game

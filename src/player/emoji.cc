@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 
 namespace Game {
@@ -79,5 +83,13 @@ RUNTIME_ENUM_MEMBERS(EmojiType, Aaa, Glasses, Heart, Kiss, Love, Mig, Money, Oh,
                      Smile, Tongue, Tss)
 
 RUNTIME_ENUM_MEMBERS(EmojiGroup, None, Joy, Sad, Love, Money, Surprising, Angry)
+
+RUNTIME_RECORD_CONVERSIONS(Emoji)
+
+void RegisterEmojiComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Emoji>();
+    ComponentTypes::Register<EmojiFactory>();
+}
 
 }  // namespace Game

@@ -123,4 +123,7 @@ class EmojiFactory final : public Factory<EmojiFactory, Emoji> {};
 
 RUNTIME_TYPE_NAME(EmojiFactory, "Game.EmojiFactory");
 
+// The conversions of Emoji's fields compile once, in emoji.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Emoji);
+
 }  // namespace Game

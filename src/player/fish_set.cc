@@ -1,5 +1,10 @@
 #include "player/fish_set.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
+
 namespace Game {
 
 void FishSet::Select(ResourceType type) {
@@ -8,6 +13,12 @@ void FishSet::Select(ResourceType type) {
             element._gameObject->SetActive(element._resourceType == type);
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(FishSet)
+
+void RegisterFishSetComponentTypes() {
+    Engine::ComponentTypes::Register<FishSet>();
 }
 
 }  // namespace Game

@@ -45,4 +45,7 @@ private:
 
 RUNTIME_TYPE_NAME(FishSet, "Game.FishSet");
 
+// The conversions of FishSet's fields compile once, in fish_set.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FishSet);
+
 }  // namespace Game

@@ -5,13 +5,16 @@
 #include <numbers>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/damage_zones.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "settings/enemy_settings.h"
 #include "settings/game_settings.h"
@@ -369,5 +372,23 @@ Engine::Routine StaticGrenadeSet::SpawnRoutine(Engine::Vector3 targetPosition) {
 }
 
 RUNTIME_ENUM_MEMBERS(GrenadeDistributionType, InCircle, Fan)
+
+RUNTIME_RECORD_CONVERSIONS(Grenade)
+RUNTIME_RECORD_CONVERSIONS(ProjectileGrenade)
+RUNTIME_RECORD_CONVERSIONS(DropProjectile)
+RUNTIME_RECORD_CONVERSIONS(StaticGrenadeSet)
+RUNTIME_RECORD_CONVERSIONS(BallisticGrenadeView)
+RUNTIME_RECORD_CONVERSIONS(MeteoriteGrenadeView)
+
+void RegisterGrenadesComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Grenade>();
+    ComponentTypes::Register<ProjectileGrenade>();
+    ComponentTypes::Register<DropProjectile>();
+    ComponentTypes::Register<StaticGrenadeSet>();
+    ComponentTypes::Register<BallisticGrenadeView>();
+    ComponentTypes::Register<JumpGrenadeView>();
+    ComponentTypes::Register<MeteoriteGrenadeView>();
+}
 
 }  // namespace Game

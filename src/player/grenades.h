@@ -288,4 +288,12 @@ private:
 
 RUNTIME_TYPE_NAME(StaticGrenadeSet, "Game.StaticGrenadeSet");
 
+// The conversions of these components' fields compile once, in grenades.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Grenade);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProjectileGrenade);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DropProjectile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticGrenadeSet);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BallisticGrenadeView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MeteoriteGrenadeView);
+
 }  // namespace Game

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "ui/widgets/localization/localized_text_module.h"
 #include "ui/widgets/rounded_rect_fill_image.h"
@@ -149,5 +152,14 @@ void HealthBar::LateUpdate() {
 
 RUNTIME_ENUM_MEMBERS(HealthBarType, Player, Enemy, Fish, Tentacle, AnimalRed, Cthulhu, StoneGolem,
                      Kraken, AnimalBlue, EnemySmall, Boss, ResourceEmitter)
+
+RUNTIME_RECORD_CONVERSIONS(HealthBar)
+RUNTIME_RECORD_CONVERSIONS(HealthBarFactory)
+
+void RegisterHealthBarComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<HealthBar>();
+    ComponentTypes::Register<HealthBarFactory>();
+}
 
 }  // namespace Game

@@ -135,4 +135,8 @@ class HealthBarFactory final : public TypedFactory<HealthBarFactory, BaseHealthB
 
 RUNTIME_TYPE_NAME(HealthBarFactory, "Game.HealthBarFactory");
 
+// The conversions of these components' fields compile once, in health_bar.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HealthBar);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HealthBarFactory);
+
 }  // namespace Game

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -63,6 +67,14 @@ PlayerToolBoosts& PlayerToolBoosts::Get() {
 bool PlayerToolBoosts::HasActive(UpgradeType type) const {
     const Engine::Ref<PlayerBoostController>& controller = PlayerBoostController::Instance();
     return controller && controller->HasActive(type);
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerBoostController)
+
+void RegisterPlayerBoostControllerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerBoostController>();
+    ComponentTypes::Register<PlayerActiveBoostController>();
 }
 
 }  // namespace Game

@@ -87,4 +87,7 @@ protected:
 
 RUNTIME_TYPE_NAME(PlayerActiveBoostController, "Game.PlayerActiveBoostController");
 
+// The conversions of PlayerBoostController's fields compile once, in player_boost_controller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerBoostController);
+
 }  // namespace Game

@@ -10,16 +10,19 @@
 #include "extensions/components/vfx.h"
 #include "game/play/game_manager.h"
 #include "offers/backpack_offer_controllers.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_bag.h"
 #include "player/player_character_attack.h"
 #include "player/player_character_spawn_point.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
@@ -212,7 +215,9 @@ void PlayerCharacter::UnsubscribeValues() {
 }
 
 void PlayerCharacter::SubscribeBag() {
-    auto apply = [this] { UpdatePlayerBagValue(); };
+    auto apply = [this] {
+        UpdatePlayerBagValue();
+    };
     const Runtime::EventSubscription updated = PlayerBag::Updated().Add(apply);
     _saveUnsubscribes.emplace_back([updated] { PlayerBag::Updated().Remove(updated); });
     if (const std::shared_ptr<StoreArea> save = CurrentSaveArea<StoreArea>()) {
@@ -615,8 +620,8 @@ void PlayerCharacter::ShowPetModel(bool value) {
 }
 
 void PlayerCharacter::OnPetChanged(CharacterPetType type) {
-    _dustHidden = std::find(_petIgnoreDust.begin(), _petIgnoreDust.end(), type)
-                  != _petIgnoreDust.end();
+    _dustHidden =
+        std::find(_petIgnoreDust.begin(), _petIgnoreDust.end(), type) != _petIgnoreDust.end();
     UpdateWalkVfx(!_fakeDeath && !_dead);
 }
 
@@ -712,5 +717,14 @@ void PlayerCharacter::RestoreHealthAndHideHealthBar() {
 }
 
 RUNTIME_ENUM_MEMBERS(PlayerWalkingState, Default, Fisher, Diver)
+
+RUNTIME_RECORD_CONVERSIONS(PlayerCharacter)
+RUNTIME_RECORD_CONVERSIONS(PlayerCharacterFactory)
+
+void RegisterPlayerCharacterComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerCharacter>();
+    ComponentTypes::Register<PlayerCharacterFactory>();
+}
 
 }  // namespace Game

@@ -388,4 +388,8 @@ class PlayerCharacterFactory final
 
 RUNTIME_TYPE_NAME(PlayerCharacterFactory, "Game.PlayerCharacterFactory");
 
+// The conversions of these components' fields compile once, in player_character.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacterFactory);
+
 }  // namespace Game

@@ -4,13 +4,16 @@
 
 #include "extensions/components/vfx.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_animator.h"
 #include "player/character_tool.h"
 #include "player/character_weapon.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "player/projectiles.h"
 #include "save/boosts_area.h"
@@ -287,6 +290,16 @@ void PlayerAttackTrigger::OnEnable() {
 void PlayerAttackTrigger::OnDisable() {
     CharacterHealthTrigger::OnDisable();
     PlayerServices::EnemyCountChanged().Remove(_enemyCountChanged);
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerCharacterAttack)
+RUNTIME_RECORD_CONVERSIONS(PlayerAttackTrigger)
+
+void RegisterPlayerCharacterAttackComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerCharacterAttack>();
+    ComponentTypes::Register<PlayerAttackTrigger>();
+    ComponentTypes::Register<TriggerBound>();
 }
 
 }  // namespace Game

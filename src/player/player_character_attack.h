@@ -160,4 +160,8 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerAttackTrigger, "Game.PlayerAttackTrigger");
 
+// The conversions of these components' fields compile once, in player_character_attack.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacterAttack);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerAttackTrigger);
+
 }  // namespace Game

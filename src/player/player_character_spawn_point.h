@@ -101,4 +101,9 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerPositionTracker, "Game.PlayerPositionTracker");
 
+// The conversions of these components' fields compile once, in player_character_spawn_point.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacterSpawnPoint);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacterNamedSpawnPoint);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerPositionTracker);
+
 }  // namespace Game

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -22,6 +25,12 @@ void PlayerFisher::OnDisable() {
     _fishingPower = {};
     _subscribed = false;
     BaseFishingTarget::OnDisable();
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerFisher)
+
+void RegisterPlayerFisherComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerFisher>();
 }
 
 }  // namespace Game

@@ -24,4 +24,7 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerFisher, "Game.PlayerFisher");
 
+// The conversions of PlayerFisher's fields compile once, in player_fisher.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerFisher);
+
 }  // namespace Game

@@ -1,8 +1,11 @@
 #include "player/player_hook_target.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_character.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 
 namespace Game {
@@ -41,6 +44,12 @@ void PlayerHookTarget::UnlockMovement() {
     if (_playerCharacter) {
         _playerCharacter->BlockMovement(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerHookTarget)
+
+void RegisterPlayerHookTargetComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerHookTarget>();
 }
 
 }  // namespace Game

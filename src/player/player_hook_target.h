@@ -47,4 +47,7 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerHookTarget, "Game.PlayerHookTarget");
 
+// The conversions of PlayerHookTarget's fields compile once, in player_hook_target.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerHookTarget);
+
 }  // namespace Game

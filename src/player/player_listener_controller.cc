@@ -2,7 +2,10 @@
 
 #include "extensions/sound/sound_tarnger.h"
 #include "platform/engine/audio_listener.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 
 namespace Game {
 
@@ -27,6 +30,12 @@ void PlayerListenerController::OnDisable() {
 
 void PlayerListenerController::Update() {
     Transform().SetForward(_worldOrientation);
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerListenerController)
+
+void RegisterPlayerListenerControllerComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerListenerController>();
 }
 
 }  // namespace Game

@@ -31,4 +31,8 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerListenerController, "Game.PlayerListenerController");
 
+// The conversions of PlayerListenerController's fields compile once, in
+// player_listener_controller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerListenerController);
+
 }  // namespace Game

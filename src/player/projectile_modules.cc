@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
+#include "player/player_component_types.h"
 
 namespace Game {
 
@@ -41,6 +45,17 @@ void TaurenProjectileRandomScaler::OnEnable() {
 void LocalRotation::Update() {
     _angle += _speed * Engine::Time::DeltaTime();
     Transform().SetLocalRotation(Engine::Quaternion::AngleAxis(_angle, _axis));
+}
+
+RUNTIME_RECORD_CONVERSIONS(ProjectileScaleMobule)
+RUNTIME_RECORD_CONVERSIONS(TaurenProjectileRandomScaler)
+RUNTIME_RECORD_CONVERSIONS(LocalRotation)
+
+void RegisterProjectileModulesComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ProjectileScaleMobule>();
+    ComponentTypes::Register<TaurenProjectileRandomScaler>();
+    ComponentTypes::Register<LocalRotation>();
 }
 
 }  // namespace Game

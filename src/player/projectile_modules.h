@@ -114,4 +114,9 @@ private:
 
 RUNTIME_TYPE_NAME(LocalRotation, "Game.LocalRotation");
 
+// The conversions of these components' fields compile once, in projectile_modules.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProjectileScaleMobule);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TaurenProjectileRandomScaler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocalRotation);
+
 }  // namespace Game

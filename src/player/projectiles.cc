@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/physics/physics.h"
@@ -15,8 +16,10 @@
 #include "platform/engine/shader.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/aim_shapes.h"
 #include "player/damage_zones.h"
+#include "player/player_component_types.h"
 #include "player/player_services.h"
 #include "world/object_layer.h"
 
@@ -538,6 +541,33 @@ void HookProjectile::Finish() {
         end(*this, hooked);
     }
     Destroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(ProjectilesFactory)
+RUNTIME_RECORD_CONVERSIONS(Projectile)
+RUNTIME_RECORD_CONVERSIONS(MultyTargetProjectile)
+RUNTIME_RECORD_CONVERSIONS(ParticleProjectile)
+RUNTIME_RECORD_CONVERSIONS(VfxProjectile)
+RUNTIME_RECORD_CONVERSIONS(RaycastProjectile)
+RUNTIME_RECORD_CONVERSIONS(FanProjectileSet)
+RUNTIME_RECORD_CONVERSIONS(DamageZoneProjectile)
+RUNTIME_RECORD_CONVERSIONS(HookProjectile)
+
+void RegisterProjectilesComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ProjectilesFactory>();
+    ComponentTypes::Register<Projectile>();
+    ComponentTypes::Register<MultyTargetProjectile>();
+    ComponentTypes::Register<ParticleProjectile>();
+    ComponentTypes::Register<VfxProjectile>();
+    ComponentTypes::Register<RaycastProjectile>();
+}
+
+void RegisterProjectileSetsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<FanProjectileSet>();
+    ComponentTypes::Register<DamageZoneProjectile>();
+    ComponentTypes::Register<HookProjectile>();
 }
 
 }  // namespace Game

@@ -486,4 +486,15 @@ private:
 
 RUNTIME_TYPE_NAME(HookProjectile, "Game.HookProjectile");
 
+// The conversions of these components' fields compile once, in projectiles.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProjectilesFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Projectile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyTargetProjectile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ParticleProjectile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VfxProjectile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RaycastProjectile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FanProjectileSet);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DamageZoneProjectile);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HookProjectile);
+
 }  // namespace Game

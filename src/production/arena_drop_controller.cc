@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/random.h"
 #include "platform/engine/vector2.h"
@@ -12,6 +13,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
 #include "production/drop_services.h"
+#include "production/production_component_types.h"
 #include "production/resource_drop_controller.h"
 #include "production/resource_pickups.h"
 #include "production/resource_storage.h"
@@ -234,6 +236,12 @@ Engine::Routine BossEnemyDropController::DropRoutine(Engine::Vector3 position,
         co_yield Engine::WaitForSeconds{ArenaDropController::DropInterval};
     }
     OnResourcesDropped.Raise(dropped);
+}
+
+void RegisterArenaDropControllerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ArenaDropController>();
+    ComponentTypes::Register<BossEnemyDropController>();
 }
 
 }  // namespace Game

@@ -1,5 +1,9 @@
 #include "production/blueprint_views.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -54,6 +58,18 @@ Engine::Ref<BlueprintResourceView> BlueprintResourceView::Create(const std::stri
         view->Initialize(sender, receiver);
     }
     return view;
+}
+
+RUNTIME_RECORD_CONVERSIONS(BlueprintLockIndicator)
+RUNTIME_RECORD_CONVERSIONS(BlueprintResourceView)
+RUNTIME_RECORD_CONVERSIONS(BlueprintResourceViewFactory)
+
+void RegisterBlueprintViewsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BlueprintLockIndicator>();
+    ComponentTypes::Register<BlueprintLockIndicatorFactory>();
+    ComponentTypes::Register<BlueprintResourceView>();
+    ComponentTypes::Register<BlueprintResourceViewFactory>();
 }
 
 }  // namespace Game

@@ -82,4 +82,9 @@ class BlueprintResourceViewFactory final
 
 RUNTIME_TYPE_NAME(BlueprintResourceViewFactory, "Game.BlueprintResourceViewFactory")
 
+// The conversions of these components' fields compile once, in blueprint_views.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BlueprintLockIndicator);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BlueprintResourceView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BlueprintResourceViewFactory);
+
 }  // namespace Game

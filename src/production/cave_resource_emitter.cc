@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "save/island_cave_state_container.h"
@@ -50,6 +53,12 @@ void CaveResourceEmitter::RestoreStateAll() {
     for (CaveResourceEmitter* emitter : emitters) {
         emitter->RestoreState();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CaveResourceEmitter)
+
+void RegisterCaveResourceEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<CaveResourceEmitter>();
 }
 
 }  // namespace Game

@@ -51,4 +51,7 @@ private:
 
 RUNTIME_TYPE_NAME(CaveResourceEmitter, "Game.CaveResourceEmitter")
 
+// The conversions of CaveResourceEmitter's fields compile once, in cave_resource_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CaveResourceEmitter);
+
 }  // namespace Game

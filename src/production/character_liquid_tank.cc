@@ -1,5 +1,8 @@
 #include "production/character_liquid_tank.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "save/current_save.h"
 #include "save/liquid_zone.h"
 #include "save/player_storage.h"
@@ -44,6 +47,12 @@ void CharacterLiquidTank::OnStorageChanged(ResourceType type, int, int, const st
     const std::string storage = PlayerStorage::GetStorageByResourceType(type);
     _liquidLevel->SetBlendShapeWeight(
         0, FillWeight(save->GetResourcesTotal(storage), save->GetResourcesLimit(storage)));
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterLiquidTank)
+
+void RegisterCharacterLiquidTankComponentTypes() {
+    Engine::ComponentTypes::Register<CharacterLiquidTank>();
 }
 
 }  // namespace Game

@@ -46,4 +46,7 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterLiquidTank, "Game.CharacterLiquidTank");
 
+// The conversions of CharacterLiquidTank's fields compile once, in character_liquid_tank.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterLiquidTank);
+
 }  // namespace Game

@@ -1,9 +1,12 @@
 #include "production/collect_resource_indicator.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/ease.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/resource_icons.h"
 #include "production/widget_helpers.h"
 
@@ -86,6 +89,17 @@ Engine::Ref<CollectResourceIcon> CollectResourceIcon::Create(ResourceType type,
     icon->Initialize(*icon->_image, pose.Position() + Engine::Vector3::Up() * 2.15f,
                      Engine::Color::White());
     return icon;
+}
+
+RUNTIME_RECORD_CONVERSIONS(CollectResourceCounter)
+RUNTIME_RECORD_CONVERSIONS(CollectResourceIcon)
+
+void RegisterCollectResourceIndicatorComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CollectResourceCounter>();
+    ComponentTypes::Register<CollectResourceCounterFactory>();
+    ComponentTypes::Register<CollectResourceIcon>();
+    ComponentTypes::Register<CollectResourceIconFactory>();
 }
 
 }  // namespace Game

@@ -118,4 +118,8 @@ class CollectResourceIconFactory final
 
 RUNTIME_TYPE_NAME(CollectResourceIconFactory, "Game.CollectResourceIconFactory");
 
+// The conversions of these components' fields compile once, in collect_resource_indicator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectResourceCounter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectResourceIcon);
+
 }  // namespace Game

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
 #include "save/current_save.h"
@@ -29,12 +32,12 @@ void ConstructionResourceEmitter::ForceDropDropContents(const Engine::Vector3& p
     DropContents(position, count, Placement());
 }
 
-BaseResourceEmitter::Drops ConstructionResourceEmitter::DropContents(
-    const Engine::Vector3& position, int count, const std::string& placement) {
+BaseResourceEmitter::Drops
+ConstructionResourceEmitter::DropContents(const Engine::Vector3& position, int count,
+                                          const std::string& placement) {
     Drops drops;
-    if (Engine::Ref<IResource> pickup =
-            ResourcePickups::Current().CreateDrop(_type, position, count, _behaviourType,
-                                                  placement)) {
+    if (Engine::Ref<IResource> pickup = ResourcePickups::Current().CreateDrop(
+            _type, position, count, _behaviourType, placement)) {
         drops.push_back(pickup);
     }
     return drops;
@@ -47,6 +50,12 @@ void ConstructionResourceEmitter::OnCollected() {
     if (_construction) {
         ProductionServices::Current().UninstallConstruction(_construction->ConstructionId());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ConstructionResourceEmitter)
+
+void RegisterConstructionResourceEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<ConstructionResourceEmitter>();
 }
 
 }  // namespace Game

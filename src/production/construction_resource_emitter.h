@@ -72,4 +72,8 @@ private:
 
 RUNTIME_TYPE_NAME(ConstructionResourceEmitter, "Game.ConstructionResourceEmitter")
 
+// The conversions of ConstructionResourceEmitter's fields compile once, in
+// construction_resource_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ConstructionResourceEmitter);
+
 }  // namespace Game

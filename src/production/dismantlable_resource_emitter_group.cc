@@ -1,7 +1,10 @@
 #include "production/dismantlable_resource_emitter_group.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "production/base_resource_emitter.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/production_component_types.h"
 #include "settings/game_settings.h"
 #include "settings/world_mechanics_settings.h"
 
@@ -36,7 +39,7 @@ void DismantlableResourceEmitterGroup::OnEnable() {
             ++_collected;
         } else if (emitter->DontRevive()) {
             emitter->DontReviveStatisActivated.Add(this,
-                                                  &DismantlableResourceEmitterGroup::OnStayBroken);
+                                                   &DismantlableResourceEmitterGroup::OnStayBroken);
             emitter->SetDropResourceEveryPart(Settings().DropResourceEveryPart());
         }
     }
@@ -53,8 +56,7 @@ void DismantlableResourceEmitterGroup::OnDisable() {
 }
 
 void DismantlableResourceEmitterGroup::OnStayBroken(BaseResourceEmitter& emitter) {
-    emitter.DontReviveStatisActivated.Remove(this,
-                                             &DismantlableResourceEmitterGroup::OnStayBroken);
+    emitter.DontReviveStatisActivated.Remove(this, &DismantlableResourceEmitterGroup::OnStayBroken);
     ++_collected;
     CheckCompletion();
 }
@@ -79,6 +81,12 @@ void DismantlableResourceEmitterGroup::CheckCompletion() {
         Completed.Raise(*this);
         SceneObject()->SetActive(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(DismantlableResourceEmitterGroup)
+
+void RegisterDismantlableResourceEmitterGroupComponentTypes() {
+    Engine::ComponentTypes::Register<DismantlableResourceEmitterGroup>();
 }
 
 }  // namespace Game

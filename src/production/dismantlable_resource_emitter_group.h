@@ -73,4 +73,8 @@ private:
 
 RUNTIME_TYPE_NAME(DismantlableResourceEmitterGroup, "Game.DismantlableResourceEmitterGroup")
 
+// The conversions of DismantlableResourceEmitterGroup's fields compile once, in
+// dismantlable_resource_emitter_group.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DismantlableResourceEmitterGroup);
+
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "production/enemy_drop_controllers.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "production/production_component_types.h"
 #include "production/resource_pickups.h"
 #include "settings/zone_settings.h"
 
@@ -31,6 +33,12 @@ ResourceEnemyEmitterDropController::Chances() const {
 const std::vector<GameSettings::ResourceSpawnAmount>&
 ResourceEnemyEmitterDropController::ResourceSpawnAmounts() const {
     return GameSettings::Get().EnemyDropSpawnAmounts();
+}
+
+void RegisterEnemyDropControllersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceEnemyDropController>();
+    ComponentTypes::Register<ResourceEnemyEmitterDropController>();
 }
 
 }  // namespace Game

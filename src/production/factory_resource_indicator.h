@@ -31,4 +31,8 @@ private:
 
 RUNTIME_TYPE_NAME(FactoryResourceIndicator, "Game.FactoryResourceIndicator")
 
+// The conversions of FactoryResourceIndicator's fields compile once, in
+// factory_resource_indicator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FactoryResourceIndicator);
+
 }  // namespace Game

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 
 namespace Game {
 
@@ -75,7 +78,8 @@ void FarmResourceRandomizerColorPicker::ResetColorState() {
 void FarmResourceRandomizerColorPicker::OnEnable() {
     Initialize();
     if (_referenceEmitter) {
-        _referenceEmitter->OnReviveStart.Add(this, &FarmResourceRandomizerColorPicker::OnReviveStart);
+        _referenceEmitter->OnReviveStart.Add(this,
+                                             &FarmResourceRandomizerColorPicker::OnReviveStart);
     }
 }
 
@@ -92,6 +96,15 @@ void FarmResourceRandomizerColorPicker::OnReviveStart() {
         _colorIndex = -1;
     }
     Initialize();
+}
+
+RUNTIME_RECORD_CONVERSIONS(FarmResourceRandomizerColorPicker)
+RUNTIME_RECORD_CONVERSIONS(FarmResourceViewRandomizer)
+
+void RegisterFarmResourceRandomizerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<FarmResourceRandomizerColorPicker>();
+    ComponentTypes::Register<FarmResourceViewRandomizer>();
 }
 
 }  // namespace Game

@@ -104,4 +104,8 @@ private:
 
 RUNTIME_TYPE_NAME(FarmResourceRandomizerColorPicker, "Game.FarmResourceRandomizerColorPicker")
 
+// The conversions of these components' fields compile once, in farm_resource_randomizer.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmResourceRandomizerColorPicker);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FarmResourceViewRandomizer);
+
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "production/fisher_upgrade.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "save/current_save.h"
 #include "save/production_area.h"
 #include "settings/game_settings.h"
@@ -38,6 +41,12 @@ void FisherUpgrade::StopWaiting() {
         _waitingFor->Full.Remove(this, &FisherUpgrade::OnReceiverFull);
     }
     _waitingFor = nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(FisherUpgrade)
+
+void RegisterFisherUpgradeComponentTypes() {
+    Engine::ComponentTypes::Register<FisherUpgrade>();
 }
 
 }  // namespace Game

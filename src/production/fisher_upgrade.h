@@ -44,4 +44,7 @@ private:
 
 RUNTIME_TYPE_NAME(FisherUpgrade, "Game.FisherUpgrade")
 
+// The conversions of FisherUpgrade's fields compile once, in fisher_upgrade.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FisherUpgrade);
+
 }  // namespace Game

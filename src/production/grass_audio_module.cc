@@ -1,8 +1,12 @@
 #include "production/grass_audio_module.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 
 namespace Game {
 
@@ -37,6 +41,12 @@ void GrassAudioModule::Update() {
         }
         _inGrass = false;
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(GrassAudioModule)
+
+void RegisterGrassAudioModuleComponentTypes() {
+    Engine::ComponentTypes::Register<GrassAudioModule>();
 }
 
 }  // namespace Game

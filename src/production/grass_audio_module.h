@@ -44,7 +44,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
     void OnTriggerEnter(Engine::Collider& other) override { Touch(other); }
+
     void OnTriggerStay(Engine::Collider& other) override { Touch(other); }
 
 private:
@@ -60,5 +62,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(GrassAudioModule, "Game.GrassAudioModule");
+
+// The conversions of GrassAudioModule's fields compile once, in grass_audio_module.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GrassAudioModule);
 
 }  // namespace Game

@@ -3,9 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/resource_collector.h"
 
 namespace Game {
@@ -18,8 +21,7 @@ int GrassHeightId() {
 }
 
 int GrainAgentDirectionId() {
-    static const int id =
-        Engine::Shader::PropertyToID(GrassResourceEmitter::kGrainAgentDirection);
+    static const int id = Engine::Shader::PropertyToID(GrassResourceEmitter::kGrainAgentDirection);
     return id;
 }
 
@@ -86,13 +88,15 @@ Engine::Routine GrassResourceEmitter::UpdateViewRoutine(Engine::Ref<ResourceColl
                          [this](float value) { SetHeight(value); },
                          _oneStepHeight ? DefaultGrassHeight : newHeight, kGrowTime)
                          .SetEase(Engine::Ease::OutExpo);
-        co_yield Engine::WaitWhile{[this] { return _growTween.IsActive(); }};
+        co_yield Engine::WaitWhile{[this] {
+            return _growTween.IsActive();
+        }};
     } else {
         co_yield ResourceEmitter::UpdateViewRoutine(collector, 0, nullptr, nullptr);
         if (collector) {
             ResetBend();
-            _bendRoutine = StartRoutine(
-                BendRoutine(Transform().InverseTransformDirection(collector->Transform().Forward())));
+            _bendRoutine = StartRoutine(BendRoutine(
+                Transform().InverseTransformDirection(collector->Transform().Forward())));
         } else {
             ResetBend();
         }
@@ -119,6 +123,12 @@ Engine::Routine GrassResourceEmitter::BendRoutine(Engine::Vector3 direction) {
         SetBend({direction.x * amount, direction.y * amount, direction.z * amount, 0});
         co_yield nullptr;
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(GrassResourceEmitter)
+
+void RegisterGrassResourceEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<GrassResourceEmitter>();
 }
 
 }  // namespace Game

@@ -82,4 +82,7 @@ private:
 
 RUNTIME_TYPE_NAME(GrassResourceEmitter, "Game.GrassResourceEmitter")
 
+// The conversions of GrassResourceEmitter's fields compile once, in grass_resource_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GrassResourceEmitter);
+
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "production/header_resource_counters_controller.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "save/currency.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
@@ -108,6 +111,12 @@ void HeaderResourceCountersController::UpdateCounter(ResourceType type, int coun
     default:
         break;
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(HeaderResourceCountersController)
+
+void RegisterHeaderResourceCountersControllerComponentTypes() {
+    Engine::ComponentTypes::Register<HeaderResourceCountersController>();
 }
 
 }  // namespace Game

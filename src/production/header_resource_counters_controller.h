@@ -75,4 +75,8 @@ private:
 
 RUNTIME_TYPE_NAME(HeaderResourceCountersController, "Game.HeaderResourceCountersController")
 
+// The conversions of HeaderResourceCountersController's fields compile once, in
+// header_resource_counters_controller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HeaderResourceCountersController);
+
 }  // namespace Game

@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "game/helpers/weight_randomizer.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "production/drop_services.h"
+#include "production/production_component_types.h"
 #include "production/resource_pickups.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
@@ -218,6 +220,12 @@ void FossilResourceHoleDropController::StopWaitingForKey() {
                                         &FossilResourceHoleDropController::OnBlueprintPurchased);
     }
     _subscriptions->keySave.reset();
+}
+
+void RegisterHoleDropControllersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceHoleDropController>();
+    ComponentTypes::Register<FossilResourceHoleDropController>();
 }
 
 }  // namespace Game

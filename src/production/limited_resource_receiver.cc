@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/dismantlable_resource_emitter_group.h"
+#include "production/production_component_types.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
@@ -135,6 +139,15 @@ void EndlessResourceReceiver::MarkPurchased() {
 void EndlessResourceReceiver::ResetState() {
     _endlessResourceSets.reset();
     ResetReceiverState();
+}
+
+RUNTIME_RECORD_CONVERSIONS(LimitedResourceReceiver)
+RUNTIME_RECORD_CONVERSIONS(EndlessResourceReceiver)
+
+void RegisterLimitedResourceReceiverComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<LimitedResourceReceiver>();
+    ComponentTypes::Register<EndlessResourceReceiver>();
 }
 
 }  // namespace Game

@@ -97,4 +97,8 @@ private:
 
 RUNTIME_TYPE_NAME(EndlessResourceReceiver, "Game.EndlessResourceReceiver")
 
+// The conversions of these components' fields compile once, in limited_resource_receiver.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LimitedResourceReceiver);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EndlessResourceReceiver);
+
 }  // namespace Game

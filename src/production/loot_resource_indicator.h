@@ -46,4 +46,7 @@ private:
 
 RUNTIME_TYPE_NAME(LootResourceIndicator, "Game.LootResourceIndicator")
 
+// The conversions of LootResourceIndicator's fields compile once, in loot_resource_indicator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LootResourceIndicator);
+
 }  // namespace Game

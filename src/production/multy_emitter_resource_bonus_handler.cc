@@ -1,5 +1,8 @@
 #include "production/multy_emitter_resource_bonus_handler.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/resource_collector.h"
 #include "production/resource_pickups.h"
 #include "world/gameplay_data.h"
@@ -45,11 +48,16 @@ void MultyEmitterResourceBonusHandler::DropBonusResources(ResourceEmitter& emitt
         }
     }
     if (amount > 0) {
-        ResourcePickups::Current().CreateSet(emitter.GetResourceType(),
-                                             emitter.Transform().Position(), amount,
-                                             emitter.BehaviourType(),
-                                             BaseResourceEmitter::kDefaultPlacement);
+        ResourcePickups::Current().CreateSet(
+            emitter.GetResourceType(), emitter.Transform().Position(), amount,
+            emitter.BehaviourType(), BaseResourceEmitter::kDefaultPlacement);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultyEmitterResourceBonusHandler)
+
+void RegisterMultyEmitterResourceBonusHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<MultyEmitterResourceBonusHandler>();
 }
 
 }  // namespace Game

@@ -41,4 +41,8 @@ private:
 
 RUNTIME_TYPE_NAME(MultyEmitterResourceBonusHandler, "Game.MultyEmitterResourceBonusHandler")
 
+// The conversions of MultyEmitterResourceBonusHandler's fields compile once, in
+// multy_emitter_resource_bonus_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyEmitterResourceBonusHandler);
+
 }  // namespace Game

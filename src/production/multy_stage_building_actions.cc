@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_services.h"
 #include "production/multy_stage_unlockable_by_resource.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "production/resource_pickups.h"
 #include "production/widget_helpers.h"
@@ -131,6 +134,29 @@ void MultiStageUnlockableEventPassBridge::OnMutistageUpgrade(MultyStageUnlockabl
     if (_isInvokesPassLevelOnStage) {
         ProductionServices::Current().InvokeGameEventPassLevelChanged();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultiStageBounceRootAction)
+RUNTIME_RECORD_CONVERSIONS(MultiStageParticleEffectAction)
+RUNTIME_RECORD_CONVERSIONS(MultyStageVfxAction)
+RUNTIME_RECORD_CONVERSIONS(MultiStageRewardFromSettingsAction)
+RUNTIME_RECORD_CONVERSIONS(MultiStageUnlimitedRewardAction)
+RUNTIME_RECORD_CONVERSIONS(MultyStageBuildingResourceRewardAction)
+RUNTIME_RECORD_CONVERSIONS(MultyStageUpgradeEventAction)
+RUNTIME_RECORD_CONVERSIONS(BigMonumentAnalyticsHandler)
+RUNTIME_RECORD_CONVERSIONS(MultiStageUnlockableEventPassBridge)
+
+void RegisterMultyStageBuildingActionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<MultiStageBounceRootAction>();
+    ComponentTypes::Register<MultiStageParticleEffectAction>();
+    ComponentTypes::Register<MultyStageVfxAction>();
+    ComponentTypes::Register<MultiStageRewardFromSettingsAction>();
+    ComponentTypes::Register<MultiStageUnlimitedRewardAction>();
+    ComponentTypes::Register<MultyStageBuildingResourceRewardAction>();
+    ComponentTypes::Register<MultyStageUpgradeEventAction>();
+    ComponentTypes::Register<BigMonumentAnalyticsHandler>();
+    ComponentTypes::Register<MultiStageUnlockableEventPassBridge>();
 }
 
 }  // namespace Game

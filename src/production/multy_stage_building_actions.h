@@ -223,4 +223,15 @@ private:
 
 RUNTIME_TYPE_NAME(MultiStageUnlockableEventPassBridge, "Game.MultiStageUnlockableEventPassBridge")
 
+// The conversions of these components' fields compile once, in multy_stage_building_actions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiStageBounceRootAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiStageParticleEffectAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageVfxAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiStageRewardFromSettingsAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiStageUnlimitedRewardAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageBuildingResourceRewardAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageUpgradeEventAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BigMonumentAnalyticsHandler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiStageUnlockableEventPassBridge);
+
 }  // namespace Game

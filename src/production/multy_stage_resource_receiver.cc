@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/dismantlable_resource_emitter_group.h"
+#include "production/production_component_types.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "settings/game_settings.h"
@@ -44,6 +48,12 @@ void MultyStageResourceReceiver::MarkPurchased() {
 void MultyStageResourceReceiver::ResetState() {
     _resourceSets.reset();
     ResetReceiverState();
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultyStageResourceReceiver)
+
+void RegisterMultyStageResourceReceiverComponentTypes() {
+    Engine::ComponentTypes::Register<MultyStageResourceReceiver>();
 }
 
 }  // namespace Game

@@ -46,4 +46,8 @@ private:
 
 RUNTIME_TYPE_NAME(MultyStageResourceReceiver, "Game.MultyStageResourceReceiver")
 
+// The conversions of MultyStageResourceReceiver's fields compile once, in
+// multy_stage_resource_receiver.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageResourceReceiver);
+
 }  // namespace Game

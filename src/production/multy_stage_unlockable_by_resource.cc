@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "production/widget_helpers.h"
 
@@ -167,6 +170,20 @@ void MultyStageUnlockableByResource::ExecuteActions() {
     if (_resourceReceiver && stage == _resourceReceiver->TotalStages()) {
         ProductionServices::Current().MultyStageBuildingCompleted(_resourceReceiver->ProductId());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultyStageUnlockableByResource)
+RUNTIME_RECORD_CONVERSIONS(MultyStageProductPart)
+RUNTIME_RECORD_CONVERSIONS(MultyStageProductConstructionPart)
+RUNTIME_RECORD_CONVERSIONS(MultyStageWorkerSet)
+
+void RegisterMultyStageUnlockableByResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<MultyStageUnlockableByResource>();
+    ComponentTypes::Register<MultyStageProductPart>();
+    ComponentTypes::Register<MultyStageProductConstructionPart>();
+    ComponentTypes::Register<MultyStageWorkerSet>();
+    ComponentTypes::Register<MultiStageOnPartEnableBounceAction>();
 }
 
 }  // namespace Game

@@ -217,4 +217,11 @@ private:
 
 RUNTIME_TYPE_NAME(MultyStageUnlockableByResource, "Game.MultyStageUnlockableByResource")
 
+// The conversions of these components' fields compile once, in
+// multy_stage_unlockable_by_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageUnlockableByResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageProductPart);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageProductConstructionPart);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyStageWorkerSet);
+
 }  // namespace Game

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "production/production_component_types.h"
 #include "save/current_save.h"
 #include "save/production_area.h"
 #include "settings/game_settings.h"
@@ -185,6 +188,15 @@ PipelineProcessingFactory::Convert(Engine::Ref<PipelineProcessingFactoryPack> pa
     }
     InvokeFinishedProcess();
     pack->ShowProgress(false);
+}
+
+RUNTIME_RECORD_CONVERSIONS(PipelineProcessingFactory)
+RUNTIME_RECORD_CONVERSIONS(PipelineProcessingFactoryPack)
+
+void RegisterPipelineProcessingFactoryComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PipelineProcessingFactory>();
+    ComponentTypes::Register<PipelineProcessingFactoryPack>();
 }
 
 }  // namespace Game

@@ -132,4 +132,8 @@ private:
 RUNTIME_TYPE_NAME(PipelineProcessingFactoryPack, "Game.PipelineProcessingFactoryPack");
 RUNTIME_TYPE_NAME(PipelineProcessingFactory, "Game.PipelineProcessingFactory");
 
+// The conversions of these components' fields compile once, in pipeline_processing_factory.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PipelineProcessingFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PipelineProcessingFactoryPack);
+
 }  // namespace Game

@@ -4,6 +4,9 @@
 
 #include "extensions/core/numeric_extensions.h"
 #include "hero_screens/container_screen.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "save/game_save_data.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/gameplay_data.h"
@@ -113,6 +116,12 @@ void PlayerContainer::CloseLid() {
     if (_animator) {
         _animator->SetTrigger(kClose);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerContainer)
+
+void RegisterPlayerContainerComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerContainer>();
 }
 
 }  // namespace Game

@@ -67,4 +67,7 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerContainer, "Game.PlayerContainer");
 
+// The conversions of PlayerContainer's fields compile once, in player_container.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerContainer);
+
 }  // namespace Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/object.h"
 #include "platform/engine/random.h"
@@ -12,8 +13,10 @@
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "production/limited_resource_receiver.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -284,6 +287,24 @@ Engine::Routine ProductUnlockSpawnChest::SpawnRoutine() {
     if (Engine::Random::Value() <= static_cast<float>(_chance) / 100) {
         ProductionServices::Current().DropChestOffer(Transform().Position(), Placement);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ProductUnlockProgress)
+RUNTIME_RECORD_CONVERSIONS(BuildingUnlockProgressPart)
+RUNTIME_RECORD_CONVERSIONS(BuildingUnlockProgress)
+RUNTIME_RECORD_CONVERSIONS(CellUnlockVfx)
+RUNTIME_RECORD_CONVERSIONS(ProductUnlockSpawnChest)
+RUNTIME_RECORD_CONVERSIONS(ProductPrice)
+
+void RegisterProductUnlockProgressComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ProductUnlockProgress>();
+    ComponentTypes::Register<ProductUnlockProgressFactory>();
+    ComponentTypes::Register<BuildingUnlockProgressPart>();
+    ComponentTypes::Register<BuildingUnlockProgress>();
+    ComponentTypes::Register<CellUnlockVfx>();
+    ComponentTypes::Register<ProductUnlockSpawnChest>();
+    ComponentTypes::Register<ProductPrice>();
 }
 
 }  // namespace Game

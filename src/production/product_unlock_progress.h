@@ -303,4 +303,12 @@ private:
 
 RUNTIME_TYPE_NAME(ProductPrice, "Game.ProductPrice")
 
+// The conversions of these components' fields compile once, in product_unlock_progress.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProductUnlockProgress);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingUnlockProgressPart);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BuildingUnlockProgress);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CellUnlockVfx);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProductUnlockSpawnChest);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ProductPrice);
+
 }  // namespace Game

@@ -4,12 +4,15 @@
 #include <limits>
 
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_tool.h"
 #include "production/base_resource_emitter.h"
 #include "production/collect_resource_indicator.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "settings/game_settings.h"
 #include "settings/resource_emitter_settings.h"
@@ -481,6 +484,12 @@ Engine::Routine ResourceCollector::ActionAnimationRoutine(CharacterAction action
         onAction();
         co_yield Engine::WaitForSeconds{_interval - actionTime};
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceCollector)
+
+void RegisterResourceCollectorComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceCollector>();
 }
 
 }  // namespace Game

@@ -240,4 +240,7 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceCollector, "Game.ResourceCollector");
 
+// The conversions of ResourceCollector's fields compile once, in resource_collector.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceCollector);
+
 }  // namespace Game

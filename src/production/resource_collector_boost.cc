@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
@@ -32,6 +35,12 @@ bool PlayerResourceCollectorBoost::TryGetValue(UpgradeType upgradeType, float& v
         return value > 0;
     }
     return false;
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerResourceCollectorBoost)
+
+void RegisterResourceCollectorBoostComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerResourceCollectorBoost>();
 }
 
 }  // namespace Game

@@ -48,4 +48,8 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerResourceCollectorBoost, "Game.PlayerResourceCollectorBoost");
 
+// The conversions of PlayerResourceCollectorBoost's fields compile once, in
+// resource_collector_boost.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerResourceCollectorBoost);
+
 }  // namespace Game

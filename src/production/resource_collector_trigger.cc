@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
+
 namespace Game {
 
 const std::vector<std::string>& ResourceCollectorTrigger::AllowCollectorMask() {
@@ -36,6 +40,14 @@ bool ResourceMonoTrigger::IsValid(IBaseResource& pickup) {
                       || std::any_of(inside.begin(), inside.end(),
                                      [&](const auto& each) { return each.Get() == &pickup; });
     return free && BehaviourTargetedTrigger::IsValid(pickup);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceTrigger)
+
+void RegisterResourceCollectorTriggerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceTrigger>();
+    ComponentTypes::Register<ResourceMonoTrigger>();
 }
 
 }  // namespace Game

@@ -65,4 +65,7 @@ protected:
 
 RUNTIME_TYPE_NAME(ResourceMonoTrigger, "Game.ResourceMonoTrigger");
 
+// The conversions of ResourceTrigger's fields compile once, in resource_collector_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceTrigger);
+
 }  // namespace Game

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
@@ -170,6 +173,12 @@ Engine::Routine ResourceConverter::ExchangeRoutine() {
     }
     _exchanging = false;
     _exchangeCollector = nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceConverter)
+
+void RegisterResourceConverterComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceConverter>();
 }
 
 }  // namespace Game

@@ -116,4 +116,7 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceConverter, "Game.ResourceConverter");
 
+// The conversions of ResourceConverter's fields compile once, in resource_converter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceConverter);
+
 }  // namespace Game

@@ -4,8 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
+#include "platform/runtime/data_value.h"
 #include "production/construction_resources.h"
+#include "production/production_component_types.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/world_mechanics_settings.h"
@@ -147,6 +150,15 @@ void ResourceConvertingFactory::RefreshOutputView() {
         counts[type] = count;
     }
     _outputResourceView->SetCounts(counts);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceConvertingFactory)
+RUNTIME_RECORD_CONVERSIONS(ResourceConvertingFactoryResourceView)
+
+void RegisterResourceConvertingFactoryComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceConvertingFactory>();
+    ComponentTypes::Register<ResourceConvertingFactoryResourceView>();
 }
 
 }  // namespace Game

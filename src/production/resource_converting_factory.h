@@ -174,4 +174,8 @@ RUNTIME_TYPE_NAME(ResourceConvertingFactoryResourceView::ElementStack,
 RUNTIME_TYPE_NAME(OutcomeResourceView, "Game.OutcomeResourceView");
 RUNTIME_TYPE_NAME(ResourceConvertingFactory, "Game.ResourceConvertingFactory");
 
+// The conversions of these components' fields compile once, in resource_converting_factory.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceConvertingFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceConvertingFactoryResourceView);
+
 }  // namespace Game

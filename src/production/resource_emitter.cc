@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "extensions/core/global_event_manager.h"
-#include "platform/runtime/enum_traits.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "production/resource_collector.h"
 #include "production/resource_events.h"
@@ -76,8 +79,8 @@ void ResourceEmitter::Initialize() {
     BaseResourceEmitter::Initialize();
 }
 
-BaseResourceEmitter::Drops ResourceEmitter::DropContents(const Engine::Vector3& position,
-                                                         int count, const std::string& placement) {
+BaseResourceEmitter::Drops ResourceEmitter::DropContents(const Engine::Vector3& position, int count,
+                                                         const std::string& placement) {
     ResourceBehaviourType flags = _behaviourType;
     if (IsGolden()) {
         flags = flags | ResourceBehaviourType::Golden;
@@ -130,6 +133,18 @@ void ResourceEmitter::Revived(ResourceCollector* collector) {
 void ResourceEmitter::PlayFeedbacks(ResourceCollector* collector) {
     if (collector != nullptr) {
         ProductionServices::Current().PlayResourceFarmFeedback(_type, *collector);
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceEmitter)
+
+void RegisterResourceEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceEmitter>();
+    // The golden look of emitters.
+    if (!Engine::Resources::IsRegistered(ResourceMaterialSet::kGoldMaterial)) {
+        Engine::Resources::Register(ResourceMaterialSet::kGoldMaterial, [] {
+            return Engine::Material::Create(ResourceMaterialSet::kGoldMaterial).Shared();
+        });
     }
 }
 

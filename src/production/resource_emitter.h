@@ -111,4 +111,7 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceEmitter, "Game.ResourceEmitter")
 
+// The conversions of ResourceEmitter's fields compile once, in resource_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceEmitter);
+
 }  // namespace Game

@@ -43,4 +43,8 @@ private:
 
 RUNTIME_TYPE_NAME(ResetRandomizerEmitterAction, "Game.ResetRandomizerEmitterAction")
 
+// The conversions of ResetRandomizerEmitterAction's fields compile once, in
+// resource_emitter_action.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResetRandomizerEmitterAction);
+
 }  // namespace Game

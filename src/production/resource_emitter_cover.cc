@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 
@@ -64,6 +67,12 @@ Engine::Routine ResourceEmitterCover::FadeRoutine(float seconds) {
         }
         co_yield nullptr;
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceEmitterCover)
+
+void RegisterResourceEmitterCoverComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceEmitterCover>();
 }
 
 }  // namespace Game

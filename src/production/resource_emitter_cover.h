@@ -5,8 +5,8 @@
 
 #include <tuple>
 
-#include "platform/engine/renderer.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/renderer.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
@@ -23,7 +23,8 @@ public:
     // Fades out over `seconds`, or hides at once for 0 or less.
     void Hide(float seconds);
 
-    void SetParts(Engine::Ref<BaseResourceEmitter> emitter, Engine::Ref<Engine::Renderer> renderer) {
+    void SetParts(Engine::Ref<BaseResourceEmitter> emitter,
+                  Engine::Ref<Engine::Renderer> renderer) {
         _resourceEmitter = std::move(emitter);
         _renderer = std::move(renderer);
     }
@@ -48,5 +49,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(ResourceEmitterCover, "Game.ResourceEmitterCover")
+
+// The conversions of ResourceEmitterCover's fields compile once, in resource_emitter_cover.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceEmitterCover);
 
 }  // namespace Game

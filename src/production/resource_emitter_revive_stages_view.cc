@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 
 namespace Game {
 
@@ -91,6 +94,12 @@ void ResourceEmitterReviveStagesView::UpdateEmitterProgress(float progress) {
     _switch.Append(Engine::TransformTweens::Scale(root, 0.85f, kStepTime));
     _switch.Append(Engine::TransformTweens::Scale(root, 1, kStepTime));
     _switch.SetTimeMode(Engine::TimeMode::Unscaled);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceEmitterReviveStagesView)
+
+void RegisterResourceEmitterReviveStagesViewComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceEmitterReviveStagesView>();
 }
 
 }  // namespace Game

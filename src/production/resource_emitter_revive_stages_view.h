@@ -70,4 +70,8 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceEmitterReviveStagesView, "Game.ResourceEmitterReviveStagesView")
 
+// The conversions of ResourceEmitterReviveStagesView's fields compile once, in
+// resource_emitter_revive_stages_view.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceEmitterReviveStagesView);
+
 }  // namespace Game

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "production/production_component_types.h"
 #include "production/resource_processing_factory.h"
 
 namespace Game {
@@ -195,6 +198,12 @@ void ResourceGroupProcessingFactory::AddResourcesToOut(int count, const std::str
     if (_to.Storage()) {
         static_cast<void>(_to.Storage()->AddResource(_to.ResourceType(), count, placement));
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceGroupProcessingFactory)
+
+void RegisterResourceGroupProcessingFactoryComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceGroupProcessingFactory>();
 }
 
 }  // namespace Game

@@ -105,4 +105,8 @@ private:
 RUNTIME_TYPE_NAME(ResourceProcessinContainer, "Game.ResourceProcessinContainer");
 RUNTIME_TYPE_NAME(ResourceGroupProcessingFactory, "Game.ResourceGroupProcessingFactory");
 
+// The conversions of ResourceGroupProcessingFactory's fields compile once, in
+// resource_group_processing_factory.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceGroupProcessingFactory);
+
 }  // namespace Game

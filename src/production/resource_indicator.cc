@@ -1,10 +1,13 @@
 #include "production/resource_indicator.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/layout_group.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_value.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/production_component_types.h"
 #include "production/resource_icons.h"
 #include "production/widget_helpers.h"
 #include "save/currency.h"
@@ -344,6 +347,22 @@ void ResourceIconPopup::Initialize(ResourceType type, const Engine::Vector3& pos
                     .Append(Engine::Tweens::ToAlpha(color, setColor, 0, _fadeTime))
                     .AppendCallback([this] { Destroy(); })
                     .SetLink(SceneObject());
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceIndicator)
+RUNTIME_RECORD_CONVERSIONS(ResourceCounter)
+RUNTIME_RECORD_CONVERSIONS(ResourceReceiverCounter)
+RUNTIME_RECORD_CONVERSIONS(ResourceReceiverCounterFactory)
+RUNTIME_RECORD_CONVERSIONS(ResourceIconPopup)
+
+void RegisterResourceIndicatorComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceIndicator>();
+    ComponentTypes::Register<ResourceCounter>();
+    ComponentTypes::Register<ResourceReceiverCounter>();
+    ComponentTypes::Register<ResourceReceiverCounterFactory>();
+    ComponentTypes::Register<ResourceIconPopup>();
+    ComponentTypes::Register<ResourceIconPopupFactory>();
 }
 
 }  // namespace Game

@@ -244,4 +244,11 @@ class ResourceIconPopupFactory final : public Factory<ResourceIconPopupFactory, 
 
 RUNTIME_TYPE_NAME(ResourceIconPopupFactory, "Game.ResourceIconPopupFactory");
 
+// The conversions of these components' fields compile once, in resource_indicator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceIndicator);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceCounter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceReceiverCounter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceReceiverCounterFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceIconPopup);
+
 }  // namespace Game

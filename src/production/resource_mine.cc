@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/time_span.h"
 #include "production/base_processing_factory.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "save/current_save.h"
 #include "save/production_area.h"
@@ -336,6 +339,15 @@ void ResourceMine::ReleaseSubscriptions() {
 void ResourceMine::OnDestroy() {
     ReleaseSubscriptions();
     ResourceSender::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceMine)
+RUNTIME_RECORD_CONVERSIONS(ResourceMineNPC)
+
+void RegisterResourceMineComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ResourceMine>();
+    ComponentTypes::Register<ResourceMineNPC>();
 }
 
 }  // namespace Game

@@ -170,4 +170,8 @@ private:
 RUNTIME_TYPE_NAME(ResourceMineNPC, "Game.ResourceMineNPC");
 RUNTIME_TYPE_NAME(ResourceMine, "Game.ResourceMine");
 
+// The conversions of these components' fields compile once, in resource_mine.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceMine);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceMineNPC);
+
 }  // namespace Game

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "production/production_component_types.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -161,6 +164,12 @@ void ResourceProcessingFactory::AddResourcesToOut(int count, const std::string& 
     if (_toStorage) {
         static_cast<void>(_toStorage->AddResource(_to, count, placement));
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceProcessingFactory)
+
+void RegisterResourceProcessingFactoryComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceProcessingFactory>();
 }
 
 }  // namespace Game

@@ -91,4 +91,8 @@ RUNTIME_TYPE_NAME(ResourceProcessingFactory, "Game.ResourceProcessingFactory");
 // Whole-number division of two counts, 0 for a divisor that is not positive.
 int DivideCount(long long count, long long per);
 
+// The conversions of ResourceProcessingFactory's fields compile once, in
+// resource_processing_factory.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceProcessingFactory);
+
 }  // namespace Game

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
@@ -55,6 +58,12 @@ void ResourceReceiver::OnEndInteraction(ResourceCollector& collector) {
     if (collector.GetResourceStorage()) {
         EndInteraction(*collector.GetResourceStorage());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceReceiver)
+
+void RegisterResourceReceiverComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceReceiver>();
 }
 
 }  // namespace Game

@@ -140,4 +140,7 @@ Engine::Routine BaseResourceReceiver<T>::ReceivingRoutine(Engine::Ref<ResourceSt
     }
 }
 
+// The conversions of ResourceReceiver's fields compile once, in resource_receiver.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceReceiver);
+
 }  // namespace Game

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "world/helpers.h"
 
@@ -94,6 +97,12 @@ Engine::Routine ResourceSender::ReceivingRoutine(Engine::Ref<ResourceCollector> 
         }
         co_yield Engine::WaitForSeconds{kStepSeconds};
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceSender)
+
+void RegisterResourceSenderComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceSender>();
 }
 
 }  // namespace Game

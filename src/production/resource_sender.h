@@ -73,4 +73,7 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceSender, "Game.ResourceSender");
 
+// The conversions of ResourceSender's fields compile once, in resource_sender.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSender);
+
 }  // namespace Game

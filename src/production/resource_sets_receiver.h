@@ -65,4 +65,8 @@ private:
 
 RUNTIME_TYPE_NAME(MultipurposeResourceReceiver, "Game.MultipurposeResourceReceiver")
 
+// The conversions of MultipurposeResourceReceiver's fields compile once, in
+// resource_sets_receiver.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultipurposeResourceReceiver);
+
 }  // namespace Game

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 
 namespace Game {
 
@@ -83,6 +86,12 @@ Engine::Routine ResourceSimultaniousProcessingFactory::Convert() {
     _bufferStorage->RemoveResource(_from, 1);
     static_cast<void>(_toStorage->AddResource(_to, 1));
     OnProcessed.Raise();
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceSimultaniousProcessingFactory)
+
+void RegisterResourceSimultaniousProcessingFactoryComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceSimultaniousProcessingFactory>();
 }
 
 }  // namespace Game

@@ -77,4 +77,8 @@ private:
 RUNTIME_TYPE_NAME(ResourceSimultaniousProcessingFactory,
                   "Game.ResourceSimultaniousProcessingFactory");
 
+// The conversions of ResourceSimultaniousProcessingFactory's fields compile once, in
+// resource_simultanious_processing_factory.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceSimultaniousProcessingFactory);
+
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "production/resource_storage.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/resource_collector.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
@@ -81,6 +84,12 @@ void ResourceStorage::OnEnable() {
 
 std::string ResourceStorage::Placement(std::string_view forcePlacement) const {
     return std::string(forcePlacement.empty() ? std::string_view(_placementId) : forcePlacement);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceStorage)
+
+void RegisterResourceStorageComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceStorage>();
 }
 
 }  // namespace Game

@@ -123,4 +123,7 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceStorage, "Game.ResourceStorage");
 
+// The conversions of ResourceStorage's fields compile once, in resource_storage.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceStorage);
+
 }  // namespace Game

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/production_component_types.h"
 #include "production/resource_indicator.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -178,6 +181,15 @@ void SearchQuestButtonHandler::HandleSearchButton() {
     if (_quest) {
         ShowButton(IsWanted(), SearchButtonType::Quest);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SearchResourceButtonHandler)
+RUNTIME_RECORD_CONVERSIONS(SearchQuestButtonHandler)
+
+void RegisterSearchButtonHandlersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SearchResourceButtonHandler>();
+    ComponentTypes::Register<SearchQuestButtonHandler>();
 }
 
 }  // namespace Game

@@ -124,4 +124,8 @@ private:
 
 RUNTIME_TYPE_NAME(SearchQuestButtonHandler, "Game.SearchQuestButtonHandler")
 
+// The conversions of these components' fields compile once, in search_button_handlers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SearchResourceButtonHandler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SearchQuestButtonHandler);
+
 }  // namespace Game

@@ -1,7 +1,10 @@
 #include "production/simple_counter.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/culture_info.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/widget_helpers.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "world/location.h"
@@ -72,6 +75,15 @@ Engine::Routine SimpleCounter::ShowRoutine() {
     text.CrossFadeAlpha(0, 0.2f, true);
     co_yield Engine::WaitForSeconds{0.2f};
     Destroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(SimpleCounter)
+RUNTIME_RECORD_CONVERSIONS(SimpleCounterFactory)
+
+void RegisterSimpleCounterComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SimpleCounter>();
+    ComponentTypes::Register<SimpleCounterFactory>();
 }
 
 }  // namespace Game

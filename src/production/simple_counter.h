@@ -62,4 +62,8 @@ class SimpleCounterFactory final : public TypedFactory<SimpleCounterFactory, Sim
 
 RUNTIME_TYPE_NAME(SimpleCounterFactory, "Game.SimpleCounterFactory");
 
+// The conversions of these components' fields compile once, in simple_counter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SimpleCounter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SimpleCounterFactory);
+
 }  // namespace Game

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/resource_icons.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
@@ -107,6 +110,12 @@ void SpecialResourceMine::ForceUpdateProduction() {
         _resourceMine->ValidatePerformance();
         _resourceMine->ValidateCapacity();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SpecialResourceMine)
+
+void RegisterSpecialResourceMineComponentTypes() {
+    Engine::ComponentTypes::Register<SpecialResourceMine>();
 }
 
 }  // namespace Game

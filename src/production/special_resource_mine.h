@@ -94,4 +94,7 @@ private:
 
 RUNTIME_TYPE_NAME(SpecialResourceMine, "Game.SpecialResourceMine");
 
+// The conversions of SpecialResourceMine's fields compile once, in special_resource_mine.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpecialResourceMine);
+
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "production/static_resource_emitter.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "production/production_component_types.h"
 #include "production/resource_pickups.h"
 #include "settings/game_settings.h"
 #include "settings/resource_emitter_settings.h"
@@ -12,8 +15,7 @@ void StaticResourceEmitter::OnEnable() {
     _reviveTime = settings != nullptr ? settings->ReviveTime() : kDefaultReviveTime;
     // Its pickup may still lie there from before it was switched off: one is enough. A pickup
     // gone back to its pool without being collected no longer counts.
-    const bool waiting =
-        _isResourceReady && _pickup && _pickup->SceneObject()->ActiveInHierarchy();
+    const bool waiting = _isResourceReady && _pickup && _pickup->SceneObject()->ActiveInHierarchy();
     if (!waiting) {
         CreateResource();
     }
@@ -56,6 +58,12 @@ void StaticResourceEmitter::OnPickupCollected(IBaseResource& /*pickup*/,
 Engine::Routine StaticResourceEmitter::RespawnRoutine() {
     co_yield Engine::WaitForSeconds{_reviveTime};
     CreateResource();
+}
+
+RUNTIME_RECORD_CONVERSIONS(StaticResourceEmitter)
+
+void RegisterStaticResourceEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<StaticResourceEmitter>();
 }
 
 }  // namespace Game

@@ -61,4 +61,7 @@ private:
 
 RUNTIME_TYPE_NAME(StaticResourceEmitter, "Game.StaticResourceEmitter")
 
+// The conversions of StaticResourceEmitter's fields compile once, in static_resource_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticResourceEmitter);
+
 }  // namespace Game

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/tween/ease.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/production_component_types.h"
 #include "production/production_services.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
@@ -192,6 +195,19 @@ void ResourceStorageScaleFillView::UpdateView() {
                                       / static_cast<float>(limit),
                                   0.0f, 1.0f);
     _root->Transform().SetLocalScale(Engine::Vector3::One() * (1 + kScaleGrowth * fill));
+}
+
+RUNTIME_RECORD_CONVERSIONS(PercentFillStorageView)
+RUNTIME_RECORD_CONVERSIONS(ResourceStorageDiscreteFillView)
+RUNTIME_RECORD_CONVERSIONS(ResourceStorageFillView)
+RUNTIME_RECORD_CONVERSIONS(ResourceStorageScaleFillView)
+
+void RegisterStorageFillViewsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PercentFillStorageView>();
+    ComponentTypes::Register<ResourceStorageDiscreteFillView>();
+    ComponentTypes::Register<ResourceStorageFillView>();
+    ComponentTypes::Register<ResourceStorageScaleFillView>();
 }
 
 }  // namespace Game

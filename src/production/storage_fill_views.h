@@ -226,4 +226,10 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceStorageScaleFillView, "Game.ResourceStorageScaleFillView")
 
+// The conversions of these components' fields compile once, in storage_fill_views.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PercentFillStorageView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceStorageDiscreteFillView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceStorageFillView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceStorageScaleFillView);
+
 }  // namespace Game

@@ -6,6 +6,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/format.h"
 #include "world/location.h"
@@ -151,5 +152,7 @@ const std::string& ProxyEntityId::Id() const {
     }
     return _proxyId;
 }
+
+RUNTIME_RECORD_CONVERSIONS(EntityId)
 
 }  // namespace Game

@@ -188,4 +188,7 @@ private:
 
 RUNTIME_TYPE_NAME(ProxyEntityId, "Game.ProxyEntityId");
 
+// The conversions of EntityId's fields compile once, in entity_id.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EntityId);
+
 }  // namespace Game

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform_utility.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "world/location.h"
+#include "world/world_component_types.h"
 
 namespace Game {
 
@@ -176,6 +179,12 @@ Engine::Routine Joystick::HintRoutine() {
         SetHandlePosition(Engine::Vector2{offset, offset} * std::clamp(std::sin(t), 0.0f, 1.0f));
         co_yield nullptr;
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(Joystick)
+
+void RegisterJoystickComponentTypes() {
+    Engine::ComponentTypes::Register<Joystick>();
 }
 
 }  // namespace Game

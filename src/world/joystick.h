@@ -101,4 +101,7 @@ private:
 
 RUNTIME_TYPE_NAME(Joystick, "Game.Joystick");
 
+// The conversions of Joystick's fields compile once, in joystick.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Joystick);
+
 }  // namespace Game

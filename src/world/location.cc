@@ -8,6 +8,7 @@
 #include "extensions/sound/sound_tarnger.h"
 #include "game/play/game_manager.h"
 #include "host/framework/bootstrap_logger.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
@@ -15,12 +16,14 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "settings/ai_enemy_type.h"
 #include "world/gameplay_data.h"
 #include "world/helpers.h"
 #include "world/location_services.h"
+#include "world/world_component_types.h"
 
 namespace Game {
 
@@ -427,5 +430,11 @@ void Location::SetCameras(const CameraView& player, const CameraView& boat,
 }
 
 RUNTIME_ENUM_MEMBERS(PlaylistMode, RandomOne, RandomizedPool, Sequential, IntroThanRandomized)
+
+RUNTIME_RECORD_CONVERSIONS(Location)
+
+void RegisterLocationComponentTypes() {
+    Engine::ComponentTypes::Register<Location>();
+}
 
 }  // namespace Game

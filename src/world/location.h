@@ -275,40 +275,39 @@ public:
     template <class Self = Location>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_navMeshSurfaces", &Self::_navMeshSurfaces),
-                          Field("_playerCharacterSpawnPoint", &Self::_playerCharacterSpawnPoint),
-                          Field("_princessSpawnPoint", &Self::_princessSpawnPoint),
-                          Field("_anchor", &Self::_anchor),
-                          Field("_toolsSpawnPoint", &Self::_toolsSpawnPoint),
-                          Field("_playerCharacterType", &Self::_playerCharacterType),
-                          Field("_isIsland", &Self::_isIsland),
-                          Field("_home", &Self::_home),
-                          Field("_hideTutorial", &Self::_hideTutorial),
-                          Field("_backgroundColor", &Self::_backgroundColor),
-                          Field("_playlistMode", &Self::_playlistMode),
-                          Field("_music", &Self::_music),
-                          Field("_dangeonMusic", &Self::_dangeonMusic),
-                          Field("_raidDangeonMusic", &Self::_raidDangeonMusic),
-                          Field("_combatMusic", &Self::_combatMusic),
-                          Field("_raidCombatMusic", &Self::_raidCombatMusic),
-                          Field("_introMusic", &Self::_introMusic),
-                          Field("_introScene", &Self::_introScene),
-                          Field("_battleZone", &Self::_battleZone),
-                          Field("_bossZone", &Self::_bossZone),
-                          Field("_isArena", &Self::_isArena),
-                          Field("_playerCameraDistance", &Self::_playerCameraDistance),
-                          Field("_playerCameraAngle", &Self::_playerCameraAngle),
-                          Field("_additionalPlayerCameraDistance",
-                                &Self::_additionalPlayerCameraDistance),
-                          Field("_additionalPlayerCameraAngle",
-                                &Self::_additionalPlayerCameraAngle),
-                          Field("_boatCameraDistance", &Self::_boatCameraDistance),
-                          Field("_boatCameraAngle", &Self::_boatCameraAngle),
-                          Field("_specialBossZoneDistance", &Self::_specialBossZoneDistance),
-                          Field("_specialBossZoneAngle", &Self::_specialBossZoneAngle),
-                          Field("_disableOfflineMining", &Self::_disableOfflineMining),
-                          Field("_commonStorageName", &Self::_commonStorageName),
-                          Field("_commonStorageUpgradeType", &Self::_commonStorageUpgradeType)};
+        return std::tuple{
+            Field("_navMeshSurfaces", &Self::_navMeshSurfaces),
+            Field("_playerCharacterSpawnPoint", &Self::_playerCharacterSpawnPoint),
+            Field("_princessSpawnPoint", &Self::_princessSpawnPoint),
+            Field("_anchor", &Self::_anchor),
+            Field("_toolsSpawnPoint", &Self::_toolsSpawnPoint),
+            Field("_playerCharacterType", &Self::_playerCharacterType),
+            Field("_isIsland", &Self::_isIsland),
+            Field("_home", &Self::_home),
+            Field("_hideTutorial", &Self::_hideTutorial),
+            Field("_backgroundColor", &Self::_backgroundColor),
+            Field("_playlistMode", &Self::_playlistMode),
+            Field("_music", &Self::_music),
+            Field("_dangeonMusic", &Self::_dangeonMusic),
+            Field("_raidDangeonMusic", &Self::_raidDangeonMusic),
+            Field("_combatMusic", &Self::_combatMusic),
+            Field("_raidCombatMusic", &Self::_raidCombatMusic),
+            Field("_introMusic", &Self::_introMusic),
+            Field("_introScene", &Self::_introScene),
+            Field("_battleZone", &Self::_battleZone),
+            Field("_bossZone", &Self::_bossZone),
+            Field("_isArena", &Self::_isArena),
+            Field("_playerCameraDistance", &Self::_playerCameraDistance),
+            Field("_playerCameraAngle", &Self::_playerCameraAngle),
+            Field("_additionalPlayerCameraDistance", &Self::_additionalPlayerCameraDistance),
+            Field("_additionalPlayerCameraAngle", &Self::_additionalPlayerCameraAngle),
+            Field("_boatCameraDistance", &Self::_boatCameraDistance),
+            Field("_boatCameraAngle", &Self::_boatCameraAngle),
+            Field("_specialBossZoneDistance", &Self::_specialBossZoneDistance),
+            Field("_specialBossZoneAngle", &Self::_specialBossZoneAngle),
+            Field("_disableOfflineMining", &Self::_disableOfflineMining),
+            Field("_commonStorageName", &Self::_commonStorageName),
+            Field("_commonStorageUpgradeType", &Self::_commonStorageUpgradeType)};
     }
 
 protected:
@@ -420,5 +419,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(Location, "Game.Location");
+
+// The conversions of Location's fields compile once, in location.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Location);
 
 }  // namespace Game

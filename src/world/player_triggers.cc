@@ -1,5 +1,8 @@
 #include "world/player_triggers.h"
 
+#include "platform/engine/component_types.h"
+#include "world/world_component_types.h"
+
 namespace Game {
 
 void PlayerTrigger::OnBeginInteraction(PlayerCharacterTarget&) {
@@ -8,6 +11,13 @@ void PlayerTrigger::OnBeginInteraction(PlayerCharacterTarget&) {
 
 void PlayerTrigger::OnEndInteraction(PlayerCharacterTarget&) {
     Triggered.Raise(false);
+}
+
+void RegisterPlayerTriggersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerCharacterTarget>();
+    ComponentTypes::Register<PlayerActionTrigger>();
+    ComponentTypes::Register<PlayerBoatActionTrigger>();
 }
 
 }  // namespace Game

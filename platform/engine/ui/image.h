@@ -81,4 +81,7 @@ RUNTIME_TYPE_NAME(Image, "Engine.UI.Image")
 RUNTIME_TYPE_NAME(Image::Type, "Engine.UI.Image.Type")
 RUNTIME_ENUM_MEMBERS_ELSEWHERE(Image::Type);
 
+// The conversions of Image's fields compile once, in image.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Image);
+
 }  // namespace Engine::UI

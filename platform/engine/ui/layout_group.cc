@@ -1,5 +1,6 @@
 #include "platform/engine/ui/layout_group.h"
 
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine::UI {
@@ -35,5 +36,7 @@ const std::vector<Ref<RectTransform>>& LayoutRebuilder::ForcedRebuilds() {
 const std::vector<Ref<RectTransform>>& LayoutRebuilder::MarkedRebuilds() {
     return TheRecords().marked;
 }
+
+RUNTIME_RECORD_CONVERSIONS(LayoutGroup)
 
 }  // namespace Engine::UI

@@ -71,4 +71,7 @@ public:
     static const std::vector<Ref<RectTransform>>& MarkedRebuilds();
 };
 
+// The conversions of LayoutGroup's fields compile once, in layout_group.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LayoutGroup);
+
 }  // namespace Engine::UI

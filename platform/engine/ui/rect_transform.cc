@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 
 namespace Engine::UI {
 
@@ -125,5 +126,7 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
             transform.TransformPoint({rect.XMax(), rect.YMax(), 0}),
             transform.TransformPoint({rect.XMax(), rect.YMin(), 0})};
 }
+
+RUNTIME_RECORD_CONVERSIONS(RectTransform)
 
 }  // namespace Engine::UI

@@ -94,4 +94,7 @@ private:
 
 RUNTIME_TYPE_NAME(RectTransform, "Engine.UI.RectTransform")
 
+// The conversions of RectTransform's fields compile once, in rect_transform.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RectTransform);
+
 }  // namespace Engine::UI

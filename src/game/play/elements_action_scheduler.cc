@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "game/play/game_play_component_types.h"
 #include "hud/ui_animation_extensions.h"
+#include "platform/engine/component_types.h"
 
 namespace Game {
 
@@ -107,6 +109,10 @@ Engine::Routine ElementsActionScheduler::ExecuteActions() {
         _currentAction.reset();
     }
     _executeActionsRoutine = {};
+}
+
+void RegisterElementsActionSchedulerComponentTypes() {
+    Engine::ComponentTypes::Register<ElementsActionScheduler>();
 }
 
 }  // namespace Game

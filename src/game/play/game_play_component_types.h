@@ -6,4 +6,10 @@ namespace Game {
 // action queue and the HUD element queue on the "LevelCanvas" template).
 void RegisterGamePlayComponentTypes();
 
+// The registrations of each file's components, which RegisterGamePlayComponentTypes() calls in
+// turn: each compiles in the file that defines its components, beside their fields' conversions.
+void RegisterGameSessionComponentTypes();
+void RegisterGameSessionActionSchedulerComponentTypes();
+void RegisterElementsActionSchedulerComponentTypes();
+
 }  // namespace Game

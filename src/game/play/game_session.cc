@@ -4,14 +4,19 @@
 
 #include "game/play/game_manager.h"
 #include "game/play/game_manager_services.h"
+#include "game/play/game_play_component_types.h"
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/game_session_screen_actions.h"
 #include "hud/button_with_badge.h"
+#include "hud/button_with_badge_extended.h"
 #include "hud/season_pass_button.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
 #include "save/game_save_data.h"
 #include "settings/iap_settings.h"
@@ -359,6 +364,12 @@ void GameSession::LogActions() const {
     if (_gameSessionActionScheduler) {
         _gameSessionActionScheduler->LogActions();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameSession)
+
+void RegisterGameSessionComponentTypes() {
+    Engine::ComponentTypes::Register<GameSession>();
 }
 
 }  // namespace Game

@@ -538,4 +538,7 @@ private:
 
 RUNTIME_TYPE_NAME(GameSession, "GameSession")
 
+// The conversions of GameSession's fields compile once, in game_session.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameSession);
+
 }  // namespace Game

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "game/play/game_play_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/format.h"
@@ -142,6 +144,10 @@ Engine::Routine LocalGameSessionActionScheduler::ExecuteActions() {
         _currentAction.reset();
     }
     _executeActionsRoutine = {};
+}
+
+void RegisterGameSessionActionSchedulerComponentTypes() {
+    Engine::ComponentTypes::Register<GameSessionActionScheduler>();
 }
 
 }  // namespace Game

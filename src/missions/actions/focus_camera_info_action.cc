@@ -4,9 +4,12 @@
 #include <utility>
 
 #include "missions/actions/mission_session_actions.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/view/gameplay_camera.h"
@@ -50,6 +53,12 @@ void FocusCameraInfoAction::ExecuteExternal(Callback callback) {
             }
         },
         nullptr, false));
+}
+
+RUNTIME_RECORD_CONVERSIONS(FocusCameraInfoAction)
+
+void RegisterFocusCameraInfoActionComponentTypes() {
+    Engine::ComponentTypes::Register<FocusCameraInfoAction>();
 }
 
 }  // namespace Game

@@ -47,4 +47,7 @@ private:
 
 RUNTIME_TYPE_NAME(FocusCameraInfoAction, "Game.FocusCameraInfoAction")
 
+// The conversions of FocusCameraInfoAction's fields compile once, in focus_camera_info_action.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FocusCameraInfoAction);
+
 }  // namespace Game

@@ -6,12 +6,15 @@
 #include "missions/actions/mission_session_actions.h"
 #include "missions/guidance/mission_target.h"
 #include "missions/story/mission.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "production/limited_resource_receiver_base.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
@@ -222,6 +225,12 @@ bool FocusCameraMissionAction::HasHintArrow() const {
 
 BaseMission* FocusCameraMissionAction::OwnMission() {
     return Detail::LiveSibling<BaseMission>(*this, _baseMission);
+}
+
+RUNTIME_RECORD_CONVERSIONS(FocusCameraMissionAction)
+
+void RegisterFocusCameraMissionActionComponentTypes() {
+    Engine::ComponentTypes::Register<FocusCameraMissionAction>();
 }
 
 }  // namespace Game

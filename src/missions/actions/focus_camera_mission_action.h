@@ -125,4 +125,8 @@ private:
 
 RUNTIME_TYPE_NAME(FocusCameraMissionAction, "Game.FocusCameraMissionAction")
 
+// The conversions of FocusCameraMissionAction's fields compile once, in
+// focus_camera_mission_action.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FocusCameraMissionAction);
+
 }  // namespace Game

@@ -1,6 +1,9 @@
 #include "missions/actions/message_and_offer_mission_actions.h"
 
 #include "buildings/buildings_services.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "world/offers/offer_resource.h"
 
 namespace Game {
@@ -31,6 +34,17 @@ void HideMessageMissionAction::Execute() {
 
 void ForceCreateOfferMissionAction::Execute() {
     OfferResource::SetForceCreateOffer(_type);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ShowMessageMissionAction)
+RUNTIME_RECORD_CONVERSIONS(HideMessageMissionAction)
+RUNTIME_RECORD_CONVERSIONS(ForceCreateOfferMissionAction)
+
+void RegisterMessageAndOfferMissionActionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ShowMessageMissionAction>();
+    ComponentTypes::Register<HideMessageMissionAction>();
+    ComponentTypes::Register<ForceCreateOfferMissionAction>();
 }
 
 }  // namespace Game

@@ -89,4 +89,10 @@ private:
 
 RUNTIME_TYPE_NAME(ForceCreateOfferMissionAction, "Game.ForceCreateOfferMissionAction")
 
+// The conversions of these components' fields compile once, in
+// message_and_offer_mission_actions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShowMessageMissionAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HideMessageMissionAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ForceCreateOfferMissionAction);
+
 }  // namespace Game

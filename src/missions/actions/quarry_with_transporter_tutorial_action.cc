@@ -3,8 +3,11 @@
 #include <limits>
 #include <utility>
 
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 #include "world/camera_target.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
@@ -206,6 +209,12 @@ void QuarryWithTransporterTutorialSessionAction::Unsubscribe() {
     }
     _spawned = {};
     _transported = {};
+}
+
+RUNTIME_RECORD_CONVERSIONS(QuarryWithTransporterTutorialAction)
+
+void RegisterQuarryWithTransporterTutorialActionComponentTypes() {
+    Engine::ComponentTypes::Register<QuarryWithTransporterTutorialAction>();
 }
 
 }  // namespace Game

@@ -146,4 +146,8 @@ private:
     Runtime::EventSubscription _interrupted;
 };
 
+// The conversions of QuarryWithTransporterTutorialAction's fields compile once, in
+// quarry_with_transporter_tutorial_action.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(QuarryWithTransporterTutorialAction);
+
 }  // namespace Game

@@ -1,11 +1,14 @@
 #include "missions/actions/spawn_offer_resource_mission_action.h"
 
 #include "game/play/game_manager.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/location.h"
@@ -79,6 +82,12 @@ Engine::Routine SpawnOfferResourceMissionAction::CreateOfferLater(OfferResourceT
         return Location::WasPlayerSpawned();
     }};
     MissionServices::Current().CreateUpgradeOffer(type, upgradeType, position, kPlacement);
+}
+
+RUNTIME_RECORD_CONVERSIONS(SpawnOfferResourceMissionAction)
+
+void RegisterSpawnOfferResourceMissionActionComponentTypes() {
+    Engine::ComponentTypes::Register<SpawnOfferResourceMissionAction>();
 }
 
 }  // namespace Game

@@ -64,4 +64,8 @@ private:
 
 RUNTIME_TYPE_NAME(SpawnOfferResourceMissionAction, "Game.SpawnOfferResourceMissionAction")
 
+// The conversions of SpawnOfferResourceMissionAction's fields compile once, in
+// spawn_offer_resource_mission_action.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpawnOfferResourceMissionAction);
+
 }  // namespace Game

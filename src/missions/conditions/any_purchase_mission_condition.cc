@@ -6,7 +6,10 @@
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_receiver.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "world/location.h"
 
@@ -152,6 +155,12 @@ Engine::Transform* AnyPurchaseMissionCondition::GetCameraFocus(Engine::Transform
         return nearest;
     }
     return MissionCondition::GetCameraFocus(defaultTarget);
+}
+
+RUNTIME_RECORD_CONVERSIONS(AnyPurchaseMissionCondition)
+
+void RegisterAnyPurchaseMissionConditionComponentTypes() {
+    Engine::ComponentTypes::Register<AnyPurchaseMissionCondition>();
 }
 
 }  // namespace Game

@@ -76,4 +76,8 @@ private:
 
 RUNTIME_TYPE_NAME(AnyPurchaseMissionCondition, "Game.AnyPurchaseMissionCondition")
 
+// The conversions of AnyPurchaseMissionCondition's fields compile once, in
+// any_purchase_mission_condition.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnyPurchaseMissionCondition);
+
 }  // namespace Game

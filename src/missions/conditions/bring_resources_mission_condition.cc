@@ -3,6 +3,9 @@
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_resource_container.h"
 #include "missions/story/base_mission.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -43,6 +46,12 @@ void BringResourcesMissionCondition::ReadTotal() {
     if (const auto save = GameSaveData::Instance()) {
         SetCurrentValue(save->GetStorage(_storageId).ResourcesTotal());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(BringResourcesMissionCondition)
+
+void RegisterBringResourcesMissionConditionComponentTypes() {
+    Engine::ComponentTypes::Register<BringResourcesMissionCondition>();
 }
 
 }  // namespace Game

@@ -45,4 +45,8 @@ private:
 
 RUNTIME_TYPE_NAME(BringResourcesMissionCondition, "Game.BringResourcesMissionCondition")
 
+// The conversions of BringResourcesMissionCondition's fields compile once, in
+// bring_resources_mission_condition.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BringResourcesMissionCondition);
+
 }  // namespace Game

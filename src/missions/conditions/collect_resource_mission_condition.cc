@@ -6,8 +6,11 @@
 #include "missions/guidance/mission_target.h"
 #include "missions/guidance/nearest.h"
 #include "missions/guidance/nearest_selection.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "production/resource_emitter.h"
 #include "production/static_resource_emitter.h"
@@ -234,6 +237,19 @@ void CollectStaticEmmitedResourceMissionCondition::Watch(StaticResourceEmitter* 
         _collected =
             _previousEmmitedResource->EmmitedResourceCollected.Add([this] { HideHintArrow(); });
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CollectResourceMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectDiamondResourceMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectShellResourceMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectStaticEmmitedResourceMissionCondition)
+
+void RegisterCollectResourceMissionConditionComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CollectResourceMissionCondition>();
+    ComponentTypes::Register<CollectDiamondResourceMissionCondition>();
+    ComponentTypes::Register<CollectShellResourceMissionCondition>();
+    ComponentTypes::Register<CollectStaticEmmitedResourceMissionCondition>();
 }
 
 }  // namespace Game

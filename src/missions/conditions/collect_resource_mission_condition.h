@@ -127,4 +127,11 @@ private:
 RUNTIME_TYPE_NAME(CollectStaticEmmitedResourceMissionCondition,
                   "Game.CollectStaticEmmitedResourceMissionCondition")
 
+// The conversions of these components' fields compile once, in
+// collect_resource_mission_condition.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectResourceMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectDiamondResourceMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectShellResourceMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectStaticEmmitedResourceMissionCondition);
+
 }  // namespace Game

@@ -5,6 +5,9 @@
 
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/guidance/mission_target.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/player_storage.h"
 
@@ -145,6 +148,21 @@ void CollectGrowingTreeEmitterCondition::OnTreeCollected() {
     } else {
         UpdateHintArrow();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CollectOrbsMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectRunesMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectResourceSetMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectFishMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectGrowingTreeEmitterCondition)
+
+void RegisterCollectResourceSetMissionConditionComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CollectOrbsMissionCondition>();
+    ComponentTypes::Register<CollectRunesMissionCondition>();
+    ComponentTypes::Register<CollectResourceSetMissionCondition>();
+    ComponentTypes::Register<CollectFishMissionCondition>();
+    ComponentTypes::Register<CollectGrowingTreeEmitterCondition>();
 }
 
 }  // namespace Game

@@ -144,4 +144,12 @@ private:
 
 RUNTIME_TYPE_NAME(CollectGrowingTreeEmitterCondition, "Game.CollectGrowingTreeEmitterCondition")
 
+// The conversions of these components' fields compile once, in
+// collect_resource_set_mission_condition.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectOrbsMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectRunesMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectResourceSetMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectFishMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectGrowingTreeEmitterCondition);
+
 }  // namespace Game

@@ -1,6 +1,9 @@
 #include "missions/conditions/dig_mission_conditions.h"
 
 #include "missions/story/island_mission_link.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "production/limited_resource_receiver_base.h"
 #include "save/current_save.h"
@@ -66,6 +69,17 @@ void DigFossilSetMissionCondition::OnInitialize() {
                 && save->IsProductBlueprintPurchased(receiver->ProductId())))) {
         ForceComplete();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(DigHoleMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DigResourceSetMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DigFossilSetMissionCondition)
+
+void RegisterDigMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<DigHoleMissionCondition>();
+    ComponentTypes::Register<DigResourceSetMissionCondition>();
+    ComponentTypes::Register<DigFossilSetMissionCondition>();
 }
 
 }  // namespace Game

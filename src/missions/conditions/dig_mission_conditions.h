@@ -100,4 +100,9 @@ protected:
 
 RUNTIME_TYPE_NAME(DigFossilSetMissionCondition, "Game.DigFossilSetMissionCondition")
 
+// The conversions of these components' fields compile once, in dig_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DigHoleMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DigResourceSetMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DigFossilSetMissionCondition);
+
 }  // namespace Game

@@ -3,6 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "save/island_enemy_set_container.h"
@@ -44,6 +47,12 @@ DestroyZoneEnemiesMissionCondition::GetCameraFocus(Engine::Transform* defaultTar
     const auto save = CurrentSaveArea<CavesArea>();
     const bool cleared = save && AllEnemiesKilled(save->GetIslandEnemySet(_zoneEntityId));
     return cleared ? nullptr : defaultTarget;
+}
+
+RUNTIME_RECORD_CONVERSIONS(DestroyZoneEnemiesMissionCondition)
+
+void RegisterEnemyZoneMissionConditionsComponentTypes() {
+    Engine::ComponentTypes::Register<DestroyZoneEnemiesMissionCondition>();
 }
 
 }  // namespace Game

@@ -45,4 +45,8 @@ private:
 
 RUNTIME_TYPE_NAME(DestroyZoneEnemiesMissionCondition, "Game.DestroyZoneEnemiesMissionCondition")
 
+// The conversions of DestroyZoneEnemiesMissionCondition's fields compile once, in
+// enemy_zone_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DestroyZoneEnemiesMissionCondition);
+
 }  // namespace Game

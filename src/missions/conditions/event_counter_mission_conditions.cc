@@ -7,7 +7,10 @@
 #include "missions/guidance/nearest.h"
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
@@ -133,13 +136,35 @@ Runtime::Event<AbilityAttackType>& AbilityAttackButton::AbilityAttackUsed() {
 }
 
 void UseAbilityAttackMissionCondition::OnInitialize() {
-    _used.Set(AbilityAttackButton::AbilityAttackUsed(), [this](AbilityAttackType) {
-        SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
-    });
+    _used.Set(AbilityAttackButton::AbilityAttackUsed(),
+              [this](AbilityAttackType) { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
 }
 
 Engine::UI::RectTransform* UseAbilityAttackMissionCondition::GetCameraFocusUI() {
     return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::AbilityAttackButton);
+}
+
+RUNTIME_RECORD_CONVERSIONS(KillEnemiesMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(KillArenaTypeEnemiesMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(KillEnemyClassMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(KillEnemyTypeMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(KillEnemyTypesMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(LeaveIslandMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(MakeTripMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(TradePortOrderMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UseAbilityAttackMissionCondition)
+
+void RegisterEventCounterMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<KillEnemiesMissionCondition>();
+    ComponentTypes::Register<KillArenaTypeEnemiesMissionCondition>();
+    ComponentTypes::Register<KillEnemyClassMissionCondition>();
+    ComponentTypes::Register<KillEnemyTypeMissionCondition>();
+    ComponentTypes::Register<KillEnemyTypesMissionCondition>();
+    ComponentTypes::Register<LeaveIslandMissionCondition>();
+    ComponentTypes::Register<MakeTripMissionCondition>();
+    ComponentTypes::Register<TradePortOrderMissionCondition>();
+    ComponentTypes::Register<UseAbilityAttackMissionCondition>();
 }
 
 }  // namespace Game

@@ -64,8 +64,7 @@ private:
     std::string _arenaType;
 };
 
-RUNTIME_TYPE_NAME(KillArenaTypeEnemiesMissionCondition,
-                  "Game.KillArenaTypeEnemiesMissionCondition")
+RUNTIME_TYPE_NAME(KillArenaTypeEnemiesMissionCondition, "Game.KillArenaTypeEnemiesMissionCondition")
 
 class KillEnemyClassMissionCondition final : public KillEnemiesMissionCondition {
 public:
@@ -194,5 +193,16 @@ private:
 };
 
 RUNTIME_TYPE_NAME(UseAbilityAttackMissionCondition, "Game.UseAbilityAttackMissionCondition")
+
+// The conversions of these components' fields compile once, in event_counter_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(KillEnemiesMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(KillArenaTypeEnemiesMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(KillEnemyClassMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(KillEnemyTypeMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(KillEnemyTypesMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LeaveIslandMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MakeTripMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortOrderMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UseAbilityAttackMissionCondition);
 
 }  // namespace Game

@@ -1,6 +1,9 @@
 #include "missions/conditions/farm_mission_conditions.h"
 
 #include "missions/guidance/nearest_selection.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 
 namespace Game {
@@ -41,6 +44,19 @@ Engine::Transform* StartResourceProcessingFarmIterationMissionCondition::GetCame
     Engine::Transform* defaultTarget) {
     Engine::Transform* farm = MissionServices::Current().NearestProcessingFarm(_type);
     return farm != nullptr ? farm : defaultTarget;
+}
+
+RUNTIME_RECORD_CONVERSIONS(GrowTreeEmitterMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(StartResourceProcessingFarmIterationMissionCondition)
+
+void RegisterFarmMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<GrowTreeEmitterMissionCondition>();
+}
+
+void RegisterFarmIterationMissionConditionComponentType() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<StartResourceProcessingFarmIterationMissionCondition>();
 }
 
 }  // namespace Game

@@ -70,4 +70,8 @@ private:
 RUNTIME_TYPE_NAME(StartResourceProcessingFarmIterationMissionCondition,
                   "Game.StartResourceProcessingFarmIterationMissionCondition")
 
+// The conversions of these components' fields compile once, in farm_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GrowTreeEmitterMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StartResourceProcessingFarmIterationMissionCondition);
+
 }  // namespace Game

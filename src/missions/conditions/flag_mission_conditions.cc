@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "missions/story/island_mission_link.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/rescue_npc_mission_set.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
 #include "save/home_containers.h"
@@ -45,8 +48,8 @@ void RescuePrincessMissionCondition::Check() {
     }
 }
 
-Engine::Transform* RescuePrincessMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+RescuePrincessMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     return DefaultElsePreview(*this, defaultTarget);
 }
 
@@ -58,8 +61,8 @@ void IslandNameFlagMissionCondition::OnInitialize() {
     _shown.Set(CurrentSave(), save->HavenloftScreenWasShown, [this] { ForceComplete(); });
 }
 
-Engine::Transform* IslandNameFlagMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+IslandNameFlagMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     Engine::Transform* flag = GetCameraFocusByMask("FlagStuff");
     return flag != nullptr ? flag : defaultTarget;
 }
@@ -147,9 +150,28 @@ void RescueNPCMissionCondition::OnInitialize() {
     });
 }
 
-Engine::Transform* SetResourceMinesGradesLevelMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+SetResourceMinesGradesLevelMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     return DefaultElsePreview(*this, defaultTarget);
+}
+
+RUNTIME_RECORD_CONVERSIONS(RescuePrincessMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(IslandNameFlagMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(PlaceHomeProductMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(PurchaseHomeProductMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(PurchaseHomeStorePlaceMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(SetResourceMinesGradesLevelMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(RescueNPCMissionCondition)
+
+void RegisterFlagMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<RescuePrincessMissionCondition>();
+    ComponentTypes::Register<IslandNameFlagMissionCondition>();
+    ComponentTypes::Register<PlaceHomeProductMissionCondition>();
+    ComponentTypes::Register<PurchaseHomeProductMissionCondition>();
+    ComponentTypes::Register<PurchaseHomeStorePlaceMissionCondition>();
+    ComponentTypes::Register<SetResourceMinesGradesLevelMissionCondition>();
+    ComponentTypes::Register<RescueNPCMissionCondition>();
 }
 
 }  // namespace Game

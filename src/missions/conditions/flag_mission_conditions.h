@@ -148,4 +148,13 @@ protected:
 RUNTIME_TYPE_NAME(SetResourceMinesGradesLevelMissionCondition,
                   "Game.SetResourceMinesGradesLevelMissionCondition")
 
+// The conversions of these components' fields compile once, in flag_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RescuePrincessMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandNameFlagMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlaceHomeProductMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PurchaseHomeProductMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PurchaseHomeStorePlaceMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SetResourceMinesGradesLevelMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RescueNPCMissionCondition);
+
 }  // namespace Game

@@ -6,8 +6,11 @@
 #include "missions/guidance/hint_arrow.h"
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_mission_link.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "production/dismantlable_resource_emitter_group.h"
 #include "production/resource_storage.h"
 #include "save/current_save.h"
@@ -130,6 +133,15 @@ void FillResourceStorageMissionCondition::ReadTotal() {
     if (_resourceStorage) {
         SetCurrentValue(_resourceStorage->GetResourcesTotal());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CollectDismantlableResourceEmitterGroupMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(FillResourceStorageMissionCondition)
+
+void RegisterLinkObjectMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CollectDismantlableResourceEmitterGroupMissionCondition>();
+    ComponentTypes::Register<FillResourceStorageMissionCondition>();
 }
 
 }  // namespace Game

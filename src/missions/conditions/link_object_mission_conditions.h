@@ -63,4 +63,8 @@ private:
 
 RUNTIME_TYPE_NAME(FillResourceStorageMissionCondition, "Game.FillResourceStorageMissionCondition")
 
+// The conversions of these components' fields compile once, in link_object_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectDismantlableResourceEmitterGroupMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FillResourceStorageMissionCondition);
+
 }  // namespace Game

@@ -1,6 +1,9 @@
 #include "missions/conditions/play_lottery_mission_condition.h"
 
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/lottery_and_medals_area.h"
@@ -50,6 +53,12 @@ void PlayLotteryMissionCondition::CheckPlays() {
 
 Engine::UI::RectTransform* PlayLotteryMissionCondition::GetCameraFocusUI() {
     return MissionServices::Current().GameSessionCanvas(GameSessionCanvasKind::GameEventButton);
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayLotteryMissionCondition)
+
+void RegisterPlayLotteryMissionConditionComponentTypes() {
+    Engine::ComponentTypes::Register<PlayLotteryMissionCondition>();
 }
 
 }  // namespace Game

@@ -40,4 +40,8 @@ private:
 
 RUNTIME_TYPE_NAME(PlayLotteryMissionCondition, "Game.PlayLotteryMissionCondition")
 
+// The conversions of PlayLotteryMissionCondition's fields compile once, in
+// play_lottery_mission_condition.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayLotteryMissionCondition);
+
 }  // namespace Game

@@ -6,7 +6,10 @@
 #include "missions/guidance/mission_target.h"
 #include "missions/guidance/nearest.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/equipment_item.h"
 #include "save/caves_area.h"
@@ -164,6 +167,25 @@ void CompleteMarketClientOrder::OnInitialize() {
     if (CurrentValue() >= TargetValue()) {
         ForceComplete();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ArenaLevelMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(AscendEquipmentMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(AscendEquipmentTypesMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(AssignWorkerMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CompleteCaveMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CompleteLockerCaveMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CompleteMarketClientOrder)
+
+void RegisterProgressMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ArenaLevelMissionCondition>();
+    ComponentTypes::Register<AscendEquipmentMissionCondition>();
+    ComponentTypes::Register<AscendEquipmentTypesMissionCondition>();
+    ComponentTypes::Register<AssignWorkerMissionCondition>();
+    ComponentTypes::Register<CompleteCaveMissionCondition>();
+    ComponentTypes::Register<CompleteLockerCaveMissionCondition>();
+    ComponentTypes::Register<CompleteMarketClientOrder>();
 }
 
 }  // namespace Game

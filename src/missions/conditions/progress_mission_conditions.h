@@ -27,8 +27,7 @@ class SettlementWorkerContainer;
 // Arena levels (the hub's portal gate is its focus).
 class ArenaLevelMissionCondition final : public BaseArenaLevelMissionCondition {
 public:
-    ArenaLevelMissionCondition()
-        : BaseArenaLevelMissionCondition(false) {}
+    ArenaLevelMissionCondition() : BaseArenaLevelMissionCondition(false) {}
 };
 
 RUNTIME_TYPE_NAME(ArenaLevelMissionCondition, "Game.ArenaLevelMissionCondition")
@@ -177,5 +176,14 @@ private:
 };
 
 RUNTIME_TYPE_NAME(CompleteMarketClientOrder, "Game.CompleteMarketClientOrder")
+
+// The conversions of these components' fields compile once, in progress_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ArenaLevelMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AscendEquipmentMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AscendEquipmentTypesMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AssignWorkerMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CompleteCaveMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CompleteLockerCaveMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CompleteMarketClientOrder);
 
 }  // namespace Game

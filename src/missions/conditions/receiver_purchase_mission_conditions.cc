@@ -6,7 +6,10 @@
 #include "missions/story/island_mission_link.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_receiver.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
@@ -26,8 +29,7 @@ bool LocksInteractables(MissionCondition& condition) {
 
 int MultyPurchaseMissionCondition::TargetValue() const {
     const int designed = MissionCondition::TargetValue();
-    return _receivers.empty() ? designed
-                              : std::min(designed, static_cast<int>(_receivers.size()));
+    return _receivers.empty() ? designed : std::min(designed, static_cast<int>(_receivers.size()));
 }
 
 void MultyPurchaseMissionCondition::OnInitialize() {
@@ -81,8 +83,7 @@ void MultyPurchaseMissionCondition::OnDeInitialize() {
     _receivers.clear();
 }
 
-Engine::Transform* MultyPurchaseMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform* MultyPurchaseMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     Engine::Transform* focus = nullptr;
     if (NearestSelection::Player() != nullptr) {
         focus = NearestSelection::NearestToPlayer(
@@ -194,8 +195,8 @@ void UnlockResourceReceiverMissionCondition::OnDeInitialize() {
     _unlockables.clear();
 }
 
-Engine::Transform* UnlockResourceReceiverMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+UnlockResourceReceiverMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     std::vector<IslandReceiver*> receivers;
     for (const auto& [receiver, subscription] : _unlockables) {
         receivers.push_back(receiver.Get());
@@ -223,9 +224,8 @@ void SetPortalStoneMissionCondition::UpdateCurrentValue() {
     if (!_receiver || !save) {
         return;
     }
-    SetCurrentValue(_receiver->IsFull() || save->GetResource(_receiver->Id(), _resourceType) > 0
-                        ? 1
-                        : 0);
+    SetCurrentValue(
+        _receiver->IsFull() || save->GetResource(_receiver->Id(), _resourceType) > 0 ? 1 : 0);
 }
 
 void SetPortalStoneMissionCondition::OnResourceUpdated(Game::ResourceType type, int count, int,
@@ -233,6 +233,21 @@ void SetPortalStoneMissionCondition::OnResourceUpdated(Game::ResourceType type, 
     if (type == _resourceType && count > 0) {
         SetCurrentValue(1);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MultyPurchaseMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(PurchaseMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(PurchaseXPUnlockMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UnlockResourceReceiverMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(SetPortalStoneMissionCondition)
+
+void RegisterReceiverPurchaseMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<MultyPurchaseMissionCondition>();
+    ComponentTypes::Register<PurchaseMissionCondition>();
+    ComponentTypes::Register<PurchaseXPUnlockMissionCondition>();
+    ComponentTypes::Register<UnlockResourceReceiverMissionCondition>();
+    ComponentTypes::Register<SetPortalStoneMissionCondition>();
 }
 
 }  // namespace Game

@@ -29,9 +29,7 @@ class MultyPurchaseMissionCondition : public MissionCondition {
 public:
     int TargetValue() const override;
 
-    const std::vector<Engine::Ref<IslandReceiver>>& ResourceReceivers() const {
-        return _receivers;
-    }
+    const std::vector<Engine::Ref<IslandReceiver>>& ResourceReceivers() const { return _receivers; }
 
     // The nearest receiver still to buy (the first one without a hero).
     Engine::Transform* GetCameraFocus(Engine::Transform* defaultTarget) override;
@@ -166,5 +164,13 @@ private:
 };
 
 RUNTIME_TYPE_NAME(SetPortalStoneMissionCondition, "Game.SetPortalStoneMissionCondition")
+
+// The conversions of these components' fields compile once, in
+// receiver_purchase_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultyPurchaseMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PurchaseMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PurchaseXPUnlockMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UnlockResourceReceiverMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SetPortalStoneMissionCondition);
 
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "missions/conditions/save_record_mission_conditions.h"
 
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "save/location_area.h"
@@ -141,6 +144,27 @@ void CompleteIslandMissionCondition::OnInitialize() {
         return;
     }
     SetCurrentValue(1);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ActionMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DefeatKrackenMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DrivePetMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(ExploreIslandMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(FindPortalStoneMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(BathyscapheDepthLevelMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectBlueprintMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CompleteIslandMissionCondition)
+
+void RegisterSaveRecordMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ActionMissionCondition>();
+    ComponentTypes::Register<DefeatKrackenMissionCondition>();
+    ComponentTypes::Register<DrivePetMissionCondition>();
+    ComponentTypes::Register<ExploreIslandMissionCondition>();
+    ComponentTypes::Register<FindPortalStoneMissionCondition>();
+    ComponentTypes::Register<BathyscapheDepthLevelMissionCondition>();
+    ComponentTypes::Register<CollectBlueprintMissionCondition>();
+    ComponentTypes::Register<CompleteIslandMissionCondition>();
 }
 
 }  // namespace Game

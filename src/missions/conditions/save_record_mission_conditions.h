@@ -182,4 +182,14 @@ private:
 
 RUNTIME_TYPE_NAME(CompleteIslandMissionCondition, "Game.CompleteIslandMissionCondition")
 
+// The conversions of these components' fields compile once, in save_record_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ActionMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DefeatKrackenMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DrivePetMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ExploreIslandMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FindPortalStoneMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BathyscapheDepthLevelMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectBlueprintMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CompleteIslandMissionCondition);
+
 }  // namespace Game

@@ -1,7 +1,10 @@
 #include "missions/conditions/spend_resource_mission_conditions.h"
 
 #include "missions/guidance/nearest_selection.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/liquid_zone.h"
 #include "save/player_storage.h"
@@ -33,8 +36,7 @@ void SpendAnyResourceMissionCondition::OnInitialize() {
                        this, &SpendAnyResourceMissionCondition::OnResourceUpdated);
 }
 
-void SpendAnyResourceMissionCondition::OnResourceUpdated(ResourceType type, int count,
-                                                         int previous,
+void SpendAnyResourceMissionCondition::OnResourceUpdated(ResourceType type, int count, int previous,
                                                          const std::string& placement) {
     if (type != _resourceType || (!placement.empty() && placement != _placement)) {
         return;
@@ -124,6 +126,19 @@ void SellResourceSetMissionCondition::Update() {
     if (const auto save = GameSaveData::Instance()) {
         save->SetMissionAdditionalStateValue(MissionId(), total);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SpendAnyResourceMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(SpendValentineKeyMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(TravelToLocationMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(SellResourceSetMissionCondition)
+
+void RegisterSpendResourceMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SpendAnyResourceMissionCondition>();
+    ComponentTypes::Register<SpendValentineKeyMissionCondition>();
+    ComponentTypes::Register<TravelToLocationMissionCondition>();
+    ComponentTypes::Register<SellResourceSetMissionCondition>();
 }
 
 }  // namespace Game

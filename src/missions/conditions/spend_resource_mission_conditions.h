@@ -125,4 +125,11 @@ private:
 
 RUNTIME_TYPE_NAME(SellResourceSetMissionCondition, "Game.SellResourceSetMissionCondition")
 
+// The conversions of these components' fields compile once, in
+// spend_resource_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpendAnyResourceMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpendValentineKeyMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TravelToLocationMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SellResourceSetMissionCondition);
+
 }  // namespace Game

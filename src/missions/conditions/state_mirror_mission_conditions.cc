@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "missions/guidance/mission_target.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "resources/equipment_item.h"
 #include "save/caves_area.h"
@@ -98,8 +101,8 @@ void PurchaseAnimalMissionCondition::OnInitialize() {
                  });
 }
 
-Engine::Transform* PurchaseAnimalMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+PurchaseAnimalMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     if (!_farmLooked) {
         _farm = GetCameraFocusByName(_farmProductId);
         _farmLooked = _farm != nullptr;
@@ -116,8 +119,8 @@ void UpgradeEquipmentMissionCondition::OnInitialize() {
                   [this](const std::shared_ptr<EquipmentItem>&) { ForceComplete(); });
 }
 
-Engine::Transform* UpgradeEquipmentMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+UpgradeEquipmentMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     Engine::Transform* armory = GetCameraFocusByName("Armory");
     return armory != nullptr ? armory : defaultTarget;
 }
@@ -243,8 +246,8 @@ void UpgradeAnyDedicatedFactoryMissionCondition::ForceComplete() {
     }
 }
 
-Engine::Transform* UpgradeAnyDedicatedFactoryMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+UpgradeAnyDedicatedFactoryMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     Engine::Transform* link = MissionTarget::TryGetLink(UpgradeLink);
     return link != nullptr ? link : defaultTarget;
 }
@@ -276,8 +279,8 @@ void UpgradeTradePortProductionMissionCondition::OnLevelChanged(std::int32_t lev
     SetCurrentValue(levelIndex);
 }
 
-Engine::Routine UpgradeTradePortProductionMissionCondition::CompleteAfterWaits(
-    std::int32_t levelIndex) {
+Engine::Routine
+UpgradeTradePortProductionMissionCondition::CompleteAfterWaits(std::int32_t levelIndex) {
     co_yield Engine::WaitForSeconds{_delay};
     co_yield Engine::WaitUntil{[] {
         const auto save = CurrentSaveArea<TradePortArea>();
@@ -296,10 +299,33 @@ void UpgradeTradePortProductionMissionCondition::ForceComplete() {
     }
 }
 
-Engine::Transform* UpgradeTradePortProductionMissionCondition::GetCameraFocus(
-    Engine::Transform* defaultTarget) {
+Engine::Transform*
+UpgradeTradePortProductionMissionCondition::GetCameraFocus(Engine::Transform* defaultTarget) {
     Engine::Transform* link = MissionTarget::TryGetLink(UpgradeLink);
     return link != nullptr ? link : defaultTarget;
+}
+
+RUNTIME_RECORD_CONVERSIONS(UpgradePlayerLevelMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(SpecialArenaLevelMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(PurchaseAnimalMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UpgradeEquipmentMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UpgradeLevelEquipmentMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UpgradeLevelEquipmentTypesMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UpgradeHomeMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UpgradeAnyDedicatedFactoryMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UpgradeTradePortProductionMissionCondition)
+
+void RegisterStateMirrorMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UpgradePlayerLevelMissionCondition>();
+    ComponentTypes::Register<SpecialArenaLevelMissionCondition>();
+    ComponentTypes::Register<PurchaseAnimalMissionCondition>();
+    ComponentTypes::Register<UpgradeEquipmentMissionCondition>();
+    ComponentTypes::Register<UpgradeLevelEquipmentMissionCondition>();
+    ComponentTypes::Register<UpgradeLevelEquipmentTypesMissionCondition>();
+    ComponentTypes::Register<UpgradeHomeMissionCondition>();
+    ComponentTypes::Register<UpgradeAnyDedicatedFactoryMissionCondition>();
+    ComponentTypes::Register<UpgradeTradePortProductionMissionCondition>();
 }
 
 }  // namespace Game

@@ -67,8 +67,7 @@ private:
 
 class SpecialArenaLevelMissionCondition final : public BaseArenaLevelMissionCondition {
 public:
-    SpecialArenaLevelMissionCondition()
-        : BaseArenaLevelMissionCondition(true) {}
+    SpecialArenaLevelMissionCondition() : BaseArenaLevelMissionCondition(true) {}
 };
 
 RUNTIME_TYPE_NAME(SpecialArenaLevelMissionCondition, "Game.SpecialArenaLevelMissionCondition")
@@ -171,8 +170,9 @@ public:
 
     template <class Self = UpgradeHomeMissionCondition>
     static constexpr auto Fields() {
-        return std::tuple_cat(MissionCondition::Fields(),
-                              std::tuple{Runtime::Field("_upgradeToLevel", &Self::_upgradeToLevel)});
+        return std::tuple_cat(
+            MissionCondition::Fields(),
+            std::tuple{Runtime::Field("_upgradeToLevel", &Self::_upgradeToLevel)});
     }
 
 protected:
@@ -253,5 +253,16 @@ private:
 
 RUNTIME_TYPE_NAME(UpgradeTradePortProductionMissionCondition,
                   "Game.UpgradeTradePortProductionMissionCondition")
+
+// The conversions of these components' fields compile once, in state_mirror_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradePlayerLevelMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpecialArenaLevelMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PurchaseAnimalMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeEquipmentMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeLevelEquipmentMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeLevelEquipmentTypesMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeHomeMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeAnyDedicatedFactoryMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeTradePortProductionMissionCondition);
 
 }  // namespace Game

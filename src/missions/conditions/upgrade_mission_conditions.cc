@@ -9,7 +9,10 @@
 #include "missions/story/base_mission.h"
 #include "missions/story/island_mission_link.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_resource_receiver.h"
@@ -381,6 +384,31 @@ DiamondMinesLevelMissionCondition::GetCameraFocus(Engine::Transform* defaultTarg
     }
     IslandReceiver* library = set->GetResourceReceiverByName(kLibraryName);
     return library != nullptr ? &library->Transform() : defaultTarget;
+}
+
+RUNTIME_RECORD_CONVERSIONS(DedicatedUpgradeMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DedicatedFactoryUpgradeMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DedicatedWorkerUpgradeMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(GetUpgradeMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(CollectTridentMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(DiamondMinesLevelMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(SellResourceMissionCondition)
+RUNTIME_RECORD_CONVERSIONS(UpgradeBigBuildingMissionCondition)
+
+void RegisterUpgradeMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<DedicatedUpgradeMissionCondition>();
+    ComponentTypes::Register<DedicatedFactoryUpgradeMissionCondition>();
+    ComponentTypes::Register<DedicatedWorkerUpgradeMissionCondition>();
+    ComponentTypes::Register<GetUpgradeMissionCondition>();
+    ComponentTypes::Register<CollectTridentMissionCondition>();
+    ComponentTypes::Register<DiamondMinesLevelMissionCondition>();
+}
+
+void RegisterSellAndBigUpgradeMissionConditionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<SellResourceMissionCondition>();
+    ComponentTypes::Register<UpgradeBigBuildingMissionCondition>();
 }
 
 }  // namespace Game

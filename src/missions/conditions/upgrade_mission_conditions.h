@@ -226,4 +226,14 @@ private:
 
 RUNTIME_TYPE_NAME(DiamondMinesLevelMissionCondition, "Game.DiamondMinesLevelMissionCondition")
 
+// The conversions of these components' fields compile once, in upgrade_mission_conditions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DedicatedUpgradeMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DedicatedFactoryUpgradeMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DedicatedWorkerUpgradeMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GetUpgradeMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CollectTridentMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DiamondMinesLevelMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SellResourceMissionCondition);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeBigBuildingMissionCondition);
+
 }  // namespace Game

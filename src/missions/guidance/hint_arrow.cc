@@ -1,6 +1,9 @@
 #include "missions/guidance/hint_arrow.h"
 
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -103,5 +106,16 @@ void HintArrowUI::Initialize(const Engine::Vector3& position) {
 }
 
 RUNTIME_ENUM_MEMBERS(HintArrowType, Default, Purple, Alert)
+
+RUNTIME_RECORD_CONVERSIONS(HintArrow)
+RUNTIME_RECORD_CONVERSIONS(HintArrowFactory)
+
+void RegisterHintArrowComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<HintArrow>();
+    ComponentTypes::Register<HintArrowFactory>();
+    ComponentTypes::Register<HintArrowUI>();
+    ComponentTypes::Register<HintArrowUIFactory>();
+}
 
 }  // namespace Game

@@ -99,4 +99,8 @@ class HintArrowUIFactory final : public Factory<HintArrowUIFactory, HintArrowUI>
 
 RUNTIME_TYPE_NAME(HintArrowUIFactory, "Game.HintArrowUIFactory")
 
+// The conversions of these components' fields compile once, in hint_arrow.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HintArrow);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HintArrowFactory);
+
 }  // namespace Game

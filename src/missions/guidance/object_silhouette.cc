@@ -10,7 +10,9 @@
 
 #include "buildings/unlockable_by_resource.h"
 #include "extensions/components/vfx.h"
+#include "missions/story/mission_component_types.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/renderer.h"
@@ -320,6 +322,16 @@ void ObjectSilhouette::Destroy() {
     ReleaseReceiver();
     if (_root && !_root->IsDestroyed()) {
         Engine::Object::Destroy(_root.Get());
+    }
+}
+
+void RegisterObjectSilhouetteComponentTypes() {
+    Engine::ComponentTypes::Register<ObjectSilhouette>();
+    // The built-in material every silhouette draws with (a copy of it); its look is content.
+    if (!Engine::Resources::IsRegistered(ObjectSilhouette::kMaterialPath)) {
+        Engine::Resources::Register(ObjectSilhouette::kMaterialPath, [] {
+            return Engine::Material::Create(ObjectSilhouette::kMaterialPath).Shared();
+        });
     }
 }
 

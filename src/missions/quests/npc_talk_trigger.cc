@@ -5,9 +5,12 @@
 
 #include "buildings/building_screens.h"
 #include "buildings/buildings_services.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
@@ -26,7 +29,8 @@ void NPCTalkActivatorAction::TalkCompleted() {
 void NPCTalkDropResourcesAction::TalkCompleted() {
     if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         for (const ResourceSet& set : _resources) {
-            static_cast<void>(save->AddResourceForPlayer(set.Type(), set.Count(), kPlacement, true));
+            static_cast<void>(
+                save->AddResourceForPlayer(set.Type(), set.Count(), kPlacement, true));
         }
     }
     // The pickups only show the gift, so an action switched off just shows nothing.
@@ -38,7 +42,9 @@ void NPCTalkDropResourcesAction::TalkCompleted() {
 Engine::Routine NPCTalkDropResourcesAction::ShowDrops() {
     co_yield Engine::WaitForSeconds{_delay};
     // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
-    Engine::WaitUntil wait{[] { return Location::WasPlayerSpawned(); }};
+    Engine::WaitUntil wait{[] {
+        return Location::WasPlayerSpawned();
+    }};
     co_yield std::move(wait);
     BuildingsServices& services = BuildingsServices::Current();
     for (const ResourceSet& set : _resources) {
@@ -95,6 +101,17 @@ void NPCTalkTrigger::Complete() {
             action->TalkCompleted();
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(NPCTalkTrigger)
+RUNTIME_RECORD_CONVERSIONS(NPCTalkActivatorAction)
+RUNTIME_RECORD_CONVERSIONS(NPCTalkDropResourcesAction)
+
+void RegisterNpcTalkTriggerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<NPCTalkTrigger>();
+    ComponentTypes::Register<NPCTalkActivatorAction>();
+    ComponentTypes::Register<NPCTalkDropResourcesAction>();
 }
 
 }  // namespace Game

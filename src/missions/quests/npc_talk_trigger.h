@@ -63,8 +63,7 @@ public:
     template <class Self = NPCTalkDropResourcesAction>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_resources", &Self::_resources),
-                          Field("_delay", &Self::_delay)};
+        return std::tuple{Field("_resources", &Self::_resources), Field("_delay", &Self::_delay)};
     }
 
 private:
@@ -107,5 +106,10 @@ private:
 };
 
 RUNTIME_TYPE_NAME(NPCTalkTrigger, "Game.NPCTalkTrigger")
+
+// The conversions of these components' fields compile once, in npc_talk_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NPCTalkTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NPCTalkActivatorAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NPCTalkDropResourcesAction);
 
 }  // namespace Game

@@ -1,14 +1,18 @@
 #include "missions/quests/quest_mission.h"
 
+#include "missions/actions/focus_camera_mission_action.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
 #include "missions/conditions/state_mirror_mission_conditions.h"
 #include "missions/guidance/mission_target.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/mission.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/mission_templates.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/location_area.h"
 #include "save/quests_area.h"
@@ -56,16 +60,16 @@ void QuestMission::Initialize(const Descriptor& descriptor) {
             collect->SetResourceType(descriptor.ResourceType());
             collect->SetTargetValue(descriptor.ResourceCount());
         }
-        SetDescriptionKey(CollectResourceMissionCondition::GetLocalizationKey(
-            descriptor.ResourceType()));
+        SetDescriptionKey(
+            CollectResourceMissionCondition::GetLocalizationKey(descriptor.ResourceType()));
         break;
     case QuestMissionType::BringResources:
         // The container at the NPC asks for exactly this; the condition counts what it holds.
         if (condition != nullptr) {
             condition->SetTargetValue(descriptor.ResourceCount());
         }
-        SetDescriptionKey(CollectResourceMissionCondition::GetLocalizationKey(
-            descriptor.ResourceType()));
+        SetDescriptionKey(
+            CollectResourceMissionCondition::GetLocalizationKey(descriptor.ResourceType()));
         break;
     case QuestMissionType::UpgradeAnyDedicatedFactory:
         if (auto* upgrade = dynamic_cast<UpgradeAnyDedicatedFactoryMissionCondition*>(condition)) {
@@ -99,8 +103,7 @@ TaskCardColorSetType QuestMission::ColorSet() const {
 }
 
 bool QuestMission::WasCompleted() const {
-    const MissionCondition* condition =
-        const_cast<QuestMission*>(this)->Condition();
+    const MissionCondition* condition = const_cast<QuestMission*>(this)->Condition();
     return condition != nullptr && condition->CurrentValue() >= condition->TargetValue();
 }
 
@@ -164,6 +167,12 @@ void QuestMission::SaveCachedState(int value) {
 int QuestMission::LoadCachedState() {
     const auto save = CurrentSaveArea<QuestsArea>();
     return save ? save->QuestState() : 0;
+}
+
+RUNTIME_RECORD_CONVERSIONS(QuestMission)
+
+void RegisterQuestMissionComponentTypes() {
+    Engine::ComponentTypes::Register<QuestMission>();
 }
 
 }  // namespace Game

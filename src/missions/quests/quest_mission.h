@@ -20,7 +20,8 @@ public:
 
     // The quest's mission under `parent`; none (logged) when its type has no template or the
     // template carries no quest mission.
-    static Engine::Ref<QuestMission> Create(const Descriptor& descriptor, Engine::Transform* parent);
+    static Engine::Ref<QuestMission> Create(const Descriptor& descriptor,
+                                            Engine::Transform* parent);
 
     // The record copied in, the owner looked up, the object named after the quest, the fallback
     // link and the condition and description set as the quest type asks.
@@ -58,5 +59,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(QuestMission, "Game.QuestMission")
+
+// The conversions of QuestMission's fields compile once, in quest_mission.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(QuestMission);
 
 }  // namespace Game

@@ -3,9 +3,12 @@
 #include <memory>
 
 #include "missions/quests/quest_resource_container.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
 #include "save/missions_area.h"
@@ -65,8 +68,8 @@ QuestMissionTrigger* QuestMissionTrigger::TryGetInstance(const std::string& owne
     return found != Instances().end() && found->second ? found->second.Get() : nullptr;
 }
 
-QuestMissionTrigger* QuestMissionTrigger::FirstAvailableForPlayer(
-    std::optional<AINPCType> npcType) {
+QuestMissionTrigger*
+QuestMissionTrigger::FirstAvailableForPlayer(std::optional<AINPCType> npcType) {
     for (const auto& [owner, trigger] : Instances()) {
         if (trigger && trigger->AvailableForPlayer()
             && (!npcType || trigger->NpcType() == *npcType)) {
@@ -196,8 +199,8 @@ void QuestMissionTrigger::ShowIcon() {
     const QuestMissionIconState state = CurrentIconState();
     if (state != _iconState) {
         _iconState = state;
-        Runtime::Console::Log("Quest giver " + _owner + " icon: "
-                              + std::string(Runtime::EnumName(state)));
+        Runtime::Console::Log("Quest giver " + _owner
+                              + " icon: " + std::string(Runtime::EnumName(state)));
     }
 }
 
@@ -285,5 +288,11 @@ void QuestMissionTrigger::TryActivateNextQuest() {
 }
 
 RUNTIME_ENUM_MEMBERS(QuestMissionIconState, None, AvailableQuest, Reward, Waiting)
+
+RUNTIME_RECORD_CONVERSIONS(QuestMissionTrigger)
+
+void RegisterQuestMissionTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<QuestMissionTrigger>();
+}
 
 }  // namespace Game

@@ -121,4 +121,7 @@ private:
 
 RUNTIME_TYPE_NAME(QuestMissionTrigger, "Game.QuestMissionTrigger")
 
+// The conversions of QuestMissionTrigger's fields compile once, in quest_mission_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(QuestMissionTrigger);
+
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include "missions/story/idle_destroy_routine.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/json_codec.h"
 #include "save/current_save.h"
 #include "save/quests_area.h"
@@ -85,6 +87,10 @@ void QuestMissionsManager::Deinit() {
         }
     }
     _questsToDestroy.clear();
+}
+
+void RegisterQuestMissionsManagerComponentTypes() {
+    Engine::ComponentTypes::Register<QuestMissionsManager>();
 }
 
 }  // namespace Game

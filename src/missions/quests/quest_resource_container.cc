@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "missions/quests/quest_mission_trigger.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
@@ -17,8 +19,9 @@ constexpr const char* kReturnPlacement = "quest";
 
 }  // namespace
 
-Engine::Ref<QuestResourceContainer> QuestResourceContainer::Create(
-    QuestMissionTrigger& trigger, const GameSettings::QuestMissionDescriptor& quest) {
+Engine::Ref<QuestResourceContainer>
+QuestResourceContainer::Create(QuestMissionTrigger& trigger,
+                               const GameSettings::QuestMissionDescriptor& quest) {
     auto object = Engine::SceneObject::Create("QuestResourceContainer", trigger.Transform());
     object->Transform().SetLocalPosition({0, 0, 0});
     auto container = object->AddComponent<QuestResourceContainer>();
@@ -60,6 +63,10 @@ void QuestResourceContainer::ReturnToPlayer() {
     for (const auto& [type, count] : delivered) {
         static_cast<void>(save->AddResourceForPlayer(type, count, kReturnPlacement, true));
     }
+}
+
+void RegisterQuestResourceContainerComponentTypes() {
+    Engine::ComponentTypes::Register<QuestResourceContainer>();
 }
 
 }  // namespace Game

@@ -3,10 +3,13 @@
 #include <memory>
 #include <utility>
 
+#include "missions/story/mission_component_types.h"
 #include "platform/engine/component_messages.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/live_features_area.h"
 #include "save/missions_area.h"
@@ -114,7 +117,8 @@ Engine::Routine Halloween2024CutSceneHandler::CutSceneFlowRoutine() {
         }
         Engine::SceneObject& object = *unlockable->SceneObject();
         Engine::SendToComponents<IResourceReceiverFullHandler>(
-            object, [](IResourceReceiverFullHandler& handler) { handler.OnResourceReceiverFull(); });
+            object,
+            [](IResourceReceiverFullHandler& handler) { handler.OnResourceReceiverFull(); });
         object.SetActive(false);
         object.SetActive(true);
         co_yield Engine::WaitForSecondsRealtime{kPurchaseIntervalSeconds};
@@ -137,7 +141,9 @@ Engine::Routine Halloween2024CutSceneHandler::CutSceneFlowRoutine() {
         co_yield CameraTo(_trackedClient->SceneObject());
         // A client taken away before it reaches its stall ends the wait as well.
         // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
-        Engine::WaitUntil wait{[this] { return _isEnded || !_trackedClient; }};
+        Engine::WaitUntil wait{[this] {
+            return _isEnded || !_trackedClient;
+        }};
         co_yield std::move(wait);
     }
 
@@ -159,10 +165,17 @@ Engine::Routine Halloween2024CutSceneHandler::CutSceneFlowRoutine() {
 
     _cameraFocus = nullptr;
     const Engine::Ref<Location>& location = Location::Instance();
-    auto* hero = location ? dynamic_cast<ICameraTarget*>(location->PlayerCharacter().Get()) : nullptr;
+    auto* hero =
+        location ? dynamic_cast<ICameraTarget*>(location->PlayerCharacter().Get()) : nullptr;
     if (camera && hero != nullptr) {
         co_yield camera->ChangeTargetRoutine(hero);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(Halloween2024CutSceneHandler)
+
+void RegisterHalloweenCutSceneHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<Halloween2024CutSceneHandler>();
 }
 
 }  // namespace Game

@@ -61,6 +61,7 @@ protected:
 
 private:
     void OnLevelRunning() override { EventCharacterCutSceneHandler::OnLevelRunning(false); }
+
     void TryExecudeLockedCutScene();
     void OnMissionCompleted(const std::string& id);
     void OnTrackedClientReachedPosition(UnlimitedReceiverShopClient& client);
@@ -83,5 +84,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(Halloween2024CutSceneHandler, "Game.Halloween2024CutSceneHandler")
+
+// The conversions of Halloween2024CutSceneHandler's fields compile once, in
+// halloween_cut_scene_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Halloween2024CutSceneHandler);
 
 }  // namespace Game

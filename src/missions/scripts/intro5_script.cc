@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "game/play/game_manager.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tween_id.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_character.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
@@ -244,6 +247,18 @@ void Intro5Script::LeaveIntro() {
             MissionServices::Current().RestartLevel(parameters);
         });
     });
+}
+
+RUNTIME_RECORD_CONVERSIONS(Intro5Script)
+RUNTIME_RECORD_CONVERSIONS(Intro5PirateShip)
+RUNTIME_RECORD_CONVERSIONS(Intro5Tentacle)
+
+void RegisterIntro5ScriptComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Intro5Script>();
+    ComponentTypes::Register<Intro5PirateShip>();
+    ComponentTypes::Register<Intro5Tentacle>();
+    ComponentTypes::Register<IntroCrackedBoat>();
 }
 
 }  // namespace Game

@@ -146,4 +146,9 @@ private:
 
 RUNTIME_TYPE_NAME(Intro5Script, "Game.Intro5Script")
 
+// The conversions of these components' fields compile once, in intro5_script.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro5Script);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro5PirateShip);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro5Tentacle);
+
 }  // namespace Game

@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "missions/scripts/straight_walk.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -90,6 +94,15 @@ Engine::Routine IntroNPCOctopulusWithPrincess::Walk() {
     }
     SetActive(_objectToEnable, true);
     SceneObject()->SetActive(false);
+}
+
+RUNTIME_RECORD_CONVERSIONS(IntroNPCOctopulusWithEscort)
+RUNTIME_RECORD_CONVERSIONS(IntroNPCOctopulusWithPrincess)
+
+void RegisterIntroNpcGroupsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<IntroNPCOctopulusWithEscort>();
+    ComponentTypes::Register<IntroNPCOctopulusWithPrincess>();
 }
 
 }  // namespace Game

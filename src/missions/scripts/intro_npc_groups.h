@@ -101,4 +101,8 @@ private:
 
 RUNTIME_TYPE_NAME(IntroNPCOctopulusWithPrincess, "Game.IntroNPCOctopulusWithPrincess")
 
+// The conversions of these components' fields compile once, in intro_npc_groups.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IntroNPCOctopulusWithEscort);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IntroNPCOctopulusWithPrincess);
+
 }  // namespace Game

@@ -4,6 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_area.h"
@@ -57,6 +61,23 @@ Engine::Routine Intro4ExitScript::ScriptRoutine() {
         }
     };
     co_yield FocusTargetRoutine(_target, kFocusSeconds, std::move(walk));
+}
+
+RUNTIME_RECORD_CONVERSIONS(Intro1Script)
+RUNTIME_RECORD_CONVERSIONS(Intro2Script)
+RUNTIME_RECORD_CONVERSIONS(Intro3Script)
+RUNTIME_RECORD_CONVERSIONS(Intro4EnteringScript)
+RUNTIME_RECORD_CONVERSIONS(Intro4RoomScript)
+RUNTIME_RECORD_CONVERSIONS(Intro4ExitScript)
+
+void RegisterIntroScriptsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Intro1Script>();
+    ComponentTypes::Register<Intro2Script>();
+    ComponentTypes::Register<Intro3Script>();
+    ComponentTypes::Register<Intro4EnteringScript>();
+    ComponentTypes::Register<Intro4RoomScript>();
+    ComponentTypes::Register<Intro4ExitScript>();
 }
 
 }  // namespace Game

@@ -140,4 +140,12 @@ private:
 
 RUNTIME_TYPE_NAME(Intro4ExitScript, "Game.Intro4ExitScript")
 
+// The conversions of these components' fields compile once, in intro_scripts.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro1Script);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro2Script);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro3Script);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro4EnteringScript);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro4RoomScript);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Intro4ExitScript);
+
 }  // namespace Game

@@ -5,8 +5,11 @@
 #include "game/play/game_session.h"
 #include "missions/scripts/house_worker.h"
 #include "missions/story/mission.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/missions_manager.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
@@ -99,6 +102,12 @@ Engine::Routine LavaCollectorFTUECutSceneHandler::CutSceneFlowRoutine() {
         save->CompleteLavaStorageTutorial();
     }
     SetCharacterActive(true);
+}
+
+RUNTIME_RECORD_CONVERSIONS(LavaCollectorFTUECutSceneHandler)
+
+void RegisterLavaCollectorCutSceneHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<LavaCollectorFTUECutSceneHandler>();
 }
 
 }  // namespace Game

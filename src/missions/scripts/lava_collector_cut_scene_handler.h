@@ -79,4 +79,8 @@ private:
 
 RUNTIME_TYPE_NAME(LavaCollectorFTUECutSceneHandler, "Sunmeadow.LavaCollectorFTUECutSceneHandler")
 
+// The conversions of LavaCollectorFTUECutSceneHandler's fields compile once, in
+// lava_collector_cut_scene_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LavaCollectorFTUECutSceneHandler);
+
 }  // namespace Game

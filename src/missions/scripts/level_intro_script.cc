@@ -3,9 +3,13 @@
 #include <utility>
 
 #include "missions/scripts/straight_walk.h"
+#include "missions/story/mission_component_types.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/home_area.h"
 #include "save/missions_area.h"
@@ -76,6 +80,12 @@ Engine::Routine LevelIntroScript::Walk() {
         co_yield WalkStraightTo(_kidnapperTransform, _kidnapperGoTarget->Transform().Position(),
                                 kKidnapperSpeed);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(LevelIntroScript)
+
+void RegisterLevelIntroScriptComponentTypes() {
+    Engine::ComponentTypes::Register<LevelIntroScript>();
 }
 
 }  // namespace Game

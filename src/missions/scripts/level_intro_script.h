@@ -11,9 +11,9 @@
 
 #include "host/framework/singleton.h"
 #include "platform/engine/animator.h"
-#include "platform/engine/scene_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
@@ -58,5 +58,8 @@ private:
 };
 
 RUNTIME_TYPE_NAME(LevelIntroScript, "Game.LevelIntroScript")
+
+// The conversions of LevelIntroScript's fields compile once, in level_intro_script.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelIntroScript);
 
 }  // namespace Game

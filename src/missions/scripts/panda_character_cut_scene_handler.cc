@@ -4,12 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "missions/story/mission_component_types.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -18,7 +21,9 @@ namespace {
 
 Engine::Routine WaitFor(Engine::TweenHandle tween) {
     // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
-    Engine::WaitWhile wait{[tween] { return tween.IsActive(); }};
+    Engine::WaitWhile wait{[tween] {
+        return tween.IsActive();
+    }};
     co_yield std::move(wait);
 }
 
@@ -38,8 +43,8 @@ void PandaCharacterCutSceneHandler::SetCharacterActive(bool isActive) {
     EventCharacterCutSceneHandler::SetCharacterActive(isActive);
 }
 
-Engine::Quaternion PandaCharacterCutSceneHandler::BoatRotation(
-    const Engine::Vector3& direction) const {
+Engine::Quaternion
+PandaCharacterCutSceneHandler::BoatRotation(const Engine::Vector3& direction) const {
     const Engine::Quaternion upright =
         Engine::Quaternion::FromToRotation(_animatedRoot->Transform().Up(), Engine::Vector3::Up());
     return Engine::Quaternion::FromToRotation(Engine::Vector3::Forward(), direction) * upright;
@@ -88,8 +93,8 @@ Engine::Routine PandaCharacterCutSceneHandler::CutSceneFlowRoutine() {
     waypoints.push_back(Transform().Position());
     Engine::Tween path = Engine::TransformTweens::Path(character, waypoints, kWalkSeconds, 10);
     path.SetTimeMode(Engine::TimeMode::Unscaled).SetEase(Engine::Ease::Linear).SetId(this);
-    Engine::Tween turnBack =
-        Engine::TransformTweens::LocalRotate(character, _pandaHeroInitialRotation, kTurnBackSeconds);
+    Engine::Tween turnBack = Engine::TransformTweens::LocalRotate(
+        character, _pandaHeroInitialRotation, kTurnBackSeconds);
     turnBack.SetTimeMode(Engine::TimeMode::Unscaled).SetEase(Engine::Ease::Linear).SetId(this);
     auto previous = std::make_shared<Engine::Vector3>(character.Position());
     Engine::Sequence walk = Engine::Tweens::Sequence();
@@ -122,8 +127,8 @@ Engine::Routine PandaCharacterCutSceneHandler::CutSceneFlowRoutine() {
     Engine::Tween turn =
         Engine::TransformTweens::LocalRotate(carrier, BoatRotation(-direction), kBoatTurnSeconds);
     turn.SetTimeMode(Engine::TimeMode::Unscaled).SetId(this);
-    Engine::Tween back =
-        Engine::TransformTweens::Move(carrier, start, Engine::Vector3::Distance(start, end) / kReturnSpeed);
+    Engine::Tween back = Engine::TransformTweens::Move(
+        carrier, start, Engine::Vector3::Distance(start, end) / kReturnSpeed);
     back.SetTimeMode(Engine::TimeMode::Unscaled).SetEase(Engine::Ease::Linear).SetId(this);
     co_yield Engine::WaitForSeconds{kReturnWaitSeconds};
 
@@ -132,11 +137,12 @@ Engine::Routine PandaCharacterCutSceneHandler::CutSceneFlowRoutine() {
     co_yield Engine::WaitForSeconds{kStepPauseSeconds};
 
     if (camera && _boatSpawner) {
-        const Engine::RoutineHandle focus =
-            camera->FocusTarget(_boatSpawner, 0, kBoatSpawnerFocusSeconds, nullptr, nullptr,
-                                nullptr, false);
+        const Engine::RoutineHandle focus = camera->FocusTarget(
+            _boatSpawner, 0, kBoatSpawnerFocusSeconds, nullptr, nullptr, nullptr, false);
         // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
-        Engine::WaitWhile wait{[focus] { return focus.IsRunning(); }};
+        Engine::WaitWhile wait{[focus] {
+            return focus.IsRunning();
+        }};
         co_yield std::move(wait);
         co_yield Engine::WaitForSeconds{kStepPauseSeconds};
     }
@@ -144,6 +150,12 @@ Engine::Routine PandaCharacterCutSceneHandler::CutSceneFlowRoutine() {
     if (ICameraTarget* origin = _originCameraTarget.Take(); camera && origin != nullptr) {
         co_yield camera->ChangeTargetRoutine(origin);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(PandaCharacterCutSceneHandler)
+
+void RegisterPandaCharacterCutSceneHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<PandaCharacterCutSceneHandler>();
 }
 
 }  // namespace Game

@@ -52,10 +52,12 @@ public:
 
 protected:
     void OnEnable() override { Enable(true); }
+
     Engine::Routine CutSceneFlowRoutine() override;
 
 private:
     void OnLevelRunning() override { EventCharacterCutSceneHandler::OnLevelRunning(true); }
+
     // The boat's carrier facing `direction`, upright.
     Engine::Quaternion BoatRotation(const Engine::Vector3& direction) const;
 
@@ -69,5 +71,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(PandaCharacterCutSceneHandler, "Game.PandaCharacterCutSceneHandler")
+
+// The conversions of PandaCharacterCutSceneHandler's fields compile once, in
+// panda_character_cut_scene_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PandaCharacterCutSceneHandler);
 
 }  // namespace Game

@@ -1,6 +1,9 @@
 #include "missions/story/island_mission_link.h"
 
 #include "missions/story/island_receiver.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -51,6 +54,12 @@ void IslandMissionLink::SetVisibility(const ObjectList& objects, bool isVisible)
         }
         object->SetActive(isVisible);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(IslandMissionLink)
+
+void RegisterIslandMissionLinkComponentTypes() {
+    Engine::ComponentTypes::Register<IslandMissionLink>();
 }
 
 }  // namespace Game

@@ -134,4 +134,7 @@ public:
 
 RUNTIME_TYPE_NAME(IslandAdditionalMissionAction, "Game.IslandAdditionalMissionAction")
 
+// The conversions of IslandMissionLink's fields compile once, in island_mission_link.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandMissionLink);
+
 }  // namespace Game

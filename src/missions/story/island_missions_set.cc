@@ -5,8 +5,11 @@
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/collect_resource_set_mission_condition.h"
 #include "missions/story/mission.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/islands_area.h"
@@ -248,6 +251,12 @@ void IslandMissionsSet::CalculatePurchaseBasedLevelProgressInternal() const {
     if (progress >= 100) {
         save->IslandWasCompleted(level);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(IslandMissionsSet)
+
+void RegisterIslandMissionsSetComponentTypes() {
+    Engine::ComponentTypes::Register<IslandMissionsSet>();
 }
 
 }  // namespace Game

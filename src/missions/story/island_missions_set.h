@@ -170,4 +170,7 @@ private:
 
 RUNTIME_TYPE_NAME(IslandMissionsSet, "Game.IslandMissionsSet")
 
+// The conversions of IslandMissionsSet's fields compile once, in island_missions_set.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandMissionsSet);
+
 }  // namespace Game

@@ -1,7 +1,10 @@
 #include "missions/story/island_resource_receiver.h"
 
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 
 namespace Game {
 
@@ -119,6 +122,12 @@ void IslandResourceReceiver::OnLockedByTutorialChanged(bool value) {
 
 void IslandResourceReceiver::OnReceiverFull() {
     Full.Raise();
+}
+
+RUNTIME_RECORD_CONVERSIONS(IslandResourceReceiver)
+
+void RegisterIslandResourceReceiverComponentTypes() {
+    Engine::ComponentTypes::Register<IslandResourceReceiver>();
 }
 
 }  // namespace Game

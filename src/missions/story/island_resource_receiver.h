@@ -74,4 +74,7 @@ private:
 
 RUNTIME_TYPE_NAME(IslandResourceReceiver, "Game.IslandResourceReceiver")
 
+// The conversions of IslandResourceReceiver's fields compile once, in island_resource_receiver.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandResourceReceiver);
+
 }  // namespace Game

@@ -8,10 +8,13 @@
 #include "game/play/game_session.h"
 #include "missions/actions/focus_camera_mission_action.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/mission_templates.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/core_save_area.h"
@@ -246,6 +249,12 @@ void Mission::SaveCachedState(int value) {
 int Mission::LoadCachedState() {
     auto save = CurrentSaveArea<MissionsArea>();
     return save != nullptr ? save->GetMissionStateValue(Id()) : 0;
+}
+
+RUNTIME_RECORD_CONVERSIONS(Mission)
+
+void RegisterStoryMissionComponentTypes() {
+    Engine::ComponentTypes::Register<Mission>();
 }
 
 }  // namespace Game

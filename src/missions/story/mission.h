@@ -108,4 +108,7 @@ private:
 
 RUNTIME_TYPE_NAME(Mission, "Game.Mission")
 
+// The conversions of Mission's fields compile once, in mission.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Mission);
+
 }  // namespace Game

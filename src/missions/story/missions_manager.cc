@@ -5,8 +5,10 @@
 #include "game/play/game_session.h"
 #include "missions/story/idle_destroy_routine.h"
 #include "missions/story/island_missions_set.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "missions/story/mission_templates.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/string_utils.h"
@@ -270,6 +272,10 @@ bool MissionsManager::HasMissionTemplate(const std::string& missionLevel,
     const bool exists = MissionTemplates::ExistsForMission(missionLevel, missionId);
     _missionTemplatesExistance.emplace(missionId, exists);
     return exists;
+}
+
+void RegisterMissionsManagerComponentTypes() {
+    Engine::ComponentTypes::Register<MissionsManager>();
 }
 
 }  // namespace Game

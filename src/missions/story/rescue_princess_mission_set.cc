@@ -3,10 +3,13 @@
 #include <string>
 
 #include "missions/story/mission.h"
+#include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/location_area.h"
 #include "save/missions_area.h"
@@ -113,6 +116,12 @@ void RescuePrincessMissionSet::RecordRescue() {
     if (const auto save = CurrentSaveArea<MissionsArea>()) {
         save->CompleteMissionAction(std::string(Mission::HUB_RescuePrincess));
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(RescuePrincessMissionSet)
+
+void RegisterRescuePrincessMissionSetComponentTypes() {
+    Engine::ComponentTypes::Register<RescuePrincessMissionSet>();
 }
 
 }  // namespace Game

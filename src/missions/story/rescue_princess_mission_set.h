@@ -74,4 +74,8 @@ private:
 
 RUNTIME_TYPE_NAME(RescuePrincessMissionSet, "Game.RescuePrincessMissionSet")
 
+// The conversions of RescuePrincessMissionSet's fields compile once, in
+// rescue_princess_mission_set.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RescuePrincessMissionSet);
+
 }  // namespace Game

@@ -1,6 +1,10 @@
 #include "player/equipment/character_backpack.h"
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_component_types.h"
 #include "world/helpers.h"
 
 namespace Game {
@@ -63,6 +67,16 @@ void CharacterBackpack::ReturnView() {
     if (const Engine::Ref<CharacterBackpackView> view = std::exchange(_view, {})) {
         static_cast<IBaseFactoryProduct&>(*view).Destroy();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterBackpack)
+RUNTIME_RECORD_CONVERSIONS(CharacterBackpackView)
+
+void RegisterCharacterBackpackComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterBackpack>();
+    ComponentTypes::Register<CharacterBackpackView>();
+    ComponentTypes::Register<CharacterBackpackViewFactory>();
 }
 
 }  // namespace Game

@@ -68,4 +68,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterBackpack, "Game.CharacterBackpack");
 
+// The conversions of these components' fields compile once, in character_backpack.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterBackpack);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterBackpackView);
+
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "player/equipment/character_backpack_offer.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_component_types.h"
 #include "player/player_bag.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
@@ -127,6 +130,12 @@ Engine::Routine CharacterBackpackOffer::CreationRoutine(bool startCreation) {
         current->MarkBackpackSeen(_backpackID, false);
     }
     SetBackpackActive(true);
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterBackpackOffer)
+
+void RegisterCharacterBackpackOfferComponentTypes() {
+    Engine::ComponentTypes::Register<CharacterBackpackOffer>();
 }
 
 }  // namespace Game

@@ -71,4 +71,7 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterBackpackOffer, "Game.CharacterBackpackOffer");
 
+// The conversions of CharacterBackpackOffer's fields compile once, in character_backpack_offer.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterBackpackOffer);
+
 }  // namespace Game

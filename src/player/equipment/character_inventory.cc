@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_component_types.h"
 #include "player/player_character.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
@@ -220,6 +223,12 @@ void CharacterInventory::OnInventoryItemCollected(const ItemPtr& item, const std
     if (IsAutoEquipped(type) && !save->IsItemTypeEquipped(type)) {
         save->EquipItem(item);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterInventory)
+
+void RegisterCharacterInventoryComponentTypes() {
+    Engine::ComponentTypes::Register<CharacterInventory>();
 }
 
 }  // namespace Game

@@ -166,4 +166,7 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterInventory, "Game.CharacterInventory");
 
+// The conversions of CharacterInventory's fields compile once, in character_inventory.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterInventory);
+
 }  // namespace Game

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/material.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_component_types.h"
 #include "world/helpers.h"
 
 namespace Game {
@@ -86,6 +90,14 @@ void CharacterInventoryItemSkin::ApplyBoneMap(const CharacterInventoryItemSkin& 
         }
     }
     _renderer->SetBones(std::move(bones));
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterInventoryItemSkin)
+
+void RegisterCharacterInventoryItemSkinComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterInventoryItemSkin>();
+    ComponentTypes::Register<CharacterInventoryItemSkinFactory>();
 }
 
 }  // namespace Game

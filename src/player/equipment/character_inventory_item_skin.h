@@ -80,4 +80,8 @@ class CharacterInventoryItemSkinFactory final
 
 RUNTIME_TYPE_NAME(CharacterInventoryItemSkinFactory, "Game.CharacterInventoryItemSkinFactory");
 
+// The conversions of CharacterInventoryItemSkin's fields compile once, in
+// character_inventory_item_skin.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterInventoryItemSkin);
+
 }  // namespace Game

@@ -4,7 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_component_types.h"
 #include "save/current_save.h"
 #include "save/equipment_area.h"
 
@@ -198,6 +202,15 @@ void CharacterOutfit::OnWardrobePreviewed(WardrobeCharacterType type,
     if (type == _characterType && _isUpdateOutfitEnabled) {
         UpdateCharacterOutfitItemsState(items);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterOutfit)
+RUNTIME_RECORD_CONVERSIONS(CharacterOutfitMaterialItemsSet)
+
+void RegisterCharacterOutfitComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterOutfit>();
+    ComponentTypes::Register<CharacterOutfitMaterialItemsSet>();
 }
 
 }  // namespace Game

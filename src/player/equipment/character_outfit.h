@@ -170,4 +170,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterOutfit, "Game.CharacterOutfit");
 
+// The conversions of these components' fields compile once, in character_outfit.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterOutfit);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterOutfitMaterialItemsSet);
+
 }  // namespace Game

@@ -1,5 +1,8 @@
 #include "player/equipment/npc_skin_change_by_level.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_component_types.h"
 #include "world/location.h"
 
 namespace Game {
@@ -19,6 +22,12 @@ void NPCSkinChangeByLevel::OnEnable() {
             skin.Renderer()->SetSharedMaterials(skin.TargetMaterials());
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(NPCSkinChangeByLevel)
+
+void RegisterNpcSkinChangeByLevelComponentTypes() {
+    Engine::ComponentTypes::Register<NPCSkinChangeByLevel>();
 }
 
 }  // namespace Game

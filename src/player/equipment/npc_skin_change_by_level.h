@@ -73,4 +73,7 @@ private:
 
 RUNTIME_TYPE_NAME(NPCSkinChangeByLevel, "Game.NPCSkinChangeByLevel");
 
+// The conversions of NPCSkinChangeByLevel's fields compile once, in npc_skin_change_by_level.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(NPCSkinChangeByLevel);
+
 }  // namespace Game

@@ -3,7 +3,10 @@
 #include <utility>
 
 #include "host/framework/tweening/tweening_extensions.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_tool.h"
+#include "player/equipment/equipment_component_types.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
@@ -95,6 +98,12 @@ void PlayerCharacterBackpackController::ShowLiquidTank(bool shown) {
     if (_liquidTank) {
         _liquidTank->SetActive(shown);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerCharacterBackpackController)
+
+void RegisterPlayerCharacterBackpackControllerComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerCharacterBackpackController>();
 }
 
 }  // namespace Game

@@ -80,4 +80,8 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerCharacterBackpackController, "Game.PlayerCharacterBackpackController");
 
+// The conversions of PlayerCharacterBackpackController's fields compile once, in
+// player_character_backpack_controller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacterBackpackController);
+
 }  // namespace Game

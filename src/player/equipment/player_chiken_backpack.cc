@@ -1,5 +1,10 @@
 #include "player/equipment/player_chiken_backpack.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/equipment/equipment_component_types.h"
+
 namespace Game {
 
 void PlayerChikenBackpack::SetFillValue(float value) {
@@ -19,6 +24,12 @@ void PlayerChikenBackpack::Update() {
     if (_activeRoot) {
         Transform().SetPosition(_activeRoot->Transform().Position());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerChikenBackpack)
+
+void RegisterPlayerChikenBackpackComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerChikenBackpack>();
 }
 
 }  // namespace Game

@@ -51,4 +51,7 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerChikenBackpack, "Game.PlayerChikenBackpack");
 
+// The conversions of PlayerChikenBackpack's fields compile once, in player_chiken_backpack.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerChikenBackpack);
+
 }  // namespace Game

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
+#include "player/pets/pets_component_types.h"
 #include "player/player_services.h"
 #include "settings/game_settings.h"
 #include "world/helpers.h"
@@ -127,6 +130,15 @@ Engine::Routine CharacterPet::SleepRoutine(float cooldown) {
     if (_animator) {
         _animator->SetTrigger("Ready");
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterPet)
+RUNTIME_RECORD_CONVERSIONS(CharacterPetFactory)
+
+void RegisterCharacterPetComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterPet>();
+    ComponentTypes::Register<CharacterPetFactory>();
 }
 
 }  // namespace Game

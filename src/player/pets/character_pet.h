@@ -31,8 +31,7 @@ public:
     // nothing initialised) without a factory or a template of the kind.
     static Engine::Ref<CharacterPet> Create(CharacterPetSpawnPointId id, Engine::Transform& parent,
                                             const Engine::Vector3& localPosition,
-                                            const Engine::Quaternion& localRotation,
-                                            float cooldown,
+                                            const Engine::Quaternion& localRotation, float cooldown,
                                             Engine::Ref<CharacterAudioEmitter> audioEmitter,
                                             bool disableTrigger);
 
@@ -112,5 +111,9 @@ class CharacterPetFactory final
     : public TypedFactory<CharacterPetFactory, CharacterPet, CharacterPetType> {};
 
 RUNTIME_TYPE_NAME(CharacterPetFactory, "Game.CharacterPetFactory");
+
+// The conversions of these components' fields compile once, in character_pet.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPet);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetFactory);
 
 }  // namespace Game

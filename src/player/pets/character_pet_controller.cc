@@ -1,8 +1,11 @@
 #include "player/pets/character_pet_controller.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 #include "player/pets/character_pet_offers.h"
+#include "player/pets/pets_component_types.h"
 #include "player/player_services.h"
 #include "settings/pet_settings.h"
 
@@ -40,8 +43,8 @@ void CharacterPetController::Select(CharacterPetSpawnPointId id, bool ignoreZone
     }
     CharacterAction action = CharacterAction::Walking;
     if (id.type != CharacterPetType::None && _petRoot) {
-        _pet = CharacterPet::Create(id, _petRoot->Transform(), {}, Engine::Quaternion::Identity(), 0,
-                                    _playerAudioEmitter, true);
+        _pet = CharacterPet::Create(id, _petRoot->Transform(), {}, Engine::Quaternion::Identity(),
+                                    0, _playerAudioEmitter, true);
         if (_pet) {
             action = _pet->MountAction();
         }
@@ -130,6 +133,15 @@ void CharacterPetControllerTrigger::OnEndInteraction(CharacterHealth&) {
     if (_targets > 0) {
         --_targets;
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterPetController)
+RUNTIME_RECORD_CONVERSIONS(CharacterPetControllerTrigger)
+
+void RegisterCharacterPetControllerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterPetController>();
+    ComponentTypes::Register<CharacterPetControllerTrigger>();
 }
 
 }  // namespace Game

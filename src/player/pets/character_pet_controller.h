@@ -119,4 +119,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterPetControllerTrigger, "Game.CharacterPetControllerTrigger");
 
+// The conversions of these components' fields compile once, in character_pet_controller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetController);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetControllerTrigger);
+
 }  // namespace Game

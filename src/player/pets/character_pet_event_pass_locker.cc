@@ -1,10 +1,13 @@
 #include "player/pets/character_pet_event_pass_locker.h"
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/data_value.h"
 #include "player/pets/character_pet_offers.h"
 #include "player/pets/pet_services.h"
+#include "player/pets/pets_component_types.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/mission_settings.h"
@@ -214,6 +217,15 @@ void CharacterPetEventPassTrigger::OnBeginInteraction(PlayerCharacterTarget& pla
 void CharacterPetEventPassTrigger::OnEndInteraction(PlayerCharacterTarget& player) {
     PlayerTrigger::OnEndInteraction(player);
     PetServices::Current().ClosePetEventLockedScreen();
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterPetEventPassLocker)
+RUNTIME_RECORD_CONVERSIONS(CharacterPetEventPassTrigger)
+
+void RegisterCharacterPetEventPassLockerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterPetEventPassLocker>();
+    ComponentTypes::Register<CharacterPetEventPassTrigger>();
 }
 
 }  // namespace Game

@@ -124,4 +124,8 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterPetEventPassTrigger, "Game.CharacterPetEventPassTrigger");
 
+// The conversions of these components' fields compile once, in character_pet_event_pass_locker.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetEventPassLocker);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetEventPassTrigger);
+
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "player/pets/character_pet_offers.h"
 
+#include "platform/engine/component_types.h"
 #include "player/pets/character_pet_spawn_point.h"
+#include "player/pets/pets_component_types.h"
 #include "player/player_character.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -83,15 +85,21 @@ Engine::Routine CharacterPetOfferController::CreatePetRoutine(CharacterPetSpawnP
         spawnPoint->Clear();
     }
     bool offerCreated = false;
-    co_yield Engine::WaitUntil{[] { return Location::WasPlayerSpawned(); }};
+    co_yield Engine::WaitUntil{[] {
+        return Location::WasPlayerSpawned();
+    }};
     if (HasActive(key)) {
         offerCreated = true;
         if (const Engine::Ref<PlayerCharacter> hero = LevelHero()) {
             hero->SelectPet(id);
         }
-        co_yield Engine::WaitWhile{[this, &key] { return HasActive(key); }};
+        co_yield Engine::WaitWhile{[this, &key] {
+            return HasActive(key);
+        }};
     }
-    co_yield Engine::WaitUntil{[] { return Location::WasPlayerSpawned(); }};
+    co_yield Engine::WaitUntil{[] {
+        return Location::WasPlayerSpawned();
+    }};
     if (spawnPoint) {
         if (CharacterPetSpawnPoint::IsPetAvailable()) {
             spawnPoint->ReleasePet(*this, offerCreated);
@@ -121,6 +129,12 @@ float CharacterPetActiveOfferController::OfferTime() const {
 OfferTimeContainer<std::string>&
 CharacterPetActiveOfferController::SavedContainer(GameSaveData& save) {
     return save.CharacterActivePetOfferTimeContainer();
+}
+
+void RegisterCharacterPetOffersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterPetOfferController>();
+    ComponentTypes::Register<CharacterPetActiveOfferController>();
 }
 
 }  // namespace Game

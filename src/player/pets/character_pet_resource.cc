@@ -1,5 +1,9 @@
 #include "player/pets/character_pet_resource.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "player/pets/pets_component_types.h"
+
 namespace Game {
 
 Engine::Ref<CharacterPetResource> CharacterPetResource::Create(CharacterPetType type,
@@ -18,6 +22,12 @@ void CharacterPetResource::Initialize(CharacterPetType type) {
             container._object->SetActive(container._type == type);
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterPetResource)
+
+void RegisterCharacterPetResourceComponentTypes() {
+    Engine::ComponentTypes::Register<CharacterPetResource>();
 }
 
 }  // namespace Game

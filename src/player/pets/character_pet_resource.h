@@ -51,4 +51,7 @@ private:
 
 RUNTIME_TYPE_NAME(CharacterPetResource, "Game.CharacterPetResource");
 
+// The conversions of CharacterPetResource's fields compile once, in character_pet_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetResource);
+
 }  // namespace Game

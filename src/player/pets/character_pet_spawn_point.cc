@@ -1,9 +1,12 @@
 #include "player/pets/character_pet_spawn_point.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 #include "player/pets/character_pet_offers.h"
 #include "player/pets/pet_services.h"
+#include "player/pets/pets_component_types.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/game_settings.h"
@@ -108,6 +111,15 @@ void CharacterPetTrigger::OnBeginInteraction(PlayerCharacter&) {
 
 void CharacterPetTrigger::OnEndInteraction(PlayerCharacter&) {
     PetServices::Current().ClosePetScreens();
+}
+
+RUNTIME_RECORD_CONVERSIONS(CharacterPetSpawnPoint)
+RUNTIME_RECORD_CONVERSIONS(CharacterPetTrigger)
+
+void RegisterCharacterPetSpawnPointComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CharacterPetSpawnPoint>();
+    ComponentTypes::Register<CharacterPetTrigger>();
 }
 
 }  // namespace Game

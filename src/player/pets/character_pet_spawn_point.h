@@ -66,7 +66,8 @@ public:
     template <class Self = CharacterPetSpawnPoint>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_type", &Self::_type), Field("_id", &Self::_id),
+        return std::tuple{Field("_type", &Self::_type),
+                          Field("_id", &Self::_id),
                           Field("_timerView", &Self::_timerView),
                           Field("_offset", &Self::_offset),
                           Field("_rotationAngle", &Self::_rotationAngle),
@@ -113,5 +114,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(CharacterPetTrigger, "Game.CharacterPetTrigger");
+
+// The conversions of these components' fields compile once, in character_pet_spawn_point.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetSpawnPoint);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CharacterPetTrigger);
 
 }  // namespace Game

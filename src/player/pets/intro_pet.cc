@@ -1,8 +1,11 @@
 #include "player/pets/intro_pet.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "player/pets/pets_component_types.h"
 #include "player/player_services.h"
 #include "world/custom_vfx_type.h"
 
@@ -19,6 +22,12 @@ void IntroPet::OnBeginInteraction(CharacterPetController& rider) {
                                         Engine::Quaternion::Identity());
     _characterPet->Destroy();
     SceneObject()->SetActive(false);
+}
+
+RUNTIME_RECORD_CONVERSIONS(IntroPet)
+
+void RegisterIntroPetComponentTypes() {
+    Engine::ComponentTypes::Register<IntroPet>();
 }
 
 }  // namespace Game

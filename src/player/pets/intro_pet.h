@@ -34,4 +34,7 @@ private:
 
 RUNTIME_TYPE_NAME(IntroPet, "Game.IntroPet");
 
+// The conversions of IntroPet's fields compile once, in intro_pet.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IntroPet);
+
 }  // namespace Game

@@ -1,5 +1,10 @@
 #include "player/pets/mount_steps_invoker.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "player/pets/pets_component_types.h"
+
 namespace Game {
 
 void MountStepsInvoker::Init(Engine::Ref<CharacterAudioEmitter> emitter) {
@@ -39,6 +44,12 @@ void MountStepsInvoker::OnDisable() {
         _emitter->SetVolume(_defaultVolume);
     }
     _emitter = nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(MountStepsInvoker)
+
+void RegisterMountStepsInvokerComponentTypes() {
+    Engine::ComponentTypes::Register<MountStepsInvoker>();
 }
 
 }  // namespace Game

@@ -64,4 +64,7 @@ private:
 
 RUNTIME_TYPE_NAME(MountStepsInvoker, "Game.MountStepsInvoker");
 
+// The conversions of MountStepsInvoker's fields compile once, in mount_steps_invoker.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MountStepsInvoker);
+
 }  // namespace Game

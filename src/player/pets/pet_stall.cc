@@ -6,8 +6,11 @@
 
 #include "buildings/upgrade_control_button.h"
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/vector3.h"
+#include "platform/runtime/data_value.h"
+#include "player/pets/pets_component_types.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
 #include "settings/pet_settings.h"
@@ -194,5 +197,11 @@ void PetStall::ClearPets() {
 }
 
 RUNTIME_ENUM_MEMBERS(PetCardState, Default, Locked, EventLocked)
+
+RUNTIME_RECORD_CONVERSIONS(PetStall)
+
+void RegisterPetStallComponentTypes() {
+    Engine::ComponentTypes::Register<PetStall>();
+}
 
 }  // namespace Game

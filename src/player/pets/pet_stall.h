@@ -116,4 +116,7 @@ RUNTIME_ENUM_MEMBERS_ELSEWHERE(PetCardState);
 RUNTIME_TYPE_NAME(PetCardState, "Game.PetCard.State");
 RUNTIME_TYPE_NAME(PetStall, "Game.PetStall");
 
+// The conversions of PetStall's fields compile once, in pet_stall.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PetStall);
+
 }  // namespace Game

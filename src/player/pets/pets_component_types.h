@@ -8,4 +8,16 @@ namespace Game {
 // copies can be made.
 void RegisterPetsComponentTypes();
 
+// The registrations of each file's components, which RegisterPetsComponentTypes() calls in turn:
+// each compiles in the file that defines its components, beside their fields' conversions.
+void RegisterCharacterPetComponentTypes();
+void RegisterMountStepsInvokerComponentTypes();
+void RegisterCharacterPetControllerComponentTypes();
+void RegisterCharacterPetOffersComponentTypes();
+void RegisterCharacterPetSpawnPointComponentTypes();
+void RegisterCharacterPetResourceComponentTypes();
+void RegisterPetStallComponentTypes();
+void RegisterCharacterPetEventPassLockerComponentTypes();
+void RegisterIntroPetComponentTypes();
+
 }  // namespace Game

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "production/animals/animal_services.h"
+#include "production/animals/animals_component_types.h"
 #include "production/resource_pickups.h"
 #include "settings/healing_and_animal_settings.h"
 #include "world/gameplay_data.h"
@@ -373,6 +376,21 @@ void FakeAnimal::SetRoot(Engine::Transform* pose) {
         Transform().SetLocalRotation(Engine::Quaternion::Identity());
     }
     Transform().SetLocalScale({1, 1, 1});
+}
+
+RUNTIME_RECORD_CONVERSIONS(AIAnimalThreatTrigger)
+RUNTIME_RECORD_CONVERSIONS(AIAnimal)
+RUNTIME_RECORD_CONVERSIONS(AIAnimalFactory)
+RUNTIME_RECORD_CONVERSIONS(FakeAnimal)
+RUNTIME_RECORD_CONVERSIONS(FakeAnimalFactory)
+
+void RegisterAiAnimalComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AIAnimalThreatTrigger>();
+    ComponentTypes::Register<AIAnimal>();
+    ComponentTypes::Register<AIAnimalFactory>();
+    ComponentTypes::Register<FakeAnimal>();
+    ComponentTypes::Register<FakeAnimalFactory>();
 }
 
 }  // namespace Game

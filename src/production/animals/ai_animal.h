@@ -258,4 +258,11 @@ RUNTIME_TYPE_NAME(AIAnimalFactory, "Game.AIAnimalFactory");
 RUNTIME_TYPE_NAME(FakeAnimal, "Game.FakeAnimal");
 RUNTIME_TYPE_NAME(FakeAnimalFactory, "Game.FakeAnimalFactory");
 
+// The conversions of these components' fields compile once, in ai_animal.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIAnimalThreatTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIAnimal);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIAnimalFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FakeAnimal);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FakeAnimalFactory);
+
 }  // namespace Game

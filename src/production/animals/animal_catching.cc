@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "production/animals/animal_services.h"
+#include "production/animals/animals_component_types.h"
 #include "production/animals/farms.h"
 #include "production/production_services.h"
 #include "save/core_save_area.h"
@@ -350,6 +353,21 @@ void PlayerAnimalCatcher::HandleDrop() {
         }
     }
     SetDefaultState();
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerCharacterAnimalThreat)
+RUNTIME_RECORD_CONVERSIONS(PlayerAnimalCatcher)
+RUNTIME_RECORD_CONVERSIONS(HoldingViewHandler)
+RUNTIME_RECORD_CONVERSIONS(SackView)
+RUNTIME_RECORD_CONVERSIONS(SackViewHandler)
+
+void RegisterAnimalCatchingComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerCharacterAnimalThreat>();
+    ComponentTypes::Register<PlayerAnimalCatcher>();
+    ComponentTypes::Register<HoldingViewHandler>();
+    ComponentTypes::Register<SackView>();
+    ComponentTypes::Register<SackViewHandler>();
 }
 
 }  // namespace Game

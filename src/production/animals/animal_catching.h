@@ -281,4 +281,11 @@ RUNTIME_TYPE_NAME(SackView, "Game.SackView");
 RUNTIME_TYPE_NAME(SackViewHandler, "Game.SackViewHandler");
 RUNTIME_TYPE_NAME(PlayerAnimalCatcher, "Game.PlayerAnimalCatcher");
 
+// The conversions of these components' fields compile once, in animal_catching.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerCharacterAnimalThreat);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerAnimalCatcher);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HoldingViewHandler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SackView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SackViewHandler);
+
 }  // namespace Game

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "production/animals/animals_component_types.h"
 
 namespace Game {
 
@@ -116,6 +119,15 @@ void AnimalSackReciever::GetNeeded(PlayerAnimalCatcher& catcher) {
         ++counted;
     }
     catcher.SendCount(counted);
+}
+
+RUNTIME_RECORD_CONVERSIONS(AnimalReceiver)
+RUNTIME_RECORD_CONVERSIONS(AnimalSackReciever)
+
+void RegisterAnimalReceiversComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AnimalReceiver>();
+    ComponentTypes::Register<AnimalSackReciever>();
 }
 
 }  // namespace Game

@@ -99,4 +99,8 @@ private:
 RUNTIME_TYPE_NAME(AnimalReceiver, "Game.AnimalReceiver");
 RUNTIME_TYPE_NAME(AnimalSackReciever, "Game.AnimalSackReciever");
 
+// The conversions of these components' fields compile once, in animal_receivers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimalReceiver);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimalSackReciever);
+
 }  // namespace Game

@@ -7,4 +7,15 @@ namespace Game {
 // receivers and the buildings' companions), so that scene and prefab files can name them.
 void RegisterAnimalsComponentTypes();
 
+// The registrations of each file's components, which RegisterAnimalsComponentTypes() calls in turn:
+// each compiles in the file that defines its components, beside their fields' conversions.
+void RegisterAiAnimalComponentTypes();
+void RegisterFarmAnimalComponentTypes();
+void RegisterFarmsComponentTypes();
+void RegisterAnimalCatchingComponentTypes();
+void RegisterAnimalReceiversComponentTypes();
+void RegisterFactoryCompanionsComponentTypes();
+void RegisterResourceProcessingFarmComponentTypes();
+void RegisterHuntingPlaceComponentTypes();
+
 }  // namespace Game

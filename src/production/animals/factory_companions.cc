@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "production/animals/ai_animal.h"
+#include "production/animals/animals_component_types.h"
 #include "production/animals/farm_animal.h"
 #include "production/animals/farms.h"
 #include "settings/game_settings.h"
@@ -173,6 +176,17 @@ Engine::Routine AIFluffyFactoryActor::MoveTo(Engine::Vector3 position, Engine::V
         _animator->SetSpeed(0);
     }
     co_yield nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(AnimationObjectsFactoryToggle)
+RUNTIME_RECORD_CONVERSIONS(OnFactoryProcessedAnimalSpawn)
+RUNTIME_RECORD_CONVERSIONS(AIFluffyFactoryActor)
+
+void RegisterFactoryCompanionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AnimationObjectsFactoryToggle>();
+    ComponentTypes::Register<OnFactoryProcessedAnimalSpawn>();
+    ComponentTypes::Register<AIFluffyFactoryActor>();
 }
 
 }  // namespace Game

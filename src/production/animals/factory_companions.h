@@ -142,4 +142,9 @@ RUNTIME_TYPE_NAME(AIFluffyFactoryActor, "Game.AIFluffyFactoryActor");
 RUNTIME_TYPE_NAME(AnimationObjectsFactoryToggle, "Game.AnimationObjectsFactoryToggle");
 RUNTIME_TYPE_NAME(OnFactoryProcessedAnimalSpawn, "Game.OnFactoryProcessedAnimalSpawn");
 
+// The conversions of these components' fields compile once, in factory_companions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimationObjectsFactoryToggle);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(OnFactoryProcessedAnimalSpawn);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIFluffyFactoryActor);
+
 }  // namespace Game

@@ -4,13 +4,16 @@
 #include <memory>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "production/animals/animal_catching.h"
 #include "production/animals/animal_services.h"
+#include "production/animals/animals_component_types.h"
 #include "production/animals/farms.h"
 #include "production/base_processing_factory.h"
 #include "production/production_services.h"
@@ -248,5 +251,16 @@ void GrowingAnimal::DestroyHealthBar() {
 }
 
 RUNTIME_ENUM_MEMBERS(CatchingType, None, SingleAnimal, AnimalSack)
+
+RUNTIME_RECORD_CONVERSIONS(AnimalCatchTarget)
+RUNTIME_RECORD_CONVERSIONS(AIFarmAnimal)
+RUNTIME_RECORD_CONVERSIONS(GrowingAnimal)
+
+void RegisterFarmAnimalComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AnimalCatchTarget>();
+    ComponentTypes::Register<AIFarmAnimal>();
+    ComponentTypes::Register<GrowingAnimal>();
+}
 
 }  // namespace Game

@@ -219,4 +219,9 @@ RUNTIME_TYPE_NAME(AnimalCatchTarget, "Game.AnimalCatchTarget");
 RUNTIME_TYPE_NAME(AIFarmAnimal, "Game.AIFarmAnimal");
 RUNTIME_TYPE_NAME(GrowingAnimal, "Game.GrowingAnimal");
 
+// The conversions of these components' fields compile once, in farm_animal.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimalCatchTarget);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIFarmAnimal);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GrowingAnimal);
+
 }  // namespace Game

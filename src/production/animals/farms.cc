@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "production/animals/animals_component_types.h"
 #include "production/animals/farm_animal.h"
 #include "production/production_services.h"
 #include "save/current_save.h"
@@ -250,6 +253,19 @@ Engine::Vector3 AnimalFarmManager::GetRandomInBounds(const Engine::Bounds& bound
     const float y = Engine::Random::Range(min.y, max.y);
     const float z = Engine::Random::Range(min.z, max.z);
     return {x, y, z};
+}
+
+RUNTIME_RECORD_CONVERSIONS(Farm)
+RUNTIME_RECORD_CONVERSIONS(WildFarm)
+RUNTIME_RECORD_CONVERSIONS(AnimalPoint)
+RUNTIME_RECORD_CONVERSIONS(AnimalFarmManager)
+
+void RegisterFarmsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Farm>();
+    ComponentTypes::Register<WildFarm>();
+    ComponentTypes::Register<AnimalPoint>();
+    ComponentTypes::Register<AnimalFarmManager>();
 }
 
 }  // namespace Game

@@ -208,4 +208,10 @@ RUNTIME_TYPE_NAME(WildFarm, "Game.WildFarm");
 RUNTIME_TYPE_NAME(AnimalPoint, "Game.AnimalPoint");
 RUNTIME_TYPE_NAME(AnimalFarmManager, "Game.AnimalFarmManager");
 
+// The conversions of these components' fields compile once, in farms.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Farm);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WildFarm);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimalPoint);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimalFarmManager);
+
 }  // namespace Game

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "production/animals/animals_component_types.h"
 #include "production/animals/farms.h"
 #include "settings/game_settings.h"
 
@@ -245,5 +248,17 @@ Engine::Routine HuntingPlace::AnimalRoutine() {
 }
 
 RUNTIME_ENUM_MEMBERS(BirdType, Default)
+
+RUNTIME_RECORD_CONVERSIONS(Bird)
+RUNTIME_RECORD_CONVERSIONS(BirdFactory)
+RUNTIME_RECORD_CONVERSIONS(HuntingPlace)
+
+void RegisterHuntingPlaceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BirdPoint>();
+    ComponentTypes::Register<Bird>();
+    ComponentTypes::Register<BirdFactory>();
+    ComponentTypes::Register<HuntingPlace>();
+}
 
 }  // namespace Game

@@ -169,4 +169,9 @@ RUNTIME_TYPE_NAME(Bird, "Game.Bird");
 RUNTIME_TYPE_NAME(BirdFactory, "Game.BirdFactory");
 RUNTIME_TYPE_NAME(HuntingPlace, "Game.HuntingPlace");
 
+// The conversions of these components' fields compile once, in hunting_place.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Bird);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BirdFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HuntingPlace);
+
 }  // namespace Game

@@ -5,17 +5,20 @@
 #include <vector>
 
 #include "extensions/core/time_span_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/time_span.h"
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "production/animals/animal_services.h"
+#include "production/animals/animals_component_types.h"
 #include "production/animals/farms.h"
 #include "production/resource_pickups.h"
 #include "save/current_save.h"
@@ -521,6 +524,17 @@ void ResourceProcessingFarmAreal::OnEndInteraction(PlayerCharacterTarget& player
     if (TriggerBound* bound = HeroTriggerBound(player)) {
         bound->SetActive(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(AIResourceProcessingFarmAnimal)
+RUNTIME_RECORD_CONVERSIONS(ResourceProcessingFarm)
+RUNTIME_RECORD_CONVERSIONS(ResourceProcessingFarmAreal)
+
+void RegisterResourceProcessingFarmComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AIResourceProcessingFarmAnimal>();
+    ComponentTypes::Register<ResourceProcessingFarm>();
+    ComponentTypes::Register<ResourceProcessingFarmAreal>();
 }
 
 }  // namespace Game

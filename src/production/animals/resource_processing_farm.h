@@ -269,4 +269,9 @@ RUNTIME_TYPE_NAME(AIResourceProcessingFarmAnimal, "Game.AIResourceProcessingFarm
 RUNTIME_TYPE_NAME(ResourceProcessingFarm, "Game.ResourceProcessingFarm");
 RUNTIME_TYPE_NAME(ResourceProcessingFarmAreal, "Game.ResourceProcessingFarmAreal");
 
+// The conversions of these components' fields compile once, in resource_processing_farm.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourceProcessingFarmAnimal);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceProcessingFarm);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceProcessingFarmAreal);
+
 }  // namespace Game

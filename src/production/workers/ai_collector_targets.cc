@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "production/workers/ai_resource_collector.h"
+#include "production/workers/workers_component_types.h"
 #include "save/current_save.h"
 #include "save/settlement_worker_container.h"
 #include "save/trade_port_area.h"
@@ -32,7 +35,9 @@ bool AIStorage::IsReady(ResourceType type, AIResourceCollector&) {
     return Accepts(type) && HasAvailablePlace(type);
 }
 
-bool AIResourceMine::IsReady(ResourceType type, AIResourceCollector&) { return HasResource(type); }
+bool AIResourceMine::IsReady(ResourceType type, AIResourceCollector&) {
+    return HasResource(type);
+}
 
 AIResourceMine* AIResourceMine::FindLinkedWell(const Engine::SceneObject& worker) {
     for (Engine::Transform* parent = worker.Transform().Parent(); parent != nullptr;
@@ -62,9 +67,8 @@ bool AIResourceSource::IsReady(ResourceType type, AIResourceCollector& worker) {
 Engine::Vector3 AIResourceSource::GetTargetPoint(const Engine::Vector3&) {
     // Each visit turns the approach by pi / r, r in [4, 5): 36 to 45 degrees.
     const float r = Engine::Random::Range(4.0f, 5.0f);
-    _previousDirection =
-        Engine::Vector3::RotateTowards(_previousDirection, _previousDirection * -1.0f,
-                                       Engine::Mathf::PI / r, 1);
+    _previousDirection = Engine::Vector3::RotateTowards(
+        _previousDirection, _previousDirection * -1.0f, Engine::Mathf::PI / r, 1);
     return Transform().Position() + _previousDirection * _collectDictance;
 }
 
@@ -122,6 +126,21 @@ bool AIResourceTarget::IsReady(ResourceType type, AIResourceCollector&) {
         }
     }
     return false;
+}
+
+RUNTIME_RECORD_CONVERSIONS(AIStorage)
+RUNTIME_RECORD_CONVERSIONS(AIResourceMine)
+RUNTIME_RECORD_CONVERSIONS(AIResourceSource)
+RUNTIME_RECORD_CONVERSIONS(AIResourcePoint)
+RUNTIME_RECORD_CONVERSIONS(AIResourceTarget)
+
+void RegisterAiCollectorTargetsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AIStorage>();
+    ComponentTypes::Register<AIResourceMine>();
+    ComponentTypes::Register<AIResourceSource>();
+    ComponentTypes::Register<AIResourcePoint>();
+    ComponentTypes::Register<AIResourceTarget>();
 }
 
 }  // namespace Game

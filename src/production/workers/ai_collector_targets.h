@@ -248,4 +248,11 @@ RUNTIME_TYPE_NAME(AIResourceSource, "Game.AIResourceSource");
 RUNTIME_TYPE_NAME(AIResourcePoint, "Game.AIResourcePoint");
 RUNTIME_TYPE_NAME(AIResourceTarget, "Game.AIResourceTarget");
 
+// The conversions of these components' fields compile once, in ai_collector_targets.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIStorage);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourceMine);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourceSource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourcePoint);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourceTarget);
+
 }  // namespace Game

@@ -2,12 +2,15 @@
 
 #include <unordered_map>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_animator.h"
 #include "production/base_processing_factory.h"
 #include "production/workers/ai_collector_behaviours.h"
 #include "production/workers/ai_collector_targets.h"
+#include "production/workers/workers_component_types.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
@@ -66,12 +69,10 @@ ResourceType AIResourceCollector::GetResourceTypeForCollector(AIResourceCollecto
     return found == map.end() ? R::None : found->second;
 }
 
-Engine::Ref<AIResourceCollector> AIResourceCollector::Create(AIResourceCollectorType type,
-                                                             const Engine::Vector3& position,
-                                                             const Engine::Quaternion& rotation,
-                                                             Engine::Transform* root,
-                                                             const std::string& entityId,
-                                                             const std::string& houseId) {
+Engine::Ref<AIResourceCollector>
+AIResourceCollector::Create(AIResourceCollectorType type, const Engine::Vector3& position,
+                            const Engine::Quaternion& rotation, Engine::Transform* root,
+                            const std::string& entityId, const std::string& houseId) {
     auto factory = AIResourceCollectorFactory::Instance();
     if (!factory) {
         return {};
@@ -103,7 +104,9 @@ ResourceStorage* AIResourceCollector::CollectorResourceStorage() const {
     return _collector ? _collector->GetResourceStorage().Get() : nullptr;
 }
 
-std::string AIResourceCollector::Id() const { return _collector ? _collector->Id() : std::string(); }
+std::string AIResourceCollector::Id() const {
+    return _collector ? _collector->Id() : std::string();
+}
 
 std::string AIResourceCollector::EntityIdText() const {
     const auto& id = GetEntityId();
@@ -150,8 +153,7 @@ void AIResourceCollector::OnDisable() {
     }
 }
 
-void AIResourceCollector::OnEntityIdChanged(EntityId& id, const std::string&,
-                                            const std::string&) {
+void AIResourceCollector::OnEntityIdChanged(EntityId& id, const std::string&, const std::string&) {
     if (!id.IsValid()) {
         return;
     }
@@ -167,8 +169,9 @@ void AIResourceCollector::ReinitializeValues() {
     }
     if (type == AIResourceCollectorType::WaterCollector) {
         if (auto* bag = CollectorResourceStorage()) {
-            bag->SetResourceLimit(
-                GameSettings::Get().GetResourceCollectorSettingsSection().WaterWorkerBackpackSize());
+            bag->SetResourceLimit(GameSettings::Get()
+                                      .GetResourceCollectorSettingsSection()
+                                      .WaterWorkerBackpackSize());
         }
         LinkWaterWell();
         return;
@@ -249,10 +252,9 @@ AIResourceMine* AIResourceCollector::GetWaterWell() {
     if (_linkedResourceMine) {
         return _linkedResourceMine.Get();
     }
-    return Helpers::GetNearestValid(Transform(), AIResourceMine::GetInstances(),
-                                    [this](AIResourceMine* mine) {
-                                        return mine->IsReady(ResourceType::Water, *this);
-                                    });
+    return Helpers::GetNearestValid(
+        Transform(), AIResourceMine::GetInstances(),
+        [this](AIResourceMine* mine) { return mine->IsReady(ResourceType::Water, *this); });
 }
 
 Engine::Routine AIResourceCollector::BehaviourRoutine() {
@@ -295,6 +297,21 @@ void AIResourceCollectorSpawnPoint::OnDisable() {
             worker->Destroy();
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(AIResourceCollector)
+RUNTIME_RECORD_CONVERSIONS(AIResourceCollectorFactory)
+RUNTIME_RECORD_CONVERSIONS(AIResourceCollectorSpawnPoint)
+
+void RegisterAiResourceCollectorComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AIResourceCollector>();
+}
+
+void RegisterAiResourceCollectorFactoryComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<AIResourceCollectorFactory>();
+    ComponentTypes::Register<AIResourceCollectorSpawnPoint>();
 }
 
 }  // namespace Game

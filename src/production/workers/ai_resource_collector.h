@@ -36,8 +36,7 @@ class AIResourceMine;
 class GameplayData;
 class UpgradeValueContainer;
 
-class AIResourceCollector
-    : public TypedFactoryProduct<AIResourceCollectorType, AICharacter> {
+class AIResourceCollector : public TypedFactoryProduct<AIResourceCollectorType, AICharacter> {
 public:
     static constexpr float StandStillRestartSeconds = 10;
 
@@ -47,12 +46,10 @@ public:
 
     // A worker of the kind from the scene's worker factory under `root`, placed and with the
     // given ids; none without the factory or a template of the kind.
-    static Engine::Ref<AIResourceCollector> Create(AIResourceCollectorType type,
-                                                   const Engine::Vector3& position,
-                                                   const Engine::Quaternion& rotation,
-                                                   Engine::Transform* root = nullptr,
-                                                   const std::string& entityId = {},
-                                                   const std::string& houseId = {});
+    static Engine::Ref<AIResourceCollector>
+    Create(AIResourceCollectorType type, const Engine::Vector3& position,
+           const Engine::Quaternion& rotation, Engine::Transform* root = nullptr,
+           const std::string& entityId = {}, const std::string& houseId = {});
 
     void Initialize(const Engine::Vector3& position, const Engine::Quaternion& rotation,
                     bool spawned, const std::string& entityId, const std::string& houseId);
@@ -102,13 +99,13 @@ public:
     template <class Self = AIResourceCollector>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(
-            AICharacter::Fields<Self>(),
-            TypedFactoryProduct<AIResourceCollectorType, AICharacter>::Fields(),
-            std::tuple{Field("_resourceType", &Self::_resourceType),
-                       Field("_upgradeType", &Self::_upgradeType),
-                       Field("_collector", &Self::_collector), Field("_swimVfx", &Self::_swimVfx),
-                       Field("_fisherState", &Self::_fisherState)});
+        return std::tuple_cat(AICharacter::Fields<Self>(),
+                              TypedFactoryProduct<AIResourceCollectorType, AICharacter>::Fields(),
+                              std::tuple{Field("_resourceType", &Self::_resourceType),
+                                         Field("_upgradeType", &Self::_upgradeType),
+                                         Field("_collector", &Self::_collector),
+                                         Field("_swimVfx", &Self::_swimVfx),
+                                         Field("_fisherState", &Self::_fisherState)});
     }
 
 protected:
@@ -173,5 +170,10 @@ private:
 RUNTIME_TYPE_NAME(AIResourceCollector, "Game.AIResourceCollector");
 RUNTIME_TYPE_NAME(AIResourceCollectorFactory, "Game.AIResourceCollectorFactory");
 RUNTIME_TYPE_NAME(AIResourceCollectorSpawnPoint, "Game.AIResourceCollectorSpawnPoint");
+
+// The conversions of these components' fields compile once, in ai_resource_collector.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourceCollector);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourceCollectorFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AIResourceCollectorSpawnPoint);
 
 }  // namespace Game

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "production/production_services.h"
+#include "production/workers/workers_component_types.h"
 #include "save/current_save.h"
 #include "save/resource_storage_container.h"
 #include "save/settlement_worker_container.h"
@@ -18,7 +21,9 @@
 
 namespace Game {
 
-bool AiResourceQuarryHandler::IsUnlocked() const { return SceneObject()->ActiveInHierarchy(); }
+bool AiResourceQuarryHandler::IsUnlocked() const {
+    return SceneObject()->ActiveInHierarchy();
+}
 
 std::string AiResourceQuarryHandler::HouseId() const {
     return _point ? _point->HouseId() : std::string();
@@ -84,11 +89,10 @@ void AiResourceQuarryHandler::Awake() {
     _locationName = LevelName();
     ShowProgress(false);
     if (_point) {
-        _point->SetIsReadyCondition(
-            [handle = Engine::Ref<AiResourceQuarryHandler>::From(this)](
-                AIResourceCollector& worker) {
-                return handle && worker.Collector() && handle->HasTool(*worker.Collector());
-            });
+        _point->SetIsReadyCondition([handle = Engine::Ref<AiResourceQuarryHandler>::From(this)](
+                                        AIResourceCollector& worker) {
+            return handle && worker.Collector() && handle->HasTool(*worker.Collector());
+        });
     }
     UpdateContainer();
 }
@@ -126,13 +130,14 @@ void AiResourceQuarryHandler::OnEnable() {
     if (auto gameplay = GameplayData::Instance()) {
         _gameplayData = gameplay;
         _powerValue = &gameplay->GetUpgradeValue(HouseId(), UpgradeType::DedicatedWorkerPower);
-        _powerSubscription = _powerValue->SubscribeOnChanged([this](float) { RecomputeInterval(); });
+        _powerSubscription =
+            _powerValue->SubscribeOnChanged([this](float) { RecomputeInterval(); });
     }
     _save = CurrentSaveArea<TradePortArea>();
     if (_save != nullptr) {
         _workers = &_save->GetSettlementWorkerContainer(LevelName());
-        _workersSubscription =
-            _workers->SettlementWorkersCountChanged.Add([this](std::int32_t) { UpdateContainer(); });
+        _workersSubscription = _workers->SettlementWorkersCountChanged.Add(
+            [this](std::int32_t) { UpdateContainer(); });
     }
 }
 
@@ -228,8 +233,7 @@ void AiResourceQuarryHandler::Update() {
         if (_timer) {
             float period = 0;
             _timer->SetText(Loomwork::Timer::TimerFormatter::ToTimerString(
-                Runtime::TimeSpan::FromSeconds(left), Loomwork::Timer::TimerFormat::Short,
-                period));
+                Runtime::TimeSpan::FromSeconds(left), Loomwork::Timer::TimerFormat::Short, period));
         }
         return;
     }
@@ -299,6 +303,12 @@ void AiResourceQuarryHandler::ShowProgress(bool shown) {
     if (_timer) {
         _timer->SceneObject()->SetActive(shown);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(AiResourceQuarryHandler)
+
+void RegisterAiResourceQuarryHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<AiResourceQuarryHandler>();
 }
 
 }  // namespace Game

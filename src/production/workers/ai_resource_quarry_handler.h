@@ -83,7 +83,8 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{Field("_quarryVfx", &Self::_quarryVfx),
-                          Field("_entityId", &Self::_entityId), Field("_point", &Self::_point),
+                          Field("_entityId", &Self::_entityId),
+                          Field("_point", &Self::_point),
                           Field("_resourceType", &Self::_resourceType),
                           Field("_upgradeType", &Self::_upgradeType),
                           Field("_characterAction", &Self::_characterAction),
@@ -137,5 +138,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(AiResourceQuarryHandler, "Game.AiResourceQuarryHandler");
+
+// The conversions of AiResourceQuarryHandler's fields compile once, in
+// ai_resource_quarry_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AiResourceQuarryHandler);
 
 }  // namespace Game

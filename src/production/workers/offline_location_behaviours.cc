@@ -6,6 +6,8 @@
 #include <limits>
 #include <unordered_set>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "production/base_processing_factory.h"
 #include "production/limited_resource_receiver.h"
 #include "production/resource_mine.h"
@@ -13,6 +15,7 @@
 #include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/resource_processing_graph.h"
 #include "production/workers/worker_rates.h"
+#include "production/workers/workers_component_types.h"
 #include "save/game_save_data.h"
 #include "save/settlement_worker_container.h"
 #include "save/world_object_containers.h"
@@ -84,8 +87,8 @@ void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save
     }
     const auto covered = ResourceProcessingGraph::CoveredHouseIds(*SceneObject());
     std::vector<Link> links;
-    for (const auto& [houseId, worker] : save.GetSettlementWorkerContainer(LevelName())
-                                             .GetHouseLinks()) {
+    for (const auto& [houseId, worker] :
+         save.GetSettlementWorkerContainer(LevelName()).GetHouseLinks()) {
         if (!covered.contains(houseId)) {
             links.push_back({houseId, worker});
         }
@@ -115,7 +118,8 @@ void DefaultOfflineLocationBehaviour::CreditSettlementWorkers(GameSaveData& save
     }
     for (std::size_t i = 0; i < links.size(); ++i) {
         const Link& link = links[i];
-        const ResourceType resource = AIResourceCollector::GetResourceTypeForCollector(link.worker.type);
+        const ResourceType resource =
+            AIResourceCollector::GetResourceTypeForCollector(link.worker.type);
         if (resource == ResourceType::None || link.worker.id.empty()) {
             continue;
         }
@@ -145,8 +149,8 @@ void DefaultOfflineLocationBehaviour::CreditWaterWorkers(GameSaveData& save, dou
     }
     const GameSettings& settings = GameSettings::Get();
     const auto* wellSettings = settings.GetResourceMineSettings(ResourceType::Water);
-    const double wellRate = wellSettings != nullptr ? PerSecond(wellSettings->ResourcesPerMinute())
-                                                    : 0;
+    const double wellRate =
+        wellSettings != nullptr ? PerSecond(wellSettings->ResourcesPerMinute()) : 0;
     double water = std::floor(wellRate * wells * offlineTime);
     const double carryRate = WorkerRatePerSecond(AIResourceCollectorType::WaterCollector);
     const auto* price = settings.ProductsSettings().GetProductPrice("GrowEmitter", true);
@@ -157,8 +161,8 @@ void DefaultOfflineLocationBehaviour::CreditWaterWorkers(GameSaveData& save, dou
             break;
         }
         // Only the part of the absence that the paid activity covered counts.
-        const double active =
-            std::min(offlineTime, save.GetWorkerOfflineTime(worker, static_cast<float>(offlineTime)));
+        const double active = std::min(
+            offlineTime, save.GetWorkerOfflineTime(worker, static_cast<float>(offlineTime)));
         double carried = std::min(water, std::floor(carryRate * active));
         if (carried < 1) {
             continue;
@@ -199,9 +203,9 @@ void MoveResourcesOfflineLocationBehaviour::DoResourceCollectorWork(double offli
             if (worker.type != record.collectorType) {
                 continue;
             }
-            const int n = std::min({save->GetResource(from, resource),
-                                    save->GetAvailablePlace(resource, to),
-                                    WholeCount(double(BagCapacity(houseId)) * trips)});
+            const int n =
+                std::min({save->GetResource(from, resource), save->GetAvailablePlace(resource, to),
+                          WholeCount(double(BagCapacity(houseId)) * trips)});
             if (n > 0) {
                 save->RemoveResource(from, resource, n, OfflineMiningPlacement);
                 (void)save->AddResource(to, resource, n, OfflineMiningPlacement);
@@ -246,7 +250,8 @@ void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime)
         _transport->ForceLoadResources(offlineTime);
     }
     const auto& links = save->GetSettlementWorkerContainer(LevelName()).GetHouseLinks();
-    for (const auto& quarry : SceneObject()->GetComponentsInChildren<AiResourceQuarryHandler>(true)) {
+    for (const auto& quarry :
+         SceneObject()->GetComponentsInChildren<AiResourceQuarryHandler>(true)) {
         QuarrySaveContainer* container = quarry->Container();
         const auto* settings = quarry->ResourceSettings();
         if (container == nullptr || settings == nullptr || !(settings->SecondsToFullBag() > 0)) {
@@ -255,7 +260,8 @@ void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime)
         const Link* found = nullptr;
         Link link;
         for (const auto& [houseId, worker] : links) {
-            if (container->currentResourceCollector && worker.id == *container->currentResourceCollector) {
+            if (container->currentResourceCollector
+                && worker.id == *container->currentResourceCollector) {
                 link = {houseId, worker};
                 found = &link;
                 break;
@@ -291,6 +297,16 @@ void QuarryOfflineLocationBehaviour::DoResourceCollectorWork(double offlineTime)
     if (conveyor) {
         _transport->ForceLoadResources(std::max(0.0, offlineTime - _transport->DistanceOffset()));
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MoveResourcesOfflineLocationBehaviour)
+RUNTIME_RECORD_CONVERSIONS(QuarryOfflineLocationBehaviour)
+
+void RegisterOfflineLocationBehavioursComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<DefaultOfflineLocationBehaviour>();
+    ComponentTypes::Register<MoveResourcesOfflineLocationBehaviour>();
+    ComponentTypes::Register<QuarryOfflineLocationBehaviour>();
 }
 
 }  // namespace Game

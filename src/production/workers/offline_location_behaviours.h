@@ -59,9 +59,8 @@ struct CollectorToStorage {
     template <class Self = CollectorToStorage>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("collectorType", &Self::collectorType),
-                          Field("from", &Self::from), Field("to", &Self::to),
-                          Field("timeToWalk", &Self::timeToWalk)};
+        return std::tuple{Field("collectorType", &Self::collectorType), Field("from", &Self::from),
+                          Field("to", &Self::to), Field("timeToWalk", &Self::timeToWalk)};
     }
 };
 
@@ -128,5 +127,9 @@ RUNTIME_TYPE_NAME(DefaultOfflineLocationBehaviour, "Game.DefaultOfflineLocationB
 RUNTIME_TYPE_NAME(MoveResourcesOfflineLocationBehaviour,
                   "Game.MoveResourcesOfflineLocationBehaviour");
 RUNTIME_TYPE_NAME(QuarryOfflineLocationBehaviour, "Game.QuarryOfflineLocationBehaviour");
+
+// The conversions of these components' fields compile once, in offline_location_behaviours.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MoveResourcesOfflineLocationBehaviour);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(QuarryOfflineLocationBehaviour);
 
 }  // namespace Game

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "production/workers/worker_rates.h"
+#include "production/workers/workers_component_types.h"
 #include "save/current_save.h"
 #include "save/resource_mine_container.h"
 #include "save/resource_storage_area.h"
@@ -34,7 +37,9 @@ double ResourceProcessingGraphElement::GetOfflineTime() {
     return 0;
 }
 
-void ResourceProcessingGraphElement::UpdateOfflineTime() { CantBeEndPointError(); }
+void ResourceProcessingGraphElement::UpdateOfflineTime() {
+    CantBeEndPointError();
+}
 
 ResourceProcessingGraphElement* ResourceProcessingGraphElement::FirstInput() {
     if (_inputs.empty() || !_inputs.front()) {
@@ -80,7 +85,8 @@ void MineProcessingGraphElement::CompleteOfflineProcessing() {
         (void)_mine->AddResources(OutputCount(), Placement);
     }
     // The graph credited this time: the mine's own catch-up keeps only the remainder.
-    if (ResourceMineContainer* timer = _mine->Container(); timer != nullptr && timer->Interval() > 0) {
+    if (ResourceMineContainer* timer = _mine->Container();
+        timer != nullptr && timer->Interval() > 0) {
         timer->UpdateLastIterationTime(std::fmod(_time, static_cast<double>(timer->Interval())));
     }
 }
@@ -288,8 +294,8 @@ void FactoryProcessingGraphElement::CompleteOfflineProcessing() {
         }
         auto found = _from.find(input->OutputType());
         if (found != _from.end()) {
-            input->SetOutputCount(
-                static_cast<int>(input->OutputCount() - std::int64_t{found->second} * OutputCount()));
+            input->SetOutputCount(static_cast<int>(input->OutputCount()
+                                                   - std::int64_t{found->second} * OutputCount()));
         }
     }
     if (OutputCount() > 0) {
@@ -299,10 +305,11 @@ void FactoryProcessingGraphElement::CompleteOfflineProcessing() {
 
 // The graph.
 
-std::unordered_set<std::string> ResourceProcessingGraph::CoveredHouseIds(
-    const Engine::SceneObject& root) {
+std::unordered_set<std::string>
+ResourceProcessingGraph::CoveredHouseIds(const Engine::SceneObject& root) {
     std::unordered_set<std::string> houses;
-    for (const auto& element : root.GetComponentsInChildren<WorkerHouseProcessingGraphElement>(true)) {
+    for (const auto& element :
+         root.GetComponentsInChildren<WorkerHouseProcessingGraphElement>(true)) {
         const std::string id = element->HouseId();
         if (!id.empty()) {
             houses.insert(id);
@@ -367,7 +374,8 @@ void ResourceProcessingGraph::DoOfflineProcessing() {
     }
     // Every consumer before its suppliers, consumers in endpoint order: an element completes
     // once everything that takes from it has.
-    std::unordered_map<ResourceProcessingGraphElement*, std::vector<ResourceProcessingGraphElement*>>
+    std::unordered_map<ResourceProcessingGraphElement*,
+                       std::vector<ResourceProcessingGraphElement*>>
         consumers;
     for (ResourceProcessingGraphElement* element : computed) {
         for (const auto& input : element->Inputs()) {
@@ -379,9 +387,9 @@ void ResourceProcessingGraph::DoOfflineProcessing() {
     std::unordered_set<ResourceProcessingGraphElement*> completed;
     auto ready = [&](ResourceProcessingGraphElement* element) {
         const auto& takers = consumers[element];
-        return std::all_of(takers.begin(), takers.end(), [&](ResourceProcessingGraphElement* taker) {
-            return completed.contains(taker);
-        });
+        return std::all_of(
+            takers.begin(), takers.end(),
+            [&](ResourceProcessingGraphElement* taker) { return completed.contains(taker); });
     };
     for (bool progress = true; progress && completed.size() < computed.size();) {
         progress = false;
@@ -399,6 +407,25 @@ void ResourceProcessingGraph::DoOfflineProcessing() {
             }
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(MineProcessingGraphElement)
+RUNTIME_RECORD_CONVERSIONS(WorkerProcessingGraphElement)
+RUNTIME_RECORD_CONVERSIONS(WorkerHouseProcessingGraphElement)
+RUNTIME_RECORD_CONVERSIONS(ConveyorProcessingGraphElement)
+RUNTIME_RECORD_CONVERSIONS(StorageProcessingGraphElement)
+RUNTIME_RECORD_CONVERSIONS(FactoryProcessingGraphElement)
+RUNTIME_RECORD_CONVERSIONS(ResourceProcessingGraph)
+
+void RegisterResourceProcessingGraphComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<MineProcessingGraphElement>();
+    ComponentTypes::Register<WorkerProcessingGraphElement>();
+    ComponentTypes::Register<WorkerHouseProcessingGraphElement>();
+    ComponentTypes::Register<ConveyorProcessingGraphElement>();
+    ComponentTypes::Register<StorageProcessingGraphElement>();
+    ComponentTypes::Register<FactoryProcessingGraphElement>();
+    ComponentTypes::Register<ResourceProcessingGraph>();
 }
 
 }  // namespace Game

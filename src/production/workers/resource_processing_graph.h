@@ -148,7 +148,9 @@ public:
     std::string HouseId() const { return _house ? _house->HouseId() : std::string(); }
 
     void UpdateState() override;
+
     bool IsActive() const override { return _interval > 0; }
+
     void DoOfflineProcessing(double time) override;
     void CompleteOfflineProcessing() override;
     std::string_view KindName() const override;
@@ -279,5 +281,14 @@ RUNTIME_TYPE_NAME(ConveyorProcessingGraphElement, "Game.ConveyorProcessingGraphE
 RUNTIME_TYPE_NAME(StorageProcessingGraphElement, "Game.StorageProcessingGraphElement");
 RUNTIME_TYPE_NAME(FactoryProcessingGraphElement, "Game.FactoryProcessingGraphElement");
 RUNTIME_TYPE_NAME(ResourceProcessingGraph, "Game.ResourceProcessingGraph");
+
+// The conversions of these components' fields compile once, in resource_processing_graph.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MineProcessingGraphElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WorkerProcessingGraphElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WorkerHouseProcessingGraphElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ConveyorProcessingGraphElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StorageProcessingGraphElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FactoryProcessingGraphElement);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceProcessingGraph);
 
 }  // namespace Game

@@ -1,15 +1,18 @@
 #include "production/workers/water_worker.h"
 
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "production/resource_storage.h"
 #include "production/workers/ai_resource_collector.h"
+#include "production/workers/workers_component_types.h"
 #include "save/current_save.h"
 #include "save/trade_port_area.h"
 #include "settings/resource_collector_settings.h"
@@ -329,6 +332,17 @@ void WaterWorkerScreenTrigger::OnScreenClosed(const WaterWorkerScreenResult& res
     } else if (_hasPlayer) {
         ShowButton();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(WaterWorkerScreenTrigger)
+RUNTIME_RECORD_CONVERSIONS(WaterWorkerButton)
+
+void RegisterWaterWorkerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<UnlockableWaterWorker>();
+    ComponentTypes::Register<WaterWorkerScreenTrigger>();
+    ComponentTypes::Register<WaterWorkerButton>();
+    ComponentTypes::Register<WaterWorkerButtonFactory>();
 }
 
 }  // namespace Game

@@ -183,4 +183,8 @@ private:
 
 RUNTIME_TYPE_NAME(WaterWorkerScreenTrigger, "Game.WaterWorkerScreenTrigger")
 
+// The conversions of these components' fields compile once, in water_worker.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WaterWorkerScreenTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WaterWorkerButton);
+
 }  // namespace Game

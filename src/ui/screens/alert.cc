@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 #include "ui/screens/user_input_service.h"
 
 namespace Loomwork {
@@ -152,5 +154,7 @@ void CommonAlert::OnClose() {
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .OnComplete([object = SceneObject()] { Engine::Object::Destroy(object.Get()); });
 }
+
+RUNTIME_RECORD_CONVERSIONS(CommonAlert)
 
 }  // namespace Loomwork

@@ -114,4 +114,7 @@ private:
 
 RUNTIME_TYPE_NAME(CommonAlert, "Loomwork.CommonAlert")
 
+// The conversions of CommonAlert's fields compile once, in alert.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CommonAlert);
+
 }  // namespace Loomwork

@@ -5,6 +5,8 @@
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork {
 
@@ -27,5 +29,7 @@ std::shared_ptr<IAlert> AlertsController::Show(std::shared_ptr<IAlertImpressionC
     alert->Show(std::move(context));
     return alert.Shared();
 }
+
+RUNTIME_RECORD_CONVERSIONS(AlertsController)
 
 }  // namespace Loomwork

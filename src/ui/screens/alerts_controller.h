@@ -50,4 +50,7 @@ private:
 
 RUNTIME_TYPE_NAME(AlertsController, "Loomwork.AlertsController")
 
+// The conversions of AlertsController's fields compile once, in alerts_controller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AlertsController);
+
 }  // namespace Loomwork

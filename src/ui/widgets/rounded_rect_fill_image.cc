@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/mathf.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork::UI {
 
@@ -99,5 +101,7 @@ void RoundedRectFillImage::OnPopulateMesh(Engine::UI::VertexHelper& builder) {
     }
     addSection(m, o, 0.5f, uO, capRows);
 }
+
+RUNTIME_RECORD_CONVERSIONS(RoundedRectFillImage)
 
 }  // namespace Loomwork::UI

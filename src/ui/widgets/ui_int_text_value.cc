@@ -1,5 +1,7 @@
 #include "ui/widgets/ui_int_text_value.h"
 
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
 #include "ui/widgets/ui_text_value_tweens.h"
 
 namespace Loomwork::UI {
@@ -13,5 +15,7 @@ void UIIntTextValue::SetValue(int value, float duration) {
     }
     _tween = Detail::CountTo<int>(*this, value, duration).OnComplete([this] { _tween = {}; });
 }
+
+RUNTIME_RECORD_CONVERSIONS(UIIntTextValue)
 
 }  // namespace Loomwork::UI

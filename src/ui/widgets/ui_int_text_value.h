@@ -31,4 +31,7 @@ class UiIntTextValue : public UIIntTextValue {};
 
 RUNTIME_TYPE_NAME(UiIntTextValue, "Loomwork.UI.UiIntTextValue")
 
+// The conversions of UIIntTextValue's fields compile once, in ui_int_text_value.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UIIntTextValue);
+
 }  // namespace Loomwork::UI

@@ -1,8 +1,11 @@
 #include "world/objects/blueprint_resource.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -44,6 +47,15 @@ void BlueprintResource::Initialize(const std::string& id, const Engine::Vector3&
 
 void BlueprintResource::OnCollected(Engine::Transform&) {
     CurrentSaveArea<PurchasesArea>()->PurchaseBlueprintProduct(_id);
+}
+
+RUNTIME_RECORD_CONVERSIONS(BlueprintResource)
+RUNTIME_RECORD_CONVERSIONS(BlueprintResourceFactory)
+
+void RegisterBlueprintResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BlueprintResource>();
+    ComponentTypes::Register<BlueprintResourceFactory>();
 }
 
 }  // namespace Game

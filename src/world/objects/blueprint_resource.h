@@ -69,4 +69,8 @@ class BlueprintResourceFactory final
 
 RUNTIME_TYPE_NAME(BlueprintResourceFactory, "Game.BlueprintResourceFactory")
 
+// The conversions of these components' fields compile once, in blueprint_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BlueprintResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BlueprintResourceFactory);
+
 }  // namespace Game

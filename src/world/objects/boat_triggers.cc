@@ -4,10 +4,13 @@
 #include <limits>
 
 #include "buildings/buildings_services.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "world/location.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -146,6 +149,15 @@ void BoatEnterTrigger::GetOnBoat(ResourceCollector& collector) {
     if (_exitTrigger) {
         _exitTrigger->Exit();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(BoatEnterTrigger)
+RUNTIME_RECORD_CONVERSIONS(BoatExitTrigger)
+
+void RegisterBoatTriggersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BoatEnterTrigger>();
+    ComponentTypes::Register<BoatExitTrigger>();
 }
 
 }  // namespace Game

@@ -80,9 +80,9 @@ public:
     template <class Self = BoatEnterTrigger>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(ResourceCollectorTrigger::Fields(),
-                              std::tuple{Field("_boat", &Self::_boat),
-                                         Field("_exitTrigger", &Self::_exitTrigger)});
+        return std::tuple_cat(
+            ResourceCollectorTrigger::Fields(),
+            std::tuple{Field("_boat", &Self::_boat), Field("_exitTrigger", &Self::_exitTrigger)});
     }
 
 protected:
@@ -104,5 +104,9 @@ private:
 };
 
 RUNTIME_TYPE_NAME(BoatEnterTrigger, "Game.BoatEnterTrigger")
+
+// The conversions of these components' fields compile once, in boat_triggers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BoatEnterTrigger);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BoatExitTrigger);
 
 }  // namespace Game

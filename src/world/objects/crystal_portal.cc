@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "extensions/sound/haptic_service.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "production/resource_storage.h"
 #include "world/island_controls.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 #include "world/shake_type.h"
 
@@ -124,6 +127,12 @@ Engine::Routine CrystalPortal::SoundRoutine() {
     PlaySfx(_earthShakeSfx);
     co_yield Engine::WaitForSeconds{_doorOpenTime};
     PlaySfx(_stoneMoveSfx);
+}
+
+RUNTIME_RECORD_CONVERSIONS(CrystalPortal)
+
+void RegisterCrystalPortalComponentTypes() {
+    Engine::ComponentTypes::Register<CrystalPortal>();
 }
 
 }  // namespace Game

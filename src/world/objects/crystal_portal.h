@@ -123,4 +123,7 @@ private:
 
 RUNTIME_TYPE_NAME(CrystalPortal, "Game.CrystalPortal")
 
+// The conversions of CrystalPortal's fields compile once, in crystal_portal.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CrystalPortal);
+
 }  // namespace Game

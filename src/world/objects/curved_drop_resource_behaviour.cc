@@ -4,14 +4,18 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "world/object_layer.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -110,6 +114,12 @@ Engine::Routine CurvedDropResourceBehaviour::TumbleRoutine() {
 Engine::Routine CurvedDropResourceBehaviour::ReadyRoutine(ReadyCallback readyToCollect) {
     co_yield Engine::WaitForSeconds{_collectDelay};
     Ready(readyToCollect, true);
+}
+
+RUNTIME_RECORD_CONVERSIONS(CurvedDropResourceBehaviour)
+
+void RegisterCurvedDropResourceBehaviourComponentTypes() {
+    Engine::ComponentTypes::Register<CurvedDropResourceBehaviour>();
 }
 
 }  // namespace Game

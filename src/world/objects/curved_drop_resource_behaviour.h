@@ -137,4 +137,8 @@ private:
 RUNTIME_TYPE_NAME(CurvedDropSettings, "Game.CurvedDropSettings");
 RUNTIME_TYPE_NAME(CurvedDropResourceBehaviour, "Game.CurvedDropResourceBehaviour");
 
+// The conversions of CurvedDropResourceBehaviour's fields compile once, in
+// curved_drop_resource_behaviour.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CurvedDropResourceBehaviour);
+
 }  // namespace Game

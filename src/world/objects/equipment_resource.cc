@@ -1,6 +1,8 @@
 #include "world/objects/equipment_resource.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/character_weapon.h"
 #include "player/player_services.h"
 #include "save/analytics_contexts_area.h"
@@ -8,6 +10,7 @@
 #include "save/equipment_area.h"
 #include "settings/inventory_settings.h"
 #include "world/helpers.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -97,6 +100,19 @@ void EquipmentResource::OnDisable() {
     }
     _view = nullptr;
     BaseResource::OnDisable();
+}
+
+RUNTIME_RECORD_CONVERSIONS(EquipmentResource)
+RUNTIME_RECORD_CONVERSIONS(EquipmentResourceFactory)
+
+void RegisterEquipmentResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<EquipmentResource>();
+}
+
+void RegisterEquipmentResourceFactoryComponentType() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<EquipmentResourceFactory>();
 }
 
 }  // namespace Game

@@ -67,4 +67,8 @@ class EquipmentResourceFactory final
 
 RUNTIME_TYPE_NAME(EquipmentResourceFactory, "Game.EquipmentResourceFactory")
 
+// The conversions of these components' fields compile once, in equipment_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EquipmentResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EquipmentResourceFactory);
+
 }  // namespace Game

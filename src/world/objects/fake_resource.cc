@@ -1,10 +1,13 @@
 #include "world/objects/fake_resource.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "world/location.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -62,5 +65,14 @@ void XPResource::OnCollected(Engine::Transform& target) {
 
 RUNTIME_ENUM_MEMBERS(FakeResourceType, HomeProductPack, Backpack, CharacterPet, XP, Health,
                      AbilityCharge)
+
+RUNTIME_RECORD_CONVERSIONS(FakeResourceFactory)
+RUNTIME_RECORD_CONVERSIONS(XPResource)
+
+void RegisterFakeResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<FakeResourceFactory>();
+    ComponentTypes::Register<XPResource>();
+}
 
 }  // namespace Game

@@ -84,4 +84,8 @@ RUNTIME_TYPE_NAME(FakeResource, "Game.FakeResource");
 RUNTIME_TYPE_NAME(FakeResourceFactory, "Game.FakeResourceFactory");
 RUNTIME_TYPE_NAME(XPResource, "Game.XPResource");
 
+// The conversions of these components' fields compile once, in fake_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FakeResourceFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(XPResource);
+
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "world/objects/fish_resource.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/character_animator.h"
 #include "production/resource_collector.h"
@@ -10,6 +12,7 @@
 #include "world/gameplay_data.h"
 #include "world/objects/fish_resource_behaviour.h"
 #include "world/objects/resource.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -203,6 +206,18 @@ Engine::Routine FishingTrigger::ShowCatch(ResourceType type) {
 bool FishingInfoTrigger::IsValid(FishResource& fish) {
     const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>();
     return save && save->FisherLevel() < fish.Level();
+}
+
+RUNTIME_RECORD_CONVERSIONS(FishResource)
+RUNTIME_RECORD_CONVERSIONS(FishResourceFactory)
+RUNTIME_RECORD_CONVERSIONS(FishingTrigger)
+
+void RegisterFishResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<FishResource>();
+    ComponentTypes::Register<FishResourceFactory>();
+    ComponentTypes::Register<FishingTrigger>();
+    ComponentTypes::Register<FishingInfoTrigger>();
 }
 
 }  // namespace Game

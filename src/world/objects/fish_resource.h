@@ -175,4 +175,9 @@ protected:
 
 RUNTIME_TYPE_NAME(FishingInfoTrigger, "Game.FishingInfoTrigger")
 
+// The conversions of these components' fields compile once, in fish_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FishResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FishResourceFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FishingTrigger);
+
 }  // namespace Game

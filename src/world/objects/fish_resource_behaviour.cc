@@ -3,13 +3,16 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "world/object_layer.h"
 #include "world/objects/resource.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -207,6 +210,12 @@ Engine::Routine FishResourceBehaviour::CollectionRoutine(float timeMultiply) {
     }
     WorldObjectServices::Current().OnStatisticUpdated(kCaughtStatistic, 1);
     _collectionRoutine = {};
+}
+
+RUNTIME_RECORD_CONVERSIONS(FishResourceBehaviour)
+
+void RegisterFishResourceBehaviourComponentTypes() {
+    Engine::ComponentTypes::Register<FishResourceBehaviour>();
 }
 
 }  // namespace Game

@@ -114,4 +114,7 @@ private:
 
 RUNTIME_TYPE_NAME(FishResourceBehaviour, "Game.FishResourceBehaviour");
 
+// The conversions of FishResourceBehaviour's fields compile once, in fish_resource_behaviour.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FishResourceBehaviour);
+
 }  // namespace Game

@@ -4,16 +4,19 @@
 #include <functional>
 #include <optional>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vector2.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_collector.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
 #include "settings/resource_extensions.h"
 #include "world/objects/resource.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -285,6 +288,15 @@ void SpecialFishingPlace::OnCaught(FishResource& fish) {
     if (const std::optional<FishResourceType> kind = TakeCaught(_fishSchool, fish)) {
         SpawnFish(*kind);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(FishingPlace)
+RUNTIME_RECORD_CONVERSIONS(SpecialFishingPlace)
+
+void RegisterFishingPlaceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<FishingPlace>();
+    ComponentTypes::Register<SpecialFishingPlace>();
 }
 
 }  // namespace Game

@@ -169,4 +169,8 @@ private:
 
 RUNTIME_TYPE_NAME(SpecialFishingPlace, "Game.SpecialFishingPlace")
 
+// The conversions of these components' fields compile once, in fishing_place.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FishingPlace);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SpecialFishingPlace);
+
 }  // namespace Game

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include "extensions/core/global_event_manager.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_events.h"
 #include "production/resource_storage.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -143,6 +146,15 @@ void MultiUnlockableGrowEmitter::ResetPlants() {
     if (!Holds(_plantByResource.Get(), _plantingResourceType)) {
         UnPurchase(_plantByResource);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(GrowEmitter)
+RUNTIME_RECORD_CONVERSIONS(MultiUnlockableGrowEmitter)
+
+void RegisterGrowEmittersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<GrowEmitter>();
+    ComponentTypes::Register<MultiUnlockableGrowEmitter>();
 }
 
 }  // namespace Game

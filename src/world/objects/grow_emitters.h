@@ -135,4 +135,8 @@ private:
 
 RUNTIME_TYPE_NAME(MultiUnlockableGrowEmitter, "Game.MultiUnlockableGrowEmitter")
 
+// The conversions of these components' fields compile once, in grow_emitters.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GrowEmitter);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(MultiUnlockableGrowEmitter);
+
 }  // namespace Game

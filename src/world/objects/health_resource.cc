@@ -1,9 +1,12 @@
 #include "world/objects/health_resource.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_character.h"
 #include "settings/game_settings.h"
 #include "settings/healing_and_animal_settings.h"
 #include "world/location.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -30,6 +33,12 @@ void HealthResource::OnCollected(Engine::Transform& target) {
     if (CharacterHealth* health = PlayerCharacterHealth()) {
         health->Heal(GameSettings::Get().HeahthResourceHealValue());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(HealthResource)
+
+void RegisterHealthResourceComponentTypes() {
+    Engine::ComponentTypes::Register<HealthResource>();
 }
 
 }  // namespace Game

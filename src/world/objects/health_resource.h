@@ -29,4 +29,7 @@ protected:
 
 RUNTIME_TYPE_NAME(HealthResource, "Game.HealthResource");
 
+// The conversions of HealthResource's fields compile once, in health_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HealthResource);
+
 }  // namespace Game

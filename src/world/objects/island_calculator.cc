@@ -1,7 +1,10 @@
 #include "world/objects/island_calculator.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -18,6 +21,15 @@ void IslandCalculator::MoveIslandParts() {
             part->Transform().SetPosition(initialPosition / _sourceStep * _targeteStep);
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(IslandCalculator)
+
+void RegisterIslandCalculatorComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<IslandPart>();
+    ComponentTypes::Register<LocationTool>();
+    ComponentTypes::Register<IslandCalculator>();
 }
 
 }  // namespace Game

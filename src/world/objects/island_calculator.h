@@ -55,4 +55,7 @@ private:
 
 RUNTIME_TYPE_NAME(IslandCalculator, "Game.IslandCalculator")
 
+// The conversions of IslandCalculator's fields compile once, in island_calculator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandCalculator);
+
 }  // namespace Game

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_character.h"
 #include "player/player_services.h"
 #include "production/limited_resource_receiver_base.h"
@@ -15,6 +17,7 @@
 #include "save/current_save.h"
 #include "world/custom_vfx_type.h"
 #include "world/location.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -253,6 +256,12 @@ void IslandEnemySet::SetObjectsActive(bool value, bool usePoof, bool animated) {
     };
     apply(_objectsToUnlock, value);
     apply(_objectsToLock, !value);
+}
+
+RUNTIME_RECORD_CONVERSIONS(IslandEnemySet)
+
+void RegisterIslandEnemySetComponentTypes() {
+    Engine::ComponentTypes::Register<IslandEnemySet>();
 }
 
 }  // namespace Game

@@ -111,4 +111,7 @@ private:
 
 RUNTIME_TYPE_NAME(IslandEnemySet, "Game.IslandEnemySet")
 
+// The conversions of IslandEnemySet's fields compile once, in island_enemy_set.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandEnemySet);
+
 }  // namespace Game

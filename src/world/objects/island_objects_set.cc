@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "missions/story/island_missions_set.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -102,6 +105,12 @@ int IslandObjectsSet::GetAvailableResourceEmitters(
         return true;
     });
     return static_cast<int>(written);
+}
+
+RUNTIME_RECORD_CONVERSIONS(IslandObjectsSet)
+
+void RegisterIslandObjectsSetComponentTypes() {
+    Engine::ComponentTypes::Register<IslandObjectsSet>();
 }
 
 }  // namespace Game

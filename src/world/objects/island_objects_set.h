@@ -94,4 +94,7 @@ private:
 
 RUNTIME_TYPE_NAME(IslandObjectsSet, "Game.IslandObjectsSet")
 
+// The conversions of IslandObjectsSet's fields compile once, in island_objects_set.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IslandObjectsSet);
+
 }  // namespace Game

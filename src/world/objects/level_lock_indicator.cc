@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
+#include "platform/runtime/data_value.h"
+#include "world/objects/world_object_component_types.h"
+
 namespace Game {
 
 Engine::Ref<LevelLockIndicator> LevelLockIndicator::Create(Engine::Transform& parent, int level) {
@@ -20,6 +25,14 @@ void LevelLockIndicator::Initialize(int level) {
     if (_label) {
         _label->SetText(std::to_string(level));
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(LevelLockIndicator)
+
+void RegisterLevelLockIndicatorComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<LevelLockIndicator>();
+    ComponentTypes::Register<LevelLockIndicatorFactory>();
 }
 
 }  // namespace Game

@@ -38,4 +38,7 @@ class LevelLockIndicatorFactory final
 
 RUNTIME_TYPE_NAME(LevelLockIndicatorFactory, "Game.LevelLockIndicatorFactory")
 
+// The conversions of LevelLockIndicator's fields compile once, in level_lock_indicator.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelLockIndicator);
+
 }  // namespace Game

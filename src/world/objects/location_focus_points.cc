@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "world/objects/world_object_component_types.h"
+
 namespace Game {
 
 bool ResourceFactoryFocusPoint::IsAvailable() const {
@@ -19,6 +23,16 @@ bool TradeShipFocusPoint::IsAvailable() const {
         return false;
     }
     return _tradePortOrderContainer->SceneObject()->ActiveInHierarchy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceFactoryFocusPoint)
+RUNTIME_RECORD_CONVERSIONS(TradeShipFocusPoint)
+
+void RegisterLocationFocusPointsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<LocationFocusPoint>();
+    ComponentTypes::Register<ResourceFactoryFocusPoint>();
+    ComponentTypes::Register<TradeShipFocusPoint>();
 }
 
 }  // namespace Game

@@ -80,4 +80,8 @@ private:
 
 RUNTIME_TYPE_NAME(TradeShipFocusPoint, "Game.TradeShipFocusPoint")
 
+// The conversions of these components' fields compile once, in location_focus_points.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceFactoryFocusPoint);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradeShipFocusPoint);
+
 }  // namespace Game

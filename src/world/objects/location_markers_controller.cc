@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "world/location.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -109,6 +112,12 @@ void LocationMarkersController::OnDestroy() {
         _markersScreen = {};
         close();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(LocationMarkersController)
+
+void RegisterLocationMarkersControllerComponentTypes() {
+    Engine::ComponentTypes::Register<LocationMarkersController>();
 }
 
 }  // namespace Game

@@ -101,4 +101,8 @@ private:
 
 RUNTIME_TYPE_NAME(LocationMarkersController, "Game.LocationMarkersController")
 
+// The conversions of LocationMarkersController's fields compile once, in
+// location_markers_controller.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LocationMarkersController);
+
 }  // namespace Game

@@ -4,8 +4,11 @@
 
 #include "extensions/core/engine_classes_extensions.h"
 #include "platform/engine/animator.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -331,6 +334,19 @@ void ObjectViewTransfromModifier::Apply(ObjectView&, ObjectViewSkin* skin) {
     if (auto modifier = skin->SceneObject()->GetComponent<ObjectViewSkinTransformModifier>()) {
         _relativeTransform->Transform().SetLocalPosition(modifier->LocalPosition());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ObjectView)
+RUNTIME_RECORD_CONVERSIONS(ObjectViewTransfromModifier)
+
+void RegisterObjectViewComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ObjectView>();
+}
+
+void RegisterObjectViewTransfromModifierComponentType() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ObjectViewTransfromModifier>();
 }
 
 }  // namespace Game

@@ -178,4 +178,8 @@ private:
 
 RUNTIME_TYPE_NAME(ObjectViewTransfromModifier, "Game.ObjectViewTransfromModifier")
 
+// The conversions of these components' fields compile once, in object_view.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ObjectView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ObjectViewTransfromModifier);
+
 }  // namespace Game

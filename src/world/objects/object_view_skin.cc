@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/physics/collider.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "world/object_layer.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -112,6 +116,20 @@ void DynamicObjectViewSkin::Finish() {
     if (_interaction) {
         _interaction->EndInteraction();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ObjectViewSkin)
+RUNTIME_RECORD_CONVERSIONS(DynamicObjectViewSkin)
+RUNTIME_RECORD_CONVERSIONS(ObjectAnimatedInteraction)
+RUNTIME_RECORD_CONVERSIONS(ObjectViewSkinTransformModifier)
+
+void RegisterObjectViewSkinComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ObjectViewSkin>();
+    ComponentTypes::Register<DynamicObjectViewSkin>();
+    ComponentTypes::Register<ObjectAnimatedInteraction>();
+    ComponentTypes::Register<ObjectInteractionTrigger>();
+    ComponentTypes::Register<ObjectViewSkinTransformModifier>();
 }
 
 }  // namespace Game

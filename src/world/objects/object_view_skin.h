@@ -227,4 +227,10 @@ private:
 
 RUNTIME_TYPE_NAME(ObjectViewSkinTransformModifier, "Game.ObjectViewSkinTransformModifier")
 
+// The conversions of these components' fields compile once, in object_view_skin.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ObjectViewSkin);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DynamicObjectViewSkin);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ObjectAnimatedInteraction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ObjectViewSkinTransformModifier);
+
 }  // namespace Game

@@ -6,17 +6,20 @@
 #include <numbers>
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "production/resource_collector.h"
 #include "world/gameplay_data.h"
 #include "world/joystick.h"
 #include "world/location.h"
 #include "world/objects/sand.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -260,6 +263,19 @@ Engine::Ref<PlayerBoat> PlayerBoatSpawnPoint::PlayerBoat() {
         _boat->SceneObject()->SetActive(true);
     }
     return _boat;
+}
+
+void RegisterBoatFishingTriggerComponentType() {
+    Engine::ComponentTypes::Register<BoatFishingTrigger>();
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerBoat)
+RUNTIME_RECORD_CONVERSIONS(PlayerBoatSpawnPoint)
+
+void RegisterPlayerBoatComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<PlayerBoat>();
+    ComponentTypes::Register<PlayerBoatSpawnPoint>();
 }
 
 }  // namespace Game

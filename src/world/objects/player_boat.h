@@ -183,4 +183,8 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerBoatSpawnPoint, "Game.PlayerBoatSpawnPoint")
 
+// The conversions of these components' fields compile once, in player_boat.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerBoat);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerBoatSpawnPoint);
+
 }  // namespace Game

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "save/purchases_area.h"
@@ -12,6 +13,7 @@
 #include "settings/upgrade_settings.h"
 #include "world/objects/equipment_resource.h"
 #include "world/objects/tool_resource.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -86,6 +88,10 @@ void PlayerUnlockDrops::DropInitialWeapon() {
         return;
     }
     _weapon = EquipmentResource::DropInitialWeapon(Transform().Position());
+}
+
+void RegisterPlayerUnlockDropsComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerUnlockDrops>();
 }
 
 }  // namespace Game

@@ -3,16 +3,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/random.h"
 #include "platform/engine/shader.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/player_storage.h"
 #include "world/helpers.h"
 #include "world/location.h"
 #include "world/object_layer.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -360,6 +363,15 @@ void Resource::SetLerpColorValue(float value) {
 
 void Resource::ApplyBlock(int slot) {
     _meshRenderer->SetPropertyBlock(_materialPropertyBlock, slot);
+}
+
+RUNTIME_RECORD_CONVERSIONS(Resource)
+RUNTIME_RECORD_CONVERSIONS(ResourceFactory)
+
+void RegisterResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Resource>();
+    ComponentTypes::Register<ResourceFactory>();
 }
 
 }  // namespace Game

@@ -178,4 +178,8 @@ class ResourceFactory final : public PickupFactory<ResourceFactory, Resource, Re
 RUNTIME_TYPE_NAME(Resource, "Game.Resource");
 RUNTIME_TYPE_NAME(ResourceFactory, "Game.ResourceFactory");
 
+// The conversions of these components' fields compile once, in resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Resource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceFactory);
+
 }  // namespace Game

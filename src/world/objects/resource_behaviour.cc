@@ -1,10 +1,14 @@
 #include "world/objects/resource_behaviour.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/mathf.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -78,6 +82,15 @@ Engine::Routine DropDownResourceBehaviour::InitializeRoutine(Engine::Vector3 pos
     co_yield MoveRoutine({position.x, kHeight, position.z}, kTime);
     Ready(readyToCollect, true);
     co_yield RotateAroundRoutine();
+}
+
+RUNTIME_RECORD_CONVERSIONS(BounceResourceBehaviour)
+RUNTIME_RECORD_CONVERSIONS(DropDownResourceBehaviour)
+
+void RegisterResourceBehaviourComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<BounceResourceBehaviour>();
+    ComponentTypes::Register<DropDownResourceBehaviour>();
 }
 
 }  // namespace Game

@@ -108,4 +108,8 @@ RUNTIME_TYPE_NAME(ResourceBehaviour, "Game.ResourceBehaviour");
 RUNTIME_TYPE_NAME(BounceResourceBehaviour, "Game.BounceResourceBehaviour");
 RUNTIME_TYPE_NAME(DropDownResourceBehaviour, "Game.DropDownResourceBehaviour");
 
+// The conversions of these components' fields compile once, in resource_behaviour.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(BounceResourceBehaviour);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DropDownResourceBehaviour);
+
 }  // namespace Game

@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "settings/game_settings.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -39,6 +42,12 @@ BaseResourceEmitter::Drops ResourceHoleEmitter::DropContents(const Engine::Vecto
 void ResourceHoleEmitter::OnEmitterExhaustedByPlayer() {
     BaseResourceEmitter::OnEmitterExhaustedByPlayer();
     WorldObjectServices::Current().OnStatisticUpdated(kTreasureDugStatistic, 1);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceHoleEmitter)
+
+void RegisterResourceHoleEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceHoleEmitter>();
 }
 
 }  // namespace Game

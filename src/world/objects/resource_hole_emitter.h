@@ -40,4 +40,7 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceHoleEmitter, "Game.ResourceHoleEmitter")
 
+// The conversions of ResourceHoleEmitter's fields compile once, in resource_hole_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceHoleEmitter);
+
 }  // namespace Game

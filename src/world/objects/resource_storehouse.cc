@@ -1,12 +1,15 @@
 #include "world/objects/resource_storehouse.h"
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/objects/storage_update_types.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -93,6 +96,12 @@ void ResourceStorehouse::WritePlacard(int count, int limit) {
 
 void ResourceStorehouse::ShowPlacard(bool visible) {
     _placeholder->SceneObject()->SetActive(visible);
+}
+
+RUNTIME_RECORD_CONVERSIONS(ResourceStorehouse)
+
+void RegisterResourceStorehouseComponentTypes() {
+    Engine::ComponentTypes::Register<ResourceStorehouse>();
 }
 
 }  // namespace Game

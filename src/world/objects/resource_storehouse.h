@@ -91,4 +91,7 @@ private:
 
 RUNTIME_TYPE_NAME(ResourceStorehouse, "Game.ResourceStorehouse");
 
+// The conversions of ResourceStorehouse's fields compile once, in resource_storehouse.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceStorehouse);
+
 }  // namespace Game

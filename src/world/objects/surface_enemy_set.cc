@@ -1,8 +1,11 @@
 #include "world/objects/surface_enemy_set.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "platform/runtime/data_value.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -28,6 +31,12 @@ Engine::Routine SurfaceEnemySet::SpawnEnemies() {
     if (auto zone = Zone()) {
         CurrentSaveArea<CavesArea>()->SurfaceEnemyUpdate().ClearActiveElement(zone->Id(), Id());
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(SurfaceEnemySet)
+
+void RegisterSurfaceEnemySetComponentTypes() {
+    Engine::ComponentTypes::Register<SurfaceEnemySet>();
 }
 
 }  // namespace Game

@@ -44,4 +44,7 @@ private:
 
 RUNTIME_TYPE_NAME(SurfaceEnemySet, "Game.SurfaceEnemySet")
 
+// The conversions of SurfaceEnemySet's fields compile once, in surface_enemy_set.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SurfaceEnemySet);
+
 }  // namespace Game

@@ -1,8 +1,11 @@
 #include "world/objects/tool_resource.h"
 
 #include "buildings/upgrade_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -37,6 +40,19 @@ void ToolResource::Collect(ResourceCollector& collector) {
 void ToolResource::OnCollected(Engine::Transform& target) {
     PlayerServices::Current().CreateVfx(CustomVfxType::FxStars, target.Position(),
                                         Engine::Quaternion::Identity());
+}
+
+RUNTIME_RECORD_CONVERSIONS(ToolResource)
+RUNTIME_RECORD_CONVERSIONS(ToolResourceFactory)
+
+void RegisterToolResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ToolResource>();
+}
+
+void RegisterToolResourceFactoryComponentType() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ToolResourceFactory>();
 }
 
 }  // namespace Game

@@ -52,4 +52,8 @@ class ToolResourceFactory final
 RUNTIME_TYPE_NAME(ToolResource, "Game.ToolResource");
 RUNTIME_TYPE_NAME(ToolResourceFactory, "Game.ToolResourceFactory");
 
+// The conversions of these components' fields compile once, in tool_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ToolResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ToolResourceFactory);
+
 }  // namespace Game

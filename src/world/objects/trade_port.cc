@@ -1,7 +1,10 @@
 #include "world/objects/trade_port.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/trade_port_area.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -82,6 +85,12 @@ void TradePort::ShowNewBerth(TradePortOrderContainer& berth) {
                 });
             }
         });
+}
+
+RUNTIME_RECORD_CONVERSIONS(TradePort)
+
+void RegisterTradePortComponentTypes() {
+    Engine::ComponentTypes::Register<TradePort>();
 }
 
 }  // namespace Game

@@ -51,4 +51,7 @@ private:
 
 RUNTIME_TYPE_NAME(TradePort, "Game.TradePort")
 
+// The conversions of TradePort's fields compile once, in trade_port.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePort);
+
 }  // namespace Game

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "save/trade_port_area.h"
@@ -11,6 +13,7 @@
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/objects/resource.h"
+#include "world/objects/world_object_component_types.h"
 #include "world/objects/world_object_services.h"
 
 namespace Game {
@@ -289,6 +292,12 @@ void TradePortOrderContainer::SetReceiverVisible(bool value) {
     if (_receiver) {
         _receiver->SceneObject()->SetActive(value);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(TradePortOrderContainer)
+
+void RegisterTradePortOrderContainerComponentTypes() {
+    Engine::ComponentTypes::Register<TradePortOrderContainer>();
 }
 
 }  // namespace Game

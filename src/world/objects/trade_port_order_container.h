@@ -138,4 +138,8 @@ private:
 
 RUNTIME_TYPE_NAME(TradePortOrderContainer, "Game.TradePortOrderContainer")
 
+// The conversions of TradePortOrderContainer's fields compile once, in
+// trade_port_order_container.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortOrderContainer);
+
 }  // namespace Game

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "world/custom_vfx_type.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -66,6 +70,12 @@ Engine::Routine TradePortShip::Move(Waypoints path, bool fast, bool enabledInEnd
         _isTimeFullySkipped = false;
     }
     SetActive(enabledInEndpoint);
+}
+
+RUNTIME_RECORD_CONVERSIONS(TradePortShip)
+
+void RegisterTradePortShipComponentTypes() {
+    Engine::ComponentTypes::Register<TradePortShip>();
 }
 
 }  // namespace Game

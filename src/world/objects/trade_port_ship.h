@@ -70,4 +70,7 @@ private:
 
 RUNTIME_TYPE_NAME(TradePortShip, "Game.TradePortShip")
 
+// The conversions of TradePortShip's fields compile once, in trade_port_ship.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TradePortShip);
+
 }  // namespace Game

@@ -1,11 +1,14 @@
 #include "world/objects/trash_resource_emitter.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/runtime/data_value.h"
 #include "world/custom_vfx_type.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -83,6 +86,12 @@ void TrashResourceEmitter::OnTidiedUp(BaseResourceEmitter& /*emitter*/,
     BaseResourceEmitter::ScaleRoot(0, kVanishTime, Engine::Ease::InQuint,
                                    [this] { SceneObject()->SetActive(false); });
     _vanishing = true;
+}
+
+RUNTIME_RECORD_CONVERSIONS(TrashResourceEmitter)
+
+void RegisterTrashResourceEmitterComponentTypes() {
+    Engine::ComponentTypes::Register<TrashResourceEmitter>();
 }
 
 }  // namespace Game

@@ -82,4 +82,7 @@ private:
 
 RUNTIME_TYPE_NAME(TrashResourceEmitter, "Game.TrashResourceEmitter")
 
+// The conversions of TrashResourceEmitter's fields compile once, in trash_resource_emitter.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TrashResourceEmitter);
+
 }  // namespace Game

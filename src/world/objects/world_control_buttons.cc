@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/time_span.h"
 #include "save/trade_port_ship_container.h"
 #include "world/objects/trade_port_order_container.h"
+#include "world/objects/world_object_component_types.h"
 
 namespace Game {
 
@@ -120,7 +123,8 @@ void ShipWaitingButton::Initialize(TradePortOrderContainer& container) {
             return Runtime::TimeSpan::FromSeconds(0);
         }
         const TimeContainer& delivery = berth->Container();
-        return Runtime::TimeSpan::FromSeconds(std::max(0.0, delivery.Interval() - delivery.Timer()));
+        return Runtime::TimeSpan::FromSeconds(
+            std::max(0.0, delivery.Interval() - delivery.Timer()));
     });
 }
 
@@ -175,6 +179,24 @@ std::shared_ptr<IWorldControlButton> CreateShipControl(ShipButton kind,
 
 std::shared_ptr<IWorldControlButton> CreateFishLockControl(Engine::Transform& fish, int level) {
     return Handle(FishLock::Create(level, fish.SceneObject()));
+}
+
+RUNTIME_RECORD_CONVERSIONS(FishLock)
+RUNTIME_RECORD_CONVERSIONS(ShipRewardButton)
+RUNTIME_RECORD_CONVERSIONS(ShipWaitingButton)
+RUNTIME_RECORD_CONVERSIONS(GetOnBoatButton)
+RUNTIME_RECORD_CONVERSIONS(GetOnBoatButtonFactory)
+
+void RegisterWorldControlButtonsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<FishLock>();
+    ComponentTypes::Register<FishLockFactory>();
+    ComponentTypes::Register<ShipRewardButton>();
+    ComponentTypes::Register<ShipRewardButtonFactory>();
+    ComponentTypes::Register<ShipWaitingButton>();
+    ComponentTypes::Register<ShipWaitingButtonFactory>();
+    ComponentTypes::Register<GetOnBoatButton>();
+    ComponentTypes::Register<GetOnBoatButtonFactory>();
 }
 
 }  // namespace Game

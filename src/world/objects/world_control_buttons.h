@@ -75,7 +75,9 @@ public:
 
     const std::shared_ptr<Loomwork::Timer::TweenTimerController>& Timer() const { return _timer; }
 
-    void SetTimerView(Engine::Ref<Loomwork::Timer::TextTimerView> view) { _timerView = std::move(view); }
+    void SetTimerView(Engine::Ref<Loomwork::Timer::TextTimerView> view) {
+        _timerView = std::move(view);
+    }
 
     template <class Self = ShipWaitingButton>
     static constexpr auto Fields() {
@@ -95,8 +97,8 @@ private:
 
 class ShipRewardButtonFactory final : public Factory<ShipRewardButtonFactory, ShipRewardButton> {};
 
-class ShipWaitingButtonFactory final
-    : public Factory<ShipWaitingButtonFactory, ShipWaitingButton> {};
+class ShipWaitingButtonFactory final : public Factory<ShipWaitingButtonFactory, ShipWaitingButton> {
+};
 
 // What the boarding button boards through.
 class GetOnBoatHandler {
@@ -112,8 +114,9 @@ public:
     // A shown button on `anchor` whose tap calls `handler` while that component lives; none
     // without a factory.
     template <class Handler>
-        requires std::derived_from<Handler, Engine::Component>
-                 && std::derived_from<Handler, GetOnBoatHandler>
+    requires std::derived_from<Handler, Engine::Component> && std::derived_from<Handler,
+                                                                                GetOnBoatHandler>
+
     static Engine::Ref<GetOnBoatButton> Create(Handler& handler,
                                                Engine::Ref<Engine::SceneObject> anchor) {
         return Create(Engine::Ref<Engine::Component>::From(&handler), handler, std::move(anchor));
@@ -183,5 +186,12 @@ RUNTIME_TYPE_NAME(GetOnBoatButton, "Game.GetOnBoatButton")
 RUNTIME_TYPE_NAME(GetOnBoatButtonFactory, "Game.GetOnBoatButtonFactory")
 RUNTIME_TYPE_NAME(FishLock, "Game.FishLock")
 RUNTIME_TYPE_NAME(FishLockFactory, "Game.FishLockFactory")
+
+// The conversions of these components' fields compile once, in world_control_buttons.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FishLock);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipRewardButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipWaitingButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GetOnBoatButton);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GetOnBoatButtonFactory);
 
 }  // namespace Game

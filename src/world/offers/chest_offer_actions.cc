@@ -4,9 +4,11 @@
 #include <memory>
 #include <ranges>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/random.h"
 #include "platform/engine/vector2.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "production/base_resource_emitter.h"
 #include "production/workers/ai_collector_targets.h"
@@ -21,6 +23,7 @@
 #include "world/objects/resource.h"
 #include "world/offers/offer_pickup_services.h"
 #include "world/offers/offer_screen_controller.h"
+#include "world/offers/world_offers_component_types.h"
 
 namespace Game {
 
@@ -139,6 +142,19 @@ Engine::Routine ResourceChestResourceAction::DropRoutine(Engine::Vector3 positio
             co_yield Engine::WaitForSeconds{0.1f};
         }
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ChestOfferResourceAction)
+RUNTIME_RECORD_CONVERSIONS(GoldOfferResourceAction)
+RUNTIME_RECORD_CONVERSIONS(HomeProductOfferResourceAction)
+RUNTIME_RECORD_CONVERSIONS(ResourceChestResourceAction)
+
+void RegisterChestOfferActionsComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ChestOfferResourceAction>();
+    ComponentTypes::Register<GoldOfferResourceAction>();
+    ComponentTypes::Register<HomeProductOfferResourceAction>();
+    ComponentTypes::Register<ResourceChestResourceAction>();
 }
 
 }  // namespace Game

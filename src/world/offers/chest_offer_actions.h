@@ -86,4 +86,10 @@ RUNTIME_TYPE_NAME(GoldOfferResourceAction, "Game.GoldOfferResourceAction");
 RUNTIME_TYPE_NAME(HomeProductOfferResourceAction, "Game.HomeProductOfferResourceAction");
 RUNTIME_TYPE_NAME(ResourceChestResourceAction, "Game.ResourceChestResourceAction");
 
+// The conversions of these components' fields compile once, in chest_offer_actions.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ChestOfferResourceAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GoldOfferResourceAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(HomeProductOfferResourceAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ResourceChestResourceAction);
+
 }  // namespace Game

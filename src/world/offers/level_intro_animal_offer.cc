@@ -4,9 +4,12 @@
 
 #include "game/play/game_session.h"
 #include "missions/guidance/hint_arrow.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "world/offers/offer_pickup_services.h"
+#include "world/offers/world_offers_component_types.h"
 #include "world/view/focus_camera_actions.h"
 
 namespace Game {
@@ -62,6 +65,12 @@ void LevelIntroAnimalOffer::ShowPopup() {
 void LevelIntroAnimalOffer::OnMissionCompleted(const std::string&) {
     _missionCompleted.Reset();
     RemoveOffer();
+}
+
+RUNTIME_RECORD_CONVERSIONS(LevelIntroAnimalOffer)
+
+void RegisterLevelIntroAnimalOfferComponentTypes() {
+    Engine::ComponentTypes::Register<LevelIntroAnimalOffer>();
 }
 
 }  // namespace Game

@@ -40,4 +40,7 @@ private:
 
 RUNTIME_TYPE_NAME(LevelIntroAnimalOffer, "Game.LevelIntroAnimalOffer")
 
+// The conversions of LevelIntroAnimalOffer's fields compile once, in level_intro_animal_offer.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelIntroAnimalOffer);
+
 }  // namespace Game

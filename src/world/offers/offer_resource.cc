@@ -5,11 +5,14 @@
 #include <map>
 
 #include "offers/animal_form_offer_controllers.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "player/player_boost_controller.h"
 #include "settings/game_settings.h"
 #include "world/offers/offer_pickup_services.h"
 #include "world/offers/offer_screen_controller.h"
+#include "world/offers/world_offers_component_types.h"
 
 namespace Game {
 
@@ -80,8 +83,7 @@ bool OfferResource::CanCreate(OfferResourceType type) {
     switch (type) {
     case OfferResourceType::AnimalForm:
         return CanCreateOf<PlayerAnimalFormOfferController, PlayerActiveAnimalFormOfferController>(
-            forced,
-            GameSettings::Get().GetPlayerAnimalFormSettings().Chance(), type);
+            forced, GameSettings::Get().GetPlayerAnimalFormSettings().Chance(), type);
     case OfferResourceType::Tool:
         return CanCreateOf<PlayerBoostController, PlayerActiveBoostController>(
             forced, GameSettings::Get().GetOfferDropChance(type), type);
@@ -195,6 +197,19 @@ void OfferResource::OnCollected(Engine::Transform&) {
     if (_offerResourceAction) {
         _offerResourceAction->OnCollected();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(OfferResource)
+RUNTIME_RECORD_CONVERSIONS(OfferResourceFactory)
+RUNTIME_RECORD_CONVERSIONS(ToolOfferResourceAction)
+RUNTIME_RECORD_CONVERSIONS(AnimalFormOfferResourceAction)
+
+void RegisterOfferResourceComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<OfferResource>();
+    ComponentTypes::Register<OfferResourceFactory>();
+    ComponentTypes::Register<ToolOfferResourceAction>();
+    ComponentTypes::Register<AnimalFormOfferResourceAction>();
 }
 
 }  // namespace Game

@@ -36,6 +36,7 @@ namespace Game {
 class BaseOfferResourceAction : public Engine::Behaviour {
 public:
     virtual void OnCollected() = 0;
+
     // The pickup went back to its pool uncollected.
     virtual void OnNotCollected() {}
 };
@@ -117,9 +118,8 @@ public:
 
     // A pickup of the type from the scene's factory at `position`; a forced type is no longer
     // forced. None without a template.
-    static Engine::Ref<OfferResource> Create(OfferResourceType type,
-                                             const Engine::Vector3& position,
-                                             const std::string& placement);
+    static Engine::Ref<OfferResource>
+    Create(OfferResourceType type, const Engine::Vector3& position, const std::string& placement);
     // A tool offer showing `upgradeType` (the template's own tool for None or on a template
     // whose action offers no tool).
     static Engine::Ref<OfferResource> CreateUpgradeOffer(OfferResourceType type,
@@ -184,5 +184,11 @@ RUNTIME_TYPE_NAME(ToolOfferResourceAction, "Game.ToolOfferResourceAction");
 RUNTIME_TYPE_NAME(AnimalFormOfferResourceAction, "Game.AnimalFormOfferResourceAction");
 RUNTIME_TYPE_NAME(OfferResource, "Game.OfferResource");
 RUNTIME_TYPE_NAME(OfferResourceFactory, "Game.OfferResourceFactory");
+
+// The conversions of these components' fields compile once, in offer_resource.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(OfferResource);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(OfferResourceFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ToolOfferResourceAction);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(AnimalFormOfferResourceAction);
 
 }  // namespace Game

@@ -1,8 +1,11 @@
 #include "world/offers/static_offers.h"
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
 #include "settings/game_settings.h"
 #include "world/offers/offer_screen_controller.h"
+#include "world/offers/world_offers_component_types.h"
 
 namespace Game {
 
@@ -142,6 +145,24 @@ void StaticToolOfferView::SetActive(bool value) {
 
 void StaticToolOfferView::Update() {
     Transform().Rotate(Engine::Vector3::Up(), Engine::Time::DeltaTime() * _rotationSpeed);
+}
+
+RUNTIME_RECORD_CONVERSIONS(StaticToolOffer)
+RUNTIME_RECORD_CONVERSIONS(StaticAnimalFormOffer)
+RUNTIME_RECORD_CONVERSIONS(StaticToolOfferPopup)
+RUNTIME_RECORD_CONVERSIONS(StaticToolOfferView)
+
+void RegisterStaticOffersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<StaticToolOffer>();
+    ComponentTypes::Register<StaticAnimalFormOffer>();
+}
+
+void RegisterStaticToolOfferPopupComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<StaticToolOfferPopup>();
+    ComponentTypes::Register<StaticToolOfferPopupFactory>();
+    ComponentTypes::Register<StaticToolOfferView>();
 }
 
 }  // namespace Game

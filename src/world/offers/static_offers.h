@@ -114,6 +114,7 @@ public:
 
 protected:
     virtual void Initialize() {}
+
     virtual void Deinitialize() {}
 
     void Awake() override {
@@ -205,9 +206,9 @@ private:
     Runtime::EventSubscription _popupClosed;
 };
 
-class StaticAnimalFormOffer : public BaseStaticOffer<PlayerActiveAnimalFormOfferController,
-                                                     PlayerAnimalFormOfferController,
-                                                     PlayerAnimalFormType> {
+class StaticAnimalFormOffer
+    : public BaseStaticOffer<PlayerActiveAnimalFormOfferController, PlayerAnimalFormOfferController,
+                             PlayerAnimalFormType> {
 public:
     static constexpr auto Fields() { return BaseStaticOffer::Fields<StaticAnimalFormOffer>(); }
 
@@ -243,12 +244,12 @@ public:
     template <class Self = StaticToolOfferPopup>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple_cat(
-            WorldPopup::Fields(),
-            std::tuple{
-                Field("_ticketRewardedVideoButtonModule", &Self::_ticketRewardedVideoButtonModule),
-                Field("_title", &Self::_title), Field("_description", &Self::_description),
-                Field("_timeText", &Self::_timeText)});
+        return std::tuple_cat(WorldPopup::Fields(),
+                              std::tuple{Field("_ticketRewardedVideoButtonModule",
+                                               &Self::_ticketRewardedVideoButtonModule),
+                                         Field("_title", &Self::_title),
+                                         Field("_description", &Self::_description),
+                                         Field("_timeText", &Self::_timeText)});
     }
 
 protected:
@@ -298,5 +299,11 @@ RUNTIME_TYPE_NAME(StaticAnimalFormOffer, "Game.StaticAnimalFormOffer");
 RUNTIME_TYPE_NAME(StaticToolOfferPopup, "Game.StaticToolOfferPopup");
 RUNTIME_TYPE_NAME(StaticToolOfferPopupFactory, "Game.StaticToolOfferPopupFactory");
 RUNTIME_TYPE_NAME(StaticToolOfferView, "Game.StaticToolOfferView");
+
+// The conversions of these components' fields compile once, in static_offers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticToolOffer);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticAnimalFormOffer);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticToolOfferPopup);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticToolOfferView);
 
 }  // namespace Game

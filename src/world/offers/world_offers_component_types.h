@@ -8,4 +8,14 @@ namespace Game {
 // live copies can be made.
 void RegisterWorldOffersComponentTypes();
 
+// The registrations of each file's components, which RegisterWorldOffersComponentTypes() calls in
+// turn: each compiles in the file that defines its components, beside their fields' conversions. A
+// file whose components the list registers in two runs has a function for each, so that the order
+// of registration stays the list's.
+void RegisterOfferResourceComponentTypes();
+void RegisterChestOfferActionsComponentTypes();
+void RegisterStaticOffersComponentTypes();
+void RegisterStaticToolOfferPopupComponentTypes();
+void RegisterLevelIntroAnimalOfferComponentTypes();
+
 }  // namespace Game

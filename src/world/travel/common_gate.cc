@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
 #include "save/production_area.h"
 #include "save/timers_and_offers_area.h"
 #include "world/player_triggers.h"
 #include "world/travel/level_reload_trigger.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game {
@@ -60,6 +63,17 @@ void PrincessCaveCompleteGate::OnDestroy() {
     if (_trigger) {
         _trigger->Entered.Remove(_entered);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CommonGate)
+RUNTIME_RECORD_CONVERSIONS(CommonEventGate)
+RUNTIME_RECORD_CONVERSIONS(PrincessCaveCompleteGate)
+
+void RegisterCommonGateComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CommonGate>();
+    ComponentTypes::Register<CommonEventGate>();
+    ComponentTypes::Register<PrincessCaveCompleteGate>();
 }
 
 }  // namespace Game

@@ -113,4 +113,9 @@ private:
 
 RUNTIME_TYPE_NAME(PrincessCaveCompleteGate, "Game.PrincessCaveCompleteGate")
 
+// The conversions of these components' fields compile once, in common_gate.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CommonGate);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CommonEventGate);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PrincessCaveCompleteGate);
+
 }  // namespace Game

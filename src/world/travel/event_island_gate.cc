@@ -1,10 +1,12 @@
 #include "world/travel/event_island_gate.h"
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/islands_area.h"
@@ -13,6 +15,7 @@
 #include "world/player_triggers.h"
 #include "world/travel/level_reload_trigger.h"
 #include "world/travel/teleport.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game {
@@ -181,6 +184,15 @@ Engine::Routine EventIslandGate::ClearEnteredLater() {
     if (_trigger) {
         _trigger->SetWasEntered(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(EventIslandGate)
+RUNTIME_RECORD_CONVERSIONS(EventLevelGatePoint)
+
+void RegisterEventIslandGateComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<EventIslandGate>();
+    ComponentTypes::Register<EventLevelGatePoint>();
 }
 
 }  // namespace Game

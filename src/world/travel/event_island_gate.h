@@ -156,4 +156,8 @@ private:
 
 RUNTIME_TYPE_NAME(EventIslandGate, "Game.EventIslandGate")
 
+// The conversions of these components' fields compile once, in event_island_gate.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EventIslandGate);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(EventLevelGatePoint);
+
 }  // namespace Game

@@ -2,9 +2,12 @@
 
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/timers_and_offers_area.h"
+#include "world/travel/travel_component_types.h"
 
 namespace Game {
 
@@ -81,6 +84,12 @@ void GameEventBoatSpawner::DestroyHintArrow() {
     }
     _hintArrow->Destroy();
     _hintArrow = nullptr;
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameEventBoatSpawner)
+
+void RegisterGameEventBoatSpawnerComponentTypes() {
+    Engine::ComponentTypes::Register<GameEventBoatSpawner>();
 }
 
 }  // namespace Game

@@ -72,4 +72,7 @@ private:
 
 RUNTIME_TYPE_NAME(GameEventBoatSpawner, "Game.GameEventBoatSpawner")
 
+// The conversions of GameEventBoatSpawner's fields compile once, in game_event_boat_spawner.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameEventBoatSpawner);
+
 }  // namespace Game

@@ -43,4 +43,7 @@ private:
 
 RUNTIME_TYPE_NAME(IntroCastleGate, "Game.IntroCastleGate")
 
+// The conversions of IntroCastleGate's fields compile once, in intro_castle_gate.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(IntroCastleGate);
+
 }  // namespace Game

@@ -1,10 +1,13 @@
 #include "world/travel/level_reload_trigger.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/timers_and_offers_area.h"
 #include "world/travel/base_gate.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game {
@@ -62,6 +65,12 @@ void LevelReloadTrigger::Enter(PlayerCharacterTarget& player) {
                           }
                       });
     Entered.Raise();
+}
+
+RUNTIME_RECORD_CONVERSIONS(LevelReloadTrigger)
+
+void RegisterLevelReloadTriggerComponentTypes() {
+    Engine::ComponentTypes::Register<LevelReloadTrigger>();
 }
 
 }  // namespace Game

@@ -64,4 +64,7 @@ private:
 
 RUNTIME_TYPE_NAME(LevelReloadTrigger, "Game.LevelReloadTrigger")
 
+// The conversions of LevelReloadTrigger's fields compile once, in level_reload_trigger.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(LevelReloadTrigger);
+
 }  // namespace Game

@@ -1,8 +1,11 @@
 #include "world/travel/player_action_npc_interaction_animation.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/data_value.h"
 #include "player/player_character.h"
 #include "world/location.h"
+#include "world/travel/travel_component_types.h"
 
 namespace Game {
 
@@ -35,6 +38,12 @@ void PlayerActionNPCInteractionAnimation::OnEndInteraction(PlayerCharacterTarget
         _npcAnimator->SetTrigger(_npcTriggerOnExit);
     }
     _isEntered = false;
+}
+
+RUNTIME_RECORD_CONVERSIONS(PlayerActionNPCInteractionAnimation)
+
+void RegisterPlayerActionNpcInteractionAnimationComponentTypes() {
+    Engine::ComponentTypes::Register<PlayerActionNPCInteractionAnimation>();
 }
 
 }  // namespace Game

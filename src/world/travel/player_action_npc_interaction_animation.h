@@ -58,4 +58,8 @@ private:
 
 RUNTIME_TYPE_NAME(PlayerActionNPCInteractionAnimation, "Game.PlayerActionNPCInteractionAnimation")
 
+// The conversions of PlayerActionNPCInteractionAnimation's fields compile once, in
+// player_action_npc_interaction_animation.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PlayerActionNPCInteractionAnimation);
+
 }  // namespace Game

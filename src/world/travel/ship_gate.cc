@@ -5,9 +5,11 @@
 #include "buildings/buildings_services.h"
 #include "extensions/core/global_event_manager.h"
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_collector.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
@@ -22,6 +24,7 @@
 #include "world/objects/resource.h"
 #include "world/player_triggers.h"
 #include "world/travel/level_reload_trigger.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game {
@@ -301,6 +304,18 @@ void Ship::OnEnable() {
     if (GameManager::CurrentLevelName() != kHome && (!_receiver || !_receiver->IsFull())) {
         SceneObject()->SetActive(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ShipGate)
+RUNTIME_RECORD_CONVERSIONS(Ship)
+RUNTIME_RECORD_CONVERSIONS(ShipIncomingAction)
+
+void RegisterShipGateComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ShipGate>();
+    ComponentTypes::Register<Ship>();
+    ComponentTypes::Register<RaidHubShipMarker>();
+    ComponentTypes::Register<ShipIncomingAction>();
 }
 
 }  // namespace Game

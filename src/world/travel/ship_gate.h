@@ -192,4 +192,9 @@ private:
 
 RUNTIME_TYPE_NAME(ShipIncomingAction, "Game.ShipIncomingAction")
 
+// The conversions of these components' fields compile once, in ship_gate.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipGate);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Ship);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ShipIncomingAction);
+
 }  // namespace Game

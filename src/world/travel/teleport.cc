@@ -4,15 +4,18 @@
 #include <optional>
 
 #include "game/play/game_manager.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"
 #include "world/helpers.h"
 #include "world/instance_registries.h"
 #include "world/location.h"
+#include "world/travel/travel_component_types.h"
 #include "world/travel/travel_services.h"
 
 namespace Game {
@@ -196,6 +199,15 @@ void TeleportTarget::Activate(Teleport& source) {
     if (_idleVfx) {
         _idleVfx->Play();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(Teleport)
+RUNTIME_RECORD_CONVERSIONS(TeleportTarget)
+
+void RegisterTeleportComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Teleport>();
+    ComponentTypes::Register<TeleportTarget>();
 }
 
 }  // namespace Game

@@ -146,4 +146,8 @@ private:
 
 RUNTIME_TYPE_NAME(TeleportTarget, "Game.TeleportTarget")
 
+// The conversions of these components' fields compile once, in teleport.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(Teleport);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(TeleportTarget);
+
 }  // namespace Game

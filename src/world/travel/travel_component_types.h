@@ -6,4 +6,15 @@ namespace Game {
 // can name them.
 void RegisterTravelComponentTypes();
 
+// The registrations of each file's components, which RegisterTravelComponentTypes() calls in turn:
+// each compiles in the file that defines its components, beside their fields' conversions.
+void RegisterLevelReloadTriggerComponentTypes();
+void RegisterCommonGateComponentTypes();
+void RegisterIntroCastleGateComponentTypes();
+void RegisterEventIslandGateComponentTypes();
+void RegisterShipGateComponentTypes();
+void RegisterTeleportComponentTypes();
+void RegisterGameEventBoatSpawnerComponentTypes();
+void RegisterPlayerActionNpcInteractionAnimationComponentTypes();
+
 }  // namespace Game

@@ -38,4 +38,7 @@ private:
 
 RUNTIME_TYPE_NAME(CameraBound, "Game.CameraBound");
 
+// The conversions of CameraBound's fields compile once, in camera_bound.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CameraBound);
+
 }  // namespace Game

@@ -3,9 +3,13 @@
 #include <set>
 #include <string>
 
+#include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 namespace {
@@ -53,6 +57,21 @@ void UiCustomVfx::OnAfterInitialize() {
         _uiParticle->RefreshParticles();
         _uiParticle->Play();
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CustomVfx)
+RUNTIME_RECORD_CONVERSIONS(UiCustomVfx)
+RUNTIME_RECORD_CONVERSIONS(CustomVfxFactory)
+
+void RegisterCustomVfxComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CustomVfx>();
+    ComponentTypes::Register<UiCustomVfx>();
+}
+
+void RegisterCustomVfxFactoryComponentType() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CustomVfxFactory>();
 }
 
 }  // namespace Game

@@ -77,4 +77,9 @@ RUNTIME_TYPE_NAME(CustomVfx, "Game.CustomVfx");
 RUNTIME_TYPE_NAME(UiCustomVfx, "Game.UiCustomVfx");
 RUNTIME_TYPE_NAME(CustomVfxFactory, "Game.CustomVfxFactory");
 
+// The conversions of these components' fields compile once, in custom_vfx.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CustomVfx);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UiCustomVfx);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(CustomVfxFactory);
+
 }  // namespace Game

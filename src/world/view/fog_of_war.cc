@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/application_paths.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/file_system.h"
 #include "platform/engine/graphics.h"
@@ -17,10 +18,12 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
 #include "world/location_services.h"
 #include "world/view/gameplay_camera.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 namespace {
@@ -269,6 +272,12 @@ void FogOfWar::OnApplicationPause(bool paused) {
 void FogOfWar::OnDestroy() {
     DestroyAssets();
     Singleton::OnDestroy();
+}
+
+RUNTIME_RECORD_CONVERSIONS(FogOfWar)
+
+void RegisterFogOfWarComponentTypes() {
+    Engine::ComponentTypes::Register<FogOfWar>();
 }
 
 }  // namespace Game

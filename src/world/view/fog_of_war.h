@@ -114,4 +114,7 @@ private:
 
 RUNTIME_TYPE_NAME(FogOfWar, "Game.FogOfWar");
 
+// The conversions of FogOfWar's fields compile once, in fog_of_war.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FogOfWar);
+
 }  // namespace Game

@@ -8,6 +8,7 @@
 #include "game/play/game_session.h"
 #include "host/framework/loom_game_settings.h"
 #include "host/framework/splash/loom_app_splash.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/player_prefs.h"
@@ -18,11 +19,13 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "platform/runtime/process_resets.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "world/joystick.h"
 #include "world/view/camera_bound.h"
+#include "world/view/world_view_component_types.h"
 
 // Waits that hold a lambda are made in statements of their own: this compiler mishandles a
 // lambda made inside a co_yield expression.
@@ -516,6 +519,12 @@ void GameplayCamera::LateUpdate() {
 
 void GameplayCamera::OnDisable() {
     Engine::Tweens::KillTarget(this);
+}
+
+RUNTIME_RECORD_CONVERSIONS(GameplayCamera)
+
+void RegisterGameplayCameraComponentTypes() {
+    Engine::ComponentTypes::Register<GameplayCamera>();
 }
 
 }  // namespace Game

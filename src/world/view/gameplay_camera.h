@@ -246,4 +246,7 @@ private:
 RUNTIME_TYPE_NAME(Shake, "Game.Shake");
 RUNTIME_TYPE_NAME(GameplayCamera, "Game.GameplayCamera");
 
+// The conversions of GameplayCamera's fields compile once, in gameplay_camera.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GameplayCamera);
+
 }  // namespace Game

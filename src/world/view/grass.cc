@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/graphics.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/shader.h"
 #include "platform/engine/transform.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 
@@ -25,6 +27,12 @@ void Grass::Update() {
     if (count > 0) {
         Engine::Graphics::SetGlobalVectorArray(positionsId, _positions);
     }
+}
+
+void RegisterGrassComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Grass>();
+    ComponentTypes::Register<GrassAgent>();
 }
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "world/view/haptic_sequence_player.h"
 
+#include "platform/engine/component_types.h"
 #include "world/view/hosted_service.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 
@@ -34,6 +36,10 @@ Engine::Routine HapticSequencePlayer::SequenceRoutine(Loomwork::HapticFeedbackTy
         remaining -= period;
     }
     co_yield nullptr;
+}
+
+void RegisterHapticSequencePlayerComponentTypes() {
+    Engine::ComponentTypes::Register<HapticSequencePlayer>();
 }
 
 }  // namespace Game

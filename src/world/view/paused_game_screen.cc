@@ -2,11 +2,15 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/color.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/screen.h"
+#include "platform/runtime/data_value.h"
 #include "ui/screens/ui_camera.h"
 #include "world/view/gameplay_camera.h"
 #include "world/view/hosted_service.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 namespace {
@@ -73,6 +77,12 @@ void PausedGameScreen::OnDisable() {
     // Released whatever became of the image, so no temporary texture is left behind.
     Engine::RenderTexture::ReleaseTemporary(_renderTexture);
     _renderTexture = {};
+}
+
+RUNTIME_RECORD_CONVERSIONS(PausedGameScreen)
+
+void RegisterPausedGameScreenComponentTypes() {
+    Engine::ComponentTypes::Register<PausedGameScreen>();
 }
 
 }  // namespace Game

@@ -53,4 +53,7 @@ private:
 
 RUNTIME_TYPE_NAME(PausedGameScreen, "Game.PausedGameScreen");
 
+// The conversions of PausedGameScreen's fields compile once, in paused_game_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(PausedGameScreen);
+
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "world/view/value_label.h"
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/ui/outline.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 
@@ -28,6 +30,10 @@ void ValueLabel::Initialize(const std::string& value, const Engine::Color& outli
 
 void ValueLabel::Initialize(int value, const Engine::Color& outlineColor) {
     Initialize(std::to_string(value) + "%", outlineColor);
+}
+
+void RegisterValueLabelComponentTypes() {
+    Engine::ComponentTypes::Register<ValueLabel>();
 }
 
 }  // namespace Game

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
+#include "world/view/world_view_component_types.h"
+
 namespace Game {
 
 void VfxPlayer::OnEnable() {
@@ -30,6 +34,15 @@ void VfxTrigger::OnEndInteraction(PlayerCharacter& /*target*/) {
     if (_system) {
         _system->Stop(true);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(VfxPlayer)
+RUNTIME_RECORD_CONVERSIONS(VfxTrigger)
+
+void RegisterVfxPlayerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<VfxPlayer>();
+    ComponentTypes::Register<VfxTrigger>();
 }
 
 }  // namespace Game

@@ -58,4 +58,8 @@ private:
 RUNTIME_TYPE_NAME(VfxPlayer, "Game.VfxPlayer");
 RUNTIME_TYPE_NAME(VfxTrigger, "Game.VfxTrigger");
 
+// The conversions of these components' fields compile once, in vfx_player.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VfxPlayer);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(VfxTrigger);
+
 }  // namespace Game

@@ -3,10 +3,14 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
+#include "world/view/world_view_component_types.h"
 
 namespace Game {
 
@@ -44,6 +48,18 @@ void UseHomeHandler::Awake() {
     if (!GameSettings::Get().UseHome() && _useHomeHandlerBase) {
         _useHomeHandlerBase->SetActive(false);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(ObjectLevitation)
+RUNTIME_RECORD_CONVERSIONS(RandomObjectSelector)
+RUNTIME_RECORD_CONVERSIONS(UseHomeHandler)
+
+void RegisterWorldObjectHelpersComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<ObjectLevitation>();
+    ComponentTypes::Register<ObjectAligner>();
+    ComponentTypes::Register<RandomObjectSelector>();
+    ComponentTypes::Register<UseHomeHandler>();
 }
 
 }  // namespace Game

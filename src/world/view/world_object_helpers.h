@@ -91,4 +91,9 @@ RUNTIME_TYPE_NAME(ObjectAligner, "Game.ObjectAligner");
 RUNTIME_TYPE_NAME(RandomObjectSelector, "Game.RandomObjectSelector");
 RUNTIME_TYPE_NAME(UseHomeHandler, "Game.UseHomeHandler");
 
+// The conversions of these components' fields compile once, in world_object_helpers.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(ObjectLevitation);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(RandomObjectSelector);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UseHomeHandler);
+
 }  // namespace Game

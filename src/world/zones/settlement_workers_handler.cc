@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/data_value.h"
 #include "save/current_save.h"
 #include "save/production_area.h"
 #include "save/settlement_worker_container.h"
 #include "save/trade_port_area.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
+#include "world/zones/zones_component_types.h"
 
 namespace Game {
 
@@ -221,6 +224,12 @@ bool SettlementWorkersHandler::SwitchResourceCollector(AIResourceCollectorType k
     container->SetHouseLink(HouseId(), {linkId, kind});
     container->ReplaceSettlementWorker(replaced, kind);
     return true;
+}
+
+RUNTIME_RECORD_CONVERSIONS(SettlementWorkersHandler)
+
+void RegisterSettlementWorkersHandlerComponentTypes() {
+    Engine::ComponentTypes::Register<SettlementWorkersHandler>();
 }
 
 }  // namespace Game

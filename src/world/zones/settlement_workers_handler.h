@@ -141,4 +141,8 @@ private:
 
 RUNTIME_TYPE_NAME(SettlementWorkersHandler, "Game.SettlementWorkersHandler")
 
+// The conversions of SettlementWorkersHandler's fields compile once, in
+// settlement_workers_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(SettlementWorkersHandler);
+
 }  // namespace Game

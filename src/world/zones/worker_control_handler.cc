@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "buildings/upgrade_control_button.h"
+#include "platform/engine/component_types.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "world/zones/worker_type_selection_screen.h"
+#include "world/zones/zones_component_types.h"
 
 namespace Game {
 
@@ -90,13 +93,13 @@ void WorkerControlHandler::OnButtonProcessed() {
                                        offers(UpgradeType::DedicatedWorkerPower),
                                        offers(UpgradeType::DedicatedWorkerBagCapacity),
                                        _customWorkerPowerUpgrade, _customWorkerCapacityUpgrade};
-    WorkerTypeSelectionScreen::Show(
-        std::move(info), [self = Engine::Ref<WorkerControlHandler>::From(this)](
-                             const Loomwork::UI::UntypedScreenValue&) {
-            if (self) {
-                self->OnScreenClosed();
-            }
-        });
+    WorkerTypeSelectionScreen::Show(std::move(info),
+                                    [self = Engine::Ref<WorkerControlHandler>::From(this)](
+                                        const Loomwork::UI::UntypedScreenValue&) {
+                                        if (self) {
+                                            self->OnScreenClosed();
+                                        }
+                                    });
 }
 
 void WorkerControlHandler::OnScreenClosed() {
@@ -109,6 +112,16 @@ void SetWorkerControlsHouse(Engine::SceneObject& object, SettlementWorkersHandle
     for (const auto& handler : object.GetComponentsInChildren<WorkerControlHandler>(true)) {
         handler->SetWorkersHandler(house);
     }
+}
+
+RUNTIME_RECORD_CONVERSIONS(WorkerControlHandler)
+RUNTIME_RECORD_CONVERSIONS(WorkerControlButton)
+
+void RegisterWorkerControlHandlerComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<WorkerControlHandler>();
+    ComponentTypes::Register<WorkerControlButton>();
+    ComponentTypes::Register<WorkerControlButtonFactory>();
 }
 
 }  // namespace Game

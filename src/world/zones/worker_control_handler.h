@@ -135,4 +135,8 @@ RUNTIME_TYPE_NAME(WorkerControlButton, "Game.WorkerControlButton")
 RUNTIME_TYPE_NAME(WorkerControlButtonFactory, "Game.WorkerControlButtonFactory")
 RUNTIME_TYPE_NAME(WorkerControlHandler, "Game.WorkerControlHandler")
 
+// The conversions of these components' fields compile once, in worker_control_handler.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WorkerControlHandler);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WorkerControlButton);
+
 }  // namespace Game

@@ -2,16 +2,19 @@
 
 #include "buildings/buildings_services.h"
 #include "buildings/upgrade_controller.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
 #include "save/current_save.h"
 #include "save/settlement_worker_container.h"
 #include "save/trade_port_area.h"
 #include "world/zones/island_zone_services.h"
+#include "world/zones/zones_component_types.h"
 
 namespace Game {
 
@@ -351,6 +354,14 @@ void WorkerTypeSelectionScreen::Close() {
             self->UIScreen::Close({});
         }
     });
+}
+
+RUNTIME_RECORD_CONVERSIONS(WorkerTypeItem)
+
+void RegisterWorkerTypeSelectionScreenComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<WorkerTypeItem>();
+    ComponentTypes::Register<WorkerTypeItemFactory>();
 }
 
 }  // namespace Game

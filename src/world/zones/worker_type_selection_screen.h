@@ -178,4 +178,7 @@ RUNTIME_TYPE_NAME(WorkerTypeItem, "Game.WorkerTypeItem")
 RUNTIME_TYPE_NAME(WorkerTypeItemFactory, "Game.WorkerTypeItemFactory")
 RUNTIME_TYPE_NAME(WorkerTypeSelectionScreen, "Game.WorkerTypeSelectionScreen")
 
+// The conversions of WorkerTypeItem's fields compile once, in worker_type_selection_screen.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(WorkerTypeItem);
+
 }  // namespace Game

@@ -2,8 +2,10 @@
 
 #include "host/framework/tweening/tweening_extensions.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/data_value.h"
 
 namespace Loomwork {
 
@@ -83,5 +85,7 @@ void DefaultAppSplash::ShowSupportButton() {
         .SetTimeMode(Engine::TimeMode::Unscaled)
         .SetId(this);
 }
+
+RUNTIME_RECORD_CONVERSIONS(DefaultAppSplash)
 
 }  // namespace Loomwork

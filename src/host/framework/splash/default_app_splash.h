@@ -85,4 +85,7 @@ private:
 
 RUNTIME_TYPE_NAME(DefaultAppSplash, "Loomwork.DefaultAppSplash")
 
+// The conversions of DefaultAppSplash's fields compile once, in default_app_splash.cc.
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(DefaultAppSplash);
+
 }  // namespace Loomwork

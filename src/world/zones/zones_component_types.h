@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Game {
+
+// The registrations of the settlement houses' components, each in the file that defines them,
+// which the workers' list calls (RegisterWorkersComponentTypes()): the workers' templates carry
+// them.
+void RegisterSettlementWorkersHandlerComponentTypes();
+void RegisterWorkerControlHandlerComponentTypes();
+void RegisterWorkerTypeSelectionScreenComponentTypes();
+
+}  // namespace Game
