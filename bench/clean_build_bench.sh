@@ -14,12 +14,14 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 export CMAKE_BUILD_PARALLEL_LEVEL="$jobs" CCACHE_DIR="$scratch/ccache"
 
-# Seconds of wall time of one command, its output in $scratch/<name>.log.
+# Seconds of wall time of one command, its output in $scratch/<name>.log (the name's slashes and
+# spaces made underscores).
 timed() {
-    local name=$1 start end
+    local name=$1 log start end
     shift
+    log="$scratch/${name//[^A-Za-z0-9.-]/_}.log"
     start=$(date +%s%N)
-    "$@" >"$scratch/$name.log" 2>&1 || { tail -50 "$scratch/$name.log" >&2; exit 1; }
+    "$@" >"$log" 2>&1 || { tail -50 "$log" >&2; exit 1; }
     end=$(date +%s%N)
     awk -v name="$name" -v ns=$((end - start)) 'BEGIN { printf "%-24s %6.1f s\n", name, ns / 1e9 }'
 }
