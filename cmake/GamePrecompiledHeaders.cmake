@@ -3,8 +3,8 @@
 # and game_test_program). They hold no header of the project's own, so no change of the project
 # rebuilds them, and the compiler cache shares them between clones (the sloppiness the launcher
 # sets, CMakeLists.txt). The test programs' one adds the test frameworks; the libraries' one
-# leaves them out, since no library sees them. A unit still includes what it uses: the build with
-# GAME_PRECOMPILED_HEADERS=OFF checks that.
+# leaves them out, since no library sees them. A unit still includes what it uses: a build with
+# GAME_PRECOMPILED_HEADERS=OFF shows where one does not.
 #
 # GCC 12 warns of bounds in the standard library's inlined string copies (known false alarms,
 # which it keeps quiet in system headers) once those headers come from a precompiled header, whose
