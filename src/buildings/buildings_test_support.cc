@@ -4,6 +4,8 @@
 
 #include "host/app_host/app_host.h"
 #include "host/framework/loom_game_save_data.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -11,6 +13,7 @@
 #include "platform/runtime/culture_info.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver_base.h"
+#include "production/resource_collector.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "save/save_test_support.h"
@@ -18,6 +21,16 @@
 #include "ui/widgets/localization/localization_service_module_extensions.h"
 
 namespace Game::Testing {
+
+Engine::Ref<ResourceCollector> CreateZoneWalker() {
+    auto hero = Engine::SceneObject::Create("Hero");
+    hero->Transform().SetPosition({-10, 0, 0});
+    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    Engine::Ref<ResourceCollector> collector = hero->AddComponent<ResourceCollector>();
+    collector->SetId("Player");
+    return collector;
+}
 
 RecordingBuildingsServices::RecordingBuildingsServices(
     std::shared_ptr<std::vector<std::string>> trace)

@@ -28,6 +28,7 @@ class IAppHost;
 
 namespace Game {
 class GameSaveData;
+class ResourceCollector;
 }
 
 namespace Game::Testing {
@@ -127,6 +128,10 @@ private:
 
     std::shared_ptr<std::vector<std::string>> _trace;
 };
+
+// The hero as the zones meet it: a kinematic body with a sphere of 0.5 at x = -10, collecting as
+// "Player".
+Engine::Ref<ResourceCollector> CreateZoneWalker();
 
 class BuildingsTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:

@@ -83,12 +83,7 @@ void OfferTradersTest::StartTraders(const std::string& settings) {
     AddButtonFactory<ShopOfferButton, ShopOfferButtonFactory>("ShopOfferButton");
     AddButtonFactory<ResourceSpecialOfferButton, ResourceSpecialOfferButtonFactory>(
         "ResourceSpecialOfferButton");
-    auto hero = Engine::SceneObject::Create("Hero");
-    hero->Transform().SetPosition({-10, 0, 0});
-    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
-    collector = hero->AddComponent<ResourceCollector>();
-    collector->SetId("Player");
+    collector = CreateZoneWalker();
 }
 
 void OfferTradersTest::Walk(float x) {

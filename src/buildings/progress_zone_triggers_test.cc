@@ -85,13 +85,8 @@ protected:
         popup->SetCanvasGroup(popupObject->AddComponent<Engine::UI::CanvasGroup>());
         Engine::SceneObject::Create("Popups")->AddComponent<LockedItemPopupFactory>()->SetTemplate(
             popup);
-        auto hero = Engine::SceneObject::Create("Hero");
-        hero->Transform().SetPosition({-10, 0, 0});
-        hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
-        collector = hero->AddComponent<ResourceCollector>();
-        collector->SetId("Player");
-        hero->AddComponent<TestHero>();
+        collector = Testing::CreateZoneWalker();
+        collector->SceneObject()->AddComponent<TestHero>();
     }
 
     template <class T>

@@ -47,12 +47,7 @@ protected:
         handler->OnCloseSkipScreen = [this](bool full) {
             calls.push_back(full ? "closed full" : "closed");
         };
-        auto hero = Engine::SceneObject::Create("Hero");
-        hero->Transform().SetPosition({-10, 0, 0});
-        hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
-        collector = hero->AddComponent<ResourceCollector>();
-        collector->SetId("Player");
+        collector = Testing::CreateZoneWalker();
         timer = TimeContainer(600, services->now.AddSeconds(-60));
         StepFrame();
     }

@@ -38,12 +38,7 @@ void UpgradeZonesTest::StartZones(const std::string& settings) {
     Engine::SceneObject::Create("Views")->AddComponent<BuildingUpgradeViewFactory>()->SetTemplates(
         {view});
 
-    auto hero = Engine::SceneObject::Create("Hero");
-    hero->Transform().SetPosition({-10, 0, 0});
-    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-    hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
-    collector = hero->AddComponent<ResourceCollector>();
-    collector->SetId("Player");
+    collector = CreateZoneWalker();
 }
 
 void UpgradeZonesTest::Walk(float x) {
