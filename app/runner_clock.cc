@@ -15,7 +15,8 @@ namespace Game::RunnerClock {
 namespace {
 
 std::filesystem::path ClockFile() {
-    return std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath()) / "runner-clock.txt";
+    return std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath())
+           / "runner-clock.txt";
 }
 
 // Nanoseconds since the epoch where the last run stopped, or 0 without a readable record.

@@ -22,25 +22,47 @@ const char* NeedsEmitter(const ScriptGoal& goal) {
 const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
     static const std::map<std::string, MissingField, std::less<>> kinds = {
         {"walk",
-         [](const ScriptGoal& goal) { return goal.waypoints.empty() ? "waypoints" : nullptr; }},
+         [](const ScriptGoal& goal) {
+             return goal.waypoints.empty() ? "waypoints" : nullptr;
+         }},
         {"hold",
          [](const ScriptGoal& goal) {
              return goal.resource == ResourceType::None ? "resource"
                     : goal.count <= 0                   ? "count"
                                                         : nullptr;
          }},
-        {"buy", [](const ScriptGoal& goal) { return goal.product.empty() ? "product" : nullptr; }},
+        {"buy",
+         [](const ScriptGoal& goal) {
+             return goal.product.empty() ? "product" : nullptr;
+         }},
         {"complete",
-         [](const ScriptGoal& goal) { return goal.mission.empty() ? "mission" : nullptr; }},
-        {"level", [](const ScriptGoal& goal) { return goal.level <= 0 ? "level" : nullptr; }},
-        {"press", [](const ScriptGoal& goal) { return goal.button.empty() ? "button" : nullptr; }},
+         [](const ScriptGoal& goal) {
+             return goal.mission.empty() ? "mission" : nullptr;
+         }},
+        {"level",
+         [](const ScriptGoal& goal) {
+             return goal.level <= 0 ? "level" : nullptr;
+         }},
+        {"press",
+         [](const ScriptGoal& goal) {
+             return goal.button.empty() ? "button" : nullptr;
+         }},
         {"action",
          [](const ScriptGoal& goal) {
              return Engine::Input::InputSystem::IsControlPath(goal.control) ? nullptr : "control";
          }},
-        {"wait", [](const ScriptGoal& goal) { return goal.seconds > 0 ? nullptr : "seconds"; }},
-        {"away", [](const ScriptGoal&) -> const char* { return nullptr; }},
-        {"closed", [](const ScriptGoal&) -> const char* { return nullptr; }},
+        {"wait",
+         [](const ScriptGoal& goal) {
+             return goal.seconds > 0 ? nullptr : "seconds";
+         }},
+        {"away",
+         [](const ScriptGoal&) -> const char* {
+             return nullptr;
+         }},
+        {"closed",
+         [](const ScriptGoal&) -> const char* {
+             return nullptr;
+         }},
         {"break", NeedsEmitter},
         {"look", NeedsEmitter},
     };
@@ -64,7 +86,8 @@ Script ReadScript(const std::string& path) {
     }
     for (std::size_t index = 0; index < script.goals.size(); ++index) {
         const ScriptGoal& goal = script.goals[index];
-        const std::string where = "The script '" + path + "': goals[" + std::to_string(index) + "].";
+        const std::string where =
+            "The script '" + path + "': goals[" + std::to_string(index) + "].";
         const auto kind = GoalKinds().find(goal.goal);
         if (kind == GoalKinds().end()) {
             throw Runtime::InvalidDataException(where + "goal: no goal is called '" + goal.goal

@@ -49,12 +49,12 @@ struct ScriptGoal {
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("goal", &Self::goal),         Field("note", &Self::note),
+        return std::tuple{Field("goal", &Self::goal),           Field("note", &Self::note),
                           Field("waypoints", &Self::waypoints), Field("mission", &Self::mission),
-                          Field("storage", &Self::storage),   Field("resource", &Self::resource),
-                          Field("count", &Self::count),       Field("product", &Self::product),
-                          Field("level", &Self::level),       Field("button", &Self::button),
-                          Field("control", &Self::control),   Field("seconds", &Self::seconds),
+                          Field("storage", &Self::storage),     Field("resource", &Self::resource),
+                          Field("count", &Self::count),         Field("product", &Self::product),
+                          Field("level", &Self::level),         Field("button", &Self::button),
+                          Field("control", &Self::control),     Field("seconds", &Self::seconds),
                           Field("emitter", &Self::emitter)};
     }
 };

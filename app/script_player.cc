@@ -203,7 +203,8 @@ private:
     // What the goal waits for once its waypoints are walked.
     bool Reach(const ScriptGoal& goal) {
         if (goal.goal == "hold") {
-            return RunUntil([&] { return Storage(goal.storage).GetResource(goal.resource) >= goal.count; });
+            return RunUntil(
+                [&] { return Storage(goal.storage).GetResource(goal.resource) >= goal.count; });
         }
         if (goal.goal == "buy") {
             return RunUntil([&] {
@@ -212,7 +213,8 @@ private:
             });
         }
         if (goal.goal == "complete") {
-            return RunUntil([&] { return MissionsManager::IsMissionCompleted(goal.mission, false); });
+            return RunUntil(
+                [&] { return MissionsManager::IsMissionCompleted(goal.mission, false); });
         }
         if (goal.goal == "level") {
             return RunUntil([&] { return Save().XPLevel() >= goal.level; });
@@ -241,7 +243,8 @@ private:
             return Look(goal.emitter);
         }
         if (goal.goal == "wait") {
-            const std::int64_t until = _frames + static_cast<std::int64_t>(goal.seconds / kFrameSeconds);
+            const std::int64_t until =
+                _frames + static_cast<std::int64_t>(goal.seconds / kFrameSeconds);
             return RunUntil([&] { return _frames >= until; });
         }
         return true;  // walk: the waypoints are the goal
@@ -430,8 +433,8 @@ private:
                                   + " screens opened, every one closed.");
             return true;
         }
-        Runtime::Console::LogError("Script: " + std::to_string(
-                                       Loomwork::UI::UIScreenLayout::Screens().size())
+        Runtime::Console::LogError("Script: "
+                                   + std::to_string(Loomwork::UI::UIScreenLayout::Screens().size())
                                    + " screens are still open.");
         return false;
     }
@@ -445,9 +448,9 @@ private:
                               + (missions.empty() ? std::string("none") : missions) + ".");
         Runtime::Console::Log("Script summary: " + Status());
         PrintStorages("Script summary: ");
-        Runtime::Console::Log("Script summary: XP " + std::to_string(Save().XP())
-                              + ", time played " + FormatTenths(PlayedSeconds()) + " s ("
-                              + std::to_string(_frames) + " frames).");
+        Runtime::Console::Log("Script summary: XP " + std::to_string(Save().XP()) + ", time played "
+                              + FormatTenths(PlayedSeconds()) + " s (" + std::to_string(_frames)
+                              + " frames).");
     }
 
     Script _script;

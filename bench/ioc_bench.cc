@@ -3,15 +3,15 @@
 // constructing it by hand from three map lookups. Both containers hold the same number of
 // registrations.
 
-#include "host/ioc/service_container.h"
-#include "host/ioc/service_fluent_descriptor.h"
-
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include <benchmark/benchmark.h>
+
+#include "host/ioc/service_container.h"
+#include "host/ioc/service_fluent_descriptor.h"
 
 namespace {
 
@@ -21,20 +21,27 @@ struct Filler {};
 struct IDependency1 {
     virtual ~IDependency1() = default;
 };
+
 struct IDependency2 {
     virtual ~IDependency2() = default;
 };
+
 struct IDependency3 {
     virtual ~IDependency3() = default;
 };
+
 struct Dependency1 : IDependency1 {};
+
 struct Dependency2 : IDependency2 {};
+
 struct Dependency3 : IDependency3 {};
 
 struct Service {
     Service(std::shared_ptr<IDependency1> first, std::shared_ptr<IDependency2> second,
             std::shared_ptr<IDependency3> third)
-        : First(std::move(first)), Second(std::move(second)), Third(std::move(third)) {}
+        : First(std::move(first))
+        , Second(std::move(second))
+        , Third(std::move(third)) {}
 
     std::shared_ptr<IDependency1> First;
     std::shared_ptr<IDependency2> Second;
@@ -114,6 +121,7 @@ void BM_MapLookup(benchmark::State& state) {
         benchmark::DoNotOptimize(Lookup<IDependency1>(registry));
     }
 }
+
 BENCHMARK(BM_MapLookup);
 
 void BM_ResolveSingleton(benchmark::State& state) {
@@ -123,6 +131,7 @@ void BM_ResolveSingleton(benchmark::State& state) {
         benchmark::DoNotOptimize(GetService<IDependency1>(container));
     }
 }
+
 BENCHMARK(BM_ResolveSingleton);
 
 void BM_HandWrittenTransient(benchmark::State& state) {
@@ -133,6 +142,7 @@ void BM_HandWrittenTransient(benchmark::State& state) {
                                                            Lookup<IDependency3>(registry)));
     }
 }
+
 BENCHMARK(BM_HandWrittenTransient);
 
 void BM_ResolveTransient(benchmark::State& state) {
@@ -142,6 +152,7 @@ void BM_ResolveTransient(benchmark::State& state) {
         benchmark::DoNotOptimize(GetService<Service>(container));
     }
 }
+
 BENCHMARK(BM_ResolveTransient);
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 namespace SourceTree {
 
-std::filesystem::path Root() { return GAME_SOURCE_DIR; }
+std::filesystem::path Root() {
+    return GAME_SOURCE_DIR;
+}
 
-std::filesystem::path Assets() { return Root() / "assets"; }
+std::filesystem::path Assets() {
+    return Root() / "assets";
+}
 
 }  // namespace SourceTree

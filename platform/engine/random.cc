@@ -1,9 +1,10 @@
 #include "platform/engine/random.h"
-#include "platform/engine/random_seed.h"
 
 #include <cstdint>
 #include <random>
 #include <utility>
+
+#include "platform/engine/random_seed.h"
 
 namespace Engine {
 

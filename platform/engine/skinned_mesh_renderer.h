@@ -38,10 +38,10 @@ public:
 
     template <class Self = SkinnedMeshRenderer>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("sharedMesh", &Self::_sharedMesh),
-                          Runtime::Property("sharedMaterials", &Self::SharedMaterials,
-                                            &Self::SetSharedMaterials),
-                          Runtime::Field("bones", &Self::_bones)};
+        return std::tuple{
+            Runtime::Field("sharedMesh", &Self::_sharedMesh),
+            Runtime::Property("sharedMaterials", &Self::SharedMaterials, &Self::SetSharedMaterials),
+            Runtime::Field("bones", &Self::_bones)};
     }
 
 private:

@@ -160,9 +160,9 @@ Quaternion Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    SetLocalRotation(_parent != nullptr
-                         ? Quaternion::Normalize(Quaternion::Inverse(_parent->Rotation()) * rotation)
-                         : rotation);
+    SetLocalRotation(_parent != nullptr ? Quaternion::Normalize(
+                         Quaternion::Inverse(_parent->Rotation()) * rotation)
+                                        : rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {

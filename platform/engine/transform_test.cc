@@ -136,13 +136,21 @@ TEST_F(TransformTest, EveryWorldPoseWriteIsAChangeTheChildrenSeeToo) {
     };
 
     // Readers that cache poses (the physics world) compare these stamps.
-    for (const Case& c :
-         {Case{"position", [](Transform& t) { t.SetPosition({1, 2, 3}); }},
-          Case{"rotation", [](Transform& t) { t.SetRotation(Quaternion::Euler(0, 30, 0)); }},
-          Case{"forward", [](Transform& t) { t.SetForward({1, 0, 0}); }},
-          Case{"both", [](Transform& t) {
-                   t.SetPositionAndRotation({0, 1, 0}, Quaternion::Euler(10, 0, 0));
-               }}}) {
+    for (const Case& c : {Case{"position",
+                               [](Transform& t) {
+                                   t.SetPosition({1, 2, 3});
+                               }},
+                          Case{"rotation",
+                               [](Transform& t) {
+                                   t.SetRotation(Quaternion::Euler(0, 30, 0));
+                               }},
+                          Case{"forward",
+                               [](Transform& t) {
+                                   t.SetForward({1, 0, 0});
+                               }},
+                          Case{"both", [](Transform& t) {
+                                   t.SetPositionAndRotation({0, 1, 0}, Quaternion::Euler(10, 0, 0));
+                               }}}) {
         SCOPED_TRACE(c.name);
         const std::uint64_t parent = Parent().WorldChangeStamp();
         const std::uint64_t child = Child().WorldChangeStamp();

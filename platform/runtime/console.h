@@ -39,8 +39,11 @@ struct ConsoleEntry {
 class Console {
 public:
     static void Log(std::string_view message) { Write(LogType::Log, message); }
+
     static void LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+
     static void LogError(std::string_view message) { Write(LogType::Error, message); }
+
     static void LogAssertion(std::string_view message) { Write(LogType::Assert, message); }
 
     // An exception entry with the exception's full text.
@@ -63,7 +66,9 @@ public:
     ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
     const std::vector<ConsoleEntry>& Entries() const { return _entries; }
+
     std::vector<std::string> Messages() const;
+
     void Clear() { _entries.clear(); }
 
 private:

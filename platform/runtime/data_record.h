@@ -430,13 +430,15 @@ constexpr auto Setter(std::string_view key, Set setter, FieldFlags flags = kNoFl
 // A record part compiled elsewhere is accepted on its declaration alone (the disjunction stops
 // there), so that naming it does not instantiate its Fields() in every file that sees the holder.
 template <class Owner, class R>
-    requires RecordPartElsewhere<R> || Record<R>
+requires RecordPartElsewhere<R> || Record<R>
+
 constexpr InlineField<Owner, R> Inline(R Owner::*member) {
     return {member};
 }
 
 template <class B>
-    requires RecordPartElsewhere<B> || Record<B>
+requires RecordPartElsewhere<B> || Record<B>
+
 constexpr InlineBaseField<B> InlineBase() {
     return {};
 }

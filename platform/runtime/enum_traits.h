@@ -110,8 +110,8 @@ constexpr std::array<EnumMember<E>, N> SortedByValue(const std::array<EnumMember
 
 template <class E, std::size_t N>
 constexpr std::array<EnumMember<E>, N> SortedByName(const std::array<EnumMember<E>, N>& members) {
-    return StableSorted(members,
-                        [](const EnumMember<E>& a, const EnumMember<E>& b) { return a.name < b.name; });
+    return StableSorted(
+        members, [](const EnumMember<E>& a, const EnumMember<E>& b) { return a.name < b.name; });
 }
 
 template <class E>
@@ -186,8 +186,9 @@ std::optional<E> TryParseEnum(std::string_view text) {
 
 // Defines the member table of `Enum`; see the top of this file.
 #define RUNTIME_ENUM_MEMBERS(Enum, ...)                                                            \
-    RUNTIME_ENUM_TABLE_OF(Enum, std::to_array<::Runtime::EnumMember<Enum>>({RUNTIME_DETAIL_FOR_EACH( \
-                                    RUNTIME_DETAIL_ENUM_ENTRY, Enum, __VA_ARGS__)}))
+    RUNTIME_ENUM_TABLE_OF(                                                                         \
+        Enum, std::to_array<::Runtime::EnumMember<Enum>>(                                          \
+                  {RUNTIME_DETAIL_FOR_EACH(RUNTIME_DETAIL_ENUM_ENTRY, Enum, __VA_ARGS__)}))
 
 // Defines the member table of `Enum` from an expression that gives its members, a
 // std::array<Runtime::EnumMember<Enum>, N> (for a table made with a list macro of its own).

@@ -19,7 +19,8 @@ std::string AggregateMessage(const std::string& message,
 }  // namespace
 
 Exception::Exception(std::string message, std::exception_ptr innerException)
-    : _message(std::move(message)), _innerException(std::move(innerException)) {}
+    : _message(std::move(message))
+    , _innerException(std::move(innerException)) {}
 
 std::string Exception::ToString() const {
     std::string text(TypeName());
@@ -37,8 +38,9 @@ std::string Exception::ToString() const {
 }
 
 ArgumentException::ArgumentException(std::string message, std::string paramName,
-                                      std::exception_ptr inner)
-    : SystemException(message, inner), _paramName(std::move(paramName)) {
+                                     std::exception_ptr inner)
+    : SystemException(message, inner)
+    , _paramName(std::move(paramName)) {
     _fullMessage = std::move(message);
     if (!_paramName.empty()) {
         _fullMessage += " (Parameter '" + _paramName + "')";
@@ -46,7 +48,8 @@ ArgumentException::ArgumentException(std::string message, std::string paramName,
 }
 
 ObjectDisposedException::ObjectDisposedException(std::string objectName, std::string message)
-    : InvalidOperationException(message), _objectName(std::move(objectName)) {
+    : InvalidOperationException(message)
+    , _objectName(std::move(objectName)) {
     _fullMessage = std::move(message);
     if (!_objectName.empty()) {
         _fullMessage += "\nObject name: '" + _objectName + "'.";

@@ -11,6 +11,7 @@ TEST(Exception, MessagesAndFullTexts) {
         std::string message;
         std::string text;
     };
+
     const Case cases[] = {
         {std::make_exception_ptr(InvalidOperationException("Broken.")), "Broken.",
          "System.InvalidOperationException: Broken."},
@@ -30,8 +31,7 @@ TEST(Exception, MessagesAndFullTexts) {
 }
 
 TEST(Exception, InnerAndAggregateTexts) {
-    InvalidOperationException outer("Outer.",
-                                    std::make_exception_ptr(TimeoutException()));
+    InvalidOperationException outer("Outer.", std::make_exception_ptr(TimeoutException()));
     EXPECT_EQ(outer.ToString(),
               "System.InvalidOperationException: Outer.\n ---> System.TimeoutException: The "
               "operation has timed out.\n   --- End of inner exception stack trace ---");

@@ -1,8 +1,9 @@
 #include "platform/runtime/guid.h"
-#include "platform/runtime/guid_seed.h"
 
 #include <cstring>
 #include <random>
+
+#include "platform/runtime/guid_seed.h"
 
 namespace Runtime {
 

@@ -32,7 +32,8 @@ using TypeKey = const TypeInfo*;
 
 class TypeInfo {
 public:
-    TypeInfo(std::string fullName, TypeKey genericDefinition, std::vector<TypeKey> genericArguments);
+    TypeInfo(std::string fullName, TypeKey genericDefinition,
+             std::vector<TypeKey> genericArguments);
 
     TypeInfo(const TypeInfo&) = delete;  // one instance per type; compared by address
     TypeInfo& operator=(const TypeInfo&) = delete;
@@ -44,7 +45,9 @@ public:
     std::string_view Name() const { return _name; }
 
     bool IsConstructedGenericType() const { return _genericDefinition != nullptr; }
+
     TypeKey GenericTypeDefinition() const { return _genericDefinition; }
+
     std::span<const TypeKey> GenericTypeArguments() const { return _genericArguments; }
 
 private:
@@ -57,7 +60,9 @@ private:
 // Name lookup for a non-generic type. Specialise for generic templates (see GenericTypeTraits).
 template <class T>
 struct TypeTraits {
-    static TypeInfo Make() { return TypeInfo(std::string(RuntimeTypeName(TypeTag<T>{})), nullptr, {}); }
+    static TypeInfo Make() {
+        return TypeInfo(std::string(RuntimeTypeName(TypeTag<T>{})), nullptr, {});
+    }
 };
 
 namespace Detail {
@@ -93,23 +98,73 @@ struct GenericTypeTraits {
 };
 
 // Built-in types print as their keywords.
-constexpr std::string_view RuntimeTypeName(TypeTag<void>) { return "void"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<bool>) { return "bool"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<std::uint8_t>) { return "byte"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<std::int8_t>) { return "sbyte"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<char>) { return "char"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<char16_t>) { return "char"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<std::int16_t>) { return "short"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<std::uint16_t>) { return "ushort"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<std::int32_t>) { return "int"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<std::uint32_t>) { return "uint"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<long>) { return "long"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<long long>) { return "long"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<unsigned long>) { return "ulong"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<unsigned long long>) { return "ulong"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<float>) { return "float"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<double>) { return "double"; }
-constexpr std::string_view RuntimeTypeName(TypeTag<std::string>) { return "string"; }
+constexpr std::string_view RuntimeTypeName(TypeTag<void>) {
+    return "void";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<bool>) {
+    return "bool";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<std::uint8_t>) {
+    return "byte";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<std::int8_t>) {
+    return "sbyte";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<char>) {
+    return "char";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<char16_t>) {
+    return "char";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<std::int16_t>) {
+    return "short";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<std::uint16_t>) {
+    return "ushort";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<std::int32_t>) {
+    return "int";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<std::uint32_t>) {
+    return "uint";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<long>) {
+    return "long";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<long long>) {
+    return "long";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<unsigned long>) {
+    return "ulong";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<unsigned long long>) {
+    return "ulong";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<float>) {
+    return "float";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<double>) {
+    return "double";
+}
+
+constexpr std::string_view RuntimeTypeName(TypeTag<std::string>) {
+    return "string";
+}
 
 }  // namespace Runtime
 

@@ -5,8 +5,10 @@
 namespace Sample::Inner {
 struct Widget {};
 RUNTIME_TYPE_NAME(Widget, "Sample.Inner.Widget")
+
 struct ListDefinition {};
 RUNTIME_TYPE_NAME(ListDefinition, "System.Collections.Generic.IReadOnlyList")
+
 template <class T>
 struct List {};
 }  // namespace Sample::Inner

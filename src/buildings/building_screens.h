@@ -17,10 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/engine/ref.h"
-#include "platform/runtime/event.h"
-#include "platform/engine/vector2.h"
 #include "extensions/sound/haptic_feedback_type.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/vector2.h"
+#include "platform/runtime/event.h"
 #include "resources/resource_set.h"
 #include "resources/resource_type.h"
 #include "save/analytics_contexts_area.h"
@@ -251,8 +251,7 @@ public:
     virtual void AddDungeonVisit(const std::string& level) { (void)level; }
 
     // The dungeon choice report of an arena entry.
-    virtual void TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice,
-                                       bool isRandom) {
+    virtual void TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice, bool isRandom) {
         (void)isSkipped;
         (void)skipTime;
         (void)skipPrice;

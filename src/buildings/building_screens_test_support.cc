@@ -46,7 +46,9 @@ void RecordingBuildingScreens::CloseScreen(std::string_view screen) {
     Closed(std::string(screen));
 }
 
-bool RecordingBuildingScreens::IsAnyScreenOpen() { return !open.empty(); }
+bool RecordingBuildingScreens::IsAnyScreenOpen() {
+    return !open.empty();
+}
 
 void RecordingBuildingScreens::Closed(const std::string& screen, int result) {
     auto found = open.find(screen);
@@ -92,7 +94,9 @@ void RecordingBuildingScreens::PostProcessResourceHint(int hint) {
     Record("hint " + std::to_string(hint));
 }
 
-bool RecordingBuildingScreens::DungeonSelectionAvailable() { return dungeonSelection; }
+bool RecordingBuildingScreens::DungeonSelectionAvailable() {
+    return dungeonSelection;
+}
 
 int RecordingBuildingScreens::ArenaLevelIndex(EnemyLevelMode mode) {
     Record("arena index " + Runtime::EnumName(mode));
@@ -107,9 +111,13 @@ void RecordingBuildingScreens::TravelToArena(const std::string& sceneName, Enemy
     Record("travel " + sceneName + " " + Runtime::EnumName(mode));
 }
 
-bool RecordingBuildingScreens::CanEnterClanScreens() { return clansOpen; }
+bool RecordingBuildingScreens::CanEnterClanScreens() {
+    return clansOpen;
+}
 
-void RecordingBuildingScreens::TryOpenClansScreen() { Record("clans screen"); }
+void RecordingBuildingScreens::TryOpenClansScreen() {
+    Record("clans screen");
+}
 
 std::vector<Engine::Ref<SpecialResourceMine>> RecordingBuildingScreens::SpecialResourceMines() {
     return mines;
@@ -169,17 +177,22 @@ void RecordingBuildingScreens::TrackDungeonSelection(bool isSkipped, int skipTim
            + std::to_string(skipPrice) + " " + std::to_string(isRandom));
 }
 
-bool RecordingBuildingScreens::IsRewardsSynced() { return rewardsSynced; }
+bool RecordingBuildingScreens::IsRewardsSynced() {
+    return rewardsSynced;
+}
 
-std::shared_ptr<IRewardSource> RecordingBuildingScreens::RewardSourceFor(const std::string& itemId) {
+std::shared_ptr<IRewardSource>
+RecordingBuildingScreens::RewardSourceFor(const std::string& itemId) {
     auto found = rewardSources.find(itemId);
     return found != rewardSources.end() ? found->second : nullptr;
 }
 
-void RecordingBuildingScreens::TrackMonumentBuildOrUpgrade(
-    const std::string& monumentId, int monumentLevel, const std::string& source, bool isBuilt,
-    int secondsFromPreviousUpgrade, int secondsFromMonumentIsAvailable,
-    int secondsFromAnyMonumentUpgrade) {
+void RecordingBuildingScreens::TrackMonumentBuildOrUpgrade(const std::string& monumentId,
+                                                           int monumentLevel,
+                                                           const std::string& source, bool isBuilt,
+                                                           int secondsFromPreviousUpgrade,
+                                                           int secondsFromMonumentIsAvailable,
+                                                           int secondsFromAnyMonumentUpgrade) {
     Record("monument " + monumentId + " " + std::to_string(monumentLevel) + " " + source + " "
            + std::to_string(isBuilt) + " " + std::to_string(secondsFromPreviousUpgrade) + " "
            + std::to_string(secondsFromMonumentIsAvailable) + " "
@@ -190,11 +203,15 @@ void RecordingBuildingScreens::TrackIntroZoneEvent(const std::string& name) {
     Record("intro " + name);
 }
 
-void RecordingBuildingScreens::Record(std::string line) { _trace->push_back(std::move(line)); }
+void RecordingBuildingScreens::Record(std::string line) {
+    _trace->push_back(std::move(line));
+}
 
 BuildingScreensTest::BuildingScreensTest() = default;
 
-BuildingScreensTest::~BuildingScreensTest() { BuildingScreens::SetCurrent(nullptr); }
+BuildingScreensTest::~BuildingScreensTest() {
+    BuildingScreens::SetCurrent(nullptr);
+}
 
 void BuildingScreensTest::StartScreens(const std::string& settings) {
     Start(settings);
@@ -236,13 +253,12 @@ BuildingScreensTest::Shown(const Engine::Ref<Loomwork::Localization::LocalizedTe
     return text->SceneObject()->GetComponent<Engine::UI::UIText>()->Text();
 }
 
-Engine::Ref<ResourceButtonModuleLegacy> BuildingScreensTest::PriceButton(const std::string& name,
-                                                                          Engine::Transform& parent) {
+Engine::Ref<ResourceButtonModuleLegacy>
+BuildingScreensTest::PriceButton(const std::string& name, Engine::Transform& parent) {
     auto object = Element(name, parent);
     auto module = object->AddComponent<ResourceButtonModuleLegacy>();
     module->SetParts(object->AddComponent<Engine::UI::Button>(),
-                     Element("Price", object->Transform())->AddComponent<Engine::UI::UIText>(),
-                     {});
+                     Element("Price", object->Transform())->AddComponent<Engine::UI::UIText>(), {});
     return module;
 }
 

@@ -90,8 +90,7 @@ public:
 
     void AddDungeonVisit(const std::string& level) override;
 
-    void TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice,
-                               bool isRandom) override;
+    void TrackDungeonSelection(bool isSkipped, int skipTime, int skipPrice, bool isRandom) override;
 
     bool IsRewardsSynced() override;
 
@@ -144,7 +143,7 @@ protected:
 
     // A priced button with a price text.
     static Engine::Ref<ResourceButtonModuleLegacy> PriceButton(const std::string& name,
-                                                                Engine::Transform& parent);
+                                                               Engine::Transform& parent);
 
     std::shared_ptr<RecordingBuildingScreens> screens;
 };

@@ -83,12 +83,14 @@ void RecordingBuildingsServices::ShowInterstitial(const std::string& placement,
 }
 
 Engine::Transform* RecordingBuildingsServices::NearestUpgradeControlHandler(UpgradeType type,
-                                                                          const std::string& id) {
+                                                                            const std::string& id) {
     Record("nearest handler " + Runtime::EnumName(type) + " " + id);
     return nearestHandler;
 }
 
-Engine::Transform* RecordingBuildingsServices::FallBackCameraTarget() { return fallBackTarget; }
+Engine::Transform* RecordingBuildingsServices::FallBackCameraTarget() {
+    return fallBackTarget;
+}
 
 void RecordingBuildingsServices::QueueCameraFocus(Engine::Transform& target, float focusTime,
                                                   std::function<void()> finished) {
@@ -100,9 +102,13 @@ MissionUpgradeCondition RecordingBuildingsServices::CurrentMissionUpgradeConditi
     return mission;
 }
 
-void RecordingBuildingsServices::ShowPurchaseUpgradeSlotScreen() { Record("slot screen"); }
+void RecordingBuildingsServices::ShowPurchaseUpgradeSlotScreen() {
+    Record("slot screen");
+}
 
-void RecordingBuildingsServices::PlayMoneySpendFeedback() { Record("money spend feedback"); }
+void RecordingBuildingsServices::PlayMoneySpendFeedback() {
+    Record("money spend feedback");
+}
 
 void RecordingBuildingsServices::PlayUpgradeCompletedFeedback() {
     Record("upgrade completed feedback");
@@ -112,9 +118,13 @@ void RecordingBuildingsServices::PlayResourceSpendFeedback(ResourceType type) {
     Record("spend feedback " + Runtime::EnumName(type));
 }
 
-void RecordingBuildingsServices::PlayButtonClickFeedback() { Record("click feedback"); }
+void RecordingBuildingsServices::PlayButtonClickFeedback() {
+    Record("click feedback");
+}
 
-bool RecordingBuildingsServices::IsNotEnoughScreenOpen() { return notEnoughScreenOpen; }
+bool RecordingBuildingsServices::IsNotEnoughScreenOpen() {
+    return notEnoughScreenOpen;
+}
 
 void RecordingBuildingsServices::ShowSellerNotEnoughScreen(const SellerNotEnoughRequest& request,
                                                            NotEnoughClosedCallback closed) {
@@ -162,7 +172,9 @@ void RecordingBuildingsServices::ShowSkipTimeStore(const std::string& placement)
     Record("store skip_time " + placement);
 }
 
-void RecordingBuildingsServices::HideTutorial() { ++tutorialHides; }
+void RecordingBuildingsServices::HideTutorial() {
+    ++tutorialHides;
+}
 
 void RecordingBuildingsServices::ShowClickTutorial(Engine::UI::RectTransform& target) {
     Record("tutorial hint " + target.SceneObject()->Name());
@@ -183,7 +195,9 @@ RecordingBuildingsServices::IslandReceiversSelling(const std::vector<std::string
     return selling;
 }
 
-void RecordingBuildingsServices::Record(std::string line) { _trace->push_back(std::move(line)); }
+void RecordingBuildingsServices::Record(std::string line) {
+    _trace->push_back(std::move(line));
+}
 
 BuildingsTest::BuildingsTest() = default;
 

@@ -29,7 +29,7 @@ class IAppHost;
 namespace Game {
 class GameSaveData;
 class ResourceCollector;
-}
+}  // namespace Game
 
 namespace Game::Testing {
 

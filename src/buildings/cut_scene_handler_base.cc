@@ -13,8 +13,8 @@
 namespace Game {
 
 void CutSceneHandlerBase::ExecuteCutsceneAction() {
-    auto action =
-        std::make_shared<NewCharacterAppearanceAction>(Engine::Ref<CutSceneHandlerBase>::From(this));
+    auto action = std::make_shared<NewCharacterAppearanceAction>(
+        Engine::Ref<CutSceneHandlerBase>::From(this));
     if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
         session->AddAction(std::move(action));
     } else {

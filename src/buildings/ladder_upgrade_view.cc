@@ -19,9 +19,13 @@ void LadderUpgradeView::SetParts(Parts parts) {
     Subscribe();
 }
 
-void LadderUpgradeView::Awake() { Subscribe(); }
+void LadderUpgradeView::Awake() {
+    Subscribe();
+}
 
-void LadderUpgradeView::OnDestroy() { Unsubscribe(); }
+void LadderUpgradeView::OnDestroy() {
+    Unsubscribe();
+}
 
 void LadderUpgradeView::Subscribe() {
     if (!_priceButton || _paid.IsValid()) {
@@ -120,7 +124,8 @@ void LadderUpgradeView::RedrawDescription() {
         return;
     }
     const std::string unit = ValueUnit();
-    const std::string current = Runtime::Format("<color=#f84a58>{0}{1}</color>", _currentValue, unit);
+    const std::string current =
+        Runtime::Format("<color=#f84a58>{0}{1}</color>", _currentValue, unit);
     const std::string next = Runtime::Format("<color=#1bc200>{0}{1}</color>", _nextValue, unit);
     _description->RemoveCustomText();
     _description->SetFormatter(

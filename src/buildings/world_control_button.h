@@ -75,8 +75,7 @@ public:
 
     // Shrinks and fades out (ease-in-back) over ShowTime on unscaled time, then `callback`.
     void Hide(std::function<void()> callback = {}) {
-        WorldControlButtonMotion::PlayHide(_canvasGroup.Get(), this, ShowTime,
-                                           std::move(callback));
+        WorldControlButtonMotion::PlayHide(_canvasGroup.Get(), this, ShowTime, std::move(callback));
     }
 
     // Hide, then back to the factory.

@@ -16,8 +16,8 @@ CharacterPetSpawnPointId CharacterPetSpawnPointId::Deserialize(std::string_view 
     if (slash == std::string_view::npos || key.find('/', slash + 1) != std::string_view::npos) {
         return None();
     }
-    const std::optional<CharacterPetType> type = Runtime::TryParseEnum<CharacterPetType>(
-        key.substr(0, slash));
+    const std::optional<CharacterPetType> type =
+        Runtime::TryParseEnum<CharacterPetType>(key.substr(0, slash));
     if (!type || Runtime::FindEnumMember(*type) == nullptr) {
         return None();
     }

@@ -40,8 +40,8 @@ void PlayerServices::RestartLevel(bool raidTransition) {
     }
     GameSession::Parameters parameters;
     parameters.EnemyLevelMode = EnemyLevelMode::Default;
-    parameters.TransitionStyle = raidTransition ? SplashTransition::ViewStyle::Raid
-                                                : SplashTransition::ViewStyle::Default;
+    parameters.TransitionStyle =
+        raidTransition ? SplashTransition::ViewStyle::Raid : SplashTransition::ViewStyle::Default;
     parameters.GoToLevelIfNotDownloaded = false;
     manager->RestartLevel(parameters);
 }

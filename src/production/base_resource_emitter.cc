@@ -790,9 +790,8 @@ bool BaseResourceEmitter::IsAvailable(const ResourceCollector& collector) {
     const float angle = Engine::Vector3::Angle(collector.Transform().Forward(), direction);
     const float maxAngle =
         _customCollectorAngle > 0 ? _customCollectorAngle : settings.MaxCollectorAngle();
-    const bool inReach =
-        distance < collector.MinCollectorDistance()
-        || (distance < collector.MaxCollectorDistance() && angle < maxAngle);
+    const bool inReach = distance < collector.MinCollectorDistance()
+                         || (distance < collector.MaxCollectorDistance() && angle < maxAngle);
     if (!inReach) {
         return false;
     }
@@ -821,10 +820,9 @@ void BaseResourceEmitter::UpdateHealthBar() {
         return;
     }
     if (!_healthBar) {
-        _healthBar = BaseHealthBar::Create(
-            HealthBarType::ResourceEmitter,
-            GetCenterTransform().SceneObject(),
-            _healthBarOffset, SceneObject()->Name());
+        _healthBar = BaseHealthBar::Create(HealthBarType::ResourceEmitter,
+                                           GetCenterTransform().SceneObject(), _healthBarOffset,
+                                           SceneObject()->Name());
     }
     if (_healthBar) {
         _healthBar->SetValue(_health / initial);

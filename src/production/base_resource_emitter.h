@@ -77,7 +77,11 @@ public:
     // A visual piece of the emitter; index 0 stands at the bottom.
     class Part {
     public:
-        enum class PartState : std::int32_t { NotInitialized = 0, Normal = 1, Broken = 2 };
+        enum class PartState : std::int32_t {
+            NotInitialized = 0,
+            Normal = 1,
+            Broken = 2
+        };
 
         PartState State() const { return _state; }
 
@@ -144,7 +148,9 @@ public:
     virtual const GameSettings::ResourceEmitterSettings& ResourceEmitterSettings() const;
 
     virtual bool Busy() const;
+
     virtual bool Locked() const { return false; }
+
     virtual float InitialHealth() const;
 
     // Not locked, health left and not reviving.
@@ -168,10 +174,12 @@ public:
 
     // The tool it needs and the level of that tool it is made for.
     virtual UpgradeType GetUpgradeType() const { return _upgradeType; }
+
     virtual int UpgradeLevel() const { return _upgradeLevel; }
 
     // Collectors hit it without waiting between blows.
     virtual bool IgnoreInterval() const { return _ignoreInterval; }
+
     virtual float IntervalMultiplier() const { return _intervalMultiplier; }
 
     // A collector standing among several such emitters works only the one it faces most.
@@ -317,44 +325,49 @@ public:
         using Runtime::Field;
         return std::tuple_cat(
             ResourceCollectorTrigger::Fields(),
-            std::tuple{
-                Field("_guid", &Self::_guid), Field("_upgradeType", &Self::_upgradeType),
-                Field("_upgradeLevel", &Self::_upgradeLevel),
-                Field("_customCollectorAngle", &Self::_customCollectorAngle),
-                Field("_diagonalMiningAngle", &Self::_diagonalMiningAngle),
-                Field("_intervalMultiplier", &Self::_intervalMultiplier),
-                Field("_partHealth", &Self::_partHealth), Field("_vfxType", &Self::_vfxType),
-                Field("_destroyVfxType", &Self::_destroyVfxType),
-                Field("_rootMotionBottomFVX", &Self::_rootMotionBottomFVX),
-                Field("_vfxEveryHit", &Self::_vfxEveryHit),
-                Field("_characterAction", &Self::_characterAction),
-                Field("_singleActivePart", &Self::_singleActivePart),
-                Field("_parts", &Self::_parts), Field("_partsMotionRoot", &Self::_partsMotionRoot),
-                Field("_scaleRoot", &Self::_scaleRoot), Field("_obstacle", &Self::_obstacle),
-                Field("_objectToHideIfCollected", &Self::_objectToHideIfCollected),
-                Field("_objectToShowIfCollected", &Self::_objectToShowIfCollected),
-                Field("_objectToHideIfInteracted", &Self::_objectToHideIfInteracted),
-                Field("_breakAnimation", &Self::_breakAnimation),
-                Field("_meshIdPrefix", &Self::_meshIdPrefix),
-                Field("_partsMeshCombiner", &Self::_partsMeshCombiner),
-                Field("_breakAnimator", &Self::_breakAnimator),
-                Field("_randomOrientation", &Self::_randomOrientation),
-                Field("_collider", &Self::_collider), Field("_reviveTimer", &Self::_reviveTimer),
-                Field("_ignoreInterval", &Self::_ignoreInterval),
-                Field("_dropResourceEveryPart", &Self::_dropResourceEveryPart),
-                Field("_fakeEmitter", &Self::_fakeEmitter), Field("_oneActive", &Self::_oneActive),
-                Field("_dontRevive", &Self::_dontRevive),
-                Field("_disableCountMultiplier", &Self::_disableCountMultiplier),
-                Field("_resourceReceiver", &Self::_resourceReceiver),
-                Field("_forceGrowOnEnableForPurchase", &Self::_forceGrowOnEnableForPurchase),
-                Field("_fullGrowOnPurchase", &Self::_fullGrowOnPurchase),
-                Field("_disableSelfRevive", &Self::_disableSelfRevive),
-                Field("_cameraTarget", &Self::_cameraTarget),
-                Field("_centerTransform", &Self::_centerTransform),
-                Field("_isOfferLootSkipped", &Self::_isOfferLootSkipped),
-                Field("_placement", &Self::_placement),
-                Field("_useHealthBar", &Self::_useHealthBar),
-                Field("_healthBarOffset", &Self::_healthBarOffset)});
+            std::tuple{Field("_guid", &Self::_guid),
+                       Field("_upgradeType", &Self::_upgradeType),
+                       Field("_upgradeLevel", &Self::_upgradeLevel),
+                       Field("_customCollectorAngle", &Self::_customCollectorAngle),
+                       Field("_diagonalMiningAngle", &Self::_diagonalMiningAngle),
+                       Field("_intervalMultiplier", &Self::_intervalMultiplier),
+                       Field("_partHealth", &Self::_partHealth),
+                       Field("_vfxType", &Self::_vfxType),
+                       Field("_destroyVfxType", &Self::_destroyVfxType),
+                       Field("_rootMotionBottomFVX", &Self::_rootMotionBottomFVX),
+                       Field("_vfxEveryHit", &Self::_vfxEveryHit),
+                       Field("_characterAction", &Self::_characterAction),
+                       Field("_singleActivePart", &Self::_singleActivePart),
+                       Field("_parts", &Self::_parts),
+                       Field("_partsMotionRoot", &Self::_partsMotionRoot),
+                       Field("_scaleRoot", &Self::_scaleRoot),
+                       Field("_obstacle", &Self::_obstacle),
+                       Field("_objectToHideIfCollected", &Self::_objectToHideIfCollected),
+                       Field("_objectToShowIfCollected", &Self::_objectToShowIfCollected),
+                       Field("_objectToHideIfInteracted", &Self::_objectToHideIfInteracted),
+                       Field("_breakAnimation", &Self::_breakAnimation),
+                       Field("_meshIdPrefix", &Self::_meshIdPrefix),
+                       Field("_partsMeshCombiner", &Self::_partsMeshCombiner),
+                       Field("_breakAnimator", &Self::_breakAnimator),
+                       Field("_randomOrientation", &Self::_randomOrientation),
+                       Field("_collider", &Self::_collider),
+                       Field("_reviveTimer", &Self::_reviveTimer),
+                       Field("_ignoreInterval", &Self::_ignoreInterval),
+                       Field("_dropResourceEveryPart", &Self::_dropResourceEveryPart),
+                       Field("_fakeEmitter", &Self::_fakeEmitter),
+                       Field("_oneActive", &Self::_oneActive),
+                       Field("_dontRevive", &Self::_dontRevive),
+                       Field("_disableCountMultiplier", &Self::_disableCountMultiplier),
+                       Field("_resourceReceiver", &Self::_resourceReceiver),
+                       Field("_forceGrowOnEnableForPurchase", &Self::_forceGrowOnEnableForPurchase),
+                       Field("_fullGrowOnPurchase", &Self::_fullGrowOnPurchase),
+                       Field("_disableSelfRevive", &Self::_disableSelfRevive),
+                       Field("_cameraTarget", &Self::_cameraTarget),
+                       Field("_centerTransform", &Self::_centerTransform),
+                       Field("_isOfferLootSkipped", &Self::_isOfferLootSkipped),
+                       Field("_placement", &Self::_placement),
+                       Field("_useHealthBar", &Self::_useHealthBar),
+                       Field("_healthBarOffset", &Self::_healthBarOffset)});
     }
 
 protected:
@@ -385,9 +398,8 @@ protected:
                                                    ResourceCollector* collector,
                                                    const std::string& placement);
 
-    virtual Engine::Routine UpdateViewRoutine(Engine::Ref<ResourceCollector> collector,
-                                              float delay, BrokenCallback broken,
-                                              UpdatedCallback updated);
+    virtual Engine::Routine UpdateViewRoutine(Engine::Ref<ResourceCollector> collector, float delay,
+                                              BrokenCallback broken, UpdatedCallback updated);
 
     virtual void PlayFeedbacks(ResourceCollector* collector) { (void)collector; }
 
@@ -410,7 +422,9 @@ protected:
     bool DropsAtPart(int index) const;
 
     void SetHealth(float value);
+
     void SetBusy(bool value) { _busy = value; }
+
     void UpdateHealthBar();
     void PlayVfx(CustomVfxType type, const Engine::Vector3& position) const;
 

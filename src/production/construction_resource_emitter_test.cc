@@ -54,6 +54,7 @@ TEST_F(ConstructionResourceEmitterTest, AForcedDropIsWorthTheHealthInPartsHalves
         float health;
         int count;
     };
+
     auto piece = NewPiece();
     for (const Case& c : {Case{62.5f, 2}, Case{87.5f, 4}, Case{100, 4}, Case{12.4f, 0}}) {
         SCOPED_TRACE(c.health);

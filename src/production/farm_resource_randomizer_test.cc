@@ -17,8 +17,8 @@ protected:
         auto object = Engine::SceneObject::Create("Views");
         std::vector<Engine::Ref<Engine::SceneObject>> views;
         for (int i = 0; i < count; ++i) {
-            views.push_back(Engine::SceneObject::Create("View" + std::to_string(i),
-                                                        object->Transform()));
+            views.push_back(
+                Engine::SceneObject::Create("View" + std::to_string(i), object->Transform()));
         }
         auto randomizer = object->AddComponent<FarmResourceViewRandomizer>();
         randomizer->SetViews(std::move(views));

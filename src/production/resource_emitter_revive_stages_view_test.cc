@@ -42,8 +42,8 @@ protected:
 
 TEST_F(ResourceEmitterReviveStagesViewTest, TheStageIsTheProgressRoundedHalvesToEven) {
     auto view = NewView(nullptr);
-    for (auto [progress, stage] : {std::pair{0.5f, 2}, {5.0f / 6, 2}, {0.17f, 1}, {1.0f, 3},
-                                   {0.0f, 0}}) {
+    for (auto [progress, stage] :
+         {std::pair{0.5f, 2}, {5.0f / 6, 2}, {0.17f, 1}, {1.0f, 3}, {0.0f, 0}}) {
         SCOPED_TRACE(progress);
         view->UpdateEmitterProgress(progress);
         EXPECT_EQ(view->PrevState(), stage);

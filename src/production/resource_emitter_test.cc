@@ -39,6 +39,7 @@ TEST_F(ResourceEmitterTest, TheGoldenLookIsRolledAtARevivalByAnOfferCollector) {
         std::vector<float> draws;
         bool golden;
     };
+
     // The settings' golden chance is 0.05.
     const Case cases[] = {
         {"hero, lucky draw", "Player", false, {0.05f}, true},
@@ -80,6 +81,7 @@ TEST_F(ResourceEmitterTest, AGoldenEmitterUsedUpByTheHeroIsAnnouncedOnTheBus) {
             announced.push_back(event.GetResourceType());
         }
     } listener;
+
     auto bus = Engine::SceneObject::Create("Bus")->AddComponent<Tarn::GlobalEventManager>();
     bus->AddListener<GoldenEmitterExhaustedByPlayerEvent>({&listener, &Listener::OnGolden});
     const std::vector<ResourceType>& announced = listener.announced;
@@ -104,8 +106,8 @@ TEST_F(ResourceEmitterTest, TheHerosFirstBlowYieldsTheCollectBonus) {
     rock->Collect(*hero);
     auto worker = NewCollector("Worker", "Bag");
     worker->SetPower(UpgradeType::Pickaxe, 3);
-    auto other = NewEmitter({.guid = "rock", .upgradeType = UpgradeType::Pickaxe}, 4,
-                            ResourceType::Stone);
+    auto other =
+        NewEmitter({.guid = "rock", .upgradeType = UpgradeType::Pickaxe}, 4, ResourceType::Stone);
     other->Collect(*worker);
 
     ASSERT_EQ(pickups->drops.size(), 3u);
@@ -157,7 +159,8 @@ TEST_F(ResourceEmitterTest, ATypeWithoutSettingsWorksWithTheDefaultsAndSaysSo) {
 
 TEST_F(ResourceEmitterTest, TheBuiltInDataHasTheDemoResourcesAndTheGoldenMaterial) {
     Restart();  // the built-in settings
-    for (auto [type, seconds] : {std::pair{ResourceType::Wood, 60.0f}, {ResourceType::Stone, 120.0f},
+    for (auto [type, seconds] : {std::pair{ResourceType::Wood, 60.0f},
+                                 {ResourceType::Stone, 120.0f},
                                  {ResourceType::Corn, 30.0f}}) {
         const auto* settings = GameSettings::Get().GetResourceEmitterSettings(type);
         ASSERT_NE(settings, nullptr) << Runtime::EnumName(type);

@@ -551,7 +551,6 @@ protected:
         save = _provider->Data();
     }
 
-
     // The lines that start with one of `prefixes`, in their order.
     std::vector<std::string> Lines(std::initializer_list<std::string_view> prefixes) const {
         std::vector<std::string> lines;

@@ -20,7 +20,9 @@ void AICharacter::Initialize(const Engine::Vector3& position, const Engine::Quat
     }
 }
 
-void AICharacter::Awake() { _initialPosition = Transform().Position(); }
+void AICharacter::Awake() {
+    _initialPosition = Transform().Position();
+}
 
 void AICharacter::OnEnable() {
     TrackableBehaviour::OnEnable();
@@ -41,14 +43,18 @@ void AICharacter::RestartBehaviourRoutine() {
 }
 
 Engine::Routine AICharacter::RunBehaviour() {
-    co_yield Engine::WaitUntil{[this] { return !_agent || _agent->IsOnNavMesh(); }};
+    co_yield Engine::WaitUntil{[this] {
+        return !_agent || _agent->IsOnNavMesh();
+    }};
     if (_startDelay > 0) {
         co_yield Engine::WaitForSeconds{_startDelay};
     }
     co_yield BehaviourRoutine();
 }
 
-Engine::Routine AICharacter::BehaviourRoutine() { co_return; }
+Engine::Routine AICharacter::BehaviourRoutine() {
+    co_return;
+}
 
 Engine::Routine AICharacter::MoveTo(Engine::Vector3 target) {
     _lastMoveReached = false;

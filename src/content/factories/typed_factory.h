@@ -7,9 +7,10 @@
 // is reused first.
 //
 // The key index and the key set are built on first use from the template list, and built again
-// after a new list; the first template of a key wins and each later one is reported once. TypedFactory owns its list,
-// LibraryTypedFactory reads a TypedLibrary asset, MultyLibraryTypedFactory one of several
-// libraries chosen by a set key (a new choice rebuilds both caches).
+// after a new list; the first template of a key wins and each later one is reported once.
+// TypedFactory owns its list, LibraryTypedFactory reads a TypedLibrary asset,
+// MultyLibraryTypedFactory one of several libraries chosen by a set key (a new choice rebuilds both
+// caches).
 
 #include <memory>
 #include <optional>

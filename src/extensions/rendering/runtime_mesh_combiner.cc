@@ -105,7 +105,8 @@ RuntimeMeshCombiner::CacheData RuntimeMeshCombiner::Build(const std::string& id)
     return data;
 }
 
-void RuntimeMeshCombiner::SetMaterialsOverride(std::vector<Engine::Ref<Engine::Material>> materials) {
+void RuntimeMeshCombiner::SetMaterialsOverride(
+    std::vector<Engine::Ref<Engine::Material>> materials) {
     _materialsOverride = std::move(materials);
     ApplyMaterials();
 }

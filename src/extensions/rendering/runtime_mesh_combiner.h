@@ -28,7 +28,11 @@ namespace Loomwork {
 
 class RuntimeMeshCombiner final : public Engine::Behaviour {
 public:
-    enum class TriggerType : std::int32_t { Manual = 0, OnAwake = 1, OnStart = 2 };
+    enum class TriggerType : std::int32_t {
+        Manual = 0,
+        OnAwake = 1,
+        OnStart = 2
+    };
 
     struct Setup {
         Engine::Ref<Engine::SceneObject> meshFiltersRoot{};
@@ -57,6 +61,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+
     void OnDestroy() override { DestroyOwnMesh(); }
 
 private:

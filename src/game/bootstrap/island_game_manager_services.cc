@@ -17,7 +17,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
             camera->Init();
         }
     } else if (manager == "FarmPassNotificationsHandler") {
-        if (FarmPassNotificationsHandler* handler = FarmPassNotificationsHandler::Instance().Get()) {
+        if (FarmPassNotificationsHandler* handler =
+                FarmPassNotificationsHandler::Instance().Get()) {
             handler->Init(CurrentSave(), PassMissionsManager::Instance());
         }
     } else if (manager == "GameplayData") {
@@ -26,7 +27,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         // recomputes the same table.
         GameplayData* values = GameplayData::Instance().Get();
         if (values == nullptr) {
-            values = Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>().Get();
+            values =
+                Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>().Get();
         }
         values->Initialize();
     }
@@ -39,7 +41,8 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
             camera->Deinit();
         }
     } else if (manager == "FarmPassNotificationsHandler") {
-        if (FarmPassNotificationsHandler* handler = FarmPassNotificationsHandler::Instance().Get()) {
+        if (FarmPassNotificationsHandler* handler =
+                FarmPassNotificationsHandler::Instance().Get()) {
             handler->Deinit();
         }
     } else if (manager == "MissionsManager") {

@@ -85,8 +85,7 @@ void NotEnough::Something(ResourceType type, int count, Callback start, Callback
         Call(end, false);
         return;
     }
-    ShowAdvancedHint(type, count, source, std::move(start), std::move(end), true,
-                     forwardPlacement);
+    ShowAdvancedHint(type, count, source, std::move(start), std::move(end), true, forwardPlacement);
 }
 
 void NotEnough::Something(ResourceType type, int count, const std::string& source,
@@ -275,9 +274,10 @@ Engine::Transform* NotEnough::HintTarget(HintType hintType, ResourceType resourc
     }
     case HintType::EventCharacter: {
         const auto event = services.ActiveGameEvent();
-        const auto* hint =
-            GameSettings::Get().ResourceHintSettingsData().UnlimitedUnlockableHintSettings()
-                .FindEventCharacterHint(resourceType, event ? event->Id : "");
+        const auto* hint = GameSettings::Get()
+                               .ResourceHintSettingsData()
+                               .UnlimitedUnlockableHintSettings()
+                               .FindEventCharacterHint(resourceType, event ? event->Id : "");
         if (hint == nullptr) {
             return nullptr;
         }
@@ -293,10 +293,9 @@ Engine::Transform* NotEnough::HintTarget(HintType hintType, ResourceType resourc
                                .ResourceHintSettingsData()
                                .GetResourceSellersHintSettings()
                                .GetValidSellerHint(resourceType);
-        Engine::Transform* seller =
-            hint != nullptr && (!event || hint->IsValidEvent(event->Id))
-                ? found(HintType::ResourceSeller, hint->Id())
-                : nullptr;
+        Engine::Transform* seller = hint != nullptr && (!event || hint->IsValidEvent(event->Id))
+                                        ? found(HintType::ResourceSeller, hint->Id())
+                                        : nullptr;
         return seller != nullptr ? seller : Nearest::Ship();
     }
     case HintType::LiquidEmitter: {
@@ -418,10 +417,10 @@ void NotEnough::Focus(Engine::Transform& target, std::function<void()> finished)
         finished();
         return;
     }
-    static_cast<void>(camera->FocusTarget(
-        target.SceneObject(), 0,
-        GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime(), nullptr,
-        std::move(finished), nullptr, false));
+    static_cast<void>(
+        camera->FocusTarget(target.SceneObject(), 0,
+                            GameSettings::Get().MissionSettingsInternal().TutorialCameraFocusTime(),
+                            nullptr, std::move(finished), nullptr, false));
 }
 
 }  // namespace Game

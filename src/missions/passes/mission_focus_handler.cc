@@ -194,7 +194,9 @@ Delegate EndOnly(const std::function<void()>& callback) {
     if (!callback) {
         return {};
     }
-    return [callback](bool) { callback(); };
+    return [callback](bool) {
+        callback();
+    };
 }
 
 }  // namespace
@@ -214,8 +216,7 @@ void MissionFocusHandler::TryShowHint(const DailyMission& mission,
 void DailyMissionsHelper::TryShowHint(const DailyMission& mission,
                                       const std::vector<ResourceType>* activeResources,
                                       const std::function<void()>& callback) {
-    ShowHint(activeResources, mission.Type(), mission.Enemy(), {}, EndOnly(callback), false,
-             false);
+    ShowHint(activeResources, mission.Type(), mission.Enemy(), {}, EndOnly(callback), false, false);
 }
 
 }  // namespace Game

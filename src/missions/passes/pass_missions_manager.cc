@@ -83,7 +83,8 @@ const std::shared_ptr<PassMissionsManager>& PassMissionsManager::Instance() {
 }
 
 void PassMissionsManager::SetInstance(std::shared_ptr<PassMissionsManager> manager) {
-    std::shared_ptr<PassMissionsManager> replaced = std::exchange(GameInstance(), std::move(manager));
+    std::shared_ptr<PassMissionsManager> replaced =
+        std::exchange(GameInstance(), std::move(manager));
     if (replaced && replaced != GameInstance()) {
         replaced->Deinit();
     }

@@ -20,8 +20,11 @@ class QuestMissionsManager : public Loomwork::Singleton<QuestMissionsManager> {
 public:
     // Once: follows the save's current quest.
     void Initialize();
+
     // After each level load.
-    void LoadMissionForCurrentLevel(bool useCameraFallback) { UpdateCurrentQuest(useCameraFallback); }
+    void LoadMissionForCurrentLevel(bool useCameraFallback) {
+        UpdateCurrentQuest(useCameraFallback);
+    }
 
     void UpdateCurrentQuest(bool useCameraFallback);
     void DestroyCurrentQuest();

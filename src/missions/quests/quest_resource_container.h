@@ -19,8 +19,8 @@ class QuestMissionTrigger;
 class QuestResourceContainer final : public Engine::Behaviour {
 public:
     // A container under the trigger for `quest`'s resources, shown.
-    static Engine::Ref<QuestResourceContainer> Create(QuestMissionTrigger& trigger,
-                                                      const GameSettings::QuestMissionDescriptor& quest);
+    static Engine::Ref<QuestResourceContainer>
+    Create(QuestMissionTrigger& trigger, const GameSettings::QuestMissionDescriptor& quest);
 
     const std::string& StorageId() const { return _storageId; }
 

@@ -43,7 +43,9 @@ QuestScreen::Road QuestScreen::BuildRoad(const std::vector<Descriptor>& sequence
 }
 
 QuestScreen::QuestScreen(Descriptor quest, std::string owner, Closed closed)
-    : _quest(std::move(quest)), _owner(std::move(owner)), _closed(std::move(closed)) {
+    : _quest(std::move(quest))
+    , _owner(std::move(owner))
+    , _closed(std::move(closed)) {
     _cancelClosed.Set(QuestCancelScreen::OnCloseResult(),
                       [this](const QuestScreen* screen, bool isCanceled) {
                           OnCancelScreenClosed(screen, isCanceled);
@@ -57,8 +59,9 @@ QuestScreen::QuestScreen(Descriptor quest, std::string owner, Closed closed)
     const GameSettings::QuestSettings& settings = GameSettings::Get().GetQuestSettings();
     _sequence = settings.GetQuestSequenceOfQuest(_quest.Id());
     _ownerRunsCurrentQuest = save && save->HasActiveQuest(_owner);
-    const std::vector<Descriptor> quests =
-        _sequence != nullptr ? settings.GetQuests(_sequence->QuestsIds()) : std::vector<Descriptor>{};
+    const std::vector<Descriptor> quests = _sequence != nullptr
+                                               ? settings.GetQuests(_sequence->QuestsIds())
+                                               : std::vector<Descriptor>{};
     _road = BuildRoad(quests, save ? save->CurrentQuest() : std::string(), _ownerRunsCurrentQuest,
                       save && save->HasQuestReward());
 }

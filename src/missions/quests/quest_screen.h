@@ -60,9 +60,11 @@ public:
     // The owner's running quest shows "continue" (and "cancel" for generated and keeper
     // sequences) instead of "no" and "get".
     bool ShowsContinueButton() const { return _ownerRunsCurrentQuest; }
+
     bool ShowsCancelButton() const;
 
     void AcceptQuest() { Close(true); }
+
     void CloseQuestDoingNothing() { Close(false); }
 
 private:

@@ -19,9 +19,9 @@ void BaseIntroScript::Awake() {
     // would keep the script alive for ever.
     _taskCardIntroData.TipAction = [weak = weak_from_this()] {
         const std::shared_ptr<Engine::Object> alive = weak.lock();
-        const auto self = alive ? Engine::Ref<BaseIntroScript>::From(
-                                      static_cast<BaseIntroScript*>(alive.get()))
-                                : Engine::Ref<BaseIntroScript>();
+        const auto self =
+            alive ? Engine::Ref<BaseIntroScript>::From(static_cast<BaseIntroScript*>(alive.get()))
+                  : Engine::Ref<BaseIntroScript>();
         if (self) {
             self->FocusTutorialTarget();
         }

@@ -40,8 +40,8 @@ void EventCharacterCutSceneHandler::Enable(bool followEvents) {
         _eventsController = controller;
         _eventStarted = controller->BeforeEventStarted.Add(
             this, &EventCharacterCutSceneHandler::OnEventStarted);
-        _eventCompleted = controller->EventCompleted.Add(
-            this, &EventCharacterCutSceneHandler::OnEventCompleted);
+        _eventCompleted =
+            controller->EventCompleted.Add(this, &EventCharacterCutSceneHandler::OnEventCompleted);
     }
     if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
         _session = session;
@@ -150,7 +150,9 @@ Engine::Routine EventCharacterCutSceneHandler::DialogRoutine() {
     auto closed = std::make_shared<bool>(false);
     MissionServices::Current().ShowDialog(std::move(lines), [closed] { *closed = true; });
     // Made in a statement of its own: g++ 12 mishandles lambdas inside a co_yield expression.
-    Engine::WaitUntil wait{[closed] { return *closed; }};
+    Engine::WaitUntil wait{[closed] {
+        return *closed;
+    }};
     co_yield std::move(wait);
 }
 

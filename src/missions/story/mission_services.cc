@@ -58,8 +58,8 @@ MissionServices& MissionServices::Current() {
     return services != nullptr ? *services : absent;
 }
 
-std::shared_ptr<MissionServices> MissionServices::SetCurrent(
-    std::shared_ptr<MissionServices> services) {
+std::shared_ptr<MissionServices>
+MissionServices::SetCurrent(std::shared_ptr<MissionServices> services) {
     return std::exchange(Registered(), std::move(services));
 }
 

@@ -152,6 +152,7 @@ TEST_F(PetsTest, TheEnemySensorIsOffAtRadiusZeroAndTakesTheRadiusOtherwise) {
         const char* settings;
         bool enabled;
     };
+
     for (const Case& c : {Case{R"({"_petSettings": {"_slowdownPetNearEnemyRadius": 0}})", false},
                           Case{R"({"_petSettings": {"_slowdownPetNearEnemyRadius": 3}})", true}}) {
         ApplySettings(c.settings);

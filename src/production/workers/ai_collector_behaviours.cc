@@ -72,12 +72,9 @@ IAICollectorTarget* AiCollectorBehaviour::NearestReady(const TargetList& kind) {
     return nearest;
 }
 
-Engine::Routine AiCollectorBehaviour::CollectResourses(TargetList sources, TargetList targets,
-                                                       WorkPredicate workPredicate,
-                                                       Predicate collectPredicate,
-                                                       Predicate sendPreficate,
-                                                       CustomTarget geSourceCustom,
-                                                       Predicate canWork) {
+Engine::Routine AiCollectorBehaviour::CollectResourses(
+    TargetList sources, TargetList targets, WorkPredicate workPredicate, Predicate collectPredicate,
+    Predicate sendPreficate, CustomTarget geSourceCustom, Predicate canWork) {
     while (_worker) {
         if (canWork && !canWork()) {
             co_return;
@@ -120,8 +117,9 @@ Engine::Routine AiCollectorBehaviour::WorkWithResources(bool collect, TargetList
         return !_worker->Collector() || _worker->Collector()->StandingOnPlace();
     }};
     co_yield std::move(standing);
-    Engine::WaitWhile working{
-        [&held, target, &predicate, collect] { return held && predicate(*target, collect); }};
+    Engine::WaitWhile working{[&held, target, &predicate, collect] {
+        return held && predicate(*target, collect);
+    }};
     co_yield std::move(working);
     SetReadyToCollect(!collect);
 }
@@ -162,8 +160,7 @@ bool WaterBehaviour::HoldsLittleWater() {
 }
 
 Engine::Routine WaterBehaviour::BehaviourRoutine() {
-    const auto* price =
-        GameSettings::Get().ProductsSettings().GetProductPrice("GrowEmitter", true);
+    const auto* price = GameSettings::Get().ProductsSettings().GetProductPrice("GrowEmitter", true);
     if (price != nullptr && !price->empty()) {
         // One crop bed's price, less one.
         _minimalWaterValue = price->front().Count() - 1;

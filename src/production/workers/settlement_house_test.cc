@@ -21,7 +21,8 @@ TEST_F(SettlementHouseTest, TheBuiltInHouseOffersTwoWorkerKinds) {
     auto house = root->GetComponent<SettlementWorkersHandler>();
     ASSERT_TRUE(house);
     EXPECT_EQ(house->HouseId(), "Level_SettlementHouse_1");
-    EXPECT_THAT(house->SupportedWorkerTypes(), ElementsAre(Kind::WoodCollector, Kind::StoneCollector));
+    EXPECT_THAT(house->SupportedWorkerTypes(),
+                ElementsAre(Kind::WoodCollector, Kind::StoneCollector));
     EXPECT_FALSE(house->ShouldHideWorkersChoose());
 }
 

@@ -5,12 +5,10 @@
 
 namespace Game {
 
-std::shared_ptr<ISettlementWorker> SettlementWorker::Create(AIResourceCollectorType kind,
-                                                            const Engine::Vector3& position,
-                                                            const Engine::Quaternion& rotation,
-                                                            Engine::SceneObject* parent,
-                                                            const std::string& entityId,
-                                                            const std::string& houseId) {
+std::shared_ptr<ISettlementWorker>
+SettlementWorker::Create(AIResourceCollectorType kind, const Engine::Vector3& position,
+                         const Engine::Quaternion& rotation, Engine::SceneObject* parent,
+                         const std::string& entityId, const std::string& houseId) {
     auto worker = AIResourceCollector::Create(kind, position, rotation,
                                               parent != nullptr ? &parent->Transform() : nullptr,
                                               entityId, houseId);

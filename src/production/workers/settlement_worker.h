@@ -19,12 +19,10 @@ public:
 
     // A worker of `kind` under `parent` with the ids (a new id when `entityId` is empty); none
     // without the worker factory or a template of the kind.
-    static std::shared_ptr<ISettlementWorker> Create(AIResourceCollectorType kind,
-                                                     const Engine::Vector3& position,
-                                                     const Engine::Quaternion& rotation,
-                                                     Engine::SceneObject* parent,
-                                                     const std::string& entityId,
-                                                     const std::string& houseId);
+    static std::shared_ptr<ISettlementWorker>
+    Create(AIResourceCollectorType kind, const Engine::Vector3& position,
+           const Engine::Quaternion& rotation, Engine::SceneObject* parent,
+           const std::string& entityId, const std::string& houseId);
 
     const Engine::Ref<AIResourceCollector>& Worker() const { return _worker; }
 

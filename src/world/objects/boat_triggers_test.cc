@@ -70,8 +70,8 @@ protected:
         boat->SetParts(agent, {}, {}, fisher, {});
         object->SetActive(true);
         boat->Initialize({0, 0, 0});
-        exitTrigger =
-            Engine::SceneObject::Create("LandingTrigger", object->Transform())->AddComponent<BoatExitTrigger>();
+        exitTrigger = Engine::SceneObject::Create("LandingTrigger", object->Transform())
+                          ->AddComponent<BoatExitTrigger>();
         exitTrigger->SetBoat(boat);
 
         auto templates = Engine::SceneObject::Create("Templates");

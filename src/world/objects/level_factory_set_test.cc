@@ -63,8 +63,9 @@ TEST_F(LevelFactorySetTest, TheLevelsBoardingButtonsComeFromItsCopyOfTheTemplate
 TEST_F(LevelFactorySetTest, TheLevelsMarketRowsComeFromItsCopyOfTheTemplate) {
     const Engine::Ref<LevelFactorySet> set = LevelFactorySet::Create();
     ASSERT_TRUE(set);
-    const Engine::Ref<ShopElement> row = ShopElement::Create(
-        ShopElementType::ResourceShop, ResourceType::Wood, 10, ResourceType::Money, 2, nullptr, false);
+    const Engine::Ref<ShopElement> row =
+        ShopElement::Create(ShopElementType::ResourceShop, ResourceType::Wood, 10,
+                            ResourceType::Money, 2, nullptr, false);
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->Transform().IsChildOf(set->Transform()));
     EXPECT_TRUE(row->SceneObject()->ActiveInHierarchy());

@@ -24,7 +24,7 @@ using ::testing::ElementsAre;
 class ShipButtonServices final : public WorldObjectServices {
 public:
     std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
-                                                         TradePortOrderContainer& berth) override {
+                                                          TradePortOrderContainer& berth) override {
         return CreateShipControl(kind, berth);
     }
 

@@ -32,11 +32,12 @@ WorldObjectServices::DropHoleContents(const Engine::Vector3& position,
 }
 
 void WorldObjectServices::OpenTradePortInfoScreen(std::function<void()> closed) {
-    TradePortInfoScreen::Show([closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) {
-        if (closed) {
-            closed();
-        }
-    });
+    TradePortInfoScreen::Show(
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) {
+            if (closed) {
+                closed();
+            }
+        });
 }
 
 }  // namespace Game

@@ -127,7 +127,7 @@ public:
     // A ship button of `kind` at the berth's anchor, whose click calls the berth back; none when
     // the buttons are not there.
     virtual std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
-                                                                 TradePortOrderContainer& berth) {
+                                                                  TradePortOrderContainer& berth) {
         (void)kind;
         (void)berth;
         return nullptr;
@@ -168,7 +168,8 @@ public:
 
     // The lock marker over a fish above the player's fisher level, showing the fish's `level`;
     // none when the markers are not there.
-    virtual std::shared_ptr<IWorldControlButton> CreateFishLock(Engine::Transform& fish, int level) {
+    virtual std::shared_ptr<IWorldControlButton> CreateFishLock(Engine::Transform& fish,
+                                                                int level) {
         (void)fish;
         (void)level;
         return nullptr;

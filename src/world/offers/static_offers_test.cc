@@ -72,6 +72,7 @@ TEST_F(StaticOffersTest, StandsSwitchedOffInTheSettingsSwitchThemselvesOff) {
         bool pickaxe;
         bool bear;
     };
+
     const Case cases[] = {
         {"{}", true, true, true},
         {R"({"_offerSettings": {"_toolBoostEnabled": false}})", false, false, true},
@@ -129,6 +130,7 @@ TEST_F(StaticOffersTest, TheTextsFollowTheKindAndTheTimeShowsWholeMinutes) {
         UpgradeType type;
         const char* title;
     };
+
     for (const Case& c : {Case{UpgradeType::NewPickaxe, "golden_pickaxe_name_key"},
                           Case{UpgradeType::XmasAxe, "golden_axe_name_key"},
                           Case{UpgradeType::FishingRod, "golden_fishing_rod_name_key"},
@@ -150,7 +152,8 @@ TEST_F(StaticOffersTest, TheTextsFollowTheKindAndTheTimeShowsWholeMinutes) {
         const auto stand = NewStand<StaticToolOffer>(UpgradeType::Axe, 20);
         WalkOnto(*stand);
         ASSERT_TRUE(stand->Popup());
-        const auto time = stand->Popup()->SceneObject()
+        const auto time = stand->Popup()
+                              ->SceneObject()
                               ->GetComponent<Loomwork::Localization::LocalizedTextModule>();
         EXPECT_EQ((*time->Formatter())(nullptr, "{0} min"), std::string(minutes) + " min");
         WalkOff();
@@ -180,7 +183,8 @@ TEST_F(StaticOffersTest, OnlyAWatchedAdOrASpentTicketGrantsTheBoost) {
 TEST_F(StaticOffersTest, AFormStandOpensTheFormScreenAndADeclineLeavesNoOffer) {
     const auto stand = NewStand<StaticAnimalFormOffer>(PlayerAnimalFormType::Bear, 0);
     WalkOnto(*stand);
-    EXPECT_EQ(offerServices->log, (std::vector<std::string>{"popup Bear static", "form Bear 1 free"}));
+    EXPECT_EQ(offerServices->log,
+              (std::vector<std::string>{"popup Bear static", "form Bear 1 free"}));
     offerServices->Answer(false);
     EXPECT_FALSE(activeForms->HasActive(PlayerAnimalFormType::Bear));
     EXPECT_FALSE(forms->HasActive(PlayerAnimalFormType::Bear));
