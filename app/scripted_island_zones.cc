@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/runner_frame.h"
-#include "game/bootstrap/island_game_zone_services.h"
+#include "bootstrap/island_game_zone_services.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"

@@ -1,4 +1,4 @@
-#include "game/bootstrap/bootstrap.h"
+#include "bootstrap/bootstrap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "game/bootstrap/island_production_services.h"
+#include "bootstrap/island_production_services.h"
 
 #include <memory>
 #include <utility>
 
+#include "bootstrap/island_service_helpers.h"
 #include "buildings/buildings_services.h"
-#include "game/bootstrap/island_service_helpers.h"
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"

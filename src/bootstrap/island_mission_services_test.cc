@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_mission_services.h"
+#include "bootstrap/island_mission_services.h"
 
 #include <memory>
 

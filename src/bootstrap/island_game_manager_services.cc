@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_game_manager_services.h"
+#include "bootstrap/island_game_manager_services.h"
 
 #include "game/play/farm_pass_notifications_handler.h"
 #include "missions/passes/pass_missions_manager.h"

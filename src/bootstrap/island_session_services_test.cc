@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_session_services.h"
+#include "bootstrap/island_session_services.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_travel_services.h"
+#include "bootstrap/island_travel_services.h"
 
 #include <string>
 #include <vector>

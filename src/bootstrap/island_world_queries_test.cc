@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_world_queries.h"
+#include "bootstrap/island_world_queries.h"
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "game/bootstrap/island_travel_services.h"
+#include "bootstrap/island_travel_services.h"
 
 #include <memory>
 #include <utility>
 
-#include "game/bootstrap/island_service_helpers.h"
+#include "bootstrap/island_service_helpers.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
 #include "missions/guidance/not_enough.h"
 #include "missions/story/mission.h"

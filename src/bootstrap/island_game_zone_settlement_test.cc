@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/bootstrap/island_game_zone_services.h"
+#include "bootstrap/island_game_zone_services.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"

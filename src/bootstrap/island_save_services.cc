@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_save_services.h"
+#include "bootstrap/island_save_services.h"
 
 #include "world/location.h"
 

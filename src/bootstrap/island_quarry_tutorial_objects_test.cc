@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_quarry_tutorial_objects.h"
+#include "bootstrap/island_quarry_tutorial_objects.h"
 
 #include <functional>
 #include <limits>
@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_mission_services.h"
 #include "buildings/resource_exchanger_trigger.h"
-#include "game/bootstrap/island_mission_services.h"
 #include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/construction_transport.h"
 #include "production/workers/workers_test_support.h"

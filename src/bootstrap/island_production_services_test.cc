@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_production_services.h"
+#include "bootstrap/island_production_services.h"
 
 #include <memory>
 #include <string>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_player_services.h"
 #include "buildings/buildings_services.h"
-#include "game/bootstrap/island_player_services.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "missions/story/island_missions_set.h"

@@ -1,16 +1,16 @@
-#include "game/bootstrap/bootstrap.h"
+#include "bootstrap/bootstrap.h"
 
 #include <utility>
 
+#include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_save_services.h"
+#include "bootstrap/island_session_services.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
-#include "game/bootstrap/island_mission_services.h"
-#include "game/bootstrap/island_save_services.h"
-#include "game/bootstrap/island_session_services.h"
 #include "game/clock/time_manager.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/farm_pass_notifications_handler.h"

@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_game_zone_services.h"
+#include "bootstrap/island_game_zone_services.h"
 
 #include <memory>
 #include <string>

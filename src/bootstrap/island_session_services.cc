@@ -1,10 +1,10 @@
-#include "game/bootstrap/island_session_services.h"
+#include "bootstrap/island_session_services.h"
 
 #include <memory>
 #include <string_view>
 #include <utility>
 
-#include "game/bootstrap/island_service_helpers.h"
+#include "bootstrap/island_service_helpers.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/season_pass_screen.h"

@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_location_services.h"
+#include "bootstrap/island_location_services.h"
 
 #include <string>
 #include <vector>
@@ -6,11 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_game_manager_services.h"
+#include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_session_services.h"
 #include "buildings/buildings_test_support.h"
 #include "buildings/upgrade_controller.h"
-#include "game/bootstrap/island_game_manager_services.h"
-#include "game/bootstrap/island_mission_services.h"
-#include "game/bootstrap/island_session_services.h"
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
 #include "missions/story/missions_manager.h"

@@ -1,12 +1,12 @@
-#include "game/bootstrap/island_game_zone_services.h"
+#include "bootstrap/island_game_zone_services.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "bootstrap/island_scene_search.h"
+#include "bootstrap/island_service_helpers.h"
 #include "buildings/unlockable_by_resource.h"
-#include "game/bootstrap/island_scene_search.h"
-#include "game/bootstrap/island_service_helpers.h"
 #include "missions/conditions/progress_mission_conditions.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"

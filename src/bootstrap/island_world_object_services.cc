@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_world_object_services.h"
+#include "bootstrap/island_world_object_services.h"
 
 #include "world/objects/world_control_buttons.h"
 

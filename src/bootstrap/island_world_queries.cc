@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_world_queries.h"
+#include "bootstrap/island_world_queries.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bootstrap/island_scene_search.h"
 #include "buildings/resource_exchanger_trigger.h"
 #include "buildings/resource_offer_traders.h"
 #include "buildings/resource_seller.h"
@@ -13,7 +14,6 @@
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "buildings/unlimited_stages_resource_receiver.h"
 #include "buildings/unlockable_by_resource.h"
-#include "game/bootstrap/island_scene_search.h"
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/scene.h"

@@ -1,13 +1,13 @@
-#include "game/bootstrap/island_mission_services.h"
+#include "bootstrap/island_mission_services.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
 
-#include "game/bootstrap/island_quarry_tutorial_objects.h"
-#include "game/bootstrap/island_service_helpers.h"
-#include "game/bootstrap/island_world_queries.h"
+#include "bootstrap/island_quarry_tutorial_objects.h"
+#include "bootstrap/island_service_helpers.h"
+#include "bootstrap/island_world_queries.h"
 #include "missions/scripts/house_worker.h"
 #include "missions/story/rescue_princess_mission_set.h"
 #include "platform/engine/scene_object.h"

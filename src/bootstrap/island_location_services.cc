@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_location_services.h"
+#include "bootstrap/island_location_services.h"
 
 #include <utility>
 

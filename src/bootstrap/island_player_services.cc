@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_player_services.h"
+#include "bootstrap/island_player_services.h"
 
 #include <utility>
 

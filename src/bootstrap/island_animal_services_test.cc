@@ -1,9 +1,9 @@
-#include "game/bootstrap/island_animal_services.h"
+#include "bootstrap/island_animal_services.h"
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_game_zone_services.h"
 #include "buildings/skip_button.h"
-#include "game/bootstrap/island_game_zone_services.h"
 #include "platform/engine/quaternion.h"
 #include "production/animals/animals_test_support.h"
 #include "save/time_container.h"

@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_service_helpers.h"
+#include "bootstrap/island_service_helpers.h"
 
 #include <utility>
 

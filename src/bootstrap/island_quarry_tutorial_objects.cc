@@ -1,7 +1,7 @@
-#include "game/bootstrap/island_quarry_tutorial_objects.h"
+#include "bootstrap/island_quarry_tutorial_objects.h"
 
+#include "bootstrap/island_world_queries.h"
 #include "buildings/resource_exchanger_trigger.h"
-#include "game/bootstrap/island_world_queries.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"

@@ -1,12 +1,12 @@
-#include "game/bootstrap/island_save_services.h"
+#include "bootstrap/island_save_services.h"
 
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_session_services.h"
 #include "buildings/buildings_test_support.h"
-#include "game/bootstrap/island_session_services.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "world/location.h"

@@ -1,4 +1,4 @@
-#include "game/bootstrap/island_animal_services.h"
+#include "bootstrap/island_animal_services.h"
 
 #include "buildings/skip_button.h"
 #include "platform/engine/scene_object.h"
