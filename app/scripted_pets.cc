@@ -8,6 +8,8 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "level/offers/offer_pickup_services.h"
+#include "level/offers/offer_resource.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
@@ -24,8 +26,6 @@
 #include "player/player_boost_controller.h"
 #include "player/player_character.h"
 #include "production/resource_collector.h"
-#include "world/offers/offer_pickup_services.h"
-#include "world/offers/offer_resource.h"
 
 namespace Game {
 

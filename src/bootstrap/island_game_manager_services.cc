@@ -1,12 +1,12 @@
 #include "bootstrap/island_game_manager_services.h"
 
 #include "game/play/farm_pass_notifications_handler.h"
+#include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
 #include "world/gameplay_data.h"
-#include "world/objects/level_factory_set.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {

@@ -7,6 +7,9 @@
 #include "bootstrap/island_scene_search.h"
 #include "bootstrap/island_service_helpers.h"
 #include "buildings/unlockable_by_resource.h"
+#include "level/objects/blueprint_resource.h"
+#include "level/objects/island_objects_set.h"
+#include "level/zones/settlement_special_mine.h"
 #include "missions/conditions/progress_mission_conditions.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission.h"
@@ -24,10 +27,7 @@
 #include "production/workers/settlement_worker.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
-#include "world/objects/blueprint_resource.h"
-#include "world/objects/island_objects_set.h"
 #include "world/view/focus_camera_actions.h"
-#include "world/zones/settlement_special_mine.h"
 
 namespace Game {
 

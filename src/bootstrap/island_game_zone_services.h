@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "world/zones/island_zone_services.h"
+#include "level/zones/island_zone_services.h"
 
 namespace Game {
 

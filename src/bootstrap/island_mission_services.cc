@@ -8,6 +8,8 @@
 #include "bootstrap/island_quarry_tutorial_objects.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/island_world_queries.h"
+#include "level/zones/island_zone_services.h"
+#include "level/zones/settlement_workers_handler.h"
 #include "missions/scripts/house_worker.h"
 #include "missions/story/rescue_princess_mission_set.h"
 #include "platform/engine/scene_object.h"
@@ -17,8 +19,6 @@
 #include "platform/runtime/main_thread_context.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
-#include "world/zones/island_zone_services.h"
-#include "world/zones/settlement_workers_handler.h"
 
 namespace Game {
 

@@ -5,13 +5,13 @@
 
 #include "bootstrap/island_service_helpers.h"
 #include "buildings/buildings_services.h"
+#include "level/objects/resource.h"
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"
 #include "player/player_boost_controller.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
-#include "world/objects/resource.h"
 
 namespace Game {
 

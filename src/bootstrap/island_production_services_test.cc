@@ -10,13 +10,13 @@
 #include "buildings/buildings_services.h"
 #include "host/app_host/app_host.h"
 #include "host/ioc/service_fluent_descriptor.h"
+#include "level/objects/world_objects_test_support.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/scene_object.h"
 #include "player/player_boost_controller.h"
 #include "production/limited_resource_receiver_base.h"
 #include "publisher/ads_service_test_support.h"
-#include "world/objects/world_objects_test_support.h"
 
 namespace Game::Testing {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "bootstrap/island_world_queries.h"
 #include "buildings/resource_exchanger_trigger.h"
+#include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
@@ -12,7 +13,6 @@
 #include "production/workers/settlement_worker.h"
 #include "world/camera_target.h"
 #include "world/view/gameplay_camera.h"
-#include "world/zones/settlement_workers_handler.h"
 
 namespace Game {
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "world/travel/travel_services.h"
+#include "level/travel/travel_services.h"
 
 namespace Game {
 

@@ -1,6 +1,6 @@
 #include "bootstrap/island_world_object_services.h"
 
-#include "world/objects/world_control_buttons.h"
+#include "level/objects/world_control_buttons.h"
 
 namespace Game {
 

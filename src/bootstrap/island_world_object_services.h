@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "world/objects/world_object_services.h"
+#include "level/objects/world_object_services.h"
 
 namespace Game {
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_component_types.h"
+#include "level/objects/world_object_component_types.h"
+#include "level/travel/travel_component_types.h"
 #include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
@@ -42,8 +44,6 @@
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
 #include "testing/source_tree.h"
-#include "world/objects/world_object_component_types.h"
-#include "world/travel/travel_component_types.h"
 #include "world/view/world_view_component_types.h"
 #include "world/world_component_types.h"
 

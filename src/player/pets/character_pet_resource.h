@@ -6,13 +6,13 @@
 #include <tuple>
 #include <vector>
 
+#include "level/objects/fake_resource.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 #include "settings/character_pet_type.h"
-#include "world/objects/fake_resource.h"
 
 namespace Game {
 

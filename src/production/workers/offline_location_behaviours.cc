@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "level/objects/storage_update_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "production/base_processing_factory.h"
@@ -23,7 +24,6 @@
 #include "settings/products_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
 #include "world/gameplay_data.h"
-#include "world/objects/storage_update_types.h"
 
 namespace Game {
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "level/objects/storage_update_types.h"
 #include "production/resource_mine.h"
 #include "production/workers/ai_resource_quarry_handler.h"
 #include "production/workers/workers_test_support.h"
@@ -13,7 +14,6 @@
 #include "save/save_test_support.h"
 #include "save/world_object_containers.h"
 #include "world/gameplay_data.h"
-#include "world/objects/storage_update_types.h"
 
 namespace Game::Testing {
 namespace {

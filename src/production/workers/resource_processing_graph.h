@@ -25,6 +25,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
@@ -36,7 +37,6 @@
 #include "production/workers/construction_transport.h"
 #include "resources/resource_type.h"
 #include "world/entity_id.h"
-#include "world/zones/settlement_workers_handler.h"
 
 namespace Game {
 

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/prefab.h"
 #include "production/workers/workers_test_support.h"
-#include "world/zones/settlement_workers_handler.h"
 
 namespace Game {
 namespace {

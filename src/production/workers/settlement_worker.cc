@@ -1,7 +1,7 @@
 #include "production/workers/settlement_worker.h"
 
+#include "level/zones/worker_control_handler.h"
 #include "platform/engine/transform.h"
-#include "world/zones/worker_control_handler.h"
 
 namespace Game {
 

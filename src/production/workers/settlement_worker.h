@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "level/zones/island_zone_services.h"
 #include "platform/engine/ref.h"
 #include "production/workers/ai_resource_collector.h"
-#include "world/zones/island_zone_services.h"
 
 namespace Game {
 

@@ -1,6 +1,7 @@
 #include "production/workers/water_worker.h"
 
 #include "buildings/buildings_services.h"
+#include "level/zones/water_zones.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/transform.h"
@@ -19,7 +20,6 @@
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/helpers.h"
-#include "world/zones/water_zones.h"
 
 namespace Game {
 

@@ -9,6 +9,7 @@
 
 #include "buildings/buildings_services.h"
 #include "host/app_host/app_host.h"
+#include "level/zones/water_zones.h"
 #include "platform/engine/material.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
@@ -23,7 +24,6 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/helpers.h"
-#include "world/zones/water_zones.h"
 
 namespace Game {
 namespace {

@@ -1,8 +1,8 @@
 #include "production/workers/workers_component_types.h"
 
+#include "level/zones/zones_component_types.h"
 #include "platform/engine/component_types.h"
 #include "production/workers/water_for_ai_resource_collectors.h"
-#include "world/zones/zones_component_types.h"
 
 namespace Game {
 
