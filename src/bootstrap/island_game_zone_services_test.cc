@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/unlockable_by_resource.h"
+#include "level/pets/character_pet_spawn_point.h"
+#include "level/pets/pets_test_support.h"
 #include "platform/runtime/enum_traits.h"
-#include "player/pets/character_pet_spawn_point.h"
-#include "player/pets/pets_test_support.h"
 #include "production/production_services.h"
 #include "production/resource_collector.h"
 #include "world/view/camera_test_support.h"

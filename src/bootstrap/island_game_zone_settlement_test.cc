@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/island_game_zone_services.h"
+#include "level/workers/ai_resource_collector.h"
+#include "level/workers/ai_resource_quarry_handler.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
@@ -15,8 +17,6 @@
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
 #include "production/special_resource_mine.h"
-#include "production/workers/ai_resource_collector.h"
-#include "production/workers/ai_resource_quarry_handler.h"
 #include "world/entity_id.h"
 
 namespace Game {

@@ -6,12 +6,12 @@
 #include "game/play/game_session.h"
 #include "level/objects/tool_resource.h"
 #include "level/offers/offer_screen_controller.h"
+#include "level/pets/character_pet_offers.h"
+#include "level/workers/offline_location_behaviours.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/scene_object.h"
-#include "player/pets/character_pet_offers.h"
-#include "production/workers/offline_location_behaviours.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {

@@ -11,9 +11,9 @@
 
 #include "bootstrap/island_mission_services.h"
 #include "buildings/resource_exchanger_trigger.h"
-#include "production/workers/ai_resource_quarry_handler.h"
-#include "production/workers/construction_transport.h"
-#include "production/workers/workers_test_support.h"
+#include "level/workers/ai_resource_quarry_handler.h"
+#include "level/workers/construction_transport.h"
+#include "level/workers/workers_test_support.h"
 #include "world/camera_target.h"
 
 namespace Game::Testing {

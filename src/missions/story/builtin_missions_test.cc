@@ -7,6 +7,7 @@
 
 #include "buildings/buildings_component_types.h"
 #include "level/objects/world_object_component_types.h"
+#include "level/pets/pets_component_types.h"
 #include "level/travel/travel_component_types.h"
 #include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
@@ -34,7 +35,6 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/equipment/equipment_component_types.h"
-#include "player/pets/pets_component_types.h"
 #include "player/player_component_types.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/production_component_types.h"
