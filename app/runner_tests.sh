@@ -5,6 +5,8 @@ set -euo pipefail
 test_name=$1 game=$2 save_dump=$3 scratch=$4
 rm -rf "$scratch"
 mkdir -p "$scratch"
+# A home of the test's own: a run that names no data folder still never touches the user's.
+export HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share"
 data="$scratch/data"
 log="$scratch/log"
 

@@ -6,6 +6,12 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "level/objects/boat_triggers.h"
+#include "level/objects/fishing_place.h"
+#include "level/objects/player_boat.h"
+#include "level/objects/resource.h"
+#include "level/objects/sand.h"
+#include "level/objects/world_control_buttons.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/prefab.h"
@@ -17,12 +23,6 @@
 #include "player/player_character.h"
 #include "production/resource_collector.h"
 #include "world/location.h"
-#include "world/objects/boat_triggers.h"
-#include "world/objects/fishing_place.h"
-#include "world/objects/player_boat.h"
-#include "world/objects/resource.h"
-#include "world/objects/sand.h"
-#include "world/objects/world_control_buttons.h"
 
 namespace Game {
 

@@ -5,7 +5,7 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
-#include "game/bootstrap/island_production_services.h"
+#include "bootstrap/island_production_services.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"

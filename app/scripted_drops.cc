@@ -6,6 +6,8 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "level/objects/equipment_resource.h"
+#include "level/objects/resource.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -18,8 +20,6 @@
 #include "production/resource_storage.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
-#include "world/objects/equipment_resource.h"
-#include "world/objects/resource.h"
 
 namespace Game {
 

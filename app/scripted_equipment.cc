@@ -6,6 +6,8 @@
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/upgrade_controller.h"
+#include "level/objects/equipment_resource.h"
+#include "level/objects/player_unlock_drops.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/physics/box_collider.h"
@@ -28,8 +30,6 @@
 #include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "world/gameplay_data.h"
-#include "world/objects/equipment_resource.h"
-#include "world/objects/player_unlock_drops.h"
 
 namespace Game {
 

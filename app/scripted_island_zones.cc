@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "app/runner_frame.h"
-#include "game/bootstrap/island_game_zone_services.h"
+#include "bootstrap/island_game_zone_services.h"
+#include "level/objects/world_object_component_types.h"
+#include "level/zones/island_zone_services.h"
+#include "level/zones/resource_spawn_points.h"
+#include "level/zones/settlement_workers_handler.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -17,11 +21,7 @@
 #include "settings/game_settings.h"
 #include "world/entity_id.h"
 #include "world/location.h"
-#include "world/objects/world_object_component_types.h"
 #include "world/zone.h"
-#include "world/zones/island_zone_services.h"
-#include "world/zones/resource_spawn_points.h"
-#include "world/zones/settlement_workers_handler.h"
 
 namespace Game {
 

@@ -8,6 +8,13 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "level/offers/offer_pickup_services.h"
+#include "level/offers/offer_resource.h"
+#include "level/pets/character_pet_controller.h"
+#include "level/pets/character_pet_offers.h"
+#include "level/pets/character_pet_spawn_point.h"
+#include "level/pets/pet_services.h"
+#include "level/pets/pet_stall.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/material.h"
 #include "platform/engine/mesh_renderer.h"
@@ -16,16 +23,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "player/character_tool.h"
-#include "player/pets/character_pet_controller.h"
-#include "player/pets/character_pet_offers.h"
-#include "player/pets/character_pet_spawn_point.h"
-#include "player/pets/pet_services.h"
-#include "player/pets/pet_stall.h"
 #include "player/player_boost_controller.h"
 #include "player/player_character.h"
 #include "production/resource_collector.h"
-#include "world/offers/offer_pickup_services.h"
-#include "world/offers/offer_resource.h"
 
 namespace Game {
 

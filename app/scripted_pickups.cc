@@ -7,6 +7,7 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
+#include "level/objects/resource.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
@@ -14,7 +15,6 @@
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
 #include "save/game_save_data.h"
-#include "world/objects/resource.h"
 
 namespace Game {
 

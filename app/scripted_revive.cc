@@ -8,6 +8,8 @@
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "buildings/healing_fountain.h"
+#include "level/objects/player_boat.h"
+#include "level/objects/sand.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -20,8 +22,6 @@
 #include "player/player_services.h"
 #include "production/resource_collector.h"
 #include "world/location.h"
-#include "world/objects/player_boat.h"
-#include "world/objects/sand.h"
 
 namespace Game {
 

@@ -11,6 +11,7 @@
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
 #include "app/scripted_trade_port_info.h"
+#include "level/objects/trade_port.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_manager.h"
@@ -22,7 +23,6 @@
 #include "resources/resource_set.h"
 #include "save/game_save_data.h"
 #include "save/trade_port_ship_container.h"
-#include "world/objects/trade_port.h"
 
 namespace Game {
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "app/runner_frame.h"
+#include "level/workers/ai_collector_targets.h"
+#include "level/workers/ai_resource_collector.h"
+#include "level/workers/offline_location_behaviours.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -14,9 +17,6 @@
 #include "production/resource_collector_trigger.h"
 #include "production/resource_emitter.h"
 #include "production/resource_receiver.h"
-#include "production/workers/ai_collector_targets.h"
-#include "production/workers/ai_resource_collector.h"
-#include "production/workers/offline_location_behaviours.h"
 #include "save/game_save_data.h"
 #include "save/settlement_worker_container.h"
 #include "world/entity_id.h"

@@ -54,7 +54,7 @@ function(game_tests target)
     if(ARG_SOURCES)
         add_executable(${target}_tests ${ARG_SOURCES})
         target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_DEPS}
-            testing_source_tree GTest::gmock GTest::gtest_main)
+            testing_source_tree testing_main GTest::gmock)
         if(TARGET ${target}_test_support)
             target_link_libraries(${target}_tests PRIVATE ${target}_test_support)
         endif()

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "host/framework/tweening/tweening_extensions.h"
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
+#include "ui/tweening/tweening_extensions.h"
 
 namespace Game {
 

@@ -1,11 +1,11 @@
 #include "production/widget_helpers.h"
 
-#include "host/framework/tweening/tweening_extensions.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/player_services.h"
+#include "ui/tweening/tweening_extensions.h"
 
 namespace Game {
 

@@ -95,6 +95,9 @@ Runtime::Task<> TimeManager::SynchronizeTimeAsync() {
             LoadSavedTime();
             co_return;
         }
+        if (!TimeUtils::HasServer()) {
+            co_return;  // nothing to retry: the clock keeps the device's time
+        }
         if (--attempts <= 0) {
             Runtime::Console::LogWarning("Failed to synchronize date/time with server.");
             co_return;

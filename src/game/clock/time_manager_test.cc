@@ -1,8 +1,12 @@
 #include "game/clock/time_manager.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "game/clock/clock_test_support.h"
+#include "game/clock/time_utils.h"
 #include "host/framework/loom_game_settings.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/player_prefs.h"
@@ -103,6 +107,17 @@ TEST_F(TimeManagerTest, FiveFailedQueriesWithDoublingPausesEndInOneWarning) {
     EXPECT_EQ(TimeManager::UnixTimestamp(), kDeviceSeconds);  // the clock keeps its value
     StepFrames(4, 20);
     EXPECT_EQ(_server.RequestCount("/runtime"), 5);
+}
+
+TEST_F(TimeManagerTest, WithoutATimeServerTheSynchronisationEndsAtOnceWithoutAWarning) {
+    TimeUtils::SetUrl("");
+    TimeManager::Initialize();
+    PumpUntil([] { return TimeManager::IsSynchronized(); });
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(
+        _console.Messages(),
+        std::vector<std::string>{"No time server is set: the game clock keeps the device's time."});
+    EXPECT_EQ(TimeManager::UnixTimestamp(), kDeviceSeconds);
 }
 
 TEST_F(TimeManagerTest, PausingAndDestroyingStoreTheClockAndResumingSynchronises) {

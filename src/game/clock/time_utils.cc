@@ -23,6 +23,7 @@ struct TimeUtilsState {
     Runtime::Task<ResponseModel> requestDataTask;
     std::optional<ResponseModel> cachedModel;
     float cacheTimestamp = 0;
+    bool toldNoServer = false;
 };
 
 TimeUtilsState& State() {
@@ -80,6 +81,10 @@ Runtime::Task<> DeliverAsync(Runtime::Task<T> query, std::function<void(T)> call
 
 const std::string& TimeUtils::Url() {
     return State().url;
+}
+
+bool TimeUtils::HasServer() {
+    return !State().url.empty();
 }
 
 void TimeUtils::SetUrl(std::string url) {
@@ -171,6 +176,12 @@ TimeUtils::TryGetServerTimeAsync(Runtime::CancellationToken cancellation) {
 
 Runtime::Task<std::optional<Runtime::DateTime>>
 TimeUtils::TryGetServerTimeAsync(float timeout, Runtime::CancellationToken cancellation) {
+    if (!HasServer()) {
+        if (!std::exchange(State().toldNoServer, true)) {
+            Runtime::Console::Log("No time server is set: the game clock keeps the device's time.");
+        }
+        co_return std::nullopt;
+    }
     std::exception_ptr failure;
     try {
         Runtime::Task<Runtime::DateTime> query = GetServerTimeAsync(timeout, cancellation);

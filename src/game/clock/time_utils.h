@@ -24,8 +24,10 @@ class TimeUtils {
 public:
     static constexpr float CacheTTL = 1.0f;
 
-    // The endpoint's address; empty (every query fails) until the game sets the host.
+    // The endpoint's address; empty until the game sets the host. A game without a time server
+    // is a normal state: the strict queries fail, the others answer none.
     static const std::string& Url();
+    [[nodiscard]] static bool HasServer();
     static void SetUrl(std::string url);
     // "https://<host>/runtime".
     static std::string UrlForHost(const std::string& host);
@@ -49,7 +51,8 @@ public:
     GetServerTimeAsync(float timeout, Runtime::CancellationToken cancellation);
 
     // The server's time, or none after logging the failure as an error (nothing is logged for
-    // an unresolvable host while the device reports no network).
+    // an unresolvable host while the device reports no network). Without a time server it
+    // answers none at once and says so once in the log, as information.
     static Runtime::Task<std::optional<Runtime::DateTime>>
     TryGetServerTimeAsync(Runtime::CancellationToken cancellation);
     static Runtime::Task<std::optional<Runtime::DateTime>>

@@ -1,6 +1,7 @@
 #include "game/clock/time_utils.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,23 @@ TEST_F(TimeUtilsTest, AFailedOrUntrustworthyAnswerFailsTheQueryAndKeepsNoCache) 
     }
 }
 
-TEST_F(TimeUtilsTest, WithoutAHostEveryQueryFails) {
+TEST_F(TimeUtilsTest, WithoutAHostTheQueriesAnswerNoneAndSaySoOnceWithoutAnError) {
     TimeUtils::SetUrl("");
-    auto query = TimeUtils::TryGetServerTimeAsync({});
-    ASSERT_TRUE(query.IsCompleted());
-    EXPECT_EQ(query.Result(), std::nullopt);
-    EXPECT_EQ(Errors(), 1);
+    EXPECT_FALSE(TimeUtils::HasServer());
+    for (int round = 0; round < 2; ++round) {
+        auto query = TimeUtils::TryGetServerTimeAsync({});
+        ASSERT_TRUE(query.IsCompleted());
+        EXPECT_EQ(query.Result(), std::nullopt);
+    }
+    EXPECT_EQ(Errors(), 0);
+    EXPECT_EQ(
+        _console.Messages(),
+        std::vector<std::string>{"No time server is set: the game clock keeps the device's time."});
+
+    auto strict = TimeUtils::GetServerTimeAsync({});  // asked for a server's time: there is none
+    ASSERT_TRUE(strict.IsCompleted());
+    EXPECT_TRUE(strict.IsFaulted());
+    static_cast<void>(strict.Exception());
     EXPECT_EQ(TimeUtils::UrlForHost("time.example"), "https://time.example/runtime");
 }
 

@@ -5,9 +5,9 @@
 // moving back; afterwards the game manager sets and animates it (linearly, on real time, so it
 // moves while the game is stopped). The first splash that wakes is Current until it goes.
 
+#include "framework/splash/app_splash_progress_bar.h"
+#include "framework/splash/default_app_splash.h"
 #include "host/app_host/i_bootstrap_progress_monitor.h"
-#include "host/framework/splash/app_splash_progress_bar.h"
-#include "host/framework/splash/default_app_splash.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/tween/tween.h"
 #include "platform/runtime/type_info.h"

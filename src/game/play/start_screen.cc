@@ -1,10 +1,10 @@
 #include "game/play/start_screen.h"
 
-#include "host/framework/tweening/tweening_extensions.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/format.h"
+#include "ui/tweening/tweening_extensions.h"
 
 namespace Game {
 

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "buildings/message_bubble_test_support.h"
+#include "level/offers/offer_resource.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "world/offers/offer_resource.h"
 
 namespace Game::Testing {
 namespace {

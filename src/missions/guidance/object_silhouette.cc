@@ -10,6 +10,7 @@
 
 #include "buildings/unlockable_by_resource.h"
 #include "extensions/components/vfx.h"
+#include "level/objects/object_view.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
@@ -24,7 +25,6 @@
 #include "platform/runtime/console.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/product_unlock_progress.h"
-#include "world/objects/object_view.h"
 
 namespace Game {
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "host/framework/tweening/tweening_extensions.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "player/character_tool.h"
@@ -10,6 +9,7 @@
 #include "player/player_services.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
+#include "ui/tweening/tweening_extensions.h"
 #include "world/location.h"
 
 namespace Game {

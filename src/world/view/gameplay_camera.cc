@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "extensions/scene/game_camera.h"
+#include "framework/splash/loom_app_splash.h"
 #include "game/play/game_session.h"
 #include "host/framework/loom_game_settings.h"
-#include "host/framework/splash/loom_app_splash.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/mathf.h"

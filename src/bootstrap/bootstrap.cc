@@ -1,0 +1,306 @@
+#include "bootstrap/bootstrap.h"
+
+#include <utility>
+
+#include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_save_services.h"
+#include "bootstrap/island_session_services.h"
+#include "content/game/addressable_helper.h"
+#include "content/game/transition_splash.h"
+#include "content/service/addressable_service_module.h"
+#include "extensions/scene/target_frame_rate_extensions.h"
+#include "extensions/sound/haptic_service_module.h"
+#include "extensions/sound/loom_vibrations_module.h"
+#include "framework/module/loomwork_module_extensions.h"
+#include "framework/splash/loom_app_splash_extensions.h"
+#include "game/clock/time_manager.h"
+#include "game/play/daily_reward_handlers.h"
+#include "game/play/farm_pass_notifications_handler.h"
+#include "game/play/game_hud_manager.h"
+#include "game/play/local_notifications_helper.h"
+#include "game/play/service_configuration_helpers.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/app_host_action_async_extensions.h"
+#include "host/app_host/app_host_action_extensions.h"
+#include "host/app_host/app_host_extensions.h"
+#include "host/framework/bootstrap_logger.h"
+#include "host/framework/local_notifications_module.h"
+#include "host/framework/loom_game_save_data.h"
+#include "host/storage/storage_service_extensions.h"
+#include "liveops/app_review_service.h"
+#include "liveops/date_time_service.h"
+#include "liveops/remote_config_extensions.h"
+#include "missions/passes/farm_pass_screen_scene.h"
+#include "missions/passes/pass_missions_services.h"
+#include "missions/passes/season_pass_screen_scene.h"
+#include "missions/story/missions_cheat_keys.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/application.h"
+#include "platform/engine/quality_settings.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/process_resets.h"
+#include "platform/runtime/yield.h"
+#include "publisher/quill_kit.h"
+#include "publisher/quill_kit_bootstrap_logger_extension.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings.h"
+#include "settings/game_settings_loader.h"
+#include "settings/game_settings_remote_config.h"
+#include "ui/widgets/localization/localization_service_config_asset.h"
+#include "ui/widgets/localization/localization_service_module_extensions.h"
+#include "ui/widgets/localization/quill_kit_csv_localization_provider.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game {
+
+namespace {
+
+struct BootstrapState {
+    BootstrapOptions options;
+    std::shared_ptr<Halden::IAppHost> host;
+    Runtime::Task<> hostRun;
+};
+
+BootstrapState& State() {
+    static BootstrapState state;
+    return state;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
+
+// Loads the built-in settings before any service reads them; broken settings fail the start-up
+// with the file, the member and the reason.
+class SettingsModule final : public Halden::IAppHostModule {
+public:
+    void AttachToAppHostBuilder(Halden::IAppHostBuilder& builder) override {
+        Halden::AppHostActionExtensions::AddConfigureAction(
+            builder, Halden::AppHostLayer::Core, "Game Settings",
+            Halden::AppHostAction::Callback::Of(this, &SettingsModule::Configure, "Configure"));
+    }
+
+private:
+    void Configure(Halden::IAppHost&) {
+        GameSettingsLoader::RegisterBuiltInAsset();
+        GameSettings::Get();
+    }
+};
+RUNTIME_TYPE_NAME(SettingsModule, "Game.SettingsModule")
+
+// Where the player save is and how this start-up got it.
+void LogPlayerSave(const Halden::Storage::FileProviderBase& provider) {
+    using Result = Halden::Storage::FileProviderBase::LoadResult;
+    const std::string file = "The player save '" + provider.GetAbsolutePath() + "'";
+    switch (provider.LastLoadResult()) {
+    case Result::Loaded:
+        Runtime::Console::Log(file + " was loaded.");
+        return;
+    case Result::LoadedFromBackup:
+        Runtime::Console::LogWarning(file + " could not be read; its backup '"
+                                     + provider.GetAbsoluteBackupPath() + "' was loaded.");
+        return;
+    case Result::Created:
+        Runtime::Console::Log(file + " does not exist yet; a new save was created.");
+        return;
+    case Result::CreatedReplacingUnreadable:
+        Runtime::Console::LogWarning(file
+                                     + " could not be read and was set aside with its "
+                                       "backup (see above); a new save was created.");
+        return;
+    case Result::None:
+        break;
+    }
+    Runtime::Console::LogWarning(file + " was not loaded.");
+}
+
+// Loads the player save, or creates it on the first launch, and registers it for autosave.
+void ConfigureStorageService(Halden::Storage::StorageServiceConfig&) {
+    auto provider = GameSaveData::CreateDataProvider();
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    LogPlayerSave(*provider);
+}
+
+// The splash wakes as it is created, so it is AppSplash::Current() from here on.
+void ConfigureAppSplash(Loomwork::LoomAppSplashConfig& config, Engine::Ref<Engine::Sprite> image) {
+    auto splash = Engine::SceneObject::Create("AppSplash")->AddComponent<AppSplash>();
+    if (image) {
+        splash->SetBackgroundSprite(std::move(image));
+    }
+    splash->SetBootstrapMaxProgress(0.55f);
+    splash->SetProgressAnimationSpeed(0.015f);
+    config.SetSplash(splash);
+}
+
+// The game HUD's transition splash, as the content helper covers its downloads with it; none
+// while the scene has no HUD.
+class HudTransitionSplash final : public ITransitionSplash {
+public:
+    bool TransitionSplashVisible() const override {
+        const auto hud = GameHudManager::Instance();
+        return hud && hud->TransitionSplashVisible();
+    }
+
+    Runtime::Task<> ShowTransitionSplashAsync(TransitionSplashStyle,
+                                              Runtime::CancellationToken token) override {
+        const auto hud = GameHudManager::Instance();
+        return hud ? hud->ShowTransitionSplashAsync(SplashTransition::ViewStyle::Default, token)
+                   : Runtime::Task<>::CompletedTask();
+    }
+
+    Runtime::Task<> HideTransitionSplashAsync(Runtime::CancellationToken token) override {
+        const auto hud = GameHudManager::Instance();
+        return hud ? hud->HideTransitionSplashAsync(token) : Runtime::Task<>::CompletedTask();
+    }
+};
+
+void Log(const std::shared_ptr<Loomwork::Loggers::BootstrapLogger>& logger, std::string_view text) {
+    if (logger) {
+        logger->Log(Runtime::LogType::Log, text);
+    }
+}
+
+}  // namespace
+
+void Bootstrap::SetOptions(BootstrapOptions options) {
+    State().options = options;
+}
+
+const Runtime::Task<>& Bootstrap::HostRun() {
+    return State().hostRun;
+}
+
+void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManager> gameManager) {
+    using Halden::AppHostActionExtensions;
+    using Halden::AppHostLayer;
+    // The project's own first row: the settings, in Core.
+    builder.AddModule(std::make_shared<SettingsModule>());
+    Halden::Storage::StorageServiceExtensions::AddStorageService(builder, ConfigureStorageService);
+    Loomwork::LoomVibrations::LoomVibrationsModuleExtensions::AddLoomVibrations(builder);
+    Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
+    Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
+                                                        &Bootstrap::ApplyRemoteConfig);
+    // Also the screen manager: every screen not built in comes from downloadable content.
+    Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
+        builder, &AddressableHelper::Configure);
+    ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
+    AppHostActionExtensions::AddRunAction(
+        builder,
+        Halden::AppHostAction::Callback("Game.Bootstrap.ShowSupportButton", [](Halden::IAppHost&) {
+            if (auto splash = AppSplash::Current()) {
+                splash->ShowSupportButton();
+            }
+        }));
+    Loomwork::TargetFrameRateExtensions::SetTargetFrameRate(
+        builder, std::function<Loomwork::TargetFrameRateMode()>(
+                     [] { return GameSettings::Get().TargetFrameRateMode(); }));
+    Loomwork::DateTimeServiceModuleExtensions::AddDateTimeService(
+        builder, &DateTimeServiceHelper::Configure);
+    // Until the publisher SDK's provider exists, the texts come from the shipped strings table.
+    Loomwork::Localization::LocalizationServiceModuleExtensions::AddLocalizationService(
+        builder, Loomwork::Localization::LocalizationServiceConfigAsset::LoadBuiltIn(),
+        [](Loomwork::Localization::ILocalizationServiceConfig& config) {
+            config.SetLocalizationProvider(
+                Loomwork::Localization::QuillKitCsvLocalizationProvider::LoadBuiltIn());
+        });
+    Loomwork::LocalNotifications::LocalNotificationsModuleExtensions::AddLocalNotifications(
+        builder, &LocalNotificationsHelper::Configure);
+    Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
+    Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
+        builder, &AppReviewServiceHelper::Configure);
+    if (State().options.failStartup) {
+        AppHostActionExtensions::AddRunAction(
+            builder, AppHostLayer::Application, "Failing Service",
+            Halden::AppHostAction::Callback("Game.Bootstrap.FailStartup", [](Halden::IAppHost&) {
+                throw Runtime::InvalidOperationException(
+                    "Start-up failure asked for on the command line.");
+            }));
+    }
+    Halden::AppHostActionAsyncExtensions::AddRunAction(
+        builder, AppHostLayer::Application, "GameManager",
+        Halden::AppHostActionAsync::Callback(
+            "Game.Bootstrap.OnAppInitializeAsync",
+            [gameManager](Halden::IAppHost&, Runtime::CancellationToken cancellation) {
+                return OnAppInitializeAsync(gameManager, cancellation);
+            }));
+}
+
+void Bootstrap::ApplyRemoteConfig(Halden::IAppHost&) {
+    GameSettingsRemoteConfig::Apply(GameSettings::Get(), QuillKitInternal::QuillKit::gameConfig());
+}
+
+Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameManager,
+                                                Runtime::CancellationToken cancellation) {
+    const std::shared_ptr<Loomwork::Loggers::BootstrapLogger> logger =
+        Loomwork::Loggers::BootstrapLogger::Current();
+    co_await Runtime::Yield();
+    cancellation.ThrowIfCancellationRequested();
+    Log(logger, "GameManager Begin Init.");
+    if (!gameManager) {
+        throw Runtime::InvalidOperationException("The game manager of the first scene is gone.");
+    }
+    Runtime::Task<> launch = gameManager->LaunchAsync(cancellation);
+    co_await launch;
+    Log(logger, "GameManager Init Completed.");
+    QuillKitInternal::QuillKit::trackApplicationLoaded();
+}
+
+void Bootstrap::Awake() {
+    GameSaveServices::SetCurrent(std::make_shared<IslandSaveServices>());
+    BuildingsServices::SetCurrent(std::make_shared<MissionsBuildingsServices>());
+    GameSessionServices::SetCurrent(std::make_shared<IslandSessionServices>());
+    MissionServices::SetCurrent(std::make_shared<IslandMissionServices>());
+    if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
+        logger->AddExtension(std::make_shared<QuillKitInternal::QuillKitBootstrapLoggerExtension>(
+            QuillKitInternal::ServicesTimeReportFlags::LogToAnalytics));
+        Log(logger, "Bootstrap: composing the application host.");
+    }
+    Engine::Application::SetTargetFrameRate(60);
+    Engine::QualitySettings::SetShadowResolution(Engine::ShadowResolution::Medium);
+    auto builder = Halden::AppHost::CreateDefault();
+    builder->SetBootstrapLogger(Loomwork::Loggers::BootstrapLogger::Current());
+    Loomwork::LoomAppSplashExtensions::SetLoomApplicationSplash(
+        *builder, [image = _splashImage](Loomwork::LoomAppSplashConfig& config) {
+            ConfigureAppSplash(config, image);
+        });
+    builder->SetBootstrapProgessMonitor(AppSplash::Current().Shared());
+    Compose(*builder, _gameManager);
+    BootstrapState& state = State();
+    state.host = builder->Build();
+    state.hostRun = Halden::AppHostExtensions::RunAsync(*state.host);
+    Engine::Tweens::SetCapacity(500, 312);
+    Engine::Object::Destroy(SceneObject().Get());
+}
+
+void Bootstrap::RegisterMainScene() {
+    Engine::SceneManager::AddSceneToApplication("Main", [](Engine::Scene scene) {
+        auto manager =
+            Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
+        Engine::SceneObject::Create("TimeManager", scene)->AddComponent<TimeManager>();
+        // The island story, which every level's start asks for its missions, with its cheat keys
+        // for development builds.
+        auto missions = Engine::SceneObject::Create("MissionsManager", scene);
+        missions->AddComponent<MissionsManager>();
+        missions->AddComponent<MissionsCheatKeys>();
+        auto rewards = Engine::SceneObject::Create("DailyRewardHandlers", scene);
+        rewards->AddComponent<VipDailyRewardHandler>();
+        rewards->AddComponent<MinerDailyRewardHandler>();
+        // Tells the HUD what the farm pass holds; the game manager starts it with the save.
+        Engine::SceneObject::Create("FarmPassNotificationsHandler", scene)
+            ->AddComponent<FarmPassNotificationsHandler>();
+        GameplayCamera::CreateRig(scene);
+        // Configured while inactive, so that it composes once its references are set.
+        auto object = Engine::SceneObject::Create("Bootstrap", scene);
+        object->SetActive(false);
+        object->AddComponent<Bootstrap>()->SetGameManager(manager);
+        object->SetActive(true);
+    });
+    // The pass screens the session opens, built in code until their scene assets exist.
+    Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
+    Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
+    Engine::SceneManager::AddSceneToApplication("PassUnlockScreen", &BuildPassUnlockScreenScene);
+}
+
+}  // namespace Game

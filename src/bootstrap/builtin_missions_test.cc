@@ -1,0 +1,346 @@
+// The first island's own story as shipped: its list, templates, island links and texts.
+
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/buildings_component_types.h"
+#include "level/objects/world_object_component_types.h"
+#include "level/pets/pets_component_types.h"
+#include "level/travel/travel_component_types.h"
+#include "missions/conditions/bring_resources_mission_condition.h"
+#include "missions/conditions/collect_resource_mission_condition.h"
+#include "missions/conditions/event_counter_mission_conditions.h"
+#include "missions/conditions/flag_mission_conditions.h"
+#include "missions/conditions/receiver_purchase_mission_conditions.h"
+#include "missions/conditions/spend_resource_mission_conditions.h"
+#include "missions/conditions/state_mirror_mission_conditions.h"
+#include "missions/conditions/upgrade_mission_conditions.h"
+#include "missions/quests/quest_mission.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/island_resource_receiver.h"
+#include "missions/story/mission.h"
+#include "missions/story/mission_templates.h"
+#include "missions/story/missions_manager.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/application_paths.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/layers.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/navigation/nav_mesh.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "platform/runtime/enum_traits.h"
+#include "player/equipment/equipment_component_types.h"
+#include "player/player_component_types.h"
+#include "production/multy_stage_resource_receiver.h"
+#include "production/production_component_types.h"
+#include "production/resource_converter.h"
+#include "save/game_save_data.h"
+#include "settings/game_settings_loader.h"
+#include "settings/mission_settings.h"
+#include "settings/quest_settings.h"
+#include "testing/source_tree.h"
+#include "world/view/world_view_component_types.h"
+#include "world/world_component_types.h"
+
+namespace Game::Testing {
+namespace {
+
+class BuiltInMissionsTest : public MissionsTest {
+protected:
+    BuiltInMissionsTest() {
+        Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
+        GameSettingsLoader::RegisterBuiltInAsset();
+        // The shipped island also holds its level root, the ground it is built on, the hero's
+        // template with its backpack holder and pet rider, its gates, its fog plane, its healing
+        // fountain, its shore with the boat, the stick's rectangles, the backpack offers and the
+        // villager's look.
+        Engine::Physics::RegisterComponentTypes();
+        Engine::UI::RegisterComponentTypes();
+        Engine::NavMesh::RegisterComponentTypes();
+        RegisterWorldComponentTypes();
+        RegisterPlayerComponentTypes();
+        RegisterProductionComponentTypes();
+        RegisterTravelComponentTypes();
+        RegisterWorldViewComponentTypes();
+        RegisterBuildingsComponentTypes();
+        RegisterWorldObjectComponentTypes();
+        RegisterEquipmentComponentTypes();
+        RegisterPetsComponentTypes();
+        Engine::ComponentTypes::Register<Engine::MeshFilter>();
+        Engine::ComponentTypes::Register<Engine::MeshRenderer>();
+        Engine::Layers::Load(Engine::Layers::ProjectFile());
+    }
+
+    ~BuiltInMissionsTest() override { Engine::ApplicationPaths::Reset(); }
+};
+
+// Wood first, then selling it at the island's trade point (hidden and locked until its mission
+// runs, in service for it), then stone and the building materials.
+TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
+    static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
+    StepFrame();
+    const auto set = IslandMissionsSet::Instance();
+    ASSERT_TRUE(set);
+    Engine::Transform* tradePoint = set->Transform().Find("Level_WoodTrade");
+    ASSERT_NE(tradePoint, nullptr);
+    auto manager = AddManager();
+
+    manager->LoadMissionsForCurrentLevel(true);
+
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    Mission& wood = *manager->CurrentMission();
+    EXPECT_EQ(wood.TrackingId(), "Level_001_Level_Harvest_Wood");
+    ASSERT_NE(wood.Link(), nullptr);
+    EXPECT_NE(wood.Link()->CameraFocus(), nullptr);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "wood_task_key");
+    EXPECT_EQ(services->cards.back()->TargetValue, 10);
+    EXPECT_TRUE(wood.IsAutoGetReward());
+    EXPECT_FALSE(tradePoint->SceneObject()->ActiveInHierarchy());
+
+    save->AddResourceForPlayer(ResourceType::Wood, 10, "harvest");
+    ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+    ClaimReward();
+
+    EXPECT_TRUE(save->IsMissionCompleted("Level_Harvest_Wood"));
+    EXPECT_EQ(save->XP(), GameSettings::Get().MissionXP());
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    Mission& sell = *manager->CurrentMission();
+    EXPECT_EQ(sell.Id(), "Level_Sell_Wood");
+    ASSERT_NE(sell.Link(), nullptr);
+    const auto trade = sell.Link()->GetInteractableComponent<ResourceConverter>();
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(&trade->Transform(), tradePoint);
+    EXPECT_TRUE(tradePoint->SceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(trade->CanConvert());
+    EXPECT_FALSE(trade->StepsAside());
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "sell_wood_task_key");
+    EXPECT_EQ(services->cards.back()->TargetValue, 5);
+    trade->ResourceSold.Raise(ResourceType::Wood, trade->FromCount());
+    ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+    ClaimReward();
+    EXPECT_TRUE(save->IsMissionCompleted("Level_Sell_Wood"));
+    // Kept after its mission: it sells on until the player has the multi-converter.
+    EXPECT_TRUE(tradePoint->SceneObject()->ActiveInHierarchy());
+
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    Mission& stone = *manager->CurrentMission();
+    EXPECT_EQ(stone.Id(), "Dynamic-CollectResource-Stone-15");
+    EXPECT_NE(stone.Link(), nullptr);
+    auto& condition = dynamic_cast<CollectResourceMissionCondition&>(*stone.Condition());
+    EXPECT_EQ(condition.ResourceType(), ResourceType::Stone);
+    EXPECT_EQ(services->cards.back()->TargetValue, 15);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "stone_task_key");
+
+    save->AddResourceForPlayer(ResourceType::Stone, 15, "harvest");
+    ClaimReward();
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Collect_Building_Materials");
+    EXPECT_EQ(services->cards.back()->TargetValue, 20);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "building_materials_task_key");
+    EXPECT_NE(manager->CurrentMission()->Link(), nullptr);
+}
+
+// After its building materials the island's list buys its sites one mission at a time: each site
+// is hidden until its mission runs, its purchase performs the mission and its own experience goes
+// to the mission; then the axe's upgrade and the monument's stages.
+TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) {
+    static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
+    StepFrame();
+    const auto set = IslandMissionsSet::Instance();
+    ASSERT_TRUE(set);
+    auto manager = AddManager();
+    manager->LoadMissionsForCurrentLevel(true);
+
+    struct Site {
+        const char* mission;
+        const char* key;
+        const char* site;
+        const char* product;
+    };
+
+    const Site sites[] = {
+        {"Level_Build_PlayerStorage", "player_storage_task_key", "Level_PlayerStorage_1_Site",
+         "Level_PlayerStorage_1"},
+        {"Level_Unlock_Bridge", "bridge_task_key", "Level_Bridge_1_Site", "Level_Bridge_1"},
+        {"Level_Build_Plankmill", "plankmill_task_key", "Level_Plankmill_1_Site",
+         "Level_Plankmill_1"},
+        {"Level_Unlock_Cell_1", "cell_task_key", "Level_Cell_1_Site", "Level_Cell_1"},
+    };
+    for (const Site& site : sites) {
+        Engine::Transform* object = set->Transform().Find(site.site);
+        ASSERT_NE(object, nullptr) << site.site;
+        EXPECT_FALSE(object->SceneObject()->ActiveInHierarchy()) << site.site;
+    }
+    Engine::Transform* intake = set->Transform().Find("Plankmill/PlankmillIntake");
+    ASSERT_NE(intake, nullptr);
+    EXPECT_FALSE(intake->SceneObject()->ActiveInHierarchy());
+
+    for (int done = 0; done < 4; ++done) {
+        ASSERT_NE(manager->CurrentMission(), nullptr);
+        manager->CurrentMission()->Condition()->ForceComplete();
+        ClaimReward();
+    }
+    const int xpBefore = save->XP();
+    for (const Site& site : sites) {
+        SCOPED_TRACE(site.mission);
+        ASSERT_NE(manager->CurrentMission(), nullptr);
+        Mission& mission = *manager->CurrentMission();
+        ASSERT_EQ(mission.Id(), site.mission);
+        ASSERT_NE(mission.Link(), nullptr);
+        EXPECT_EQ(services->cards.back()->DescriptionKey, site.key);
+        EXPECT_EQ(mission.Link()->CameraFocus(), set->Transform().Find(site.site));
+        auto* condition = dynamic_cast<PurchaseMissionCondition*>(mission.Condition());
+        ASSERT_NE(condition, nullptr);
+        auto* adapter = dynamic_cast<IslandResourceReceiver*>(condition->Receiver());
+        ASSERT_NE(adapter, nullptr);
+        ASSERT_TRUE(adapter->Receiver());
+        EXPECT_EQ(adapter->ProductId(), site.product);
+        EXPECT_TRUE(adapter->SceneObject()->ActiveInHierarchy());
+        EXPECT_TRUE(adapter->Receiver()->IsLockedByTutorial());
+
+        adapter->Receiver()->Purchase();
+        ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+        ClaimReward();
+        EXPECT_TRUE(save->IsMissionCompleted(site.mission));
+    }
+    EXPECT_EQ(save->XP(), xpBefore + 4 * GameSettings::Get().MissionXP());
+    EXPECT_TRUE(intake->SceneObject()->ActiveInHierarchy());
+
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Upgrade_Axe");
+    const auto* axe =
+        dynamic_cast<DedicatedUpgradeMissionCondition*>(manager->CurrentMission()->Condition());
+    ASSERT_NE(axe, nullptr);
+    EXPECT_EQ(axe->UpgradeType(), UpgradeType::Axe);
+    EXPECT_TRUE(axe->Id().empty());
+    EXPECT_EQ(services->cards.back()->TargetValue, 2);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "axe_upgrade_task_key");
+    manager->CurrentMission()->Condition()->ForceComplete();
+    ClaimReward();
+
+    ASSERT_NE(manager->CurrentMission(), nullptr);
+    EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Raise_Monument");
+    EXPECT_NE(
+        dynamic_cast<UpgradeBigBuildingMissionCondition*>(manager->CurrentMission()->Condition()),
+        nullptr);
+    EXPECT_EQ(services->cards.back()->TargetValue, 3);
+    EXPECT_EQ(services->cards.back()->DescriptionKey, "monument_task_key");
+    ASSERT_NE(manager->CurrentMission()->Link(), nullptr);
+
+    // The monument stands on the island: each stage paid at its site raises the mission's count,
+    // and the site comes back with the next stage's price after the building's delay.
+    const auto monument =
+        manager->CurrentMission()->Link()->GetInteractableComponent<MultyStageResourceReceiver>();
+    ASSERT_TRUE(monument);
+    EXPECT_EQ(monument->ProductId(), "Level_BigMonument_1");
+    ASSERT_EQ(monument->TotalStages(), 3);
+    Engine::Transform* statue = set->Transform().Find("Level_BigMonument_1/Statue");
+    ASSERT_NE(statue, nullptr);
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        StepFrames(5);
+        ASSERT_TRUE(monument->SceneObject()->ActiveInHierarchy());
+        EXPECT_FALSE(statue->SceneObject()->ActiveSelf());
+        monument->Purchase();
+        EXPECT_EQ(services->cards.back()->CurrentValue, stage);
+    }
+    EXPECT_TRUE(statue->SceneObject()->ActiveSelf());
+    ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
+    ClaimReward();
+    EXPECT_TRUE(save->IsMissionCompleted("Level_Raise_Monument"));
+    EXPECT_EQ(save->GetMultyStageProductPurchasesCount("Level_BigMonument_1"), 3);
+}
+
+// The camera's wait before a mission's focus and the focus itself are authored, not the code's
+// fallbacks of one second each.
+TEST_F(BuiltInMissionsTest, TheMissionCameraTimesAreTheAuthoredOnes) {
+    const auto& missions = GameSettings::Get().MissionSettingsInternal();
+    EXPECT_FLOAT_EQ(missions.TutorialCameraDelayTime(), 0.5f);
+    EXPECT_FLOAT_EQ(missions.TutorialCameraFocusTime(), 1.5f);
+}
+
+TEST_F(BuiltInMissionsTest, EveryTaskKeyHasItsText) {
+    const std::string table = *Engine::Resources::LoadText("Localization/Strings");
+    for (const char* key : {"sell_wood_task_key", "building_materials_task_key",
+                            "player_storage_task_key", "bridge_task_key", "plankmill_task_key",
+                            "cell_task_key", "axe_upgrade_task_key", "monument_task_key"}) {
+        EXPECT_NE(table.find(std::string("\n") + key + ","), std::string::npos) << key;
+    }
+
+    struct Case {
+        ResourceType type;
+        const char* key;
+    };
+
+    for (const Case& c :
+         {Case{ResourceType::Wood, "wood_task_key"}, Case{ResourceType::Stone, "stone_task_key"}}) {
+        EXPECT_EQ(CollectResourceMissionCondition::GetLocalizationKey(c.type), c.key);
+        EXPECT_NE(table.find(std::string("\n") + c.key + ","), std::string::npos) << c.key;
+    }
+}
+
+TEST_F(BuiltInMissionsTest, EveryQuestTypeHasATemplateWithItsConditionKind) {
+    const auto is = []<class T>(T*) {
+        return [](MissionCondition* condition) {
+            return dynamic_cast<T*>(condition) != nullptr;
+        };
+    };
+
+    struct Case {
+        QuestMissionType type;
+        std::function<bool(MissionCondition*)> hasKind;
+    };
+
+    const Case cases[] = {
+        {QuestMissionType::CollectResources, is((CollectResourceMissionCondition*)nullptr)},
+        {QuestMissionType::BringResources, is((BringResourcesMissionCondition*)nullptr)},
+        {QuestMissionType::RescueNPC, is((RescueNPCMissionCondition*)nullptr)},
+        {QuestMissionType::Purchase, is((PurchaseMissionCondition*)nullptr)},
+        {QuestMissionType::UpgradeTradePortProduction,
+         is((UpgradeTradePortProductionMissionCondition*)nullptr)},
+        {QuestMissionType::UpgradeAnyDedicatedFactory,
+         is((UpgradeAnyDedicatedFactoryMissionCondition*)nullptr)},
+        {QuestMissionType::KillEnemies, is((KillEnemiesMissionCondition*)nullptr)},
+        {QuestMissionType::KillEnemyType, is((KillEnemyTypeMissionCondition*)nullptr)},
+        {QuestMissionType::TravelToLocation, is((TravelToLocationMissionCondition*)nullptr)},
+    };
+    for (const Case& c : cases) {
+        const std::string name(Runtime::EnumName(c.type));
+        SCOPED_TRACE(name);
+        const auto object = MissionTemplates::Instantiate("Quests", name, nullptr);
+        ASSERT_TRUE(object);
+        const auto mission = object->GetComponent<QuestMission>();
+        ASSERT_TRUE(mission);
+        EXPECT_TRUE(c.hasKind(mission->Condition()));
+    }
+}
+
+TEST_F(BuiltInMissionsTest, TheFirstIslandsSettlerHasThreeRewardedQuestsWithTheirTexts) {
+    const std::string table = *Engine::Resources::LoadText("Localization/Strings");
+    const auto& quests = GameSettings::Get().GetQuestSettings();
+    const auto* sequence = quests.GetQuestSequence("level_settler");
+    ASSERT_NE(sequence, nullptr);
+    EXPECT_NE(quests.GetQuestQuestNPCDescriptor("Level_Settler_01"), nullptr);
+    EXPECT_NE(table.find("\n" + sequence->SequenceNameKey() + ","), std::string::npos);
+    const auto records = quests.GetQuests(sequence->QuestsIds());
+    ASSERT_EQ(records.size(), 3U);
+    for (const auto& quest : records) {
+        SCOPED_TRACE(quest.Id());
+        EXPECT_TRUE(quest.Reward().IsValid(false));
+        std::vector<StartReverieMessage> lines = quest.GetStartMessages("Level_Settler_01");
+        const auto complete = quest.GetCompleteMessages("Level_Settler_01");
+        lines.insert(lines.end(), complete.begin(), complete.end());
+        EXPECT_FALSE(lines.empty());
+        for (const auto& line : lines) {
+            EXPECT_NE(table.find("\n" + line.Text() + ","), std::string::npos) << line.Text();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Game::Testing

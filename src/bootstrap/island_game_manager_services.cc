@@ -1,0 +1,63 @@
+#include "bootstrap/island_game_manager_services.h"
+
+#include "game/play/farm_pass_notifications_handler.h"
+#include "level/objects/level_factory_set.h"
+#include "missions/passes/pass_missions_manager.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/scene_object.h"
+#include "save/current_save.h"
+#include "world/gameplay_data.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game {
+
+void IslandGameManagerServices::Initialize(std::string_view manager) {
+    if (manager == "GameplayCamera") {
+        if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
+            camera->Init();
+        }
+    } else if (manager == "FarmPassNotificationsHandler") {
+        if (FarmPassNotificationsHandler* handler =
+                FarmPassNotificationsHandler::Instance().Get()) {
+            handler->Init(CurrentSave(), PassMissionsManager::Instance());
+        }
+    } else if (manager == "GameplayData") {
+        // Made once, at the launch, while the first scene is the active one, so the table
+        // outlives every level; each later start (remote configuration, a cloud save applied)
+        // recomputes the same table.
+        GameplayData* values = GameplayData::Instance().Get();
+        if (values == nullptr) {
+            values =
+                Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>().Get();
+        }
+        values->Initialize();
+    }
+    GameManagerServices::Initialize(manager);
+}
+
+void IslandGameManagerServices::Deinitialize(std::string_view manager) {
+    if (manager == "GameplayCamera") {
+        if (GameplayCamera* camera = GameplayCamera::Instance().Get()) {
+            camera->Deinit();
+        }
+    } else if (manager == "FarmPassNotificationsHandler") {
+        if (FarmPassNotificationsHandler* handler =
+                FarmPassNotificationsHandler::Instance().Get()) {
+            handler->Deinit();
+        }
+    } else if (manager == "MissionsManager") {
+        // A restart: the story lets go of its mission and lists; the next level loads them again.
+        if (MissionsManager* missions = MissionsManager::Instance().Get()) {
+            missions->Deinit();
+        }
+    } else if (manager == "PassMissionsManager") {
+        PassMissionsManager::Instance()->Deinit();
+    }
+    GameManagerServices::Deinitialize(manager);
+}
+
+Engine::Ref<Engine::SceneObject> IslandGameManagerServices::CreateLevelFactorySet() {
+    return LevelFactorySet::Create()->SceneObject();
+}
+
+}  // namespace Game

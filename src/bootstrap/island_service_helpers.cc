@@ -1,0 +1,46 @@
+#include "bootstrap/island_service_helpers.h"
+
+#include <utility>
+
+#include "game/play/game_session.h"
+#include "game/play/game_session_action.h"
+#include "host/app_host/app_host.h"
+#include "host/app_host/service_singleton.h"
+#include "publisher/ads_service.h"
+#include "world/location.h"
+
+namespace Game {
+
+void ShowIslandInterstitial(const std::string& placement, std::function<void()> closed) {
+    const std::shared_ptr<Loomwork::IAdsService> ads =
+        Halden::AppHost::Instance() != nullptr
+            ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAdsService>::Instance()
+            : nullptr;
+    if (ads == nullptr) {
+        if (closed) {
+            closed();
+        }
+        return;
+    }
+    ads->ShowInterstitial(placement,
+                          [closed = std::move(closed)](const Loomwork::AdsImpressionResult&) {
+                              if (closed) {
+                                  closed();
+                              }
+                          });
+}
+
+void QueueIslandAction(std::shared_ptr<GameSessionAction> action) {
+    if (const auto session = GameSession::Instance()) {
+        session->AddAction(std::move(action));
+    } else {
+        action->Execute();
+    }
+}
+
+bool IsIslandQuestOwnerInPriority(const std::string& owner) {
+    Location* level = Location::Instance().Get();
+    return level != nullptr && level->IsQuestOwnerInPriority(owner);
+}
+
+}  // namespace Game

@@ -1,0 +1,110 @@
+#include "bootstrap/island_session_services.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "bootstrap/island_service_helpers.h"
+#include "missions/passes/farm_pass_screen.h"
+#include "missions/passes/pass_missions_manager.h"
+#include "missions/passes/season_pass_screen.h"
+#include "missions/story/island_missions_set.h"
+#include "save/current_save.h"
+#include "save/pass_seasons_area.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "world/location.h"
+
+namespace Game {
+namespace {
+
+// The save's own pointer to `season`, which the screen keeps while it is open; none when the
+// save does not hold it.
+template <class Season>
+std::shared_ptr<Season>
+HeldSeason(const Runtime::OrderedMap<std::string, std::shared_ptr<Season>>& seasons,
+           const Season& season) {
+    for (const auto& [passId, held] : seasons) {
+        if (held.get() == &season) {
+            return held;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<IslandResourceRequirements> IslandSessionServices::GetIslandResourceRequirements() {
+    const auto set = IslandMissionsSet::Instance();
+    if (!set) {
+        return std::nullopt;
+    }
+    IslandResourceRequirements island;
+    island.LevelName = set->LevelName();
+    island.Mission = set->CalculateMissionResourceRequirements();
+    island.Products = set->CalculateProductResourceRequirements([](std::string_view id) {
+        return id.find("Cell") == std::string_view::npos
+               && id.find("Monument") == std::string_view::npos;
+    });
+    island.CellProducts = set->CalculateProductResourceRequirements(
+        [](std::string_view id) { return id.find("Cell") != std::string_view::npos; });
+    island.Gems = set->CalculateGemRequirements();
+    return island;
+}
+
+GameSessionServices::LoadedLevel IslandSessionServices::GetLoadedLevel() const {
+    const auto location = Location::Instance();
+    if (!location) {
+        return {};
+    }
+    return {.name = location->LevelName(),
+            .isIsland = location->IsIsland(),
+            .isArena = location->IsArena(),
+            .isBattleZone = location->BattleZone(),
+            .isHome = location->IsHome(),
+            .isIntroScene = location->IntroScene(),
+            .isBossZone = location->BossZone(),
+            .isRaidHub = location->IsRaidHub()};
+}
+
+bool IslandSessionServices::IsQuestOwnerInPriority(const std::string& owner) const {
+    return IsIslandQuestOwnerInPriority(owner);
+}
+
+bool IslandSessionServices::IsSeasonPassScreenOpen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<PassScreen>());
+}
+
+void IslandSessionServices::ShowSeasonPassScreen(const GameSettings::BattlePassSet& set,
+                                                 BattlePassSeason& season, Closed closed) {
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
+    auto held = save ? HeldSeason(save->BattlePassSeasons(), season) : nullptr;
+    if (!held) {
+        closed();
+        return;
+    }
+    PassScreen::Show(
+        "", PassScreen::Parameters{std::move(held), &set},
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+}
+
+bool IslandSessionServices::IsFarmPassScreenOpen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FarmPassScreen>());
+}
+
+void IslandSessionServices::ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason& season,
+                                               const std::optional<std::string>& focusRewardId,
+                                               Closed closed) {
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
+    auto held = save ? HeldSeason(save->FarmPassSeasons(), season) : nullptr;
+    if (!held) {
+        closed();
+        return;
+    }
+    FarmPassScreen::Show(
+        "",
+        FarmPassScreen::Parameters{std::move(held), &set, focusRewardId.value_or(""),
+                                   PassMissionsManager::Instance()},
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+}
+
+}  // namespace Game

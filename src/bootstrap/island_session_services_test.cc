@@ -1,0 +1,140 @@
+#include "bootstrap/island_session_services.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "missions/passes/farm_pass_screen.h"
+#include "missions/passes/farm_pass_screen_scene.h"
+#include "missions/passes/pass_missions_manager.h"
+#include "missions/passes/pass_screens_test_support.h"
+#include "missions/passes/season_pass_screen.h"
+#include "missions/passes/season_pass_screen_scene.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/tween/tweens.h"
+#include "save/current_save_queries.h"
+#include "save/game_save_data.h"
+#include "save/pass_seasons.h"
+#include "save/save_test_support.h"
+#include "settings/random_source.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+using Runtime::DateTime;
+using Runtime::TimeSpan;
+
+const DateTime kStart(2026, 1, 1, 0, 0, 0, Runtime::DateTimeKind::Utc);
+
+// One season pass "season" of two tiers and one farm pass "farm" of two stages.
+const std::string kSettings = R"({
+    "_battlePassSettings": {"_battlePasses": [{"_passID": "season", "_entries": [
+        {"_rewards": [{"_resourceType": "Wood", "_amount": 1}, {"_resourceType": "Money", "_amount": 10}, {"_resourceType": "Gold", "_amount": 5}]},
+        {"_rewards": [{"_resourceType": "Wood", "_amount": 2}, {"_resourceType": "Money", "_amount": 20}, {"_resourceType": "Gold", "_amount": 5}]}]}]},
+    "_dailyMissionsLibrary": {"_missionGroups": [
+        {"_group": "Misc", "_missions": [{"_id": "holes", "_type": "DigHole"}]}]},
+    "_farmPassSettings": {
+        "_missionWeights": [{"_missionGroup": "Misc", "_baseWeight": 10, "_passWeight": 10}],
+        "_farmPasses": [{"_passID": "farm", "_pointsForReward": 100, "_basePoints": 20,
+            "_totalBaseMissions": 1, "_totalPassMissions": 0,
+            "_missions": [{"_id": "holes", "_target": 2}],
+            "_entries": [
+                {"_rewards": [{"_resourceType": "Wood", "_amount": 10}, {"_resourceType": "Money", "_amount": 100}]},
+                {"_rewards": [{"_resourceType": "Wood", "_amount": 20}, {"_resourceType": "Money", "_amount": 100}]}]}]}})";
+
+class IslandSessionServicesTest : public Testing::MissionsTest {
+protected:
+    IslandSessionServicesTest() {
+        RegisterCurrentSaveQueries();
+        Engine::Tweens::Install();
+        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
+        Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
+        Testing::InstallSettings(kSettings);
+        PassMissionsManager::SetInstance(manager);
+    }
+
+    ~IslandSessionServicesTest() override { PassMissionsManager::SetInstance(nullptr); }
+
+    const FarmPassSet& Farm() const { return GameSettings::Get().FarmPasses().front(); }
+
+    const GameSettings::BattlePassSet& SeasonPass() const {
+        return GameSettings::Get().GetBattlePassSettings().BattlePasses().front();
+    }
+
+    template <class TSeason>
+    static void Run(TSeason& season) {
+        season.Start(kStart);
+        season.Update(kStart + TimeSpan::FromHours(1));
+    }
+
+    const Testing::KeyTexts texts;
+    SeededRandom random{7};
+    std::shared_ptr<PassMissionsManager> manager = std::make_shared<PassMissionsManager>(&random);
+    IslandSessionServices session;
+    int closed = 0;
+};
+
+// The session's pass openings show the pass screens on the save's seasons: open until the
+// player closes them, and the session hears of the close once.
+TEST_F(IslandSessionServicesTest, PassScreensOpenOnTheSavesSeasonsAndReportTheirCloseOnce) {
+    FarmPassSeason& farm = save->GetFarmPassSeason("farm", 1);
+    Run(farm);
+    EXPECT_FALSE(session.IsFarmPassScreenOpen());
+    session.ShowFarmPassScreen(Farm(), farm, std::nullopt, [this] { ++closed; });
+    StepFrames(4, 0.1f);
+    auto farmScreen = UIScreenLayout::FindScreen<FarmPassScreen>();
+    ASSERT_TRUE(farmScreen);
+    EXPECT_TRUE(session.IsFarmPassScreenOpen());
+    EXPECT_FALSE(session.IsSeasonPassScreenOpen());
+    EXPECT_EQ(&farmScreen->Season(), &farm);
+    EXPECT_EQ(closed, 0);
+    farmScreen->Close(nullptr);
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(session.IsFarmPassScreenOpen());
+    EXPECT_EQ(closed, 1);
+
+    BattlePassSeason& battle = save->GetBattlePassSeason("season");
+    Run(battle);
+    session.ShowSeasonPassScreen(SeasonPass(), battle, [this] { ++closed; });
+    StepFrames(6, 0.1f);  // past the entrance, which ends with the unlock button
+    auto seasonScreen = UIScreenLayout::FindScreen<PassScreen>();
+    ASSERT_TRUE(seasonScreen);
+    EXPECT_TRUE(session.IsSeasonPassScreenOpen());
+    EXPECT_FALSE(session.IsFarmPassScreenOpen());
+    EXPECT_EQ(&seasonScreen->Season(), &battle);
+    // The season's first day: its two tiers, the first one reached.
+    ASSERT_EQ(seasonScreen->Slots().size(), 2U);
+    EXPECT_TRUE(seasonScreen->Slot(0).ReachedBackShown());
+    EXPECT_FALSE(seasonScreen->Slot(1).ReachedBackShown());
+    EXPECT_EQ(seasonScreen->Slot(0).Button(0).State(), SlotButtonState::Active);
+    EXPECT_TRUE(seasonScreen->UnlockButtonShown());
+    seasonScreen->Close(nullptr);
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(session.IsSeasonPassScreenOpen());
+    EXPECT_EQ(closed, 2);
+}
+
+// A season the save does not hold could go while its screen shows: nothing opens and the
+// session goes on at once.
+TEST_F(IslandSessionServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
+    FarmPassSeason farm;
+    Run(farm);
+    session.ShowFarmPassScreen(Farm(), farm, std::nullopt, [this] { ++closed; });
+    BattlePassSeason battle;
+    Run(battle);
+    session.ShowSeasonPassScreen(SeasonPass(), battle, [this] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    StepFrames(4, 0.1f);
+    EXPECT_FALSE(session.IsFarmPassScreenOpen());
+    EXPECT_FALSE(session.IsSeasonPassScreenOpen());
+    EXPECT_EQ(closed, 2);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,41 @@
+#include "bootstrap/island_travel_services.h"
+
+#include <memory>
+#include <utility>
+
+#include "bootstrap/island_service_helpers.h"
+#include "missions/conditions/event_counter_mission_conditions.h"
+#include "missions/guidance/not_enough.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "world/view/focus_camera_actions.h"
+
+namespace Game {
+
+void IslandTravelServices::ShowInterstitial(const std::string& placement,
+                                            std::function<void()> finished) {
+    ShowIslandInterstitial(placement, std::move(finished));
+}
+
+void IslandTravelServices::QueueFocusCamera(Engine::Transform& target, float delay, float time,
+                                            std::function<void()> focused,
+                                            std::function<void()> finished) {
+    QueueIslandAction(std::make_shared<FocusCameraAction>(target.SceneObject(), delay, time,
+                                                          std::move(focused), std::move(finished)));
+}
+
+bool IslandTravelServices::CurrentMissionLeavesIsland() {
+    const auto manager = MissionsManager::Instance();
+    Mission* mission = manager ? manager->CurrentMission() : nullptr;
+    return mission != nullptr
+           && dynamic_cast<LeaveIslandMissionCondition*>(mission->Condition()) != nullptr;
+}
+
+void IslandTravelServices::ShowNotEnough(ResourceType type, int count,
+                                         const std::string& placement) {
+    NotEnough::Something(type, count, placement);
+}
+
+}  // namespace Game

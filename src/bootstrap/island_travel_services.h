@@ -1,0 +1,31 @@
+#pragma once
+
+// The travel services of the island game: the raid ship's interstitials through the ads service
+// (closed at once without one), camera focuses queued as island actions (a focus without a game
+// camera runs its callbacks at once), and the story's current mission asking to leave the island
+// when its condition is a trip off the island. The downloads and the restart keep the base's
+// content service and game manager. A missing resource (the ship's map) gets the missions'
+// not-enough hint. The islands map, the teleport selection screen, the portal feedback and the
+// travel analytics keep the base's "not there" answers until their screens and libraries are
+// built.
+
+#include <functional>
+#include <string>
+
+#include "level/travel/travel_services.h"
+
+namespace Game {
+
+class IslandTravelServices : public TravelServices {
+public:
+    void ShowInterstitial(const std::string& placement, std::function<void()> finished) override;
+
+    void QueueFocusCamera(Engine::Transform& target, float delay, float time,
+                          std::function<void()> focused, std::function<void()> finished) override;
+
+    bool CurrentMissionLeavesIsland() override;
+
+    void ShowNotEnough(ResourceType type, int count, const std::string& placement) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,174 @@
+#include "framework/console/support_console_window.h"
+
+#include <gtest/gtest.h>
+
+#include "host/app_host/app_host.h"
+#include "platform/engine/clipboard.h"
+#include "platform/engine/scene_test_support.h"
+#include "platform/runtime/exception.h"
+#include "platform/runtime/task_completion_source.h"
+
+namespace Loomwork {
+namespace {
+
+namespace Console = Halden::DevConsole;
+
+constexpr const char* kToken = "app-9f3e";
+
+// Keeps the requests it was handed and answers each when the test says.
+class ScriptedSender final : public IFeedbackSender {
+public:
+    Runtime::Task<SendFeedbackResponse> SendAsync(SupportServiceConfig config,
+                                                  SendFeedbackRequest request,
+                                                  Runtime::CancellationToken) override {
+        tokens.push_back(config.Token);
+        messages.push_back(request.Message());
+        answer = Runtime::TaskCompletionSource<SendFeedbackResponse>();
+        return answer.Task();
+    }
+
+    std::vector<std::string> tokens;
+    std::vector<std::string> messages;
+    Runtime::TaskCompletionSource<SendFeedbackResponse> answer;
+};
+
+class SupportConsoleWindowTest : public ::testing::Test, protected Engine::Testing::SceneTest {
+protected:
+    SupportConsoleWindowTest() {
+        Halden::AppHost::AttachAppHost(_host);
+        SupportService::Instance()->SetFeedbackSender(_sender);
+        _window = std::make_unique<SupportConsoleWindow>([this](SendFeedbackRequest& request) {
+            ++_configured;
+            if (request.Message().empty()) {
+                request.SetMessage("(from the game)");
+            }
+        });
+        // The window's tree: request group (message field, Send), response group (status, a row
+        // of Copy Id and Close).
+        _request = Group(0);
+        _response = Group(1);
+        _message = Child<Console::StringInputField>(*_request, 0);
+        _send = Child<Console::ConsoleButton>(*_request, 1);
+        _status = Child<Console::ConsoleText>(*_response, 0);
+        auto row = Child<Console::ConsoleHorizontalLayout>(*_response, 1);
+        _copy = Child<Console::ConsoleButton>(*row, 0);
+        _close = Child<Console::ConsoleButton>(*row, 1);
+    }
+
+    static void Ready(bool ready) {
+        SupportService::Instance()->Run(
+            {ready, "https://support.example", "island", "1.0", kToken});
+    }
+
+    std::shared_ptr<Console::ConsoleVerticalLayout> Group(std::size_t index) const {
+        return Child<Console::ConsoleVerticalLayout>(*_window, index);
+    }
+
+    template <class W>
+    static std::shared_ptr<W> Child(const Console::ConsoleContainer& container, std::size_t index) {
+        auto child = std::dynamic_pointer_cast<W>(container.Children().at(index));
+        EXPECT_NE(child, nullptr) << index;
+        return child;
+    }
+
+    std::shared_ptr<Halden::IAppHost> _host = Halden::AppHost::CreateDefault()->Build();
+    std::shared_ptr<ScriptedSender> _sender = std::make_shared<ScriptedSender>();
+    int _configured = 0;
+    std::unique_ptr<SupportConsoleWindow> _window;
+    std::shared_ptr<Console::ConsoleVerticalLayout> _request;
+    std::shared_ptr<Console::ConsoleVerticalLayout> _response;
+    std::shared_ptr<Console::StringInputField> _message;
+    std::shared_ptr<Console::ConsoleButton> _send;
+    std::shared_ptr<Console::ConsoleText> _status;
+    std::shared_ptr<Console::ConsoleButton> _copy;
+    std::shared_ptr<Console::ConsoleButton> _close;
+};
+
+TEST_F(SupportConsoleWindowTest, TheWindowIsLaidOutAndTakesInputOnlyWhileTheServiceIsReady) {
+    EXPECT_EQ(_window->Caption(), "Support");
+    EXPECT_EQ(_message->FixedHeight(), 200);
+    auto input = _message->RectTransform()->SceneObject()->GetComponent<Engine::UI::InputField>();
+    EXPECT_EQ(input->LineType(), Engine::UI::InputField::LineType::MultiLineNewline);
+    EXPECT_EQ(input->TextAlignment(), Engine::UI::TextAnchor::UpperLeft);
+    EXPECT_EQ(input->PlaceholderAlignment(), Engine::UI::TextAnchor::UpperLeft);
+    EXPECT_EQ(_send->Text(), "Send");
+    EXPECT_EQ(_status->Text(), "Status\n...");
+    EXPECT_EQ(_status->FixedHeight(), 200);
+    EXPECT_EQ(_status->FlexibleWidth(), 1);
+    EXPECT_EQ(_status->Alignment(), Engine::UI::TextAnchor::MiddleCenter);
+    EXPECT_EQ(_copy->Text(), "Copy Id");
+    EXPECT_EQ(_close->Text(), "Close");
+    EXPECT_TRUE(_request->Visible());
+    EXPECT_FALSE(_response->Visible());
+
+    _window->OnWillOpen();
+    EXPECT_FALSE(_window->Interactable());
+    Ready(true);
+    _window->OnWillOpen();
+    EXPECT_TRUE(_window->Interactable());
+}
+
+TEST_F(SupportConsoleWindowTest, SendingSpinsUntilTheIdArrivesThenOffersToCopyIt) {
+    Ready(true);
+    _message->SetValue("The bridge is stuck");
+    _send->Press();
+    EXPECT_FALSE(_request->Visible());
+    EXPECT_TRUE(_response->Visible());
+    EXPECT_FALSE(_copy->Interactable());
+    EXPECT_FALSE(_close->Interactable());
+    EXPECT_EQ(_sender->messages, std::vector<std::string>{"The bridge is stuck"});
+    EXPECT_EQ(_sender->tokens, std::vector<std::string>{kToken});
+
+    std::vector<std::string> spinner{_status->Text()};
+    for (int frame = 0; frame < 5; ++frame) {
+        StepFrame(0.2f);
+        spinner.push_back(_status->Text());
+    }
+    EXPECT_EQ(spinner, (std::vector<std::string>{"Sending\n/", "Sending\n-", "Sending\n\\",
+                                                 "Sending\n|", "Sending\n/", "Sending\n-"}));
+
+    _sender->answer.SetResult({"FB-1234", 1700000000});
+    StepFrame(0.2f);
+    EXPECT_EQ(_status->Text(), "Done!\nFeedback Id: FB-1234");
+    EXPECT_TRUE(_copy->Interactable());
+    EXPECT_TRUE(_close->Interactable());
+    EXPECT_EQ(_message->Value(), "");
+    StepFrame(0.4f);
+    EXPECT_EQ(_status->Text(), "Done!\nFeedback Id: FB-1234");  // the spinner stopped
+
+    _copy->Press();
+    EXPECT_EQ(Engine::Clipboard::Text(), "FB-1234");
+    _close->Press();
+    EXPECT_TRUE(_request->Visible());
+    EXPECT_FALSE(_response->Visible());
+}
+
+TEST_F(SupportConsoleWindowTest, AFailedSendShowsItsErrorWithoutTheTokenAndKeepsTheMessage) {
+    Ready(true);
+    _send->Press();  // an empty message: the game's callback fills one in
+    EXPECT_EQ(_sender->messages, std::vector<std::string>{"(from the game)"});
+    EXPECT_EQ(_configured, 1);
+
+    _message->SetValue("typed meanwhile");
+    _sender->answer.SetException(std::make_exception_ptr(
+        Runtime::InvalidOperationException(std::string("401 for app-token ") + kToken)));
+    StepFrame();
+    EXPECT_EQ(_status->Text(), "Failed!\n401 for app-token ***");
+    EXPECT_FALSE(_copy->Interactable());
+    EXPECT_TRUE(_close->Interactable());
+    _close->Press();
+    EXPECT_EQ(_message->Value(), "typed meanwhile");
+    EXPECT_TRUE(_send->IsVisibleInHierarchy());
+}
+
+TEST_F(SupportConsoleWindowTest, AWindowClosedWhileSendingIgnoresTheLateAnswer) {
+    Ready(true);
+    _send->Press();
+    _window.reset();
+    _sender->answer.SetResult({"FB-1", 0});
+    StepFrames(2, 0.2f);
+    EXPECT_EQ(_status->Text(), "Sending\n/");
+}
+
+}  // namespace
+}  // namespace Loomwork

@@ -1,0 +1,72 @@
+#include "level/objects/world_object_component_types.h"
+
+#include "hud/resource_revive_timer.h"
+#include "level/objects/island_battle_room_trigger.h"
+#include "level/objects/resource_material.h"
+#include "level/objects/sand.h"
+#include "level/objects/world_resource_counter.h"
+#include "level/objects/world_resource_pickups.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/material.h"
+#include "platform/engine/mesh_renderer.h"
+#include "platform/engine/resources.h"
+
+namespace Game {
+
+void RegisterWorldObjectComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Engine::MeshFilter>();
+    ComponentTypes::Register<Engine::MeshRenderer>();
+    RegisterResourceComponentTypes();
+    RegisterBlueprintResourceComponentTypes();
+    RegisterResourceBehaviourComponentTypes();
+    RegisterCurvedDropResourceBehaviourComponentTypes();
+    RegisterFishResourceBehaviourComponentTypes();
+    RegisterFishResourceComponentTypes();
+    RegisterToolResourceComponentTypes();
+    RegisterFakeResourceComponentTypes();
+    RegisterEquipmentResourceComponentTypes();
+    RegisterPlayerUnlockDropsComponentTypes();
+    RegisterEquipmentResourceFactoryComponentType();
+    RegisterToolResourceFactoryComponentType();
+    RegisterResourceStorehouseComponentTypes();
+    ComponentTypes::Register<WorldResourceCounter>();
+    ComponentTypes::Register<Sand>();
+    RegisterIslandEnemySetComponentTypes();
+    RegisterSurfaceEnemySetComponentTypes();
+    ComponentTypes::Register<IslandBattleRoomTrigger>();
+    RegisterIslandObjectsSetComponentTypes();
+    RegisterLocationMarkersControllerComponentTypes();
+    RegisterLocationFocusPointsComponentTypes();
+    RegisterLevelLockIndicatorComponentTypes();
+    RegisterIslandCalculatorComponentTypes();
+    RegisterTradePortComponentTypes();
+    RegisterTradePortOrderContainerComponentTypes();
+    RegisterTradePortShipComponentTypes();
+    ComponentTypes::Register<ResourceReviveTimer>();
+    RegisterCrystalPortalComponentTypes();
+    RegisterObjectViewComponentTypes();
+    RegisterObjectViewSkinComponentTypes();
+    RegisterObjectViewTransfromModifierComponentType();
+    RegisterResourceHoleEmitterComponentTypes();
+    RegisterTrashResourceEmitterComponentTypes();
+    RegisterGrowEmittersComponentTypes();
+    RegisterLevelFactorySetComponentTypes();
+    RegisterIslandStepDataRecordersComponentTypes();
+    RegisterHealthResourceComponentTypes();
+    RegisterBoatFishingTriggerComponentType();
+    RegisterFishingPlaceComponentTypes();
+    RegisterWorldControlButtonsComponentTypes();
+    RegisterBoatTriggersComponentTypes();
+    // Production (emitters, building stage rewards) drops the pickups of these templates.
+    ResourcePickups::SetCurrent(std::make_shared<WorldResourcePickups>());
+    // The built-in materials of the pickup templates.
+    for (const char* name : {ResourceMaterial::kGoldMaterial, "Object_Stroke", "PickupMaterial"}) {
+        if (!Engine::Resources::IsRegistered(name)) {
+            Engine::Resources::Register(name,
+                                        [name] { return Engine::Material::Create(name).Shared(); });
+        }
+    }
+}
+
+}  // namespace Game

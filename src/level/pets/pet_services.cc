@@ -1,0 +1,26 @@
+#include "level/pets/pet_services.h"
+
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<PetServices>& Registered() {
+    static std::shared_ptr<PetServices> services;
+    return services;
+}
+
+}  // namespace
+
+PetServices& PetServices::Current() {
+    static PetServices absent;
+    const std::shared_ptr<PetServices>& services = Registered();
+    return services != nullptr ? *services : absent;
+}
+
+void PetServices::SetCurrent(std::shared_ptr<PetServices> services) {
+    Registered() = std::move(services);
+}
+
+}  // namespace Game

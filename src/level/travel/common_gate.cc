@@ -1,0 +1,79 @@
+#include "level/travel/common_gate.h"
+
+#include <utility>
+
+#include "game/play/game_manager.h"
+#include "level/travel/level_reload_trigger.h"
+#include "level/travel/travel_component_types.h"
+#include "level/travel/travel_services.h"
+#include "platform/engine/component_types.h"
+#include "platform/engine/transform.h"
+#include "platform/runtime/data_value.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/production_area.h"
+#include "save/timers_and_offers_area.h"
+#include "world/player_triggers.h"
+
+namespace Game {
+
+void CommonGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
+                             std::function<void()> entered) {
+    BeginEnterToGate(player, position);
+    BaseGate::EnterToGate(player, position, std::move(entered));
+}
+
+void CommonEventGate::OnEnable() {
+    CommonGate::OnEnable();
+    const auto manager = GameManager::Instance();
+    _gameEventsController = manager ? manager->GameEventsController() : nullptr;
+}
+
+void CommonEventGate::EnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position,
+                                  std::function<void()> entered) {
+    if (_vfx) {
+        _vfx->Transform().SetPosition(player.Transform().Position());
+        _vfx->Play();
+        TravelServices::Current().PlayEventUsePortal();
+    }
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
+    const auto islands = CurrentSaveArea<IslandsArea>();
+    save->TrackTraveledToTheIsland(TargetLevel());
+    if (!islands->WasIslandOpenedOnMap(TargetLevel())) {
+        islands->IslandWasOpenedOnMap(TargetLevel());
+    }
+    TravelServices::Current().TrackUseEventPortal(
+        GameManager::CurrentLevelName(), TargetLevel(),
+        _gameEventsController ? _gameEventsController->ActiveEventId() : std::string());
+    BeginEnterToGate(player, position);
+    BaseGate::EnterToGate(player, position, std::move(entered));
+}
+
+void PrincessCaveCompleteGate::Awake() {
+    if (_trigger) {
+        _entered = _trigger->Entered.Add([] {
+            if (const auto save = CurrentSaveArea<ProductionArea>()) {
+                save->SetPrincessCaveCompleted(true);
+            }
+        });
+    }
+}
+
+void PrincessCaveCompleteGate::OnDestroy() {
+    if (_trigger) {
+        _trigger->Entered.Remove(_entered);
+    }
+}
+
+RUNTIME_RECORD_CONVERSIONS(CommonGate)
+RUNTIME_RECORD_CONVERSIONS(CommonEventGate)
+RUNTIME_RECORD_CONVERSIONS(PrincessCaveCompleteGate)
+
+void RegisterCommonGateComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<CommonGate>();
+    ComponentTypes::Register<CommonEventGate>();
+    ComponentTypes::Register<PrincessCaveCompleteGate>();
+}
+
+}  // namespace Game

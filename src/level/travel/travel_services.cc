@@ -1,0 +1,57 @@
+#include "level/travel/travel_services.h"
+
+#include <utility>
+
+#include "content/game/downloading_screen.h"
+#include "game/play/game_manager.h"
+#include "level/travel/teleport.h"
+#include "platform/engine/quaternion.h"
+#include "player/player_services.h"
+#include "world/player_triggers.h"
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<TravelServices>& Registered() {
+    static std::shared_ptr<TravelServices> registered;
+    return registered;
+}
+
+}  // namespace
+
+void TravelServices::WaitForDownloadComplete(const std::string& key,
+                                             std::function<void(bool)> callback) {
+    DownloadingScreen::WaitForDownloadComplete(key, std::move(callback));
+}
+
+void TravelServices::RestartLevel(const GameSession::Parameters& parameters) {
+    if (const auto manager = GameManager::Instance()) {
+        manager->RestartLevel(parameters);
+    }
+}
+
+void TravelServices::TeleportPlayer(PlayerCharacterTarget& hero, const std::string& teleportId) {
+    if (teleportId == "SpawnPointTeleport") {
+        PlayerServices::Current().CreateVfx(CustomVfxType::FxTeleportOut,
+                                            hero.Transform().Position(),
+                                            Engine::Quaternion::Identity());
+        return;
+    }
+    if (Teleport* pad = Teleport::FindTeleportWithId(teleportId)) {
+        pad->OnBeforeArrive();
+        MoveWithAgent(hero, pad->Transform().Position());
+    }
+}
+
+TravelServices& TravelServices::Current() {
+    static TravelServices none;
+    const auto& registered = Registered();
+    return registered ? *registered : none;
+}
+
+void TravelServices::SetCurrent(std::shared_ptr<TravelServices> services) {
+    Registered() = std::move(services);
+}
+
+}  // namespace Game
