@@ -5,12 +5,14 @@
 
 #include "buildings/buildings_services.h"
 #include "game/bootstrap/island_service_helpers.h"
+#include "hero_screens/container_screen.h"
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"
 #include "player/player_boost_controller.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "world/objects/resource.h"
 
 namespace Game {
@@ -60,6 +62,34 @@ void IslandProductionServices::CreateTransfer(ResourceType type, IResourceHolder
 std::vector<LimitedResourceReceiverBase*>
 IslandProductionServices::IslandReceivers(std::string_view productId) {
     return IslandResourceReceiver::OfProduct(productId);
+}
+
+bool IslandProductionServices::IsContainerScreenOpen() {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>());
+}
+
+void IslandProductionServices::ShowContainerScreen(std::function<bool()> shown,
+                                                   std::function<void()> closed) {
+    ContainerScreen::Show(
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) {
+            if (closed) {
+                closed();
+            }
+        },
+        false, {},
+        [shown = std::move(shown)](ContainerScreen& screen) {
+            if (!shown || shown()) {
+                screen.Close(nullptr);
+            }
+        });
+}
+
+void IslandProductionServices::CloseContainerScreen() {
+    if (auto screen = Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>();
+        screen && screen->State() == Loomwork::UI::ScreenState::Active) {
+        // One already closing is left to finish.
+        screen->Close(nullptr);
+    }
 }
 
 }  // namespace Game
