@@ -17,6 +17,7 @@
 #include "platform/runtime/main_thread_context.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "world/offers/offer_resource.h"
 #include "world/zones/island_zone_services.h"
 #include "world/zones/settlement_workers_handler.h"
 
@@ -229,6 +230,10 @@ IslandMissionServices::WatchStandingEnemyBuilding(const std::string& zoneId,
 
 bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
     return IsIslandQuestOwnerInPriority(owner);
+}
+
+void IslandMissionServices::SetForceCreateOffer(OfferResourceType type) {
+    OfferResource::SetForceCreateOffer(type);
 }
 
 }  // namespace Game

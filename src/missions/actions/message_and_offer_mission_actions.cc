@@ -2,9 +2,9 @@
 
 #include "buildings/buildings_services.h"
 #include "missions/story/mission_component_types.h"
+#include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
-#include "world/offers/offer_resource.h"
 
 namespace Game {
 
@@ -33,7 +33,7 @@ void HideMessageMissionAction::Execute() {
 }
 
 void ForceCreateOfferMissionAction::Execute() {
-    OfferResource::SetForceCreateOffer(_type);
+    MissionServices::Current().SetForceCreateOffer(_type);
 }
 
 RUNTIME_RECORD_CONVERSIONS(ShowMessageMissionAction)
