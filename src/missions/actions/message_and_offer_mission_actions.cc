@@ -1,7 +1,6 @@
 #include "missions/actions/message_and_offer_mission_actions.h"
 
 #include "buildings/buildings_services.h"
-#include "level/offers/offer_resource.h"
 #include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "buildings/message_bubble_test_support.h"
-#include "level/offers/offer_resource.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 

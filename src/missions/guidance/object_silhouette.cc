@@ -12,7 +12,6 @@
 
 #include "buildings/unlockable_by_resource.h"
 #include "extensions/components/vfx.h"
-#include "level/objects/object_view.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
