@@ -724,7 +724,8 @@ GameRunner.AFelledTreeGrowsBackAfterItsReviveTime)
     expect_log "Script: '$tree' stands with 75.0 health."
     expect_log "Script: '$tree' broke; it grows back in 59.9 s."
     expect_log "Script: goal 3 (hold: pick up its wood) reached"
-    grep -qE "^Script summary: .*the bag holds Wood 3; level 1\.$" "$log" || fail "no wood in the bag"
+    # (The first day's mine reward is in the bag too.)
+    grep -qE "^Script summary: .*the bag holds (.*, )?Wood 3; level 1\.$" "$log" || fail "no wood in the bag"
     # Seconds left as a run last saw it, in tenths.
     left_tenths() {
         sed -n "s/^Script: '$tree' is broken; it grows back in \([0-9]*\)\.\([0-9]\) s\.$/\1\2/p" "$log" | tail -1

@@ -8,6 +8,7 @@
 #include "bootstrap/island_quarry_tutorial_objects.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/island_world_queries.h"
+#include "level/offers/offer_resource.h"
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
 #include "missions/scripts/house_worker.h"
@@ -229,6 +230,10 @@ IslandMissionServices::WatchStandingEnemyBuilding(const std::string& zoneId,
 
 bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
     return IsIslandQuestOwnerInPriority(owner);
+}
+
+void IslandMissionServices::SetForceCreateOffer(OfferResourceType type) {
+    OfferResource::SetForceCreateOffer(type);
 }
 
 }  // namespace Game

@@ -74,6 +74,8 @@ public:
                                                           std::function<void()> killed) override;
     // The level root's quest givers of this visit; none while no level is loaded.
     bool IsQuestOwnerInPriority(const std::string& owner) override;
+    // The world offers' forced type (OfferResource::SetForceCreateOffer).
+    void SetForceCreateOffer(OfferResourceType type) override;
 
 private:
     struct Card {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "level/offers/offer_resource.h"
+#include "missions/actions/message_and_offer_mission_actions.h"
+#include "missions/story/missions_test_support.h"
+#include "platform/engine/scene_object.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
@@ -75,6 +79,28 @@ TEST_F(IslandMissionServicesTest, OnlyAKeptAutomaticCardClaims) {
     services.AddTaskCardData(done, true);
     Wait(0);
     EXPECT_EQ(claims, 1);
+}
+
+// The missions with the island's services: a mission action's forced offer reaches the world
+// offers.
+class IslandMissionOffersTest : public Testing::MissionsTest {
+protected:
+    IslandMissionOffersTest() {
+        MissionServices::SetCurrent(std::make_shared<IslandMissionServices>());
+    }
+};
+
+TEST_F(IslandMissionOffersTest, AForcedOfferTypeHoldsUntilAnOfferOfThatTypeIsMade) {
+    auto action = Engine::SceneObject::Create("M")->AddComponent<ForceCreateOfferMissionAction>();
+    action->SetType(OfferResourceType::Chest);
+    action->Execute();
+    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
+    // An offer of another type leaves it; one of the type (even where the island has no offer
+    // factory, so nothing appears) ends it.
+    EXPECT_FALSE(OfferResource::Create(OfferResourceType::Gold, {}, "test"));
+    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
+    EXPECT_FALSE(OfferResource::Create(OfferResourceType::Chest, {}, "test"));
+    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::None);
 }
 
 }  // namespace

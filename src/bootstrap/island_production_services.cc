@@ -5,6 +5,7 @@
 
 #include "bootstrap/island_service_helpers.h"
 #include "buildings/buildings_services.h"
+#include "hero_screens/container_screen.h"
 #include "level/objects/resource.h"
 #include "missions/story/island_resource_receiver.h"
 #include "platform/engine/component.h"
@@ -12,6 +13,7 @@
 #include "player/player_boost_controller.h"
 #include "settings/game_settings.h"
 #include "settings/upgrade_settings.h"
+#include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
 
@@ -60,6 +62,34 @@ void IslandProductionServices::CreateTransfer(ResourceType type, IResourceHolder
 std::vector<LimitedResourceReceiverBase*>
 IslandProductionServices::IslandReceivers(std::string_view productId) {
     return IslandResourceReceiver::OfProduct(productId);
+}
+
+bool IslandProductionServices::IsContainerScreenOpen() {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>());
+}
+
+void IslandProductionServices::ShowContainerScreen(std::function<bool()> shown,
+                                                   std::function<void()> closed) {
+    ContainerScreen::Show(
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) {
+            if (closed) {
+                closed();
+            }
+        },
+        false, {},
+        [shown = std::move(shown)](ContainerScreen& screen) {
+            if (!shown || shown()) {
+                screen.Close(nullptr);
+            }
+        });
+}
+
+void IslandProductionServices::CloseContainerScreen() {
+    if (auto screen = Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>();
+        screen && screen->State() == Loomwork::UI::ScreenState::Active) {
+        // One already closing is left to finish.
+        screen->Close(nullptr);
+    }
 }
 
 }  // namespace Game

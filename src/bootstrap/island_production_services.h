@@ -5,8 +5,9 @@
 // service (closed at once without one) and the info bubbles of mines and converters through the
 // buildings' message bubble, a required upgrade's bubble showing that upgrade's icon; the
 // island's receivers are those its missions set lists (so parent receivers lock); the tool
-// boosts the hero's collector asks for are the level's boost controller's. The rest keeps the
-// base's answers until their features are built.
+// boosts the hero's collector asks for are the level's boost controller's; the container chest
+// opens the hero screens' ContainerScreen. The rest keeps the base's answers until their features
+// are built.
 
 #include <functional>
 #include <string>
@@ -33,6 +34,11 @@ public:
 
     // The production receivers that the island's missions set lists for the product.
     std::vector<LimitedResourceReceiverBase*> IslandReceivers(std::string_view productId) override;
+
+    // ContainerScreen in the open-screen registry, shown without parameters.
+    bool IsContainerScreenOpen() override;
+    void ShowContainerScreen(std::function<bool()> shown, std::function<void()> closed) override;
+    void CloseContainerScreen() override;
 };
 
 }  // namespace Game

@@ -21,6 +21,7 @@ void RegisterPlayerComponentTypes() {
     RegisterCharacterHealthTriggerComponentTypes();
     RegisterHealthBarComponentTypes();
     RegisterCharacterAnimatorComponentTypes();
+    RegisterCharacterAnimatorActionComponentTypes();
     RegisterPlayerCharacterComponentTypes();
     RegisterPlayerCharacterSpawnPointComponentTypes();
     RegisterPlayerHookTargetComponentTypes();

@@ -15,6 +15,7 @@ void RegisterCharacterHealthComponentTypes();
 void RegisterCharacterHealthTriggerComponentTypes();
 void RegisterHealthBarComponentTypes();
 void RegisterCharacterAnimatorComponentTypes();
+void RegisterCharacterAnimatorActionComponentTypes();
 void RegisterPlayerCharacterComponentTypes();
 void RegisterPlayerCharacterSpawnPointComponentTypes();
 void RegisterPlayerHookTargetComponentTypes();

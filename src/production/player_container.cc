@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "extensions/core/numeric_extensions.h"
-#include "hero_screens/container_screen.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "production/production_component_types.h"
+#include "production/production_services.h"
 #include "save/game_save_data.h"
-#include "ui/screens/ui_screen_layout.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -69,30 +68,28 @@ void PlayerContainer::UpdateView() {
 }
 
 void PlayerContainer::OnBeginInteraction(ResourceCollector&) {
+    ProductionServices& services = ProductionServices::Current();
     if (_opening) {
         // Back before the screen arrived: it stays, and the lid opens again for it.
         _closeWhenShown = false;
-    } else if (Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>()) {
+    } else if (services.IsContainerScreenOpen()) {
         return;
     } else {
         _opening = true;
         _closeWhenShown = false;
         auto self = Engine::Ref<PlayerContainer>::From(this);
-        ContainerScreen::Show(
-            [self](const Loomwork::UI::UntypedScreenValue&) {
-                if (self) {
-                    self->_opening = false;
-                    self->CloseLid();
-                }
-            },
-            false, {},
-            [self](ContainerScreen& screen) {
+        services.ShowContainerScreen(
+            [self] {
                 const bool close = !self || self->_closeWhenShown;
                 if (self) {
                     self->_opening = false;
                 }
-                if (close) {
-                    screen.Close(nullptr);
+                return close;
+            },
+            [self] {
+                if (self) {
+                    self->_opening = false;
+                    self->CloseLid();
                 }
             });
     }
@@ -104,10 +101,8 @@ void PlayerContainer::OnBeginInteraction(ResourceCollector&) {
 void PlayerContainer::OnEndInteraction(ResourceCollector&) {
     if (_opening) {
         _closeWhenShown = true;
-    } else if (auto screen = Loomwork::UI::UIScreenLayout::FindScreen<ContainerScreen>();
-               screen && screen->State() == Loomwork::UI::ScreenState::Active) {
-        // One already closing is left to finish.
-        screen->Close(nullptr);
+    } else {
+        ProductionServices::Current().CloseContainerScreen();
     }
     CloseLid();
 }

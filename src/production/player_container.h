@@ -1,8 +1,9 @@
 #pragma once
 
 // The hero's container chest: a zone of the hero's collector that opens the container screen
-// while the hero stands in it, with the chest's lid animation, and shows how full the save's
-// "ContainerStorage" is on the chest model. Its capacity is the gameplay value PlayerContainer.
+// (through ProductionServices) while the hero stands in it, with the chest's lid animation, and
+// shows how full the save's "ContainerStorage" is on the chest model. Its capacity is the gameplay
+// value PlayerContainer.
 //
 // An opening still loading when the hero walks off is closed as soon as it arrives, so no
 // container screen stays open once the hero has gone.

@@ -1,44 +1,64 @@
 #include "production/player_container.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "extensions/sound/sound_services_test_support.h"
-#include "hero_screens/container_screen.h"
-#include "host/app_host/app_host.h"
-#include "host/app_host/app_host_action_extensions.h"
-#include "host/ioc/service_container.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/sphere_collider.h"
-#include "platform/engine/scene_manager.h"
 #include "production/production_test_support.h"
-#include "ui/screens/back_button_controller.h"
-#include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/screen_scene_test_support.h"
-#include "ui/screens/ui_screen_layout.h"
-#include "ui/screens/user_input_service.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
 namespace {
 
-using Loomwork::UI::UIScreenLayout;
 using ::testing::ElementsAre;
+
+// The container screen as the seam sees it: "open", "close" and "shown: close" / "shown: keep"
+// per call, the screen's arrival and its closing run by the test.
+class ContainerScreens final : public ProductionServices {
+public:
+    bool open = false;
+    std::vector<std::string> calls;
+    std::function<bool()> shown;
+    std::function<void()> closed;
+
+    bool IsContainerScreenOpen() override { return open; }
+
+    void ShowContainerScreen(std::function<bool()> onShown,
+                             std::function<void()> onClosed) override {
+        calls.emplace_back("open");
+        shown = std::move(onShown);
+        closed = std::move(onClosed);
+    }
+
+    void CloseContainerScreen() override { calls.emplace_back("close"); }
+
+    // The screen asked for arrives.
+    void Arrive() {
+        open = true;
+        const bool close = shown();
+        calls.emplace_back(close ? "shown: close" : "shown: keep");
+        if (close) {
+            Close();
+        }
+    }
+
+    void Close() {
+        open = false;
+        closed();
+    }
+};
 
 class PlayerContainerTest : public Testing::ProductionTest {
 protected:
-    PlayerContainerTest() {
-        Loomwork::UI::Testing::AddQuietScreenScene<ContainerScreen>("ContainerScreen");
-        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-        RunHost();
-    }
-
-    ~PlayerContainerTest() override { UIScreenLayout::SetScreenManager(nullptr); }
+    PlayerContainerTest() { ProductionServices::SetCurrent(screens); }
 
     // A chest of trigger size 2 at x = `x` over "ContainerStorage", with its model's animator
     // unless told otherwise; enabled after the capacity value is set when `capacity` is given.
@@ -75,26 +95,6 @@ protected:
         return collector;
     }
 
-    // The host of the screens: sound services and the user input, whose back-button chain lists
-    // the open screens.
-    void RunHost() {
-        auto builder = Halden::AppHost::CreateDefault();
-        Halden::AppHostActionExtensions::AddConfigureAction(
-            *builder, Halden::AppHostLayer::CommonServiceModules,
-            Halden::AppHostAction::Callback("Tests.Services", [this](Halden::IAppHost& host) {
-                Loomwork::Testing::RegisterSoundServices(host, _audio, _haptics);
-                auto input = std::make_shared<Loomwork::CommonUserInputService>();
-                Loomwork::UserInputServiceConfig config;
-                config.SetBackButtonController(std::make_shared<Loomwork::BackButtonController>());
-                input->Run(config);
-                Halden::Ioc::CreateService(host.ServiceContainer(), input)
-                    .ExclusivelyBindTo<Loomwork::IUserInputService>()
-                    .AsSingleton();
-            }));
-        _host = builder->Build();
-        ASSERT_TRUE(_host->RunAsync({}).IsCompletedSuccessfully());
-    }
-
     static void MoveTo(const Engine::Component& mover, float x) {
         mover.Transform().SetPosition({x, 0, 0});
         StepFrame(0.02f);
@@ -117,22 +117,10 @@ protected:
         return names;
     }
 
-    static int OpenScreens() {
-        int open = 0;
-        for (const auto& screen : UIScreenLayout::Screens()) {
-            open += std::dynamic_pointer_cast<ContainerScreen>(screen) != nullptr ? 1 : 0;
-        }
-        return open;
-    }
-
     Engine::Ref<GameplayData> values =
         Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
     Engine::Ref<Engine::Animator> animator;
-    std::shared_ptr<Loomwork::Testing::RecordingAudioService> _audio =
-        std::make_shared<Loomwork::Testing::RecordingAudioService>();
-    std::shared_ptr<Loomwork::Testing::RecordingHapticService> _haptics =
-        std::make_shared<Loomwork::Testing::RecordingHapticService>();
-    std::shared_ptr<Halden::IAppHost> _host;
+    std::shared_ptr<ContainerScreens> screens = std::make_shared<ContainerScreens>();
 };
 
 TEST_F(PlayerContainerTest, TheCapacityLimitsTheStorageAndTheModelShowsHowFullItIs) {
@@ -196,30 +184,29 @@ TEST_F(PlayerContainerTest, FollowsTheCapacityAndTheStoredResourcesWhileEnabled)
     EXPECT_FLOAT_EQ(animator->GetFloat(value), 0.125f);
 }
 
-TEST_F(PlayerContainerTest, WalkingUpOpensOneScreenAndWalkingOffClosesIt) {
+TEST_F(PlayerContainerTest, WalkingUpAsksForOneScreenAndWalkingOffClosesIt) {
     NewContainer(10);
     auto hero = NewHero();
     MoveTo(*hero, 0);
     StepFrames(5);
-    EXPECT_EQ(OpenScreens(), 1);
+    screens->Arrive();
+    EXPECT_THAT(screens->calls, ElementsAre("open", "shown: keep"));
     EXPECT_THAT(Lid(), ElementsAre("Open"));
 
     // Leaving closes the open screen, and its closing closes the lid once more.
     MoveTo(*hero, 50);
-    StepFrames(5);
-    EXPECT_EQ(OpenScreens(), 0);
+    screens->Close();
+    EXPECT_THAT(screens->calls, ElementsAre("open", "shown: keep", "close"));
     EXPECT_THAT(Lid(), ElementsAre("Open", "Close", "Close"));
 }
 
-TEST_F(PlayerContainerTest, AScreenOpenAlreadyIsNotOpenedAgainNorIsTheLid) {
+TEST_F(PlayerContainerTest, AScreenOpenAlreadyIsNotAskedForAgainNorIsTheLid) {
     NewContainer(10);
-    ContainerScreen::Show();
-    StepFrames(5);
-    ASSERT_EQ(OpenScreens(), 1);
+    screens->open = true;
     auto hero = NewHero();
     MoveTo(*hero, 0);
     StepFrames(5);
-    EXPECT_EQ(OpenScreens(), 1);
+    EXPECT_TRUE(screens->calls.empty());
     EXPECT_TRUE(Lid().empty());
 }
 
@@ -227,29 +214,36 @@ TEST_F(PlayerContainerTest, ClosingTheScreenByItsButtonClosesTheLid) {
     NewContainer(10);
     auto hero = NewHero();
     MoveTo(*hero, 0);
-    StepFrames(5);
-    UIScreenLayout::FindScreen<ContainerScreen>()->Close(nullptr);
-    StepFrames(5);
-    EXPECT_EQ(OpenScreens(), 0);
+    screens->Arrive();
+    screens->Close();
     EXPECT_THAT(Lid(), ElementsAre("Open", "Close"));
 }
 
 TEST_F(PlayerContainerTest, AScreenStillOpeningWhenTheHeroLeavesIsClosedAsItArrives) {
-    NewContainer(10);
+    auto container = NewContainer(10);
     auto hero = NewHero();
     MoveTo(*hero, 0);
     MoveTo(*hero, 50);
-    ASSERT_EQ(OpenScreens(), 0);  // still loading
-    StepFrames(10);
-    EXPECT_EQ(OpenScreens(), 0);
-    EXPECT_FALSE(UIScreenLayout::FindScreen<ContainerScreen>());
+    screens->Arrive();
+    EXPECT_THAT(screens->calls, ElementsAre("open", "shown: close"));
 
     // Back before it arrives: the coming screen stays.
+    screens->calls.clear();
     MoveTo(*hero, 0);
     MoveTo(*hero, 50);
     MoveTo(*hero, 0);
-    StepFrames(10);
-    EXPECT_EQ(OpenScreens(), 1);
+    screens->Arrive();
+    EXPECT_THAT(screens->calls, ElementsAre("open", "shown: keep"));
+
+    // A chest gone before its screen arrives closes it.
+    screens->Close();
+    MoveTo(*hero, 50);
+    screens->calls.clear();
+    MoveTo(*hero, 0);
+    Engine::Object::Destroy(container->SceneObject().Get());
+    StepFrame(0.02f);
+    screens->Arrive();
+    EXPECT_THAT(screens->calls, ElementsAre("open", "shown: close"));
 }
 
 }  // namespace

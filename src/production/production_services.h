@@ -4,10 +4,11 @@
 // timed tool boosts and animal forms (the offer controllers), the ads, analytics, feedbacks,
 // achievements and live events, the island's receivers (the missions set), the world's pooled
 // effects, offer pickups and resource flights, the constructions' destruction mode, the
-// info bubbles and the development log. The base answers mean "not there": no boost and no form
-// is active, an interstitial closes at once (a purchase never waits for an ads service that is
-// missing), a flight arrives at once, no effect, offer or event drop is made, nothing is
-// reported, counted, played or dropped. Those areas (or a test) register an implementation.
+// info bubbles, the hero's container screen and the development log. The base answers mean "not
+// there": no boost and no form is active, an interstitial closes at once (a purchase never waits
+// for an ads service that is missing), a flight arrives at once, no effect, offer or event drop
+// is made, no screen opens, nothing is reported, counted, played or dropped. Those areas (or a
+// test) register an implementation.
 
 #include <functional>
 #include <memory>
@@ -80,6 +81,20 @@ public:
     }
 
     virtual void HideInfoBubble(const Engine::Component& owner) { (void)owner; }
+
+    // The hero's container screen (the hero screens'): whether one is open, also while it closes.
+    virtual bool IsContainerScreenOpen() { return false; }
+
+    // Opens the container screen: `shown` runs once it shows and answers whether it is to close
+    // at once; `closed` runs once it has closed. Without the screens nothing opens and neither
+    // runs.
+    virtual void ShowContainerScreen(std::function<bool()> shown, std::function<void()> closed) {
+        (void)shown;
+        (void)closed;
+    }
+
+    // Closes the container screen when it is shown and not closing already.
+    virtual void CloseContainerScreen() {}
 
     // Shows the interstitial of `placement`; `closed` (may be empty) runs once it closed or was
     // skipped.

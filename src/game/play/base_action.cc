@@ -26,10 +26,4 @@ void EnableObjectsActions::Execute() {
     }
 }
 
-void CharacterAnimatorAction::Execute() {
-    if (_characterAnimator) {
-        _characterAnimator->DoCharacterAction(_callTrigger);
-    }
-}
-
 }  // namespace Game

@@ -1,18 +1,14 @@
 #pragma once
 
 // Actions that designers attach to scene objects and that others run as a list (an attack runs
-// its actions, for example): the one that switches objects on and off, and the one that plays a
-// character action.
+// its actions, for example), and the one that switches objects on and off.
 
-#include <tuple>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/type_info.h"
-#include "player/character_animator.h"
 
 namespace Game {
 
@@ -38,31 +34,7 @@ public:
     std::vector<Engine::Ref<Engine::SceneObject>> disableObjects;
 };
 
-// Asks a character's animator to play one character action; nothing without an animator.
-class CharacterAnimatorAction final : public BaseAction {
-public:
-    void Execute() override;
-
-    void SetCharacterAnimator(Engine::Ref<CharacterAnimator> animator,
-                              CharacterAction callTrigger) {
-        _characterAnimator = std::move(animator);
-        _callTrigger = callTrigger;
-    }
-
-    template <class Self = CharacterAnimatorAction>
-    static constexpr auto Fields() {
-        using Runtime::Field;
-        return std::tuple{Field("_characterAnimator", &Self::_characterAnimator),
-                          Field("_callTrigger", &Self::_callTrigger)};
-    }
-
-private:
-    Engine::Ref<CharacterAnimator> _characterAnimator;
-    CharacterAction _callTrigger = CharacterAction::Empty;
-};
-
 RUNTIME_TYPE_NAME(BaseAction, "BaseAction")
 RUNTIME_TYPE_NAME(EnableObjectsActions, "EnableObjectsActions")
-RUNTIME_TYPE_NAME(CharacterAnimatorAction, "CharacterAnimatorAction")
 
 }  // namespace Game

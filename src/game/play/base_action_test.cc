@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/animator.h"
 #include "platform/engine/scene_test_support.h"
 
 namespace Game {
@@ -24,20 +23,6 @@ TEST_F(BaseActionTest, TheListRunsInOrderAndSwitchesObjectsOnThenOff) {
     EXPECT_TRUE(door->ActiveSelf());
     EXPECT_FALSE(lamp->ActiveSelf());  // on by the first, off by the second
     BaseActionExtention::TryExecute(nullptr);
-}
-
-TEST_F(BaseActionTest, TheCharacterActionIsPlayedByTheAnimatorItNames) {
-    auto character = Engine::SceneObject::Create("Character");
-    auto animator = character->AddComponent<CharacterAnimator>();
-    animator->ReplaceAnimator(character->AddComponent<Engine::Animator>());
-    auto chop = Engine::SceneObject::Create("Chop")->AddComponent<CharacterAnimatorAction>();
-    chop->SetCharacterAnimator(animator, CharacterAction::UseAxe);
-    auto unbound = Engine::SceneObject::Create("Unbound")->AddComponent<CharacterAnimatorAction>();
-    const std::vector<Engine::Ref<BaseAction>> actions = {unbound, chop};
-
-    BaseActionExtention::TryExecute(&actions);
-    EXPECT_EQ(animator->GetAnimator()->FiredTriggers(),
-              std::vector<int>{Engine::Animator::StringToHash("CharacterAction_UseAxe")});
 }
 
 }  // namespace

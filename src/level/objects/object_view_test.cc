@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "buildings/unlockable_by_resource.h"
 #include "level/objects/island_objects_test_support.h"
+#include "missions/guidance/object_silhouette.h"
 #include "platform/engine/animator.h"
 #include "platform/runtime/clock.h"
+#include "production/limited_resource_receiver.h"
 #include "save/game_save_data.h"
 
 namespace Game::Testing {
@@ -216,6 +219,32 @@ TEST_F(ObjectViewTest, TheInteractionCooldownRunsOnMonotonicTimeNotTheDeviceCloc
     StepFrames(3, 1);
     zone->InteractionStarted.Raise();
     EXPECT_EQ(spins(), 2);
+}
+
+// The missions' see-through preview of a building not bought yet keeps the building's views,
+// which it knows by the names of their types only; their skins go.
+TEST_F(ObjectViewTest, ABuildingsSilhouetteKeepsItsViews) {
+    auto site = Engine::SceneObject::Create("Site");
+    auto receiverObject = Engine::SceneObject::Create("Receiver");
+    receiverObject->SetActive(false);
+    auto receiver = receiverObject->AddComponent<LimitedResourceReceiver>();
+    const Engine::Ref<Engine::SceneObject> house = NewView()->SceneObject();
+    house->AddComponent<ObjectViewTransfromModifier>();
+    house->SetActive(false);
+    house->Transform().SetParent(&site->Transform(), false);
+    auto unlockable = site->AddComponent<UnlockableByResource>();
+    unlockable->SetParts({.resourceReceiver = receiver, .object = house});
+
+    auto silhouette = ObjectSilhouette::Create(*unlockable);
+    ASSERT_TRUE(silhouette);
+    StepFrame(0.1f);
+    StepFrame(0.1f);
+    const Engine::Transform* copy = silhouette->Root()->Transform().Find("House");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->SceneObject()->ActiveInHierarchy());
+    EXPECT_TRUE(copy->SceneObject()->GetComponent<ObjectView>());
+    EXPECT_TRUE(copy->SceneObject()->GetComponent<ObjectViewTransfromModifier>());
+    EXPECT_TRUE(silhouette->Root()->GetComponentsInChildren<ObjectViewSkin>(true).empty());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "missions/actions/message_and_offer_mission_actions.h"
 
 #include "buildings/buildings_services.h"
-#include "level/offers/offer_resource.h"
 #include "missions/story/mission_component_types.h"
+#include "missions/story/mission_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 
@@ -33,7 +33,7 @@ void HideMessageMissionAction::Execute() {
 }
 
 void ForceCreateOfferMissionAction::Execute() {
-    OfferResource::SetForceCreateOffer(_type);
+    MissionServices::Current().SetForceCreateOffer(_type);
 }
 
 RUNTIME_RECORD_CONVERSIONS(ShowMessageMissionAction)

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "buildings/message_bubble_test_support.h"
-#include "level/offers/offer_resource.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 
@@ -64,17 +63,12 @@ TEST_F(MessageMissionActionsTest, AHideStepWithoutItsShowStepDoesNothing) {
     EXPECT_THAT(bubbles->trace, ElementsAre("show Gone k"));
 }
 
-TEST_F(MissionsTest, AForcedOfferTypeHoldsUntilAnOfferOfThatTypeIsMade) {
+TEST_F(MissionsTest, TheForcedOfferTypeGoesToTheWorldOffers) {
     auto action = Engine::SceneObject::Create("M")->AddComponent<ForceCreateOfferMissionAction>();
     action->SetType(OfferResourceType::Chest);
     action->Execute();
-    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
-    // An offer of another type leaves it; one of the type (even where the island has no offer
-    // factory, so nothing appears) ends it.
-    EXPECT_FALSE(OfferResource::Create(OfferResourceType::Gold, {}, "test"));
-    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
-    EXPECT_FALSE(OfferResource::Create(OfferResourceType::Chest, {}, "test"));
-    EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::None);
+    EXPECT_THAT(services->CallsStartingWith("SetForceCreateOffer"),
+                ElementsAre("SetForceCreateOffer Chest"));
 }
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "missions/guidance/object_silhouette.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
 
 #include "buildings/unlockable_by_resource.h"
 #include "extensions/components/vfx.h"
-#include "level/objects/object_view.h"
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component_types.h"
@@ -30,13 +31,23 @@ namespace Game {
 
 namespace {
 
+// The building views of the world objects, which sit above the missions, by the names their
+// types have in scene files: a silhouette is a capture, which holds registered types only.
+constexpr std::array<std::string_view, 2> kKeptViewTypes = {"Game.ObjectView",
+                                                            "Game.ObjectViewTransfromModifier"};
+
 // The component types a silhouette keeps, by exact type.
 bool IsKeptType(const Engine::Component& component) {
     const std::type_index type = typeid(component);
-    return type == typeid(ObjectSilhouette) || type == typeid(Engine::MeshFilter)
-           || type == typeid(Engine::Renderer) || type == typeid(Engine::MeshRenderer)
-           || type == typeid(Engine::SkinnedMeshRenderer) || type == typeid(Engine::Animator)
-           || type == typeid(ObjectView) || type == typeid(ObjectViewTransfromModifier);
+    if (type == typeid(ObjectSilhouette) || type == typeid(Engine::MeshFilter)
+        || type == typeid(Engine::Renderer) || type == typeid(Engine::MeshRenderer)
+        || type == typeid(Engine::SkinnedMeshRenderer) || type == typeid(Engine::Animator)) {
+        return true;
+    }
+    const Engine::ComponentTypes::Type* registered = Engine::ComponentTypes::FindOf(component);
+    return registered != nullptr
+           && std::find(kKeptViewTypes.begin(), kKeptViewTypes.end(), registered->name)
+                  != kKeptViewTypes.end();
 }
 
 bool IsDigit(char c) {

@@ -183,6 +183,10 @@ public:
     // The store screen's reward step, worked out again after a completion.
     virtual void RecalculateStoreRewardStep() {}
 
+    // The world offers: the next creation check of `type` passes whatever its draw, until an
+    // offer of the type is made (OfferResourceType::None: no type is forced).
+    virtual void SetForceCreateOffer(OfferResourceType type) { (void)type; }
+
     // The world offers: an upgrade offer made at `position` (with the placement of its
     // analytics).
     virtual void CreateUpgradeOffer(OfferResourceType type, UpgradeType upgradeType,

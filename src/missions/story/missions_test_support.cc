@@ -16,6 +16,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/offer_settings.h"
 
 namespace Game::Testing {
 
@@ -392,6 +393,10 @@ std::optional<Engine::Vector3> RecordingMissionServices::VisitEventIslandTutoria
 
 void RecordingMissionServices::SyncOffersForCurrentMission() {
     ++offersSyncs;
+}
+
+void RecordingMissionServices::SetForceCreateOffer(OfferResourceType type) {
+    Record("SetForceCreateOffer " + std::string(Runtime::EnumName(type)));
 }
 
 bool RecordingMissionServices::IsCameraFocusActive() {

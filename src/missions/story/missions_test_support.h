@@ -309,6 +309,9 @@ public:
     // Counts the shows that finished (the last step of a mission's show).
     void SyncOffersForCurrentMission() override;
 
+    // "SetForceCreateOffer <type>".
+    void SetForceCreateOffer(OfferResourceType type) override;
+
     bool IsCameraFocusActive() override;
 
     bool HasGameSessionActions() override;

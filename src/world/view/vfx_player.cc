@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/engine/component_types.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/data_value.h"
 #include "world/view/world_view_component_types.h"
 
@@ -24,13 +25,13 @@ void VfxPlayer::OnPlayVfx(int index) {
     }
 }
 
-void VfxTrigger::OnBeginInteraction(PlayerCharacter& /*target*/) {
+void VfxTrigger::OnBeginInteraction(PlayerCharacterTarget& /*target*/) {
     if (_system && !_system->IsPlaying()) {
         _system->Play(true);
     }
 }
 
-void VfxTrigger::OnEndInteraction(PlayerCharacter& /*target*/) {
+void VfxTrigger::OnEndInteraction(PlayerCharacterTarget& /*target*/) {
     if (_system) {
         _system->Stop(true);
     }

@@ -13,8 +13,8 @@
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
-#include "player/player_character.h"
 #include "world/behaviour_trigger.h"
+#include "world/player_triggers.h"
 
 namespace Game {
 
@@ -37,7 +37,7 @@ private:
     std::vector<Engine::Ref<Engine::ParticleSystem>> _vfxs;
 };
 
-class VfxTrigger final : public BehaviourTrigger<PlayerCharacter> {
+class VfxTrigger final : public BehaviourTrigger<PlayerCharacterTarget> {
 public:
     void SetSystem(Engine::Ref<Engine::ParticleSystem> system) { _system = std::move(system); }
 
@@ -48,8 +48,8 @@ public:
 
 protected:
     // Entering again while the effect still plays does not restart it.
-    void OnBeginInteraction(PlayerCharacter& target) override;
-    void OnEndInteraction(PlayerCharacter& target) override;
+    void OnBeginInteraction(PlayerCharacterTarget& target) override;
+    void OnEndInteraction(PlayerCharacterTarget& target) override;
 
 private:
     Engine::Ref<Engine::ParticleSystem> _system;
