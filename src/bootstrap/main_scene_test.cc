@@ -25,8 +25,11 @@
 #include "level/travel/travel_component_types.h"
 #include "level/workers/workers_component_types.h"
 #include "missions/story/mission_component_types.h"
+#include "platform/content/addressables.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh.h"
+#include "platform/engine/navigation/nav_mesh_agent.h"
+#include "platform/engine/physics/capsule_collider.h"
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_test_support.h"
@@ -35,12 +38,14 @@
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
+#include "player/character_health.h"
 #include "player/equipment/equipment_component_types.h"
 #include "player/player_component_types.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
 #include "settings/game_settings_loader.h"
 #include "testing/source_tree.h"
+#include "world/location.h"
 #include "world/view/world_view_component_types.h"
 #include "world/world_component_types.h"
 
@@ -102,8 +107,9 @@ protected:
 };
 
 // The sound manager of the first scene wakes before the host composes its audio service, which
-// is then the manager's, without a word of the manager's or the fallback's.
-TEST_F(MainSceneTest, TheHostPlaysThroughTheSoundManager) {
+// is then the manager's, and the level's ant enemies are built-in content, downloaded as it
+// starts and loaded as their template; nothing of it is a warning or an error.
+TEST_F(MainSceneTest, TheHostPlaysThroughTheSoundManagerAndTheLevelHasItsEnemies) {
     Runtime::ConsoleCapture console;
     ASSERT_TRUE(Start());
 
@@ -117,8 +123,26 @@ TEST_F(MainSceneTest, TheHostPlaysThroughTheSoundManager) {
     audio->SetMuteMusic(true);
     EXPECT_TRUE(sound->MuteMusic());
 
+    const auto location = Location::Instance();
+    ASSERT_TRUE(location);
+    for (int frame = 0; frame < 60 && !location->HasFullEnemySet(); ++frame) {
+        StepFrame(1.0f / 60);
+    }
+    EXPECT_TRUE(location->HasFullEnemySet());
+    // The template as the enemies' factory would copy it: a character to hit, on the mesh.
+    const Content::AsyncOperationHandle ant = Content::Addressables::LoadAssetAsync("AntEnemy");
+    StepFrame(1.0f / 60);
+    ASSERT_TRUE(ant.IsDone());
+    const auto antObject = ant.Result().As<Engine::SceneObject>();
+    ASSERT_TRUE(antObject);
+    const auto health = antObject->GetComponent<CharacterHealth>();
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->Id(), "Enemy");
+    EXPECT_TRUE(antObject->GetComponent<Engine::NavMeshAgent>());
+    EXPECT_TRUE(antObject->GetComponent<Engine::CapsuleCollider>());
+    Content::Addressables::Release(ant);
     for (const Runtime::ConsoleEntry& entry : console.Entries()) {
-        EXPECT_EQ(entry.message.find("SoundTarnger"), std::string::npos) << entry.message;
+        EXPECT_EQ(entry.type, Runtime::LogType::Log) << entry.message;
     }
 }
 
