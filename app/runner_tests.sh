@@ -80,6 +80,16 @@ GameRunner.StartsTwiceOnItsOwnSave)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"PlayerName": "Tester"'
     ;;
+GameRunner.ADefaultRunOnANewSaveLogsNoWarningOrError)
+    # The console writes warnings, errors and exceptions to standard error and the rest to
+    # standard output, where the bootstrap log's summary marks its own as "[WRN |" and "[ERR |".
+    # A default run on a new save has none of them, and no exception's text anywhere.
+    status=0
+    "$game" --data "$data" >"$log" 2>"$scratch/errors" || status=$?
+    ((status == 0)) || fail "the game exited with $status"
+    offending=$(cat "$scratch/errors"; grep -E 'Exception:|^\[(WRN|ERR) \|' "$log" || true)
+    [[ -z $offending ]] || fail "the default run logged:"$'\n'"$offending"
+    ;;
 GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     # "Level" from the assets starts its level root: the navigation rebuild and the offline
     # credit, nothing on a first visit; a later run dated back a year is credited once.

@@ -4,6 +4,7 @@
 // sources that do not ignore it stop advancing, and go on where they were once it is cleared.
 
 #include "platform/engine/behaviour.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 
@@ -16,5 +17,7 @@ public:
     // source ignores the pause.
     static double AudioTime(bool ignoreListenerPause);
 };
+
+RUNTIME_TYPE_NAME(AudioListener, "Engine.AudioListener")
 
 }  // namespace Engine

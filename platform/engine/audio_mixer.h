@@ -23,6 +23,7 @@
 
 #include "platform/engine/scriptable_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/type_info.h"
 
 namespace Engine {
 
@@ -115,5 +116,7 @@ private:
     double _transitionStart = 0;
     float _transitionTime = 0;
 };
+
+RUNTIME_TYPE_NAME(AudioMixer, "Engine.AudioMixer")
 
 }  // namespace Engine

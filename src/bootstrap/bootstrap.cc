@@ -11,6 +11,7 @@
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
+#include "extensions/sound/sound_tarnger.h"
 #include "framework/module/loomwork_module_extensions.h"
 #include "framework/splash/loom_app_splash_extensions.h"
 #include "game/clock/time_manager.h"
@@ -36,6 +37,7 @@
 #include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/application.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -275,6 +277,8 @@ void Bootstrap::Awake() {
 }
 
 void Bootstrap::RegisterMainScene() {
+    // The scene's sound manager comes from its template.
+    Tarn::SoundTarnger::SoundTarnger::RegisterComponentTypes();
     Engine::SceneManager::AddSceneToApplication("Main", [](Engine::Scene scene) {
         auto manager =
             Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
@@ -291,6 +295,9 @@ void Bootstrap::RegisterMainScene() {
         Engine::SceneObject::Create("FarmPassNotificationsHandler", scene)
             ->AddComponent<FarmPassNotificationsHandler>();
         GameplayCamera::CreateRig(scene);
+        // The sound manager wakes before the bootstrap composes the host, whose audio service
+        // is then the manager's; the game manager's launch gives it the music loader.
+        Engine::Prefab::Load("SoundTarnger")->Instantiate();
         // Configured while inactive, so that it composes once its references are set.
         auto object = Engine::SceneObject::Create("Bootstrap", scene);
         object->SetActive(false);

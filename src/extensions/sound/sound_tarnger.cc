@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "extensions/sound/resources_music_loader.h"
+#include "platform/engine/component_types.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
@@ -35,6 +36,12 @@ SoundTarnger::SoundTarnger()
 }
 
 SoundTarnger::~SoundTarnger() = default;
+
+void SoundTarnger::RegisterComponentTypes() {
+    Engine::ComponentTypes::Register<Engine::AudioSource>();
+    Engine::ComponentTypes::Register<Engine::AudioListener>();
+    Engine::ComponentTypes::Register<SoundTarnger>();
+}
 
 void SoundTarnger::SetTemplate(Engine::Ref<Engine::AudioMixer> mixer,
                                Engine::Ref<Engine::AudioListener> listener, Sources sources) {

@@ -21,9 +21,9 @@
 //   load still running: a clip that arrives later does not play. A playlist track that cannot be
 //   loaded is skipped; after a whole round of tracks that all failed the playlist ends.
 //
-// The template sets the settings (Fields(), read from its data) and the references
-// (SetTemplate) while its object is inactive; start-up runs when the object becomes active.
-// Main thread only.
+// The template sets the settings and the references (Fields(), read from its data, or SetTemplate
+// for the references) while its object is inactive; start-up runs when the object becomes
+// active. The first scene's template is the prefab "SoundTarnger". Main thread only.
 
 #include <atomic>
 #include <cstdint>
@@ -42,6 +42,7 @@
 #include "platform/engine/audio_mixer.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
 #include "platform/runtime/async_semaphore.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/data_record.h"
@@ -84,6 +85,9 @@ public:
 
     SoundTarnger();
     ~SoundTarnger() override;
+
+    // Lets templates name the sound manager, its sources and its listener (component_types.h).
+    static void RegisterComponentTypes();
 
     // What the template refers to; set before the component wakes up.
     void SetTemplate(Engine::Ref<Engine::AudioMixer> mixer,
@@ -204,6 +208,13 @@ public:
     static constexpr auto Fields() {
         using Runtime::Field;
         return std::tuple{
+            Field("_mixer", &Self::_mixer),
+            Field("_listener", &Self::_listener),
+            Field("_musicSource1", &Self::_musicSource1),
+            Field("_musicSource2", &Self::_musicSource2),
+            Field("_sfxSource", &Self::_sfxSource),
+            Field("_duckBgmSource", &Self::_duckBgmSource),
+            Field("_duckAllSource", &Self::_duckAllSource),
             Field("_transitionTime", &Self::_transitionTime),
             Field("_lowpassTime", &Self::_lowpassTime),
             Field("_playlistPlayingOrder", &Self::_playlistPlayingOrder),

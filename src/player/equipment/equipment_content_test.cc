@@ -62,11 +62,14 @@ protected:
         return false;
     }
 
+    // The keys of the catalogue's equipment group; the catalogue holds other content too.
     static std::vector<std::string> CatalogKeys() {
         std::vector<std::string> keys;
         const nlohmann::json catalog = ReadShipped("Content/catalog.json");
         for (const auto& entry : catalog["Entries"]) {
-            keys.push_back(entry["Key"].get<std::string>());
+            if (entry["Group"] == "equipment") {
+                keys.push_back(entry["Key"].get<std::string>());
+            }
         }
         return keys;
     }
