@@ -75,5 +75,34 @@ TEST(DataReader, EverySkippedKeyIsLoggedWithItsPathAndWhy) {
                 ElementsAre("?x: the key is not valid UTF-8; the value is skipped"));
 }
 
+// A value written from other state and never read back (a getter's): a document the record wrote
+// holds its key, which reading passes over in silence, whatever the value; other keys still warn.
+struct Counted {
+    std::vector<std::int32_t> items;
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(items.size()); }
+
+    static constexpr auto Fields() {
+        return std::tuple{Field("items", &Counted::items), Getter("Count", &Counted::Count)};
+    }
+};
+
+TEST(DataReader, AKeyWrittenFromAGetterIsPassedOverInSilence) {
+    Counted written;
+    written.items = {4, 5};
+    const nlohmann::ordered_json document = ToJson(written);
+    ASSERT_EQ(document, (nlohmann::ordered_json{{"items", {4, 5}}, {"Count", 2}}));
+
+    ConsoleCapture console;
+    for (const nlohmann::ordered_json& read :
+         {document, nlohmann::ordered_json{{"Count", "not a number"}, {"other", 1}}}) {
+        Counted counted;
+        PopulateFromJson(read, counted);
+        EXPECT_EQ(counted.Count(), read.contains("items") ? 2 : 0);
+    }
+    EXPECT_THAT(console.Messages(),
+                ElementsAre("other: no member has this key; the value is skipped"));
+}
+
 }  // namespace
 }  // namespace Runtime

@@ -131,6 +131,10 @@ struct ReadEntry {
     void* (*reach)(void* record) = nullptr;
 };
 
+// The read entry of a key that a record writes from other state and never reads back (a getter's
+// value): a document the record wrote holds it, so reading passes over it without a warning.
+void PassOverDerivedValue(void* record, DataReader& reader);
+
 }  // namespace Detail
 
 // The compiled schema of a record that other records hold inline: its fields written in order

@@ -295,6 +295,9 @@ constexpr auto ReadEntriesOf() {
     } else if constexpr (Field::kReadable) {
         return std::array<ReadEntry, 1>{
             ReadEntry{field.key, field.flags, &ReadFieldAt<T, I>, nullptr}};
+    } else if constexpr (Field::kWritable) {
+        return std::array<ReadEntry, 1>{
+            ReadEntry{field.key, field.flags, &PassOverDerivedValue, nullptr}};
     } else {
         return std::array<ReadEntry, 0>{};
     }

@@ -23,6 +23,8 @@ void CheckUnique(std::vector<std::string_view> keys, std::string_view what) {
 
 }  // namespace
 
+void PassOverDerivedValue(void* /*record*/, DataReader& /*reader*/) {}
+
 void ReadDocument(DataReader& reader, void* record, std::span<const ReadEntry> entries,
                   std::span<const std::uint32_t> order, bool namesSources) {
     const FieldFlags required = namesSources ? reader.RequiredFlags() : kNoFlags;
@@ -41,6 +43,9 @@ void ReadDocument(DataReader& reader, void* record, std::span<const ReadEntry> e
                 entry = &entries[*found];
                 hint = *found + 1;
             }
+        }
+        if (entry != nullptr && entry->read == &PassOverDerivedValue) {
+            continue;
         }
         if (entry != nullptr && HasFlag(entry->flags, required)) {
             entry->read(entry->reach != nullptr ? entry->reach(record) : record, reader);
@@ -74,7 +79,9 @@ JoinedSchema::JoinedSchema(std::span<const ReadEntry> ownEntries,
     std::vector<std::string_view> readKeys;
     readKeys.reserve(_entries.size());
     for (const ReadEntry& entry : _entries) {
-        readKeys.push_back(entry.key);
+        if (entry.read != &PassOverDerivedValue) {  // else written, not read: checked below
+            readKeys.push_back(entry.key);
+        }
         _namesSources =
             _namesSources || (entry.flags & (kStoredInAsset | kRemoteWritable)) != kNoFlags;
     }
