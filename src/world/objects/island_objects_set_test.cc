@@ -8,6 +8,7 @@
 #include "missions/guidance/hint_arrow.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_component_types.h"
+#include "save/game_save_data.h"
 #include "save/island_enemy_set_container.h"
 #include "world/objects/island_calculator.h"
 #include "world/objects/island_objects_test_support.h"
