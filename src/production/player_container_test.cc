@@ -17,6 +17,7 @@
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
 #include "production/production_test_support.h"
+#include "save/game_save_data.h"
 #include "ui/screens/back_button_controller.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
