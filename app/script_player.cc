@@ -60,15 +60,6 @@ public:
     ScriptPlayer(const ScriptPlayer&) = delete;
     ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
-    ~ScriptPlayer() {
-        Loomwork::UI::UIScreenLayout::ScreenLoaded().Remove(_screenLoaded);
-        Loomwork::UI::UIScreenLayout::ScreenClosing().Remove(_screenClosing);
-        if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
-            missions->MissionCompleted.Remove(_missionCompleted);
-            missions->MissionStarted.Remove(_missionStarted);
-        }
-    }
-
     bool Play() {
         _hero = ScriptedHero();
         const Engine::Ref<ResourceCollector> collector = ScriptedHeroCollector();
@@ -104,12 +95,12 @@ public:
 private:
     void Listen() {
         using Loomwork::UI::UIScreenLayout;
-        _screenLoaded = UIScreenLayout::ScreenLoaded().Add([this](Runtime::TypeKey screen) {
+        _screenLoaded = UIScreenLayout::ScreenLoaded().Subscribe([this](Runtime::TypeKey screen) {
             ++_screensOpened;
             Runtime::Console::Log("Script: the screen '" + std::string(screen->Name())
                                   + "' opened.");
         });
-        _screenClosing = UIScreenLayout::ScreenClosing().Add([](Runtime::TypeKey screen) {
+        _screenClosing = UIScreenLayout::ScreenClosing().Subscribe([](Runtime::TypeKey screen) {
             Runtime::Console::Log("Script: the screen '" + std::string(screen->Name())
                                   + "' closes.");
         });
@@ -118,9 +109,9 @@ private:
             if (Mission* live = missions->CurrentMission()) {
                 LogMissionStart("runs", *live);
             }
-            _missionStarted = missions->MissionStarted.Add(
+            _missionStarted = missions->MissionStarted.Subscribe(
                 [](Mission& mission) { LogMissionStart("starts", mission); });
-            _missionCompleted = missions->MissionCompleted.Add([this](Mission& mission) {
+            _missionCompleted = missions->MissionCompleted.Subscribe([this](Mission& mission) {
                 _completed.push_back(mission.Id());
                 Runtime::Console::Log("Script: the mission '" + mission.Id() + "' is completed ("
                                       + mission.TrackingId() + "), XP "
@@ -461,10 +452,10 @@ private:
     bool _stickHeld = false;
     int _screensOpened = 0;
     std::vector<std::string> _completed;
-    Runtime::EventSubscription _screenLoaded;
-    Runtime::EventSubscription _screenClosing;
-    Runtime::EventSubscription _missionCompleted;
-    Runtime::EventSubscription _missionStarted;
+    Runtime::ScopedSubscription _screenLoaded;
+    Runtime::ScopedSubscription _screenClosing;
+    Runtime::ScopedSubscription _missionCompleted;
+    Runtime::ScopedSubscription _missionStarted;
 };
 
 }  // namespace

@@ -67,7 +67,7 @@ std::shared_ptr<HouseWorker> IslandMissionServices::FindHouseWorker(Engine::Scen
 
 IslandMissionServices::~IslandMissionServices() {
     for (const std::unique_ptr<Card>& card : _cards) {
-        card->data->Changed.Remove(card->changed);
+        card->changed.Reset();
         *card->kept = false;
     }
 }
@@ -80,7 +80,7 @@ void IslandMissionServices::AddTaskCardData(const std::shared_ptr<TaskCardData>&
     }
     Card& card = *_cards.emplace_back(std::make_unique<Card>());
     card.data = data;
-    card.changed = data->Changed.Add([this, &card](float delay) { OnChanged(card, delay); });
+    card.changed = data->Changed.Subscribe([this, &card](float delay) { OnChanged(card, delay); });
     // A card that arrives performed (its mission was done before it started) claims as well.
     OnChanged(card, 0);
 }
@@ -90,7 +90,7 @@ void IslandMissionServices::RemoveTaskCardData(TaskCardType type, const std::str
         if (card->data->Type != type || card->data->MissionId != missionId) {
             return false;
         }
-        card->data->Changed.Remove(card->changed);
+        card->changed.Reset();
         *card->kept = false;
         return true;
     });

@@ -80,7 +80,7 @@ public:
 private:
     struct Card {
         std::shared_ptr<TaskCardData> data;
-        Runtime::EventSubscription changed;
+        Runtime::ScopedSubscription changed;
         bool claimScheduled = false;
         // Shared with the claim's timer: false once the card is removed.
         std::shared_ptr<bool> kept = std::make_shared<bool>(true);

@@ -50,15 +50,15 @@ IslandQuarryTutorialObjects::IslandQuarryTutorialObjects(
     , _quarry(std::move(quarry))
     , _transporter(std::move(transporter))
     , _worker(std::move(worker)) {
-    _spawned =
-        _transporter->ResourceSpawned.Add([this](int element) { ResourceSpawned.Raise(element); });
-    _transported = _transporter->ResourceTransported.Add(
+    _spawned = _transporter->ResourceSpawned.Subscribe(
+        [this](int element) { ResourceSpawned.Raise(element); });
+    _transported = _transporter->ResourceTransported.Subscribe(
         [this](int element) { ResourceTransported.Raise(element); });
 }
 
 IslandQuarryTutorialObjects::~IslandQuarryTutorialObjects() {
-    _transporter->ResourceSpawned.Remove(_spawned);
-    _transporter->ResourceTransported.Remove(_transported);
+    _spawned.Reset();
+    _transported.Reset();
     for (const Engine::Ref<CameraTarget>& target : _cameraTargets) {
         Engine::Object::Destroy(target.Get());
     }

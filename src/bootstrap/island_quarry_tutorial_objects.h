@@ -70,8 +70,8 @@ private:
     Engine::Ref<ConstructionTransport> _transporter;
     Engine::Ref<AIResourceCollector> _worker;
     std::vector<Engine::Ref<CameraTarget>> _cameraTargets;
-    Runtime::EventSubscription _spawned;
-    Runtime::EventSubscription _transported;
+    Runtime::ScopedSubscription _spawned;
+    Runtime::ScopedSubscription _transported;
 };
 
 }  // namespace Game

@@ -160,48 +160,6 @@ bool WaitsForSeed(FarmGrowEmitter& plot, ResourceType resource) {
     return plot.IsActiveAndEnabled() && YieldsTree(plot, resource) && plot.IsLockerEmpty();
 }
 
-// A handler on an event that lives for the process, removed when the watch goes.
-class StaticWatch {
-public:
-    StaticWatch(Runtime::Event<FarmGrowEmitter&>& event,
-                Runtime::Event<FarmGrowEmitter&>::Handler handler)
-        : _event(event)
-        , _subscription(event.Add(std::move(handler))) {}
-
-    StaticWatch(const StaticWatch&) = delete;
-    StaticWatch& operator=(const StaticWatch&) = delete;
-
-    ~StaticWatch() { _event.Remove(_subscription); }
-
-private:
-    Runtime::Event<FarmGrowEmitter&>& _event;
-    Runtime::EventSubscription _subscription;
-};
-
-// Handlers on the farms' own events, removed from the farms still there when the watch goes.
-class FarmsWatch {
-public:
-    FarmsWatch() = default;
-    FarmsWatch(const FarmsWatch&) = delete;
-    FarmsWatch& operator=(const FarmsWatch&) = delete;
-
-    ~FarmsWatch() {
-        for (auto& [farm, subscription] : _farms) {
-            if (farm) {
-                farm->IterationStarted.Remove(subscription);
-            }
-        }
-    }
-
-    void Add(Engine::Ref<ResourceProcessingFarm> farm, const std::function<void()>& started) {
-        Runtime::EventSubscription subscription = farm->IterationStarted.Add(started);
-        _farms.emplace_back(std::move(farm), subscription);
-    }
-
-private:
-    std::vector<std::pair<Engine::Ref<ResourceProcessingFarm>, Runtime::EventSubscription>> _farms;
-};
-
 // A hole the hint may show: there and active in the scene.
 bool HoleShown(ResourceHole& hole) {
     return hole.Active() && ActiveInScene(hole);
@@ -229,40 +187,27 @@ bool Diggable(ResourceHole& hole) {
 template <class Owner, class... Args>
 class OnceWatch {
 public:
-    OnceWatch(Engine::Ref<Owner> owner, Runtime::Event<Args...> Owner::*event,
+    OnceWatch(const Engine::Ref<Owner>& owner, Runtime::Event<Args...> Owner::*event,
               std::function<void()> raised)
-        : _owner(std::move(owner))
-        , _event(event)
-        , _raised(std::move(raised)) {
-        _subscription = ((*_owner).*_event).Add([this](Args...) { OnRaised(); });
+        : _raised(std::move(raised)) {
+        _subscription = ((*owner).*event).Subscribe([this](Args...) { OnRaised(); });
     }
 
     OnceWatch(const OnceWatch&) = delete;
     OnceWatch& operator=(const OnceWatch&) = delete;
 
-    ~OnceWatch() { Unsubscribe(); }
-
 private:
-    void Unsubscribe() {
-        if (_owner) {
-            ((*_owner).*_event).Remove(_subscription);
-        }
-        _owner = nullptr;
-    }
-
     // The callback may let go of the watch: nothing of it is touched after the call.
     void OnRaised() {
-        Unsubscribe();
+        _subscription.Reset();
         std::function<void()> raised = std::move(_raised);
         if (raised) {
             raised();
         }
     }
 
-    Engine::Ref<Owner> _owner;
-    Runtime::Event<Args...> Owner::*_event;
     std::function<void()> _raised;
-    Runtime::EventSubscription _subscription;
+    Runtime::ScopedSubscription _subscription;
 };
 
 // A watch that calls `usedUp` once when `emitter` is used up.
@@ -521,13 +466,13 @@ IslandReceiver* FactoryLockReceiver(ResourceType resource) {
 
 MissionServices::WorldWatch WatchGrowPlotsPlanted(ResourceType resource,
                                                   std::function<void()> planted) {
-    return std::make_shared<StaticWatch>(
-        FarmGrowEmitter::OnPlantedReady(),
-        [resource, planted = std::move(planted)](FarmGrowEmitter& plot) {
-            if (YieldsTree(plot, resource)) {
-                planted();
-            }
-        });
+    return std::make_shared<Runtime::ScopedSubscription>(
+        FarmGrowEmitter::OnPlantedReady().Subscribe(
+            [resource, planted = std::move(planted)](FarmGrowEmitter& plot) {
+                if (YieldsTree(plot, resource)) {
+                    planted();
+                }
+            }));
 }
 
 bool HasGrowPlotWaitingForSeed(ResourceType resource) {
@@ -545,10 +490,11 @@ Engine::Transform* NearestGrowPlotWaitingForSeed(ResourceType resource,
 
 MissionServices::WorldWatch WatchProcessingFarmIterations(AIAnimalType type,
                                                           std::function<void()> started) {
-    auto watch = std::make_shared<FarmsWatch>();
+    // The farms' own events, each handler removed when the watch goes.
+    auto watch = std::make_shared<std::vector<Runtime::ScopedSubscription>>();
     for (auto& farm : FindAll<ResourceProcessingFarm>()) {
         if (farm->Type() == type) {
-            watch->Add(std::move(farm), started);
+            watch->push_back(farm->IterationStarted.Subscribe(started));
         }
     }
     return watch;

@@ -27,10 +27,10 @@ void PricedExchangeElement::InitializeRate(const ResourceKindExchangeRate& rate)
     if (!_resourceButton) {
         return;
     }
-    _resourceButton->SuccessPurchase.Remove(_paid);
-    _resourceButton->NotEnough.Remove(_notEnough);
-    _paid = _resourceButton->SuccessPurchase.Add([this] { OnPaid(); });
-    _notEnough = _resourceButton->NotEnough.Add([this](ResourceType, int) { OnNotEnough(); });
+    _paid.Reset();
+    _notEnough.Reset();
+    _paid = _resourceButton->SuccessPurchase.Subscribe([this] { OnPaid(); });
+    _notEnough = _resourceButton->NotEnough.Subscribe([this](ResourceType, int) { OnNotEnough(); });
     _resourceButton->Initialize(_resourceTypeFrom, _price, _placement);
 }
 
@@ -69,14 +69,13 @@ void CurrencyButtonView::SetIsActive(bool value) {
 
 void CurrencyButtonView::OnEnable() {
     if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        save->CurrencyChanged.Add(this, &CurrencyButtonView::OnCurrencyChanged);
+        _currencyChanged =
+            save->CurrencyChanged.Subscribe(this, &CurrencyButtonView::OnCurrencyChanged);
     }
 }
 
 void CurrencyButtonView::OnDisable() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        save->CurrencyChanged.Remove(this, &CurrencyButtonView::OnCurrencyChanged);
-    }
+    _currencyChanged.Reset();
 }
 
 void CurrencyButtonView::OnCurrencyChanged(int type, int total, int, const std::string&) {

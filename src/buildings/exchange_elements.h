@@ -66,8 +66,8 @@ private:
     ResourceType _resourceTypeTo;
     int _price = 0;
     const char* _placement;
-    Runtime::EventSubscription _paid;
-    Runtime::EventSubscription _notEnough;
+    Runtime::ScopedSubscription _paid;
+    Runtime::ScopedSubscription _notEnough;
 };
 
 class ExchangeElement final : public PricedExchangeElement {
@@ -127,6 +127,7 @@ private:
     int _currencyType = 0;
     int _cost = 0;
     bool _isActive = true;
+    Runtime::ScopedSubscription _currencyChanged;
 };
 
 RUNTIME_TYPE_NAME(ExchangeElement, "Game.ExchangeElement");

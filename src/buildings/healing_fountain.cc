@@ -46,7 +46,7 @@ void HealingFountainButton::Awake() {
     WorldControlButton::Awake();
     if (_module) {
         _module->Initialize(AdPlacement, TicketPlacement);
-        _useCompleted = _module->TicketAdUseCompleted.Add([this](bool, bool watched) {
+        _useCompleted = _module->TicketAdUseCompleted.Subscribe([this](bool, bool watched) {
             if (watched && _purchased) {
                 _purchased();
             }
@@ -61,9 +61,7 @@ void HealingFountainButton::OnDisable() {
 }
 
 void HealingFountainButton::OnDestroy() {
-    if (_module) {
-        _module->TicketAdUseCompleted.Remove(_useCompleted);
-    }
+    _useCompleted.Reset();
     WorldControlButton::OnDestroy();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/damage_zones.h"
 
@@ -65,7 +66,7 @@ private:
     Engine::Ref<TicketRewardedVideoButtonModule> _module;
     Engine::Ref<Engine::SceneObject> _anchor;
     std::function<void()> _purchased;
-    Runtime::EventSubscription _useCompleted;
+    Runtime::ScopedSubscription _useCompleted;
 };
 
 RUNTIME_TYPE_NAME(HealingFountainButton, "Game.HealingFountainButton");

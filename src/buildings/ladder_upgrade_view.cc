@@ -32,17 +32,17 @@ void LadderUpgradeView::Subscribe() {
         return;
     }
     _paid = _priceButton->SuccessPurchase.Add([this] { OnPricePaid(); });
-    _notEnough = _priceButton->NotEnough.Add(
+    _notEnough = _priceButton->NotEnough.Subscribe(
         [this](ResourceType type, int missing) { OnNotEnough(type, missing); });
 }
 
 void LadderUpgradeView::Unsubscribe() {
     if (_priceButton && _paid.IsValid()) {
         _priceButton->SuccessPurchase.Remove(_paid);
-        _priceButton->NotEnough.Remove(_notEnough);
+        _notEnough.Reset();
     }
     _paid = {};
-    _notEnough = {};
+    _notEnough.Reset();
 }
 
 bool LadderUpgradeView::IsPriceButtonEnabled() const {

@@ -123,7 +123,7 @@ private:
     float _nextValue = 0;
     ResourceSet _price;
     Runtime::EventSubscription _paid{};
-    Runtime::EventSubscription _notEnough{};
+    Runtime::ScopedSubscription _notEnough;
 };
 
 }  // namespace Game

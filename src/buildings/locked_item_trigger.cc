@@ -37,7 +37,7 @@ void LockedItemTrigger::Awake() {
         return;
     }
     SceneObject()->SetActive(false);
-    _synced = screens.RewardsSynced.Add([this] { Sync(); });
+    _synced = screens.RewardsSynced.Subscribe([this] { Sync(); });
 }
 
 void LockedItemTrigger::Sync() {
@@ -50,14 +50,14 @@ void LockedItemTrigger::Sync() {
     Unsubscribe();
     _itemLockSource = std::move(source);
     _save = save;
-    _stateChanged = _itemLockSource->StateChanged.Add([this] {
+    _stateChanged = _itemLockSource->StateChanged.Subscribe([this] {
         UpdateActivity();
         if (!_itemLockSource->IsActive()) {
             HidePopup();
         }
     });
-    _blueprintPurchased =
-        save->BlueprintPurchased.Add([this](const std::string& id) { OnBlueprintPurchased(id); });
+    _blueprintPurchased = save->BlueprintPurchased.Subscribe(
+        [this](const std::string& id) { OnBlueprintPurchased(id); });
     UpdateActivity();
 }
 
@@ -98,18 +98,12 @@ void LockedItemTrigger::HidePopup() {
 }
 
 void LockedItemTrigger::Unsubscribe() {
-    if (_itemLockSource) {
-        _itemLockSource->StateChanged.Remove(_stateChanged);
-    }
-    if (const std::shared_ptr<PurchasesArea> save = _save.lock()) {
-        save->BlueprintPurchased.Remove(_blueprintPurchased);
-    }
-    _stateChanged = {};
-    _blueprintPurchased = {};
+    _stateChanged.Reset();
+    _blueprintPurchased.Reset();
 }
 
 void LockedItemTrigger::OnDestroy() {
-    BuildingScreens::Current().RewardsSynced.Remove(_synced);
+    _synced.Reset();
     Unsubscribe();
     ResourceCollectorTrigger::OnDestroy();
 }

@@ -95,9 +95,9 @@ private:
     std::shared_ptr<IRewardSource> _itemLockSource;
     Engine::Ref<LockedItemPopup> _lockedItemPopup;
     std::weak_ptr<PurchasesArea> _save;
-    Runtime::EventSubscription _synced{};
-    Runtime::EventSubscription _stateChanged{};
-    Runtime::EventSubscription _blueprintPurchased{};
+    Runtime::ScopedSubscription _synced;
+    Runtime::ScopedSubscription _stateChanged;
+    Runtime::ScopedSubscription _blueprintPurchased;
 };
 
 RUNTIME_TYPE_NAME(LockedItemPopup, "Game.LockedItemPopup");

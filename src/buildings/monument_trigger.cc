@@ -32,17 +32,14 @@ int WholeSeconds(const Runtime::TimeSpan& span) {
 
 void MonumentTrigger::OnEnable() {
     if (_limitedResourceReceiver) {
-        _full = _limitedResourceReceiver->Full.Add([this] { OnBuilt(); });
+        _full = _limitedResourceReceiver->Full.Subscribe([this] { OnBuilt(); });
     }
     ResourceCollectorTrigger::OnEnable();
 }
 
 void MonumentTrigger::OnDisable() {
     Engine::Tweens::Kill(this);
-    if (_limitedResourceReceiver) {
-        _limitedResourceReceiver->Full.Remove(_full);
-    }
-    _full = {};
+    _full.Reset();
     ResourceCollectorTrigger::OnDisable();
 }
 

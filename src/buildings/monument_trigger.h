@@ -54,7 +54,7 @@ private:
 
     Game::MonumentType _monumentType = Game::MonumentType::None;
     Engine::Ref<LimitedResourceReceiverBase> _limitedResourceReceiver;
-    Runtime::EventSubscription _full{};
+    Runtime::ScopedSubscription _full;
 };
 
 RUNTIME_TYPE_NAME(MonumentTrigger, "Game.MonumentTrigger");

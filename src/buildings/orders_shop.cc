@@ -120,7 +120,8 @@ void UnlimitedReceiverShopClient::SetSlot(ClientSlot& slot, int order) {
     // Only the visitor at the counter reacts to the order being filled.
     if (_orderNumber == 0 && slot.receiver && slot.receiver->UnlimitedReceiver()) {
         _listenedReceiver = slot.receiver->UnlimitedReceiver();
-        _listenedReceiver->Full.Add(this, &UnlimitedReceiverShopClient::OnReceiverFull);
+        _receiverFull =
+            _listenedReceiver->Full.Subscribe(this, &UnlimitedReceiverShopClient::OnReceiverFull);
     }
     if (Engine::SceneObject* place = slot.GetLastPoint(_orderNumber)) {
         SetTarget(*place);
@@ -129,7 +130,7 @@ void UnlimitedReceiverShopClient::SetSlot(ClientSlot& slot, int order) {
 
 void UnlimitedReceiverShopClient::ClearSlot() {
     if (_listenedReceiver) {
-        _listenedReceiver->Full.Remove(this, &UnlimitedReceiverShopClient::OnReceiverFull);
+        _receiverFull.Reset();
         _listenedReceiver = nullptr;
     }
     _clientSlot = nullptr;
@@ -344,19 +345,19 @@ void UnlimitedReceiverOrdersShopController::OnEnable() {
     for (ClientSlot& slot : _clientPoints) {
         Engine::Ref<UnlimitedStageUnlockableByResource> stall =
             slot.receiver ? slot.receiver->UnlocableByResource() : nullptr;
-        _skipStalls.push_back(stall);
         if (!stall) {
             _skipSubscriptions.emplace_back();
             continue;
         }
         stall->UpdateStageProductionTime();
         ClientSlot* listened = &slot;
-        _skipSubscriptions.push_back(stall->OnTimeSkipUsed.Add(
+        _skipSubscriptions.push_back(stall->OnTimeSkipUsed.Subscribe(
             [this, listened](bool fullSkip) { OnTimeSkipperUsedOnSlot(*listened, fullSkip); }));
     }
     _session = GameSession::Instance();
     if (_session && !_session->IsRunning()) {
-        _session->OnRunning.Add(this, &UnlimitedReceiverOrdersShopController::OnSessionRun);
+        _sessionRunning = _session->OnRunning.Subscribe(
+            this, &UnlimitedReceiverOrdersShopController::OnSessionRun);
     } else {
         _session = nullptr;
         OnSessionRun();
@@ -365,7 +366,7 @@ void UnlimitedReceiverOrdersShopController::OnEnable() {
 
 void UnlimitedReceiverOrdersShopController::OnSessionRun() {
     if (_session) {
-        _session->OnRunning.Remove(this, &UnlimitedReceiverOrdersShopController::OnSessionRun);
+        _sessionRunning.Reset();
         _session = nullptr;
     }
     UpdateSpawnTime();
@@ -387,16 +388,10 @@ void UnlimitedReceiverOrdersShopController::StopSpawn() {
 
 void UnlimitedReceiverOrdersShopController::OnDisable() {
     if (_session) {
-        _session->OnRunning.Remove(this, &UnlimitedReceiverOrdersShopController::OnSessionRun);
+        _sessionRunning.Reset();
         _session = nullptr;
     }
     StopSpawn();
-    for (std::size_t i = 0; i < _skipStalls.size(); ++i) {
-        if (_skipStalls[i]) {
-            _skipStalls[i]->OnTimeSkipUsed.Remove(_skipSubscriptions[i]);
-        }
-    }
-    _skipStalls.clear();
     _skipSubscriptions.clear();
     Engine::Tweens::Kill(this);
     // Nothing stays behind for a later enabling: queues, crowd, listeners and every visitor go.

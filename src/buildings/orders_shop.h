@@ -185,6 +185,7 @@ private:
     Engine::Ref<LimitedResourceReceiverBase> _listenedReceiver;
     Engine::RoutineHandle _tracking;
     Engine::RoutineHandle _wandering;
+    Runtime::ScopedSubscription _receiverFull;
 };
 
 class UnlimitedReceiverShopMutatedAgent final : public Engine::Behaviour {
@@ -303,9 +304,9 @@ private:
     std::vector<Engine::Ref<UnlimitedReceiverShopClient>> _spawnedClients;
     std::vector<Engine::Ref<UnlimitedReceiverShopMutatedAgent>> _spawnedMutants;
     // One per slot, in slot order: the stall's skip report.
-    std::vector<Runtime::EventSubscription> _skipSubscriptions;
-    std::vector<Engine::Ref<UnlimitedStageUnlockableByResource>> _skipStalls;
+    std::vector<Runtime::ScopedSubscription> _skipSubscriptions;
     Engine::Ref<GameSession> _session;
+    Runtime::ScopedSubscription _sessionRunning;
 };
 
 RUNTIME_TYPE_NAME(MinMaxRange, "Game.MinMaxRange")

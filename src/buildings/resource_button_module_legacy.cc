@@ -41,14 +41,12 @@ void ResourceButtonModuleLegacy::Press() {
 
 void ResourceButtonModuleLegacy::OnEnable() {
     if (_button) {
-        _click = _button->OnClick.Add([this] { Press(); });
+        _click = _button->OnClick.Subscribe([this] { Press(); });
     }
 }
 
 void ResourceButtonModuleLegacy::OnDisable() {
-    if (_button) {
-        _button->OnClick.Remove(_click);
-    }
+    _click.Reset();
 }
 
 }  // namespace Game

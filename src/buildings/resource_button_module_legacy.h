@@ -55,7 +55,7 @@ private:
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::UI::UIText> _price;
     Engine::Ref<Engine::UI::Image> _icon;
-    Runtime::EventSubscription _click;
+    Runtime::ScopedSubscription _click;
     Game::ResourceType _type = Game::ResourceType::None;
     int _amount = 0;
     std::string _placement;

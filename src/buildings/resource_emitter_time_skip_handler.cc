@@ -30,7 +30,7 @@ Runtime::TimeSpan ResourceEmitterTimeSkipHandler::GetTimeLeft() const {
 
 void ResourceEmitterTimeSkipHandler::Awake() {
     _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-    _timerEnded = _timer->Ended().Add([this] { OnRevived(); });
+    _timerEnded = _timer->Ended().Subscribe([this] { OnRevived(); });
     if (_timerView) {
         _timerView->Attach(_timer);
     }
@@ -38,7 +38,7 @@ void ResourceEmitterTimeSkipHandler::Awake() {
 
 void ResourceEmitterTimeSkipHandler::OnDestroy() {
     if (_timer) {
-        _timer->Ended().Remove(_timerEnded);
+        _timerEnded.Reset();
         _timer->Dispose();
     }
 }
@@ -49,7 +49,8 @@ void ResourceEmitterTimeSkipHandler::OnEnable() {
     if (lead == nullptr || lead->DontRevive()) {
         return;
     }
-    lead->OnReviveStart.Add(this, &ResourceEmitterTimeSkipHandler::OnStartTimers);
+    _reviveStarted =
+        lead->OnReviveStart.Subscribe(this, &ResourceEmitterTimeSkipHandler::OnStartTimers);
     if (lead->Health() != lead->GetInitialHealth()) {
         InitializeContainerData();
     }
@@ -70,9 +71,7 @@ void ResourceEmitterTimeSkipHandler::OnDisable() {
         _skipButtonHandler->OnShowSkipScreen = nullptr;
         _skipButtonHandler->OnCloseSkipScreen = nullptr;
     }
-    if (BaseResourceEmitter* lead = Lead()) {
-        lead->OnReviveStart.Remove(this, &ResourceEmitterTimeSkipHandler::OnStartTimers);
-    }
+    _reviveStarted.Reset();
 }
 
 void ResourceEmitterTimeSkipHandler::InitializeContainerData() {

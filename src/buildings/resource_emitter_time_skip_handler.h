@@ -14,6 +14,7 @@
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/time_span.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
@@ -72,11 +73,12 @@ private:
 
     TimeContainer _container;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
-    Runtime::EventSubscription _timerEnded;
+    Runtime::ScopedSubscription _timerEnded;
     double prev_timer = 0;
     double new_timer = 0;
     Runtime::DateTime _screenOpened;
     Runtime::TimeSpan _timeOnSkipScreen;
+    Runtime::ScopedSubscription _reviveStarted;
 };
 
 RUNTIME_TYPE_NAME(ResourceEmitterTimeSkipHandler, "Game.ResourceEmitterTimeSkipHandler")

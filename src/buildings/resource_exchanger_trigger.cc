@@ -90,12 +90,12 @@ void ResourceExchangerTrigger::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
     if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
         _save = save;
-        _tutorialCompleted = save->TutorialCompleted.Add(
+        _tutorialCompleted = save->TutorialCompleted.Subscribe(
             [this](const std::string& mission) { OnTutorialCompleted(mission); });
     }
     _session = GameSession::Instance();
     if (_session) {
-        _running = _session->OnRunning.Add([this] { OnRunning(); });
+        _running = _session->OnRunning.Subscribe([this] { OnRunning(); });
     }
 }
 
@@ -105,12 +105,10 @@ void ResourceExchangerTrigger::OnDisable() {
         Engine::Tweens::Kill(_viewBase.Get());
     }
     StopAllRoutines();
-    if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
-        save->TutorialCompleted.Remove(_tutorialCompleted);
-    }
+    _tutorialCompleted.Reset();
     _save.reset();
     if (_session) {
-        _session->OnRunning.Remove(_running);
+        _running.Reset();
         _session = {};
     }
     // A cut scene cut short gives everything back and lets the island's queue go on.
@@ -350,7 +348,7 @@ void AfkRaiderTrigger::OnEnable() {
     }
     if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
         _save = save;
-        _tutorialCompleted = save->TutorialCompleted.Add([this](const std::string&) {
+        _tutorialCompleted = save->TutorialCompleted.Subscribe([this](const std::string&) {
             if (IsAvailable()) {
                 SetRaiderIsActive(true);
                 TryShowHint();
@@ -366,9 +364,7 @@ void AfkRaiderTrigger::OnDisable() {
     if (_viewBase) {
         Engine::Tweens::Kill(_viewBase.Get());
     }
-    if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
-        save->TutorialCompleted.Remove(_tutorialCompleted);
-    }
+    _tutorialCompleted.Reset();
     _save.reset();
     if (_hintArrow) {
         _hintArrow->SetActive(false);

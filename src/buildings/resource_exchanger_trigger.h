@@ -155,8 +155,8 @@ private:
     std::function<void()> _cutSceneCallback;
     std::weak_ptr<GameSaveData> _save;
     Engine::Ref<GameSession> _session;
-    Runtime::EventSubscription _tutorialCompleted{};
-    Runtime::EventSubscription _running{};
+    Runtime::ScopedSubscription _tutorialCompleted;
+    Runtime::ScopedSubscription _running;
 };
 
 class AfkRaiderTrigger final : public WorldButtonZone<AfkRaidButton> {
@@ -194,7 +194,7 @@ private:
     Engine::Ref<Engine::SceneObject> _hintArrow;
     bool _isActive = false;
     std::weak_ptr<GameSaveData> _save;
-    Runtime::EventSubscription _tutorialCompleted{};
+    Runtime::ScopedSubscription _tutorialCompleted;
 };
 
 RUNTIME_TYPE_NAME(CameraTarget, "Game.CameraTarget");

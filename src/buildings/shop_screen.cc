@@ -97,7 +97,7 @@ void ShopScreen::OnLoaded(const Parameters& parameters) {
             continue;
         }
         _soldSubscriptions.push_back(
-            element->ResourceWasSold.Add([this](ShopElement&) { CheckAllSold(); }));
+            element->ResourceWasSold.Subscribe([this](ShopElement&) { CheckAllSold(); }));
         _shopElements.push_back(std::move(element));
     }
     if (_sellAll) {
@@ -203,11 +203,6 @@ void ShopScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args
 }
 
 void ShopScreen::Unsubscribe() {
-    for (std::size_t i = 0; i < _shopElements.size() && i < _soldSubscriptions.size(); ++i) {
-        if (_shopElements[i]) {
-            _shopElements[i]->ResourceWasSold.Remove(_soldSubscriptions[i]);
-        }
-    }
     _soldSubscriptions.clear();
 }
 

@@ -100,7 +100,7 @@ private:
     Engine::Ref<Engine::SceneObject> _whiteMarketInfo;
     Engine::Ref<Engine::SceneObject> _blackMarketInfo;
     std::vector<Engine::Ref<ShopElement>> _shopElements;
-    std::vector<Runtime::EventSubscription> _soldSubscriptions;
+    std::vector<Runtime::ScopedSubscription> _soldSubscriptions;
     bool _closeWasCalled = false;
     bool _closing = false;
 };

@@ -58,7 +58,7 @@ void SkipButtonHandler::ShowButton() {
     }
     _skipButton = SkipButton::Create(_anchor ? _anchor : SceneObject());
     if (_skipButton) {
-        _clicked = _skipButton->Processed.Add([this] { OnButtonClicked(); });
+        _clicked = _skipButton->Processed.Subscribe([this] { OnButtonClicked(); });
     }
 }
 
@@ -68,7 +68,7 @@ void SkipButtonHandler::HideButton() {
     }
     Engine::Tweens::Kill(this);
     Engine::Tweens::Kill(_skipButton.Get());
-    _skipButton->Processed.Remove(_clicked);
+    _clicked.Reset();
     _skipButton->HideAndDestroy();
     _skipButton = {};
 }

@@ -94,7 +94,7 @@ private:
     Engine::Ref<Engine::SceneObject> _anchor;
     Engine::Ref<Engine::SceneObject> _vfxRoot;
     Engine::Ref<SkipButton> _skipButton;
-    Runtime::EventSubscription _clicked;
+    Runtime::ScopedSubscription _clicked;
     TimeContainer* _container = nullptr;
     bool _isInitialized = false;
 };

@@ -44,17 +44,14 @@ std::string TimerText(Runtime::TimeSpan timeLeft) {
 void SkipTimeScreen::Awake() {
     _save = GameSaveData::Instance();
     if (_save) {
-        _save->SubscribeResourceUpdatedEvent(PlayerStorageId(), this,
-                                             &SkipTimeScreen::OnResourceUpdated);
+        _resourceUpdates = _save->SubscribeResourceUpdates(PlayerStorageId(), this,
+                                                           &SkipTimeScreen::OnResourceUpdated);
     }
 }
 
 void SkipTimeScreen::OnDestroy() {
     UIScreen::OnDestroy();
-    if (_save) {
-        _save->UnsubscribeResourceUpdatedEvent(PlayerStorageId(), this,
-                                               &SkipTimeScreen::OnResourceUpdated);
-    }
+    _resourceUpdates.clear();
 }
 
 void SkipTimeScreen::OnLoaded(const std::shared_ptr<ISkipParameters>& parameters) {

@@ -27,6 +27,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "settings/game_settings.h"
@@ -121,6 +122,7 @@ private:
 
     Views _views;
     std::shared_ptr<GameSaveData> _save;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     std::shared_ptr<ISkipParameters> _parameters;
     const GameSettings::SkipTimePrice* _skipTimePrice = nullptr;
     std::vector<Engine::Ref<SkipTimeScreenResourceSelector>> _selectors;

@@ -39,17 +39,13 @@ bool MultiStringRandomMessageHandler::IsStorageFull() {
 void MultiStringRandomMessageHandler::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
     if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
-        _subscribedStorage = CommonStorageName();
-        save->SubscribeResourceUpdatedEvent(_subscribedStorage, this,
-                                            &MultiStringRandomMessageHandler::OnResourceUpdated);
+        _resourceUpdates = save->SubscribeResourceUpdates(
+            CommonStorageName(), this, &MultiStringRandomMessageHandler::OnResourceUpdated);
     }
 }
 
 void MultiStringRandomMessageHandler::OnDisable() {
-    if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
-        save->UnsubscribeResourceUpdatedEvent(_subscribedStorage, this,
-                                              &MultiStringRandomMessageHandler::OnResourceUpdated);
-    }
+    _resourceUpdates.clear();
     HideMessage();
     ResourceCollectorTrigger::OnDisable();
 }

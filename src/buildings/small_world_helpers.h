@@ -23,6 +23,7 @@
 #include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
 #include "resources/resource_type.h"
@@ -78,7 +79,7 @@ private:
     bool _storageNameRead = false;
     bool _messageShown = false;
     // The storage subscribed to, so that the same one is left.
-    std::string _subscribedStorage;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
 RUNTIME_TYPE_NAME(MultiStringRandomMessageHandler, "Game.MultiStringRandomMessageHandler")

@@ -58,10 +58,10 @@ void SpecialOfferTraderTrigger::OnEnable() {
     }
     _save = save;
     if (!save->IsStoreAvailable()) {
-        _storeAvailable = save->StoreBecomeAvailable.Add([this] { ShowTrader(); });
+        _storeAvailable = save->StoreBecomeAvailable.Subscribe([this] { ShowTrader(); });
     }
     if (!save->IsStoreBundleTypeWasPurchased(_bundleType)) {
-        _bundlePurchased = save->StoreBundleWasPurchase.Add(
+        _bundlePurchased = save->StoreBundleWasPurchase.Subscribe(
             [this](IAPStoreBundleType type) { OnBundlePurchased(type); });
     }
 }
@@ -75,12 +75,8 @@ void SpecialOfferTraderTrigger::OnDisable() {
 }
 
 void SpecialOfferTraderTrigger::Unsubscribe() {
-    if (const std::shared_ptr<StoreArea> save = _save.lock()) {
-        save->StoreBecomeAvailable.Remove(_storeAvailable);
-        save->StoreBundleWasPurchase.Remove(_bundlePurchased);
-    }
-    _storeAvailable = {};
-    _bundlePurchased = {};
+    _storeAvailable.Reset();
+    _bundlePurchased.Reset();
 }
 
 Engine::Routine SpecialOfferTraderTrigger::UnblockRoutine() {

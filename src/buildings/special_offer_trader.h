@@ -134,8 +134,8 @@ private:
     bool _isActive = false;
     std::optional<IAPStoreBundleSettings> _config;
     std::weak_ptr<StoreArea> _save;
-    Runtime::EventSubscription _storeAvailable{};
-    Runtime::EventSubscription _bundlePurchased{};
+    Runtime::ScopedSubscription _storeAvailable;
+    Runtime::ScopedSubscription _bundlePurchased;
 };
 
 RUNTIME_TYPE_NAME(SpecialOfferTraderTrigger, "Game.SpecialOfferTraderTrigger");

@@ -92,21 +92,21 @@ void TradePortShipView::Subscribe() {
         return;
     }
     _paid = _priceButton->SuccessPurchase.Add([this] { OnShipPaid(); });
-    _notEnough = _priceButton->NotEnough.Add(
+    _notEnough = _priceButton->NotEnough.Subscribe(
         [this](ResourceType type, int missing) { OnNotEnough(type, missing); });
 }
 
 void TradePortShipView::Unsubscribe() {
     if (_priceButton && _paid.IsValid()) {
         _priceButton->SuccessPurchase.Remove(_paid);
-        _priceButton->NotEnough.Remove(_notEnough);
+        _notEnough.Reset();
     }
     _paid = {};
-    _notEnough = {};
+    _notEnough.Reset();
     if (_capacityView && _rowPurchased.IsValid()) {
         _capacityView->Purchased.Remove(_rowPurchased);
-        _capacityView->HintStarted.Remove(_rowHintStarted);
-        _capacityView->HintCompleted.Remove(_rowHintCompleted);
+        _rowHintStarted.Reset();
+        _rowHintCompleted.Reset();
     }
     _rowPurchased = {};
 }
@@ -144,8 +144,8 @@ void TradePortShipView::Initialize(std::string shipId, int index) {
     if (_capacityView) {
         if (_rowPurchased.IsValid()) {
             _capacityView->Purchased.Remove(_rowPurchased);
-            _capacityView->HintStarted.Remove(_rowHintStarted);
-            _capacityView->HintCompleted.Remove(_rowHintCompleted);
+            _rowHintStarted.Reset();
+            _rowHintCompleted.Reset();
         }
         _capacityView->Initialize(_shipId, port.GetShipUpgradeSettings().CapacityLevels(),
                                   UpgradeMineType::Capacity);
@@ -156,9 +156,9 @@ void TradePortShipView::Initialize(std::string shipId, int index) {
             }
         });
         _rowHintStarted =
-            _capacityView->HintStarted.Add([this](bool shown) { HintStarted.Raise(shown); });
-        _rowHintCompleted =
-            _capacityView->HintCompleted.Add([this](bool shown) { HintCompleted.Raise(shown); });
+            _capacityView->HintStarted.Subscribe([this](bool shown) { HintStarted.Raise(shown); });
+        _rowHintCompleted = _capacityView->HintCompleted.Subscribe(
+            [this](bool shown) { HintCompleted.Raise(shown); });
     }
     UpdateView();
 }

@@ -146,10 +146,10 @@ private:
     int _index = 0;
     State _state = State::Locked;
     Runtime::EventSubscription _paid{};
-    Runtime::EventSubscription _notEnough{};
+    Runtime::ScopedSubscription _notEnough;
     Runtime::EventSubscription _rowPurchased{};
-    Runtime::EventSubscription _rowHintStarted{};
-    Runtime::EventSubscription _rowHintCompleted{};
+    Runtime::ScopedSubscription _rowHintStarted;
+    Runtime::ScopedSubscription _rowHintCompleted;
 };
 
 RUNTIME_TYPE_NAME(TradePortUpgradeView, "Game.TradePortUpgradeView");

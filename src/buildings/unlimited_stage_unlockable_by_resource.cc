@@ -87,9 +87,11 @@ void UnlimitedStageUnlockableByResource::OnEnable() {
     if (_resourceReceiver->IsPremiumResetsCooldown()
         && OrderStallServices::Current().ActiveEvent()) {
         _premiumServices = OrderStallServices::Shared();
-        _premiumServices->PremiumPurchased.Add(this, &Stall::OnPremiumPurchased);
+        _premiumPurchased =
+            _premiumServices->PremiumPurchased.Subscribe(this, &Stall::OnPremiumPurchased);
         if (_resourceReceiver->PremiumResetCooldownLevelRequired() >= 1) {
-            _premiumServices->PremiumUpgraded.Add(this, &Stall::OnPremiumUpgraded);
+            _premiumUpgraded =
+                _premiumServices->PremiumUpgraded.Subscribe(this, &Stall::OnPremiumUpgraded);
             _listensToPremiumLevel = true;
         }
     }
@@ -104,8 +106,9 @@ void UnlimitedStageUnlockableByResource::OnEnable() {
     }
     UpdateState();
     _listenedReceiver = _resourceReceiver;
-    _listenedReceiver->Full.Add(this, &Stall::OnFull);
-    _listenedReceiver->ResourceReceived.Add(this, &Stall::OnResourceReceived);
+    _full = _listenedReceiver->Full.Subscribe(this, &Stall::OnFull);
+    _resourceReceived =
+        _listenedReceiver->ResourceReceived.Subscribe(this, &Stall::OnResourceReceived);
     if (_resourceSearchTrigger) {
         _resourceSearchTrigger->SetEnabled(_resourceReceiver->IsResorcesSearchEnabled());
     }
@@ -117,8 +120,8 @@ void UnlimitedStageUnlockableByResource::OnDisable() {
     }
     UnsubscribePremium();
     if (_listenedReceiver) {
-        _listenedReceiver->Full.Remove(this, &Stall::OnFull);
-        _listenedReceiver->ResourceReceived.Remove(this, &Stall::OnResourceReceived);
+        _full.Reset();
+        _resourceReceived.Reset();
         _listenedReceiver = nullptr;
     }
     Engine::Tweens::Kill(this);
@@ -138,10 +141,8 @@ void UnlimitedStageUnlockableByResource::OnDestroy() {
 
 void UnlimitedStageUnlockableByResource::UnsubscribePremium() {
     if (_premiumServices) {
-        _premiumServices->PremiumPurchased.Remove(this, &Stall::OnPremiumPurchased);
-        if (_listensToPremiumLevel) {
-            _premiumServices->PremiumUpgraded.Remove(this, &Stall::OnPremiumUpgraded);
-        }
+        _premiumPurchased.Reset();
+        _premiumUpgraded.Reset();
     }
     _premiumServices = nullptr;
     _listensToPremiumLevel = false;
@@ -472,15 +473,14 @@ void UnlimitedNoOrdersEventAction::StageCompleted(int) {
 void UnlimitedStageUnlockableEventIntervalOrdersStateChecker::OnEnable() {
     _session = GameSession::Instance();
     if (_session) {
-        _session->OnRunning.Add(
+        _running = _session->OnRunning.Subscribe(
             this, &UnlimitedStageUnlockableEventIntervalOrdersStateChecker::OnRunning);
     }
 }
 
 void UnlimitedStageUnlockableEventIntervalOrdersStateChecker::OnDisable() {
     if (_session) {
-        _session->OnRunning.Remove(
-            this, &UnlimitedStageUnlockableEventIntervalOrdersStateChecker::OnRunning);
+        _running.Reset();
         _session = nullptr;
     }
 }

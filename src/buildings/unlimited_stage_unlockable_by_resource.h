@@ -193,6 +193,10 @@ private:
     // The receiver and services listened to, let go of even if they changed meanwhile.
     Engine::Ref<UnlimitedStagesResourceReceiver> _listenedReceiver;
     std::shared_ptr<OrderStallServices> _premiumServices;
+    Runtime::ScopedSubscription _full;
+    Runtime::ScopedSubscription _resourceReceived;
+    Runtime::ScopedSubscription _premiumPurchased;
+    Runtime::ScopedSubscription _premiumUpgraded;
     bool _listensToPremiumLevel = false;
     bool _noOrderReported = false;
 };
@@ -242,6 +246,7 @@ private:
 
     Engine::Ref<UnlimitedStageUnlockableByResource> _ordersOwner;
     Engine::Ref<GameSession> _session;
+    Runtime::ScopedSubscription _running;
 };
 
 RUNTIME_TYPE_NAME(UnlimitedStageUnlockableByResource, "Game.UnlimitedStageUnlockableByResource")

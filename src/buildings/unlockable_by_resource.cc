@@ -37,8 +37,8 @@ void UnlockableByResource::Bind() {
         SetActive(true);
         return;
     }
-    _full = _resourceReceiver->Full.Add([this] { OnResourceReceiverFull(); });
-    _empty = _resourceReceiver->Empty.Add([this] { SetActive(false); });
+    _full = _resourceReceiver->Full.Subscribe([this] { OnResourceReceiverFull(); });
+    _empty = _resourceReceiver->Empty.Subscribe([this] { SetActive(false); });
     if (_resourceReceiver->IsFull()) {
         Purchase();
         return;
@@ -108,12 +108,8 @@ void UnlockableByResource::SetActive(bool value) {
 }
 
 void UnlockableByResource::OnDestroy() {
-    if (_resourceReceiver) {
-        _resourceReceiver->Full.Remove(_full);
-        _resourceReceiver->Empty.Remove(_empty);
-    }
-    _full = {};
-    _empty = {};
+    _full.Reset();
+    _empty.Reset();
 }
 
 Engine::Ref<LimitedResourceReceiverBase>
@@ -132,20 +128,16 @@ void UnlockByResourceActionExecuter::Awake() {
     if (save && receiver && save->IsProductPurchased(receiver->Id())) {
         return;
     }
-    _purchased = _unlockableByResource->Purchased.Add([this] { OnPurchased(); });
+    _purchased = _unlockableByResource->Purchased.Subscribe([this] { OnPurchased(); });
 }
 
 void UnlockByResourceActionExecuter::OnPurchased() {
-    _unlockableByResource->Purchased.Remove(_purchased);
-    _purchased = {};
+    _purchased.Reset();
     BaseActionExtention::TryExecute(&_actions);
 }
 
 void UnlockByResourceActionExecuter::OnDestroy() {
-    if (_unlockableByResource) {
-        _unlockableByResource->Purchased.Remove(_purchased);
-    }
-    _purchased = {};
+    _purchased.Reset();
 }
 
 RUNTIME_RECORD_CONVERSIONS(UnlockableByResource)

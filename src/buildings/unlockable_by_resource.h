@@ -115,8 +115,8 @@ private:
     Engine::Ref<Engine::SceneObject> _purchaseMessageAnchor;
     Engine::Ref<MessageHandler> _messageHandler;
     bool _initialized = false;
-    Runtime::EventSubscription _full{};
-    Runtime::EventSubscription _empty{};
+    Runtime::ScopedSubscription _full;
+    Runtime::ScopedSubscription _empty;
 };
 
 class UnlockByResourceActionExecuter final : public Engine::Behaviour {
@@ -143,7 +143,7 @@ private:
 
     Engine::Ref<UnlockableByResource> _unlockableByResource;
     std::vector<Engine::Ref<BaseAction>> _actions;
-    Runtime::EventSubscription _purchased{};
+    Runtime::ScopedSubscription _purchased;
 };
 
 // The receiver of the first UnlockableByResource on `object` or above it; none without one.

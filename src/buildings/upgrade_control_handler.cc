@@ -68,8 +68,8 @@ void UpgradeControlHandler::OnEnable() {
                 StartUpgrading(timer);
             }
         });
-    _applied =
-        controller->UpgradeApplied.Add([this](Game::UpgradeType type, const std::string& owner) {
+    _applied = controller->UpgradeApplied.Subscribe(
+        [this](Game::UpgradeType type, const std::string& owner) {
             if (type == _upgradeType && owner == Id()) {
                 StopUpgrading();
             }
@@ -86,7 +86,7 @@ void UpgradeControlHandler::OnDisable() {
     WorldButtonZone<UpgradeControlButton>::OnDisable();
     if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
         controller->UnsubscribeUpgradeStarted(_started);
-        controller->UpgradeApplied.Remove(_applied);
+        _applied.Reset();
     }
 }
 

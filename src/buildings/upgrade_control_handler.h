@@ -110,7 +110,7 @@ private:
     Engine::Ref<UpgradeScreen> _screen;
     bool _screenRequested = false;
     Runtime::EventSubscription _started;
-    Runtime::EventSubscription _applied;
+    Runtime::ScopedSubscription _applied;
 };
 
 RUNTIME_TYPE_NAME(UpgradeControlHandler, "Game.UpgradeControlHandler");

@@ -209,8 +209,8 @@ void UpgradeChangesListener::Subscribe(std::function<void()> changed) {
     if (!controller) {
         return;
     }
-    _applied =
-        controller->UpgradeApplied.Add([changed](UpgradeType, const std::string&) { changed(); });
+    _applied = controller->UpgradeApplied.Subscribe(
+        [changed](UpgradeType, const std::string&) { changed(); });
     _started = controller->SubscribeUpgradeStarted(
         [changed = std::move(changed)](UpgradeType, const std::string&, const TimeContainer&) {
             changed();
@@ -224,7 +224,7 @@ void UpgradeChangesListener::Unsubscribe() {
     }
     _subscribed = false;
     if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-        controller->UpgradeApplied.Remove(_applied);
+        _applied.Reset();
         controller->UnsubscribeUpgradeStarted(_started);
     }
 }

@@ -113,7 +113,7 @@ public:
     void Unsubscribe();
 
 private:
-    Runtime::EventSubscription _applied;
+    Runtime::ScopedSubscription _applied;
     Runtime::EventSubscription _started;
     bool _subscribed = false;
 };

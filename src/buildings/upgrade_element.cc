@@ -150,7 +150,7 @@ void UpgradeElement::Initialize(std::string id, Game::UpgradeType upgradeType,
         }
     }
     if (_requirementInfo) {
-        _conditionsChanged = _requirementInfo->ConditionStatesChanged.Add([this](bool met) {
+        _conditionsChanged = _requirementInfo->ConditionStatesChanged.Subscribe([this](bool met) {
             if (_upgradeButton) {
                 _upgradeButton->UpdateColor(met);
             }
@@ -165,12 +165,12 @@ void UpgradeElement::Initialize(std::string id, Game::UpgradeType upgradeType,
 
 void UpgradeElement::Deinitialize() {
     if (_upgradeLevelContainer != nullptr) {
-        _upgradeLevelContainer->UnsubscribeLevelChanged(_levelChanged);
+        _levelChanged.Reset();
         _upgradeLevelContainer = nullptr;
     }
     if (_requirementInfo) {
         _requirementInfo->Deinitialize();
-        _requirementInfo->ConditionStatesChanged.Remove(_conditionsChanged);
+        _conditionsChanged.Reset();
     }
     _initialized = false;
 }

@@ -209,8 +209,8 @@ private:
     UpgradeLevelContainer* _upgradeLevelContainer = nullptr;
     const UpgradeEconomyDescriptor* _upgradeDescriptor = nullptr;
     const UpgradeContentDescriptor* _upgradeContentDescriptor = nullptr;
-    Runtime::EventSubscription _levelChanged;
-    Runtime::EventSubscription _conditionsChanged;
+    Runtime::ScopedSubscription _levelChanged;
+    Runtime::ScopedSubscription _conditionsChanged;
     std::string _id;
     Game::UpgradeType _upgradeType = Game::UpgradeType::None;
     ButtonsState _state = ButtonsState::NotInitialized;

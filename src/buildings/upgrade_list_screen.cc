@@ -120,11 +120,12 @@ Engine::Ref<UpgradeElement> UpgradeListScreen::MakeElement(const UpgradeElement&
             }
         },
         {});
-    _levelChanged.push_back(made->OnUpgradeLevelChanged.Add([this](UpgradeElement& changed, int) {
-        if (const Engine::Ref<UpgradePopupSimpleName> label = LabelOf(changed)) {
-            label->UpdateText();
-        }
-    }));
+    _levelChanged.push_back(
+        made->OnUpgradeLevelChanged.Subscribe([this](UpgradeElement& changed, int) {
+            if (const Engine::Ref<UpgradePopupSimpleName> label = LabelOf(changed)) {
+                label->UpdateText();
+            }
+        }));
     _elements.push_back(made);
     return made;
 }
@@ -190,7 +191,7 @@ void UpgradeListScreen::PlayClose(std::function<void()> then) {
 void UpgradeListScreen::RemoveSubscriptions() {
     for (std::size_t i = 0; i < _elements.size(); ++i) {
         if (const Engine::Ref<UpgradeElement>& element = _elements[i]) {
-            element->OnUpgradeLevelChanged.Remove(_levelChanged[i]);
+            _levelChanged[i].Reset();
             element->Deinitialize();
         }
     }

@@ -137,7 +137,7 @@ private:
     std::vector<Engine::Ref<UpgradeElement>> _elements;
     std::vector<Engine::Ref<UpgradePopupSimpleName>> _labels;
     std::unordered_map<const UpgradeElement*, Engine::Ref<UpgradePopupSimpleName>> _elementToNames;
-    std::vector<Runtime::EventSubscription> _levelChanged;
+    std::vector<Runtime::ScopedSubscription> _levelChanged;
     UpgradeChangesListener _upgradeChanges;
 };
 

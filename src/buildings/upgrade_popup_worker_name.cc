@@ -69,13 +69,11 @@ void UpgradePopupWorkerName::StartEditing() {
         return;
     }
     _workerNameInputField->SetInteractable(true);
-    _workerNameInputField->OnEndEdit.Remove(_endEdit);
-    _endEdit = _workerNameInputField->OnEndEdit.Add(this, &UpgradePopupWorkerName::OnEndEdit);
+    _endEdit = _workerNameInputField->OnEndEdit.Subscribe(this, &UpgradePopupWorkerName::OnEndEdit);
 }
 
 void UpgradePopupWorkerName::OnEndEdit(const std::string& text) {
-    _workerNameInputField->OnEndEdit.Remove(_endEdit);
-    _endEdit = {};
+    _endEdit.Reset();
     const std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
     if (!_houseId.empty() && save) {
         if (std::optional<std::string> name = WorkerNames::Clean(text)) {

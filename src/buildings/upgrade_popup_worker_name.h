@@ -64,7 +64,7 @@ private:
     Engine::Ref<Engine::UI::Button> _changeWorkerNameButton;
     Engine::Ref<Engine::UI::InputField> _workerNameInputField;
     std::string _houseId;
-    Runtime::EventSubscription _endEdit;
+    Runtime::ScopedSubscription _endEdit;
 };
 
 RUNTIME_TYPE_NAME(UpgradePopupWorkerName, "Game.UpgradePopupWorkerName");

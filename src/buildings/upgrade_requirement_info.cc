@@ -121,10 +121,9 @@ void ResourceUpgradeRequirementElement::Initialize(ResourceType resourceType, in
     }
     const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
     UpdateAmount(save ? save->GetResource(PlayerStorageId(), resourceType) : 0);
-    if (save && !_subscribed) {
-        save->SubscribeResourceUpdatedEvent(PlayerStorageId(), this,
-                                            &ResourceUpgradeRequirementElement::OnResourceUpdated);
-        _subscribed = true;
+    if (save && _resourceUpdates.empty()) {
+        _resourceUpdates = save->SubscribeResourceUpdates(
+            PlayerStorageId(), this, &ResourceUpgradeRequirementElement::OnResourceUpdated);
     }
 }
 
@@ -154,14 +153,7 @@ void ResourceUpgradeRequirementElement::ShowRequiredObject() {
 }
 
 void ResourceUpgradeRequirementElement::Deinitialize() {
-    if (!_subscribed) {
-        return;
-    }
-    _subscribed = false;
-    if (const std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
-        save->UnsubscribeResourceUpdatedEvent(
-            PlayerStorageId(), this, &ResourceUpgradeRequirementElement::OnResourceUpdated);
-    }
+    _resourceUpdates.clear();
 }
 
 void ResourceUpgradeRequirementElement::OnDestroy() {
@@ -188,16 +180,14 @@ void LevelUpgradeRequirementElement::Initialize(UpgradeType upgradeType, std::st
         SetText(localization.GetLocalizedString(descriptor->NameKey()) + " "
                 + localization.GetLocalizedString("lv_short_2_key", level));
     }
-    _container = &save->GetUpgradeLevelContainer(_id, upgradeType);
-    _levelChanged = _container->SubscribeLevelChanged(
-        [this](std::int32_t levelIndex, bool) { SetIsConditionValid(levelIndex + 1 >= _level); });
+    _levelChanged = save->GetUpgradeLevelContainer(_id, upgradeType)
+                        .SubscribeLevelChanged([this](std::int32_t levelIndex, bool) {
+                            SetIsConditionValid(levelIndex + 1 >= _level);
+                        });
 }
 
 void LevelUpgradeRequirementElement::Deinitialize() {
-    if (_container != nullptr) {
-        _container->UnsubscribeLevelChanged(_levelChanged);
-        _container = nullptr;
-    }
+    _levelChanged.Reset();
 }
 
 void LevelUpgradeRequirementElement::OnDestroy() {

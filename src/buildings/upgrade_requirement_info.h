@@ -30,7 +30,6 @@
 
 namespace Game {
 
-class UpgradeLevelContainer;
 class UpgradeScreen;
 
 // Told true when the screen should hide (a flow leads the player away) or show again; false
@@ -160,7 +159,7 @@ private:
     ResourceType _resourceType = ResourceType::None;
     int _requiredCount = 0;
     int _resourceCount = 0;
-    bool _subscribed = false;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
 class LevelUpgradeRequirementElement final : public UpgradeRequirementElement {
@@ -191,8 +190,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    UpgradeLevelContainer* _container = nullptr;
-    Runtime::EventSubscription _levelChanged;
+    Runtime::ScopedSubscription _levelChanged;
     UpgradeType _upgradeType = UpgradeType::None;
     std::string _id;
     int _level = 0;

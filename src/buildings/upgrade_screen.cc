@@ -100,9 +100,10 @@ void UpgradeScreen::OnLoaded(const Parameters& parameters) {
 
     const std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
     if (_upgradeType != Game::UpgradeType::None && save) {
-        _container = &save->GetUpgradeLevelContainer(parameters.Id, _upgradeType);
-        _captionSubscription = _container->SubscribeLevelChanged(
-            [this](std::int32_t levelIndex, bool) { UpdateCaption(levelIndex); });
+        _captionLevel = save->GetUpgradeLevelContainer(parameters.Id, _upgradeType)
+                            .SubscribeLevelChanged([this](std::int32_t levelIndex, bool) {
+                                UpdateCaption(levelIndex);
+                            });
         InitializeElement(_views.upgradeElement, parameters.Id, _upgradeType);
     }
 
@@ -325,10 +326,7 @@ void UpgradeScreen::RemoveSubscriptions() {
             element->Deinitialize();
         }
     }
-    if (_container != nullptr) {
-        _container->UnsubscribeLevelChanged(_captionSubscription);
-        _container = nullptr;
-    }
+    _captionLevel.Reset();
     _upgradeChanges.Unsubscribe();
 }
 

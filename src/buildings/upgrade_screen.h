@@ -173,8 +173,7 @@ private:
     std::vector<Game::UpgradeType> _additionalUpgradeTypes;
     UpgradeScreenTriggerType _screenType = UpgradeScreenTriggerType::Default;
     Engine::Ref<UpgradeScreenHeader> _activeHeader;
-    UpgradeLevelContainer* _container = nullptr;
-    Runtime::EventSubscription _captionSubscription;
+    Runtime::ScopedSubscription _captionLevel;
     UpgradeChangesListener _upgradeChanges;
     NotEnoughHandler _notEnoughShown;
     NotEnoughHandler _notEnoughHid;

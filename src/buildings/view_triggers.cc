@@ -135,7 +135,8 @@ void CanvasViewTrigger::OnEnable() {
     SetIsPriceVisible(false);
     if (!_ignoreLockedState && _reciever) {
         _listened = _reciever;
-        _listened->AllParentsFull.Add(this, &CanvasViewTrigger::OnAllParentsFull);
+        _allParentsFull =
+            _listened->AllParentsFull.Subscribe(this, &CanvasViewTrigger::OnAllParentsFull);
     }
     if (_alwaysShowPrice) {
         ShowPrice(_alwaysShowPriceDirection);
@@ -147,7 +148,7 @@ void CanvasViewTrigger::OnDisable() {
     KillTweens();
     RestoreScale();
     if (_listened) {
-        _listened->AllParentsFull.Remove(this, &CanvasViewTrigger::OnAllParentsFull);
+        _allParentsFull.Reset();
         _listened = nullptr;
     }
     HidePrice(0);

@@ -173,6 +173,7 @@ private:
     Engine::Vector3 _alwaysShowPriceDirection;
     // The receiver listened to, so it is let go of even if the field changed meanwhile.
     Engine::Ref<LimitedResourceReceiverBase> _listened;
+    Runtime::ScopedSubscription _allParentsFull;
 };
 
 class ObjectViewTrigger final : public ViewTriggerBase {

@@ -186,32 +186,24 @@ protected:
             return;
         }
         _locked = true;
-        _save = save;
-        _missionCompleted = save->MissionCompleted.Add([this, mission](const std::string& id) {
-            if (id == mission) {
-                _locked = false;
-                Unsubscribe();
-            }
-        });
+        _missionCompleted =
+            save->MissionCompleted.Subscribe([this, mission](const std::string& id) {
+                if (id == mission) {
+                    _locked = false;
+                    _missionCompleted.Reset();
+                }
+            });
     }
 
     void OnDestroy() override {
-        Unsubscribe();
+        _missionCompleted.Reset();
         BaseOfferController<TController, TId>::OnDestroy();
     }
 
 private:
-    void Unsubscribe() {
-        if (const std::shared_ptr<MissionsArea> save = _save.lock()) {
-            save->MissionCompleted.Remove(_missionCompleted);
-        }
-        _save.reset();
-    }
-
     bool _locked = false;
-    // The save whose completion unlocks, held weakly: a replaced save is let go of, not touched.
-    std::weak_ptr<MissionsArea> _save;
-    Runtime::EventSubscription _missionCompleted;
+    // The unlocking mission's completion; a replaced save is let go of, not touched.
+    Runtime::ScopedSubscription _missionCompleted;
 };
 
 template <class TActiveController, class TController, class TId>

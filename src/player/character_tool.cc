@@ -117,9 +117,10 @@ void CharacterTool::OnEnable() {
     if (_boosts == nullptr) {
         return;
     }
-    _offerCreated = _boosts->OfferCreated.Add(
+    _offerCreated = _boosts->OfferCreated.Subscribe(
         [this](UpgradeType type, float time) { OnOfferCreated(type, time); });
-    _offerExpired = _boosts->OfferExpired.Add([this](UpgradeType type) { OnOfferExpired(type); });
+    _offerExpired =
+        _boosts->OfferExpired.Subscribe([this](UpgradeType type) { OnOfferExpired(type); });
     if (_boosts->HasActive(_upgradeType)) {
         SetGoldMaterial();
     } else {
@@ -129,8 +130,8 @@ void CharacterTool::OnEnable() {
 
 void CharacterTool::OnDisable() {
     if (_boosts != nullptr) {
-        _boosts->OfferCreated.Remove(_offerCreated);
-        _boosts->OfferExpired.Remove(_offerExpired);
+        _offerCreated.Reset();
+        _offerExpired.Reset();
         _boosts = nullptr;
     }
     _showTrailRoutine = {};

@@ -159,8 +159,8 @@ private:
     float _coolingTime = 3;
     // The boosts subscribed to while enabled.
     IToolBoostOffers* _boosts = nullptr;
-    Runtime::EventSubscription _offerCreated;
-    Runtime::EventSubscription _offerExpired;
+    Runtime::ScopedSubscription _offerCreated;
+    Runtime::ScopedSubscription _offerExpired;
 };
 
 RUNTIME_TYPE_NAME(CharacterTool, "Game.CharacterTool");

@@ -127,8 +127,7 @@ void PlayerCharacter::OnEnable() {
     GameplayData* values = GameplayData::Instance().Get();
     if (values != nullptr && _characterHealth) {
         auto bind = [this](BaseValueContainer& container, std::function<void(float)> handler) {
-            _valueSubscriptions.emplace_back(&container,
-                                             container.SubscribeOnChanged(std::move(handler)));
+            _valueSubscriptions.push_back(container.SubscribeOnChanged(std::move(handler)));
         };
         bind(values->Health(), [this](float value) { OnHealthValue(value); });
         bind(values->HealthRestore(), [this](float value) {
@@ -202,55 +201,34 @@ void PlayerCharacter::OnDisable() {
 
 void PlayerCharacter::UnsubscribeValues() {
     // The table may be gone already; its containers went with it.
-    if (GameplayData::Instance()) {
-        for (auto& [container, subscription] : _valueSubscriptions) {
-            container->UnsubscribeOnChanged(std::move(subscription));
-        }
-    }
     _valueSubscriptions.clear();
-    for (const auto& unsubscribe : _saveUnsubscribes) {
-        unsubscribe();
-    }
-    _saveUnsubscribes.clear();
+    _saveSubscriptions.clear();
 }
 
 void PlayerCharacter::SubscribeBag() {
     auto apply = [this] {
         UpdatePlayerBagValue();
     };
-    const Runtime::EventSubscription updated = PlayerBag::Updated().Add(apply);
-    _saveUnsubscribes.emplace_back([updated] { PlayerBag::Updated().Remove(updated); });
+    _saveSubscriptions.push_back(PlayerBag::Updated().Subscribe(apply));
     if (const std::shared_ptr<StoreArea> save = CurrentSaveArea<StoreArea>()) {
-        const Runtime::EventSubscription changed = save->ExtendedBagCapacityChanged.Add(apply);
-        _saveUnsubscribes.emplace_back([weak = std::weak_ptr<StoreArea>(save), changed] {
-            if (const auto current = weak.lock()) {
-                current->ExtendedBagCapacityChanged.Remove(changed);
-            }
-        });
+        _saveSubscriptions.push_back(save->ExtendedBagCapacityChanged.Subscribe(apply));
     }
     // The hero wears the backpack of a running offer, and its last owned one again after.
     if (const Engine::Ref<CharacterBackpackOfferController> offers =
             CharacterBackpackOfferController::Instance()) {
-        const Runtime::EventSubscription created =
-            offers->OfferCreated.Add([this](const BackpackOfferId& id, float) {
+        _saveSubscriptions.push_back(
+            offers->OfferCreated.Subscribe([this](const BackpackOfferId& id, float) {
                 if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
                     save->SetActivePlayerBackpack(id.ID);
                 }
                 UpdatePlayerBagValue();
-            });
-        const Runtime::EventSubscription expired =
-            offers->OfferExpired.Add([this](const BackpackOfferId&) {
-                if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
-                    save->SetActivePlayerBackpack(std::string(save->LastOwnedBackpack()));
-                }
-                UpdatePlayerBagValue();
-            });
-        _saveUnsubscribes.emplace_back([offers, created, expired] {
-            if (offers) {
-                offers->OfferCreated.Remove(created);
-                offers->OfferExpired.Remove(expired);
+            }));
+        _saveSubscriptions.push_back(offers->OfferExpired.Subscribe([this](const BackpackOfferId&) {
+            if (const auto save = CurrentSaveArea<PetsAndBackpacksArea>()) {
+                save->SetActivePlayerBackpack(std::string(save->LastOwnedBackpack()));
             }
-        });
+            UpdatePlayerBagValue();
+        }));
     }
 }
 
@@ -262,14 +240,8 @@ void PlayerCharacter::SubscribeExperience() {
     auto handler = [this](int, int before, int after, const std::optional<Engine::Vector2>&) {
         OnXPUpdated(before, after);
     };
-    const Runtime::EventSubscription island = save->XPUpdated.Add(handler);
-    const Runtime::EventSubscription hero = save->PlayerXPUpdated.Add(handler);
-    _saveUnsubscribes.emplace_back([weak = std::weak_ptr<ExperienceArea>(save), island, hero] {
-        if (const auto current = weak.lock()) {
-            current->XPUpdated.Remove(island);
-            current->PlayerXPUpdated.Remove(hero);
-        }
-    });
+    _saveSubscriptions.push_back(save->XPUpdated.Subscribe(handler));
+    _saveSubscriptions.push_back(save->PlayerXPUpdated.Subscribe(handler));
 }
 
 void PlayerCharacter::OnXPUpdated(int before, int after) {
@@ -292,34 +264,30 @@ void PlayerCharacter::UpdatePlayerBagValue() {
 void PlayerCharacter::BindInput() {
     _joystick = Joystick::Instance();
     if (_joystick) {
-        _stickMoved = _joystick->Moved.Add([this] { OnStickMoved(); });
-        _stickDirection = _joystick->DirectionUpdated.Add(
+        _stickMoved = _joystick->Moved.Subscribe([this] { OnStickMoved(); });
+        _stickDirection = _joystick->DirectionUpdated.Subscribe(
             [this](Engine::Vector2 direction) { OnDirectionUpdated(direction); });
         _stickPointerDown =
-            _joystick->PointerDown.Add([this](bool pressed) { OnPointerDown(pressed); });
-        _stickSwipe = _joystick->PointerSwipe.Add(
+            _joystick->PointerDown.Subscribe([this](bool pressed) { OnPointerDown(pressed); });
+        _stickSwipe = _joystick->PointerSwipe.Subscribe(
             [this](Engine::Vector2 direction, float time) { OnPointerSwipe(direction, time); });
     }
     const Engine::Ref<GameManager>& manager = GameManager::Instance();
     if (manager && manager->InputActions()) {
         _submit = manager->InputActions()->UI().Submit();
         _gamepadStick = manager->InputActions()->Player().Joystick();
-        _submitPerformed =
-            _submit->Performed.Add([this](Engine::Input::InputAction&) { OnGamepadSubmit(); });
+        _submitPerformed = _submit->Performed.Subscribe(
+            [this](Engine::Input::InputAction&) { OnGamepadSubmit(); });
     }
 }
 
 void PlayerCharacter::UnbindInput() {
-    if (_joystick) {
-        _joystick->Moved.Remove(_stickMoved);
-        _joystick->DirectionUpdated.Remove(_stickDirection);
-        _joystick->PointerDown.Remove(_stickPointerDown);
-        _joystick->PointerSwipe.Remove(_stickSwipe);
-    }
+    _stickMoved.Reset();
+    _stickDirection.Reset();
+    _stickPointerDown.Reset();
+    _stickSwipe.Reset();
     _joystick = {};
-    if (_submit) {
-        _submit->Performed.Remove(_submitPerformed);
-    }
+    _submitPerformed.Reset();
     _submit = nullptr;
     _gamepadStick = nullptr;
 }

@@ -365,19 +365,18 @@ private:
     Engine::RoutineHandle _knockBackRoutine;
     Engine::RoutineHandle _deathFeedbackRoutine;
     Engine::RoutineHandle _freezeRoutine;
-    std::vector<std::pair<BaseValueContainer*, Runtime::EventSubscription>> _valueSubscriptions;
-    // Each undoes one of the bag's or the experience's subscriptions (to owners that may be gone
-    // by then).
-    std::vector<std::function<void()>> _saveUnsubscribes;
+    std::vector<Runtime::ScopedSubscription> _valueSubscriptions;
+    // The bag's and the experience's subscriptions (to owners that may be gone by then).
+    std::vector<Runtime::ScopedSubscription> _saveSubscriptions;
     Engine::Ref<Joystick> _joystick;
-    Runtime::EventSubscription _stickMoved;
-    Runtime::EventSubscription _stickDirection;
-    Runtime::EventSubscription _stickPointerDown;
-    Runtime::EventSubscription _stickSwipe;
+    Runtime::ScopedSubscription _stickMoved;
+    Runtime::ScopedSubscription _stickDirection;
+    Runtime::ScopedSubscription _stickPointerDown;
+    Runtime::ScopedSubscription _stickSwipe;
     // The input map's submit and stick actions, when the game manager has its input set.
     std::shared_ptr<Engine::Input::InputAction> _submit;
     std::shared_ptr<Engine::Input::InputAction> _gamepadStick;
-    Runtime::EventSubscription _submitPerformed;
+    Runtime::ScopedSubscription _submitPerformed;
     Runtime::Event<ITriggerTarget&> _disabled;
 };
 

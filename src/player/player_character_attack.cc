@@ -284,12 +284,13 @@ void PlayerAttackTrigger::SetRadius(float radius) {
 
 void PlayerAttackTrigger::OnEnable() {
     CharacterHealthTrigger::OnEnable();
-    _enemyCountChanged = PlayerServices::EnemyCountChanged().Add([this] { TryShowTriggerBound(); });
+    _enemyCountChanged =
+        PlayerServices::EnemyCountChanged().Subscribe([this] { TryShowTriggerBound(); });
 }
 
 void PlayerAttackTrigger::OnDisable() {
     CharacterHealthTrigger::OnDisable();
-    PlayerServices::EnemyCountChanged().Remove(_enemyCountChanged);
+    _enemyCountChanged.Reset();
 }
 
 RUNTIME_RECORD_CONVERSIONS(PlayerCharacterAttack)

@@ -155,7 +155,7 @@ private:
     Engine::Ref<TriggerBound> _triggerBound;
     Engine::Ref<CharacterWeapon> _weapon;
     bool _useTriggerBound = false;
-    Runtime::EventSubscription _enemyCountChanged;
+    Runtime::ScopedSubscription _enemyCountChanged;
 };
 
 RUNTIME_TYPE_NAME(PlayerAttackTrigger, "Game.PlayerAttackTrigger");

@@ -19,9 +19,7 @@ void PlayerFisher::OnEnable() {
 
 void PlayerFisher::OnDisable() {
     // The table may be gone already; its containers went with it.
-    if (GameplayData* values = GameplayData::Instance().Get(); values != nullptr && _subscribed) {
-        values->FishingRod().UnsubscribeOnChanged(std::move(_fishingPower));
-    }
+    _fishingPower.Reset();
     _fishingPower = {};
     _subscribed = false;
     BaseFishingTarget::OnDisable();

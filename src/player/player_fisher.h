@@ -18,7 +18,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Runtime::EventSubscription _fishingPower;
+    Runtime::ScopedSubscription _fishingPower;
     bool _subscribed = false;
 };
 

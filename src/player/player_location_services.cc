@@ -21,24 +21,12 @@ class PlayerCharacterLife {
 public:
     PlayerCharacterLife(PlayerCharacter& hero, std::function<void()> killed,
                         std::function<void()> revived)
-        : _hero(Engine::Ref<PlayerCharacter>::From(&hero))
-        , _killed(hero.Killed.Add(std::move(killed)))
-        , _revived(hero.Revived.Add(std::move(revived))) {}
-
-    PlayerCharacterLife(const PlayerCharacterLife&) = delete;
-    PlayerCharacterLife& operator=(const PlayerCharacterLife&) = delete;
-
-    ~PlayerCharacterLife() {
-        if (_hero) {
-            _hero->Killed.Remove(_killed);
-            _hero->Revived.Remove(_revived);
-        }
-    }
+        : _killed(hero.Killed.Subscribe(std::move(killed)))
+        , _revived(hero.Revived.Subscribe(std::move(revived))) {}
 
 private:
-    Engine::Ref<PlayerCharacter> _hero;
-    Runtime::EventSubscription _killed;
-    Runtime::EventSubscription _revived;
+    Runtime::ScopedSubscription _killed;
+    Runtime::ScopedSubscription _revived;
 };
 
 }  // namespace

@@ -356,13 +356,7 @@ void BaseResourceProcessingFactory::SubscribeUpgradeEvents(
 }
 
 void BaseResourceProcessingFactory::UnsubscribeUpgradeEvents() {
-    if (!_capacitySubscription.IsValid()) {
-        return;
-    }
-    if (BaseValueContainer* value = CapacityValue()) {
-        value->UnsubscribeOnChanged(_capacitySubscription);
-    }
-    _capacitySubscription = {};
+    _capacitySubscription.Reset();
 }
 
 void BaseResourceProcessingFactory::ClearFromResourceIndicators() {

@@ -221,7 +221,7 @@ private:
     bool _showProgress = false;
     bool _configurationErrorLogged = false;
     Engine::RoutineHandle _convertingRoutine;
-    Runtime::EventSubscription _capacitySubscription;
+    Runtime::ScopedSubscription _capacitySubscription;
 };
 
 RUNTIME_TYPE_NAME(BaseResourceProcessingFactory, "Game.BaseResourceProcessingFactory");

@@ -23,20 +23,14 @@ void CharacterLiquidTank::Awake() {
         return;
     }
     for (ResourceType liquid : LiquidZone::LiquidTypes()) {
-        _storages.push_back(PlayerStorage::GetLiquidStoreKey(liquid));
-        save->GetStorage(_storages.back())
-            .ResourceUpdated.Add(this, &CharacterLiquidTank::OnStorageChanged);
+        _storagesChanged.push_back(
+            save->GetStorage(PlayerStorage::GetLiquidStoreKey(liquid))
+                .ResourceUpdated.Subscribe(this, &CharacterLiquidTank::OnStorageChanged));
     }
 }
 
 void CharacterLiquidTank::OnDestroy() {
-    if (std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>()) {
-        for (const std::string& storage : _storages) {
-            save->GetStorage(storage).ResourceUpdated.Remove(
-                this, &CharacterLiquidTank::OnStorageChanged);
-        }
-    }
-    _storages.clear();
+    _storagesChanged.clear();
 }
 
 void CharacterLiquidTank::OnStorageChanged(ResourceType type, int, int, const std::string&) {

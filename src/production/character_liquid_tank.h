@@ -12,6 +12,7 @@
 #include "platform/engine/scene_references.h"
 #include "platform/engine/skinned_mesh_renderer.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 
@@ -41,7 +42,7 @@ private:
 
     Engine::Ref<Engine::SkinnedMeshRenderer> _liquidLevel;
     // The liquid storages listened to.
-    std::vector<std::string> _storages;
+    std::vector<Runtime::ScopedSubscription> _storagesChanged;
 };
 
 RUNTIME_TYPE_NAME(CharacterLiquidTank, "Game.CharacterLiquidTank");

@@ -78,16 +78,13 @@ void FarmResourceRandomizerColorPicker::ResetColorState() {
 void FarmResourceRandomizerColorPicker::OnEnable() {
     Initialize();
     if (_referenceEmitter) {
-        _referenceEmitter->OnReviveStart.Add(this,
-                                             &FarmResourceRandomizerColorPicker::OnReviveStart);
+        _reviveStarted = _referenceEmitter->OnReviveStart.Subscribe(
+            this, &FarmResourceRandomizerColorPicker::OnReviveStart);
     }
 }
 
 void FarmResourceRandomizerColorPicker::OnDisable() {
-    if (_referenceEmitter) {
-        _referenceEmitter->OnReviveStart.Remove(this,
-                                                &FarmResourceRandomizerColorPicker::OnReviveStart);
-    }
+    _reviveStarted.Reset();
 }
 
 void FarmResourceRandomizerColorPicker::OnReviveStart() {

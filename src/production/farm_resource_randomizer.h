@@ -12,6 +12,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
 
@@ -100,6 +101,7 @@ private:
     bool _initWithStartIdx = false;
 
     int _colorIndex = -1;
+    Runtime::ScopedSubscription _reviveStarted;
 };
 
 RUNTIME_TYPE_NAME(FarmResourceRandomizerColorPicker, "Game.FarmResourceRandomizerColorPicker")

@@ -24,7 +24,7 @@ void FisherUpgrade::Start() {
         return;
     }
     _waitingFor = _resourceReceiver;
-    _waitingFor->Full.Add(this, &FisherUpgrade::OnReceiverFull);
+    _waitingFull = _waitingFor->Full.Subscribe(this, &FisherUpgrade::OnReceiverFull);
 }
 
 void FisherUpgrade::OnReceiverFull() {
@@ -37,9 +37,7 @@ void FisherUpgrade::OnDestroy() {
 }
 
 void FisherUpgrade::StopWaiting() {
-    if (_waitingFor) {
-        _waitingFor->Full.Remove(this, &FisherUpgrade::OnReceiverFull);
-    }
+    _waitingFull.Reset();
     _waitingFor = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/engine/behaviour.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
 #include "settings/resource_emitter_settings.h"
@@ -40,6 +41,7 @@ private:
     Engine::Ref<LimitedResourceReceiverBase> _resourceReceiver;
     // The receiver whose Full the upgrade waits for.
     Engine::Ref<LimitedResourceReceiverBase> _waitingFor;
+    Runtime::ScopedSubscription _waitingFull;
 };
 
 RUNTIME_TYPE_NAME(FisherUpgrade, "Game.FisherUpgrade")

@@ -21,11 +21,11 @@ void HeaderResourceCountersController::Init() {
          {&_ticketsCounter, &_scrollsCounter, &_gemsCounter, &_moneyCounter}) {
         InitializeCounter(*counter);
     }
-    save->SubscribePlayerResourceUpdatedEvent(this,
-                                              &HeaderResourceCountersController::OnResourceUpdated);
+    _resourceUpdates =
+        save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
+                                       &HeaderResourceCountersController::OnResourceUpdated);
     _currencySubscription =
-        save->CurrencyChanged.Add(this, &HeaderResourceCountersController::CurrencyChanged);
-    _save = save;
+        save->CurrencyChanged.Subscribe(this, &HeaderResourceCountersController::CurrencyChanged);
     _inited = true;
 }
 
@@ -33,12 +33,8 @@ void HeaderResourceCountersController::Deinit() {
     if (!_inited) {
         return;
     }
-    if (std::shared_ptr<GameSaveData> save = _save.lock()) {
-        save->UnsubscribePlayerResourceUpdatedEvent(
-            this, &HeaderResourceCountersController::OnResourceUpdated);
-        save->CurrencyChanged.Remove(_currencySubscription);
-    }
-    _save.reset();
+    _resourceUpdates.clear();
+    _currencySubscription.Reset();
     _inited = false;
 }
 

@@ -4,20 +4,19 @@
 // money always; tickets while the player holds some; gems and scrolls from the first time the
 // player owns any, for good (the save keeps that they were shown), also at 0.
 
-#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_indicator.h"
 #include "resources/resource_type.h"
 
 namespace Game {
-
-class GameSaveData;
 
 class HeaderResourceCountersController final : public Engine::Behaviour {
 public:
@@ -69,8 +68,8 @@ private:
     bool _inited = false;
     bool _isScrollsCounterVisible = false;
     bool _isGemsCounterVisible = false;
-    std::weak_ptr<GameSaveData> _save;
-    Runtime::EventSubscription _currencySubscription;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
+    Runtime::ScopedSubscription _currencySubscription;
 };
 
 RUNTIME_TYPE_NAME(HeaderResourceCountersController, "Game.HeaderResourceCountersController")

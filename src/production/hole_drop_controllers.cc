@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "game/helpers/weight_randomizer.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/random.h"
+#include "platform/runtime/event.h"
 #include "production/drop_services.h"
 #include "production/production_component_types.h"
 #include "production/resource_pickups.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
-#include "save/resource_updates_subscription.h"
 #include "settings/resource_exchanger_settings.h"
 #include "settings/zone_settings.h"
 #include "world/gameplay_data.h"
@@ -23,7 +24,7 @@ namespace Game {
 // dropped a key).
 class FossilHoleSubscriptions {
 public:
-    ResourceUpdatesSubscription<FossilResourceHoleDropController> playerStorage;
+    std::vector<Runtime::ScopedSubscription> playerStorage;
     std::weak_ptr<GameSaveData> keySave;
 };
 
@@ -89,13 +90,13 @@ void FossilResourceHoleDropController::Awake() {
         return save->GetResourceForPlayer(type) > 0
                || std::find(used.begin(), used.end(), type) != used.end();
     });
-    _subscriptions->playerStorage.Subscribe(
-        save, std::string(PlayerStorage::kPlayerStorageId), this,
-        &FossilResourceHoleDropController::OnPlayerResourceUpdated);
+    _subscriptions->playerStorage =
+        save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
+                                       &FossilResourceHoleDropController::OnPlayerResourceUpdated);
 }
 
 void FossilResourceHoleDropController::OnDestroy() {
-    _subscriptions->playerStorage.Unsubscribe();
+    _subscriptions->playerStorage.clear();
     StopWaitingForKey();
     Singleton::OnDestroy();
 }
@@ -122,8 +123,8 @@ DroppedPickups FossilResourceHoleDropController::DropContents(const Engine::Vect
         const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
         if (save && _subscriptions->keySave.lock() != save) {
             StopWaitingForKey();
-            save->BlueprintPurchased.Add(this,
-                                         &FossilResourceHoleDropController::OnBlueprintPurchased);
+            _blueprintPurchased = save->BlueprintPurchased.Subscribe(
+                this, &FossilResourceHoleDropController::OnBlueprintPurchased);
             _subscriptions->keySave = save;
         }
         return dropped;
@@ -215,10 +216,7 @@ void FossilResourceHoleDropController::StopWaitingForKey() {
     if (!_subscriptions) {
         return;
     }
-    if (const std::shared_ptr<GameSaveData> save = _subscriptions->keySave.lock()) {
-        save->BlueprintPurchased.Remove(this,
-                                        &FossilResourceHoleDropController::OnBlueprintPurchased);
-    }
+    _blueprintPurchased.Reset();
     _subscriptions->keySave.reset();
 }
 

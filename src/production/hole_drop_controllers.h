@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_drop_controller.h"
 #include "resources/resource_type.h"
@@ -70,6 +71,7 @@ private:
 
     std::vector<ResourceType> _firstFossils;
     std::unique_ptr<FossilHoleSubscriptions> _subscriptions;
+    Runtime::ScopedSubscription _blueprintPurchased;
 };
 
 RUNTIME_TYPE_NAME(FossilResourceHoleDropController, "Game.FossilResourceHoleDropController")

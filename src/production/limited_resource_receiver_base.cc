@@ -151,9 +151,8 @@ void LimitedResourceReceiverBase::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
     SubscribeCanvasView();
     if (IsLockedByBlueprint()) {
-        CurrentSaveArea<PurchasesArea>()->BlueprintPurchased.Add(
+        _blueprintPurchased = CurrentSaveArea<PurchasesArea>()->BlueprintPurchased.Subscribe(
             this, &LimitedResourceReceiverBase::OnBlueprintPurchased);
-        _blueprintSubscribed = true;
     } else if (IsBlueprintRequired() && WasBlueprintUsed()) {
         HideBlueprintIndicator();
     }
@@ -165,13 +164,7 @@ void LimitedResourceReceiverBase::OnEnable() {
 
 void LimitedResourceReceiverBase::OnDisable() {
     ResourceCollectorTrigger::OnDisable();
-    if (_blueprintSubscribed) {
-        if (std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>()) {
-            save->BlueprintPurchased.Remove(this,
-                                            &LimitedResourceReceiverBase::OnBlueprintPurchased);
-        }
-        _blueprintSubscribed = false;
-    }
+    _blueprintPurchased.Reset();
     UnsubscribeCanvasViewAndGroup();
     UnsubscribeParents();
     ClearReceivingRoutines();
@@ -181,39 +174,30 @@ void LimitedResourceReceiverBase::OnDestroy() {
     // A receiver destroyed while inactive never heard its disable.
     UnsubscribeCanvasViewAndGroup();
     _counters.clear();
-    _parents.clear();
+    _parentsFull.clear();
     _unlockProgress = nullptr;
     _blueprintLockIndicator = nullptr;
 }
 
 void LimitedResourceReceiverBase::SubscribeCanvasView() {
     if (PriceViewGate* gate = CanvasViewGate()) {
-        _listenedCanvasView = _canvasViewTrigger;
-        gate->PriceViewChanged.Add(this, &LimitedResourceReceiverBase::OnCanvasViewChanged);
+        _canvasViewChanged = gate->PriceViewChanged.Subscribe(
+            this, &LimitedResourceReceiverBase::OnCanvasViewChanged);
     }
 }
 
 void LimitedResourceReceiverBase::SubscribeEmitterGroup() {
     if (_resourceEmitterGroup && !_resourceEmitterGroup->IsCompleted()) {
-        _listenedGroup = _resourceEmitterGroup;
-        _listenedGroup->Completed.Add(this, &LimitedResourceReceiverBase::OnEmitterGroupCompleted);
+        _groupCompleted = _resourceEmitterGroup->Completed.Subscribe(
+            this, &LimitedResourceReceiverBase::OnEmitterGroupCompleted);
     }
 }
 
 void LimitedResourceReceiverBase::UnsubscribeCanvasViewAndGroup() {
     // A destroyed gate or group is still readable through its handle, and its events still
     // hold this receiver.
-    if (_listenedCanvasView.IsSet()) {
-        if (auto* gate = dynamic_cast<PriceViewGate*>(_listenedCanvasView.Get())) {
-            gate->PriceViewChanged.Remove(this, &LimitedResourceReceiverBase::OnCanvasViewChanged);
-        }
-        _listenedCanvasView = nullptr;
-    }
-    if (_listenedGroup.IsSet()) {
-        _listenedGroup->Completed.Remove(this,
-                                         &LimitedResourceReceiverBase::OnEmitterGroupCompleted);
-        _listenedGroup = nullptr;
-    }
+    _canvasViewChanged.Reset();
+    _groupCompleted.Reset();
 }
 
 void LimitedResourceReceiverBase::OnCanvasViewChanged() {
@@ -232,8 +216,8 @@ void LimitedResourceReceiverBase::SubscribeParents() {
         for (LimitedResourceReceiverBase* parent :
              ProductionServices::Current().IslandReceivers(productId)) {
             if (parent != nullptr && parent != this && !parent->IsFull()) {
-                parent->Full.Add(this, &LimitedResourceReceiverBase::OnParentReceiverFull);
-                _parents.push_back(Engine::Ref<LimitedResourceReceiverBase>::From(parent));
+                _parentsFull.push_back(parent->Full.Subscribe(
+                    this, &LimitedResourceReceiverBase::OnParentReceiverFull));
                 _isLockedByParent = true;
             }
         }
@@ -241,12 +225,7 @@ void LimitedResourceReceiverBase::SubscribeParents() {
 }
 
 void LimitedResourceReceiverBase::UnsubscribeParents() {
-    for (const Engine::Ref<LimitedResourceReceiverBase>& parent : _parents) {
-        if (parent) {
-            parent->Full.Remove(this, &LimitedResourceReceiverBase::OnParentReceiverFull);
-        }
-    }
-    _parents.clear();
+    _parentsFull.clear();
 }
 
 void LimitedResourceReceiverBase::UpdateLockedByParentState() {

@@ -292,14 +292,14 @@ private:
     bool _isLockedByTutorial = false;
     bool _isLockedByParent = false;
     bool _initialized = false;
-    bool _blueprintSubscribed = false;
     mutable std::optional<int> _resourcesRequired;
     Engine::Ref<ProductUnlockProgress> _unlockProgress;
     std::vector<Engine::Ref<ResourceReceiverCounter>> _counters;
-    std::vector<Engine::Ref<LimitedResourceReceiverBase>> _parents;
-    // The gate and the group listened to, so they are let go of even if the fields changed.
-    Engine::Ref<ResourceCollectorTrigger> _listenedCanvasView;
-    Engine::Ref<DismantlableResourceEmitterGroup> _listenedGroup;
+    Runtime::ScopedSubscription _blueprintPurchased;
+    std::vector<Runtime::ScopedSubscription> _parentsFull;
+    // The gate and the group listened to, let go of even if the fields changed.
+    Runtime::ScopedSubscription _canvasViewChanged;
+    Runtime::ScopedSubscription _groupCompleted;
     // One routine per collector inside.
     std::map<ResourceCollector*, std::pair<Engine::Ref<ResourceCollector>, Engine::RoutineHandle>>
         _receivingRoutine;

@@ -12,17 +12,14 @@ namespace Game {
 void MultyEmitterResourceBonusHandler::OnEnable() {
     for (const Engine::Ref<ResourceEmitter>& emitter : _resourceEmitters) {
         if (emitter) {
-            emitter->Collected.Add(this, &MultyEmitterResourceBonusHandler::OnEmitterCollected);
+            _emittersCollected.push_back(emitter->Collected.Subscribe(
+                this, &MultyEmitterResourceBonusHandler::OnEmitterCollected));
         }
     }
 }
 
 void MultyEmitterResourceBonusHandler::OnDisable() {
-    for (const Engine::Ref<ResourceEmitter>& emitter : _resourceEmitters) {
-        if (emitter) {
-            emitter->Collected.Remove(this, &MultyEmitterResourceBonusHandler::OnEmitterCollected);
-        }
-    }
+    _emittersCollected.clear();
 }
 
 void MultyEmitterResourceBonusHandler::OnEmitterCollected(BaseResourceEmitter& emitter,

@@ -10,6 +10,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_emitter.h"
 
@@ -36,6 +37,7 @@ protected:
 
 private:
     std::vector<Engine::Ref<ResourceEmitter>> _resourceEmitters;
+    std::vector<Runtime::ScopedSubscription> _emittersCollected;
     int _counter = 0;
 };
 

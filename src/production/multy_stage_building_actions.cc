@@ -104,22 +104,18 @@ void BigMonumentAnalyticsHandler::StageCompleted(int stage) {
 }
 
 void MultiStageUnlockableEventPassBridge::OnEnable() {
-    MultyStageUpgradeEventAction::OnMultistageBuildingUpgrade().Add(
+    _upgraded = MultyStageUpgradeEventAction::OnMultistageBuildingUpgrade().Subscribe(
         this, &MultiStageUnlockableEventPassBridge::OnMutistageUpgrade);
     if (_multiStageUnlockable && _multiStageUnlockable->Receiver()) {
-        _multiStageUnlockable->Receiver()->ResourceReceived.Add(
+        _resourceReceived = _multiStageUnlockable->Receiver()->ResourceReceived.Subscribe(
             this, &MultiStageUnlockableEventPassBridge::OnResourceReceived);
         _listenedReceiver = _multiStageUnlockable->Receiver();
     }
 }
 
 void MultiStageUnlockableEventPassBridge::OnDisable() {
-    MultyStageUpgradeEventAction::OnMultistageBuildingUpgrade().Remove(
-        this, &MultiStageUnlockableEventPassBridge::OnMutistageUpgrade);
-    if (auto* receiver = dynamic_cast<MultyStageResourceReceiver*>(_listenedReceiver.Get())) {
-        receiver->ResourceReceived.Remove(this,
-                                          &MultiStageUnlockableEventPassBridge::OnResourceReceived);
-    }
+    _upgraded.Reset();
+    _resourceReceived.Reset();
     _listenedReceiver = nullptr;
 }
 

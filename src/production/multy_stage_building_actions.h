@@ -219,6 +219,8 @@ private:
     std::string _gameEventID = "christmas";
     // The receiver listened to, kept so that it is let go of even if the building changed.
     Engine::Ref<Engine::Component> _listenedReceiver;
+    Runtime::ScopedSubscription _upgraded;
+    Runtime::ScopedSubscription _resourceReceived;
 };
 
 RUNTIME_TYPE_NAME(MultiStageUnlockableEventPassBridge, "Game.MultiStageUnlockableEventPassBridge")

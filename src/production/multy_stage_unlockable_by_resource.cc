@@ -80,8 +80,9 @@ void MultyStageUnlockableByResource::OnEnable() {
     }
     UpdateState();
     if (_resourceReceiver) {
-        _resourceReceiver->Full.Add(this, &MultyStageUnlockableByResource::OnStagePaid);
-        _resourceReceiver->ResourceReceived.Add(
+        _stagePaid =
+            _resourceReceiver->Full.Subscribe(this, &MultyStageUnlockableByResource::OnStagePaid);
+        _resourceReceived = _resourceReceiver->ResourceReceived.Subscribe(
             this, &MultyStageUnlockableByResource::OnResourceReceived);
         _subscribed = true;
         _listensToDelivery = true;
@@ -90,11 +91,8 @@ void MultyStageUnlockableByResource::OnEnable() {
 
 void MultyStageUnlockableByResource::OnDisable() {
     if (_subscribed && _resourceReceiver) {
-        _resourceReceiver->Full.Remove(this, &MultyStageUnlockableByResource::OnStagePaid);
-        if (_listensToDelivery) {
-            _resourceReceiver->ResourceReceived.Remove(
-                this, &MultyStageUnlockableByResource::OnResourceReceived);
-        }
+        _stagePaid.Reset();
+        _resourceReceived.Reset();
     }
     _subscribed = false;
     _listensToDelivery = false;
@@ -147,8 +145,7 @@ void MultyStageUnlockableByResource::SetReceiverActive(bool active) {
 void MultyStageUnlockableByResource::OnResourceReceived(int) {
     UpdateParts();
     if (_resourceReceiver && _resourceReceiver->GetResourcesTotal() >= 1 && _listensToDelivery) {
-        _resourceReceiver->ResourceReceived.Remove(
-            this, &MultyStageUnlockableByResource::OnResourceReceived);
+        _resourceReceived.Reset();
         _listensToDelivery = false;
     }
 }

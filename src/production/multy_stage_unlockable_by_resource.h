@@ -20,6 +20,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_resource_receiver.h"
@@ -213,6 +214,8 @@ private:
     bool _listensToDelivery = false;
     bool _subscribed = false;
     Engine::RoutineHandle _showReceiver;
+    Runtime::ScopedSubscription _stagePaid;
+    Runtime::ScopedSubscription _resourceReceived;
 };
 
 RUNTIME_TYPE_NAME(MultyStageUnlockableByResource, "Game.MultyStageUnlockableByResource")

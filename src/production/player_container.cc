@@ -27,8 +27,9 @@ void PlayerContainer::OnEnable() {
             _capacity->SubscribeOnChanged([this](float value) { SetCapacity(value); });
     }
     if (auto save = GameSaveData::Instance()) {
-        _resourceUpdates.Subscribe(save, std::string(ResourceStorage::ContainerStorageName), this,
-                                   &PlayerContainer::OnResourceUpdated);
+        _resourceUpdates =
+            save->SubscribeResourceUpdates(std::string(ResourceStorage::ContainerStorageName), this,
+                                           &PlayerContainer::OnResourceUpdated);
     }
     UpdateView();
 }
@@ -36,11 +37,9 @@ void PlayerContainer::OnEnable() {
 void PlayerContainer::OnDisable() {
     ResourceCollectorTrigger::OnDisable();
     // The table may be gone already; its containers went with it.
-    if (_capacity != nullptr && GameplayData::Instance()) {
-        _capacity->UnsubscribeOnChanged(std::move(_capacitySubscription));
-    }
+    _capacitySubscription.Reset();
     _capacity = nullptr;
-    _resourceUpdates.Unsubscribe();
+    _resourceUpdates.clear();
 }
 
 void PlayerContainer::SetCapacity(float value) {

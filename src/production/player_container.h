@@ -10,6 +10,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/animator.h"
 #include "platform/engine/ref.h"
@@ -18,7 +19,6 @@
 #include "platform/runtime/type_info.h"
 #include "production/resource_collector_trigger.h"
 #include "production/resource_storage.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -59,8 +59,8 @@ private:
     Engine::Ref<Engine::Animator> _animator;
     // The capacity value listened to, while enabled and the gameplay values exist.
     BaseValueContainer* _capacity = nullptr;
-    Runtime::EventSubscription _capacitySubscription;
-    ResourceUpdatesSubscription<PlayerContainer> _resourceUpdates;
+    Runtime::ScopedSubscription _capacitySubscription;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     // A screen asked for and not shown yet; whether it is to close when it arrives.
     bool _opening = false;
     bool _closeWhenShown = false;

@@ -13,6 +13,7 @@
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "production/production_test_support.h"
+#include "save/game_save_data.h"
 #include "world/gameplay_data.h"
 
 namespace Game {

@@ -13,6 +13,7 @@
 #include "production/resource_converting_factory.h"
 #include "production/resource_group_processing_factory.h"
 #include "production/resource_processing_factory.h"
+#include "save/game_save_data.h"
 #include "settings/world_mechanics_settings.h"
 #include "world/gameplay_data.h"
 

@@ -44,8 +44,10 @@ void BaseProductUnlockProgress::SubscribeResourceUpdatedEvent() {
     if (_subscribed || !_resourceReceiver) {
         return;
     }
-    _resourceReceiver->BlueprintUsed.Add(this, &BaseProductUnlockProgress::UpdateResource);
-    _resourceReceiver->FillAmountUpdated.Add(this, &BaseProductUnlockProgress::SetValue);
+    _blueprintUsed = _resourceReceiver->BlueprintUsed.Subscribe(
+        this, &BaseProductUnlockProgress::UpdateResource);
+    _fillAmountUpdated =
+        _resourceReceiver->FillAmountUpdated.Subscribe(this, &BaseProductUnlockProgress::SetValue);
     UpdateResource();
     _subscribed = true;
 }
@@ -54,10 +56,8 @@ void BaseProductUnlockProgress::UnsubscribeResourceUpdatedEvent() {
     if (!_subscribed) {
         return;
     }
-    if (_resourceReceiver) {
-        _resourceReceiver->BlueprintUsed.Remove(this, &BaseProductUnlockProgress::UpdateResource);
-        _resourceReceiver->FillAmountUpdated.Remove(this, &BaseProductUnlockProgress::SetValue);
-    }
+    _blueprintUsed.Reset();
+    _fillAmountUpdated.Reset();
     _subscribed = false;
 }
 
@@ -226,15 +226,13 @@ void CellUnlockVfx::SetReceiver(Engine::Ref<LimitedResourceReceiver> receiver) {
 
 void CellUnlockVfx::Awake() {
     if (_resourceReceiver && !_subscribed) {
-        _resourceReceiver->Full.Add(this, &CellUnlockVfx::OnFull);
+        _full = _resourceReceiver->Full.Subscribe(this, &CellUnlockVfx::OnFull);
         _subscribed = true;
     }
 }
 
 void CellUnlockVfx::OnDestroy() {
-    if (_subscribed && _resourceReceiver) {
-        _resourceReceiver->Full.Remove(this, &CellUnlockVfx::OnFull);
-    }
+    _full.Reset();
     _subscribed = false;
 }
 
@@ -266,15 +264,13 @@ void ProductUnlockSpawnChest::SetReceiver(Engine::Ref<LimitedResourceReceiver> r
 void ProductUnlockSpawnChest::Awake() {
     _chance = ProductionServices::Current().ChestOfferDropChance();
     if (_resourceReceiver && !_subscribed) {
-        _resourceReceiver->Full.Add(this, &ProductUnlockSpawnChest::Spawn);
+        _full = _resourceReceiver->Full.Subscribe(this, &ProductUnlockSpawnChest::Spawn);
         _subscribed = true;
     }
 }
 
 void ProductUnlockSpawnChest::OnDestroy() {
-    if (_subscribed && _resourceReceiver) {
-        _resourceReceiver->Full.Remove(this, &ProductUnlockSpawnChest::Spawn);
-    }
+    _full.Reset();
     _subscribed = false;
 }
 

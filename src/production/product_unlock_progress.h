@@ -26,6 +26,7 @@
 #include "platform/engine/ui/aspect_ratio_fitter.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "world/custom_vfx_type.h"
 
@@ -64,6 +65,8 @@ protected:
 private:
     Engine::Ref<LimitedResourceReceiverBase> _resourceReceiver;
     bool _subscribed = false;
+    Runtime::ScopedSubscription _blueprintUsed;
+    Runtime::ScopedSubscription _fillAmountUpdated;
 };
 
 RUNTIME_TYPE_NAME(BaseProductUnlockProgress, "Game.BaseProductUnlockProgress")
@@ -258,6 +261,7 @@ private:
     std::vector<CustomVfxType> _vfxs;
     Engine::Sequence _sequence;
     bool _subscribed = false;
+    Runtime::ScopedSubscription _full;
 };
 
 RUNTIME_TYPE_NAME(CellUnlockVfx, "Game.CellUnlockVfx")
@@ -284,6 +288,7 @@ private:
     Engine::Ref<LimitedResourceReceiver> _resourceReceiver;
     int _chance = 0;
     bool _subscribed = false;
+    Runtime::ScopedSubscription _full;
 };
 
 RUNTIME_TYPE_NAME(ProductUnlockSpawnChest, "Game.ProductUnlockSpawnChest")

@@ -25,6 +25,7 @@
 #include "production/resource_indicator.h"
 #include "production/search_button_handlers.h"
 #include "production/storage_fill_views.h"
+#include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 

@@ -60,25 +60,25 @@ void ResourceConverter::OnEnable() {
     auto save = GameSaveData::Instance();
     if (save != nullptr) {
         _save = save;
-        _multiConverterSubscription = save->MultiConverterEnabled.Add([this] { RefreshView(); });
+        _multiConverterSubscription =
+            save->MultiConverterEnabled.Subscribe([this] { RefreshView(); });
         // The exchange mission's start and end move the converter in and out of service.
         _currentMissionSubscription =
-            save->CurrentMissionChanged.Add([this](const std::string&) { RefreshView(); });
-        _missionCompletedSubscription = save->MissionCompleted.Add([this](const std::string& id) {
-            if (id == _startResourceExchangeMission) {
-                RefreshView();
-            }
-        });
+            save->CurrentMissionChanged.Subscribe([this](const std::string&) { RefreshView(); });
+        _missionCompletedSubscription =
+            save->MissionCompleted.Subscribe([this](const std::string& id) {
+                if (id == _startResourceExchangeMission) {
+                    RefreshView();
+                }
+            });
     }
     RefreshView();
 }
 
 void ResourceConverter::OnDisable() {
-    if (auto save = _save.lock()) {
-        save->MultiConverterEnabled.Remove(_multiConverterSubscription);
-        save->CurrentMissionChanged.Remove(_currentMissionSubscription);
-        save->MissionCompleted.Remove(_missionCompletedSubscription);
-    }
+    _multiConverterSubscription.Reset();
+    _currentMissionSubscription.Reset();
+    _missionCompletedSubscription.Reset();
     _save.reset();
     StopRoutine(_exchangeRoutine);
     _exchanging = false;

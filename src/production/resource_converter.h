@@ -106,9 +106,9 @@ private:
     std::string _startResourceExchangeMission;
     bool _canConvert = false;
     std::weak_ptr<GameSaveData> _save;
-    Runtime::EventSubscription _multiConverterSubscription;
-    Runtime::EventSubscription _currentMissionSubscription;
-    Runtime::EventSubscription _missionCompletedSubscription;
+    Runtime::ScopedSubscription _multiConverterSubscription;
+    Runtime::ScopedSubscription _currentMissionSubscription;
+    Runtime::ScopedSubscription _missionCompletedSubscription;
     Engine::RoutineHandle _exchangeRoutine;
     Engine::Ref<ResourceCollector> _exchangeCollector;
     bool _exchanging = false;

@@ -83,14 +83,14 @@ void ResourceConvertingFactory::OnEnable() {
     auto save = GameSaveData::Instance();
     std::string id = TargetStorageId();
     if (save != nullptr && !id.empty()) {
-        _targetUpdates.Subscribe(save, id, this,
-                                 &ResourceConvertingFactory::OnTargetResourceUpdated);
+        _targetUpdates = save->SubscribeResourceUpdates(
+            id, this, &ResourceConvertingFactory::OnTargetResourceUpdated);
     }
     RefreshOutputView();
 }
 
 void ResourceConvertingFactory::OnDisable() {
-    _targetUpdates.Unsubscribe();
+    _targetUpdates.clear();
     BaseResourceProcessingFactory::OnDisable();
 }
 

@@ -18,10 +18,10 @@
 #include "platform/engine/renderer.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_processing_factory.h"
 #include "production/resource_storage.h"
-#include "save/resource_updates_subscription.h"
 #include "save/world_object_containers.h"
 
 namespace Game {
@@ -164,7 +164,7 @@ private:
     std::vector<ResourceType> _targetResourceTypes;
     Engine::Ref<ResourceConvertingFactoryResourceView> _outputResourceView;
     OutcomeResourceView _outcomeResourceView;
-    ResourceUpdatesSubscription<ResourceConvertingFactory> _targetUpdates;
+    std::vector<Runtime::ScopedSubscription> _targetUpdates;
 };
 
 RUNTIME_TYPE_NAME(ResourceConvertingFactoryResourceView,

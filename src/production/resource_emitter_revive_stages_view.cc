@@ -38,14 +38,13 @@ void ResourceEmitterReviveStagesView::HideStagesRoot() {
 void ResourceEmitterReviveStagesView::OnEnable() {
     HideStagesRoot();
     if (_emitter) {
-        _emitter->OnReviveStart.Add(this, &ResourceEmitterReviveStagesView::StartUpdateStages);
+        _reviveStarted = _emitter->OnReviveStart.Subscribe(
+            this, &ResourceEmitterReviveStagesView::StartUpdateStages);
     }
 }
 
 void ResourceEmitterReviveStagesView::OnDisable() {
-    if (_emitter) {
-        _emitter->OnReviveStart.Remove(this, &ResourceEmitterReviveStagesView::StartUpdateStages);
-    }
+    _reviveStarted.Reset();
     _switch.Kill();
 }
 

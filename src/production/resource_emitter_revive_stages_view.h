@@ -13,6 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
 
@@ -66,6 +67,7 @@ private:
     int _prevState = 0;
     Engine::RoutineHandle _reviveRoutine;
     Engine::Sequence _switch;
+    Runtime::ScopedSubscription _reviveStarted;
 };
 
 RUNTIME_TYPE_NAME(ResourceEmitterReviveStagesView, "Game.ResourceEmitterReviveStagesView")

@@ -138,13 +138,15 @@ void ResourceCounter::Initialize() {
     _initialized = true;
     SetResourceType(GetResourceType());
     _subscribedId = _enityId->Id();
-    save->SubscribeResourceUpdatedEvent(_subscribedId, this, &ResourceCounter::OnResourceUpdated);
+    _resourceUpdates =
+        save->SubscribeResourceUpdates(_subscribedId, this, &ResourceCounter::OnResourceUpdated);
     if (IsTrackingCurrency()) {
-        save->CurrencyChanged.Add(this, &ResourceCounter::OnCurrencyChanged);
+        _currencyChanged =
+            save->CurrencyChanged.Subscribe(this, &ResourceCounter::OnCurrencyChanged);
     }
     if (Type() == ResourceIndicatorType::Comparable) {
-        save->SubscribeResourceLimitUpdatedEvent(_subscribedId, this,
-                                                 &ResourceCounter::OnLimitUpdated);
+        _limitUpdates = save->SubscribeResourceLimitUpdates(_subscribedId, this,
+                                                            &ResourceCounter::OnLimitUpdated);
         _destination = save->GetResourcesLimit(_subscribedId);
     }
     SetCount(save->GetResource(_subscribedId, GetResourceType()));
@@ -172,13 +174,9 @@ void ResourceCounter::Unsubscribe() {
     if (_subscribedId.empty()) {
         return;
     }
-    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        save->UnsubscribeResourceUpdatedEvent(_subscribedId, this,
-                                              &ResourceCounter::OnResourceUpdated);
-        save->UnsubscribeResourceLimitUpdatedEvent(_subscribedId, this,
-                                                   &ResourceCounter::OnLimitUpdated);
-        save->CurrencyChanged.Remove(this, &ResourceCounter::OnCurrencyChanged);
-    }
+    _resourceUpdates.clear();
+    _limitUpdates.clear();
+    _currencyChanged.Reset();
     _subscribedId.clear();
 }
 
@@ -236,15 +234,7 @@ void ResourceReceiverCounter::SetCheckParts(bool checkEnabled,
 }
 
 void ResourceReceiverCounter::TryUnSubscribe() {
-    if (!_subscribed) {
-        return;
-    }
-    if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        save->UnsubscribeResourceUpdatedEvent(_subscribedId, this,
-                                              &ResourceReceiverCounter::OnResourceUpdated);
-    }
-    _subscribed = false;
-    _subscribedId.clear();
+    _resourceUpdates.clear();
 }
 
 void ResourceReceiverCounter::Destroy() {
@@ -296,7 +286,7 @@ void ResourceReceiverCounter::UpdateCount(int delivered) {
 }
 
 void ResourceReceiverCounter::Subscribe() {
-    if (_subscribed || !_resourceReceiver) {
+    if (!_resourceUpdates.empty() || !_resourceReceiver) {
         return;
     }
     Engine::Ref<ResourceStorage> storage = _resourceReceiver->GetResourceStorage();
@@ -304,10 +294,8 @@ void ResourceReceiverCounter::Subscribe() {
     if (!storage || !save) {
         return;
     }
-    _subscribedId = storage->Id();
-    save->SubscribeResourceUpdatedEvent(_subscribedId, this,
-                                        &ResourceReceiverCounter::OnResourceUpdated);
-    _subscribed = true;
+    _resourceUpdates = save->SubscribeResourceUpdates(storage->Id(), this,
+                                                      &ResourceReceiverCounter::OnResourceUpdated);
 }
 
 void ResourceReceiverCounter::OnResourceUpdated(ResourceType type, int count, int,

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "content/factories/factory.h"
 #include "content/factories/typed_factory.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_indicator_type.h"
 #include "resources/resource_type.h"
@@ -127,10 +129,13 @@ private:
     void Unsubscribe();
 
     Engine::Ref<EntityId> _enityId;
-    // The storage id listened to, kept to stop listening.
+    // The storage id listened to; empty while not listening.
     std::string _subscribedId;
     int _destination = 0;
     bool _initialized = false;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
+    std::vector<Runtime::ScopedSubscription> _limitUpdates;
+    Runtime::ScopedSubscription _currencyChanged;
 };
 
 RUNTIME_TYPE_NAME(ResourceCounter, "Game.ResourceCounter");
@@ -193,9 +198,8 @@ private:
     Engine::Ref<LimitedResourceReceiverBase> _resourceReceiver;
     int _currentCount = 0;
     int _targetCount = 0;
-    // The storage id listened to, while listening.
-    std::string _subscribedId;
-    bool _subscribed = false;
+    // The storage's updates, while listening.
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
 RUNTIME_TYPE_NAME(ResourceReceiverCounter, "Game.ResourceReceiverCounter");

@@ -94,7 +94,6 @@ void ResourceMine::Start() {
         if (save == nullptr) {
             return;
         }
-        _levelsSave = save;
         _capacityLevelSubscription = save->SpecialMineCapacity().SubscribeLevelChanged(
             _resourceType, [this](int level) { OnCapacityLevel(level); });
         _productionLevelSubscription = save->SpecialMineProduction().SubscribeLevelChanged(
@@ -314,26 +313,10 @@ void ResourceMine::OnEndInteraction(ResourceCollector& collector) {
 }
 
 void ResourceMine::ReleaseSubscriptions() {
-    if (_capacitySubscription.IsValid()) {
-        if (auto data = GameplayData::Instance()) {
-            BaseValueContainer* capacity =
-                _resourceType == ResourceType::Water
-                    ? &data->GetUpgradeValue(DedicatedId(), UpgradeType::WaterWellCapacity)
-                    : data->GetCapacityValue(_resourceType);
-            if (capacity != nullptr) {
-                capacity->UnsubscribeOnChanged(_capacitySubscription);
-            }
-        }
-        _capacitySubscription = {};
-    }
-    if (auto save = _levelsSave.lock()) {
-        save->SpecialMineCapacity().UnsubscribeLevelChanged(_resourceType,
-                                                            _capacityLevelSubscription);
-        save->SpecialMineProduction().UnsubscribeLevelChanged(_resourceType,
-                                                              _productionLevelSubscription);
-        save->SpecialMineSpeed().UnsubscribeLevelChanged(_resourceType, _speedLevelSubscription);
-    }
-    _levelsSave.reset();
+    _capacitySubscription.Reset();
+    _capacityLevelSubscription.Reset();
+    _productionLevelSubscription.Reset();
+    _speedLevelSubscription.Reset();
 }
 
 void ResourceMine::OnDestroy() {

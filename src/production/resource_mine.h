@@ -33,7 +33,6 @@
 
 namespace Game {
 
-class ProductionArea;
 class ResourceMineContainer;
 
 class ResourceMineNPC : public Engine::Behaviour {
@@ -160,11 +159,10 @@ private:
     Engine::RoutineHandle _miningRoutine;
     bool _animationPlaying = false;
     bool _configurationErrorLogged = false;
-    Runtime::EventSubscription _capacitySubscription;
-    std::weak_ptr<ProductionArea> _levelsSave;
-    Runtime::EventSubscription _capacityLevelSubscription;
-    Runtime::EventSubscription _productionLevelSubscription;
-    Runtime::EventSubscription _speedLevelSubscription;
+    Runtime::ScopedSubscription _capacitySubscription;
+    Runtime::ScopedSubscription _capacityLevelSubscription;
+    Runtime::ScopedSubscription _productionLevelSubscription;
+    Runtime::ScopedSubscription _speedLevelSubscription;
 };
 
 RUNTIME_TYPE_NAME(ResourceMineNPC, "Game.ResourceMineNPC");

@@ -53,27 +53,19 @@ void SearchButtonHandlerBase::HideButton() {
 
 void SearchResourceButtonHandler::OnEnable() {
     std::shared_ptr<ResourceStorageArea> save = CurrentSaveArea<ResourceStorageArea>();
-    save->SubscribePlayerResourceUpdatedEvent(this,
-                                              &SearchResourceButtonHandler::OnResourceUpdated);
-    _save = save;
+    _resourceUpdates =
+        save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
+                                       &SearchResourceButtonHandler::OnResourceUpdated);
     if (_resourceReceiver) {
-        _resourceReceiver->BlueprintUsed.Add(this,
-                                             &SearchResourceButtonHandler::HandleSearchButton);
-        _listened = _resourceReceiver;
+        _blueprintUsed = _resourceReceiver->BlueprintUsed.Subscribe(
+            this, &SearchResourceButtonHandler::HandleSearchButton);
     }
 }
 
 void SearchResourceButtonHandler::OnDisable() {
     HideButton();
-    if (std::shared_ptr<ResourceStorageArea> save = _save.lock()) {
-        save->UnsubscribePlayerResourceUpdatedEvent(
-            this, &SearchResourceButtonHandler::OnResourceUpdated);
-    }
-    _save.reset();
-    if (_listened) {
-        _listened->BlueprintUsed.Remove(this, &SearchResourceButtonHandler::HandleSearchButton);
-    }
-    _listened = nullptr;
+    _resourceUpdates.clear();
+    _blueprintUsed.Reset();
     _isPlayerInView = false;
 }
 
@@ -148,19 +140,17 @@ void SearchQuestButtonHandler::OnEnable() {
             _quest = Quest{descriptor.Id(),
                            sequence != nullptr ? sequence->StartAfterMission() : std::string()};
         }
-        _resourceReceiver->BlueprintUsed.Add(this, &SearchQuestButtonHandler::HandleSearchButton);
-        _listened = _resourceReceiver;
+        _blueprintUsed = _resourceReceiver->BlueprintUsed.Subscribe(
+            this, &SearchQuestButtonHandler::HandleSearchButton);
     }
-    MissionCompleted().Add(this, &SearchQuestButtonHandler::HandleSearchButton);
+    _missionCompleted =
+        MissionCompleted().Subscribe(this, &SearchQuestButtonHandler::HandleSearchButton);
 }
 
 void SearchQuestButtonHandler::OnDisable() {
     HideButton();
-    MissionCompleted().Remove(this, &SearchQuestButtonHandler::HandleSearchButton);
-    if (_listened) {
-        _listened->BlueprintUsed.Remove(this, &SearchQuestButtonHandler::HandleSearchButton);
-    }
-    _listened = nullptr;
+    _missionCompleted.Reset();
+    _blueprintUsed.Reset();
     _isPlayerInView = false;
 }
 

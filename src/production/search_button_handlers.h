@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -28,7 +29,6 @@
 namespace Game {
 
 class LimitedResourceReceiverBase;
-class ResourceStorageArea;
 
 class SearchButtonHandlerBase : public Engine::Behaviour {
 public:
@@ -88,8 +88,8 @@ private:
 
     SearchResourceButtonType _type = SearchResourceButtonType::Building;
     bool _shouldIgnoreMissionLock = false;
-    std::weak_ptr<ResourceStorageArea> _save;
-    Engine::Ref<LimitedResourceReceiverBase> _listened;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
+    Runtime::ScopedSubscription _blueprintUsed;
 };
 
 RUNTIME_TYPE_NAME(SearchButtonHandlerBase, "Game.SearchButtonHandlerBase")
@@ -119,7 +119,8 @@ private:
     };
 
     std::optional<Quest> _quest;
-    Engine::Ref<LimitedResourceReceiverBase> _listened;
+    Runtime::ScopedSubscription _blueprintUsed;
+    Runtime::ScopedSubscription _missionCompleted;
 };
 
 RUNTIME_TYPE_NAME(SearchQuestButtonHandler, "Game.SearchQuestButtonHandler")

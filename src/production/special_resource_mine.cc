@@ -46,7 +46,7 @@ void SpecialResourceMine::OnEnable() {
     auto save = CurrentSaveArea<ProductionArea>();
     if (save != nullptr) {
         _save = save;
-        _stateSubscription = save->SpecialResourceMineStateChanged.Add(
+        _stateSubscription = save->SpecialResourceMineStateChanged.Subscribe(
             [this](const std::string& id, bool active) { OnStateChanged(id, active); });
         SetActive(save->IsSpecialResourceMineActive(Id()));
     }
@@ -56,9 +56,7 @@ void SpecialResourceMine::OnEnable() {
 }
 
 void SpecialResourceMine::OnDisable() {
-    if (auto save = _save.lock()) {
-        save->SpecialResourceMineStateChanged.Remove(_stateSubscription);
-    }
+    _stateSubscription.Reset();
     _save.reset();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_mine.h"
@@ -89,7 +90,7 @@ private:
     Engine::Ref<Engine::UI::Image> _resourceIcon;
     Engine::Ref<LimitedResourceReceiverBase> _unlocker;
     std::weak_ptr<ProductionArea> _save;
-    Runtime::EventSubscription _stateSubscription;
+    Runtime::ScopedSubscription _stateSubscription;
 };
 
 RUNTIME_TYPE_NAME(SpecialResourceMine, "Game.SpecialResourceMine");

@@ -33,14 +33,13 @@ void StaticResourceEmitter::CreateResource() {
     if (!_pickup) {
         return;
     }
-    _pickup->Collected.Add(this, &StaticResourceEmitter::OnPickupCollected);
+    _pickupCollected =
+        _pickup->Collected.Subscribe(this, &StaticResourceEmitter::OnPickupCollected);
     _isResourceReady = true;
 }
 
 void StaticResourceEmitter::ForgetPickup() {
-    if (_pickup) {
-        _pickup->Collected.Remove(this, &StaticResourceEmitter::OnPickupCollected);
-    }
+    _pickupCollected.Reset();
     _pickup = {};
     _isResourceReady = false;
 }

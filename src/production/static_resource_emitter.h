@@ -57,6 +57,7 @@ private:
     float _reviveTime = kDefaultReviveTime;
     bool _isResourceReady = false;
     Engine::Ref<IResource> _pickup;
+    Runtime::ScopedSubscription _pickupCollected;
 };
 
 RUNTIME_TYPE_NAME(StaticResourceEmitter, "Game.StaticResourceEmitter")

@@ -13,6 +13,7 @@
 #include "production/limited_resource_receiver_base.h"
 #include "production/production_component_types.h"
 #include "production/production_services.h"
+#include "save/game_save_data.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 #include "world/custom_vfx_type.h"
@@ -45,8 +46,8 @@ int FullAmount(const LimitedResourceReceiverBase& receiver, ResourceType type) {
 
 void StorageStepsView::OnEnable() {
     if (_resourceStorage) {
-        _subscription.Subscribe(GameSaveData::Instance(), _resourceStorage->Id(), this,
-                                &StorageStepsView::OnResourceUpdated);
+        _subscription = GameSaveData::Instance()->SubscribeResourceUpdates(
+            _resourceStorage->Id(), this, &StorageStepsView::OnResourceUpdated);
     }
     if (_receiver && _receiver->IsFull()) {
         FillCompletely();
@@ -57,7 +58,7 @@ void StorageStepsView::OnEnable() {
 
 void StorageStepsView::OnDisable() {
     Engine::Tweens::Kill(this);
-    _subscription.Unsubscribe();
+    _subscription.clear();
 }
 
 void StorageStepsView::OnResourceUpdated(ResourceType, int, int, const std::string&) {
@@ -123,7 +124,7 @@ void StorageFollowingView::OnEnable() {
     }
     const Engine::Ref<EntityId>& entity = _resourceStorage->GetEntityId();
     if (entity) {
-        entity->IdChanged.Add(this, &StorageFollowingView::OnIdChanged);
+        _idChanged = entity->IdChanged.Subscribe(this, &StorageFollowingView::OnIdChanged);
         _entityListened = entity;
     }
     if (entity && entity->IsValid()) {
@@ -132,21 +133,19 @@ void StorageFollowingView::OnEnable() {
 }
 
 void StorageFollowingView::OnDisable() {
-    if (_entityListened) {
-        _entityListened->IdChanged.Remove(this, &StorageFollowingView::OnIdChanged);
-    }
+    _idChanged.Reset();
     _entityListened = nullptr;
-    _subscription.Unsubscribe();
+    _subscription.clear();
 }
 
 void StorageFollowingView::Listen() {
-    _subscription.Subscribe(GameSaveData::Instance(), _resourceStorage->Id(), this,
-                            &StorageFollowingView::OnResourceUpdated);
+    _subscription = GameSaveData::Instance()->SubscribeResourceUpdates(
+        _resourceStorage->Id(), this, &StorageFollowingView::OnResourceUpdated);
     UpdateView();
 }
 
 void StorageFollowingView::OnIdChanged(EntityId& entity, const std::string&, const std::string&) {
-    _subscription.Unsubscribe();
+    _subscription.clear();
     if (entity.IsValid()) {
         Listen();
     }

@@ -21,11 +21,11 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/character_animator.h"
 #include "production/resource_storage.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -103,7 +103,7 @@ private:
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement);
 
-    ResourceUpdatesSubscription<StorageStepsView> _subscription;
+    std::vector<Runtime::ScopedSubscription> _subscription;
 };
 
 class PercentFillStorageView final : public StorageStepsView {
@@ -159,8 +159,9 @@ private:
     void OnResourceUpdated(ResourceType type, int count, int previous,
                            const std::string& placement);
 
-    ResourceUpdatesSubscription<StorageFollowingView> _subscription;
+    std::vector<Runtime::ScopedSubscription> _subscription;
     Engine::Ref<EntityId> _entityListened;
+    Runtime::ScopedSubscription _idChanged;
 };
 
 class ResourceStorageFillView final : public StorageFollowingView {

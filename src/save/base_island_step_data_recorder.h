@@ -29,34 +29,35 @@ protected:
     virtual T& GetIslandStepData() = 0;
 
     void Start() override {
-        _save = GameSaveData::Instance();
-        if (std::shared_ptr<GameSaveData> save = _save.lock()) {
-            _currencyChanged = save->CurrencyChanged.Add(
+        if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+            _currencyChanged = save->CurrencyChanged.Subscribe(
                 [this](int currency, int, int difference, const std::string&) {
                     OnCurrencyChanged(currency, difference);
                 });
-            _caveCompleted =
-                save->CaveCompleted.Add([this] { Count(GetIslandStepData().completedCaveCount); });
-            _enemyKilled = save->EnemyKilled.Add([this](AIEnemyType, AIEnemyClass) {
+            _caveCompleted = save->CaveCompleted.Subscribe(
+                [this] { Count(GetIslandStepData().completedCaveCount); });
+            _enemyKilled = save->EnemyKilled.Subscribe([this](AIEnemyType, AIEnemyClass) {
                 Count(GetIslandStepData().enemyKillCountCount);
             });
         }
-        _purchaseCompleted = IslandStepNotifications::PurchaseCompleted().Add(
+        _purchaseCompleted = IslandStepNotifications::PurchaseCompleted().Subscribe(
             [this](const std::string& productId, bool paid) {
                 if (paid) {
                     GetIslandStepData().iapProductIds.push_back(productId);
                 }
             });
-        _rewardedVideo = IslandStepNotifications::RewardedVideoFinished().Add([this](bool watched) {
-            if (watched) {
-                Count(GetIslandStepData().rewardedVideoCount);
-            }
-        });
-        _interstitial = IslandStepNotifications::InterstitialFinished().Add([this](bool watched) {
-            if (watched) {
-                Count(GetIslandStepData().interstitialCount);
-            }
-        });
+        _rewardedVideo =
+            IslandStepNotifications::RewardedVideoFinished().Subscribe([this](bool watched) {
+                if (watched) {
+                    Count(GetIslandStepData().rewardedVideoCount);
+                }
+            });
+        _interstitial =
+            IslandStepNotifications::InterstitialFinished().Subscribe([this](bool watched) {
+                if (watched) {
+                    Count(GetIslandStepData().interstitialCount);
+                }
+            });
         if (NewSession()) {
             Count(GetIslandStepData().sessionCount);
             NewSession() = false;
@@ -64,14 +65,12 @@ protected:
     }
 
     void OnDestroy() override {
-        if (std::shared_ptr<GameSaveData> save = _save.lock()) {
-            save->CurrencyChanged.Remove(_currencyChanged);
-            save->CaveCompleted.Remove(_caveCompleted);
-            save->EnemyKilled.Remove(_enemyKilled);
-        }
-        IslandStepNotifications::PurchaseCompleted().Remove(_purchaseCompleted);
-        IslandStepNotifications::RewardedVideoFinished().Remove(_rewardedVideo);
-        IslandStepNotifications::InterstitialFinished().Remove(_interstitial);
+        _currencyChanged.Reset();
+        _caveCompleted.Reset();
+        _enemyKilled.Reset();
+        _purchaseCompleted.Reset();
+        _rewardedVideo.Reset();
+        _interstitial.Reset();
     }
 
 private:
@@ -97,13 +96,12 @@ private:
         return newSession;
     }
 
-    std::weak_ptr<GameSaveData> _save;
-    Runtime::EventSubscription _currencyChanged;
-    Runtime::EventSubscription _caveCompleted;
-    Runtime::EventSubscription _enemyKilled;
-    Runtime::EventSubscription _purchaseCompleted;
-    Runtime::EventSubscription _rewardedVideo;
-    Runtime::EventSubscription _interstitial;
+    Runtime::ScopedSubscription _currencyChanged;
+    Runtime::ScopedSubscription _caveCompleted;
+    Runtime::ScopedSubscription _enemyKilled;
+    Runtime::ScopedSubscription _purchaseCompleted;
+    Runtime::ScopedSubscription _rewardedVideo;
+    Runtime::ScopedSubscription _interstitial;
 };
 
 }  // namespace Game

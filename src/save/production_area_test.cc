@@ -96,14 +96,14 @@ TEST_F(ProductionAreaTest, CaveObjectsAndMineTimers) {
 TEST_F(ProductionAreaTest, LevelTracksCallTheirTypesCallbacks) {
     ResourceLevelContainer& speed = _save.SpecialMineSpeed();
     std::vector<std::string> calls;
-    Runtime::EventSubscription ruby = speed.SubscribeLevelChanged(
+    Runtime::ScopedSubscription ruby = speed.SubscribeLevelChanged(
         ResourceType::Ruby, [&](int level) { calls.push_back("ruby " + std::to_string(level)); });
     speed.ResourcePackLevelChanged.Add(
         [&](ResourceType type) { calls.push_back("pack " + Runtime::EnumName(type)); });
     speed.SetLevelIndex(ResourceType::Ruby, 2);
     speed.IncreaseLevelIndex(ResourceType::Ruby);
     speed.IncreaseLevelIndex(ResourceType::Emerald);
-    speed.UnsubscribeLevelChanged(ResourceType::Ruby, ruby);
+    ruby.Reset();
     speed.SetLevelIndex(ResourceType::Ruby, 0);
     EXPECT_THAT(calls, ElementsAre("ruby 0", "ruby 2", "ruby 3", "pack Ruby", "pack Emerald"));
     EXPECT_EQ(speed.GetLevelIndex(ResourceType::Emerald), 1);

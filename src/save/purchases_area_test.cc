@@ -200,7 +200,7 @@ TEST_F(PurchasesAreaTest, UpgradeLevelsStartAtTheSettingsInitialLevel) {
     // The container is kept: its callbacks see later changes.
     std::vector<std::string> changes;
     UpgradeLevelContainer& axe = _save.GetUpgradeLevelContainer("", UpgradeType::Axe);
-    axe.SubscribeLevelChanged([&](int level, bool changed) {
+    Runtime::ScopedSubscription held = axe.SubscribeLevelChanged([&](int level, bool changed) {
         changes.push_back(std::to_string(level) + (changed ? " changed" : ""));
     });
     _save.GetUpgradeLevelContainer("", UpgradeType::Axe).SetLevelIndex(2);

@@ -23,19 +23,14 @@ void ResourceLevelContainer::IncreaseLevelIndex(ResourceType type) {
     ResourcePackLevelChanged.Raise(type);
 }
 
-Runtime::EventSubscription
+Runtime::ScopedSubscription
 ResourceLevelContainer::SubscribeLevelChanged(ResourceType type, LevelChangedCallback callback) {
     LevelChangedCallback first = callback;
-    Runtime::EventSubscription subscription = LevelChanged(type).Add(std::move(callback));
+    Runtime::ScopedSubscription subscription = LevelChanged(type).Subscribe(std::move(callback));
     if (first) {
         first(GetLevelIndex(type));
     }
     return subscription;
-}
-
-void ResourceLevelContainer::UnsubscribeLevelChanged(ResourceType type,
-                                                     Runtime::EventSubscription subscription) {
-    LevelChanged(type).Remove(subscription);
 }
 
 Runtime::Event<std::int32_t>& ResourceLevelContainer::LevelChanged(ResourceType type) {

@@ -40,10 +40,10 @@ public:
     // The next level, the type's callbacks, then ResourcePackLevelChanged.
     void IncreaseLevelIndex(ResourceType type);
 
-    // Adds the callback to the type's and calls it at once with the current level.
-    Runtime::EventSubscription SubscribeLevelChanged(ResourceType type,
-                                                     LevelChangedCallback callback);
-    void UnsubscribeLevelChanged(ResourceType type, Runtime::EventSubscription subscription);
+    // Adds the callback, which the returned subscription holds, to the type's and calls it at
+    // once with the current level.
+    Runtime::ScopedSubscription SubscribeLevelChanged(ResourceType type,
+                                                      LevelChangedCallback callback);
 
     const TolerantEnumMap<ResourceType, std::int32_t>& Levels() const { return _levels; }
 

@@ -102,6 +102,18 @@ public:
         }
     }
 
+    // SubscribeResourceUpdatedEvent whose handlers end with the returned subscriptions.
+    template <class Owner>
+    [[nodiscard]] std::vector<Runtime::ScopedSubscription>
+    SubscribeResourceUpdates(const std::string& storage, Owner* owner,
+                             ResourceUpdatedMethod<Owner> method) {
+        std::vector<Runtime::ScopedSubscription> subscriptions;
+        for (ResourceStorageContainer* container : SubscriptionTargets(storage)) {
+            subscriptions.push_back(container->ResourceUpdated.Subscribe(owner, method));
+        }
+        return subscriptions;
+    }
+
     template <class Owner>
     void UnsubscribeResourceUpdatedEvent(const std::string& storage, Owner* owner,
                                          ResourceUpdatedMethod<Owner> method) {
@@ -132,6 +144,18 @@ public:
         for (ResourceStorageContainer* container : SubscriptionTargets(storage)) {
             container->StorageLimitUpdated.Add(owner, method);
         }
+    }
+
+    // SubscribeResourceLimitUpdatedEvent whose handlers end with the returned subscriptions.
+    template <class Owner>
+    [[nodiscard]] std::vector<Runtime::ScopedSubscription>
+    SubscribeResourceLimitUpdates(const std::string& storage, Owner* owner,
+                                  void (Owner::*method)(int)) {
+        std::vector<Runtime::ScopedSubscription> subscriptions;
+        for (ResourceStorageContainer* container : SubscriptionTargets(storage)) {
+            subscriptions.push_back(container->StorageLimitUpdated.Subscribe(owner, method));
+        }
+        return subscriptions;
     }
 
     template <class Owner>

@@ -12,10 +12,10 @@ void UpgradeLevelContainer::SetLevelIndex(std::int32_t value) {
     _levelChanged.Raise(value, true);
 }
 
-Runtime::EventSubscription
+Runtime::ScopedSubscription
 UpgradeLevelContainer::SubscribeLevelChanged(LevelChangedCallback callback) {
     LevelChangedCallback first = callback;
-    Runtime::EventSubscription subscription = _levelChanged.Add(std::move(callback));
+    Runtime::ScopedSubscription subscription = _levelChanged.Subscribe(std::move(callback));
     if (first) {
         first(_levelIndex, false);
     }

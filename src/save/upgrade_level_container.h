@@ -35,12 +35,9 @@ public:
     // A different value is stored and announced to the callbacks with (value, true).
     void SetLevelIndex(std::int32_t value);
 
-    // Adds the callback and calls it once at once with (level index, false).
-    Runtime::EventSubscription SubscribeLevelChanged(LevelChangedCallback callback);
-
-    void UnsubscribeLevelChanged(Runtime::EventSubscription subscription) {
-        _levelChanged.Remove(subscription);
-    }
+    // Adds the callback, which the returned subscription holds, and calls it once at once with
+    // (level index, false).
+    Runtime::ScopedSubscription SubscribeLevelChanged(LevelChangedCallback callback);
 
     template <class Self = UpgradeLevelContainer>
     static constexpr auto Fields() {

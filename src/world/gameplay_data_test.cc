@@ -131,7 +131,8 @@ protected:
     // Subscribes a recorder of the values the container announces.
     std::shared_ptr<std::vector<float>> Record(BaseValueContainer& container) {
         auto values = std::make_shared<std::vector<float>>();
-        container.SubscribeOnChanged([values](float value) { values->push_back(value); });
+        _recorders.push_back(
+            container.SubscribeOnChanged([values](float value) { values->push_back(value); }));
         values->clear();  // the call made on subscribing
         return values;
     }
@@ -143,6 +144,8 @@ protected:
         std::make_shared<Testing::RecordingProvider>();
     std::shared_ptr<GameSaveData> save;
     Engine::Ref<GameplayData> data;
+    // The recorders listen until the test ends.
+    std::vector<Runtime::ScopedSubscription> _recorders;
 };
 
 TEST_F(GameplayDataTest, NothingIsComputedBeforeInitialize) {

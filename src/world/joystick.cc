@@ -40,12 +40,12 @@ void Joystick::Awake() {
     }
     _action = JoystickAction();
     if (_action) {
-        _started =
-            _action->Started.Add([this](Engine::Input::InputAction&) { PointerDown.Raise(true); });
-        _performed = _action->Performed.Add([this](Engine::Input::InputAction& action) {
+        _started = _action->Started.Subscribe(
+            [this](Engine::Input::InputAction&) { PointerDown.Raise(true); });
+        _performed = _action->Performed.Subscribe([this](Engine::Input::InputAction& action) {
             UpdateHandle(action.ReadVector2() * _maxStickTilt);
         });
-        _canceled = _action->Canceled.Add([this](Engine::Input::InputAction&) { Release(); });
+        _canceled = _action->Canceled.Subscribe([this](Engine::Input::InputAction&) { Release(); });
     }
 }
 
@@ -73,11 +73,9 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::OnDestroy() {
-    if (_action) {
-        _action->Started.Remove(_started);
-        _action->Performed.Remove(_performed);
-        _action->Canceled.Remove(_canceled);
-    }
+    _started.Reset();
+    _performed.Reset();
+    _canceled.Reset();
     Singleton::OnDestroy();
 }
 

@@ -94,9 +94,9 @@ private:
     float _pressTimer = 0;
     // The "Joystick" action of the input map, when the game manager had one.
     std::shared_ptr<Engine::Input::InputAction> _action;
-    Runtime::EventSubscription _started;
-    Runtime::EventSubscription _performed;
-    Runtime::EventSubscription _canceled;
+    Runtime::ScopedSubscription _started;
+    Runtime::ScopedSubscription _performed;
+    Runtime::ScopedSubscription _canceled;
 };
 
 RUNTIME_TYPE_NAME(Joystick, "Game.Joystick");

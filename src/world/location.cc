@@ -106,15 +106,14 @@ void Location::Awake() {
     if (auto save = GameSaveData::Instance()) {
         RepairSave(*save);
         // "PlayerStorage" covers every player storage.
-        _resourceSave = save;
-        save->SubscribeResourceUpdatedEvent(std::string(kPlayerStorage), this,
-                                            &Location::OnResourceUpdated);
+        _resourceUpdates = save->SubscribeResourceUpdates(std::string(kPlayerStorage), this,
+                                                          &Location::OnResourceUpdated);
     }
     if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
         if (const std::shared_ptr<IGameEventsController>& events =
                 manager->GameEventsController()) {
             _gameEvents = events;
-            _eventStarted = events->EventStarted.Add(
+            _eventStarted = events->EventStarted.Subscribe(
                 [this](IGameEventsController&, const std::string&) { OnGameEventStarted(); });
         }
     }
@@ -356,11 +355,12 @@ void Location::SubscribeSave() {
         return;
     }
     if (_isIsland) {
-        _saving = _savingSave->Saving.Add([this] { StoreOnlineTime(); });
+        _saving = _savingSave->Saving.Subscribe([this] { StoreOnlineTime(); });
     }
-    _sequenceCompleted = _savingSave->SequenceCompleted.Add([this] { RecalculateQuestPriority(); });
+    _sequenceCompleted =
+        _savingSave->SequenceCompleted.Subscribe([this] { RecalculateQuestPriority(); });
     _prepareTutorialComplete =
-        _savingSave->PrepareTutorialComplete.Add([this] { RecalculateQuestPriority(); });
+        _savingSave->PrepareTutorialComplete.Subscribe([this] { RecalculateQuestPriority(); });
 }
 
 void Location::OnApplicationPause(bool paused) {
@@ -392,23 +392,17 @@ Location::~Location() {
 }
 
 void Location::DropWakeSubscriptions() {
-    if (_resourceSave != nullptr) {
-        _resourceSave->UnsubscribeResourceUpdatedEvent(std::string(kPlayerStorage), this,
-                                                       &Location::OnResourceUpdated);
-        _resourceSave = nullptr;
-    }
+    _resourceUpdates.clear();
     // Skipped when the controller is gone.
-    if (const std::shared_ptr<IGameEventsController> events = _gameEvents.lock()) {
-        events->EventStarted.Remove(_eventStarted);
-    }
+    _eventStarted.Reset();
     _gameEvents.reset();
 }
 
 void Location::StopStoringOnSave() {
     if (_savingSave != nullptr) {
-        _savingSave->Saving.Remove(_saving);
-        _savingSave->SequenceCompleted.Remove(_sequenceCompleted);
-        _savingSave->PrepareTutorialComplete.Remove(_prepareTutorialComplete);
+        _saving.Reset();
+        _sequenceCompleted.Reset();
+        _prepareTutorialComplete.Reset();
         _savingSave = nullptr;
     }
 }

@@ -391,13 +391,13 @@ private:
     // The save followed while enabled: its writes (islands only), completed quest sequences and
     // prepared tutorials.
     std::shared_ptr<GameSaveData> _savingSave;
-    Runtime::EventSubscription _saving;
-    Runtime::EventSubscription _sequenceCompleted;
-    Runtime::EventSubscription _prepareTutorialComplete;
+    Runtime::ScopedSubscription _saving;
+    Runtime::ScopedSubscription _sequenceCompleted;
+    Runtime::ScopedSubscription _prepareTutorialComplete;
     // The save whose "PlayerStorage" changes count the potions, from wake to destruction.
-    std::shared_ptr<GameSaveData> _resourceSave;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
     std::weak_ptr<IGameEventsController> _gameEvents;
-    Runtime::EventSubscription _eventStarted;
+    Runtime::ScopedSubscription _eventStarted;
     std::optional<std::set<std::string>> _npcPriority;
     // The dungeon visit.
     bool _isOngoingRaidBossFight = false;
@@ -413,8 +413,8 @@ private:
     double _caveStartTime = 0;
     bool _isDungeonEndHandled = false;
     std::shared_ptr<MissionsArea> _dungeonSave;
-    Runtime::EventSubscription _enemyKilled;
-    Runtime::EventSubscription _bossKilled;
+    Runtime::ScopedSubscription _enemyKilled;
+    Runtime::ScopedSubscription _bossKilled;
     std::shared_ptr<void> _playerCharacterLife;
 };
 

@@ -253,8 +253,8 @@ void Location::BeginDungeonStatistics() {
     ReportDungeon(DungeonReport::Started);
     _dungeonSave = CurrentSaveArea<MissionsArea>();
     if (_dungeonSave) {
-        _enemyKilled = _dungeonSave->EnemyKilled.Add(this, &Location::OnEnemyKilled);
-        _bossKilled = _dungeonSave->BossKilled.Add(this, &Location::OnBossKilled);
+        _enemyKilled = _dungeonSave->EnemyKilled.Subscribe(this, &Location::OnEnemyKilled);
+        _bossKilled = _dungeonSave->BossKilled.Subscribe(this, &Location::OnBossKilled);
     }
     if (_playerCharacter) {
         const auto self = Engine::Ref<Location>::From(this);
@@ -296,8 +296,8 @@ void Location::StopDungeonStatistics() {
 
 void Location::DropDungeonSubscriptions() {
     if (_dungeonSave) {
-        _dungeonSave->EnemyKilled.Remove(_enemyKilled);
-        _dungeonSave->BossKilled.Remove(_bossKilled);
+        _enemyKilled.Reset();
+        _bossKilled.Reset();
         _dungeonSave = nullptr;
     }
     _playerCharacterLife = nullptr;

@@ -26,6 +26,22 @@ std::optional<UpgradeEconomyDescriptor> FindDescriptor(UpgradeType type, const s
     return *descriptor;
 }
 
+// The saved level record of an owner's upgrade in the current save, which it keeps alive; null
+// without a save.
+std::shared_ptr<UpgradeLevelContainer> CurrentUpgradeLevel(const std::string& id,
+                                                           UpgradeType type) {
+    std::shared_ptr<PurchasesArea> save = CurrentSaveArea<PurchasesArea>();
+    if (save == nullptr) {
+        return nullptr;
+    }
+    return {save, &save->GetUpgradeLevelContainer(id, type)};
+}
+
+// The level index of the record; -1 (locked) without one.
+std::int32_t LevelIndexOf(const std::shared_ptr<UpgradeLevelContainer>& level) {
+    return level != nullptr ? level->LevelIndex() : -1;
+}
+
 // The descriptor's value at `level`; 0 without a descriptor.
 float ValueAt(const std::optional<UpgradeEconomyDescriptor>& descriptor, int level) {
     return descriptor ? descriptor->GetValue(level) : 0;
@@ -38,39 +54,13 @@ void BaseValueContainer::SetValue(float value) {
     _valueChanged.Raise(value);
 }
 
-Runtime::EventSubscription BaseValueContainer::SubscribeOnChanged(ChangedCallback callback) {
+Runtime::ScopedSubscription BaseValueContainer::SubscribeOnChanged(ChangedCallback callback) {
     ChangedCallback first = callback;
-    Runtime::EventSubscription subscription = _valueChanged.Add(std::move(callback));
+    Runtime::ScopedSubscription subscription = _valueChanged.Subscribe(std::move(callback));
     if (first) {
         first(_value);
     }
     return subscription;
-}
-
-void UpgradeLevelSubscription::Subscribe(const std::string& id, UpgradeType type,
-                                         std::function<void()> onLevel) {
-    Release();
-    _save = CurrentSaveArea<PurchasesArea>();
-    if (_save == nullptr) {
-        onLevel();
-        return;
-    }
-    _record = &_save->GetUpgradeLevelContainer(id, type);
-    _subscription = _record->SubscribeLevelChanged(
-        [onLevel = std::move(onLevel)](std::int32_t, bool) { onLevel(); });
-}
-
-void UpgradeLevelSubscription::Release() {
-    if (_record != nullptr) {
-        _record->UnsubscribeLevelChanged(_subscription);
-    }
-    _record = nullptr;
-    _subscription = {};
-    _save = nullptr;
-}
-
-std::int32_t UpgradeLevelSubscription::LevelIndex() const {
-    return _record != nullptr ? _record->LevelIndex() : -1;
 }
 
 void BaseBoostValueContainer::InitializeBoost(StatType boostType) {
@@ -103,8 +93,13 @@ float BaseBoostAndUpgradeValueContainer::InitialValue() const {
     return std::max(MinValue(), ValueAt(_upgradeDescriptor, LevelIndex() + 1));
 }
 
+std::int32_t BaseBoostAndUpgradeValueContainer::LevelIndex() const {
+    return LevelIndexOf(_level);
+}
+
 void BaseBoostAndUpgradeValueContainer::Release() {
-    _level.Release();
+    _levelChanged.Reset();
+    _level = nullptr;
     BaseBoostValueContainer::Release();
 }
 
@@ -115,21 +110,26 @@ void BaseBoostAndUpgradeValueContainer::InitializeUpgrade(const std::string& id,
     _upgradeType = upgradeType;
     InitializeBoost(boostType);
     _upgradeDescriptor = FindDescriptor(upgradeType, id);
-    _level.Subscribe(id, upgradeType, [this] { Recompute(); });
+    _levelChanged.Reset();
+    _level = CurrentUpgradeLevel(id, upgradeType);
+    if (_level == nullptr) {
+        Recompute();
+        return;
+    }
+    _levelChanged = _level->SubscribeLevelChanged([this](std::int32_t, bool) { Recompute(); });
 }
 
 void ProgressBoostAndUpgradeValueContainer::Release() {
-    ReleaseXp();
+    _xpUpdated.Reset();
     BaseBoostAndUpgradeValueContainer::Release();
 }
 
 void ProgressBoostAndUpgradeValueContainer::InitializeProgress(const std::string& id,
                                                                UpgradeType upgradeType,
                                                                StatType boostType) {
-    ReleaseXp();
-    _save = CurrentSaveArea<ExperienceArea>();
-    if (_save != nullptr) {
-        _xpSubscription = _save->PlayerXPUpdated.Add(
+    _xpUpdated.Reset();
+    if (auto save = CurrentSaveArea<ExperienceArea>()) {
+        _xpUpdated = save->PlayerXPUpdated.Subscribe(
             [this](int, int previousLevel, int currentLevel, const auto&) {
                 if (previousLevel != currentLevel) {
                     Recompute();
@@ -142,14 +142,6 @@ void ProgressBoostAndUpgradeValueContainer::InitializeProgress(const std::string
 std::int32_t ProgressBoostAndUpgradeValueContainer::PlayerLevel() {
     auto save = CurrentSaveArea<ExperienceArea>();
     return save != nullptr ? save->PlayerXPLevel() : 1;
-}
-
-void ProgressBoostAndUpgradeValueContainer::ReleaseXp() {
-    if (_save != nullptr) {
-        _save->PlayerXPUpdated.Remove(_xpSubscription);
-    }
-    _save = nullptr;
-    _xpSubscription = {};
 }
 
 void BoostValueContainer::Initialize() {
@@ -171,8 +163,21 @@ float AttackPowerValueContainer::ProgressValue() const {
 
 void UpgradeValueContainer::Initialize() {
     _upgradeDescriptor = FindDescriptor(_upgradeType, _id);
-    _level.Subscribe(_id, _upgradeType,
-                     [this] { SetValue(ValueAt(_upgradeDescriptor, _level.LevelIndex() + 1)); });
+    _levelChanged.Reset();
+    _level = CurrentUpgradeLevel(_id, _upgradeType);
+    auto apply = [this] {
+        SetValue(ValueAt(_upgradeDescriptor, LevelIndexOf(_level) + 1));
+    };
+    if (_level == nullptr) {
+        apply();
+        return;
+    }
+    _levelChanged = _level->SubscribeLevelChanged([apply](std::int32_t, bool) { apply(); });
+}
+
+void UpgradeValueContainer::Release() {
+    _levelChanged.Reset();
+    _level = nullptr;
 }
 
 void PremiumBoostValueContainer::Initialize() {
@@ -186,35 +191,30 @@ void PremiumBoostValueContainer::Initialize() {
 void PremiumBoostValueContainer::OnControllerChanged(IGameEventsController* controller) {
     ReleaseEvents();
     if (controller == nullptr) {
-        _services = GameplayDataServices::Shared();
-        _controllerChanged = _services->GameEventsControllerChanged().Add(
-            [this](IGameEventsController* changed) { OnControllerChanged(changed); });
+        _controllerChanged =
+            GameplayDataServices::Current().GameEventsControllerChanged().Subscribe(
+                [this](IGameEventsController* changed) { OnControllerChanged(changed); });
         return;
     }
     _controller = controller;
-    _premiumPurchased = controller->PremiumPurchased.Add(
+    _premiumPurchased = controller->PremiumPurchased.Subscribe(
         [this] { Apply(_controller->GetActiveEventPremiumLevel()); });
     OnEventStarted(*controller);
     Apply(controller->GetActiveEventPremiumLevel());
 }
 
 void PremiumBoostValueContainer::OnEventStarted(IGameEventsController& controller) {
-    controller.EventStarted.Remove(_eventStarted);
-    _eventStarted = {};
-    if (_event != nullptr) {
-        _event->PremiumUpgraded().Remove(_premiumUpgraded);
-        _event = nullptr;
-    }
+    _eventStarted.Reset();
+    _premiumUpgraded.Reset();
     IPremiumGameEvent* event = controller.ActiveEvent();
     if (event == nullptr) {
-        _eventStarted =
-            controller.EventStarted.Add([this](IGameEventsController& started, const std::string&) {
+        _eventStarted = controller.EventStarted.Subscribe(
+            [this](IGameEventsController& started, const std::string&) {
                 OnEventStarted(started);
             });
         return;
     }
-    _event = event;
-    _premiumUpgraded = event->PremiumUpgraded().Add([this](int level) { Apply(level); });
+    _premiumUpgraded = event->PremiumUpgraded().Subscribe([this](int level) { Apply(level); });
     Apply(controller.GetActiveEventPremiumLevel());
 }
 
@@ -223,23 +223,11 @@ void PremiumBoostValueContainer::Apply(int premiumLevel) {
 }
 
 void PremiumBoostValueContainer::ReleaseEvents() {
-    if (_services != nullptr) {
-        _services->GameEventsControllerChanged().Remove(_controllerChanged);
-    }
-    _services = nullptr;
-    _controllerChanged = {};
-    if (_event != nullptr) {
-        _event->PremiumUpgraded().Remove(_premiumUpgraded);
-    }
-    if (_controller != nullptr) {
-        _controller->PremiumPurchased.Remove(_premiumPurchased);
-        _controller->EventStarted.Remove(_eventStarted);
-    }
-    _event = nullptr;
+    _controllerChanged.Reset();
+    _premiumUpgraded.Reset();
+    _premiumPurchased.Reset();
+    _eventStarted.Reset();
     _controller = nullptr;
-    _premiumPurchased = {};
-    _eventStarted = {};
-    _premiumUpgraded = {};
 }
 
 }  // namespace Game

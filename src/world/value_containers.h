@@ -13,8 +13,7 @@
 // Initialize() removes a container's handlers before adding them again, so initialising twice
 // leaves one subscription each and recomputes the value. Release() removes them all; the table
 // calls it when it is destroyed, so no save, settings or event object calls a dead table. A
-// container keeps the save it subscribed to alive until it lets go of it, so that a replaced
-// save can still be unsubscribed from.
+// container keeps the upgrade level record it reads alive, with its save, until it lets go of it.
 
 #include <cstdint>
 #include <functional>
@@ -58,12 +57,9 @@ public:
     // Raises ValueChanged with the current value.
     void ForceUpdate() { _valueChanged.Raise(_value); }
 
-    // Adds the callback and calls it once at once with the current value.
-    Runtime::EventSubscription SubscribeOnChanged(ChangedCallback callback);
-
-    void UnsubscribeOnChanged(Runtime::EventSubscription subscription) {
-        _valueChanged.Remove(subscription);
-    }
+    // Adds the callback, which the returned subscription holds, and calls it once at once with
+    // the current value.
+    Runtime::ScopedSubscription SubscribeOnChanged(ChangedCallback callback);
 
 protected:
     BaseValueContainer() = default;
@@ -71,29 +67,6 @@ protected:
 private:
     float _value = 0;
     Runtime::Event<float> _valueChanged;
-};
-
-// A handler on the saved level record of one owner's upgrade in the current save.
-class UpgradeLevelSubscription {
-public:
-    UpgradeLevelSubscription() = default;
-    UpgradeLevelSubscription(const UpgradeLevelSubscription&) = delete;
-    UpgradeLevelSubscription& operator=(const UpgradeLevelSubscription&) = delete;
-
-    ~UpgradeLevelSubscription() { Release(); }
-
-    // Releases the previous handler, then adds `onLevel` on the record, which calls it at once.
-    // Without a save there is no record and the level reads -1 (locked).
-    void Subscribe(const std::string& id, UpgradeType type, std::function<void()> onLevel);
-
-    void Release();
-
-    std::int32_t LevelIndex() const;
-
-private:
-    std::shared_ptr<PurchasesArea> _save;
-    UpgradeLevelContainer* _record = nullptr;
-    Runtime::EventSubscription _subscription;
 };
 
 class BaseBoostValueContainer : public BaseValueContainer {
@@ -138,20 +111,20 @@ protected:
     // remote overrides) and subscribes to the level record, which computes the value.
     void InitializeUpgrade(const std::string& id, UpgradeType upgradeType, StatType boostType);
 
-    std::int32_t LevelIndex() const { return _level.LevelIndex(); }
+    // The saved level index; -1 (locked) without a save.
+    std::int32_t LevelIndex() const;
 
 private:
     std::string _id;
     UpgradeType _upgradeType = UpgradeType::None;
     std::optional<UpgradeEconomyDescriptor> _upgradeDescriptor;
-    UpgradeLevelSubscription _level;
+    std::shared_ptr<UpgradeLevelContainer> _level;
+    Runtime::ScopedSubscription _levelChanged;
 };
 
 // Adds a player-level increment; recomputes when the player level changes.
 class ProgressBoostAndUpgradeValueContainer : public BaseBoostAndUpgradeValueContainer {
 public:
-    ~ProgressBoostAndUpgradeValueContainer() override { ReleaseXp(); }
-
     float InitialValue() const override {
         return BaseBoostAndUpgradeValueContainer::InitialValue() + ProgressValue();
     }
@@ -167,10 +140,7 @@ protected:
     static std::int32_t PlayerLevel();
 
 private:
-    void ReleaseXp();
-
-    std::shared_ptr<ExperienceArea> _save;
-    Runtime::EventSubscription _xpSubscription;
+    Runtime::ScopedSubscription _xpUpdated;
 };
 
 class BoostValueContainer final : public BaseBoostValueContainer {
@@ -237,13 +207,14 @@ public:
 
     void Initialize() override;
 
-    void Release() override { _level.Release(); }
+    void Release() override;
 
 private:
     std::string _id;
     UpgradeType _upgradeType;
     std::optional<UpgradeEconomyDescriptor> _upgradeDescriptor;
-    UpgradeLevelSubscription _level;
+    std::shared_ptr<UpgradeLevelContainer> _level;
+    Runtime::ScopedSubscription _levelChanged;
 };
 
 // A factory's live-event bonus for premium players: the descriptor's bonus once the running
@@ -253,8 +224,6 @@ private:
 class PremiumBoostValueContainer final : public BaseValueContainer {
 public:
     explicit PremiumBoostValueContainer(ResourceType resourceType) : _resourceType(resourceType) {}
-
-    ~PremiumBoostValueContainer() override { ReleaseEvents(); }
 
     void Initialize() override;
 
@@ -270,13 +239,11 @@ private:
     std::int32_t _activeFromLevel = 2147483647;
     std::int32_t _bonusValue = 0;
 
-    std::shared_ptr<GameplayDataServices> _services;
-    Runtime::EventSubscription _controllerChanged;
+    Runtime::ScopedSubscription _controllerChanged;
     IGameEventsController* _controller = nullptr;
-    Runtime::EventSubscription _premiumPurchased;
-    Runtime::EventSubscription _eventStarted;
-    IPremiumGameEvent* _event = nullptr;
-    Runtime::EventSubscription _premiumUpgraded;
+    Runtime::ScopedSubscription _premiumPurchased;
+    Runtime::ScopedSubscription _eventStarted;
+    Runtime::ScopedSubscription _premiumUpgraded;
 };
 
 }  // namespace Game

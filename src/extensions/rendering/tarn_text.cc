@@ -419,11 +419,12 @@ void TarnText::DestroyMaterial(const Engine::Ref<Engine::Material>& material) {
 void TarnText::Awake() {
     _meshFilter = EngineClassesExtensions::GetRequiredComponent<Engine::MeshFilter>(*this);
     EngineClassesExtensions::GetRequiredComponent<Engine::MeshRenderer>(*this);
-    Engine::Font::TextureRebuilt().Add(this, &TarnText::OnFontTextureRebuilt);
+    _fontTextureRebuilt =
+        Engine::Font::TextureRebuilt().Subscribe(this, &TarnText::OnFontTextureRebuilt);
 }
 
 void TarnText::OnDestroy() {
-    Engine::Font::TextureRebuilt().Remove(this, &TarnText::OnFontTextureRebuilt);
+    _fontTextureRebuilt.Reset();
     EngineClassesExtensions::SafeDestroy(_mesh.Get());
     if (Renderer()) {
         const Engine::Ref<Engine::Material> material = Renderer()->SharedMaterial();

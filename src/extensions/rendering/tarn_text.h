@@ -255,6 +255,7 @@ private:
 
     Engine::Ref<Engine::Mesh> _mesh;
     Engine::Ref<Engine::MeshFilter> _meshFilter;
+    Runtime::ScopedSubscription _fontTextureRebuilt;
     Engine::Ref<Engine::MeshRenderer> _rendererInternal;
     int _sortingOrder = 0;
     Engine::Vector2 _size;

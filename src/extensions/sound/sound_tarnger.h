@@ -345,6 +345,7 @@ private:
     std::optional<std::vector<std::string>> _playlist;
     int _playlistPointer = 0;
     Engine::Ref<Engine::Behaviour> _playlistOwner;
+    Runtime::ScopedSubscription _playlistTrackChange;
     Engine::Ref<Engine::AudioClip> _nextPlaylistTrack;
     // The pre-load of the track at the pointer found nothing.
     bool _nextPlaylistTrackFailed = false;

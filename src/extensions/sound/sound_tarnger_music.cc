@@ -97,7 +97,7 @@ void SoundTarnger::SetMusicLooping(bool loop) {
 void SoundTarnger::PlayMusic(const Engine::Ref<Engine::AudioClip>& clip) {
     SetMusicLooping(true);
     RemoveMode(PlayMode::PlaylistActive);
-    PlaylistTrackChange.Remove(this, &SoundTarnger::OnPlaylistTrackChange);
+    _playlistTrackChange.Reset();
     ClearPlaylist();
     PlayMusicClip(clip);
 }
@@ -189,8 +189,8 @@ void SoundTarnger::StartPlaylist(Engine::Ref<Engine::Behaviour> owner,
     _failedTracksInARow = 0;
     SetMusicLooping(false);
     AddMode(PlayMode::PlaylistActive);
-    PlaylistTrackChange.Remove(this, &SoundTarnger::OnPlaylistTrackChange);
-    PlaylistTrackChange.Add(this, &SoundTarnger::OnPlaylistTrackChange);
+    _playlistTrackChange =
+        PlaylistTrackChange.Subscribe(this, &SoundTarnger::OnPlaylistTrackChange);
     switch (_playlistPlayingOrder) {
     case PlayingOrder::Random:
         _playlistPointer = Engine::Random::Range(0, static_cast<int>(_playlist->size()));
@@ -235,7 +235,7 @@ void SoundTarnger::SkipFailedTrack() {
     _nextPlaylistTrackFailed = false;
     if (++_failedTracksInARow >= static_cast<int>(_playlist->size())) {
         RemoveMode(PlayMode::PlaylistActive);
-        PlaylistTrackChange.Remove(this, &SoundTarnger::OnPlaylistTrackChange);
+        _playlistTrackChange.Reset();
         ClearPlaylist();
         return;
     }
@@ -318,7 +318,7 @@ Runtime::Task<> SoundTarnger::PreloadTrack() {
 
 void SoundTarnger::StopMusic() {
     RemoveMode(PlayMode::PlayingMusic);
-    PlaylistTrackChange.Remove(this, &SoundTarnger::OnPlaylistTrackChange);
+    _playlistTrackChange.Reset();
     for (const auto* source : {&_musicSource1, &_musicSource2}) {
         if (*source) {
             (*source)->Stop();

@@ -17,19 +17,17 @@ void FarmPassNotificationsHandler::Init(std::shared_ptr<GameSaveData> gameSaveDa
         return;
     }
     _passProgressChanged =
-        _passMissionsManager->PassProgressChanged.Add([this](int) { UpdateFarmPassState(); });
-    _missionsWasUpdated = _passMissionsManager->MissionsWasUpdated.Add(
+        _passMissionsManager->PassProgressChanged.Subscribe([this](int) { UpdateFarmPassState(); });
+    _missionsWasUpdated = _passMissionsManager->MissionsWasUpdated.Subscribe(
         this, &FarmPassNotificationsHandler::OnMissionsWasUpdated);
-    _missionWasCompleted = _passMissionsManager->MissionWasCompleted.Add(
+    _missionWasCompleted = _passMissionsManager->MissionWasCompleted.Subscribe(
         [this](const std::string&) { UpdateFarmPassState(); });
 }
 
 void FarmPassNotificationsHandler::Deinit() {
-    if (_passMissionsManager) {
-        _passMissionsManager->PassProgressChanged.Remove(_passProgressChanged);
-        _passMissionsManager->MissionsWasUpdated.Remove(_missionsWasUpdated);
-        _passMissionsManager->MissionWasCompleted.Remove(_missionWasCompleted);
-    }
+    _passProgressChanged.Reset();
+    _missionsWasUpdated.Reset();
+    _missionWasCompleted.Reset();
     _passMissionsManager.reset();
     _gameSaveData.reset();
 }

@@ -58,9 +58,9 @@ private:
 
     std::shared_ptr<GameSaveData> _gameSaveData;
     std::shared_ptr<IPassMissionsNotices> _passMissionsManager;
-    Runtime::EventSubscription _passProgressChanged;
-    Runtime::EventSubscription _missionsWasUpdated;
-    Runtime::EventSubscription _missionWasCompleted;
+    Runtime::ScopedSubscription _passProgressChanged;
+    Runtime::ScopedSubscription _missionsWasUpdated;
+    Runtime::ScopedSubscription _missionWasCompleted;
 };
 
 RUNTIME_TYPE_NAME(FarmPassNotificationsHandler, "FarmPassNotificationsHandler")

@@ -69,7 +69,7 @@ void GameSession::Awake() {
         if (!storeAvailable) {
             _storeSave = save;
             _storeMissionCompleted =
-                save->MissionCompleted.Add([this](const std::string&) { TryEnableStore(); });
+                save->MissionCompleted.Subscribe([this](const std::string&) { TryEnableStore(); });
         }
     }
     SetCanvasGroupsAlpha(0, 0);
@@ -111,9 +111,7 @@ void GameSession::Awake() {
 }
 
 void GameSession::OnDestroy() {
-    if (const auto save = _storeSave.lock()) {
-        save->MissionCompleted.Remove(_storeMissionCompleted);
-    }
+    _storeMissionCompleted.Reset();
     _storeSave.reset();
     Engine::Tweens::Kill(this);
     if (_redVignette) {
@@ -145,8 +143,8 @@ void GameSession::OnEnable() {
         return;
     }
     _tutorialCompleted =
-        _subscribedSave->TutorialCompleted.Add(this, &GameSession::OnTutorialCompleted);
-    _inventoryItemCollected = _subscribedSave->InventoryItemCollected.Add(
+        _subscribedSave->TutorialCompleted.Subscribe(this, &GameSession::OnTutorialCompleted);
+    _inventoryItemCollected = _subscribedSave->InventoryItemCollected.Subscribe(
         [this](const EquipmentArea::ItemPtr&, const std::string&) { OnInventoryItemCollected(); });
     SubscribeButtonEvents();
     DownloadContentIfRequired();
@@ -156,8 +154,8 @@ void GameSession::OnDisable() {
     DisableResourceAnalytics();
     UnsubscribeButtonEvents();
     if (_subscribedSave) {
-        _subscribedSave->TutorialCompleted.Remove(_tutorialCompleted);
-        _subscribedSave->InventoryItemCollected.Remove(_inventoryItemCollected);
+        _tutorialCompleted.Reset();
+        _inventoryItemCollected.Reset();
         _subscribedSave.reset();
     }
 }

@@ -510,19 +510,18 @@ private:
     std::vector<std::function<void(const Parameters&)>> _levelLoadedCallbacks;
     // The save subscribed to while enabled, and the subscription.
     std::shared_ptr<GameSaveData> _subscribedSave;
-    Runtime::EventSubscription _tutorialCompleted;
-    Runtime::EventSubscription _inventoryItemCollected;
-    Runtime::EventSubscription _missionCompleted;
-    Runtime::EventSubscription _storeBecomeAvailable;
-    Runtime::EventSubscription _currentQuestChanged;
-    Runtime::EventSubscription _freePaidCompleted;
+    Runtime::ScopedSubscription _tutorialCompleted;
+    Runtime::ScopedSubscription _inventoryItemCollected;
+    Runtime::ScopedSubscription _missionCompleted;
+    Runtime::ScopedSubscription _storeBecomeAvailable;
+    Runtime::ScopedSubscription _currentQuestChanged;
+    Runtime::ScopedSubscription _freePaidCompleted;
     // Until the store opens for the player: the save whose completed missions may open it.
     std::weak_ptr<GameSaveData> _storeSave;
-    Runtime::EventSubscription _storeMissionCompleted;
+    Runtime::ScopedSubscription _storeMissionCompleted;
     // The live-events controller subscribed to while enabled.
-    std::weak_ptr<IGameEventsController> _eventsController;
-    std::array<Runtime::EventSubscription, 3> _eventSubscriptions{};
-    Runtime::EventSubscription _eventsUpdated;
+    std::array<Runtime::ScopedSubscription, 3> _eventSubscriptions;
+    Runtime::ScopedSubscription _eventsUpdated;
 
     std::array<std::pair<Currency, ResourceChangeCache>, 4> _currenciesCache{
         {{Currency::Money, {}},
@@ -533,7 +532,8 @@ private:
     std::vector<ResourceType> _skipTimeResources;
     bool _shouldPlayResourceSound = false;
     Engine::RoutineHandle _analyticsSending;
-    Runtime::EventSubscription _currencyChanged;
+    Runtime::ScopedSubscription _currencyChanged;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
 RUNTIME_TYPE_NAME(GameSession, "GameSession")

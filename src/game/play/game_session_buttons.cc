@@ -81,7 +81,7 @@ void GameSession::TryEnableStore() {
         return;
     }
     if (const auto save = _storeSave.lock()) {
-        save->MissionCompleted.Remove(_storeMissionCompleted);
+        _storeMissionCompleted.Reset();
         _storeSave.reset();
         save->SetIsStoreAvailable(true);
     }
@@ -334,46 +334,40 @@ void GameSession::OnCurrentQuestChanged() {
 }
 
 void GameSession::SubscribeButtonEvents() {
-    _freePaidCompleted = FreePaidSessionData::OnCompleted().Add(
+    _freePaidCompleted = FreePaidSessionData::OnCompleted().Subscribe(
         [this](const FreePaidSessionData&) { HideFreePaidOfferButton(); });
     if (_subscribedSave) {
-        _missionCompleted =
-            _subscribedSave->MissionCompleted.Add(this, &GameSession::OnMissionCompete_Handler);
-        _storeBecomeAvailable = _subscribedSave->StoreBecomeAvailable.Add([this] {
+        _missionCompleted = _subscribedSave->MissionCompleted.Subscribe(
+            this, &GameSession::OnMissionCompete_Handler);
+        _storeBecomeAvailable = _subscribedSave->StoreBecomeAvailable.Subscribe([this] {
             if (!Settings().HideStoreButton()) {
                 static_cast<void>(UpdateStoreButton(0));
             }
         });
-        _currentQuestChanged =
-            _subscribedSave->CurrentQuestChanged.Add(this, &GameSession::OnCurrentQuestChanged);
+        _currentQuestChanged = _subscribedSave->CurrentQuestChanged.Subscribe(
+            this, &GameSession::OnCurrentQuestChanged);
     }
     if (const auto controller = EventsController()) {
-        _eventsController = controller;
         const auto refresh = [this](IGameEventsController&, const std::string&) {
             static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds));
         };
-        _eventSubscriptions = {controller->EventStarted.Add(refresh),
-                               controller->EventCompleted.Add(refresh),
-                               controller->EventForceComplete.Add(refresh)};
-        _eventsUpdated = controller->EventsUpdated.Add(
+        _eventSubscriptions = {controller->EventStarted.Subscribe(refresh),
+                               controller->EventCompleted.Subscribe(refresh),
+                               controller->EventForceComplete.Subscribe(refresh)};
+        _eventsUpdated = controller->EventsUpdated.Subscribe(
             [this] { static_cast<void>(UpdateFreePaidOfferButton(kRevealSeconds)); });
     }
 }
 
 void GameSession::UnsubscribeButtonEvents() {
-    FreePaidSessionData::OnCompleted().Remove(_freePaidCompleted);
-    if (_subscribedSave) {
-        _subscribedSave->MissionCompleted.Remove(_missionCompleted);
-        _subscribedSave->StoreBecomeAvailable.Remove(_storeBecomeAvailable);
-        _subscribedSave->CurrentQuestChanged.Remove(_currentQuestChanged);
+    _freePaidCompleted.Reset();
+    _missionCompleted.Reset();
+    _storeBecomeAvailable.Reset();
+    _currentQuestChanged.Reset();
+    for (Runtime::ScopedSubscription& subscription : _eventSubscriptions) {
+        subscription.Reset();
     }
-    if (const auto controller = _eventsController.lock()) {
-        controller->EventStarted.Remove(_eventSubscriptions[0]);
-        controller->EventCompleted.Remove(_eventSubscriptions[1]);
-        controller->EventForceComplete.Remove(_eventSubscriptions[2]);
-        controller->EventsUpdated.Remove(_eventsUpdated);
-    }
-    _eventsController.reset();
+    _eventsUpdated.Reset();
 }
 
 }  // namespace Game

@@ -44,10 +44,10 @@ bool IsBlank(std::string_view text) {
 void GameSession::EnableResourceAnalytics() {
     BuildResourcesCache();
     if (_subscribedSave) {
-        _subscribedSave->SubscribeResourceUpdatedEvent(PlayerStorageId(), this,
-                                                       &GameSession::OnResourceUpdated);
+        _resourceUpdates = _subscribedSave->SubscribeResourceUpdates(
+            PlayerStorageId(), this, &GameSession::OnResourceUpdated);
         _currencyChanged =
-            _subscribedSave->CurrencyChanged.Add(this, &GameSession::OnCurrencyChanged);
+            _subscribedSave->CurrencyChanged.Subscribe(this, &GameSession::OnCurrencyChanged);
     }
     _analyticsSending = StartRoutine(AnalyticsSending());
 }
@@ -59,11 +59,8 @@ void GameSession::DisableResourceAnalytics() {
         StopRoutine(_analyticsSending);
     }
     _analyticsSending = {};
-    if (_subscribedSave) {
-        _subscribedSave->UnsubscribeResourceUpdatedEvent(PlayerStorageId(), this,
-                                                         &GameSession::OnResourceUpdated);
-        _subscribedSave->CurrencyChanged.Remove(_currencyChanged);
-    }
+    _resourceUpdates.clear();
+    _currencyChanged.Reset();
 }
 
 void GameSession::BuildResourcesCache() {

@@ -40,20 +40,15 @@ void ResourceLiveCounter::UpdateCounter() {
 }
 
 void ResourceLiveCounter::OnEnable() {
-    _subscribedSave = CurrentSaveArea<ResourceStorageArea>();
-    if (_subscribedSave) {
-        _subscribedSave->SubscribeResourceUpdatedEvent(PlayerStorageId(), this,
-                                                       &ResourceLiveCounter::OnResourceUpdated);
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
+        _resourceUpdates = save->SubscribeResourceUpdates(PlayerStorageId(), this,
+                                                          &ResourceLiveCounter::OnResourceUpdated);
     }
     LiveCounterBase::OnEnable();
 }
 
 void ResourceLiveCounter::OnDisable() {
-    if (_subscribedSave) {
-        _subscribedSave->UnsubscribeResourceUpdatedEvent(PlayerStorageId(), this,
-                                                         &ResourceLiveCounter::OnResourceUpdated);
-        _subscribedSave.reset();
-    }
+    _resourceUpdates.clear();
 }
 
 void ResourceLiveCounter::OnResourceUpdated(ResourceType type, int amount, int /*previousValue*/,
@@ -124,13 +119,13 @@ void ShortTimerLiveCounter::UpdateCounter() {
 
 void ShortTimerLiveCounter::OnEnable() {
     // Subscribed first: a counter without an end disables itself in the redraw.
-    _cultureChanged = Localization().ChangedCurrentCulture().Add(
+    _cultureChanged = Localization().ChangedCurrentCulture().Subscribe(
         this, &ShortTimerLiveCounter::UpdateLocalization);
     LiveCounterBase::OnEnable();
 }
 
 void ShortTimerLiveCounter::OnDisable() {
-    Localization().ChangedCurrentCulture().Remove(_cultureChanged);
+    _cultureChanged.Reset();
 }
 
 void ShortTimerLiveCounter::Update() {

@@ -4,9 +4,9 @@
 // countdown on the game clock that shows one number and its unit (days, hours, minutes or
 // seconds, always rounded up) and redraws only when that number changes.
 
-#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -17,8 +17,6 @@
 #include "resources/resource_type.h"
 
 namespace Game {
-
-class ResourceStorageArea;
 
 class LiveCounterBase : public Engine::Behaviour {
 public:
@@ -57,7 +55,7 @@ private:
                            const std::string& placement);
 
     ResourceType _trackedResource = ResourceType::None;
-    std::shared_ptr<ResourceStorageArea> _subscribedSave;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
 class ShortTimerLiveCounter final : public LiveCounterBase {
@@ -100,7 +98,7 @@ private:
     std::string _secondsStr;
     float _updateInterval = 1;
     Runtime::DateTime _nextUpdate;
-    Runtime::EventSubscription _cultureChanged;
+    Runtime::ScopedSubscription _cultureChanged;
 };
 
 RUNTIME_TYPE_NAME(ResourceLiveCounter, "ResourceLiveCounter")

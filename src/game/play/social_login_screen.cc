@@ -27,7 +27,7 @@ void SocialLoginScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
     SetInteractable(false);
     if (_views.socialButton) {
         _views.socialButton->Init();
-        _overlayClosed = _views.socialButton->OverlayClosed.Add([this] { Close(nullptr); });
+        _overlayClosed = _views.socialButton->OverlayClosed.Subscribe([this] { Close(nullptr); });
     }
     if (_views.closeButton) {
         _views.closeButton->OnClick.Add([this] { Close(nullptr); });
@@ -92,9 +92,7 @@ void SocialLoginScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {
 }
 
 void SocialLoginScreen::OnDestroy() {
-    if (_views.socialButton) {
-        _views.socialButton->OverlayClosed.Remove(_overlayClosed);
-    }
+    _overlayClosed.Reset();
     Engine::Tweens::Kill(this);
     UIScreen::OnDestroy();
 }

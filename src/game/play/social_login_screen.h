@@ -52,7 +52,7 @@ protected:
 
 private:
     Views _views;
-    Runtime::EventSubscription _overlayClosed;
+    Runtime::ScopedSubscription _overlayClosed;
     bool _tutorialVisible = false;
     bool _closing = false;
 };

@@ -36,7 +36,8 @@ void StartLogoScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& parameter
     if (_views.background) {
         Engine::UI::UiTweens::Fade(*_views.background, 1, kFadeSeconds).SetId(this);
     }
-    _sceneLoaded = Engine::SceneManager::SceneLoaded().Add(this, &StartLogoScreen::OnSceneLoaded);
+    _sceneLoaded =
+        Engine::SceneManager::SceneLoaded().Subscribe(this, &StartLogoScreen::OnSceneLoaded);
     UIScreen::OnLoaded(parameters);
 }
 
@@ -47,8 +48,7 @@ void StartLogoScreen::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode /
 }
 
 void StartLogoScreen::StopListening() {
-    Engine::SceneManager::SceneLoaded().Remove(_sceneLoaded);
-    _sceneLoaded = {};
+    _sceneLoaded.Reset();
 }
 
 void StartLogoScreen::Close(const Loomwork::UI::UntypedScreenValue& result) {

@@ -41,7 +41,7 @@ private:
     void StopListening();
 
     Views _views;
-    Runtime::EventSubscription _sceneLoaded;
+    Runtime::ScopedSubscription _sceneLoaded;
     bool _closing = false;
 };
 

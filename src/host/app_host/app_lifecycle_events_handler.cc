@@ -13,38 +13,29 @@ AppLifecycleEventsHandler::AppLifecycleEventsHandler(
           AppHostSceneObjectExtensions::CreateChild<AppLifecyclePreEventsHandler>(hostObject))
     , _postHandler(
           AppHostSceneObjectExtensions::CreateChild<AppLifecyclePostEventsHandler>(hostObject)) {
-    _prePause = _preHandler->AppPause.Add([this](bool paused) {
+    _prePause = _preHandler->AppPause.Subscribe([this](bool paused) {
         if (!paused) {
             Report(AppLifecycleState::BecomeActive);
         }
     });
-    _postPause = _postHandler->AppPause.Add([this](bool paused) {
+    _postPause = _postHandler->AppPause.Subscribe([this](bool paused) {
         if (paused) {
             Report(AppLifecycleState::EnterBackground);
         }
     });
-    _postExit = _postHandler->AppExit.Add([this] { Report(AppLifecycleState::Exit); });
+    _postExit = _postHandler->AppExit.Subscribe([this] { Report(AppLifecycleState::Exit); });
     if (followFocus) {
-        _preFocus = _preHandler->AppFocus.Add([this](bool focused) {
+        _preFocus = _preHandler->AppFocus.Subscribe([this](bool focused) {
             if (focused) {
                 Report(AppLifecycleState::BecomeActive);
             }
         });
-        _postFocus = _postHandler->AppFocus.Add([this](bool focused) {
+        _postFocus = _postHandler->AppFocus.Subscribe([this](bool focused) {
             if (!focused) {
                 Report(AppLifecycleState::ResignActive);
             }
         });
     }
-}
-
-AppLifecycleEventsHandler::~AppLifecycleEventsHandler() {
-    // The components may outlive this handler (their handles keep them readable).
-    _preHandler->AppPause.Remove(_prePause);
-    _preHandler->AppFocus.Remove(_preFocus);
-    _postHandler->AppPause.Remove(_postPause);
-    _postHandler->AppFocus.Remove(_postFocus);
-    _postHandler->AppExit.Remove(_postExit);
 }
 
 void AppLifecycleEventsHandler::InitState() {

@@ -28,7 +28,6 @@ public:
     AppLifecycleEventsHandler(IAppHostSceneObject& hostObject,
                               std::shared_ptr<AppLifecycleDispatcher> lifecycleDispatcher,
                               bool followFocus = false);
-    ~AppLifecycleEventsHandler();
 
     AppLifecycleEventsHandler(const AppLifecycleEventsHandler&) = delete;
     AppLifecycleEventsHandler& operator=(const AppLifecycleEventsHandler&) = delete;
@@ -54,11 +53,11 @@ private:
     bool _suppressStateChangingException = false;
     Engine::Ref<AppLifecyclePreEventsHandler> _preHandler;
     Engine::Ref<AppLifecyclePostEventsHandler> _postHandler;
-    Runtime::EventSubscription _prePause;
-    Runtime::EventSubscription _preFocus;
-    Runtime::EventSubscription _postPause;
-    Runtime::EventSubscription _postFocus;
-    Runtime::EventSubscription _postExit;
+    Runtime::ScopedSubscription _prePause;
+    Runtime::ScopedSubscription _preFocus;
+    Runtime::ScopedSubscription _postPause;
+    Runtime::ScopedSubscription _postFocus;
+    Runtime::ScopedSubscription _postExit;
 };
 
 }  // namespace Halden::ApplicationHost

@@ -50,12 +50,13 @@ GameDataManager::GameDataManager() : _dataStorage(std::make_unique<PlayerPrefsGa
         Engine::SceneObject::Create("GameDataManagerEventsHandler");
     _eventsHandler = object->AddComponent<GameDataManagerEventsHandler>();
     Engine::Object::DontDestroyOnLoad(object.Get());
-    _eventsHandler->ApplicationClosing.Add(this, &GameDataManager::OnApplicationClosing);
+    _applicationClosing =
+        _eventsHandler->ApplicationClosing.Subscribe(this, &GameDataManager::OnApplicationClosing);
 }
 
 GameDataManager::~GameDataManager() {
     if (_eventsHandler.IsSet()) {
-        _eventsHandler->ApplicationClosing.Remove(this, &GameDataManager::OnApplicationClosing);
+        _applicationClosing.Reset();
         if (Engine::Ref<Engine::SceneObject> object = _eventsHandler->SceneObject()) {
             Engine::Object::Destroy(object.Get());
         }

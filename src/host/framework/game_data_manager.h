@@ -147,6 +147,7 @@ private:
     std::vector<Entry> _dataObjects;
     std::unique_ptr<IGameDataStorage> _dataStorage;
     Engine::Ref<GameDataManagerEventsHandler> _eventsHandler;
+    Runtime::ScopedSubscription _applicationClosing;
 };
 
 }  // namespace Loomwork

@@ -21,19 +21,20 @@ void CrystalPortal::PlaySfx(const Engine::Ref<Engine::AudioClip>& clip) {
 
 void CrystalPortal::OnEnable() {
     if (_bridgeReceiver) {
-        _bridgeReceiver->Full.Add(this, &CrystalPortal::OnBridgeReceiverFull);
+        _bridgeFull = _bridgeReceiver->Full.Subscribe(this, &CrystalPortal::OnBridgeReceiverFull);
     }
     if (!_receiver) {
         return;
     }
-    _receiver->ResourceViewReceived.Add(this, &CrystalPortal::OnResourceViewReceived);
+    _resourceViewReceived =
+        _receiver->ResourceViewReceived.Subscribe(this, &CrystalPortal::OnResourceViewReceived);
     const bool full = _receiver->IsFull();
     if (full) {
         if (_animator) {
             _animator->SetTrigger("FastOpen");
         }
     } else {
-        _receiver->Full.Add(this, &CrystalPortal::OnReceiverFull);
+        _receiverFull = _receiver->Full.Subscribe(this, &CrystalPortal::OnReceiverFull);
         _subscribedToFull = true;
     }
     Engine::Ref<ResourceStorage> storage = _receiver->GetResourceStorage();
@@ -43,14 +44,10 @@ void CrystalPortal::OnEnable() {
 }
 
 void CrystalPortal::OnDisable() {
-    if (_bridgeReceiver) {
-        _bridgeReceiver->Full.Remove(this, &CrystalPortal::OnBridgeReceiverFull);
-    }
+    _bridgeFull.Reset();
     if (_receiver) {
-        _receiver->ResourceViewReceived.Remove(this, &CrystalPortal::OnResourceViewReceived);
-        if (_subscribedToFull) {
-            _receiver->Full.Remove(this, &CrystalPortal::OnReceiverFull);
-        }
+        _resourceViewReceived.Reset();
+        _receiverFull.Reset();
     }
     _subscribedToFull = false;
 }

@@ -16,6 +16,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
 #include "resources/resource_type.h"
@@ -119,6 +120,9 @@ private:
 
     bool _subscribedToFull = false;
     Engine::RoutineHandle _vibration;
+    Runtime::ScopedSubscription _bridgeFull;
+    Runtime::ScopedSubscription _resourceViewReceived;
+    Runtime::ScopedSubscription _receiverFull;
 };
 
 RUNTIME_TYPE_NAME(CrystalPortal, "Game.CrystalPortal")

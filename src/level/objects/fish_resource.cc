@@ -63,14 +63,13 @@ void FishResource::Awake() {
     _countSettings = GameSettings::Get().GetFishCountSettings(Type());
     if (_resource) {
         _watched = _resource;
-        _watched->ReturnedToFactory.Add(this, &FishResource::OnResourceReturned);
+        _returnedToFactory =
+            _watched->ReturnedToFactory.Subscribe(this, &FishResource::OnResourceReturned);
     }
 }
 
 void FishResource::OnDestroy() {
-    if (_watched) {
-        _watched->ReturnedToFactory.Remove(this, &FishResource::OnResourceReturned);
-    }
+    _returnedToFactory.Reset();
     _watched = nullptr;
 }
 
@@ -102,17 +101,11 @@ void FishResource::ApplyToolValue(float value) {
 void FishResource::OnEnable() {
     if (BaseValueContainer* tool = ToolValue(_countSettings)) {
         _toolValue = tool->SubscribeOnChanged([this](float value) { ApplyToolValue(value); });
-        _toolSubscribed = true;
     }
 }
 
 void FishResource::OnDisable() {
-    if (_toolSubscribed) {
-        if (BaseValueContainer* tool = ToolValue(_countSettings)) {
-            tool->UnsubscribeOnChanged(_toolValue);
-        }
-        _toolSubscribed = false;
-    }
+    _toolValue.Reset();
     TypedFactoryProduct::OnDisable();
 }
 

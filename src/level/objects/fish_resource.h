@@ -92,8 +92,8 @@ private:
     const GameSettings::FishResourceSet* _countSettings = nullptr;
     // The resource whose return the fish listens to.
     Engine::Ref<Resource> _watched;
-    Runtime::EventSubscription _toolValue;
-    bool _toolSubscribed = false;
+    Runtime::ScopedSubscription _toolValue;
+    Runtime::ScopedSubscription _returnedToFactory;
 };
 
 RUNTIME_TYPE_NAME(FishResource, "Game.FishResource")

@@ -59,29 +59,21 @@ void CropBedWatch::Watch(const std::vector<Engine::Ref<BaseResourceEmitter>>& cr
         if (!crop) {
             continue;
         }
-        _crops.emplace_back(crop,
-                            crop->Collected.Add([this](BaseResourceEmitter& emitter,
-                                                       ResourceCollector&) { Count(emitter); }));
+        _crops.push_back(crop->Collected.Subscribe(
+            [this](BaseResourceEmitter& emitter, ResourceCollector&) { Count(emitter); }));
         if (HarvestedInSave(*crop)) {
             Count(*crop);
         }
     }
     _watering = watering;
     if (_watering) {
-        _watered = _watering->Full.Add(&RaiseCropsWatered);
+        _watered = _watering->Full.Subscribe(&RaiseCropsWatered);
     }
 }
 
 void CropBedWatch::Unwatch() {
-    for (auto& [crop, subscription] : _crops) {
-        if (crop) {
-            crop->Collected.Remove(subscription);
-        }
-    }
     _crops.clear();
-    if (_watering) {
-        _watering->Full.Remove(_watered);
-    }
+    _watered.Reset();
     _watering = nullptr;
 }
 

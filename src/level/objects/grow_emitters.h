@@ -54,13 +54,13 @@ public:
 private:
     void Count(const BaseResourceEmitter& crop);
 
-    std::vector<std::pair<Engine::Ref<BaseResourceEmitter>, Runtime::EventSubscription>> _crops;
+    std::vector<Runtime::ScopedSubscription> _crops;
     std::set<const BaseResourceEmitter*> _collected;
     std::size_t _total = 0;
     AllHarvested _allHarvested;
     // The purchase whose event holds the handler, kept so that it is removed from that one.
     Engine::Ref<LimitedResourceReceiverBase> _watering;
-    Runtime::EventSubscription _watered;
+    Runtime::ScopedSubscription _watered;
 };
 
 class GrowEmitter : public Engine::Behaviour {

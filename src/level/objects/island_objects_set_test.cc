@@ -11,6 +11,7 @@
 #include "missions/guidance/hint_arrow.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_component_types.h"
+#include "save/game_save_data.h"
 #include "save/island_enemy_set_container.h"
 
 namespace Game::Testing {

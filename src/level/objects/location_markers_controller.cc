@@ -26,9 +26,8 @@ Engine::Routine LocationMarkersController::MarkFullStorages() {
         if (!info.Storage()) {
             continue;
         }
-        auto& subscription = _subscriptions.emplace_back(std::make_unique<Subscription>());
-        subscription->Subscribe(save, info.Storage()->Id(), this,
-                                &LocationMarkersController::OnResourceUpdated);
+        _subscriptions.push_back(save->SubscribeResourceUpdates(
+            info.Storage()->Id(), this, &LocationMarkersController::OnResourceUpdated));
         if (info.Target() && IsFull(*info.Storage(), 0)) {
             TryShowMarkerFor(info.Target());
             WorldObjectServices::Current().QueueCameraFocus(info.Target()->Transform(), 0, 1);

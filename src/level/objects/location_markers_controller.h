@@ -17,9 +17,9 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/resource_storage.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -77,8 +77,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    using Subscription = ResourceUpdatesSubscription<LocationMarkersController>;
-
     Engine::Routine MarkFullStorages();
     void OnResourceUpdated(ResourceType type, int count, int change, const std::string& placement);
     void TryOpenMarkersScreen();
@@ -93,7 +91,7 @@ private:
         return targets;
     }();
     std::map<const Engine::SceneObject*, Engine::Ref<HintArrow>> _targetToHint;
-    std::vector<std::unique_ptr<Subscription>> _subscriptions;
+    std::vector<std::vector<Runtime::ScopedSubscription>> _subscriptions;
     bool _isScreenLoading = false;
     // Closes the open markers screen; empty while none is open.
     std::function<void()> _markersScreen;

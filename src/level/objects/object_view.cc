@@ -43,25 +43,27 @@ void ObjectView::Awake() {
         _selectedSkinId = _defaultSkin->SkinId();
     }
     if (_relativeObjectView) {
-        _relativeObjectView->MainViewSkinUpdated.Add(this, &ObjectView::OnRelatedViewUpdated);
+        _relatedViewUpdated = _relativeObjectView->MainViewSkinUpdated.Subscribe(
+            this, &ObjectView::OnRelatedViewUpdated);
     }
     WorldObjectServices& services = WorldObjectServices::Current();
     IBuildingSkinsSource* buildings = services.BuildingSkins();
     if (buildings != nullptr && buildings->IsBuildingViewSkinsAvailable(_id)) {
         _buildingsViewController = buildings;
-        buildings->ContentLoaded.Add(this, &ObjectView::OnContentLoaded);
-        buildings->BuildingViewSkinSelected.Add(this, &ObjectView::OnBuildingViewSkinSelected);
+        _contentLoaded = buildings->ContentLoaded.Subscribe(this, &ObjectView::OnContentLoaded);
+        _buildingViewSkinSelected = buildings->BuildingViewSkinSelected.Subscribe(
+            this, &ObjectView::OnBuildingViewSkinSelected);
         if (buildings->IsAvailable()) {
             ReloadMainSettings();
         }
     }
     _gameEventsController = services.EventProps();
     if (_gameEventsController != nullptr) {
-        _gameEventsController->EventPropsContentLoaded.Add(this,
-                                                           &ObjectView::OnEventPropsContentLoaded);
+        _eventPropsContentLoaded = _gameEventsController->EventPropsContentLoaded.Subscribe(
+            this, &ObjectView::OnEventPropsContentLoaded);
         if (_gameEventsController->IsEventPropsAvailable()) {
-            _gameEventsController->EventRemoved.Add(this, &ObjectView::OnEventRemoved);
-            _eventRemovedSubscribed = true;
+            _eventRemoved =
+                _gameEventsController->EventRemoved.Subscribe(this, &ObjectView::OnEventRemoved);
             ReloadAdditionalSettings();
         }
     }
@@ -69,21 +71,11 @@ void ObjectView::Awake() {
 }
 
 void ObjectView::OnDestroy() {
-    if (_relativeObjectView) {
-        _relativeObjectView->MainViewSkinUpdated.Remove(this, &ObjectView::OnRelatedViewUpdated);
-    }
-    if (_buildingsViewController != nullptr) {
-        _buildingsViewController->ContentLoaded.Remove(this, &ObjectView::OnContentLoaded);
-        _buildingsViewController->BuildingViewSkinSelected.Remove(
-            this, &ObjectView::OnBuildingViewSkinSelected);
-    }
-    if (_gameEventsController != nullptr) {
-        _gameEventsController->EventPropsContentLoaded.Remove(
-            this, &ObjectView::OnEventPropsContentLoaded);
-        if (_eventRemovedSubscribed) {
-            _gameEventsController->EventRemoved.Remove(this, &ObjectView::OnEventRemoved);
-        }
-    }
+    _relatedViewUpdated.Reset();
+    _contentLoaded.Reset();
+    _buildingViewSkinSelected.Reset();
+    _eventPropsContentLoaded.Reset();
+    _eventRemoved.Reset();
     for (const auto& [id, skin] : _skins) {
         if (skin.IsSet()) {
             skin->OnDestroyEvent.Remove(this, &ObjectView::OnSkinDestroyed);
@@ -195,8 +187,8 @@ bool ObjectView::SelectAdditionalViews() {
     }
     if (PropsLocked() && !_iswaitingSpecialMission) {
         if (auto save = CurrentSaveArea<MissionsArea>()) {
-            save->MissionCompleted.Add(this, &ObjectView::OnMissionCompleted);
-            _waitingSave = save;
+            _missionCompleted =
+                save->MissionCompleted.Subscribe(this, &ObjectView::OnMissionCompleted);
             _iswaitingSpecialMission = true;
         }
     }
@@ -293,10 +285,7 @@ void ObjectView::OnMissionCompleted(const std::string&) {
 }
 
 void ObjectView::StopWaitingForMission() {
-    if (auto save = _waitingSave.lock()) {
-        save->MissionCompleted.Remove(this, &ObjectView::OnMissionCompleted);
-    }
-    _waitingSave.reset();
+    _missionCompleted.Reset();
     _iswaitingSpecialMission = false;
 }
 
@@ -311,7 +300,8 @@ void ObjectView::OnSkinDestroyed(ObjectViewSkin& skin) {
 void ObjectViewTransfromModifier::Awake() {
     _objectView = SceneObject()->GetComponent<ObjectView>();
     if (_objectView) {
-        _objectView->MainViewSkinUpdated.Add(this, &ObjectViewTransfromModifier::Apply);
+        _skinUpdated =
+            _objectView->MainViewSkinUpdated.Subscribe(this, &ObjectViewTransfromModifier::Apply);
     }
 }
 
@@ -322,9 +312,7 @@ void ObjectViewTransfromModifier::Start() {
 }
 
 void ObjectViewTransfromModifier::OnDestroy() {
-    if (_objectView.IsSet()) {
-        _objectView->MainViewSkinUpdated.Remove(this, &ObjectViewTransfromModifier::Apply);
-    }
+    _skinUpdated.Reset();
 }
 
 void ObjectViewTransfromModifier::Apply(ObjectView&, ObjectViewSkin* skin) {

@@ -7,7 +7,6 @@
 // replaces and whose selection its skins must support.
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -23,8 +22,6 @@
 #include "player/character_animator.h"
 
 namespace Game {
-
-class MissionsArea;
 
 // What the building-skins feature tells object views: the skin the player selected per view id.
 class IBuildingSkinsSource {
@@ -145,9 +142,13 @@ private:
     std::optional<SkinMap> _additionalSkins;
     std::string _selectedSkinId;
     bool _iswaitingSpecialMission = false;
-    bool _eventRemovedSubscribed = false;
-    // The save whose mission completions the view waits for.
-    std::weak_ptr<MissionsArea> _waitingSave;
+    Runtime::ScopedSubscription _relatedViewUpdated;
+    Runtime::ScopedSubscription _contentLoaded;
+    Runtime::ScopedSubscription _buildingViewSkinSelected;
+    Runtime::ScopedSubscription _eventPropsContentLoaded;
+    Runtime::ScopedSubscription _eventRemoved;
+    // The mission completions of the save the view waits for.
+    Runtime::ScopedSubscription _missionCompleted;
 };
 
 RUNTIME_TYPE_NAME(ObjectView, "Game.ObjectView")
@@ -174,6 +175,7 @@ private:
 
     Engine::Ref<Engine::SceneObject> _relativeTransform;
     Engine::Ref<ObjectView> _objectView;
+    Runtime::ScopedSubscription _skinUpdated;
 };
 
 RUNTIME_TYPE_NAME(ObjectViewTransfromModifier, "Game.ObjectViewTransfromModifier")

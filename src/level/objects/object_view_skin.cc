@@ -63,21 +63,22 @@ void ObjectInteractionTrigger::OnTriggerExit(Engine::Collider& other) {
 
 void DynamicObjectViewSkin::Awake() {
     if (_startTrigger) {
-        _startTrigger->InteractionStarted.Add(this, &DynamicObjectViewSkin::OnStartEntered);
-        _startTrigger->InteractionEnded.Add(this, &DynamicObjectViewSkin::OnStartLeft);
+        _startEntered = _startTrigger->InteractionStarted.Subscribe(
+            this, &DynamicObjectViewSkin::OnStartEntered);
+        _startLeft =
+            _startTrigger->InteractionEnded.Subscribe(this, &DynamicObjectViewSkin::OnStartLeft);
     }
     if (_endTrigger) {
-        _endTrigger->InteractionStarted.Add(this, &DynamicObjectViewSkin::OnEndEntered);
+        _endEntered =
+            _endTrigger->InteractionStarted.Subscribe(this, &DynamicObjectViewSkin::OnEndEntered);
     }
 }
 
 void DynamicObjectViewSkin::OnDestroy() {
-    if (_startTrigger) {
-        _startTrigger->InteractionStarted.Remove(this, &DynamicObjectViewSkin::OnStartEntered);
-        _startTrigger->InteractionEnded.Remove(this, &DynamicObjectViewSkin::OnStartLeft);
-    }
+    _startEntered.Reset();
+    _startLeft.Reset();
     if (_endTrigger) {
-        _endTrigger->InteractionStarted.Remove(this, &DynamicObjectViewSkin::OnEndEntered);
+        _endEntered.Reset();
     }
     ObjectViewSkin::OnDestroy();
 }

@@ -205,6 +205,9 @@ private:
     bool _isInteracted = false;
     // Real time since start-up when the last interaction ended; never before the first one.
     double _lastInteractionTime = -1;
+    Runtime::ScopedSubscription _startEntered;
+    Runtime::ScopedSubscription _startLeft;
+    Runtime::ScopedSubscription _endEntered;
 };
 
 RUNTIME_TYPE_NAME(DynamicObjectViewSkin, "Game.DynamicObjectViewSkin")

@@ -63,10 +63,7 @@ void PlayerBoat::OnEnable() {
 
 void PlayerBoat::OnDisable() {
     PlayerBoatTarget::OnDisable();
-    if (GameplayData* values = GameplayData::Instance().Get()) {
-        values->FishingRod().UnsubscribeOnChanged(std::move(_fishingPower));
-    }
-    _fishingPower = {};
+    _fishingPower.Reset();
     UnbindStick();
     StopHaptic();
     _exitRoutine = {};
@@ -97,7 +94,7 @@ void PlayerBoat::Enter(ResourceCollector& collector) {
     UnbindStick();
     _joystick = Joystick::Instance();
     if (_joystick) {
-        _stickDirection = _joystick->DirectionUpdated.Add(
+        _stickDirection = _joystick->DirectionUpdated.Subscribe(
             [this](Engine::Vector2 direction) { OnDirectionUpdated(direction); });
     }
     UpdateConstantFishingTrigger();
@@ -216,9 +213,7 @@ void PlayerBoat::StopHaptic() {
 }
 
 void PlayerBoat::UnbindStick() {
-    if (_joystick) {
-        _joystick->DirectionUpdated.Remove(_stickDirection);
-    }
+    _stickDirection.Reset();
     _joystick = {};
 }
 

@@ -151,8 +151,8 @@ private:
     bool _isHapticActive = false;
     Engine::RoutineHandle _exitRoutine;
     Engine::Ref<Joystick> _joystick;
-    Runtime::EventSubscription _stickDirection;
-    Runtime::EventSubscription _fishingPower;
+    Runtime::ScopedSubscription _stickDirection;
+    Runtime::ScopedSubscription _fishingPower;
 };
 
 RUNTIME_TYPE_NAME(PlayerBoat, "Game.PlayerBoat")

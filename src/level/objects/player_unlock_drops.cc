@@ -60,7 +60,8 @@ Engine::Ref<EquipmentResource> PlayerUnlockDrops::LyingWeapon() const {
 void PlayerUnlockDrops::OnEnable() {
     _upgrades = UpgradeController::Instance();
     if (_upgrades) {
-        _unlocked = _upgrades->UpgradeUnlocked.Add(this, &PlayerUnlockDrops::OnUpgradeUnlocked);
+        _unlocked =
+            _upgrades->UpgradeUnlocked.Subscribe(this, &PlayerUnlockDrops::OnUpgradeUnlocked);
     }
     if (IsUnlocked(UpgradeType::PlayerAttackPower)) {
         DropInitialWeapon();
@@ -68,11 +69,8 @@ void PlayerUnlockDrops::OnEnable() {
 }
 
 void PlayerUnlockDrops::OnDisable() {
-    if (_upgrades) {
-        _upgrades->UpgradeUnlocked.Remove(_unlocked);
-    }
+    _unlocked.Reset();
     _upgrades = {};
-    _unlocked = {};
 }
 
 void PlayerUnlockDrops::OnUpgradeUnlocked(UpgradeType type) {

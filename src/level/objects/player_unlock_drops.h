@@ -39,7 +39,7 @@ private:
     void DropInitialWeapon();
 
     Engine::Ref<UpgradeController> _upgrades;
-    Runtime::EventSubscription _unlocked;
+    Runtime::ScopedSubscription _unlocked;
     Engine::Ref<EquipmentResource> _weapon;
 };
 

@@ -26,9 +26,8 @@ void ResourceStorehouse::OnEnable() {
             _capacity->SubscribeOnChanged([this](float value) { OnCapacityChanged(value); });
     }
     if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
-        _subscribedStorage = _resourceStorage->Id();
-        save->SubscribeResourceUpdatedEvent(*_subscribedStorage, this,
-                                            &ResourceStorehouse::OnResourceUpdated);
+        _resourceUpdates = save->SubscribeResourceUpdates(_resourceStorage->Id(), this,
+                                                          &ResourceStorehouse::OnResourceUpdated);
     }
     for (const auto& [type, count] : _resourceStorage->GetResources()) {
         OnResourceUpdated(type, count, count, {});
@@ -43,15 +42,9 @@ void ResourceStorehouse::OnEnable() {
 }
 
 void ResourceStorehouse::OnDisable() {
-    if (_capacity != nullptr && GameplayData::Instance()) {
-        _capacity->UnsubscribeOnChanged(_capacitySubscription);
-    }
+    _capacitySubscription.Reset();
     _capacity = nullptr;
-    if (const auto save = CurrentSaveArea<ResourceStorageArea>(); save && _subscribedStorage) {
-        save->UnsubscribeResourceUpdatedEvent(*_subscribedStorage, this,
-                                              &ResourceStorehouse::OnResourceUpdated);
-    }
-    _subscribedStorage.reset();
+    _resourceUpdates.clear();
 }
 
 void ResourceStorehouse::OnCapacityChanged(float value) {

@@ -6,9 +6,9 @@
 // the placard "<count> / <limit>".
 
 #include <map>
-#include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
@@ -83,10 +83,10 @@ private:
     StatType _statType = StatType::None;
 
     BaseValueContainer* _capacity = nullptr;
-    Runtime::EventSubscription _capacitySubscription;
+    Runtime::ScopedSubscription _capacitySubscription;
     // The storage id the save's event was subscribed under, so a re-pointed storage is still
     // let go.
-    std::optional<std::string> _subscribedStorage;
+    std::vector<Runtime::ScopedSubscription> _resourceUpdates;
 };
 
 RUNTIME_TYPE_NAME(ResourceStorehouse, "Game.ResourceStorehouse");

@@ -19,17 +19,12 @@ Engine::Ref<TradePortOrderContainer> TradePort::GetContainer(int index) const {
 void TradePort::OnEnable() {
     PlayerTrigger::OnEnable();
     std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
-    _save = save;
-    _productionSubscription = save->PortProduction().SubscribeLevelChanged(
+    _productionChanged = save->PortProduction().SubscribeLevelChanged(
         [this](int level, bool changed) { OnPortProductionChanged(level, changed); });
 }
 
 void TradePort::OnDisable() {
-    if (auto save = _save.lock()) {
-        save->PortProduction().UnsubscribeLevelChanged(_productionSubscription);
-    }
-    _save.reset();
-    _productionSubscription = {};
+    _productionChanged.Reset();
     PlayerTrigger::OnDisable();
 }
 

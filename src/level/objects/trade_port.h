@@ -4,7 +4,6 @@
 // by one with the port's production level, each new one shown by a camera focus on its arriving
 // ship (the port's info screen follows the first time).
 
-#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -16,8 +15,6 @@
 #include "world/player_triggers.h"
 
 namespace Game {
-
-class TradePortArea;
 
 class TradePort : public PlayerTrigger {
 public:
@@ -45,8 +42,7 @@ private:
 
     std::vector<Engine::Ref<TradePortOrderContainer>> _containers;
     // The save whose production level the port listens to.
-    std::weak_ptr<TradePortArea> _save;
-    Runtime::EventSubscription _productionSubscription{};
+    Runtime::ScopedSubscription _productionChanged;
 };
 
 RUNTIME_TYPE_NAME(TradePort, "Game.TradePort")

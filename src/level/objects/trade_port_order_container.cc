@@ -43,13 +43,12 @@ TradePortShipContainer& TradePortOrderContainer::Container() {
 }
 
 void TradePortOrderContainer::OnEnable() {
-    std::shared_ptr<TradePortArea> save = CurrentSaveArea<TradePortArea>();
-    _save = save;
     TradePortShipContainer& container = Container();
     if (_receiver) {
-        _receiver->ResourceReceived.Add(this, &TradePortOrderContainer::OnResourceReceived);
+        _resourceReceived = _receiver->ResourceReceived.Subscribe(
+            this, &TradePortOrderContainer::OnResourceReceived);
     }
-    _deliverySubscription = container.Delivery().SubscribeLevelChanged([this](int level, bool) {
+    _deliveryChanged = container.Delivery().SubscribeLevelChanged([this](int level, bool) {
         const float reduce = GameplayData::IsReady()
                                  ? GameplayData::Instance()->TradePortDeliveryTimeReduce().Value()
                                  : 1.0f;
@@ -77,15 +76,8 @@ void TradePortOrderContainer::OnEnable() {
 void TradePortOrderContainer::OnDisable() {
     SetReceiverVisible(false);
     ShowWaitingButton(false);
-    if (_receiver) {
-        _receiver->ResourceReceived.Remove(this, &TradePortOrderContainer::OnResourceReceived);
-    }
-    if (auto save = _save.lock()) {
-        save->GetTradePortShipContainer(Owner()).Delivery().UnsubscribeLevelChanged(
-            _deliverySubscription);
-    }
-    _save.reset();
-    _deliverySubscription = {};
+    _resourceReceived.Reset();
+    _deliveryChanged.Reset();
     _deliveryRoutine = {};
     _updateOrder = {};
     _shipArrivingRoutine = {};

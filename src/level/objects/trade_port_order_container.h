@@ -24,7 +24,6 @@
 
 namespace Game {
 
-class TradePortArea;
 class TradePortShipContainer;
 class IWorldControlButton;
 enum class ShipButton : int;
@@ -125,8 +124,7 @@ private:
     Engine::Ref<ResourceReviveTimer> _cooldownTimer;
 
     // The save whose record the berth listens to, so that a replaced save is let go safely.
-    std::weak_ptr<TradePortArea> _save;
-    Runtime::EventSubscription _deliverySubscription{};
+    Runtime::ScopedSubscription _deliveryChanged;
     std::shared_ptr<IWorldControlButton> _shipWaitingButton;
     std::shared_ptr<IWorldControlButton> _shipRewardButton;
     bool _deliveryActive = false;
@@ -134,6 +132,7 @@ private:
     Engine::RoutineHandle _deliveryRoutine;
     Engine::RoutineHandle _updateOrder;
     Engine::RoutineHandle _shipArrivingRoutine;
+    Runtime::ScopedSubscription _resourceReceived;
 };
 
 RUNTIME_TYPE_NAME(TradePortOrderContainer, "Game.TradePortOrderContainer")

@@ -30,8 +30,8 @@ void LevelIntroAnimalOffer::Initialize() {
     }
     const auto save = CurrentSave();
     const auto missions = CurrentSaveArea<MissionsArea>();
-    _missionCompleted.Set(save, missions->MissionCompleted,
-                          [this](const std::string& id) { OnMissionCompleted(id); });
+    _missionCompleted = missions->MissionCompleted.Subscribe(
+        [this](const std::string& id) { OnMissionCompleted(id); });
     SetOfferEnabled(false);
     const auto self = Engine::Ref<LevelIntroAnimalOffer>::From(this);
     auto focus = std::make_shared<FocusCameraAction>(SceneObject(), 0, kFocusSeconds, [self] {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "level/offers/static_offers.h"
-#include "missions/story/event_subscriptions.h"
+#include "platform/runtime/event.h"
 
 namespace Game {
 
@@ -35,7 +35,7 @@ protected:
 private:
     void OnMissionCompleted(const std::string& id);
 
-    SaveEventSubscription<const std::string&> _missionCompleted;
+    Runtime::ScopedSubscription _missionCompleted;
 };
 
 RUNTIME_TYPE_NAME(LevelIntroAnimalOffer, "Game.LevelIntroAnimalOffer")

@@ -43,9 +43,9 @@ void StaticToolOffer::ShowPopup() {
     }
     _popup = StaticToolOfferPopup::Create(*this);
     if (_popup) {
-        _popupClosed = _popup->PopupClosed.Add([this](StaticToolOfferPopup& closed) {
+        _popupClosed = _popup->PopupClosed.Subscribe([this](StaticToolOfferPopup& closed) {
             if (_popup.Get() == &closed) {
-                closed.PopupClosed.Remove(_popupClosed);
+                _popupClosed.Reset();
                 _popup = nullptr;
             }
         });
@@ -57,7 +57,7 @@ void StaticToolOffer::HidePopup() {
         return;
     }
     const Engine::Ref<StaticToolOfferPopup> popup = std::exchange(_popup, nullptr);
-    popup->PopupClosed.Remove(_popupClosed);
+    _popupClosed.Reset();
     popup->Hide();
 }
 

@@ -124,12 +124,12 @@ protected:
         }
         if (const Engine::Ref<TController>& controller = TController::Instance()) {
             _controller = controller;
-            _offerCreated = controller->OfferCreated.Add([this](const TType& type, float) {
+            _offerCreated = controller->OfferCreated.Subscribe([this](const TType& type, float) {
                 if (type == _type) {
                     SetOfferEnabled(false);
                 }
             });
-            _cooldownCompleted = controller->CooldownCompleted.Add([this](const TType& type) {
+            _cooldownCompleted = controller->CooldownCompleted.Subscribe([this](const TType& type) {
                 if (type == _type) {
                     SetOfferEnabled(true);
                 }
@@ -143,10 +143,8 @@ protected:
     }
 
     void OnDestroy() override {
-        if (_controller) {
-            _controller->OfferCreated.Remove(_offerCreated);
-            _controller->CooldownCompleted.Remove(_cooldownCompleted);
-        }
+        _offerCreated.Reset();
+        _cooldownCompleted.Reset();
         Deinitialize();
         PlayerTrigger::OnDestroy();
     }
@@ -178,8 +176,8 @@ private:
     float _rotationSpeed = 0;
 
     Engine::Ref<TController> _controller;
-    Runtime::EventSubscription _offerCreated;
-    Runtime::EventSubscription _cooldownCompleted;
+    Runtime::ScopedSubscription _offerCreated;
+    Runtime::ScopedSubscription _cooldownCompleted;
 };
 
 class StaticToolOfferPopup;
@@ -203,7 +201,7 @@ protected:
 
 private:
     Engine::Ref<StaticToolOfferPopup> _popup;
-    Runtime::EventSubscription _popupClosed;
+    Runtime::ScopedSubscription _popupClosed;
 };
 
 class StaticAnimalFormOffer

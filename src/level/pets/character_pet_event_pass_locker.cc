@@ -56,9 +56,9 @@ Engine::Routine CharacterPetEventPassLocker::WaitForEventsController() {
     const auto reinitialize = [this](IGameEventsController&, const std::string&) {
         ForceInit();
     };
-    _eventStarted = _gameEventsController->EventStarted.Add(reinitialize);
-    _eventCompleted = _gameEventsController->EventCompleted.Add(reinitialize);
-    _eventsUpdated = _gameEventsController->EventsUpdated.Add([this] { ForceInit(); });
+    _eventStarted = _gameEventsController->EventStarted.Subscribe(reinitialize);
+    _eventCompleted = _gameEventsController->EventCompleted.Subscribe(reinitialize);
+    _eventsUpdated = _gameEventsController->EventsUpdated.Subscribe([this] { ForceInit(); });
     IntializeHolder();
 }
 
@@ -187,17 +187,12 @@ void CharacterPetEventPassLocker::Dispose() {
         save->PetUnlocked.Remove(_petUnlocked);
     }
     BuildingScreens::Current().RewardsSynced.Remove(_rewardsSynced);
-    if (_gameEventsController) {
-        _gameEventsController->EventStarted.Remove(_eventStarted);
-        _gameEventsController->EventCompleted.Remove(_eventCompleted);
-        _gameEventsController->EventsUpdated.Remove(_eventsUpdated);
-    }
+    _eventStarted.Reset();
+    _eventCompleted.Reset();
+    _eventsUpdated.Reset();
     _stateChanged = {};
     _petUnlocked = {};
     _rewardsSynced = {};
-    _eventStarted = {};
-    _eventCompleted = {};
-    _eventsUpdated = {};
 }
 
 void CharacterPetEventPassTrigger::OnBeginInteraction(PlayerCharacterTarget& player) {

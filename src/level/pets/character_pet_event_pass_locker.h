@@ -96,9 +96,9 @@ private:
     Runtime::EventSubscription _stateChanged{};
     Runtime::EventSubscription _petUnlocked{};
     Runtime::EventSubscription _rewardsSynced{};
-    Runtime::EventSubscription _eventStarted{};
-    Runtime::EventSubscription _eventCompleted{};
-    Runtime::EventSubscription _eventsUpdated{};
+    Runtime::ScopedSubscription _eventStarted;
+    Runtime::ScopedSubscription _eventCompleted;
+    Runtime::ScopedSubscription _eventsUpdated;
 };
 
 RUNTIME_TYPE_NAME(CharacterPetEventPassLocker, "Game.CharacterPetEventPassLocker");

@@ -104,7 +104,7 @@ void BaseGate::SetCaveTime() {
         DisposeTimer();
         _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
         // The timer lives no longer than the gate (disposed with it), so the handler may hold it.
-        _timerEnded = _timer->Ended().Add([this] { OnGateTimerEnd(); });
+        _timerEnded = _timer->Ended().Subscribe([this] { OnGateTimerEnd(); });
         _timerView->Attach(_timer);
         // Saved timers belong to the save, which the countdown keeps while it runs.
         _timer->Start(
@@ -168,7 +168,7 @@ void BaseGate::GateDestroyed() {
 
 void BaseGate::DisposeTimer() {
     if (_timer) {
-        _timer->Ended().Remove(_timerEnded);
+        _timerEnded.Reset();
         if (_timerView) {
             _timerView->Detach(_timer);
         }

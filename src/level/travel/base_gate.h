@@ -166,7 +166,7 @@ private:
 
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _disposedTimer;
-    Runtime::EventSubscription _timerEnded;
+    Runtime::ScopedSubscription _timerEnded;
 };
 
 // The gate component, seen by the guidance as a `TGuidance` (IslandGate or one of its kinds).

@@ -51,7 +51,7 @@ void CommonEventGate::EnterToGate(PlayerCharacterTarget& player, const Engine::V
 
 void PrincessCaveCompleteGate::Awake() {
     if (_trigger) {
-        _entered = _trigger->Entered.Add([] {
+        _entered = _trigger->Entered.Subscribe([] {
             if (const auto save = CurrentSaveArea<ProductionArea>()) {
                 save->SetPrincessCaveCompleted(true);
             }
@@ -60,9 +60,7 @@ void PrincessCaveCompleteGate::Awake() {
 }
 
 void PrincessCaveCompleteGate::OnDestroy() {
-    if (_trigger) {
-        _trigger->Entered.Remove(_entered);
-    }
+    _entered.Reset();
 }
 
 RUNTIME_RECORD_CONVERSIONS(CommonGate)

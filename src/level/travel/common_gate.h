@@ -108,7 +108,7 @@ protected:
 
 private:
     Engine::Ref<LevelReloadTrigger> _trigger;
-    Runtime::EventSubscription _entered;
+    Runtime::ScopedSubscription _entered;
 };
 
 RUNTIME_TYPE_NAME(PrincessCaveCompleteGate, "Game.PrincessCaveCompleteGate")

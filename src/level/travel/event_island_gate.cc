@@ -53,9 +53,9 @@ void EventIslandGate::OnEnable() {
     _gameEventsController = manager ? manager->GameEventsController() : nullptr;
     if (_gameEventsController) {
         // Both test the controller's running event, not the id that comes with the event.
-        _eventStarted = _gameEventsController->EventStarted.Add(
+        _eventStarted = _gameEventsController->EventStarted.Subscribe(
             [this](IGameEventsController&, const std::string&) { OnEventChanged(true); });
-        _eventCompleted = _gameEventsController->EventCompleted.Add(
+        _eventCompleted = _gameEventsController->EventCompleted.Subscribe(
             [this](IGameEventsController&, const std::string&) { OnEventChanged(false); });
     }
     ShowPortal(false, false);
@@ -64,10 +64,8 @@ void EventIslandGate::OnEnable() {
 
 void EventIslandGate::OnDisable() {
     Gate::OnDisable();
-    if (_gameEventsController) {
-        _gameEventsController->EventStarted.Remove(_eventStarted);
-        _gameEventsController->EventCompleted.Remove(_eventCompleted);
-    }
+    _eventStarted.Reset();
+    _eventCompleted.Reset();
 }
 
 void EventIslandGate::OnEventChanged(bool started) {

@@ -146,8 +146,8 @@ private:
     std::string _skipPlacement;
     std::string _skipTicketPlacement;
     std::shared_ptr<IGameEventsController> _gameEventsController;
-    Runtime::EventSubscription _eventStarted;
-    Runtime::EventSubscription _eventCompleted;
+    Runtime::ScopedSubscription _eventStarted;
+    Runtime::ScopedSubscription _eventCompleted;
     bool _showActionStarted = false;
     Engine::Ref<HintArrow> _hintArrow;
     // TargetLevel's answer, read from the controller at each call.

@@ -29,11 +29,10 @@ void GameEventBoatSpawner::SetActive(bool active) {
         if (!_hintArrow) {
             _hintArrow = HintArrow::CreateUnique(_boat->Transform(), {}, HintArrowType::Purple, 0);
         }
-        _boat->PlayerGotOnBoat.Remove(_boarded);
-        _boarded = _boat->PlayerGotOnBoat.Add(this, &GameEventBoatSpawner::OnPlayerGotOnBoat);
+        _boarded = _boat->PlayerGotOnBoat.Subscribe(this, &GameEventBoatSpawner::OnPlayerGotOnBoat);
     } else if (_boat) {
         DestroyHintArrow();
-        _boat->PlayerGotOnBoat.Remove(_boarded);
+        _boarded.Reset();
         _boat->ReturnToPool();
         _boat = nullptr;
     }
@@ -43,34 +42,32 @@ void GameEventBoatSpawner::OnEnable() {
     const auto manager = GameManager::Instance();
     _controller = manager ? manager->GameEventsController() : nullptr;
     if (_controller) {
-        _beforeEventStarted = _controller->BeforeEventStarted.Add(
+        _beforeEventStarted = _controller->BeforeEventStarted.Subscribe(
             [this](IGameEventsController&, const std::string&) { Refresh(); });
         // A completed event takes its boat away at once, not only at the next request.
-        _eventCompleted = _controller->EventCompleted.Add(
+        _eventCompleted = _controller->EventCompleted.Subscribe(
             [this](IGameEventsController&, const std::string&) { Refresh(); });
     }
     _session = GameSession::Instance();
     if (_session) {
-        _running = _session->OnRunning.Add(this, &GameEventBoatSpawner::Refresh);
+        _running = _session->OnRunning.Subscribe(this, &GameEventBoatSpawner::Refresh);
     }
 }
 
 void GameEventBoatSpawner::OnDisable() {
     if (_controller) {
-        _controller->BeforeEventStarted.Remove(_beforeEventStarted);
-        _controller->EventCompleted.Remove(_eventCompleted);
+        _beforeEventStarted.Reset();
+        _eventCompleted.Reset();
         _controller = nullptr;
     }
     if (_session) {
-        _session->OnRunning.Remove(_running);
+        _running.Reset();
         _session = nullptr;
     }
 }
 
 void GameEventBoatSpawner::OnPlayerGotOnBoat() {
-    if (_boat) {
-        _boat->PlayerGotOnBoat.Remove(_boarded);
-    }
+    _boarded.Reset();
     DestroyHintArrow();
     CurrentSaveArea<TimersAndOffersArea>()->SetEventBoatUsed(_eventId);
 }
@@ -79,9 +76,7 @@ void GameEventBoatSpawner::DestroyHintArrow() {
     if (!_hintArrow) {
         return;
     }
-    if (_boat) {
-        _boat->PlayerGotOnBoat.Remove(_boarded);
-    }
+    _boarded.Reset();
     _hintArrow->Destroy();
     _hintArrow = nullptr;
 }

@@ -61,13 +61,13 @@ private:
     std::string _eventId;
     Engine::Ref<PlayerBoat> _boat;
     Engine::Ref<HintArrow> _hintArrow;
-    Runtime::EventSubscription _boarded;
+    Runtime::ScopedSubscription _boarded;
     // What the enable subscribed to, kept so the disable lets go of the same objects.
     std::shared_ptr<IGameEventsController> _controller;
-    Runtime::EventSubscription _beforeEventStarted;
-    Runtime::EventSubscription _eventCompleted;
+    Runtime::ScopedSubscription _beforeEventStarted;
+    Runtime::ScopedSubscription _eventCompleted;
     Engine::Ref<GameSession> _session;
-    Runtime::EventSubscription _running;
+    Runtime::ScopedSubscription _running;
 };
 
 RUNTIME_TYPE_NAME(GameEventBoatSpawner, "Game.GameEventBoatSpawner")

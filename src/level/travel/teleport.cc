@@ -72,7 +72,7 @@ void Teleport::Awake() {
     if (!_resourceReceiver) {
         return;
     }
-    _full = _resourceReceiver->Full.Add(&Teleport::Purchased);
+    _full = _resourceReceiver->Full.Subscribe(&Teleport::Purchased);
     if (_resourceReceiver->IsFull()) {
         Purchased();
     }
@@ -89,9 +89,7 @@ void Teleport::OnDisable() {
 }
 
 void Teleport::OnDestroy() {
-    if (_resourceReceiver) {
-        _resourceReceiver->Full.Remove(_full);
-    }
+    _full.Reset();
 }
 
 void Teleport::Purchased() {

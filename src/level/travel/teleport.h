@@ -103,7 +103,7 @@ private:
     bool _isTarget = false;
     std::map<const ResourceCollector*, Engine::RoutineHandle> _interactions;
     bool _active = true;
-    Runtime::EventSubscription _full;
+    Runtime::ScopedSubscription _full;
 };
 
 RUNTIME_TYPE_NAME(Teleport, "Game.Teleport")

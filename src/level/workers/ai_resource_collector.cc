@@ -132,7 +132,7 @@ void AIResourceCollector::OnEnable() {
     if (!id || id->IsValid()) {
         ReinitializeValues();
     } else if (!_idSubscribed) {
-        id->IdChanged.Add(this, &AIResourceCollector::OnEntityIdChanged);
+        _idChanged = id->IdChanged.Subscribe(this, &AIResourceCollector::OnEntityIdChanged);
         _idSubscribed = true;
     }
     if (_collector) {
@@ -146,9 +146,7 @@ void AIResourceCollector::OnDisable() {
     AICharacter::OnDisable();
     ReleaseValues();
     if (_idSubscribed) {
-        if (const auto& id = GetEntityId()) {
-            id->IdChanged.Remove(this, &AIResourceCollector::OnEntityIdChanged);
-        }
+        _idChanged.Reset();
         _idSubscribed = false;
     }
 }
@@ -157,7 +155,7 @@ void AIResourceCollector::OnEntityIdChanged(EntityId& id, const std::string&, co
     if (!id.IsValid()) {
         return;
     }
-    id.IdChanged.Remove(this, &AIResourceCollector::OnEntityIdChanged);
+    _idChanged.Reset();
     _idSubscribed = false;
     ReinitializeValues();
 }
@@ -212,10 +210,8 @@ void AIResourceCollector::ReinitializeValues() {
 }
 
 void AIResourceCollector::ReleaseValues() {
-    if (_gameplayData) {
-        _powerValue->UnsubscribeOnChanged(_powerSubscription);
-        _capacityValue->UnsubscribeOnChanged(_capacitySubscription);
-    }
+    _powerSubscription.Reset();
+    _capacitySubscription.Reset();
     _gameplayData = {};
     _powerValue = nullptr;
     _capacityValue = nullptr;

@@ -136,8 +136,9 @@ private:
     Engine::Ref<GameplayData> _gameplayData;
     UpgradeValueContainer* _powerValue = nullptr;
     UpgradeValueContainer* _capacityValue = nullptr;
-    Runtime::EventSubscription _powerSubscription;
-    Runtime::EventSubscription _capacitySubscription;
+    Runtime::ScopedSubscription _powerSubscription;
+    Runtime::ScopedSubscription _capacitySubscription;
+    Runtime::ScopedSubscription _idChanged;
 };
 
 class AIResourceCollectorFactory final

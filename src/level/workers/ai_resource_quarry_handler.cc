@@ -136,7 +136,7 @@ void AiResourceQuarryHandler::OnEnable() {
     _save = CurrentSaveArea<TradePortArea>();
     if (_save != nullptr) {
         _workers = &_save->GetSettlementWorkerContainer(LevelName());
-        _workersSubscription = _workers->SettlementWorkersCountChanged.Add(
+        _workersSubscription = _workers->SettlementWorkersCountChanged.Subscribe(
             [this](std::int32_t) { UpdateContainer(); });
     }
 }
@@ -150,14 +150,10 @@ void AiResourceQuarryHandler::OnDisable() {
 }
 
 void AiResourceQuarryHandler::ReleaseSubscriptions() {
-    if (_gameplayData && _powerValue != nullptr) {
-        _powerValue->UnsubscribeOnChanged(_powerSubscription);
-    }
+    _powerSubscription.Reset();
     _gameplayData = {};
     _powerValue = nullptr;
-    if (_save != nullptr && _workers != nullptr) {
-        _workers->SettlementWorkersCountChanged.Remove(_workersSubscription);
-    }
+    _workersSubscription.Reset();
     _save = nullptr;
     _workers = nullptr;
 }

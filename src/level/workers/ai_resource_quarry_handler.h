@@ -131,10 +131,10 @@ private:
     // What the handler subscribed to, kept so that it can let go of the same objects.
     std::shared_ptr<TradePortArea> _save;
     SettlementWorkerContainer* _workers = nullptr;
-    Runtime::EventSubscription _workersSubscription;
+    Runtime::ScopedSubscription _workersSubscription;
     Engine::Ref<GameplayData> _gameplayData;
     UpgradeValueContainer* _powerValue = nullptr;
-    Runtime::EventSubscription _powerSubscription;
+    Runtime::ScopedSubscription _powerSubscription;
 };
 
 RUNTIME_TYPE_NAME(AiResourceQuarryHandler, "Game.AiResourceQuarryHandler");

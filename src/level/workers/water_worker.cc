@@ -68,13 +68,13 @@ void WaterWorkerScreen::Awake() {
     UIScreen::Awake();
     if (_views.videoButton) {
         _views.videoButton->Initialize(AdPlacement, Placement);
-        _adUse = _views.videoButton->TicketAdUseCompleted.Add(
+        _adUse = _views.videoButton->TicketAdUseCompleted.Subscribe(
             this, &WaterWorkerScreen::OnTicketAdUseCompleted);
     }
     if (_views.priceButton) {
-        _purchased = _views.priceButton->SuccessPurchase.Add(
+        _purchased = _views.priceButton->SuccessPurchase.Subscribe(
             [this] { GetWorker(Settings().WaterWorkerActivityTimeInMinutesForResource(), false); });
-        _notEnough = _views.priceButton->NotEnough.Add([](ResourceType type, int count) {
+        _notEnough = _views.priceButton->NotEnough.Subscribe([](ResourceType type, int count) {
             BuildingsServices::Current().NotEnoughSomething(type, count, NotEnoughPlacement, {},
                                                             {});
         });
@@ -91,13 +91,9 @@ void WaterWorkerScreen::Awake() {
 }
 
 void WaterWorkerScreen::OnDestroy() {
-    if (_views.videoButton) {
-        _views.videoButton->TicketAdUseCompleted.Remove(_adUse);
-    }
-    if (_views.priceButton) {
-        _views.priceButton->SuccessPurchase.Remove(_purchased);
-        _views.priceButton->NotEnough.Remove(_notEnough);
-    }
+    _adUse.Reset();
+    _purchased.Reset();
+    _notEnough.Reset();
     UIScreen::OnDestroy();
 }
 
@@ -160,9 +156,7 @@ void WaterWorkerScreen::Close(const WaterWorkerScreenResult& result) {
         return;
     }
     _closing = true;
-    if (_views.videoButton) {
-        _views.videoButton->TicketAdUseCompleted.Remove(_adUse);
-    }
+    _adUse.Reset();
     Engine::Tweens::Kill(this);
     ClosingStarted();
     auto closed = [self = Engine::Ref<WaterWorkerScreen>::From(this), result] {

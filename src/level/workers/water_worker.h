@@ -93,9 +93,9 @@ private:
 
     Views _views;
     bool _closing = false;
-    Runtime::EventSubscription _adUse;
-    Runtime::EventSubscription _purchased;
-    Runtime::EventSubscription _notEnough;
+    Runtime::ScopedSubscription _adUse;
+    Runtime::ScopedSubscription _purchased;
+    Runtime::ScopedSubscription _notEnough;
 };
 
 RUNTIME_TYPE_NAME(WaterWorkerScreen, "Game.WaterWorkerScreen")

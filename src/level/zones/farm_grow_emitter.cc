@@ -290,11 +290,14 @@ void FarmGrowEmitter::UpdateVisibility() {
 
 void FarmGrowEmitter::OnInstantEnable() {
     if (_unlockOnTimerComplete) {
-        _unlockOnTimerComplete->Collected.Add(this, &FarmGrowEmitter::OnTreeCollected);
+        _treeCollected =
+            _unlockOnTimerComplete->Collected.Subscribe(this, &FarmGrowEmitter::OnTreeCollected);
     }
     if (_lockingPurchaseResourceReceiver) {
-        _lockingPurchaseResourceReceiver->Full.Add(this, &FarmGrowEmitter::OnSeedPaid);
-        _lockingPurchaseResourceReceiver->Empty.Add(this, &FarmGrowEmitter::OnSeedEmptied);
+        _seedPaid =
+            _lockingPurchaseResourceReceiver->Full.Subscribe(this, &FarmGrowEmitter::OnSeedPaid);
+        _seedEmptied = _lockingPurchaseResourceReceiver->Empty.Subscribe(
+            this, &FarmGrowEmitter::OnSeedEmptied);
     }
     if (_skipButtonHandler) {
         _skipButtonHandler->OnShowSkipScreen = [this] {
@@ -308,12 +311,10 @@ void FarmGrowEmitter::OnInstantEnable() {
 
 void FarmGrowEmitter::OnDisable() {
     ZoneElement::OnDisable();
-    if (_unlockOnTimerComplete.IsSet()) {
-        _unlockOnTimerComplete->Collected.Remove(this, &FarmGrowEmitter::OnTreeCollected);
-    }
+    _treeCollected.Reset();
     if (_lockingPurchaseResourceReceiver.IsSet()) {
-        _lockingPurchaseResourceReceiver->Full.Remove(this, &FarmGrowEmitter::OnSeedPaid);
-        _lockingPurchaseResourceReceiver->Empty.Remove(this, &FarmGrowEmitter::OnSeedEmptied);
+        _seedPaid.Reset();
+        _seedEmptied.Reset();
     }
     if (_skipButtonHandler.IsSet()) {
         _skipButtonHandler->OnShowSkipScreen = nullptr;

@@ -212,6 +212,9 @@ private:
     bool _isFirstRunPurchase = false;
     float _oldTimer = 0;
     bool _isAnimating = false;
+    Runtime::ScopedSubscription _treeCollected;
+    Runtime::ScopedSubscription _seedPaid;
+    Runtime::ScopedSubscription _seedEmptied;
 };
 
 RUNTIME_TYPE_NAME(FarmGrowEmitter, "Game.FarmGrowEmitter")

@@ -39,7 +39,8 @@ void ResourceSpawnPoint::SetActive(bool value) {
         _resource = Resource::CreateDrop(chosen.Type(), Transform().Position(), 1, kKeptInPlace,
                                          kPlacement);
         if (_resource) {
-            _resource->Collected.Add(this, &ResourceSpawnPoint::OnPickupCollected);
+            _collected =
+                _resource->Collected.Subscribe(this, &ResourceSpawnPoint::OnPickupCollected);
         }
     } else if (_resource) {
         Engine::Ref<Resource> pickup = _resource;
@@ -49,9 +50,7 @@ void ResourceSpawnPoint::SetActive(bool value) {
 }
 
 void ResourceSpawnPoint::Forget() {
-    if (_resource) {
-        _resource->Collected.Remove(this, &ResourceSpawnPoint::OnPickupCollected);
-    }
+    _collected.Reset();
     _resource = nullptr;
 }
 
@@ -156,17 +155,15 @@ ResourceSpawnPointManager::GetAvailableElements(const Game::Zone& zone) {
 
 void GameEventResourceSpawnPointManager::OnEnable() {
     _services = IslandZoneServices::Shared();
-    _services->GameEventStarted.Add(this, &GameEventResourceSpawnPointManager::OnEventStarted);
-    _services->GameEventCompleted.Add(this, &GameEventResourceSpawnPointManager::OnEventCompleted);
+    _eventStarted = _services->GameEventStarted.Subscribe(
+        this, &GameEventResourceSpawnPointManager::OnEventStarted);
+    _eventCompleted = _services->GameEventCompleted.Subscribe(
+        this, &GameEventResourceSpawnPointManager::OnEventCompleted);
 }
 
 void GameEventResourceSpawnPointManager::OnDisable() {
-    if (_services) {
-        _services->GameEventStarted.Remove(this,
-                                           &GameEventResourceSpawnPointManager::OnEventStarted);
-        _services->GameEventCompleted.Remove(this,
-                                             &GameEventResourceSpawnPointManager::OnEventCompleted);
-    }
+    _eventStarted.Reset();
+    _eventCompleted.Reset();
     _services = nullptr;
     // Elements outlive a disabled manager; their Cleared must not reach it.
     for (GameEventResourceSpawnPoint* point :

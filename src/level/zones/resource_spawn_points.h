@@ -52,6 +52,7 @@ private:
     void Forget();
 
     Engine::Ref<Resource> _resource;
+    Runtime::ScopedSubscription _collected;
     // What may spawn here and how likely, read from the settings when the point is made.
     std::vector<GameSettings::ResourceSpawnChance> _chances;
 };
@@ -144,6 +145,8 @@ private:
     int _resourceTier = 0;
     // The services whose events hold the handlers, kept so that they are removed from those.
     std::shared_ptr<IslandZoneServices> _services;
+    Runtime::ScopedSubscription _eventStarted;
+    Runtime::ScopedSubscription _eventCompleted;
     // The event whose missing condition was reported, so that each is reported once.
     std::string _reportedEvent;
 };

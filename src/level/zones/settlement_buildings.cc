@@ -24,7 +24,8 @@ void SettlementLighthouseHandler::SetParts(Parts parts) {
 
 void SettlementLighthouseHandler::Awake() {
     _timer = std::make_shared<Loomwork::Timer::TweenTimerController>();
-    _timer->Ended().Add(this, &SettlementLighthouseHandler::OnCountdownEnded);
+    _countdownEnded =
+        _timer->Ended().Subscribe(this, &SettlementLighthouseHandler::OnCountdownEnded);
     if (_timerView) {
         _timerView->Attach(_timer);
     }
@@ -34,7 +35,7 @@ void SettlementLighthouseHandler::OnDestroy() {
     if (!_timer) {
         return;
     }
-    _timer->Ended().Remove(this, &SettlementLighthouseHandler::OnCountdownEnded);
+    _countdownEnded.Reset();
     _timer->Dispose();
 }
 
@@ -42,14 +43,12 @@ void SettlementLighthouseHandler::OnEnable() {
     _delay = GameSettings::Get().ProductsSettings().MapPurchaseTimeout();
     LoadTimer();
     if (_resourceReceiver) {
-        _resourceReceiver->Full.Add(this, &SettlementLighthouseHandler::OnPaid);
+        _paid = _resourceReceiver->Full.Subscribe(this, &SettlementLighthouseHandler::OnPaid);
     }
 }
 
 void SettlementLighthouseHandler::OnDisable() {
-    if (_resourceReceiver.IsSet()) {
-        _resourceReceiver->Full.Remove(this, &SettlementLighthouseHandler::OnPaid);
-    }
+    _paid.Reset();
     Engine::Tweens::Kill(this);
 }
 
@@ -105,15 +104,14 @@ void SettlementLighthouseHandler::OnPaid() {
 
 void SettlementMuseumPurchasingHandler::Awake() {
     if (_resourceReceiver && !_resourceReceiver->IsFull()) {
-        _resourceReceiver->Full.Add(this, &SettlementMuseumPurchasingHandler::OnPurchased);
+        _purchased = _resourceReceiver->Full.Subscribe(
+            this, &SettlementMuseumPurchasingHandler::OnPurchased);
         _subscribed = true;
     }
 }
 
 void SettlementMuseumPurchasingHandler::OnDestroy() {
-    if (_subscribed && _resourceReceiver.IsSet()) {
-        _resourceReceiver->Full.Remove(this, &SettlementMuseumPurchasingHandler::OnPurchased);
-    }
+    _purchased.Reset();
 }
 
 void SettlementMuseumPurchasingHandler::OnPurchased() {
@@ -130,14 +128,13 @@ void SettlementResearchLabHandler::Awake() {
 void SettlementResearchLabHandler::OnEnable() {
     _save = CurrentSaveArea<PurchasesArea>();
     if (_save) {
-        _save->BlueprintPurchased.Add(this, &SettlementResearchLabHandler::OnBlueprintPurchased);
+        _blueprintPurchased = _save->BlueprintPurchased.Subscribe(
+            this, &SettlementResearchLabHandler::OnBlueprintPurchased);
     }
 }
 
 void SettlementResearchLabHandler::OnDisable() {
-    if (_save) {
-        _save->BlueprintPurchased.Remove(this, &SettlementResearchLabHandler::OnBlueprintPurchased);
-    }
+    _blueprintPurchased.Reset();
     _save = nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver.h"
 #include "resources/resource_type.h"
@@ -77,6 +78,8 @@ private:
     float _delay = 0;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer;
     TimeContainer* _timeContainer = nullptr;
+    Runtime::ScopedSubscription _countdownEnded;
+    Runtime::ScopedSubscription _paid;
 };
 
 RUNTIME_TYPE_NAME(SettlementLighthouseHandler, "Game.SettlementLighthouseHandler")
@@ -102,6 +105,7 @@ private:
 
     Engine::Ref<LimitedResourceReceiver> _resourceReceiver;
     bool _subscribed = false;
+    Runtime::ScopedSubscription _purchased;
 };
 
 RUNTIME_TYPE_NAME(SettlementMuseumPurchasingHandler, "Game.SettlementMuseumPurchasingHandler")
@@ -146,6 +150,7 @@ private:
     std::set<std::string> _researchableBlueprints;
     // The save whose event holds the handler, kept so that it is removed from that one.
     std::shared_ptr<PurchasesArea> _save;
+    Runtime::ScopedSubscription _blueprintPurchased;
 };
 
 RUNTIME_TYPE_NAME(SettlementResearchLabHandler, "Game.SettlementResearchLabHandler")

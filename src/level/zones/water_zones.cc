@@ -61,9 +61,7 @@ void Water::OnEnable() {
 
 void Water::OnDisable() {
     BehaviourTrigger::OnDisable();
-    if (_swimmingTool != nullptr && GameplayData::Instance()) {
-        _swimmingTool->UnsubscribeOnChanged(_swimmingToolSubscription);
-    }
+    _swimmingToolSubscription.Reset();
     _swimmingTool = nullptr;
 }
 
@@ -131,14 +129,13 @@ void WaterWorkerTimerController::Awake() {
     _levelLoadedAt = Engine::Time::TimeSinceStart();
     _save = CurrentSaveArea<TradePortArea>();
     if (_save) {
-        _save->WaterWorkerTimeAdded.Add(this, &WaterWorkerTimerController::AddTimer);
+        _timeAdded =
+            _save->WaterWorkerTimeAdded.Subscribe(this, &WaterWorkerTimerController::AddTimer);
     }
 }
 
 void WaterWorkerTimerController::OnDestroy() {
-    if (_save) {
-        _save->WaterWorkerTimeAdded.Remove(this, &WaterWorkerTimerController::AddTimer);
-    }
+    _timeAdded.Reset();
 }
 
 double WaterWorkerTimerController::SecondsSinceLevelLoad() const {

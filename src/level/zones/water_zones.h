@@ -61,7 +61,7 @@ private:
     CharacterPetSpawnPointId _currentPet;
     // The swimming tool's container and the subscription its changes reach us through.
     BaseValueContainer* _swimmingTool = nullptr;
-    Runtime::EventSubscription _swimmingToolSubscription;
+    Runtime::ScopedSubscription _swimmingToolSubscription;
 };
 
 RUNTIME_TYPE_NAME(Water, "Game.Water")
@@ -119,6 +119,7 @@ private:
     double _popupCooldownTimer = 0;
     // The save whose event holds the handler, kept so that it is removed from that one.
     std::shared_ptr<TradePortArea> _save;
+    Runtime::ScopedSubscription _timeAdded;
 };
 
 RUNTIME_TYPE_NAME(WaterWorkerTimerController, "Game.WaterWorkerTimerController")

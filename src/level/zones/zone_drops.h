@@ -18,6 +18,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
 #include "production/island_drop_manager.h"
@@ -56,15 +57,14 @@ protected:
         ZoneElement<T>::OnEnable();
         if (_emitter) {
             _subscribed = _emitter;
-            _subscribed->Collected.Add(this, &EmitterZoneElement::OnEmitterCollected);
+            _emitterCollected =
+                _subscribed->Collected.Subscribe(this, &EmitterZoneElement::OnEmitterCollected);
         }
     }
 
     void OnDisable() override {
         ZoneElement<T>::OnDisable();
-        if (_subscribed) {
-            _subscribed->Collected.Remove(this, &EmitterZoneElement::OnEmitterCollected);
-        }
+        _emitterCollected.Reset();
         _subscribed = nullptr;
     }
 
@@ -86,6 +86,7 @@ private:
     Engine::Ref<BaseResourceEmitter> _emitter;
     // The emitter whose event holds the handler, kept so that it is removed from that one.
     Engine::Ref<BaseResourceEmitter> _subscribed;
+    Runtime::ScopedSubscription _emitterCollected;
 };
 
 class BigTree final : public EmitterZoneElement<BigTree> {

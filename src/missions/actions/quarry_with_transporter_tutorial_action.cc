@@ -41,7 +41,7 @@ void QuarryWithTransporterTutorialSessionAction::Execute() {
         return;
     }
     _objects = action->Objects();
-    _interrupted = action->Interrupted.Add([weak = WeakSelf()] {
+    _interrupted = action->Interrupted.Subscribe([weak = WeakSelf()] {
         if (const auto self = weak.lock()) {
             self->End(nullptr);
         }
@@ -87,9 +87,9 @@ Engine::Routine QuarryWithTransporterTutorialSessionAction::Run() {
         objects->RemoveFromStorehouse(type, limit, Placement);
     }
     objects->AddToWorker(type, std::numeric_limits<int>::max(), Placement);
-    objects->ResourceSpawned.Remove(_spawned);
+    _spawned.Reset();
     const auto weak = WeakSelf();
-    _spawned = objects->ResourceSpawned.Add([weak](int element) {
+    _spawned = objects->ResourceSpawned.Subscribe([weak](int element) {
         if (const auto self = weak.lock()) {
             self->_currentElement = element;
         }
@@ -108,11 +108,9 @@ Engine::Routine QuarryWithTransporterTutorialSessionAction::Run() {
     }
 
     // The element is followed to its end.
-    objects->ResourceSpawned.Remove(_spawned);
-    _spawned = {};
+    _spawned.Reset();
     FollowWithCamera(objects->ElementCameraTarget(_currentElement));
-    objects->ResourceTransported.Remove(_transported);
-    _transported = objects->ResourceTransported.Add([weak](int element) {
+    _transported = objects->ResourceTransported.Subscribe([weak](int element) {
         const auto self = weak.lock();
         if (self && !self->IsCompleted() && element == self->_currentElement) {
             self->_currentElement = -1;
@@ -169,7 +167,7 @@ void QuarryWithTransporterTutorialSessionAction::End(const Engine::RoutineHandle
         if (other != nullptr) {
             action->StopRoutine(*other);
         }
-        action->Interrupted.Remove(_interrupted);
+        _interrupted.Reset();
     }
     const auto camera = GameplayCamera::Instance();
     const auto location = Location::Instance();
@@ -203,12 +201,8 @@ void QuarryWithTransporterTutorialSessionAction::SetCompleted() {
 }
 
 void QuarryWithTransporterTutorialSessionAction::Unsubscribe() {
-    if (_objects) {
-        _objects->ResourceSpawned.Remove(_spawned);
-        _objects->ResourceTransported.Remove(_transported);
-    }
-    _spawned = {};
-    _transported = {};
+    _spawned.Reset();
+    _transported.Reset();
 }
 
 RUNTIME_RECORD_CONVERSIONS(QuarryWithTransporterTutorialAction)

@@ -141,9 +141,9 @@ private:
     int _currentElement = -1;
     bool _arrived = false;
     bool _ended = false;
-    Runtime::EventSubscription _spawned;
-    Runtime::EventSubscription _transported;
-    Runtime::EventSubscription _interrupted;
+    Runtime::ScopedSubscription _spawned;
+    Runtime::ScopedSubscription _transported;
+    Runtime::ScopedSubscription _interrupted;
 };
 
 // The conversions of QuarryWithTransporterTutorialAction's fields compile once, in

@@ -99,10 +99,10 @@ void AnyPurchaseMissionCondition::OnInitialize() {
 }
 
 void AnyPurchaseMissionCondition::Watch(IslandReceiver& receiver) {
-    const auto subscription =
-        receiver.Full.Add(this, &AnyPurchaseMissionCondition::OnCellReceiverFull);
+    Runtime::ScopedSubscription subscription =
+        receiver.Full.Subscribe(this, &AnyPurchaseMissionCondition::OnCellReceiverFull);
     receiver.SetIsLockedByTutorial(true);
-    _watched.emplace_back(Engine::Ref<IslandReceiver>::From(&receiver), subscription);
+    _watched.emplace_back(Engine::Ref<IslandReceiver>::From(&receiver), std::move(subscription));
 }
 
 void AnyPurchaseMissionCondition::OnCellReceiverFull() {
@@ -111,11 +111,6 @@ void AnyPurchaseMissionCondition::OnCellReceiverFull() {
 }
 
 void AnyPurchaseMissionCondition::OnDeInitialize() {
-    for (const auto& [receiver, subscription] : _watched) {
-        if (receiver) {
-            receiver->Full.Remove(subscription);
-        }
-    }
     _watched.clear();
     for (const auto& receiver : _allTargets) {
         if (receiver) {

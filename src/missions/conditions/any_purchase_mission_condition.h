@@ -71,7 +71,7 @@ private:
     // Counted once, at the start; -1 until then.
     int _availableTargetValue = -1;
     int _valueAtEntry = 0;
-    std::vector<std::pair<Engine::Ref<IslandReceiver>, Runtime::EventSubscription>> _watched;
+    std::vector<std::pair<Engine::Ref<IslandReceiver>, Runtime::ScopedSubscription>> _watched;
 };
 
 RUNTIME_TYPE_NAME(AnyPurchaseMissionCondition, "Game.AnyPurchaseMissionCondition")

@@ -6,6 +6,7 @@
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
+#include "save/game_save_data.h"
 
 namespace Game {
 
@@ -24,7 +25,8 @@ void BringResourcesMissionCondition::OnInitialize() {
         _resourceType = container->Required().Type();
     }
     ReadTotal();
-    _updates.Subscribe(save, _storageId, this, &BringResourcesMissionCondition::OnResourceUpdated);
+    _updates = save->SubscribeResourceUpdates(_storageId, this,
+                                              &BringResourcesMissionCondition::OnResourceUpdated);
 }
 
 Engine::Transform*

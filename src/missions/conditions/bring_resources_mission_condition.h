@@ -7,12 +7,13 @@
 // giver. Without a giver the condition does nothing.
 
 #include <string>
+#include <vector>
 
 #include "missions/story/mission_condition.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -30,7 +31,7 @@ public:
 protected:
     void OnInitialize() override;
 
-    void OnDeInitialize() override { _updates.Unsubscribe(); }
+    void OnDeInitialize() override { _updates.clear(); }
 
 private:
     void OnResourceUpdated(Game::ResourceType type, int count, int previous,
@@ -40,7 +41,7 @@ private:
     std::string _storageId;
     Game::ResourceType _resourceType = Game::ResourceType::Money;
     Engine::Ref<QuestMissionTrigger> _trigger;
-    ResourceUpdatesSubscription<BringResourcesMissionCondition> _updates;
+    std::vector<Runtime::ScopedSubscription> _updates;
 };
 
 RUNTIME_TYPE_NAME(BringResourcesMissionCondition, "Game.BringResourcesMissionCondition")

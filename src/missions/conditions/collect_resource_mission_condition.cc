@@ -16,6 +16,7 @@
 #include "production/static_resource_emitter.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
+#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "settings/mission_settings.h"
 #include "settings/resource_collector_settings.h"
@@ -45,8 +46,8 @@ void CollectResourceMissionCondition::OnInitialize() {
     if (WasPerformed()) {
         return;
     }
-    _subscription.Subscribe(CurrentSave(), _playerStorageName, this,
-                            &CollectResourceMissionCondition::OnResourceUpdated);
+    _subscription = CurrentSave()->SubscribeResourceUpdates(
+        _playerStorageName, this, &CollectResourceMissionCondition::OnResourceUpdated);
 }
 
 void CollectResourceMissionCondition::OnDeInitialize() {
@@ -54,7 +55,7 @@ void CollectResourceMissionCondition::OnDeInitialize() {
     _defaultTargetAsEmitter = nullptr;
     ReleaseSelected();
     HideHintArrow();
-    _subscription.Unsubscribe();
+    _subscription.clear();
 }
 
 Engine::Transform*
@@ -151,15 +152,13 @@ CollectResourceMissionCondition::DefaultSearch(Engine::Transform* defaultTarget)
 Engine::Transform* CollectResourceMissionCondition::Select(ResourceEmitter& emitter) {
     ReleaseSelected();
     _selectedEmitter = Engine::Ref<ResourceEmitter>::From(&emitter);
-    _selectedEmitter->Collected.Add(this, &CollectResourceMissionCondition::OnSelectedCollected);
+    _selectedCollected = _selectedEmitter->Collected.Subscribe(
+        this, &CollectResourceMissionCondition::OnSelectedCollected);
     return &emitter.CameraTarget();
 }
 
 void CollectResourceMissionCondition::ReleaseSelected() {
-    if (_selectedEmitter) {
-        _selectedEmitter->Collected.Remove(this,
-                                           &CollectResourceMissionCondition::OnSelectedCollected);
-    }
+    _selectedCollected.Reset();
     _selectedEmitter = nullptr;
 }
 
@@ -229,13 +228,11 @@ void CollectStaticEmmitedResourceMissionCondition::OnDeInitialize() {
 }
 
 void CollectStaticEmmitedResourceMissionCondition::Watch(StaticResourceEmitter* point) {
-    if (_previousEmmitedResource) {
-        _previousEmmitedResource->EmmitedResourceCollected.Remove(_collected);
-    }
+    _collected.Reset();
     _previousEmmitedResource = Engine::Ref<StaticResourceEmitter>::From(point);
     if (_previousEmmitedResource) {
-        _collected =
-            _previousEmmitedResource->EmmitedResourceCollected.Add([this] { HideHintArrow(); });
+        _collected = _previousEmmitedResource->EmmitedResourceCollected.Subscribe(
+            [this] { HideHintArrow(); });
     }
 }
 

@@ -17,13 +17,13 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "missions/story/mission_condition.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -78,11 +78,12 @@ private:
     bool _includeInactiveFactories = false;
     std::string _playerStorageName = "PlayerStorage";
     Game::ResourceType _resourceType = Game::ResourceType::Money;
-    ResourceUpdatesSubscription<CollectResourceMissionCondition> _subscription;
+    std::vector<Runtime::ScopedSubscription> _subscription;
     Engine::Ref<ResourceEmitter> _selectedEmitter;
     // Whether the mission's default target carries an emitter; none until the first query.
     std::optional<bool> _defaultTargetIsEmitter;
     Engine::Ref<ResourceEmitter> _defaultTargetAsEmitter;
+    Runtime::ScopedSubscription _selectedCollected;
 };
 
 RUNTIME_TYPE_NAME(CollectResourceMissionCondition, "Game.CollectResourceMissionCondition")
@@ -121,7 +122,7 @@ private:
     void Watch(StaticResourceEmitter* point);
 
     Engine::Ref<StaticResourceEmitter> _previousEmmitedResource;
-    Runtime::EventSubscription _collected;
+    Runtime::ScopedSubscription _collected;
 };
 
 RUNTIME_TYPE_NAME(CollectStaticEmmitedResourceMissionCondition,

@@ -9,6 +9,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "save/game_save_data.h"
 #include "save/player_storage.h"
 
 namespace Game {
@@ -23,13 +24,14 @@ void ResourceSumCounter::Start(MissionCondition& condition, std::vector<Resource
     _total = Sum();
     Check();
     if (!condition.WasPerformed()) {
-        _subscription.Subscribe(save, std::string(PlayerStorage::kPlayerStorageId), this,
-                                &ResourceSumCounter::OnResourceUpdated);
+        _subscription =
+            save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
+                                           &ResourceSumCounter::OnResourceUpdated);
     }
 }
 
 void ResourceSumCounter::Stop() {
-    _subscription.Unsubscribe();
+    _subscription.clear();
     _condition = nullptr;
 }
 

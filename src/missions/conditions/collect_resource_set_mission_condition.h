@@ -11,9 +11,9 @@
 
 #include "missions/story/mission_condition.h"
 #include "missions/story/mission_services.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -37,7 +37,7 @@ private:
     MissionCondition* _condition = nullptr;
     std::vector<ResourceType> _types;
     int _total = 0;
-    ResourceUpdatesSubscription<ResourceSumCounter> _subscription;
+    std::vector<Runtime::ScopedSubscription> _subscription;
 };
 
 class BaseCollectResourceSetMissionCondition : public MissionCondition {

@@ -29,7 +29,7 @@ void BaseDigHoleMissionCondition::OnInitialize() {
         return;
     }
     _total = save->CollectedHoleCount();
-    _holeCollected.Set(CurrentSave(), save->HoleCollected, [this] { Check(); });
+    _holeCollected = save->HoleCollected.Subscribe([this] { Check(); });
     Check();
 }
 

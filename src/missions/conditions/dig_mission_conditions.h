@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "missions/conditions/collect_resource_set_mission_condition.h"
-#include "missions/story/event_subscriptions.h"
 #include "missions/story/mission_condition.h"
 #include "missions/story/mission_services.h"
 #include "platform/runtime/event.h"
@@ -50,19 +49,19 @@ public:
 
 protected:
     void OnInitialize() override {
-        _targetDug = _logic.TargetHoleDug.Add([this] { this->UpdateHintArrow(); });
+        _targetDug = _logic.TargetHoleDug.Subscribe([this] { this->UpdateHintArrow(); });
         Base::OnInitialize();
     }
 
     void OnDeInitialize() override {
-        _logic.TargetHoleDug.Remove(_targetDug);
+        _targetDug.Reset();
         _logic.Deinitialize();
         Base::OnDeInitialize();
     }
 
 private:
     DigHoleMissionLogic _logic;
-    Runtime::EventSubscription _targetDug;
+    Runtime::ScopedSubscription _targetDug;
 };
 
 // The holes dug since the start: a fresh mission that takes earlier progress shows the save's
@@ -76,7 +75,7 @@ private:
     void Check();
 
     int _total = 0;
-    SaveEventSubscription<> _holeCollected;
+    Runtime::ScopedSubscription _holeCollected;
 };
 
 // The holes dug, pointing at the next hole to dig.

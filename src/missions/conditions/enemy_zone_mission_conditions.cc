@@ -25,7 +25,7 @@ void DestroyZoneEnemiesMissionCondition::OnInitialize() {
     if (AllEnemiesKilled(record)) {
         SetCurrentValue(1);
     }
-    _allKilled.Set(CurrentSave(), record.OnAllEnemiesAreKilled, [this] { SetCurrentValue(1); });
+    _allKilled = record.OnAllEnemiesAreKilled.Subscribe([this] { SetCurrentValue(1); });
 }
 
 void DestroyZoneEnemiesMissionCondition::OnDeInitialize() {

@@ -9,9 +9,9 @@
 #include <string>
 #include <tuple>
 
-#include "missions/story/event_subscriptions.h"
 #include "missions/story/mission_condition.h"
 #include "missions/story/mission_services.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Game {
@@ -39,7 +39,7 @@ protected:
 
 private:
     std::string _zoneEntityId;
-    SaveEventSubscription<> _allKilled;
+    Runtime::ScopedSubscription _allKilled;
     MissionServices::WorldWatch _watchedBuilding;
 };
 

@@ -25,8 +25,7 @@ void KillEnemiesMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _killed.Set(
-        CurrentSave(), save->EnemyKilled,
+    _killed = save->EnemyKilled.Subscribe(
         [this](AIEnemyType type, AIEnemyClass enemyClass) { OnEnemyKilled(type, enemyClass); });
 }
 
@@ -70,7 +69,7 @@ void KillEnemyTypesMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _killed.Set(CurrentSave(), save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass) {
+    _killed = save->EnemyKilled.Subscribe([this](AIEnemyType type, AIEnemyClass) {
         if (std::ranges::find(_enemyTypes, type) != _enemyTypes.end()) {
             SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
         }
@@ -95,7 +94,7 @@ void LeaveIslandMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _trip.Set(CurrentSave(), save->TripWasMade, [this] { SetCurrentValue(1); });
+    _trip = save->TripWasMade.Subscribe([this] { SetCurrentValue(1); });
 }
 
 void MakeTripMissionCondition::OnInitialize() {
@@ -120,8 +119,8 @@ void TradePortOrderMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _completed.Set(CurrentSave(), save->TradePortOrderCompleted,
-                   [this] { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
+    _completed = save->TradePortOrderCompleted.Subscribe(
+        [this] { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
 }
 
 Engine::Transform*
@@ -136,8 +135,8 @@ Runtime::Event<AbilityAttackType>& AbilityAttackButton::AbilityAttackUsed() {
 }
 
 void UseAbilityAttackMissionCondition::OnInitialize() {
-    _used.Set(AbilityAttackButton::AbilityAttackUsed(),
-              [this](AbilityAttackType) { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
+    _used = AbilityAttackButton::AbilityAttackUsed().Subscribe(
+        [this](AbilityAttackType) { SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1)); });
 }
 
 Engine::UI::RectTransform* UseAbilityAttackMissionCondition::GetCameraFocusUI() {

@@ -41,7 +41,7 @@ protected:
 
 private:
     bool _raidMission = false;
-    SaveEventSubscription<AIEnemyType, AIEnemyClass> _killed;
+    Runtime::ScopedSubscription _killed;
 };
 
 RUNTIME_TYPE_NAME(KillEnemiesMissionCondition, "Game.KillEnemiesMissionCondition")
@@ -126,7 +126,7 @@ protected:
 private:
     std::vector<AIEnemyType> _enemyTypes;
     bool _defaultCameraTarget = false;
-    SaveEventSubscription<AIEnemyType, AIEnemyClass> _killed;
+    Runtime::ScopedSubscription _killed;
 };
 
 RUNTIME_TYPE_NAME(KillEnemyTypesMissionCondition, "Game.KillEnemyTypesMissionCondition")
@@ -139,7 +139,7 @@ protected:
     void OnDeInitialize() override { _trip.Reset(); }
 
 private:
-    SaveEventSubscription<> _trip;
+    Runtime::ScopedSubscription _trip;
 };
 
 RUNTIME_TYPE_NAME(LeaveIslandMissionCondition, "Game.LeaveIslandMissionCondition")
@@ -167,7 +167,7 @@ protected:
     void OnDeInitialize() override { _completed.Reset(); }
 
 private:
-    SaveEventSubscription<> _completed;
+    Runtime::ScopedSubscription _completed;
 };
 
 RUNTIME_TYPE_NAME(TradePortOrderMissionCondition, "Game.TradePortOrderMissionCondition")
@@ -189,7 +189,7 @@ protected:
     void OnDeInitialize() override { _used.Reset(); }
 
 private:
-    StaticEventSubscription<AbilityAttackType> _used;
+    Runtime::ScopedSubscription _used;
 };
 
 RUNTIME_TYPE_NAME(UseAbilityAttackMissionCondition, "Game.UseAbilityAttackMissionCondition")

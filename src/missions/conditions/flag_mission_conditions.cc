@@ -38,7 +38,7 @@ void RescuePrincessMissionCondition::OnInitialize() {
         return;
     }
     Check();
-    _escaped.Set(CurrentSave(), save->PrincessEscaped, [this] { Check(); });
+    _escaped = save->PrincessEscaped.Subscribe([this] { Check(); });
 }
 
 void RescuePrincessMissionCondition::Check() {
@@ -58,7 +58,7 @@ void IslandNameFlagMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _shown.Set(CurrentSave(), save->HavenloftScreenWasShown, [this] { ForceComplete(); });
+    _shown = save->HavenloftScreenWasShown.Subscribe([this] { ForceComplete(); });
 }
 
 Engine::Transform*
@@ -73,8 +73,7 @@ void PlaceHomeProductMissionCondition::OnInitialize() {
         return;
     }
     Check(true);
-    _placed.Set(CurrentSave(), save->HomeProductWasPlaced,
-                [this](const std::string&) { Check(false); });
+    _placed = save->HomeProductWasPlaced.Subscribe([this](const std::string&) { Check(false); });
 }
 
 void PlaceHomeProductMissionCondition::Check(bool initial) {
@@ -106,8 +105,8 @@ void PurchaseHomeProductMissionCondition::OnInitialize() {
     }
     save->SetHomeProductMissionActive(true);
     Check(true);
-    _purchased.Set(CurrentSave(), save->HomeProductWasPurchased,
-                   [this](const std::string&) { Check(false); });
+    _purchased =
+        save->HomeProductWasPurchased.Subscribe([this](const std::string&) { Check(false); });
 }
 
 void PurchaseHomeProductMissionCondition::OnDeInitialize() {
@@ -143,7 +142,7 @@ void PurchaseHomeStorePlaceMissionCondition::OnInitialize() {
 
 void RescueNPCMissionCondition::OnInitialize() {
     SetTargetValue(1);
-    _completed.Set(RescueNPCMissionSet::Completed(), [this](const std::string& id) {
+    _completed = RescueNPCMissionSet::Completed().Subscribe([this](const std::string& id) {
         if (id == MissionId()) {
             SetCurrentValue(1);
         }

@@ -25,7 +25,7 @@ protected:
 private:
     void Check();
 
-    SaveEventSubscription<> _escaped;
+    Runtime::ScopedSubscription _escaped;
 };
 
 RUNTIME_TYPE_NAME(RescuePrincessMissionCondition, "Game.RescuePrincessMissionCondition")
@@ -41,7 +41,7 @@ protected:
     void OnDeInitialize() override { _shown.Reset(); }
 
 private:
-    SaveEventSubscription<> _shown;
+    Runtime::ScopedSubscription _shown;
 };
 
 RUNTIME_TYPE_NAME(IslandNameFlagMissionCondition, "Game.IslandNameFlagMissionCondition")
@@ -68,7 +68,7 @@ private:
     void Check(bool initial);
 
     std::string _productId;
-    SaveEventSubscription<const std::string&> _placed;
+    Runtime::ScopedSubscription _placed;
 };
 
 RUNTIME_TYPE_NAME(PlaceHomeProductMissionCondition, "Game.PlaceHomeProductMissionCondition")
@@ -93,7 +93,7 @@ private:
     void Check(bool initial);
 
     std::string _productId;
-    SaveEventSubscription<const std::string&> _purchased;
+    Runtime::ScopedSubscription _purchased;
 };
 
 RUNTIME_TYPE_NAME(PurchaseHomeProductMissionCondition, "Game.PurchaseHomeProductMissionCondition")
@@ -129,7 +129,7 @@ protected:
     void OnDeInitialize() override { _completed.Reset(); }
 
 private:
-    StaticEventSubscription<const std::string&> _completed;
+    Runtime::ScopedSubscription _completed;
 };
 
 RUNTIME_TYPE_NAME(RescueNPCMissionCondition, "Game.RescueNPCMissionCondition")

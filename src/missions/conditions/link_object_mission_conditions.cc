@@ -14,6 +14,7 @@
 #include "production/dismantlable_resource_emitter_group.h"
 #include "production/resource_storage.h"
 #include "save/current_save.h"
+#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "world/view/focus_camera_actions.h"
 
@@ -115,8 +116,8 @@ void FillResourceStorageMissionCondition::OnInitialize() {
     }
     SetTargetValue(limit);
     ReadTotal();
-    _updates.Subscribe(save, _resourceStorage->Id(), this,
-                       &FillResourceStorageMissionCondition::OnResourceUpdated);
+    _updates = save->SubscribeResourceUpdates(
+        _resourceStorage->Id(), this, &FillResourceStorageMissionCondition::OnResourceUpdated);
 }
 
 void FillResourceStorageMissionCondition::OnResourceUpdated(ResourceType /*type*/, int /*count*/,
@@ -125,7 +126,7 @@ void FillResourceStorageMissionCondition::OnResourceUpdated(ResourceType /*type*
     ReadTotal();
     const auto save = CurrentSaveArea<ResourceStorageArea>();
     if (_resourceStorage && save && save->IsStorageFull(_resourceStorage->Id())) {
-        _updates.Unsubscribe();
+        _updates.clear();
     }
 }
 

@@ -7,9 +7,9 @@
 
 #include "missions/story/mission_condition.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -50,7 +50,7 @@ class FillResourceStorageMissionCondition final : public MissionCondition {
 protected:
     void OnInitialize() override;
 
-    void OnDeInitialize() override { _updates.Unsubscribe(); }
+    void OnDeInitialize() override { _updates.clear(); }
 
 private:
     void OnResourceUpdated(ResourceType type, int count, int previous,
@@ -58,7 +58,7 @@ private:
     void ReadTotal();
 
     Engine::Ref<ResourceStorage> _resourceStorage;
-    ResourceUpdatesSubscription<FillResourceStorageMissionCondition> _updates;
+    std::vector<Runtime::ScopedSubscription> _updates;
 };
 
 RUNTIME_TYPE_NAME(FillResourceStorageMissionCondition, "Game.FillResourceStorageMissionCondition")

@@ -35,7 +35,7 @@ void PlayLotteryMissionCondition::OnInitialize() {
     } else {
         CheckPlays();
     }
-    _played.Set(LotteryPlays::OnLotteryPlayClicked(), [this] { CheckPlays(); });
+    _played = LotteryPlays::OnLotteryPlayClicked().Subscribe([this] { CheckPlays(); });
 }
 
 void PlayLotteryMissionCondition::CheckPlays() {

@@ -35,7 +35,7 @@ protected:
 private:
     void CheckPlays();
 
-    StaticEventSubscription<> _played;
+    Runtime::ScopedSubscription _played;
 };
 
 RUNTIME_TYPE_NAME(PlayLotteryMissionCondition, "Game.PlayLotteryMissionCondition")

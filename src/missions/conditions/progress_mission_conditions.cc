@@ -29,12 +29,12 @@ void AscendEquipmentMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _ascended.Set(CurrentSave(), save->EquipmentWasAscended,
-                  [this](const std::shared_ptr<EquipmentItem>& item) {
-                      if (item && Counts(*item)) {
-                          SetCurrentValue(1);
-                      }
-                  });
+    _ascended =
+        save->EquipmentWasAscended.Subscribe([this](const std::shared_ptr<EquipmentItem>& item) {
+            if (item && Counts(*item)) {
+                SetCurrentValue(1);
+            }
+        });
 }
 
 Engine::Transform*
@@ -67,8 +67,8 @@ void AssignWorkerMissionCondition::OnInitialize() {
         SetCurrentValue(
             std::min(_record->GetSettlementWorkersCount(_collectorType), TargetValue()));
     }
-    _changed.Set(CurrentSave(), _record->SettlementWorkersCountChanged,
-                 [this](std::int32_t total) { OnCountChanged(total); });
+    _changed = _record->SettlementWorkersCountChanged.Subscribe(
+        [this](std::int32_t total) { OnCountChanged(total); });
 }
 
 void AssignWorkerMissionCondition::OnCountChanged(int total) {
@@ -88,7 +88,7 @@ void CompleteCaveMissionCondition::OnInitialize() {
         return;
     }
     save->SetCompleteCavesTutorial(MissionId());
-    _completed.Set(CurrentSave(), save->CaveCompleted, [this] { Check(); });
+    _completed = save->CaveCompleted.Subscribe([this] { Check(); });
     Check();
 }
 
@@ -114,9 +114,8 @@ void CompleteLockerCaveMissionCondition::OnInitialize() {
     }
     _save = experience;
     IslandEnemySetContainer& record = caves->GetIslandEnemySet(_zoneId);
-    _unlocked.Set(CurrentSave(), record.ZoneUnlocked, [this](IslandEnemySetContainer& zone) {
-        SetCurrentValue(zone.Unlocked() ? 1 : 0);
-    });
+    _unlocked = record.ZoneUnlocked.Subscribe(
+        [this](IslandEnemySetContainer& zone) { SetCurrentValue(zone.Unlocked() ? 1 : 0); });
     experience->SetCaveMissionActive(true);
     SetCurrentValue(record.Unlocked() ? 1 : 0);
 }
@@ -139,20 +138,19 @@ CompleteLockerCaveMissionCondition::GetCameraFocus(Engine::Transform* defaultTar
 }
 
 void CompleteMarketClientOrder::OnInitialize() {
-    _removed.Set(UnlimitedStageUnlockableByResource::OnRemoveOrder(),
-                 [this](UnlimitedStageUnlockableByResource& stall) {
-                     const auto& receiver = stall.Receiver();
-                     if (!receiver
-                         || std::ranges::find(_clientIds, receiver->ProductId())
-                                == _clientIds.end()) {
-                         return;
-                     }
-                     SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
-                     if (CurrentValue() >= TargetValue()) {
-                         _removed.Reset();
-                         ForceComplete();
-                     }
-                 });
+    _removed = UnlimitedStageUnlockableByResource::OnRemoveOrder().Subscribe(
+        [this](UnlimitedStageUnlockableByResource& stall) {
+            const auto& receiver = stall.Receiver();
+            if (!receiver
+                || std::ranges::find(_clientIds, receiver->ProductId()) == _clientIds.end()) {
+                return;
+            }
+            SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+            if (CurrentValue() >= TargetValue()) {
+                _removed.Reset();
+                ForceComplete();
+            }
+        });
     const auto save = CurrentSaveArea<PurchasesArea>();
     if (save && !IgnorePreviousReachedTarget()) {
         for (const std::string& id : _clientIds) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "missions/conditions/state_mirror_mission_conditions.h"
-#include "missions/story/event_subscriptions.h"
 #include "missions/story/mission_condition.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/equipment_types.h"
 #include "settings/resource_collector_settings.h"
@@ -51,7 +51,7 @@ protected:
     }
 
 private:
-    SaveEventSubscription<const std::shared_ptr<EquipmentItem>&> _ascended;
+    Runtime::ScopedSubscription _ascended;
 };
 
 RUNTIME_TYPE_NAME(AscendEquipmentMissionCondition, "Game.AscendEquipmentMissionCondition")
@@ -103,7 +103,7 @@ private:
     std::string _level = "Level";
     SettlementWorkerContainer* _record = nullptr;
     int _totalAnyTypes = 0;
-    SaveEventSubscription<std::int32_t> _changed;
+    Runtime::ScopedSubscription _changed;
 };
 
 RUNTIME_TYPE_NAME(AssignWorkerMissionCondition, "Game.AssignWorkerMissionCondition")
@@ -122,7 +122,7 @@ protected:
 private:
     void Check();
 
-    SaveEventSubscription<> _completed;
+    Runtime::ScopedSubscription _completed;
 };
 
 RUNTIME_TYPE_NAME(CompleteCaveMissionCondition, "Game.CompleteCaveMissionCondition")
@@ -147,7 +147,7 @@ protected:
 private:
     std::string _zoneId;
     std::weak_ptr<ExperienceArea> _save;
-    SaveEventSubscription<IslandEnemySetContainer&> _unlocked;
+    Runtime::ScopedSubscription _unlocked;
 };
 
 RUNTIME_TYPE_NAME(CompleteLockerCaveMissionCondition, "Game.CompleteLockerCaveMissionCondition")
@@ -172,7 +172,7 @@ protected:
 
 private:
     std::vector<std::string> _clientIds;
-    StaticEventSubscription<UnlimitedStageUnlockableByResource&> _removed;
+    Runtime::ScopedSubscription _removed;
 };
 
 RUNTIME_TYPE_NAME(CompleteMarketClientOrder, "Game.CompleteMarketClientOrder")

@@ -13,6 +13,7 @@
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
+#include "save/game_save_data.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 
@@ -50,7 +51,7 @@ void MultyPurchaseMissionCondition::OnInitialize() {
     const bool lock = link->LockInteractableObjects();
     for (const auto& receiver : _receivers) {
         _subscriptions.push_back(
-            receiver->Full.Add(this, &MultyPurchaseMissionCondition::OnResourceReceiverFull));
+            receiver->Full.Subscribe(this, &MultyPurchaseMissionCondition::OnResourceReceiverFull));
         if (lock) {
             receiver->SetIsLockedByTutorial(true);
         }
@@ -75,7 +76,7 @@ void MultyPurchaseMissionCondition::OnResourceReceiverFull() {
 void MultyPurchaseMissionCondition::OnDeInitialize() {
     for (std::size_t i = 0; i < _receivers.size(); ++i) {
         if (const auto& receiver = _receivers[i]) {
-            receiver->Full.Remove(_subscriptions[i]);
+            _subscriptions[i].Reset();
             receiver->SetIsLockedByTutorial(false);
         }
     }
@@ -104,7 +105,7 @@ void PurchaseMissionCondition::OnInitialize() {
         return;
     }
     _watched = _resourceReceiver;
-    _full = _watched->Full.Add(this, &PurchaseMissionCondition::OnResourceReceiverFull);
+    _full = _watched->Full.Subscribe(this, &PurchaseMissionCondition::OnResourceReceiverFull);
     if (LocksInteractables(*this)) {
         _watched->SetIsLockedByTutorial(true);
     }
@@ -127,7 +128,7 @@ void PurchaseMissionCondition::OnDeInitialize() {
 
 void PurchaseMissionCondition::Unsubscribe() {
     if (_watched) {
-        _watched->Full.Remove(_full);
+        _full.Reset();
         _watched->SetIsLockedByTutorial(false);
     }
     _watched = {};
@@ -173,7 +174,8 @@ void UnlockResourceReceiverMissionCondition::OnInitialize() {
     for (IslandReceiver* receiver : set->GetResourceReceiversByName(_productId)) {
         _unlockables.emplace_back(
             Engine::Ref<IslandReceiver>::From(receiver),
-            receiver->Full.Add(this, &UnlockResourceReceiverMissionCondition::OnReceiverFull));
+            receiver->Full.Subscribe(this,
+                                     &UnlockResourceReceiverMissionCondition::OnReceiverFull));
     }
 }
 
@@ -187,11 +189,6 @@ void UnlockResourceReceiverMissionCondition::OnReceiverFull() {
 }
 
 void UnlockResourceReceiverMissionCondition::OnDeInitialize() {
-    for (const auto& [receiver, subscription] : _unlockables) {
-        if (receiver) {
-            receiver->Full.Remove(subscription);
-        }
-    }
     _unlockables.clear();
 }
 
@@ -215,8 +212,8 @@ void SetPortalStoneMissionCondition::OnInitialize() {
         return;
     }
     UpdateCurrentValue();
-    _updates.Subscribe(save, _receiver->Id(), this,
-                       &SetPortalStoneMissionCondition::OnResourceUpdated);
+    _updates = save->SubscribeResourceUpdates(_receiver->Id(), this,
+                                              &SetPortalStoneMissionCondition::OnResourceUpdated);
 }
 
 void SetPortalStoneMissionCondition::UpdateCurrentValue() {

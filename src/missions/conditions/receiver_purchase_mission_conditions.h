@@ -16,7 +16,6 @@
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -42,7 +41,7 @@ protected:
 
 private:
     std::vector<Engine::Ref<IslandReceiver>> _receivers;
-    std::vector<Runtime::EventSubscription> _subscriptions;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
 };
 
 RUNTIME_TYPE_NAME(MultyPurchaseMissionCondition, "Game.MultyPurchaseMissionCondition")
@@ -82,7 +81,7 @@ private:
     bool _useDefaultCameraFocus = false;
     Engine::Ref<IslandReceiver> _resourceReceiver;
     Engine::Ref<IslandReceiver> _watched;
-    Runtime::EventSubscription _full;
+    Runtime::ScopedSubscription _full;
 };
 
 RUNTIME_TYPE_NAME(PurchaseMissionCondition, "Game.PurchaseMissionCondition")
@@ -128,7 +127,7 @@ private:
     void OnReceiverFull();
 
     std::string _productId;
-    std::vector<std::pair<Engine::Ref<IslandReceiver>, Runtime::EventSubscription>> _unlockables;
+    std::vector<std::pair<Engine::Ref<IslandReceiver>, Runtime::ScopedSubscription>> _unlockables;
 };
 
 RUNTIME_TYPE_NAME(UnlockResourceReceiverMissionCondition,
@@ -150,7 +149,7 @@ public:
 protected:
     void OnInitialize() override;
 
-    void OnDeInitialize() override { _updates.Unsubscribe(); }
+    void OnDeInitialize() override { _updates.clear(); }
 
     virtual void UpdateCurrentValue();
 
@@ -160,7 +159,7 @@ private:
 
     Game::ResourceType _resourceType = Game::ResourceType::PortalStoneBlue;
     Engine::Ref<IslandReceiver> _receiver;
-    ResourceUpdatesSubscription<SetPortalStoneMissionCondition> _updates;
+    std::vector<Runtime::ScopedSubscription> _updates;
 };
 
 RUNTIME_TYPE_NAME(SetPortalStoneMissionCondition, "Game.SetPortalStoneMissionCondition")

@@ -22,7 +22,7 @@ void ActionMissionCondition::OnInitialize() {
         return;
     }
     SetCurrentValue(save->IsMissionActionCompleted(_actionId) ? 1 : 0);
-    _completed.Set(CurrentSave(), save->MissionActionCompleted, [this](const std::string& id) {
+    _completed = save->MissionActionCompleted.Subscribe([this](const std::string& id) {
         if (id == _actionId) {
             SetCurrentValue(1);
         }
@@ -35,7 +35,7 @@ void DefeatKrackenMissionCondition::OnInitialize() {
         return;
     }
     SetCurrentValue(save->KrackenWasDefeated() ? 1 : 0);
-    _defeated.Set(CurrentSave(), save->OnKrackenWasDefeated, [this] { SetCurrentValue(1); });
+    _defeated = save->OnKrackenWasDefeated.Subscribe([this] { SetCurrentValue(1); });
 }
 
 void DrivePetMissionCondition::OnInitialize() {
@@ -47,7 +47,7 @@ void DrivePetMissionCondition::OnInitialize() {
         SetCurrentValue(1);
         return;
     }
-    _gotten.Set(CurrentSave(), save->FreePetGotten, [this] { SetCurrentValue(1); });
+    _gotten = save->FreePetGotten.Subscribe([this] { SetCurrentValue(1); });
 }
 
 void ExploreIslandMissionCondition::OnInitialize() {
@@ -55,7 +55,7 @@ void ExploreIslandMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _visited.Set(CurrentSave(), save->IslandVisited, [this](const std::string&, bool) { Check(); });
+    _visited = save->IslandVisited.Subscribe([this](const std::string&, bool) { Check(); });
     Check();
 }
 
@@ -71,7 +71,7 @@ void FindPortalStoneMissionCondition::OnInitialize() {
         return;
     }
     Check();
-    _found.Set(CurrentSave(), save->PortalStoneWasFound, [this](ResourceType) { Check(); });
+    _found = save->PortalStoneWasFound.Subscribe([this](ResourceType) { Check(); });
 }
 
 void FindPortalStoneMissionCondition::Check() {
@@ -104,8 +104,8 @@ void BathyscapheDepthLevelMissionCondition::OnInitialize() {
         return;
     }
     SetCurrentValue(save->MaxBathyscapheDepthLevelIndex());
-    _changed.Set(CurrentSave(), save->MaxBathyscapheDepthLevelIndexChanged,
-                 [this](std::int32_t level) { SetCurrentValue(level); });
+    _changed = save->MaxBathyscapheDepthLevelIndexChanged.Subscribe(
+        [this](std::int32_t level) { SetCurrentValue(level); });
 }
 
 void CollectBlueprintMissionCondition::OnInitialize() {
@@ -114,8 +114,7 @@ void CollectBlueprintMissionCondition::OnInitialize() {
         return;
     }
     Check(_blueprint);
-    _purchased.Set(CurrentSave(), save->BlueprintPurchased,
-                   [this](const std::string& id) { Check(id); });
+    _purchased = save->BlueprintPurchased.Subscribe([this](const std::string& id) { Check(id); });
 }
 
 void CollectBlueprintMissionCondition::Check(const std::string& id) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <tuple>
 
-#include "missions/story/event_subscriptions.h"
 #include "missions/story/mission_condition.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
@@ -36,7 +35,7 @@ protected:
 
 private:
     std::string _actionId;
-    SaveEventSubscription<const std::string&> _completed;
+    Runtime::ScopedSubscription _completed;
 };
 
 RUNTIME_TYPE_NAME(ActionMissionCondition, "Game.ActionMissionCondition")
@@ -48,7 +47,7 @@ protected:
     void OnDeInitialize() override { _defeated.Reset(); }
 
 private:
-    SaveEventSubscription<> _defeated;
+    Runtime::ScopedSubscription _defeated;
 };
 
 RUNTIME_TYPE_NAME(DefeatKrackenMissionCondition, "Game.DefeatKrackenMissionCondition")
@@ -61,7 +60,7 @@ protected:
     void OnDeInitialize() override { _gotten.Reset(); }
 
 private:
-    SaveEventSubscription<> _gotten;
+    Runtime::ScopedSubscription _gotten;
 };
 
 RUNTIME_TYPE_NAME(DrivePetMissionCondition, "Game.DrivePetMissionCondition")
@@ -84,7 +83,7 @@ private:
     void Check();
 
     std::string _islandId;
-    SaveEventSubscription<const std::string&, bool> _visited;
+    Runtime::ScopedSubscription _visited;
 };
 
 RUNTIME_TYPE_NAME(ExploreIslandMissionCondition, "Game.ExploreIslandMissionCondition")
@@ -110,7 +109,7 @@ private:
     void Check();
 
     ResourceType _portalStoneType = ResourceType::PortalStoneBlue;
-    SaveEventSubscription<ResourceType> _found;
+    Runtime::ScopedSubscription _found;
 };
 
 RUNTIME_TYPE_NAME(FindPortalStoneMissionCondition, "Game.FindPortalStoneMissionCondition")
@@ -123,7 +122,7 @@ protected:
     void OnDeInitialize() override { _changed.Reset(); }
 
 private:
-    SaveEventSubscription<std::int32_t> _changed;
+    Runtime::ScopedSubscription _changed;
 };
 
 RUNTIME_TYPE_NAME(BathyscapheDepthLevelMissionCondition,
@@ -152,7 +151,7 @@ private:
 
     std::string _blueprint;
     bool _isMuseumBlueprint = false;
-    SaveEventSubscription<const std::string&> _purchased;
+    Runtime::ScopedSubscription _purchased;
 };
 
 RUNTIME_TYPE_NAME(CollectBlueprintMissionCondition, "Game.CollectBlueprintMissionCondition")

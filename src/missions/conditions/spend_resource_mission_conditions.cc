@@ -6,6 +6,7 @@
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
+#include "save/game_save_data.h"
 #include "save/liquid_zone.h"
 #include "save/player_storage.h"
 
@@ -29,11 +30,10 @@ void SpendAnyResourceMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _updates.Subscribe(save,
-                       LiquidZone::IsLiquid(_resourceType)
-                           ? LiquidStorageId()
-                           : std::string(PlayerStorage::kPlayerStorageId),
-                       this, &SpendAnyResourceMissionCondition::OnResourceUpdated);
+    _updates = save->SubscribeResourceUpdates(
+        LiquidZone::IsLiquid(_resourceType) ? LiquidStorageId()
+                                            : std::string(PlayerStorage::kPlayerStorageId),
+        this, &SpendAnyResourceMissionCondition::OnResourceUpdated);
 }
 
 void SpendAnyResourceMissionCondition::OnResourceUpdated(ResourceType type, int count, int previous,
@@ -51,8 +51,9 @@ void BaseSpendResourceMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _updates.Subscribe(save, std::string(PlayerStorage::kPlayerStorageId), this,
-                       &BaseSpendResourceMissionCondition::OnResourceUpdated);
+    _updates =
+        save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
+                                       &BaseSpendResourceMissionCondition::OnResourceUpdated);
 }
 
 void BaseSpendResourceMissionCondition::OnResourceUpdated(Game::ResourceType type, int count,
@@ -103,8 +104,8 @@ void SellResourceSetMissionCondition::OnInitialize() {
     }
     const int stored = save->GetMissionAdditionalStateValue(MissionId());
     _total = stored >= 1 ? stored : Total();
-    _updates.Subscribe(save, std::string(PlayerStorage::kPlayerStorageId), this,
-                       &SellResourceSetMissionCondition::OnResourceUpdated);
+    _updates = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
+                                              &SellResourceSetMissionCondition::OnResourceUpdated);
     Update();
 }
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "missions/story/mission_condition.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 
 namespace Game {
 
@@ -34,7 +34,7 @@ public:
 protected:
     void OnInitialize() override;
 
-    void OnDeInitialize() override { _updates.Unsubscribe(); }
+    void OnDeInitialize() override { _updates.clear(); }
 
 private:
     void OnResourceUpdated(ResourceType type, int count, int previous,
@@ -42,7 +42,7 @@ private:
 
     ResourceType _resourceType = ResourceType::Wood;
     std::string _placement;
-    ResourceUpdatesSubscription<SpendAnyResourceMissionCondition> _updates;
+    std::vector<Runtime::ScopedSubscription> _updates;
 };
 
 RUNTIME_TYPE_NAME(SpendAnyResourceMissionCondition, "Game.SpendAnyResourceMissionCondition")
@@ -57,13 +57,13 @@ public:
 protected:
     void OnInitialize() override;
 
-    void OnDeInitialize() override { _updates.Unsubscribe(); }
+    void OnDeInitialize() override { _updates.clear(); }
 
 private:
     void OnResourceUpdated(Game::ResourceType type, int count, int previous,
                            const std::string& placement);
 
-    ResourceUpdatesSubscription<BaseSpendResourceMissionCondition> _updates;
+    std::vector<Runtime::ScopedSubscription> _updates;
 };
 
 // The live event's lottery keys spent in its lottery; nothing counts while no event runs.
@@ -110,7 +110,7 @@ public:
 protected:
     void OnInitialize() override;
 
-    void OnDeInitialize() override { _updates.Unsubscribe(); }
+    void OnDeInitialize() override { _updates.clear(); }
 
 private:
     int Total() const;
@@ -120,7 +120,7 @@ private:
 
     std::vector<Game::ResourceType> _resourceTypes;
     int _total = 0;
-    ResourceUpdatesSubscription<SellResourceSetMissionCondition> _updates;
+    std::vector<Runtime::ScopedSubscription> _updates;
 };
 
 RUNTIME_TYPE_NAME(SellResourceSetMissionCondition, "Game.SellResourceSetMissionCondition")

@@ -31,8 +31,7 @@ void UpgradePlayerLevelMissionCondition::OnInitialize() {
         return;
     }
     SetCurrentValue(save->PlayerXPLevel());
-    _updated.Set(CurrentSave(), save->PlayerLevelUpdated,
-                 [this](int level) { SetCurrentValue(level); });
+    _updated = save->PlayerLevelUpdated.Subscribe([this](int level) { SetCurrentValue(level); });
 }
 
 Engine::Transform* UpgradePlayerLevelMissionCondition::GetCameraFocus(Engine::Transform*) {
@@ -59,14 +58,14 @@ void BaseArenaLevelMissionCondition::OnInitialize() {
     if (!UseCachedState()) {
         SetCurrentValue(LevelIndex(*save));
     }
-    _completed.Set(CurrentSave(),
-                   _special ? save->SpecialArenaCompleted : save->SimpleArenaCompleted, [this] {
-                       if (UseCachedState()) {
-                           SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
-                       } else if (const auto current = CurrentSaveArea<CavesArea>()) {
-                           SetCurrentValue(LevelIndex(*current));
-                       }
-                   });
+    _completed =
+        (_special ? save->SpecialArenaCompleted : save->SimpleArenaCompleted).Subscribe([this] {
+            if (UseCachedState()) {
+                SetCurrentValue(Runtime::SafePlus(CurrentValue(), 1));
+            } else if (const auto current = CurrentSaveArea<CavesArea>()) {
+                SetCurrentValue(LevelIndex(*current));
+            }
+        });
 }
 
 void BaseArenaLevelMissionCondition::ForceComplete() {
@@ -93,12 +92,12 @@ void PurchaseAnimalMissionCondition::OnInitialize() {
         ForceComplete();
     }
     SetCurrentValue(save->GetAnimalCount(_farmProductId));
-    _updated.Set(CurrentSave(), save->AnimalCountUpdated,
-                 [this](const std::string& farmId, std::int32_t count) {
-                     if (farmId == _farmProductId) {
-                         SetCurrentValue(count);
-                     }
-                 });
+    _updated =
+        save->AnimalCountUpdated.Subscribe([this](const std::string& farmId, std::int32_t count) {
+            if (farmId == _farmProductId) {
+                SetCurrentValue(count);
+            }
+        });
 }
 
 Engine::Transform*
@@ -115,8 +114,8 @@ void UpgradeEquipmentMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _upgraded.Set(CurrentSave(), save->EquipmentWasUpgraded,
-                  [this](const std::shared_ptr<EquipmentItem>&) { ForceComplete(); });
+    _upgraded = save->EquipmentWasUpgraded.Subscribe(
+        [this](const std::shared_ptr<EquipmentItem>&) { ForceComplete(); });
 }
 
 Engine::Transform*
@@ -131,12 +130,12 @@ void UpgradeLevelEquipmentMissionCondition::OnInitialize() {
         return;
     }
     CheckInventoryMaxUpgradeLevel();
-    _upgraded.Set(CurrentSave(), save->EquipmentWasUpgraded,
-                  [this](const std::shared_ptr<EquipmentItem>& item) {
-                      if (item != nullptr) {
-                          OnEquipmentWasUpgraded(*item);
-                      }
-                  });
+    _upgraded =
+        save->EquipmentWasUpgraded.Subscribe([this](const std::shared_ptr<EquipmentItem>& item) {
+            if (item != nullptr) {
+                OnEquipmentWasUpgraded(*item);
+            }
+        });
 }
 
 void UpgradeLevelEquipmentMissionCondition::CheckInventoryMaxUpgradeLevel() {
@@ -188,7 +187,7 @@ void UpgradeHomeMissionCondition::OnInitialize() {
         return;
     }
     Check();
-    _updated.Set(CurrentSave(), save->HomeXPUpdated, [this](int) { Check(); });
+    _updated = save->HomeXPUpdated.Subscribe([this](int) { Check(); });
 }
 
 void UpgradeHomeMissionCondition::Check() {
@@ -218,23 +217,17 @@ void UpgradeAnyDedicatedFactoryMissionCondition::OnInitialize() {
         UpgradeLevelContainer& container =
             save->GetUpgradeLevelContainer(factory.RecieverId(), _upgradeType);
         highest = std::max(highest, static_cast<int>(container.LevelIndex()));
-        const auto subscription =
-            container.SubscribeLevelChanged([this](std::int32_t, bool changed) {
+        _containers.emplace_back(
+            &container, container.SubscribeLevelChanged([this](std::int32_t, bool changed) {
                 if (changed) {
                     SetCurrentValue(TargetValue());
                 }
-            });
-        _containers.emplace_back(&container, subscription);
+            }));
     }
     SetCurrentValue(highest);
 }
 
 void UpgradeAnyDedicatedFactoryMissionCondition::OnDeInitialize() {
-    if (!_save.expired()) {
-        for (const auto& [container, subscription] : _containers) {
-            container->UnsubscribeLevelChanged(subscription);
-        }
-    }
     _containers.clear();
     _save.reset();
     _initialized = false;
@@ -257,17 +250,13 @@ void UpgradeTradePortProductionMissionCondition::OnInitialize() {
     if (!save) {
         return;
     }
-    _save = save;
     _levelChanged = save->PortProduction().SubscribeLevelChanged(
         [this](std::int32_t levelIndex, bool) { OnLevelChanged(levelIndex); });
     _initialized = true;
 }
 
 void UpgradeTradePortProductionMissionCondition::OnDeInitialize() {
-    if (const auto save = _save.lock()) {
-        save->PortProduction().UnsubscribeLevelChanged(_levelChanged);
-    }
-    _save.reset();
+    _levelChanged.Reset();
     _initialized = false;
 }
 

@@ -19,7 +19,7 @@
 namespace Game {
 
 class EquipmentItem;
-class TradePortArea;
+class GameSaveData;
 class UpgradeLevelContainer;
 
 class UpgradePlayerLevelMissionCondition final : public MissionCondition {
@@ -33,7 +33,7 @@ protected:
     void OnDeInitialize() override { _updated.Reset(); }
 
 private:
-    SaveEventSubscription<int> _updated;
+    Runtime::ScopedSubscription _updated;
 };
 
 RUNTIME_TYPE_NAME(UpgradePlayerLevelMissionCondition, "Game.UpgradePlayerLevelMissionCondition")
@@ -62,7 +62,7 @@ private:
     void SetLevelIndex(CavesArea& caves, std::int32_t value) const;
 
     bool _special;
-    SaveEventSubscription<> _completed;
+    Runtime::ScopedSubscription _completed;
 };
 
 class SpecialArenaLevelMissionCondition final : public BaseArenaLevelMissionCondition {
@@ -93,7 +93,7 @@ private:
     // Looked up once.
     Engine::Transform* _farm = nullptr;
     bool _farmLooked = false;
-    SaveEventSubscription<const std::string&, std::int32_t> _updated;
+    Runtime::ScopedSubscription _updated;
 };
 
 RUNTIME_TYPE_NAME(PurchaseAnimalMissionCondition, "Game.PurchaseAnimalMissionCondition")
@@ -109,7 +109,7 @@ protected:
     void OnDeInitialize() override { _upgraded.Reset(); }
 
 private:
-    SaveEventSubscription<const std::shared_ptr<EquipmentItem>&> _upgraded;
+    Runtime::ScopedSubscription _upgraded;
 };
 
 RUNTIME_TYPE_NAME(UpgradeEquipmentMissionCondition, "Game.UpgradeEquipmentMissionCondition")
@@ -131,7 +131,7 @@ protected:
     void TakeItemLevel(const EquipmentItem& item);
 
 private:
-    SaveEventSubscription<const std::shared_ptr<EquipmentItem>&> _upgraded;
+    Runtime::ScopedSubscription _upgraded;
 };
 
 RUNTIME_TYPE_NAME(UpgradeLevelEquipmentMissionCondition,
@@ -184,7 +184,7 @@ private:
     void Check();
 
     int _upgradeToLevel = 1;
-    SaveEventSubscription<int> _updated;
+    Runtime::ScopedSubscription _updated;
 };
 
 RUNTIME_TYPE_NAME(UpgradeHomeMissionCondition, "Game.UpgradeHomeMissionCondition")
@@ -211,7 +211,7 @@ protected:
 private:
     Game::UpgradeType _upgradeType = Game::UpgradeType::PlayerPower;
     // The save's containers, held while that save lives.
-    std::vector<std::pair<UpgradeLevelContainer*, Runtime::EventSubscription>> _containers;
+    std::vector<std::pair<UpgradeLevelContainer*, Runtime::ScopedSubscription>> _containers;
     std::weak_ptr<GameSaveData> _save;
     bool _initialized = false;
 };
@@ -247,8 +247,7 @@ private:
 
     float _delay = 1.0F;
     bool _initialized = false;
-    Runtime::EventSubscription _levelChanged;
-    std::weak_ptr<TradePortArea> _save;
+    Runtime::ScopedSubscription _levelChanged;
 };
 
 RUNTIME_TYPE_NAME(UpgradeTradePortProductionMissionCondition,

@@ -72,9 +72,9 @@ void DedicatedUpgradeMissionCondition::OnInitialize() {
         experience->SetTutorialUpgradeType(_upgradeType);
         _setTutorialType = true;
     }
-    _container = &purchases->GetUpgradeLevelContainer(_id, _upgradeType);
-    _levelChanged = _container->SubscribeLevelChanged(
-        [this](std::int32_t levelIndex, bool) { OnLevelChanged(levelIndex); });
+    _levelChanged = purchases->GetUpgradeLevelContainer(_id, _upgradeType)
+                        .SubscribeLevelChanged(
+                            [this](std::int32_t levelIndex, bool) { OnLevelChanged(levelIndex); });
     if (WasPerformed()) {
         return;
     }
@@ -84,12 +84,12 @@ void DedicatedUpgradeMissionCondition::OnInitialize() {
             ShowTimer(*timer);
         }
     }
-    _started.Set(CurrentSave(), purchases->UpgradeStarted,
-                 [this](Game::UpgradeType type, const std::string& id, const TimeContainer& timer) {
-                     if (type == _upgradeType && id == _id && !WasPerformed()) {
-                         ShowTimer(timer);
-                     }
-                 });
+    _started = purchases->UpgradeStarted.Subscribe(
+        [this](Game::UpgradeType type, const std::string& id, const TimeContainer& timer) {
+            if (type == _upgradeType && id == _id && !WasPerformed()) {
+                ShowTimer(timer);
+            }
+        });
 }
 
 void DedicatedUpgradeMissionCondition::OnLevelChanged(int levelIndex) {
@@ -119,10 +119,7 @@ void DedicatedUpgradeMissionCondition::ClearTutorialUpgradeType() {
 }
 
 void DedicatedUpgradeMissionCondition::OnDeInitialize() {
-    if (!_save.expired() && _container != nullptr) {
-        _container->UnsubscribeLevelChanged(_levelChanged);
-    }
-    _container = nullptr;
+    _levelChanged.Reset();
     _started.Reset();
     ClearTutorialUpgradeType();
     _save.reset();
@@ -223,27 +220,24 @@ void CollectTridentMissionCondition::OnInitialize() {
     SetTargetValue(1);
     _save = experience;
     experience->SetTutorialUpgradeType(UpgradeType::TridentTool);
-    _container = &purchases->GetUpgradeLevelContainer("", UpgradeType::TridentTool);
-    _levelChanged = _container->SubscribeLevelChanged([this](std::int32_t levelIndex, bool) {
-        SetCurrentValue(Runtime::SafePlus(levelIndex, 1));
-        const auto current = _save.lock();
-        if (WasPerformed() && current
-            && current->TutorialUpgradeType() == UpgradeType::TridentTool) {
-            current->SetTutorialUpgradeType(UpgradeType::None);
-        }
-    });
+    _levelChanged = purchases->GetUpgradeLevelContainer("", UpgradeType::TridentTool)
+                        .SubscribeLevelChanged([this](std::int32_t levelIndex, bool) {
+                            SetCurrentValue(Runtime::SafePlus(levelIndex, 1));
+                            const auto current = _save.lock();
+                            if (WasPerformed() && current
+                                && current->TutorialUpgradeType() == UpgradeType::TridentTool) {
+                                current->SetTutorialUpgradeType(UpgradeType::None);
+                            }
+                        });
 }
 
 void CollectTridentMissionCondition::OnDeInitialize() {
+    _levelChanged.Reset();
     if (const auto save = _save.lock()) {
-        if (_container != nullptr) {
-            _container->UnsubscribeLevelChanged(_levelChanged);
-        }
         if (save->TutorialUpgradeType() == UpgradeType::TridentTool) {
             save->SetTutorialUpgradeType(UpgradeType::None);
         }
     }
-    _container = nullptr;
     _save.reset();
 }
 
@@ -255,7 +249,7 @@ void SellResourceMissionCondition::OnInitialize() {
     if (!_resourceConverter) {
         return;
     }
-    _sold = _resourceConverter->ResourceSold.Add([this](ResourceType type, int count) {
+    _sold = _resourceConverter->ResourceSold.Subscribe([this](ResourceType type, int count) {
         if (type == _resourceType && count > 0) {
             SetCurrentValue(Runtime::SafePlus(CurrentValue(), count));
         }
@@ -263,9 +257,7 @@ void SellResourceMissionCondition::OnInitialize() {
 }
 
 void SellResourceMissionCondition::OnDeInitialize() {
-    if (_resourceConverter) {
-        _resourceConverter->ResourceSold.Remove(_sold);
-    }
+    _sold.Reset();
     _resourceConverter = {};
 }
 
@@ -290,12 +282,12 @@ void UpgradeBigBuildingMissionCondition::OnInitialize() {
     if (!_receiver) {
         return;
     }
-    _upgraded.Set(MultyStageUpgradeEventAction::OnMultistageBuildingUpgrade(),
-                  [this](MultyStageUnlockableByResource& building, int stage) {
-                      if (_receiver && building.Receiver().Get() == _receiver.Get()) {
-                          SetCurrentValue(stage);
-                      }
-                  });
+    _upgraded = MultyStageUpgradeEventAction::OnMultistageBuildingUpgrade().Subscribe(
+        [this](MultyStageUnlockableByResource& building, int stage) {
+            if (_receiver && building.Receiver().Get() == _receiver.Get()) {
+                SetCurrentValue(stage);
+            }
+        });
 }
 
 Engine::Transform*
@@ -350,8 +342,7 @@ void DiamondMinesLevelMissionCondition::OnInitialize() {
     for (ResourceLevelContainer* record : SpecialMineRecords(*save)) {
         for (ResourceType type : kDiamondTypes) {
             _watches.push_back(
-                {record, type,
-                 record->SubscribeLevelChanged(type, [this](std::int32_t) { OnLevelChanged(); })});
+                record->SubscribeLevelChanged(type, [this](std::int32_t) { OnLevelChanged(); }));
         }
     }
     if (_currentTotal >= UpgradesTotal()) {
@@ -360,11 +351,6 @@ void DiamondMinesLevelMissionCondition::OnInitialize() {
 }
 
 void DiamondMinesLevelMissionCondition::OnDeInitialize() {
-    if (!_save.expired()) {
-        for (LevelWatch& watch : _watches) {
-            watch.container->UnsubscribeLevelChanged(watch.type, watch.subscription);
-        }
-    }
     _watches.clear();
     _save.reset();
 }

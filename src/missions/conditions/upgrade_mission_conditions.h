@@ -12,7 +12,6 @@
 #include <tuple>
 #include <vector>
 
-#include "missions/story/event_subscriptions.h"
 #include "missions/story/mission_condition.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/event.h"
@@ -25,11 +24,9 @@ namespace Game {
 class ExperienceArea;
 class ProductionArea;
 class MultyStageResourceReceiver;
-class ResourceLevelContainer;
 class MultyStageUnlockableByResource;
 class ResourceConverter;
 class TimeContainer;
-class UpgradeLevelContainer;
 
 // The level of the upgrade (`_id`, `_upgradeType`); an empty id is a global upgrade, which the
 // save marks as the tutorial's upgrade kind while the mission runs.
@@ -68,9 +65,8 @@ private:
     std::string _id;
     Game::UpgradeType _upgradeType = Game::UpgradeType::None;
     std::weak_ptr<ExperienceArea> _save;
-    UpgradeLevelContainer* _container = nullptr;
-    Runtime::EventSubscription _levelChanged;
-    SaveEventSubscription<Game::UpgradeType, const std::string&, const TimeContainer&> _started;
+    Runtime::ScopedSubscription _levelChanged;
+    Runtime::ScopedSubscription _started;
     // This condition set the save's tutorial upgrade kind.
     bool _setTutorialType = false;
 };
@@ -132,8 +128,7 @@ protected:
 
 private:
     std::weak_ptr<ExperienceArea> _save;
-    UpgradeLevelContainer* _container = nullptr;
-    Runtime::EventSubscription _levelChanged;
+    Runtime::ScopedSubscription _levelChanged;
 };
 
 RUNTIME_TYPE_NAME(CollectTridentMissionCondition, "Game.CollectTridentMissionCondition")
@@ -155,7 +150,7 @@ protected:
 private:
     ResourceType _resourceType = ResourceType::None;
     Engine::Ref<ResourceConverter> _resourceConverter;
-    Runtime::EventSubscription _sold;
+    Runtime::ScopedSubscription _sold;
 };
 
 RUNTIME_TYPE_NAME(SellResourceMissionCondition, "Game.SellResourceMissionCondition")
@@ -185,7 +180,7 @@ private:
     std::string _receiverId;
     std::string _purchaseId;
     Engine::Ref<MultyStageResourceReceiver> _receiver;
-    StaticEventSubscription<MultyStageUnlockableByResource&, int> _upgraded;
+    Runtime::ScopedSubscription _upgraded;
 };
 
 RUNTIME_TYPE_NAME(UpgradeBigBuildingMissionCondition, "Game.UpgradeBigBuildingMissionCondition")
@@ -210,18 +205,12 @@ protected:
     void OnDeInitialize() override;
 
 private:
-    struct LevelWatch {
-        ResourceLevelContainer* container;
-        ResourceType type;
-        Runtime::EventSubscription subscription;
-    };
-
     static int LevelSum(ProductionArea& save);
     void OnLevelChanged();
 
     int _currentTotal = 0;
     std::weak_ptr<ProductionArea> _save;
-    std::vector<LevelWatch> _watches;
+    std::vector<Runtime::ScopedSubscription> _watches;
 };
 
 RUNTIME_TYPE_NAME(DiamondMinesLevelMissionCondition, "Game.DiamondMinesLevelMissionCondition")

@@ -313,7 +313,7 @@ void ObjectSilhouette::WatchReceiver(const Engine::Ref<LimitedResourceReceiverBa
     }
     _receiver = receiver.Shared();
     const std::weak_ptr<ObjectSilhouette> weak = Engine::Ref<ObjectSilhouette>::From(this).Shared();
-    _full = receiver->Full.Add([weak] {
+    _full = receiver->Full.Subscribe([weak] {
         if (const auto self = weak.lock()) {
             self->Destroy();
         }
@@ -321,11 +321,8 @@ void ObjectSilhouette::WatchReceiver(const Engine::Ref<LimitedResourceReceiverBa
 }
 
 void ObjectSilhouette::ReleaseReceiver() {
-    if (const auto receiver = _receiver.lock()) {
-        receiver->Full.Remove(_full);
-    }
+    _full.Reset();
     _receiver.reset();
-    _full = {};
 }
 
 void ObjectSilhouette::Destroy() {

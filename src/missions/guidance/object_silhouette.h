@@ -103,7 +103,7 @@ private:
     // The objects and components this silhouette destroyed, until they are gone.
     std::vector<std::weak_ptr<Engine::Object>> _pending;
     std::weak_ptr<LimitedResourceReceiverBase> _receiver;
-    Runtime::EventSubscription _full;
+    Runtime::ScopedSubscription _full;
     bool _shown = false;
     bool _withdrawn = false;
 };

@@ -27,8 +27,8 @@ bool ResourceDailyMissionLogic::IsResourceMatch(ResourceType type) const {
 
 void PlayerStorageDailyMissionLogic::Subscribe() {
     if (const auto save = GameSaveData::Instance()) {
-        _updates.Subscribe(save, kPlayerStorage, this,
-                           &PlayerStorageDailyMissionLogic::OnResourceUpdated);
+        _updates = save->SubscribeResourceUpdates(
+            kPlayerStorage, this, &PlayerStorageDailyMissionLogic::OnResourceUpdated);
     }
 }
 
@@ -96,16 +96,16 @@ void CurrencyDailyMissionLogic::Subscribe() {
     if (!save) {
         return;
     }
-    _changed.Set(save, save->CurrencyChanged,
-                 [this](int type, int, int diff, const std::string& placement) {
-                     if (type != _currency || !PlacementMatches(_placement, placement)) {
-                         return;
-                     }
-                     // Only the income direction is ever built.
-                     if (_isIncome && diff > 0) {
-                         InvokeProgressChanged(diff, ProgressType::Diff);
-                     }
-                 });
+    _changed = save->CurrencyChanged.Subscribe(
+        [this](int type, int, int diff, const std::string& placement) {
+            if (type != _currency || !PlacementMatches(_placement, placement)) {
+                return;
+            }
+            // Only the income direction is ever built.
+            if (_isIncome && diff > 0) {
+                InvokeProgressChanged(diff, ProgressType::Diff);
+            }
+        });
 }
 
 void ApplyUpgradeDailyMissionLogic::Subscribe() {
@@ -114,7 +114,7 @@ void ApplyUpgradeDailyMissionLogic::Subscribe() {
     if (!_controller) {
         return;
     }
-    _applied = _controller->UpgradeApplied.Add([this](UpgradeType type, const std::string&) {
+    _applied = _controller->UpgradeApplied.Subscribe([this](UpgradeType type, const std::string&) {
         if (type == Upgrade()) {
             InvokeProgressChanged(1, ProgressType::Diff);
         }
@@ -122,9 +122,7 @@ void ApplyUpgradeDailyMissionLogic::Subscribe() {
 }
 
 void ApplyUpgradeDailyMissionLogic::Unsubscribe() {
-    if (_controller) {
-        _controller->UpgradeApplied.Remove(_applied);
-    }
+    _applied.Reset();
     _controller = nullptr;
 }
 
@@ -133,7 +131,7 @@ void BuyAnimalsDailyMissionLogic::Subscribe() {
     if (!save) {
         return;
     }
-    _updated.Set(save, save->AnimalCountUpdated, [this](const std::string& farmId, std::int32_t) {
+    _updated = save->AnimalCountUpdated.Subscribe([this](const std::string& farmId, std::int32_t) {
         const GameSettings::FarmDescriptor* farm = GameSettings::Get().GetFarmDescriptor(farmId);
         if (farm != nullptr && std::ranges::find(_animals, farm->Type()) != _animals.end()) {
             InvokeProgressChanged(1, ProgressType::Diff);
@@ -146,7 +144,7 @@ void CompleteMissionDailyMissionLogic::Subscribe() {
     if (!save) {
         return;
     }
-    _completed.Set(save, save->MissionCompleted, [this](const std::string&) {
+    _completed = save->MissionCompleted.Subscribe([this](const std::string&) {
         if (_locationName.empty()) {
             InvokeProgressChanged(1, ProgressType::Diff);
             return;
@@ -163,7 +161,7 @@ void TravelToIslandDailyMissionLogic::Subscribe() {
     if (!save) {
         return;
     }
-    _traveled.Set(save, save->TraveledToTheIsland, [this](const std::string& islandName) {
+    _traveled = save->TraveledToTheIsland.Subscribe([this](const std::string& islandName) {
         if (_islandName.empty() || _islandName == islandName) {
             InvokeProgressChanged(1, ProgressType::Diff);
         }
@@ -175,7 +173,7 @@ void KillEnemyDailyMissionLogic::Subscribe() {
     if (!save) {
         return;
     }
-    _killed.Set(save, save->EnemyKilled, [this](AIEnemyType type, AIEnemyClass) {
+    _killed = save->EnemyKilled.Subscribe([this](AIEnemyType type, AIEnemyClass) {
         if (_enemyType == AIEnemyType::Any || _enemyType == type) {
             InvokeProgressChanged(1, ProgressType::Diff);
         }
@@ -188,8 +186,8 @@ void SaveEventCounterDailyMissionLogic<Args...>::Subscribe() {
     if (!save) {
         return;
     }
-    _raised.Set(save, _eventOf(*save),
-                [this](Args...) { this->InvokeProgressChanged(1, ProgressType::Diff); });
+    _raised = _eventOf(*save).Subscribe(
+        [this](Args...) { this->InvokeProgressChanged(1, ProgressType::Diff); });
 }
 
 template class SaveEventCounterDailyMissionLogic<>;
@@ -198,7 +196,7 @@ template class SaveEventCounterDailyMissionLogic<ResourceType>;
 template class SaveEventCounterDailyMissionLogic<const std::string&>;
 
 void StaticEventCounterDailyMissionLogic::Subscribe() {
-    _raised.Set(_eventOf(), [this] { InvokeProgressChanged(1, ProgressType::Diff); });
+    _raised = _eventOf().Subscribe([this] { InvokeProgressChanged(1, ProgressType::Diff); });
 }
 
 }  // namespace Game

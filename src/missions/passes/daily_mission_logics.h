@@ -16,9 +16,9 @@
 #include "missions/conditions/save_record_mission_conditions.h"
 #include "missions/passes/daily_mission_logic.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/event.h"
 #include "production/resource_events.h"
 #include "resources/resource_type.h"
-#include "save/resource_updates_subscription.h"
 #include "settings/ai_animal_type.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/upgrade_type.h"
@@ -48,7 +48,7 @@ class PlayerStorageDailyMissionLogic : public ResourceDailyMissionLogic {
 public:
     void Subscribe() override;
 
-    void Unsubscribe() override { _updates.Unsubscribe(); }
+    void Unsubscribe() override { _updates.clear(); }
 
 protected:
     using ResourceDailyMissionLogic::ResourceDailyMissionLogic;
@@ -57,7 +57,7 @@ protected:
                                    const std::string& placement) = 0;
 
 private:
-    ResourceUpdatesSubscription<PlayerStorageDailyMissionLogic> _updates;
+    std::vector<Runtime::ScopedSubscription> _updates;
 };
 
 // Collected (new above previous) or spent (previous above new) amounts of the matching
@@ -137,7 +137,7 @@ private:
     int _currency;
     std::string _placement;
     bool _isIncome;
-    SaveEventSubscription<int, int, int, const std::string&> _changed;
+    Runtime::ScopedSubscription _changed;
 };
 
 // An upgrade kind: `Upgrade` is the type it counts.
@@ -167,7 +167,7 @@ public:
 
 private:
     Engine::Ref<UpgradeController> _controller;
-    Runtime::EventSubscription _applied;
+    Runtime::ScopedSubscription _applied;
 };
 
 // One per change of a farm's animal count whose farm keeps one of the animal kinds.
@@ -181,7 +181,7 @@ public:
 
 private:
     std::vector<AIAnimalType> _animals;
-    SaveEventSubscription<const std::string&, std::int32_t> _updated;
+    Runtime::ScopedSubscription _updated;
 };
 
 // Story missions completed, only while the named level is loaded when a name is set.
@@ -196,7 +196,7 @@ public:
 
 private:
     std::string _locationName;
-    SaveEventSubscription<const std::string&> _completed;
+    Runtime::ScopedSubscription _completed;
 };
 
 // Travels to the named island (any island without a name). Only the travel counts: the island's
@@ -212,7 +212,7 @@ public:
 
 private:
     std::string _islandName;
-    SaveEventSubscription<const std::string&> _traveled;
+    Runtime::ScopedSubscription _traveled;
 };
 
 // Kills of the enemy kind, or of every kind for `Any`.
@@ -226,7 +226,7 @@ public:
 
 private:
     AIEnemyType _enemyType;
-    SaveEventSubscription<AIEnemyType, AIEnemyClass> _killed;
+    Runtime::ScopedSubscription _killed;
 };
 
 // One per raise of a save event that carries nothing the kind filters on.
@@ -243,7 +243,7 @@ public:
 
 private:
     EventOf _eventOf;
-    SaveEventSubscription<Args...> _raised;
+    Runtime::ScopedSubscription _raised;
 };
 
 // One per raise of a process-wide static event.
@@ -258,7 +258,7 @@ public:
 
 private:
     Runtime::Event<>& (*_eventOf)();
-    StaticEventSubscription<> _raised;
+    Runtime::ScopedSubscription _raised;
 };
 
 // One per record of T raised on the global event bus.

@@ -127,20 +127,14 @@ void FarmPassScreenSlot::KillTweens() {
     }
 }
 
-FarmPassScreenBonusSlot::~FarmPassScreenBonusSlot() {
-    if (const auto notices = _notices.lock()) {
-        notices->PassProgressChanged.Remove(_progressChanged);
-    }
-}
-
 void FarmPassScreenBonusSlot::Initialize(const FarmPassSet& set, FarmPassSeason& season,
                                          const std::shared_ptr<IPassMissionsNotices>& notices) {
     _set = &set;
     _season = &season;
     UpdateProgress();
     if (notices) {
-        _notices = notices;
-        _progressChanged = notices->PassProgressChanged.Add([this](int) { UpdateProgress(); });
+        _progressChanged =
+            notices->PassProgressChanged.Subscribe([this](int) { UpdateProgress(); });
     }
 }
 

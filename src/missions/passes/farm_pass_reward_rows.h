@@ -102,7 +102,6 @@ public:
     FarmPassScreenBonusSlot() = default;
     FarmPassScreenBonusSlot(const FarmPassScreenBonusSlot&) = delete;
     FarmPassScreenBonusSlot& operator=(const FarmPassScreenBonusSlot&) = delete;
-    ~FarmPassScreenBonusSlot();
 
     // `set` and `season` outlive the row; `notices` (the pass missions manager) is followed for
     // the points while it exists.
@@ -129,8 +128,7 @@ public:
 private:
     const FarmPassSet* _set = nullptr;
     FarmPassSeason* _season = nullptr;
-    std::weak_ptr<IPassMissionsNotices> _notices;
-    Runtime::EventSubscription _progressChanged;
+    Runtime::ScopedSubscription _progressChanged;
     bool _isRewardAvailable = false;
     int _barValue = 0;
 };

@@ -86,7 +86,7 @@ void FarmPassScreen::Awake() {
         _views.showPremiumPass->OnClick.Add([this] { OnPremiumRequested(); });
     }
     if (_views.progressBar) {
-        _topFillCompleted = _views.progressBar->TopFillCompleted.Add(
+        _topFillCompleted = _views.progressBar->TopFillCompleted.Subscribe(
             [this](float value) { OnTopFillCompleted(value); });
     }
 }
@@ -180,12 +180,12 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
     }
 
     if (_parameters.Manager) {
-        _passProgressChanged = _parameters.Manager->PassProgressChanged.Add(
+        _passProgressChanged = _parameters.Manager->PassProgressChanged.Subscribe(
             [this](int earned) { OnPassProgressChanged(earned); });
     }
     _notificationsHandler = FarmPassNotificationsHandler::Instance();
     if (_notificationsHandler) {
-        _farmPassStateChanged = _notificationsHandler->FarmPassStateChanged.Add(
+        _farmPassStateChanged = _notificationsHandler->FarmPassStateChanged.Subscribe(
             [this](FarmPassNotificationsHandler& handler, FarmPassState state) {
                 OnFarmPassStateChanged(handler, state);
             });
@@ -609,18 +609,9 @@ void FarmPassScreen::OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& 
 }
 
 void FarmPassScreen::Unsubscribe() {
-    if (_parameters.Manager) {
-        _parameters.Manager->PassProgressChanged.Remove(_passProgressChanged);
-    }
-    if (_notificationsHandler) {
-        _notificationsHandler->FarmPassStateChanged.Remove(_farmPassStateChanged);
-    }
-    if (_views.progressBar) {
-        _views.progressBar->TopFillCompleted.Remove(_topFillCompleted);
-    }
-    _passProgressChanged = {};
-    _farmPassStateChanged = {};
-    _topFillCompleted = {};
+    _passProgressChanged.Reset();
+    _farmPassStateChanged.Reset();
+    _topFillCompleted.Reset();
 }
 
 void FarmPassScreen::OnDestroy() {

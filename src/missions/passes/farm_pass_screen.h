@@ -266,9 +266,9 @@ private:
     float _fillBackHeight = 0;
     bool _closing = false;
     Engine::RoutineHandle _tutorialRoutine;
-    Runtime::EventSubscription _passProgressChanged;
-    Runtime::EventSubscription _farmPassStateChanged;
-    Runtime::EventSubscription _topFillCompleted;
+    Runtime::ScopedSubscription _passProgressChanged;
+    Runtime::ScopedSubscription _farmPassStateChanged;
+    Runtime::ScopedSubscription _topFillCompleted;
     Engine::Ref<FarmPassNotificationsHandler> _notificationsHandler;
     // The screen took the purchase tracking context and gives it back when it closes.
     bool _ownTrackingData = false;

@@ -11,13 +11,13 @@ namespace Game {
 
 PassMissionHolder::PassMissionHolder(std::shared_ptr<ActivePassMission> record)
     : _record(std::move(record)) {
-    _recordCompleted = _record->WasCompleted.Add(
+    _recordCompleted = _record->WasCompleted.Subscribe(
         [this](ActivePassMission& completed) { OnRecordCompleted(completed); });
 }
 
 PassMissionHolder::~PassMissionHolder() {
     UnbindLogic();
-    _record->WasCompleted.Remove(_recordCompleted);
+    _recordCompleted.Reset();
 }
 
 std::string PassMissionHolder::AnalyticsId() const {
@@ -66,7 +66,8 @@ void PassMissionHolder::BindLogic(std::shared_ptr<DailyMissionLogic> logic) {
     }
     _logic = std::move(logic);
     _logic->Subscribe();
-    _progressChanged = _logic->ProgressChanged.Add(this, &PassMissionHolder::OnProgressChanged);
+    _progressChanged =
+        _logic->ProgressChanged.Subscribe(this, &PassMissionHolder::OnProgressChanged);
 }
 
 void PassMissionHolder::UnbindLogic() {
@@ -74,7 +75,7 @@ void PassMissionHolder::UnbindLogic() {
         return;
     }
     const std::shared_ptr<DailyMissionLogic> logic = std::move(_logic);
-    logic->ProgressChanged.Remove(_progressChanged);
+    _progressChanged.Reset();
     logic->Unsubscribe();
 }
 

@@ -76,9 +76,9 @@ private:
     void OnProgressChanged(DailyMissionLogic& logic, int value, ProgressType type);
 
     std::shared_ptr<ActivePassMission> _record;
-    Runtime::EventSubscription _recordCompleted;
+    Runtime::ScopedSubscription _recordCompleted;
     std::shared_ptr<DailyMissionLogic> _logic;
-    Runtime::EventSubscription _progressChanged;
+    Runtime::ScopedSubscription _progressChanged;
 };
 
 }  // namespace Game

@@ -61,14 +61,12 @@ void PassMissionView::Listen() {
     StopListening();
     if (_enabled && _mission) {
         _listened = _mission;
-        _completed = _mission->WasCompleted.Add(this, &PassMissionView::OnMissionCompleted);
+        _completed = _mission->WasCompleted.Subscribe(this, &PassMissionView::OnMissionCompleted);
     }
 }
 
 void PassMissionView::StopListening() {
-    if (_listened) {
-        _listened->WasCompleted.Remove(_completed);
-    }
+    _completed.Reset();
     _listened.reset();
 }
 

@@ -138,7 +138,7 @@ private:
     Engine::RoutineHandle _progressionRoutine;
     bool _enabled = false;
     std::shared_ptr<PassMissionHolder> _listened;
-    Runtime::EventSubscription _completed;
+    Runtime::ScopedSubscription _completed;
 
     std::string _descriptionKey;
     int _progressShown = 0;

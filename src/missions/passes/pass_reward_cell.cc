@@ -30,7 +30,7 @@ void PassRewardCell::InitializeCell(const Placement& placement,
         if (!watched) {
             PassRewardView* raw = view.get();
             _watched.push_back(
-                {raw, raw->StateChanged.Add([this, raw] { OnViewStateChanged(*raw); })});
+                {raw, raw->StateChanged.Subscribe([this, raw] { OnViewStateChanged(*raw); })});
         }
     }
 
@@ -59,16 +59,12 @@ void PassRewardCell::OnViewStateChanged(PassRewardView& view) {
     if (entry == _watched.end()) {
         return;
     }
-    view.StateChanged.Remove(entry->subscription);
     _watched.erase(entry);
     _viewsReported += static_cast<std::size_t>(std::ranges::count_if(
         _views, [&](const std::shared_ptr<PassRewardView>& held) { return held.get() == &view; }));
 }
 
 void PassRewardCell::StopWatchingViews() {
-    for (const WatchedView& entry : _watched) {
-        entry.view->StateChanged.Remove(entry.subscription);
-    }
     _watched.clear();
 }
 

@@ -136,7 +136,7 @@ protected:
 private:
     struct WatchedView {
         PassRewardView* view;
-        Runtime::EventSubscription subscription;
+        Runtime::ScopedSubscription subscription;
     };
 
     void StartClaimAnimation() { _claimAnimation = true; }

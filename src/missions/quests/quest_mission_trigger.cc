@@ -106,10 +106,10 @@ void QuestMissionTrigger::OnEnable() {
     if (const auto save = CurrentSave()) {
         const auto quests = CurrentSaveArea<QuestsArea>();
         const auto missions = CurrentSaveArea<MissionsArea>();
-        _questChanged.Set(save, quests->CurrentQuestChanged, [this] { UpdateQuestState(); });
-        _rewardAdded.Set(save, quests->CurrentQuestRewardAdded, [this] { UpdateQuestState(); });
-        _tutorialCompleted.Set(save, missions->TutorialCompleted,
-                               [this](const std::string&) { UpdateQuestState(); });
+        _questChanged = quests->CurrentQuestChanged.Subscribe([this] { UpdateQuestState(); });
+        _rewardAdded = quests->CurrentQuestRewardAdded.Subscribe([this] { UpdateQuestState(); });
+        _tutorialCompleted = missions->TutorialCompleted.Subscribe(
+            [this](const std::string&) { UpdateQuestState(); });
     }
     UpdateQuestState();
     MutableInstances().insert_or_assign(_owner, Engine::Ref<QuestMissionTrigger>::From(this));

@@ -16,12 +16,12 @@
 #include <string>
 #include <tuple>
 
-#include "missions/story/event_subscriptions.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/ordered_map.h"
 #include "platform/runtime/type_info.h"
 #include "settings/ai_npc_type.h"
@@ -114,9 +114,9 @@ private:
     bool _nextQuestPending = false;
     QuestMissionIconState _iconState = QuestMissionIconState::None;
     Engine::Ref<QuestResourceContainer> _container;
-    SaveEventSubscription<> _questChanged;
-    SaveEventSubscription<> _rewardAdded;
-    SaveEventSubscription<const std::string&> _tutorialCompleted;
+    Runtime::ScopedSubscription _questChanged;
+    Runtime::ScopedSubscription _rewardAdded;
+    Runtime::ScopedSubscription _tutorialCompleted;
 };
 
 RUNTIME_TYPE_NAME(QuestMissionTrigger, "Game.QuestMissionTrigger")

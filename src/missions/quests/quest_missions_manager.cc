@@ -25,8 +25,8 @@ void QuestMissionsManager::Initialize() {
         return;
     }
     _inited = true;
-    _currentQuestChanged.Set(CurrentSave(), save->CurrentQuestChanged,
-                             [this] { UpdateCurrentQuest(true); });
+    _currentQuestChanged =
+        save->CurrentQuestChanged.Subscribe([this] { UpdateCurrentQuest(true); });
 }
 
 void QuestMissionsManager::UpdateCurrentQuest(bool useCameraFallback) {

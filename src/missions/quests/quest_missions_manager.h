@@ -8,7 +8,6 @@
 
 #include "host/framework/singleton.h"
 #include "missions/quests/quest_mission.h"
-#include "missions/story/event_subscriptions.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/event.h"
@@ -37,7 +36,7 @@ private:
     Engine::Ref<QuestMission> _currentQuest;
     std::deque<Engine::Ref<QuestMission>> _questsToDestroy;
     Engine::RoutineHandle _destroyOldQuestsRoutine;
-    SaveEventSubscription<> _currentQuestChanged;
+    Runtime::ScopedSubscription _currentQuestChanged;
     bool _inited = false;
 };
 

@@ -46,10 +46,10 @@ QuestScreen::QuestScreen(Descriptor quest, std::string owner, Closed closed)
     : _quest(std::move(quest))
     , _owner(std::move(owner))
     , _closed(std::move(closed)) {
-    _cancelClosed.Set(QuestCancelScreen::OnCloseResult(),
-                      [this](const QuestScreen* screen, bool isCanceled) {
-                          OnCancelScreenClosed(screen, isCanceled);
-                      });
+    _cancelClosed = QuestCancelScreen::OnCloseResult().Subscribe(
+        [this](const QuestScreen* screen, bool isCanceled) {
+            OnCancelScreenClosed(screen, isCanceled);
+        });
     if (!_quest.IsValid()) {
         CloseQuestDoingNothing();
         return;

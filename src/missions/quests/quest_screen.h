@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "missions/story/event_subscriptions.h"
 #include "platform/runtime/event.h"
 #include "settings/quest_settings.h"
 
@@ -77,7 +76,7 @@ private:
     bool _ownerRunsCurrentQuest = false;
     Road _road;
     Closed _closed;
-    StaticEventSubscription<const QuestScreen*, bool> _cancelClosed;
+    Runtime::ScopedSubscription _cancelClosed;
 };
 
 }  // namespace Game

@@ -38,26 +38,22 @@ void EventCharacterCutSceneHandler::Enable(bool followEvents) {
     }
     if (const auto controller = EventsController()) {
         _eventsController = controller;
-        _eventStarted = controller->BeforeEventStarted.Add(
+        _eventStarted = controller->BeforeEventStarted.Subscribe(
             this, &EventCharacterCutSceneHandler::OnEventStarted);
-        _eventCompleted =
-            controller->EventCompleted.Add(this, &EventCharacterCutSceneHandler::OnEventCompleted);
+        _eventCompleted = controller->EventCompleted.Subscribe(
+            this, &EventCharacterCutSceneHandler::OnEventCompleted);
     }
     if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
         _session = session;
-        _levelRunning = session->OnRunning.Add([this] { OnLevelRunning(); });
+        _levelRunning = session->OnRunning.Subscribe([this] { OnLevelRunning(); });
     }
 }
 
 void EventCharacterCutSceneHandler::OnDisable() {
-    if (const auto controller = _eventsController.lock()) {
-        controller->BeforeEventStarted.Remove(_eventStarted);
-        controller->EventCompleted.Remove(_eventCompleted);
-    }
+    _eventStarted.Reset();
+    _eventCompleted.Reset();
     _eventsController.reset();
-    if (_session) {
-        _session->OnRunning.Remove(_levelRunning);
-    }
+    _levelRunning.Reset();
     _session = nullptr;
     CutSceneHandlerBase::OnDisable();
 }

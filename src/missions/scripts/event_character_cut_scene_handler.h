@@ -111,10 +111,10 @@ private:
     void HideCharacters();
 
     std::weak_ptr<IGameEventsController> _eventsController;
-    Runtime::EventSubscription _eventStarted;
-    Runtime::EventSubscription _eventCompleted;
+    Runtime::ScopedSubscription _eventStarted;
+    Runtime::ScopedSubscription _eventCompleted;
     Engine::Ref<GameSession> _session;
-    Runtime::EventSubscription _levelRunning;
+    Runtime::ScopedSubscription _levelRunning;
 };
 
 }  // namespace Game

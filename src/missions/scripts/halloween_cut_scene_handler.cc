@@ -44,8 +44,8 @@ void Halloween2024CutSceneHandler::OnEnable() {
     Enable(!_cutSceneOnMissionEnded);
     if (_cutSceneOnMissionEnded) {
         if (const auto save = CurrentSaveArea<MissionsArea>()) {
-            _missionCompleted.Set(CurrentSave(), save->MissionCompleted,
-                                  [this](const std::string& id) { OnMissionCompleted(id); });
+            _missionCompleted = save->MissionCompleted.Subscribe(
+                [this](const std::string& id) { OnMissionCompleted(id); });
         }
         TryExecudeLockedCutScene();
     }
@@ -53,9 +53,7 @@ void Halloween2024CutSceneHandler::OnEnable() {
 
 void Halloween2024CutSceneHandler::OnDisable() {
     _missionCompleted.Reset();
-    if (_trackedClient) {
-        _trackedClient->OnReachedPosition.Remove(_clientReached);
-    }
+    _clientReached.Reset();
     _trackedClient = nullptr;
     _cameraFocus = nullptr;
     EventCharacterCutSceneHandler::OnDisable();
@@ -85,7 +83,7 @@ void Halloween2024CutSceneHandler::OnMissionCompleted(const std::string& id) {
 
 void Halloween2024CutSceneHandler::OnTrackedClientReachedPosition(
     UnlimitedReceiverShopClient& client) {
-    client.OnReachedPosition.Remove(_clientReached);
+    _clientReached.Reset();
     _trackedClient = nullptr;
     if (ClientSlot* slot = client.GetClientSlot(); slot != nullptr && slot->receiver) {
         slot->receiver->SetCharacterActive(true);
@@ -136,7 +134,7 @@ Engine::Routine Halloween2024CutSceneHandler::CutSceneFlowRoutine() {
         _trackedClient = _shopController->CreateFirstClient();
     }
     if (_trackedClient) {
-        _clientReached = _trackedClient->OnReachedPosition.Add(
+        _clientReached = _trackedClient->OnReachedPosition.Subscribe(
             this, &Halloween2024CutSceneHandler::OnTrackedClientReachedPosition);
         co_yield CameraTo(_trackedClient->SceneObject());
         // A client taken away before it reaches its stall ends the wait as well.

@@ -21,7 +21,6 @@
 #include "buildings/unlimited_stage_unlockable_by_resource.h"
 #include "buildings/unlockable_by_resource.h"
 #include "missions/scripts/event_character_cut_scene_handler.h"
-#include "missions/story/event_subscriptions.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
@@ -79,8 +78,8 @@ private:
     bool _isEnded = false;
     Engine::Ref<Engine::SceneObject> _cameraFocus;
     Engine::Ref<UnlimitedReceiverShopClient> _trackedClient;
-    Runtime::EventSubscription _clientReached;
-    SaveEventSubscription<const std::string&> _missionCompleted;
+    Runtime::ScopedSubscription _clientReached;
+    Runtime::ScopedSubscription _missionCompleted;
 };
 
 RUNTIME_TYPE_NAME(Halloween2024CutSceneHandler, "Game.Halloween2024CutSceneHandler")

@@ -67,33 +67,27 @@ void IntroCrackedBoat::Move(const Engine::Vector3& position) {
 
 void Intro5Script::Awake() {
     if (_playerActionTrigger) {
-        _playerEntered = _playerActionTrigger->Triggered.Add(this, &Intro5Script::OnPlayerEntered);
+        _playerEntered =
+            _playerActionTrigger->Triggered.Subscribe(this, &Intro5Script::OnPlayerEntered);
     }
     if (_playerToShipActionTrigger) {
         _playerToShip =
-            _playerToShipActionTrigger->Triggered.Add(this, &Intro5Script::OnPlayerToShip);
+            _playerToShipActionTrigger->Triggered.Subscribe(this, &Intro5Script::OnPlayerToShip);
     }
     if (_playerBoatActionTrigger) {
-        _boatEntered = _playerBoatActionTrigger->Triggered.Add(this, &Intro5Script::OnBoatEntered);
+        _boatEntered =
+            _playerBoatActionTrigger->Triggered.Subscribe(this, &Intro5Script::OnBoatEntered);
     }
     if (_boat) {
-        _gotOnBoat = _boat->PlayerGotOnBoat.Add(this, &Intro5Script::OnPlayerGotOnBoat);
+        _gotOnBoat = _boat->PlayerGotOnBoat.Subscribe(this, &Intro5Script::OnPlayerGotOnBoat);
     }
 }
 
 void Intro5Script::OnDestroy() {
-    if (_playerActionTrigger) {
-        _playerActionTrigger->Triggered.Remove(_playerEntered);
-    }
-    if (_playerToShipActionTrigger) {
-        _playerToShipActionTrigger->Triggered.Remove(_playerToShip);
-    }
-    if (_playerBoatActionTrigger) {
-        _playerBoatActionTrigger->Triggered.Remove(_boatEntered);
-    }
-    if (_boat) {
-        _boat->PlayerGotOnBoat.Remove(_gotOnBoat);
-    }
+    _playerEntered.Reset();
+    _playerToShip.Reset();
+    _boatEntered.Reset();
+    _gotOnBoat.Reset();
     BaseIntroScript::OnDestroy();
 }
 

@@ -138,10 +138,10 @@ private:
 
     Engine::Ref<HintArrow> _hintArrow;
     float _driftFactor = 1;
-    Runtime::EventSubscription _playerEntered;
-    Runtime::EventSubscription _playerToShip;
-    Runtime::EventSubscription _boatEntered;
-    Runtime::EventSubscription _gotOnBoat;
+    Runtime::ScopedSubscription _playerEntered;
+    Runtime::ScopedSubscription _playerToShip;
+    Runtime::ScopedSubscription _boatEntered;
+    Runtime::ScopedSubscription _gotOnBoat;
 };
 
 RUNTIME_TYPE_NAME(Intro5Script, "Game.Intro5Script")

@@ -27,14 +27,12 @@ Engine::Routine Intro1Script::ScriptRoutine() {
 
 void Intro2Script::Awake() {
     if (_actionTrigger) {
-        _triggered = _actionTrigger->Triggered.Add(this, &Intro2Script::OnTriggered);
+        _triggered = _actionTrigger->Triggered.Subscribe(this, &Intro2Script::OnTriggered);
     }
 }
 
 void Intro2Script::OnDestroy() {
-    if (_actionTrigger) {
-        _actionTrigger->Triggered.Remove(_triggered);
-    }
+    _triggered.Reset();
     BaseIntroScript::OnDestroy();
 }
 

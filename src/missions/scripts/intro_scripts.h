@@ -64,7 +64,7 @@ private:
     Engine::Ref<Engine::SceneObject> _target;
     Engine::Ref<PlayerActionTrigger> _actionTrigger;
     Engine::Ref<IntroNPCOctopulusWithPrincess> _octopulusWithPrincess;
-    Runtime::EventSubscription _triggered;
+    Runtime::ScopedSubscription _triggered;
 };
 
 RUNTIME_TYPE_NAME(Intro2Script, "Game.Intro2Script")

@@ -25,23 +25,19 @@ void LavaCollectorFTUECutSceneHandler::OnEnable() {
     if (const Engine::Ref<GameSession>& session = GameSession::Instance()) {
         _session = session;
         _levelRunning =
-            session->OnRunning.Add(this, &LavaCollectorFTUECutSceneHandler::TryStartCutScene);
+            session->OnRunning.Subscribe(this, &LavaCollectorFTUECutSceneHandler::TryStartCutScene);
     }
     if (const Engine::Ref<MissionsManager>& manager = MissionsManager::Instance()) {
         _missionsManager = manager;
-        _missionCompleted = manager->MissionCompleted.Add(
+        _missionCompleted = manager->MissionCompleted.Subscribe(
             this, &LavaCollectorFTUECutSceneHandler::OnMissionCompleted);
     }
 }
 
 void LavaCollectorFTUECutSceneHandler::OnDisable() {
-    if (_session) {
-        _session->OnRunning.Remove(_levelRunning);
-    }
+    _levelRunning.Reset();
     _session = nullptr;
-    if (_missionsManager) {
-        _missionsManager->MissionCompleted.Remove(_missionCompleted);
-    }
+    _missionCompleted.Reset();
     _missionsManager = nullptr;
     CutSceneHandlerBase::OnDisable();
 }

@@ -72,9 +72,9 @@ private:
     RememberedCameraTarget _originCameraTarget;
     bool _waitStarted = false;
     Engine::Ref<GameSession> _session;
-    Runtime::EventSubscription _levelRunning;
+    Runtime::ScopedSubscription _levelRunning;
     Engine::Ref<MissionsManager> _missionsManager;
-    Runtime::EventSubscription _missionCompleted;
+    Runtime::ScopedSubscription _missionCompleted;
 };
 
 RUNTIME_TYPE_NAME(LavaCollectorFTUECutSceneHandler, "Sunmeadow.LavaCollectorFTUECutSceneHandler")

@@ -89,12 +89,10 @@ void IslandResourceReceiver::Follow() {
     if (_subscribed == _receiver) {
         return;
     }
-    if (_subscribed) {
-        _subscribed->Full.Remove(this, &IslandResourceReceiver::OnReceiverFull);
-    }
+    _receiverFull.Reset();
     _subscribed = _receiver;
     if (_subscribed) {
-        _subscribed->Full.Add(this, &IslandResourceReceiver::OnReceiverFull);
+        _receiverFull = _subscribed->Full.Subscribe(this, &IslandResourceReceiver::OnReceiverFull);
     }
 }
 
@@ -108,9 +106,7 @@ void IslandResourceReceiver::OnDestroy() {
 }
 
 void IslandResourceReceiver::Unfollow() {
-    if (_subscribed) {
-        _subscribed->Full.Remove(this, &IslandResourceReceiver::OnReceiverFull);
-    }
+    _receiverFull.Reset();
     _subscribed = {};
 }
 

@@ -13,6 +13,7 @@
 #include "missions/story/island_receiver.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/limited_resource_receiver_base.h"
 
@@ -70,6 +71,7 @@ private:
 
     Engine::Ref<LimitedResourceReceiverBase> _receiver;
     Engine::Ref<LimitedResourceReceiverBase> _subscribed;
+    Runtime::ScopedSubscription _receiverFull;
 };
 
 RUNTIME_TYPE_NAME(IslandResourceReceiver, "Game.IslandResourceReceiver")

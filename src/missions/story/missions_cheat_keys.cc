@@ -72,17 +72,15 @@ void MissionsCheatKeys::Subscribe(const CheatsActions& cheats) {
     _optionsKey = cheats.OptionsKey();
     _missionKey = cheats.MissionKey();
     _questKey = cheats.QuestKey();
-    _missionKeyPerformed = _missionKey->Performed.Add(CompletionOf<Mission>(_optionsKey));
-    _questKeyPerformed = _questKey->Performed.Add(CompletionOf<QuestMission>(_optionsKey));
+    _missionKeyPerformed = _missionKey->Performed.Subscribe(CompletionOf<Mission>(_optionsKey));
+    _questKeyPerformed = _questKey->Performed.Subscribe(CompletionOf<QuestMission>(_optionsKey));
     _subscribed = true;
 }
 
 void MissionsCheatKeys::Unsubscribe() {
     StopRoutine(_subscribeRoutine);
-    if (_subscribed) {
-        _missionKey->Performed.Remove(_missionKeyPerformed);
-        _questKey->Performed.Remove(_questKeyPerformed);
-    }
+    _missionKeyPerformed.Reset();
+    _questKeyPerformed.Reset();
     _subscribed = false;
     _optionsKey.reset();
     _missionKey.reset();

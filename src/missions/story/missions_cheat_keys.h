@@ -43,8 +43,8 @@ private:
     std::shared_ptr<Engine::Input::InputAction> _optionsKey;
     std::shared_ptr<Engine::Input::InputAction> _missionKey;
     std::shared_ptr<Engine::Input::InputAction> _questKey;
-    Runtime::EventSubscription _missionKeyPerformed;
-    Runtime::EventSubscription _questKeyPerformed;
+    Runtime::ScopedSubscription _missionKeyPerformed;
+    Runtime::ScopedSubscription _questKeyPerformed;
 };
 
 RUNTIME_TYPE_NAME(MissionsCheatKeys, "Game.MissionsCheatKeys")

@@ -188,11 +188,11 @@ void CharacterInventory::OnEnable() {
     if (save == nullptr) {
         return;
     }
-    _subscribedSave = save;
-    _equipped = save->InventoryItemEquipped.Add(this, &CharacterInventory::OnInventoryItemEquipped);
+    _equipped =
+        save->InventoryItemEquipped.Subscribe(this, &CharacterInventory::OnInventoryItemEquipped);
     if (GameSettings::Get().AutoEquipInventory()) {
-        _collected =
-            save->InventoryItemCollected.Add(this, &CharacterInventory::OnInventoryItemCollected);
+        _collected = save->InventoryItemCollected.Subscribe(
+            this, &CharacterInventory::OnInventoryItemCollected);
     }
 }
 
@@ -201,10 +201,8 @@ void CharacterInventory::OnDisable() {
 }
 
 void CharacterInventory::Unsubscribe() {
-    if (const auto save = std::exchange(_subscribedSave, {}).lock()) {
-        save->InventoryItemEquipped.Remove(std::exchange(_equipped, {}));
-        save->InventoryItemCollected.Remove(std::exchange(_collected, {}));
-    }
+    _equipped.Reset();
+    _collected.Reset();
 }
 
 void CharacterInventory::OnInventoryItemEquipped(EquipmentItemType type, const ItemPtr& item) {

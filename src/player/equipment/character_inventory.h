@@ -33,7 +33,6 @@
 
 namespace Game {
 
-class EquipmentArea;
 class PlayerCharacter;
 
 // The item objects of one slot.
@@ -159,9 +158,8 @@ private:
     // The serial of the latest skin request per target; an arrival of an older one is dropped.
     std::unordered_map<const CharacterInventoryItemSkin*, std::uint64_t> _skinRequests;
     std::uint64_t _lastSkinRequest = 0;
-    std::weak_ptr<EquipmentArea> _subscribedSave;
-    Runtime::EventSubscription _equipped;
-    Runtime::EventSubscription _collected;
+    Runtime::ScopedSubscription _equipped;
+    Runtime::ScopedSubscription _collected;
 };
 
 RUNTIME_TYPE_NAME(CharacterInventory, "Game.CharacterInventory");

@@ -165,30 +165,25 @@ void CharacterOutfit::OnEnable() {
         return;
     }
     if (const auto save = CurrentSaveArea<EquipmentArea>()) {
-        _subscribedSave = save;
-        _equipped = save->InventoryItemEquipped.Add(
+        _equipped = save->InventoryItemEquipped.Subscribe(
             [this](EquipmentItemType, const std::shared_ptr<EquipmentItem>&) {
                 UpdateCharacterOutfit();
             });
     }
     if (const std::shared_ptr<IWardrobeOutfits> wardrobe =
             EquipmentServices::Current().Wardrobe()) {
-        _subscribedWardrobe = wardrobe;
-        _updated = wardrobe->CharacterOutfitUpdated.Add(this, &CharacterOutfit::OnWardrobeUpdated);
-        _previewed =
-            wardrobe->CharacterOutfitPreviewed.Add(this, &CharacterOutfit::OnWardrobePreviewed);
+        _updated =
+            wardrobe->CharacterOutfitUpdated.Subscribe(this, &CharacterOutfit::OnWardrobeUpdated);
+        _previewed = wardrobe->CharacterOutfitPreviewed.Subscribe(
+            this, &CharacterOutfit::OnWardrobePreviewed);
     }
     UpdateCharacterOutfit();
 }
 
 void CharacterOutfit::OnDisable() {
-    if (const auto save = std::exchange(_subscribedSave, {}).lock()) {
-        save->InventoryItemEquipped.Remove(std::exchange(_equipped, {}));
-    }
-    if (const auto wardrobe = std::exchange(_subscribedWardrobe, {}).lock()) {
-        wardrobe->CharacterOutfitUpdated.Remove(std::exchange(_updated, {}));
-        wardrobe->CharacterOutfitPreviewed.Remove(std::exchange(_previewed, {}));
-    }
+    _equipped.Reset();
+    _updated.Reset();
+    _previewed.Reset();
 }
 
 void CharacterOutfit::OnWardrobeUpdated(WardrobeCharacterType type) {

@@ -32,8 +32,6 @@
 
 namespace Game {
 
-class EquipmentArea;
-
 // An outfit colour: the material that takes the place of the "Skin_" materials of its
 // renderers.
 class CharacterOutfitMaterialItem final : public ICharacterOutfitItem {
@@ -161,11 +159,9 @@ private:
 
     std::unordered_map<std::string, Colour> _skinItemsById;
     std::uint64_t _lastList = 0;
-    std::weak_ptr<EquipmentArea> _subscribedSave;
-    std::weak_ptr<IWardrobeOutfits> _subscribedWardrobe;
-    Runtime::EventSubscription _equipped;
-    Runtime::EventSubscription _updated;
-    Runtime::EventSubscription _previewed;
+    Runtime::ScopedSubscription _equipped;
+    Runtime::ScopedSubscription _updated;
+    Runtime::ScopedSubscription _previewed;
 };
 
 RUNTIME_TYPE_NAME(CharacterOutfit, "Game.CharacterOutfit");

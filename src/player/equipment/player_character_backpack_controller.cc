@@ -48,31 +48,24 @@ void PlayerCharacterBackpackController::OnEnable() {
         if (_backpack) {
             _backpack->Select(save->GetActivePlayerBackpack());
         }
-        _subscribedSave = save;
-        _backpackChanged = save->PlayerCharacterBackpackChanged.Add(
+        _backpackChanged = save->PlayerCharacterBackpackChanged.Subscribe(
             this, &PlayerCharacterBackpackController::OnBackpackChanged);
     }
     if (_playerLiquidZoneCollector) {
-        _collecting = _playerLiquidZoneCollector->OnCollecting.Add(
+        _collecting = _playerLiquidZoneCollector->OnCollecting.Subscribe(
             this, &PlayerCharacterBackpackController::OnCollecting);
     }
     if (_characterToolController) {
-        _toolSelected = _characterToolController->OnNewToolSelected.Add(
+        _toolSelected = _characterToolController->OnNewToolSelected.Subscribe(
             this, &PlayerCharacterBackpackController::OnNewToolSelected);
     }
     ShowLiquidTank(false);
 }
 
 void PlayerCharacterBackpackController::OnDisable() {
-    if (const auto save = std::exchange(_subscribedSave, {}).lock()) {
-        save->PlayerCharacterBackpackChanged.Remove(std::exchange(_backpackChanged, {}));
-    }
-    if (_playerLiquidZoneCollector) {
-        _playerLiquidZoneCollector->OnCollecting.Remove(std::exchange(_collecting, {}));
-    }
-    if (_characterToolController) {
-        _characterToolController->OnNewToolSelected.Remove(std::exchange(_toolSelected, {}));
-    }
+    _backpackChanged.Reset();
+    _collecting.Reset();
+    _toolSelected.Reset();
 }
 
 void PlayerCharacterBackpackController::OnBackpackChanged(const std::string& id) {

@@ -6,7 +6,6 @@
 // is not followed.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <tuple>
 
@@ -24,7 +23,6 @@ namespace Game {
 
 class CharacterTool;
 class CharacterToolController;
-class PetsAndBackpacksArea;
 
 class PlayerCharacterBackpackController : public Engine::Behaviour {
 public:
@@ -72,10 +70,9 @@ private:
     Engine::Ref<Engine::SceneObject> _liquidTank;
     Engine::Ref<PlayerLiquidZoneCollector> _playerLiquidZoneCollector;
     Engine::Ref<CharacterToolController> _characterToolController;
-    std::weak_ptr<PetsAndBackpacksArea> _subscribedSave;
-    Runtime::EventSubscription _backpackChanged;
-    Runtime::EventSubscription _collecting;
-    Runtime::EventSubscription _toolSelected;
+    Runtime::ScopedSubscription _backpackChanged;
+    Runtime::ScopedSubscription _collecting;
+    Runtime::ScopedSubscription _toolSelected;
 };
 
 RUNTIME_TYPE_NAME(PlayerCharacterBackpackController, "Game.PlayerCharacterBackpackController");

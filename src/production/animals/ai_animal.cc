@@ -147,17 +147,15 @@ Engine::Vector3 AIBaseAnimal::DirectionFromThreat(const Engine::Vector3& threat)
 
 void AIBaseAnimal::OnEnable() {
     if (_health) {
-        _health->Attacked.Add(this, &AIBaseAnimal::OnHealthAttacked);
-        _health->Killed.Add(this, &AIBaseAnimal::OnHealthKilled);
+        _healthAttacked = _health->Attacked.Subscribe(this, &AIBaseAnimal::OnHealthAttacked);
+        _healthKilled = _health->Killed.Subscribe(this, &AIBaseAnimal::OnHealthKilled);
     }
     TypedFactoryProduct::OnEnable();
 }
 
 void AIBaseAnimal::OnDisable() {
-    if (_health.IsSet()) {
-        _health->Attacked.Remove(this, &AIBaseAnimal::OnHealthAttacked);
-        _health->Killed.Remove(this, &AIBaseAnimal::OnHealthKilled);
-    }
+    _healthAttacked.Reset();
+    _healthKilled.Reset();
     TypedFactoryProduct::OnDisable();
 }
 

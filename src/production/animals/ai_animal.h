@@ -182,6 +182,8 @@ private:
 
     bool _descriptorLooked = false;
     const GameSettings::AnimalDescriptor* _descriptor = nullptr;
+    Runtime::ScopedSubscription _healthAttacked;
+    Runtime::ScopedSubscription _healthKilled;
 };
 
 class AIAnimal final : public AIBaseAnimal {

@@ -185,22 +185,20 @@ void SackViewHandler::HandleSackView(int previousCount) {
 void PlayerAnimalCatcher::Start() {
     ResetCatchingState();
     if (_resourceCollector) {
-        _resourceCollector->OnCollectingStarted.Add(this, &PlayerAnimalCatcher::HandleDrop);
-        _resourceCollector->EnterTheBoat.Add(this, &PlayerAnimalCatcher::HandleDrop);
+        _collectingStarted = _resourceCollector->OnCollectingStarted.Subscribe(
+            this, &PlayerAnimalCatcher::HandleDrop);
+        _enteredBoat =
+            _resourceCollector->EnterTheBoat.Subscribe(this, &PlayerAnimalCatcher::HandleDrop);
     }
     if (_attack) {
-        _attack->AttackStarted.Add(this, &PlayerAnimalCatcher::HandleDrop);
+        _attackStarted = _attack->AttackStarted.Subscribe(this, &PlayerAnimalCatcher::HandleDrop);
     }
 }
 
 void PlayerAnimalCatcher::OnDestroy() {
-    if (_resourceCollector.IsSet()) {
-        _resourceCollector->OnCollectingStarted.Remove(this, &PlayerAnimalCatcher::HandleDrop);
-        _resourceCollector->EnterTheBoat.Remove(this, &PlayerAnimalCatcher::HandleDrop);
-    }
-    if (_attack.IsSet()) {
-        _attack->AttackStarted.Remove(this, &PlayerAnimalCatcher::HandleDrop);
-    }
+    _collectingStarted.Reset();
+    _enteredBoat.Reset();
+    _attackStarted.Reset();
     CoughtAnimals.clear();
 }
 

@@ -22,6 +22,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/character_animator.h"
 #include "player/character_tool.h"
@@ -264,6 +265,9 @@ private:
     Engine::Ref<ResourceCollector> _resourceCollector;
     Engine::Ref<CharacterAnimator> _playerAnimator;
     Engine::Ref<PlayerCharacterAttack> _attack;
+    Runtime::ScopedSubscription _collectingStarted;
+    Runtime::ScopedSubscription _enteredBoat;
+    Runtime::ScopedSubscription _attackStarted;
     Engine::Ref<CharacterToolController> _tools;
     Engine::Ref<PlayerCharacter> _playerCharacter;
     Engine::Ref<HoldingViewHandler> _holdingViewHandler;

@@ -24,18 +24,17 @@ namespace Game {
 void AnimationObjectsFactoryToggle::OnEnable() {
     _factory = SceneObject()->GetComponent<BaseProcessingFactory>();
     if (_factory) {
-        _factory->OnStartProcess.Add(this, &AnimationObjectsFactoryToggle::OnProcessingStart);
-        _factory->OnFinishedProcess.Add(this, &AnimationObjectsFactoryToggle::OnProcessingFinish);
+        _processingStarted = _factory->OnStartProcess.Subscribe(
+            this, &AnimationObjectsFactoryToggle::OnProcessingStart);
+        _processingFinished = _factory->OnFinishedProcess.Subscribe(
+            this, &AnimationObjectsFactoryToggle::OnProcessingFinish);
     }
     ToggleAnimationObjects(false);
 }
 
 void AnimationObjectsFactoryToggle::OnDisable() {
-    if (_factory.IsSet()) {
-        _factory->OnStartProcess.Remove(this, &AnimationObjectsFactoryToggle::OnProcessingStart);
-        _factory->OnFinishedProcess.Remove(this,
-                                           &AnimationObjectsFactoryToggle::OnProcessingFinish);
-    }
+    _processingStarted.Reset();
+    _processingFinished.Reset();
 }
 
 void AnimationObjectsFactoryToggle::ToggleAnimationObjects(bool isOn) {
@@ -51,15 +50,13 @@ void AnimationObjectsFactoryToggle::ToggleAnimationObjects(bool isOn) {
 void OnFactoryProcessedAnimalSpawn::OnEnable() {
     _factory = SceneObject()->GetComponent<BaseProcessingFactory>();
     if (_factory) {
-        _factory->OnFinishedProcess.Add(this, &OnFactoryProcessedAnimalSpawn::OnProcessingFinish);
+        _processingFinished = _factory->OnFinishedProcess.Subscribe(
+            this, &OnFactoryProcessedAnimalSpawn::OnProcessingFinish);
     }
 }
 
 void OnFactoryProcessedAnimalSpawn::OnDisable() {
-    if (_factory.IsSet()) {
-        _factory->OnFinishedProcess.Remove(this,
-                                           &OnFactoryProcessedAnimalSpawn::OnProcessingFinish);
-    }
+    _processingFinished.Reset();
 }
 
 void OnFactoryProcessedAnimalSpawn::OnProcessingFinish() {

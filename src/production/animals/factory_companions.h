@@ -22,6 +22,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "player/character_animator.h"
 #include "production/base_processing_factory.h"
@@ -56,6 +57,8 @@ private:
 
     std::vector<Engine::Ref<Engine::SceneObject>> _animationToggleObjects;
     Engine::Ref<BaseProcessingFactory> _factory;
+    Runtime::ScopedSubscription _processingStarted;
+    Runtime::ScopedSubscription _processingFinished;
 };
 
 class OnFactoryProcessedAnimalSpawn final : public Engine::Behaviour {
@@ -85,6 +88,7 @@ private:
     AIAnimalType _animalToSpawn = AIAnimalType::Sheep;
     Engine::Ref<Engine::SceneObject> _finishPoint;
     Engine::Ref<BaseProcessingFactory> _factory;
+    Runtime::ScopedSubscription _processingFinished;
 };
 
 class AIFluffyFactoryActor final : public ResourceProcessingFactoryActor {

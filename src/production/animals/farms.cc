@@ -39,7 +39,8 @@ Engine::Bounds BaseFarm::Bounds() const {
 void BaseFarm::OnEnable() {
     TypedInstanceBehaviour::OnEnable();
     if (const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>()) {
-        save->AnimalCountUpdated.Add(this, &BaseFarm::OnAnimalCountUpdated);
+        _animalCountUpdated =
+            save->AnimalCountUpdated.Subscribe(this, &BaseFarm::OnAnimalCountUpdated);
     }
     // Present: the animals still out that this farm made, and those inside its buildings.
     std::erase_if(_animals, [](const Engine::Ref<AIFarmAnimal>& animal) {
@@ -56,9 +57,7 @@ void BaseFarm::OnEnable() {
 
 void BaseFarm::OnDisable() {
     TypedInstanceBehaviour::OnDisable();
-    if (const std::shared_ptr<ProductionArea> save = CurrentSaveArea<ProductionArea>()) {
-        save->AnimalCountUpdated.Remove(this, &BaseFarm::OnAnimalCountUpdated);
-    }
+    _animalCountUpdated.Reset();
 }
 
 void BaseFarm::OnAnimalCountUpdated(const std::string& farmId, std::int32_t count) {
@@ -127,7 +126,7 @@ void Farm::StartDependenciesCheck() {
     UnsubscribeDependencies();
     for (const Engine::Ref<LimitedResourceReceiverBase>& receiver : _dependantRecievers) {
         if (receiver) {
-            receiver->Full.Add(this, &Farm::CheckFirstSpawn);
+            _dependenciesFull.push_back(receiver->Full.Subscribe(this, &Farm::CheckFirstSpawn));
         }
     }
 }
@@ -146,11 +145,7 @@ void Farm::CheckFirstSpawn() {
 }
 
 void Farm::UnsubscribeDependencies() {
-    for (const Engine::Ref<LimitedResourceReceiverBase>& receiver : _dependantRecievers) {
-        if (receiver.IsSet()) {
-            receiver->Full.Remove(this, &Farm::CheckFirstSpawn);
-        }
-    }
+    _dependenciesFull.clear();
 }
 
 void Farm::UpdateAnimalsCount(const std::string& farmId, int count) {

@@ -29,6 +29,7 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_processing_factory.h"
 #include "production/limited_resource_receiver_base.h"
@@ -103,6 +104,7 @@ private:
     int _spawned = 0;
     // The animals this farm made; those still out (active) count as present on enable.
     std::vector<Engine::Ref<AIFarmAnimal>> _animals;
+    Runtime::ScopedSubscription _animalCountUpdated;
 };
 
 class Farm final : public BaseFarm {
@@ -135,6 +137,7 @@ private:
     std::vector<Engine::Ref<LimitedResourceReceiverBase>> _dependantRecievers;
     bool _spawnedOnStart = false;
     std::optional<std::uint64_t> _navMeshSubscription;
+    std::vector<Runtime::ScopedSubscription> _dependenciesFull;
 };
 
 class WildFarm final : public BaseFarm {

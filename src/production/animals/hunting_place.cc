@@ -86,16 +86,14 @@ void Bird::Destroy() {
 
 void Bird::OnEnable() {
     if (_health) {
-        _health->Attacked.Add(this, &Bird::OnAttacked);
-        _health->Killed.Add(this, &Bird::OnKilled);
+        _attacked = _health->Attacked.Subscribe(this, &Bird::OnAttacked);
+        _killed = _health->Killed.Subscribe(this, &Bird::OnKilled);
     }
 }
 
 void Bird::OnDisable() {
-    if (_health.IsSet()) {
-        _health->Attacked.Remove(this, &Bird::OnAttacked);
-        _health->Killed.Remove(this, &Bird::OnKilled);
-    }
+    _attacked.Reset();
+    _killed.Reset();
     SetCurrentPoint({});
 }
 

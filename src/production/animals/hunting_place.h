@@ -127,6 +127,8 @@ private:
     Engine::Ref<BirdPoint> _currentPoint;
     std::deque<CharacterHealth::AttackerRef> _threats;
     Engine::RoutineHandle _behaviourRoutine;
+    Runtime::ScopedSubscription _attacked;
+    Runtime::ScopedSubscription _killed;
 };
 
 class BirdFactory final : public TypedFactory<BirdFactory, Bird, BirdType> {};

@@ -241,8 +241,9 @@ void ResourceProcessingFarm::OnEnable() {
     }
     if (save && _incomeStorage) {
         _subscribedStorage = _incomeStorage->Id();
-        save->GetStorage(_subscribedStorage)
-            .ResourceUpdated.Add(this, &ResourceProcessingFarm::OnIncomeChanged);
+        _incomeChanged =
+            save->GetStorage(_subscribedStorage)
+                .ResourceUpdated.Subscribe(this, &ResourceProcessingFarm::OnIncomeChanged);
     }
     ShowProgressBar(false);
     ShowCooldown(false);
@@ -273,11 +274,7 @@ void ResourceProcessingFarm::OnDisable() {
     // The routines stop with the farm: the skip button lets go of the timer with them.
     ShowCooldown(false);
     if (!_subscribedStorage.empty()) {
-        if (const std::shared_ptr<ResourceStorageArea> save =
-                CurrentSaveArea<ResourceStorageArea>()) {
-            save->GetStorage(_subscribedStorage)
-                .ResourceUpdated.Remove(this, &ResourceProcessingFarm::OnIncomeChanged);
-        }
+        _incomeChanged.Reset();
         _subscribedStorage.clear();
     }
 }

@@ -241,6 +241,7 @@ private:
     bool _progressBarShown = false;
     bool _cooldownShown = false;
     std::string _subscribedStorage;
+    Runtime::ScopedSubscription _incomeChanged;
 };
 
 class ResourceProcessingFarmAreal final : public PlayerTrigger {

@@ -15,15 +15,9 @@ InputSystemBackButtonController::InputSystemBackButtonController() {
             "does nothing.");
         return;
     }
-    _subscription =
-        _action->Performed.Add([this](Engine::Input::InputAction& action) { OnPerformed(action); });
+    _subscription = _action->Performed.Subscribe(
+        [this](Engine::Input::InputAction& action) { OnPerformed(action); });
     _action->Enable();
-}
-
-InputSystemBackButtonController::~InputSystemBackButtonController() {
-    if (_action != nullptr) {
-        _action->Performed.Remove(_subscription);
-    }
 }
 
 void InputSystemBackButtonController::OnPerformed(Engine::Input::InputAction&) {

@@ -18,13 +18,12 @@ namespace Loomwork {
 class InputSystemBackButtonController final : public BackButtonController {
 public:
     InputSystemBackButtonController();
-    ~InputSystemBackButtonController() override;
 
 private:
     void OnPerformed(Engine::Input::InputAction& action);
 
     std::shared_ptr<Engine::Input::InputAction> _action;
-    Runtime::EventSubscription _subscription;
+    Runtime::ScopedSubscription _subscription;
 };
 
 RUNTIME_TYPE_NAME(InputSystemBackButtonController, "Loomwork.InputSystemBackButtonController")

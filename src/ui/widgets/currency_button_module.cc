@@ -43,14 +43,12 @@ void CurrencyButtonModule::Init(int currencyIdx, int cost, const std::string& pl
 void CurrencyButtonModule::OnEnable() {
     LoomButtonModule::OnEnable();
     if (Button()) {
-        Button()->OnClick.Add(this, &CurrencyButtonModule::OnClick);
+        _click = Button()->OnClick.Subscribe(this, &CurrencyButtonModule::OnClick);
     }
 }
 
 void CurrencyButtonModule::OnDisable() {
-    if (Button()) {
-        Button()->OnClick.Remove(this, &CurrencyButtonModule::OnClick);
-    }
+    _click.Reset();
 }
 
 void CurrencyButtonModule::OnClick() {

@@ -58,6 +58,7 @@ protected:
 private:
     void OnClick();
 
+    Runtime::ScopedSubscription _click;
     bool _isAutoCharge = true;
     bool _isOneTimePurchase = true;
     Engine::Ref<Engine::UI::Image> _icon;

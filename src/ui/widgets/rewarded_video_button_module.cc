@@ -47,16 +47,14 @@ void RewardedVideoButtonModule::UpdateView() {
 void RewardedVideoButtonModule::OnEnable() {
     ComponentModule<LoomButton>::OnEnable();
     if (Button()) {
-        Button()->OnClick.Add(this, &RewardedVideoButtonModule::OnButtonClicked);
+        _click = Button()->OnClick.Subscribe(this, &RewardedVideoButtonModule::OnButtonClicked);
     }
     StartStatusUpdater();
     UpdateView();
 }
 
 void RewardedVideoButtonModule::OnDisable() {
-    if (Button()) {
-        Button()->OnClick.Remove(this, &RewardedVideoButtonModule::OnButtonClicked);
-    }
+    _click.Reset();
     StopStatusUpdater();
 }
 

@@ -74,6 +74,7 @@ private:
     void StopStatusUpdater();
     Engine::Routine UpdateStatus();
 
+    Runtime::ScopedSubscription _click;
     Engine::Ref<Engine::SceneObject> _adsLoadingView;
     Engine::Ref<Engine::SceneObject> _adsReadyView;
     bool _isAdsAvailable = false;

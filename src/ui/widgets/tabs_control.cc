@@ -31,11 +31,11 @@ void TabButton::SetIsSelected(bool value) {
 
 void TabButton::OnEnable() {
     LoomButton::OnEnable();
-    OnClick.Add(this, &TabButton::OnClicked);
+    _clicked = OnClick.Subscribe(this, &TabButton::OnClicked);
 }
 
 void TabButton::OnDisable() {
-    OnClick.Remove(this, &TabButton::OnClicked);
+    _clicked.Reset();
     LoomButton::OnDisable();
 }
 
@@ -96,16 +96,13 @@ void TabsControl::Awake() {
 
 void TabsControl::OnEnable() {
     for (const auto& tab : _tabs) {
-        tab->Selected.Add(this, &TabsControl::OnTabSelected);
-        tab->Deselected.Add(this, &TabsControl::OnTabDeselected);
+        _tabSubscriptions.push_back(tab->Selected.Subscribe(this, &TabsControl::OnTabSelected));
+        _tabSubscriptions.push_back(tab->Deselected.Subscribe(this, &TabsControl::OnTabDeselected));
     }
 }
 
 void TabsControl::OnDisable() {
-    for (const auto& tab : _tabs) {
-        tab->Selected.Remove(this, &TabsControl::OnTabSelected);
-        tab->Deselected.Remove(this, &TabsControl::OnTabDeselected);
-    }
+    _tabSubscriptions.clear();
 }
 
 void TabsControl::OnTabSelected(TabButton& tab) {

@@ -54,6 +54,7 @@ protected:
 private:
     void OnClicked();
 
+    Runtime::ScopedSubscription _clicked;
     std::optional<bool> _isSelected;
     int _idx = INT_MIN;
     bool _isLocked = false;
@@ -145,6 +146,8 @@ private:
 
     std::vector<Engine::Ref<TabButton>> _tabs;
     std::vector<Engine::Ref<TabPage>> _pages;
+    // The tabs' selection handlers, while enabled.
+    std::vector<Runtime::ScopedSubscription> _tabSubscriptions;
     int _selectedIdx = -1;
 };
 

@@ -7,14 +7,10 @@ namespace Loomwork::Timer {
 using Localization::LocalizationService;
 
 template <class TText>
-TextTimerViewBase<TText>::~TextTimerViewBase() {
-    Unsubscribe();
-}
-
-template <class TText>
 void TextTimerViewBase<TText>::Awake() {
     _service = LocalizationService::SharedInstance();
-    _cultureSubscription = _service->ChangedCurrentCulture().Add([this] { UpdateTimerForce(); });
+    _cultureSubscription =
+        _service->ChangedCurrentCulture().Subscribe([this] { UpdateTimerForce(); });
 }
 
 template <class TText>
@@ -26,7 +22,7 @@ void TextTimerViewBase<TText>::OnDestroy() {
 template <class TText>
 void TextTimerViewBase<TText>::Unsubscribe() {
     if (_service != nullptr) {
-        _service->ChangedCurrentCulture().Remove(_cultureSubscription);
+        _cultureSubscription.Reset();
         _service.reset();
     }
 }

@@ -21,8 +21,6 @@ namespace Loomwork::Timer {
 template <class TText>
 class TextTimerViewBase : public TimerView {
 public:
-    ~TextTimerViewBase() override;
-
     TimerFormat Format() const { return _format; }
 
     void SetFormat(TimerFormat format) { _format = format; }
@@ -49,7 +47,7 @@ private:
     TimerFormat _format;
     bool _doNotControlUpdatePeriod = false;
     std::shared_ptr<Localization::LocalizationService> _service;  // subscribed to, while loaded
-    Runtime::EventSubscription _cultureSubscription;
+    Runtime::ScopedSubscription _cultureSubscription;
 };
 
 class TextTimerView final : public TextTimerViewBase<Engine::UI::RichTextLabel> {

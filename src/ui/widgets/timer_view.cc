@@ -4,27 +4,23 @@
 
 namespace Loomwork::Timer {
 
-TimerView::~TimerView() {
-    Unsubscribe();
-}
-
 void TimerView::Attach(const std::shared_ptr<TimerController>& controller) {
     Unsubscribe();
     _controller = controller;
     if (controller == nullptr) {
         return;
     }
-    _startedSubscription = controller->Started().Add([this] {
+    _startedSubscription = controller->Started().Subscribe([this] {
         if (_syncVisibility) {
             SetIsVisible(true);
         }
     });
-    _endedSubscription = controller->Ended().Add([this] {
+    _endedSubscription = controller->Ended().Subscribe([this] {
         if (_syncVisibility) {
             SetIsVisible(false);
         }
     });
-    _updatedSubscription = controller->Updated().Add(
+    _updatedSubscription = controller->Updated().Subscribe(
         [this](Runtime::TimeSpan timeLeft, float normalized) { UpdateView(timeLeft, normalized); });
     if (controller->IsRunning()) {
         controller->UpdateTimerState();
@@ -38,11 +34,9 @@ void TimerView::Detach(const std::shared_ptr<TimerController>& controller) {
 }
 
 void TimerView::Unsubscribe() {
-    if (std::shared_ptr<TimerController> controller = _controller.lock()) {
-        controller->Updated().Remove(_updatedSubscription);
-        controller->Started().Remove(_startedSubscription);
-        controller->Ended().Remove(_endedSubscription);
-    }
+    _updatedSubscription.Reset();
+    _startedSubscription.Reset();
+    _endedSubscription.Reset();
     _controller.reset();
 }
 

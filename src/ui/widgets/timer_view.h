@@ -16,8 +16,6 @@ namespace Loomwork::Timer {
 
 class TimerView : public Engine::Behaviour {
 public:
-    ~TimerView() override;
-
     // Follows `controller` in place of the current one and, when it runs, makes it tick now so the
     // view shows its time. Null only detaches.
     void Attach(const std::shared_ptr<TimerController>& controller);
@@ -51,9 +49,9 @@ private:
 
     bool _syncVisibility = false;
     std::weak_ptr<TimerController> _controller;
-    Runtime::EventSubscription _updatedSubscription;
-    Runtime::EventSubscription _startedSubscription;
-    Runtime::EventSubscription _endedSubscription;
+    Runtime::ScopedSubscription _updatedSubscription;
+    Runtime::ScopedSubscription _startedSubscription;
+    Runtime::ScopedSubscription _endedSubscription;
 };
 
 }  // namespace Loomwork::Timer

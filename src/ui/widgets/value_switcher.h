@@ -150,18 +150,15 @@ protected:
     const Engine::Ref<TView>& CurrentValueView() const { return _currentValueView; }
 
     void OnEnable() override {
-        _nextButton->OnClick.Add(this, &ValueSwitcher::Next);
-        _previousButton->OnClick.Add(this, &ValueSwitcher::Previous);
+        _next = _nextButton->OnClick.Subscribe(this, &ValueSwitcher::Next);
+        _previous = _previousButton->OnClick.Subscribe(this, &ValueSwitcher::Previous);
     }
 
     void OnDisable() override {
-        // The buttons may be gone first when the screen is taken down.
-        if (_nextButton) {
-            _nextButton->OnClick.Remove(this, &ValueSwitcher::Next);
-        }
-        if (_previousButton) {
-            _previousButton->OnClick.Remove(this, &ValueSwitcher::Previous);
-        }
+        // The buttons may be gone first when the screen is taken down: the subscriptions then
+        // remove nothing.
+        _next.Reset();
+        _previous.Reset();
     }
 
 private:
@@ -175,6 +172,8 @@ private:
     std::vector<T> _values;
     Engine::Ref<LoomButton> _nextButton;
     Engine::Ref<LoomButton> _previousButton;
+    Runtime::ScopedSubscription _next;
+    Runtime::ScopedSubscription _previous;
     Engine::Ref<UIStateChanger> _interactableChanger;
     Engine::Ref<UIStateChanger> _nextButtonInteractableChanger;
     Engine::Ref<UIStateChanger> _previousButtonInteractableChanger;

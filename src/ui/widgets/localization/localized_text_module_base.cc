@@ -13,13 +13,6 @@ LocalizedTextModuleBase<TText>::LocalizedTextModuleBase(Runtime::TypeKey moduleT
     , _service(LocalizationService::SharedInstance()) {}
 
 template <class TText>
-LocalizedTextModuleBase<TText>::~LocalizedTextModuleBase() {
-    // A module dropped without its destroy callbacks leaves no handler behind.
-    _service->ChangedCurrentCulture().Remove(_cultureSubscription);
-    _service->Ready().Remove(_readySubscription);
-}
-
-template <class TText>
 void LocalizedTextModuleBase<TText>::SetKey(const std::string& key, bool forceUpdateView) {
     if (key == _key) {
         return;
@@ -136,7 +129,7 @@ void LocalizedTextModuleBase<TText>::UpdateView(bool force) {
 
 template <class TText>
 void LocalizedTextModuleBase<TText>::Awake() {
-    _cultureSubscription = _service->ChangedCurrentCulture().Add([this] { MarkDirty(); });
+    _cultureSubscription = _service->ChangedCurrentCulture().Subscribe([this] { MarkDirty(); });
 }
 
 template <class TText>
@@ -149,7 +142,7 @@ void LocalizedTextModuleBase<TText>::OnEnable() {
     if (!_service->IsReady()) {
         Runtime::Console::LogWarning("LocalizationService is not ready.");
         UnsubscribeReady();
-        _readySubscription = _service->Ready().Add([this] { OnServiceReady(); });
+        _readySubscription = _service->Ready().Subscribe([this] { OnServiceReady(); });
         return;
     }
     UpdateView(false);
@@ -174,15 +167,13 @@ void LocalizedTextModuleBase<TText>::OnDisable() {
 
 template <class TText>
 void LocalizedTextModuleBase<TText>::OnDestroy() {
-    _service->ChangedCurrentCulture().Remove(_cultureSubscription);
-    _cultureSubscription = {};
+    _cultureSubscription.Reset();
     _formatter.reset();
 }
 
 template <class TText>
 void LocalizedTextModuleBase<TText>::UnsubscribeReady() {
-    _service->Ready().Remove(_readySubscription);
-    _readySubscription = {};
+    _readySubscription.Reset();
 }
 
 template <class TText>

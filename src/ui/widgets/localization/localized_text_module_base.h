@@ -39,8 +39,6 @@ TextFormatter MakeTextFormatter(F function) {
 template <class TText>
 class LocalizedTextModuleBase : public ComponentModule<TText> {
 public:
-    ~LocalizedTextModuleBase() override;
-
     bool HasKey() const { return !_key.empty(); }
 
     bool HasCustomText() const { return _customText.has_value(); }
@@ -139,8 +137,8 @@ private:
     void UnsubscribeReady();
 
     std::shared_ptr<LocalizationService> _service;
-    Runtime::EventSubscription _cultureSubscription;
-    Runtime::EventSubscription _readySubscription;
+    Runtime::ScopedSubscription _cultureSubscription;
+    Runtime::ScopedSubscription _readySubscription;
 };
 
 }  // namespace Loomwork::Localization
