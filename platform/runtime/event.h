@@ -100,6 +100,9 @@ public:
 
     ~ScopedSubscription() { Reset(); }
 
+    // Whether it was given a handler (and has not been reset since).
+    bool IsValid() const { return _id != 0; }
+
     void Reset() {
         if (std::shared_ptr<EventDetail::HandlerSource> source = _source.lock()) {
             source->RemoveId(_id);

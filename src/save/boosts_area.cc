@@ -120,17 +120,10 @@ Runtime::Event<>* BoostsArea::RecalculationEvent(StatType type) {
     return &_boostRecalculationEvents[static_cast<std::size_t>(index)];
 }
 
-Runtime::EventSubscription
+Runtime::ScopedSubscription
 BoostsArea::SubscribeBoostRecalculationEvent(StatType type, std::function<void()> callback) {
     Runtime::Event<>* event = RecalculationEvent(type);
-    return event == nullptr ? Runtime::EventSubscription() : event->Add(std::move(callback));
-}
-
-void BoostsArea::UnsubscribeBoostRecalculationEvent(StatType type,
-                                                    Runtime::EventSubscription subscription) {
-    if (Runtime::Event<>* event = RecalculationEvent(type)) {
-        event->Remove(subscription);
-    }
+    return event == nullptr ? Runtime::ScopedSubscription() : event->Subscribe(std::move(callback));
 }
 
 void BoostsArea::InvokeBonusRecalculationEvent(StatType type) {

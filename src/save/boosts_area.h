@@ -58,9 +58,8 @@ public:
     void RecalculateMonumentsBonus();
 
     // One stat's recalculation event; None and values outside the stats are ignored.
-    Runtime::EventSubscription SubscribeBoostRecalculationEvent(StatType type,
-                                                                std::function<void()> callback);
-    void UnsubscribeBoostRecalculationEvent(StatType type, Runtime::EventSubscription subscription);
+    Runtime::ScopedSubscription SubscribeBoostRecalculationEvent(StatType type,
+                                                                 std::function<void()> callback);
     void InvokeBonusRecalculationEvent(StatType type);
     // Each distinct stat once, in the order of first occurrence.
     void InvokeBonusRecalculatedEvents(std::span<const StatType> types);

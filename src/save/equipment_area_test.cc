@@ -118,9 +118,10 @@ TEST_F(EquipmentAreaTest, EquippingRebuildsTheBonusBeforeItsListenersAndRaisesEa
         events.push_back(Runtime::EnumName(kind) + " " + (item ? item->Id() : "none") + " "
                          + std::to_string(_save.ApplyBoostStats(StatType::HealthBonus, 100, 0)));
     });
+    std::vector<Runtime::ScopedSubscription> subscriptions;
     for (StatType stat : {StatType::HealthBonus, StatType::ToolBonus}) {
-        _save.SubscribeBoostRecalculationEvent(
-            stat, [&events, stat] { events.push_back("recalculate " + Runtime::EnumName(stat)); });
+        subscriptions.push_back(_save.SubscribeBoostRecalculationEvent(
+            stat, [&events, stat] { events.push_back("recalculate " + Runtime::EnumName(stat)); }));
     }
     EXPECT_FALSE(_save.SubscribeBoostRecalculationEvent(StatType::None, [] {}).IsValid());
 
@@ -149,9 +150,10 @@ TEST_F(EquipmentAreaTest, EquipmentAndProductBoostsAddUpAndMultiplyTheBaseValue)
     EXPECT_EQ(_save.GetInventoryMaxUpgradeLevel(), 1);
 
     std::vector<std::string> stats;
+    std::vector<Runtime::ScopedSubscription> subscriptions;
     for (StatType stat : {StatType::HealthBonus, StatType::ToolBonus}) {
-        _save.SubscribeBoostRecalculationEvent(
-            stat, [&stats, stat] { stats.push_back(Runtime::EnumName(stat)); });
+        subscriptions.push_back(_save.SubscribeBoostRecalculationEvent(
+            stat, [&stats, stat] { stats.push_back(Runtime::EnumName(stat)); }));
     }
     _save.AddProductBoost("Unknown");
     _save.AddProductBoost("Monument_1");

@@ -13,10 +13,10 @@ std::shared_ptr<GameplayDataServices>& Registered() {
 
 }  // namespace
 
-std::shared_ptr<GameplayDataServices> GameplayDataServices::Shared() {
-    static const auto absent = std::make_shared<GameplayDataServices>();
-    std::shared_ptr<GameplayDataServices>& services = Registered();
-    return services != nullptr ? services : absent;
+GameplayDataServices& GameplayDataServices::Current() {
+    static GameplayDataServices absent;
+    const std::shared_ptr<GameplayDataServices>& services = Registered();
+    return services != nullptr ? *services : absent;
 }
 
 void GameplayDataServices::SetCurrent(std::shared_ptr<GameplayDataServices> services) {

@@ -22,10 +22,7 @@ public:
     virtual ~GameplayDataServices() = default;
 
     // The registered services, or the base answers when none is.
-    static GameplayDataServices& Current() { return *Shared(); }
-
-    // The same, kept by those that must later remove handlers from the services they used.
-    static std::shared_ptr<GameplayDataServices> Shared();
+    static GameplayDataServices& Current();
 
     static void SetCurrent(std::shared_ptr<GameplayDataServices> services);
 
@@ -36,18 +33,12 @@ public:
         return value - decrement;
     }
 
-    // The save's recalculation event of one stat's boosts.
-    virtual Runtime::EventSubscription
+    // The save's recalculation event of one stat's boosts, held until the subscription goes.
+    virtual Runtime::ScopedSubscription
     SubscribeBoostRecalculationEvent(StatType stat, std::function<void()> callback) {
         (void)stat;
         (void)callback;
         return {};
-    }
-
-    virtual void UnsubscribeBoostRecalculationEvent(StatType stat,
-                                                    Runtime::EventSubscription subscription) {
-        (void)stat;
-        (void)subscription;
     }
 
     // The save's monuments bonus, equipment bonus and store reward step, rebuilt.

@@ -77,14 +77,9 @@ public:
         return (1 + multiplier) * (value + bonus) - decrement;
     }
 
-    Runtime::EventSubscription
+    Runtime::ScopedSubscription
     SubscribeBoostRecalculationEvent(StatType stat, std::function<void()> callback) override {
-        return recalculated[stat].Add(std::move(callback));
-    }
-
-    void UnsubscribeBoostRecalculationEvent(StatType stat,
-                                            Runtime::EventSubscription subscription) override {
-        recalculated[stat].Remove(subscription);
+        return recalculated[stat].Subscribe(std::move(callback));
     }
 
     void RecalculateBoosts() override { calls.push_back("RecalculateBoosts"); }

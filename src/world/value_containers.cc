@@ -65,28 +65,17 @@ Runtime::ScopedSubscription BaseValueContainer::SubscribeOnChanged(ChangedCallba
 
 void BaseBoostValueContainer::InitializeBoost(StatType boostType) {
     _boostType = boostType;
-    ReleaseBoost();
+    _boostSubscription.Reset();
     if (boostType == StatType::None) {
         return;
     }
-    _boostServices = GameplayDataServices::Shared();
-    _subscribedStat = boostType;
-    _boostSubscription =
-        _boostServices->SubscribeBoostRecalculationEvent(boostType, [this] { Recompute(); });
+    _boostSubscription = GameplayDataServices::Current().SubscribeBoostRecalculationEvent(
+        boostType, [this] { Recompute(); });
 }
 
 void BaseBoostValueContainer::Recompute() {
     SetValue(GameplayDataServices::Current().ApplyBoostStats(_boostType, InitialValue(),
                                                              DecrementValue()));
-}
-
-void BaseBoostValueContainer::ReleaseBoost() {
-    if (_boostServices != nullptr) {
-        _boostServices->UnsubscribeBoostRecalculationEvent(_subscribedStat, _boostSubscription);
-    }
-    _boostServices = nullptr;
-    _boostSubscription = {};
-    _subscribedStat = StatType::None;
 }
 
 float BaseBoostAndUpgradeValueContainer::InitialValue() const {

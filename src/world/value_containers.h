@@ -71,13 +71,13 @@ private:
 
 class BaseBoostValueContainer : public BaseValueContainer {
 public:
-    ~BaseBoostValueContainer() override { ReleaseBoost(); }
+    ~BaseBoostValueContainer() override = default;
 
     virtual float InitialValue() const = 0;
 
     virtual float DecrementValue() const { return 0; }
 
-    void Release() override { ReleaseBoost(); }
+    void Release() override { _boostSubscription.Reset(); }
 
 protected:
     // Stores the stat and (re)subscribes the recomputation to the save's recalculation of its
@@ -88,13 +88,8 @@ protected:
     void Recompute();
 
 private:
-    void ReleaseBoost();
-
     StatType _boostType = StatType::None;
-    // The services and stat of the current boost subscription.
-    std::shared_ptr<GameplayDataServices> _boostServices;
-    StatType _subscribedStat = StatType::None;
-    Runtime::EventSubscription _boostSubscription;
+    Runtime::ScopedSubscription _boostSubscription;
 };
 
 class BaseBoostAndUpgradeValueContainer : public BaseBoostValueContainer {
