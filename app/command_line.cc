@@ -185,6 +185,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                  "plays once per save");
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
+    app.add_flag("--seams", options.seams,
+                 "Print which class answers each hook of the game's seams, then exit");
     return Parse(app, argc, argv);
 }
 

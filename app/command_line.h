@@ -12,6 +12,8 @@ namespace Game {
 
 struct GameOptions {
     bool failStartup = false;
+    // Print which class answers each hook of the shipped composition, then exit.
+    bool seams = false;
     // Empty: the folder found beside the executable or in the working tree.
     std::string assetsFolder;
     // Empty: the user's persistent data folder.

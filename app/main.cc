@@ -46,33 +46,21 @@
 #include "app/scripted_upgrade_screen.h"
 #include "app/scripted_workers.h"
 #include "bootstrap/bootstrap.h"
-#include "bootstrap/island_animal_services.h"
-#include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_location_services.h"
-#include "bootstrap/island_player_services.h"
-#include "bootstrap/island_travel_services.h"
-#include "bootstrap/island_world_object_services.h"
-#include "buildings/buildings_component_types.h"
+#include "bootstrap/shipped_game.h"
+#include "bootstrap/shipped_seams.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/upgrade_controller.h"
 #include "game/clock/time_utils.h"
-#include "game/play/game_play_component_types.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
-#include "level/offers/world_offers_component_types.h"
-#include "level/pets/pets_component_types.h"
 #include "level/travel/base_gate.h"
-#include "level/travel/travel_component_types.h"
-#include "level/workers/workers_component_types.h"
-#include "missions/story/mission_component_types.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/layers.h"
-#include "platform/engine/navigation/nav_mesh.h"
-#include "platform/engine/physics/physics.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_loop.h"
@@ -84,28 +72,20 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
-#include "player/equipment/equipment_component_types.h"
 #include "player/player_character.h"
-#include "player/player_component_types.h"
-#include "production/animals/animals_component_types.h"
-#include "production/production_component_types.h"
 #include "publisher/quill_kit.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
-#include "ui/widgets/material_driven_images.h"
 #include "world/location.h"
 #include "world/offline_location_behaviour.h"
 #include "world/player_triggers.h"
 #include "world/view/gameplay_camera.h"
-#include "world/view/world_view_component_types.h"
-#include "world/world_component_types.h"
 
 namespace Game {
 
@@ -175,6 +155,21 @@ private:
 
     std::optional<double> _awaySeconds;
 };
+
+// Each seam with the class installed for it, and each of its hooks with the class that answers
+// it ("base: not there" for the seam's own answer).
+void PrintSeams() {
+    std::string seam;
+    for (const SeamHook& hook : ShippedSeamHooks()) {
+        if (hook.seam != seam) {
+            seam = hook.seam;
+            std::printf("%s (%s), installed: %s\n", seam.c_str(), hook.header.c_str(),
+                        hook.installed == seam ? "none" : hook.installed.c_str());
+        }
+        std::printf("  %s: %s\n", hook.hook.c_str(),
+                    hook.AtBaseAnswer() ? "base: not there" : hook.answeredBy.c_str());
+    }
+}
 
 // False (logged) when the screen did not open, or did not close within the start-up frames.
 bool OpenAndCloseStartupScreen() {
@@ -390,31 +385,14 @@ int main(int argc, char** argv) {
         Runtime::Console::LogException(std::current_exception());
         return 1;
     }
-    // Scenes are data files (assets/scenes) that name these component types.
-    Engine::Physics::RegisterComponentTypes();
-    Engine::NavMesh::RegisterComponentTypes();
-    Engine::UI::RegisterComponentTypes();
-    Game::RegisterGamePlayComponentTypes();
-    Game::RegisterMissionComponentTypes();
-    Game::RegisterWorldComponentTypes();
-    Game::RegisterWorldViewComponentTypes();
-    Game::RegisterPlayerComponentTypes();
-    Game::RegisterEquipmentComponentTypes();
-    Game::RegisterPetsComponentTypes();
-    Game::RegisterWorldOffersComponentTypes();
-    Game::RegisterProductionComponentTypes();
-    Game::RegisterWorkersComponentTypes();
-    Game::RegisterAnimalsComponentTypes();
+    // Scenes are data files (assets/scenes) that name the shipped game's component types.
+    Game::ComposeShippedGame();
+    if (options.seams) {
+        Game::PrintSeams();
+        return 0;
+    }
     Game::LocationServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
-    Game::GameManagerServices::SetCurrent(std::make_shared<Game::IslandGameManagerServices>());
-    // Before the fight's and the revive's, which stand in for it.
-    Game::PlayerServices::SetCurrent(std::make_shared<Game::IslandPlayerServices>());
-    Game::WorldObjectServices::SetCurrent(std::make_shared<Game::IslandWorldObjectServices>());
-    Game::TravelServices::SetCurrent(std::make_shared<Game::IslandTravelServices>());
-    Game::AnimalServices::SetCurrent(std::make_shared<Game::IslandAnimalServices>());
-    Game::RegisterBuildingsComponentTypes();
-    Game::RegisterTravelComponentTypes();
     Game::InstallScriptedIslandZones();
     if (options.fight) {
         Game::InstallScriptedFight();
@@ -433,8 +411,6 @@ int main(int argc, char** argv) {
     }
     Game::InstallScriptedBuildingSite();
     Game::InstallScriptedGemsScreens();
-    // The shaders of the material-driven UI images.
-    Loomwork::UI::RegisterMaterialImageShaders();
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()
@@ -463,7 +439,6 @@ int main(int argc, char** argv) {
     QuillKitInternal::QuillKit::SetGameConfig(std::move(remoteConfig));
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions({.failStartup = options.failStartup});
-    Game::Bootstrap::RegisterMainScene();
     static_cast<void>(Engine::SceneManager::LoadSceneAsync("Main"));
     Engine::FrameLoop::RunUntil(
         [] {

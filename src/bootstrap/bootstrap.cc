@@ -2,9 +2,6 @@
 
 #include <utility>
 
-#include "bootstrap/island_mission_services.h"
-#include "bootstrap/island_save_services.h"
-#include "bootstrap/island_session_services.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
@@ -32,7 +29,6 @@
 #include "liveops/date_time_service.h"
 #include "liveops/remote_config_extensions.h"
 #include "missions/passes/farm_pass_screen_scene.h"
-#include "missions/passes/pass_missions_services.h"
 #include "missions/passes/season_pass_screen_scene.h"
 #include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
@@ -250,10 +246,6 @@ Runtime::Task<> Bootstrap::OnAppInitializeAsync(Engine::Ref<GameManager> gameMan
 }
 
 void Bootstrap::Awake() {
-    GameSaveServices::SetCurrent(std::make_shared<IslandSaveServices>());
-    BuildingsServices::SetCurrent(std::make_shared<MissionsBuildingsServices>());
-    GameSessionServices::SetCurrent(std::make_shared<IslandSessionServices>());
-    MissionServices::SetCurrent(std::make_shared<IslandMissionServices>());
     if (const auto& logger = Loomwork::Loggers::BootstrapLogger::Current()) {
         logger->AddExtension(std::make_shared<QuillKitInternal::QuillKitBootstrapLoggerExtension>(
             QuillKitInternal::ServicesTimeReportFlags::LogToAnalytics));

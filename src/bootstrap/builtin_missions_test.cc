@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "buildings/buildings_component_types.h"
-#include "level/objects/world_object_component_types.h"
-#include "level/pets/pets_component_types.h"
-#include "level/travel/travel_component_types.h"
+#include "bootstrap/shipped_game.h"
 #include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
 #include "missions/conditions/event_counter_mission_conditions.h"
@@ -25,27 +22,17 @@
 #include "missions/story/missions_manager.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/application_paths.h"
-#include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
-#include "platform/engine/mesh_renderer.h"
-#include "platform/engine/navigation/nav_mesh.h"
-#include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
-#include "player/equipment/equipment_component_types.h"
-#include "player/player_component_types.h"
 #include "production/multy_stage_resource_receiver.h"
-#include "production/production_component_types.h"
 #include "production/resource_converter.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
 #include "testing/source_tree.h"
-#include "world/view/world_view_component_types.h"
-#include "world/world_component_types.h"
 
 namespace Game::Testing {
 namespace {
@@ -55,24 +42,7 @@ protected:
     BuiltInMissionsTest() {
         Engine::ApplicationPaths::SetDataPath(SourceTree::Assets().string());
         GameSettingsLoader::RegisterBuiltInAsset();
-        // The shipped island also holds its level root, the ground it is built on, the hero's
-        // template with its backpack holder and pet rider, its gates, its fog plane, its healing
-        // fountain, its shore with the boat, the stick's rectangles, the backpack offers and the
-        // villager's look.
-        Engine::Physics::RegisterComponentTypes();
-        Engine::UI::RegisterComponentTypes();
-        Engine::NavMesh::RegisterComponentTypes();
-        RegisterWorldComponentTypes();
-        RegisterPlayerComponentTypes();
-        RegisterProductionComponentTypes();
-        RegisterTravelComponentTypes();
-        RegisterWorldViewComponentTypes();
-        RegisterBuildingsComponentTypes();
-        RegisterWorldObjectComponentTypes();
-        RegisterEquipmentComponentTypes();
-        RegisterPetsComponentTypes();
-        Engine::ComponentTypes::Register<Engine::MeshFilter>();
-        Engine::ComponentTypes::Register<Engine::MeshRenderer>();
+        RegisterShippedComponentTypes();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
     }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/play/game_manager.h"
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
@@ -47,6 +48,12 @@ void IslandPlayerServices::TryShowStartReverie(std::function<void()> closed) {
         return;
     }
     camera->StartRoutine(PlayThen(intro->Play(), std::move(closed)));
+}
+
+void IslandPlayerServices::RunLevel() {
+    if (const Engine::Ref<GameManager>& manager = GameManager::Instance()) {
+        manager->RunLevel();
+    }
 }
 
 void IslandPlayerServices::SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) {

@@ -1,53 +1,40 @@
 // The shipped first scene started as the runner starts it, on a new save of the test's own: the
 // services its host composes and what the first level finds of the built-in content.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "bootstrap/bootstrap.h"
-#include "bootstrap/island_animal_services.h"
-#include "bootstrap/island_game_manager_services.h"
-#include "bootstrap/island_game_zone_services.h"
-#include "bootstrap/island_location_services.h"
-#include "bootstrap/island_player_services.h"
-#include "bootstrap/island_travel_services.h"
-#include "bootstrap/island_world_object_services.h"
-#include "buildings/buildings_component_types.h"
+#include "bootstrap/island_service_helpers.h"
+#include "bootstrap/shipped_game.h"
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "extensions/sound/tarn_function_sound_tarnger.h"
-#include "game/play/game_play_component_types.h"
-#include "level/objects/world_object_component_types.h"
-#include "level/offers/world_offers_component_types.h"
-#include "level/pets/pets_component_types.h"
-#include "level/travel/travel_component_types.h"
-#include "level/workers/workers_component_types.h"
-#include "missions/story/mission_component_types.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "platform/content/addressables.h"
+#include "platform/engine/input/input_system.h"
 #include "platform/engine/layers.h"
-#include "platform/engine/navigation/nav_mesh.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/capsule_collider.h"
-#include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
+#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_update_registry.h"
-#include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/console.h"
 #include "player/character_health.h"
-#include "player/equipment/equipment_component_types.h"
-#include "player/player_component_types.h"
-#include "production/animals/animals_component_types.h"
-#include "production/production_component_types.h"
+#include "resources/equipment_item.h"
+#include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "testing/source_tree.h"
+#include "world/gameplay_data.h"
 #include "world/location.h"
-#include "world/view/world_view_component_types.h"
-#include "world/world_component_types.h"
+#include "world/view/focus_camera_actions.h"
 
 namespace Game {
 namespace {
@@ -62,36 +49,12 @@ protected:
         Engine::Tweens::Install();
         Engine::UI::CanvasUpdateRegistry::Install();
         Engine::Layers::Load(Engine::Layers::ProjectFile());
-        Engine::Physics::RegisterComponentTypes();
-        Engine::NavMesh::RegisterComponentTypes();
-        Engine::UI::RegisterComponentTypes();
-        RegisterGamePlayComponentTypes();
-        RegisterMissionComponentTypes();
-        RegisterWorldComponentTypes();
-        RegisterWorldViewComponentTypes();
-        RegisterPlayerComponentTypes();
-        RegisterEquipmentComponentTypes();
-        RegisterPetsComponentTypes();
-        RegisterWorldOffersComponentTypes();
-        RegisterProductionComponentTypes();
-        RegisterWorkersComponentTypes();
-        RegisterAnimalsComponentTypes();
-        RegisterBuildingsComponentTypes();
-        RegisterTravelComponentTypes();
-        RegisterWorldObjectComponentTypes();
-        LocationServices::SetCurrent(std::make_shared<IslandLocationServices>());
-        GameManagerServices::SetCurrent(std::make_shared<IslandGameManagerServices>());
-        PlayerServices::SetCurrent(std::make_shared<IslandPlayerServices>());
-        WorldObjectServices::SetCurrent(std::make_shared<IslandWorldObjectServices>());
-        TravelServices::SetCurrent(std::make_shared<IslandTravelServices>());
-        AnimalServices::SetCurrent(std::make_shared<IslandAnimalServices>());
-        IslandZoneServices::SetCurrent(std::make_shared<IslandGameZoneServices>());
+        ComposeShippedGame();
         GameSettingsLoader::RegisterBuiltInAsset();
     }
 
     // Loads "Main" and steps frames until its host has run; false when it did not.
     bool Start() {
-        Bootstrap::RegisterMainScene();
         static_cast<void>(Engine::SceneManager::LoadSceneAsync("Main"));
         for (int frame = 0; frame < kMaxStartFrames; ++frame) {
             StepFrame(1.0f / 60);
@@ -100,6 +63,14 @@ protected:
             }
         }
         return false;
+    }
+
+    // Steps frames until `done` holds; false when it did not within the start-up's frames.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < kMaxStartFrames && !done(); ++frame) {
+            StepFrame(1.0f / 60);
+        }
+        return done();
     }
 
     // The save's folder; the game reads the shipped assets.
@@ -144,6 +115,58 @@ TEST_F(MainSceneTest, TheHostPlaysThroughTheSoundManagerAndTheLevelHasItsEnemies
     for (const Runtime::ConsoleEntry& entry : console.Entries()) {
         EXPECT_EQ(entry.type, Runtime::LogType::Log) << entry.message;
     }
+}
+
+// Until the player first moves the stick the island waits: no HUD, and the island actions queued
+// meanwhile wait too. The first move runs the level through the game manager.
+TEST_F(MainSceneTest, TheFirstStickMoveRunsTheLevelShowsTheHudAndPlaysTheQueuedActions) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<GameManager>& manager = GameManager::Instance();
+    ASSERT_TRUE(manager);
+    ASSERT_TRUE(manager->CurrentSession());
+    const auto hud =
+        manager->CurrentSession()->SceneObject()->GetComponent<Engine::UI::CanvasGroup>();
+    ASSERT_TRUE(hud);
+    const Engine::Ref<Location>& location = Location::Instance();
+    ASSERT_TRUE(location && location->PlayerCharacter());
+    bool focused = false;
+    QueueIslandAction(std::make_shared<FocusCameraAction>(
+        location->PlayerCharacter()->SceneObject(), 0.0f, 0.1f, [&focused] { focused = true; }));
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrame(1.0f / 60);
+    }
+    EXPECT_FALSE(manager->IsLevelRunning());
+    EXPECT_EQ(hud->Alpha(), 0);
+    EXPECT_FALSE(focused);
+
+    // The stick as a thumb holds it, never quite still: the hero rises on the first move and
+    // the level runs on a move once it stands.
+    int frame = 0;
+    EXPECT_TRUE(StepUntil([&] {
+        Engine::Input::InputSystem::SetValue("<Gamepad>/leftStick",
+                                             {++frame % 2 == 0 ? 0.1f : -0.1f, 1});
+        return manager->IsLevelRunning();
+    }));
+    Engine::Input::InputSystem::SetValue("<Gamepad>/leftStick", {0, 0});
+
+    EXPECT_EQ(hud->Alpha(), 1);
+    EXPECT_TRUE(StepUntil([&focused] { return focused; }));
+}
+
+// The gameplay values follow the save's equipment: a sword equipped after the start raises the
+// hero's attack power by its boost.
+TEST_F(MainSceneTest, EquipmentBoostsReachTheGameplayValues) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<GameplayData>& values = GameplayData::Instance();
+    ASSERT_TRUE(values);
+    const float before = values->AttackPower().Value();
+
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    auto sword = std::make_shared<EquipmentItem>("wooden_sword_new", ItemRarity::Common, 1);
+    save->CollectItem(sword, "test", true);
+    save->EquipItem(sword);
+
+    EXPECT_FLOAT_EQ(values->AttackPower().Value(), before + 2);
 }
 
 }  // namespace

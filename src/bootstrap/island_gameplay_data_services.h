@@ -1,0 +1,27 @@
+#pragma once
+
+// The gameplay values' services of the island game: the boosts of the current save's equipment
+// and monuments with their per-stat recalculation events, the save's rebuild of its bonuses and
+// store reward step and its checks of the special mines and quests against the settings, and the
+// level's upgrade controller. There is no live-events controller until live events are built.
+
+#include "world/gameplay_data_services.h"
+
+namespace Game {
+
+class IslandGameplayDataServices final : public GameplayDataServices {
+public:
+    // Without a save the value stays as it is, less the decrement.
+    float ApplyBoostStats(StatType stat, float value, float decrement) override;
+
+    Runtime::ScopedSubscription
+    SubscribeBoostRecalculationEvent(StatType stat, std::function<void()> callback) override;
+
+    void RecalculateBoosts() override;
+
+    void ValidateSave() override;
+
+    void InitializeUpgradeController() override;
+};
+
+}  // namespace Game

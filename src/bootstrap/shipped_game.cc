@@ -1,0 +1,53 @@
+#include "bootstrap/shipped_game.h"
+
+#include "bootstrap/bootstrap.h"
+#include "bootstrap/shipped_seams.h"
+#include "buildings/buildings_component_types.h"
+#include "game/play/game_play_component_types.h"
+#include "level/objects/world_object_component_types.h"
+#include "level/offers/world_offers_component_types.h"
+#include "level/pets/pets_component_types.h"
+#include "level/travel/travel_component_types.h"
+#include "level/workers/workers_component_types.h"
+#include "missions/story/mission_component_types.h"
+#include "platform/engine/navigation/nav_mesh.h"
+#include "platform/engine/physics/physics.h"
+#include "platform/engine/ui/ui_component_types.h"
+#include "player/equipment/equipment_component_types.h"
+#include "player/player_component_types.h"
+#include "production/animals/animals_component_types.h"
+#include "production/production_component_types.h"
+#include "ui/widgets/material_driven_images.h"
+#include "world/view/world_view_component_types.h"
+#include "world/world_component_types.h"
+
+namespace Game {
+
+void RegisterShippedComponentTypes() {
+    Engine::Physics::RegisterComponentTypes();
+    Engine::NavMesh::RegisterComponentTypes();
+    Engine::UI::RegisterComponentTypes();
+    RegisterGamePlayComponentTypes();
+    RegisterMissionComponentTypes();
+    RegisterWorldComponentTypes();
+    RegisterWorldViewComponentTypes();
+    RegisterPlayerComponentTypes();
+    RegisterEquipmentComponentTypes();
+    RegisterPetsComponentTypes();
+    RegisterWorldOffersComponentTypes();
+    RegisterProductionComponentTypes();
+    RegisterWorkersComponentTypes();
+    RegisterAnimalsComponentTypes();
+    RegisterBuildingsComponentTypes();
+    RegisterTravelComponentTypes();
+    RegisterWorldObjectComponentTypes();
+}
+
+void ComposeShippedGame() {
+    RegisterShippedComponentTypes();
+    InstallShippedServices();
+    Loomwork::UI::RegisterMaterialImageShaders();
+    Bootstrap::RegisterMainScene();
+}
+
+}  // namespace Game
