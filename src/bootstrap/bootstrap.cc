@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "buildings/upgrade_controller.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
@@ -275,6 +276,9 @@ void Bootstrap::RegisterMainScene() {
         auto manager =
             Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
         Engine::SceneObject::Create("TimeManager", scene)->AddComponent<TimeManager>();
+        // Timed upgrades: the gameplay values' start binds it to the save, and it outlives the
+        // level scenes, whose upgrade screens and world controls ask it for levels.
+        Engine::SceneObject::Create("UpgradeController", scene)->AddComponent<UpgradeController>();
         // The island story, which every level's start asks for its missions, with its cheat keys
         // for development builds.
         auto missions = Engine::SceneObject::Create("MissionsManager", scene);

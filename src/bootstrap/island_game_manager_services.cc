@@ -1,5 +1,6 @@
 #include "bootstrap/island_game_manager_services.h"
 
+#include "buildings/upgrade_controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -52,6 +53,10 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         }
     } else if (manager == "PassMissionsManager") {
         PassMissionsManager::Instance()->Deinit();
+    } else if (manager == "UpgradeController") {
+        if (UpgradeController* upgrades = UpgradeController::Instance().Get()) {
+            upgrades->Deinit();
+        }
     }
     GameManagerServices::Deinitialize(manager);
 }

@@ -10,6 +10,7 @@
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/shipped_game.h"
+#include "buildings/upgrade_controller.h"
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "extensions/sound/tarn_function_sound_tarnger.h"
@@ -167,6 +168,24 @@ TEST_F(MainSceneTest, EquipmentBoostsReachTheGameplayValues) {
     save->EquipItem(sword);
 
     EXPECT_FLOAT_EQ(values->AttackPower().Value(), before + 2);
+}
+
+// The first scene's upgrade controller is bound to the save as the game starts: an axe level
+// bought right away is applied to the save (delayed upgrades are off by default).
+TEST_F(MainSceneTest, TheUpgradeControllerIsBoundToTheSaveFromTheStart) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<UpgradeController>& upgrades = UpgradeController::Instance();
+    ASSERT_TRUE(upgrades);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    int applied = 0;
+    const Runtime::ScopedSubscription subscription = upgrades->UpgradeApplied.Subscribe(
+        [&applied](UpgradeType, const std::string&) { ++applied; });
+    const int before = save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex();
+
+    EXPECT_TRUE(upgrades->AddLevel("", UpgradeType::Axe));
+
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex(), before + 1);
 }
 
 }  // namespace
