@@ -524,29 +524,28 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer, the remote
     # configuration right after the framework's configure action and before the later services
-    # (the content service first, whose screen manager the framework's pre-run action installs),
-    # the framework's fallbacks in reverse, its post-run action last in its layer, and the game
-    # manager's launch last.
+    # in their rows' order (the content service after the app review), the framework's fallbacks
+    # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.Storage.StorageServiceModule.Run \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
-        Loomwork.Addressable.AddressableServiceModule.Configure \
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.Addressable.AddressableServiceModule.Configure \
         Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.ConfigureFallback \
         Loomwork.AudioServiceModule.ConfigureFallback \
         Loomwork.AlertsServiceModule.ConfigureFallback \
         Loomwork.UserInputServiceModule.Configure Loomwork.LoomworkModule.PreRun \
-        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
         Loomwork.DateTimeServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
+        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
         Loomwork.UserInputServiceModule.Run Loomwork.LoomworkModule.PostRun \

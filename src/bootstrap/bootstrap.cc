@@ -181,10 +181,6 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
     Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
                                                         &Bootstrap::ApplyRemoteConfig);
-    // Also the screen manager: every screen not built in comes from downloadable content.
-    Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
-        builder, &AddressableHelper::Configure);
-    ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     AppHostActionExtensions::AddRunAction(
         builder,
         Halden::AppHostAction::Callback("Game.Bootstrap.ShowSupportButton", [](Halden::IAppHost&) {
@@ -209,6 +205,11 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
+    // Downloads wait behind the HUD's transition splash.
+    ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
+    // Also the screen manager: every screen not built in comes from downloadable content.
+    Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
+        builder, &AddressableHelper::Configure);
     if (State().options.failStartup) {
         AppHostActionExtensions::AddRunAction(
             builder, AppHostLayer::Application, "Failing Service",
