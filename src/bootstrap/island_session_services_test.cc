@@ -11,7 +11,9 @@
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen.h"
 #include "missions/passes/season_pass_screen_scene.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save_queries.h"
@@ -21,6 +23,8 @@
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -134,6 +138,42 @@ TEST_F(IslandSessionServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
     EXPECT_FALSE(session.IsFarmPassScreenOpen());
     EXPECT_FALSE(session.IsSeasonPassScreenOpen());
     EXPECT_EQ(closed, 2);
+}
+
+// Under a fullscreen pop-up the gameplay camera renders nothing; a completed mystery map flies it
+// to the island's ship, when the missions set has one.
+TEST_F(IslandSessionServicesTest, TheGameplayCameraPausesUnderPopupsAndFliesToTheShip) {
+    session.SetGameplayCameraRendering(false);
+    session.FocusCameraOnShip();
+
+    const auto camera = Testing::NewGameplayCamera();
+    camera->SetTarget(Testing::NewCameraTarget({0, 0, 0}).Get());
+    session.SetGameplayCameraRendering(false);
+    EXPECT_FALSE(camera->Camera()->Enabled());
+    session.SetGameplayCameraRendering(true);
+    EXPECT_TRUE(camera->Camera()->Enabled());
+
+    auto set = Engine::SceneObject::Create("MissionsSet")->AddComponent<IslandMissionsSet>();
+    const auto bridge =
+        Engine::SceneObject::Create("Bridge")->AddComponent<Testing::FakeIslandReceiver>();
+    bridge->productId = "Level_Bridge_1";
+    set->SetReceivers({bridge});
+    session.FocusCameraOnShip();
+    EXPECT_FALSE(camera->FocusActionActive());
+
+    const Engine::Vector3 dock{30, 0, 10};
+    const auto ship =
+        Engine::SceneObject::Create("Ship")->AddComponent<Testing::FakeIslandReceiver>();
+    ship->productId = "Level_Ship_1";
+    ship->Transform().SetPosition(dock);
+    set->SetReceivers({bridge, ship});
+    session.FocusCameraOnShip();
+    EXPECT_TRUE(camera->FocusActionActive());
+    // Past the delay and the one-second flight, holding over the ship.
+    StepFrames(14, 0.1f);
+    EXPECT_LT(
+        Engine::Vector3::Distance(camera->Transform().Position(), camera->CalculatePosition(dock)),
+        0.01f);
 }
 
 }  // namespace
