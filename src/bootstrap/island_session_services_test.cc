@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_game_manager_services.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -138,6 +139,21 @@ TEST_F(IslandSessionServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
     EXPECT_FALSE(session.IsFarmPassScreenOpen());
     EXPECT_FALSE(session.IsSeasonPassScreenOpen());
     EXPECT_EQ(closed, 2);
+}
+
+// The game manager's teardown takes every screen the session opened off the layout.
+TEST_F(IslandSessionServicesTest, TheGameManagersTeardownRemovesEveryOpenScreen) {
+    FarmPassSeason& farm = save->GetFarmPassSeason("farm", 1);
+    Run(farm);
+    BattlePassSeason& battle = save->GetBattlePassSeason("season");
+    Run(battle);
+    session.ShowFarmPassScreen(Farm(), farm, std::nullopt, [this] { ++closed; });
+    session.ShowSeasonPassScreen(SeasonPass(), battle, [this] { ++closed; });
+    StepFrames(6, 0.1f);
+    ASSERT_EQ(UIScreenLayout::Screens().size(), 2U);
+
+    IslandGameManagerServices().RemoveOpenScreens();
+    EXPECT_TRUE(UIScreenLayout::Screens().empty());
 }
 
 // Under a fullscreen pop-up the gameplay camera renders nothing; a completed mystery map flies it
