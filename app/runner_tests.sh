@@ -290,14 +290,16 @@ GameRunner.BuysTheBuildingSiteOnce)
     expect_log '"Level_House_1_Site"'
     ;;
 GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
-    # The first visit opens the port's berth, whose ship sails in with an order; the hero delivers
-    # it and the ship sails for its delivery time (10 minutes at the first delivery level). The
-    # port's information screen shows once, after that first ship. The next run finds the ship
+    # The first visit opens the port's berth, whose ship sails in with an order under the game
+    # camera; the hero delivers it and the ship sails for its delivery time (10 minutes at the
+    # first delivery level). The port's information screen shows once, after that first ship and
+    # once the camera is back. The next run finds the ship
     # still away; a run 15 minutes later finds it back at its berth with the first reward, which
     # waits for the hero.
     berth="Trade port: berth 'Level_TradeShip_1':"
     run_game --data "$data"
     expect_log "Trade port: the port reaches production level 1; berth 'Level_TradeShip_1' opens."
+    expect_log "Trade port: the camera is at the berth as its ship sails in."
     expect_log "Trade port: its information screen opens; the hero taps next."
     expect_log "Trade port: the information screen closes; it will not show again."
     expect_log "$berth its ship waits for an order of "
