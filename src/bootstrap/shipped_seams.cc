@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 
 #include "bootstrap/island_animal_services.h"
+#include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -37,7 +38,6 @@
 #include "level/travel/travel_services.h"
 #include "level/zones/island_zone_services.h"
 #include "missions/passes/daily_mission_services.h"
-#include "missions/passes/pass_missions_services.h"
 #include "missions/passes/pass_screen_services.h"
 #include "missions/story/mission_services.h"
 #include "offers/offer_services.h"
@@ -159,7 +159,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(AddDungeonVisit);
             GAME_SEAM_HOOK(TrackDungeonSelection);
         });
-    Describe<BuildingsServices, MissionsBuildingsServices>(
+    Describe<BuildingsServices, IslandBuildingsServices>(
         hooks, "src/buildings/buildings_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(SkillUpgrade);
