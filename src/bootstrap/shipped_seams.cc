@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 
 #include "bootstrap/island_animal_services.h"
+#include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
@@ -125,8 +126,8 @@ void Describe(std::vector<SeamHook>* hooks, std::string_view header, Install ins
 // Every seam with its answer and its hooks: lists the hooks into `hooks`, or, given none,
 // installs the answers.
 void VisitSeams(std::vector<SeamHook>* hooks) {
-    Describe<BuildingScreens, BuildingScreens>(
-        hooks, "src/buildings/building_screens.h", Install::No, [](auto& table) {
+    Describe<BuildingScreens, IslandBuildingScreens>(
+        hooks, "src/buildings/building_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PlayHaptic);
             GAME_SEAM_HOOK(ShowScreen);
