@@ -18,6 +18,7 @@
 #include "bootstrap/island_gameplay_data_services.h"
 #include "bootstrap/island_location_services.h"
 #include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_monument_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
@@ -114,7 +115,13 @@ void Describe(std::vector<SeamHook>* hooks, std::string_view header, Install ins
     if (hooks == nullptr) {
         if constexpr (!std::is_same_v<Seam, Answer>) {
             if (install == Install::Yes) {
-                Seam::SetCurrent(std::make_shared<Answer>());
+                if constexpr (std::is_invocable_v<decltype(&Seam::SetCurrent), Seam*>) {
+                    // A seam that holds a plain pointer: the answer lives for the process.
+                    static Answer answer;
+                    Seam::SetCurrent(&answer);
+                } else {
+                    Seam::SetCurrent(std::make_shared<Answer>());
+                }
             }
         }
         return;
@@ -767,8 +774,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(RenewLotteryField);
             GAME_SEAM_HOOK(CurrentClanName);
         });
-    Describe<IMonumentServices, IMonumentServices>(
-        hooks, "src/settings/monument_settings.h", Install::No, [](auto& table) {
+    Describe<IMonumentServices, IslandMonumentServices>(
+        hooks, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(NotEnoughSomething);
             GAME_SEAM_HOOK(LogDevEvent);
