@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "bootstrap/island_service_helpers.h"
+#include "game/play/game_session.h"
 #include "missions/conditions/upgrade_mission_conditions.h"
 #include "missions/guidance/mission_target.h"
 #include "missions/guidance/nearest.h"
@@ -39,8 +40,17 @@ Engine::Transform* IslandBuildingsServices::FallBackCameraTarget() {
 
 void IslandBuildingsServices::QueueCameraFocus(Engine::Transform& target, float focusTime,
                                                std::function<void()> finished) {
-    QueueIslandAction(std::make_shared<ExclusiveFocusCameraAction>(
-        target.SceneObject(), 0, focusTime, nullptr, std::move(finished)));
+    auto focus = std::make_shared<ExclusiveFocusCameraAction>(target.SceneObject(), 0, focusTime,
+                                                              nullptr, finished);
+    // The queue drops an exclusive focus while another waits; its caller must not wait for it.
+    const auto session = GameSession::Instance();
+    if (session && !session->CanAddAction(*focus)) {
+        if (finished) {
+            finished();
+        }
+        return;
+    }
+    QueueIslandAction(std::move(focus));
 }
 
 MissionUpgradeCondition IslandBuildingsServices::CurrentMissionUpgradeCondition() {

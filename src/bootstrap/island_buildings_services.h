@@ -36,7 +36,8 @@ public:
     // The missions' default camera target of the current level.
     Engine::Transform* FallBackCameraTarget() override;
 
-    // An exclusive focus on the island's action queue.
+    // An exclusive focus on the island's action queue; one the queue would drop, because another
+    // waits there, finishes at once.
     void QueueCameraFocus(Engine::Transform& target, float focusTime,
                           std::function<void()> finished) override;
 

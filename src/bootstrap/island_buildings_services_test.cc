@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bootstrap/shipped_game.h"
 #include "buildings/upgrade_control_handler.h"
 #include "buildings/upgrade_screen_trigger.h"
+#include "game/play/game_session.h"
 #include "missions/guidance/hero_level_test_support.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
@@ -189,6 +191,22 @@ TEST_F(IslandBuildingsServicesTest, AFocusEndsWhenTheCameraIsBack) {
     }
     EXPECT_FALSE(camera->FocusActionActive());
     EXPECT_EQ(finished, 1);
+}
+
+// While a focus waits in the island's queue, a second one is not queued and its caller goes on at
+// once.
+TEST_F(IslandBuildingsServicesTest, AFocusTheQueueWouldDropFinishesAtOnce) {
+    RegisterShippedComponentTypes();
+    const Engine::Ref<GameSession> session = GameSession::Create();
+    ASSERT_FALSE(session->HasGameSessionActions());
+    auto monument = Engine::SceneObject::Create("Monument");
+    std::vector<std::string> finished;
+    answer.QueueCameraFocus(monument->Transform(), 1,
+                            [&finished] { finished.emplace_back("first"); });
+    answer.QueueCameraFocus(monument->Transform(), 1,
+                            [&finished] { finished.emplace_back("second"); });
+    EXPECT_TRUE(session->HasGameSessionActions());
+    EXPECT_THAT(finished, ElementsAre("second"));
 }
 
 }  // namespace
