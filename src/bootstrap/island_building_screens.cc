@@ -15,7 +15,9 @@
 #include "platform/runtime/enum_traits.h"
 #include "production/special_resource_mine.h"
 #include "save/arena_hub_area.h"
+#include "save/caves_area.h"
 #include "save/current_save.h"
+#include "settings/random_source.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -164,6 +166,22 @@ std::vector<Engine::Ref<SpecialResourceMine>> IslandBuildingScreens::SpecialReso
 void IslandBuildingScreens::FocusOnMine(ResourceType type, HintCallback shown,
                                         HintCallback hidden) {
     NotEnough::FocusOn(NotEnough::HintType::Mine, type, 0, std::move(shown), std::move(hidden));
+}
+
+int IslandBuildingScreens::ArenaLevelIndex(EnemyLevelMode mode) {
+    const std::shared_ptr<CavesArea> caves = CurrentSaveArea<CavesArea>();
+    if (!caves) {
+        return 0;
+    }
+    return mode == EnemyLevelMode::SpecialRaid ? caves->SpecialArenaLevelIndex()
+                                               : caves->ArenaLevelIndex();
+}
+
+std::unique_ptr<RandomSource> IslandBuildingScreens::CreateArenaRandom(EnemyLevelMode mode) {
+    // One index always picks the same arena.
+    const int factor = mode == EnemyLevelMode::SpecialRaid ? 1 : 5;
+    return std::make_unique<SeededRandom>(static_cast<std::uint64_t>(ArenaLevelIndex(mode))
+                                          * factor);
 }
 
 void IslandBuildingScreens::AddDungeonVisit(const std::string& level) {

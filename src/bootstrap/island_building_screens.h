@@ -6,10 +6,11 @@
 // closes on request and tells its opener when it has closed. Whether a screen of a name is open
 // is asked of the open-screen layout, whoever opened it; those screens are the layout's, so no
 // screen of another area is ever open. The gem mines are the loaded scenes' special mines, a
-// mine's camera search is the missions' hint of a mine, and a visit of an arena counts in the
-// save. The other areas' screens (the exchange, museum, research lab, monument, trade-port
-// upgrade, raid, dungeon and dialog screens), the clans, the store, the rewards handler, the loot
-// screens, the cave generator and the analytics keep the base answers until their areas exist.
+// mine's camera search is the missions' hint of a mine, the generated arena follows the save's
+// arena index, and a visit of an arena counts in the save. The other areas' screens (the
+// exchange, museum, research lab, monument, trade-port upgrade, raid, dungeon and dialog
+// screens), the clans, the store, the rewards handler, the loot screens and the analytics keep
+// the base answers until their areas exist.
 
 #include <memory>
 #include <string>
@@ -17,8 +18,11 @@
 #include <vector>
 
 #include "buildings/building_screens.h"
+#include "settings/enemy_level_mode.h"
 
 namespace Game {
+
+class RandomSource;
 
 class IslandBuildingScreens final : public BuildingScreens {
 public:
@@ -38,6 +42,10 @@ public:
     std::vector<Engine::Ref<SpecialResourceMine>> SpecialResourceMines() override;
 
     void FocusOnMine(ResourceType type, HintCallback shown, HintCallback hidden) override;
+
+    // The save's arena level index of the mode, and a random source seeded by it.
+    int ArenaLevelIndex(EnemyLevelMode mode) override;
+    std::unique_ptr<RandomSource> CreateArenaRandom(EnemyLevelMode mode) override;
 
     // On the save's arena visit counts.
     void AddDungeonVisit(const std::string& level) override;

@@ -1,5 +1,6 @@
 #include "bootstrap/island_building_screens.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "buildings/building_screens_test_support.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/trade_port_info_screen.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "settings/random_source.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -105,6 +109,31 @@ TEST_F(IslandBuildingScreensTest, AScreenOpenedByNameTellsItsOpenerOnceWhenItClo
     StepFrames(3, 0.2f);
     EXPECT_TRUE(answer.IsScreenOpen("TradePortInfoScreen"));
     EXPECT_FALSE(answer.IsScreenOpen("GemsMineUpgradeScreen"));
+}
+
+// A generated raid picks its arena by the save's index of its mode: the same index, the same
+// arena.
+TEST_F(IslandBuildingScreensTest, TheGeneratedArenaFollowsTheSavesArenaIndex) {
+    const std::shared_ptr<CavesArea> caves = CurrentSaveArea<CavesArea>();
+    ASSERT_TRUE(caves);
+    caves->SetArenaLevelIndex(3);
+    caves->SetSpecialArenaLevelIndex(2);
+    auto draws = [this](EnemyLevelMode mode) {
+        const std::unique_ptr<RandomSource> random = answer.CreateArenaRandom(mode);
+        std::vector<int> drawn;
+        for (int i = 0; i < 5; ++i) {
+            drawn.push_back(random->Next(0, 1000));
+        }
+        return drawn;
+    };
+    EXPECT_EQ(answer.ArenaLevelIndex(EnemyLevelMode::Default), 3);
+    EXPECT_EQ(answer.ArenaLevelIndex(EnemyLevelMode::SpecialRaid), 2);
+    const std::vector<int> atThree = draws(EnemyLevelMode::Default);
+    EXPECT_EQ(draws(EnemyLevelMode::Default), atThree);
+    EXPECT_NE(draws(EnemyLevelMode::SpecialRaid), atThree);
+
+    caves->SetArenaLevelIndex(4);
+    EXPECT_NE(draws(EnemyLevelMode::Default), atThree);
 }
 
 }  // namespace
