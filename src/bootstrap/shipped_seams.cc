@@ -16,6 +16,7 @@
 #include "bootstrap/island_gameplay_data_services.h"
 #include "bootstrap/island_location_services.h"
 #include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
@@ -446,8 +447,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(QuestTaskCardRect);
             GAME_SEAM_HOOK(QueueShowAvailableQuests);
         });
-    Describe<PassScreenServices, PassScreenServices>(
-        hooks, "src/missions/passes/pass_screen_services.h", Install::No, [](auto& table) {
+    Describe<PassScreenServices, IslandPassScreenServices>(
+        hooks, "src/missions/passes/pass_screen_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowMessage);
             GAME_SEAM_HOOK(TrySetPurchaseTrackingData);
