@@ -11,6 +11,7 @@
 #include <cxxabi.h>
 
 #include "bootstrap/island_animal_services.h"
+#include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
@@ -437,8 +438,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(QueueCameraFocus);
             GAME_SEAM_HOOK(CurrentMissionWorkerKind);
         });
-    Describe<DailyMissionServices, DailyMissionServices>(
-        hooks, "src/missions/passes/daily_mission_services.h", Install::No, [](auto& table) {
+    Describe<DailyMissionServices, IslandDailyMissionServices>(
+        hooks, "src/missions/passes/daily_mission_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateMineMissionLogic);
             GAME_SEAM_HOOK(ActiveEventMinePassId);
