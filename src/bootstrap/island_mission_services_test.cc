@@ -1,9 +1,12 @@
 #include "bootstrap/island_mission_services.h"
 
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "level/objects/resource.h"
+#include "level/objects/world_objects_test_support.h"
 #include "level/offers/offer_resource.h"
 #include "missions/actions/message_and_offer_mission_actions.h"
 #include "missions/quests/quest_info_screen.h"
@@ -12,6 +15,7 @@
 #include "missions/quests/quest_screen_scenes.h"
 #include "missions/quests/quest_screen_view.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_manager.h"
@@ -272,6 +276,33 @@ TEST_F(IslandQuestServicesTest, TheHeroHandsABringQuestsResourcesToItsContainer)
     EXPECT_EQ(container->Delivered(), 4);
     EXPECT_EQ(save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone),
               2);
+}
+
+// A quest's reward is credited in the save first: the pickups the island drops at the giver only
+// show it, so walking over them credits nothing twice.
+class IslandQuestRewardTest : public Testing::WorldObjectsTest {};
+
+TEST_F(IslandQuestRewardTest, ACreditedRewardDropsPickupsThatAddNothing) {
+    Testing::InstallSettings(R"({"_questSettings": {"_quests": [{"_id": "q", "_reward":
+        {"_resources": [{"_type": "Money", "_count": 12}, {"_type": "Wood", "_count": 3}]}}]}})");
+    AddTemplate(ResourceType::Money, Testing::TestMotion::None);
+    AddTemplate(ResourceType::Wood, Testing::TestMotion::None);
+    StartLevelWithHero({0, 0, 0});
+    const GameSettings::QuestReward& reward =
+        GameSettings::Get().GetQuestSettings().Quests().front().Reward();
+
+    IslandMissionServices island;
+    island.ShowCreditedQuestReward({4, 0, 4}, reward);
+    StepFrames(30, 0.1f);
+    std::map<ResourceType, int> dropped;
+    for (const auto& pickup : Engine::FindObjectsByType<Resource>()) {
+        if (pickup->SceneObject()->ActiveInHierarchy()) {
+            EXPECT_TRUE(pickup->AlreadyCredited());
+            dropped[pickup->Type()] += pickup->Amount();
+        }
+    }
+    EXPECT_EQ(dropped,
+              (std::map<ResourceType, int>{{ResourceType::Money, 12}, {ResourceType::Wood, 3}}));
 }
 
 }  // namespace
