@@ -31,6 +31,9 @@
 #include "liveops/remote_config_extensions.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/season_pass_screen_scene.h"
+#include "missions/quests/quest_info_screen.h"
+#include "missions/quests/quest_screen_scenes.h"
+#include "missions/quests/quest_screen_view.h"
 #include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/application.h"
@@ -305,6 +308,10 @@ void Bootstrap::RegisterMainScene() {
     Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
     Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
     Engine::SceneManager::AddSceneToApplication("PassUnlockScreen", &BuildPassUnlockScreenScene);
+    // The quest giver's screens, built in code until their scene assets exist.
+    Engine::SceneManager::AddSceneToApplication(QuestScreenView::SceneName, &BuildQuestScreenScene);
+    Engine::SceneManager::AddSceneToApplication(QuestInfoScreen::SceneName,
+                                                &BuildQuestInfoScreenScene);
 }
 
 }  // namespace Game

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,7 +17,10 @@
 #include "extensions/sound/tarn_function_sound_tarnger.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "missions/quests/quest_screen_view.h"
+#include "missions/story/mission_services.h"
 #include "platform/content/addressables.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
@@ -32,7 +36,10 @@
 #include "resources/equipment_item.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
+#include "settings/quest_settings.h"
 #include "testing/source_tree.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/view/focus_camera_actions.h"
@@ -152,6 +159,39 @@ TEST_F(MainSceneTest, TheFirstStickMoveRunsTheLevelShowsTheHudAndPlaysTheQueuedA
 
     EXPECT_EQ(hud->Alpha(), 1);
     EXPECT_TRUE(StepUntil([&focused] { return focused; }));
+}
+
+// The missions' alerts and the quest screen open in the shipped game: the alert of a key from
+// the built-in alerts prefab, and the quest screen from its built-in scene, which the player
+// leaves without the quest.
+TEST_F(MainSceneTest, TheMissionsAlertsAndTheQuestScreenOpenInTheShippedGame) {
+    ASSERT_TRUE(Start());
+    MissionServices& missions = MissionServices::Current();
+    missions.ShowMessage("not_enough_money_key", 0.8f);
+    EXPECT_TRUE(StepUntil([] {
+        for (const auto& text :
+             Engine::FindObjectsByType<Loomwork::Localization::LocalizedTextModule>()) {
+            if (text->Key() == "not_enough_money_key") {
+                return true;
+            }
+        }
+        return false;
+    }));
+
+    const auto& quests = GameSettings::Get().GetQuestSettings().Quests();
+    ASSERT_FALSE(quests.empty());
+    std::optional<bool> taken;
+    missions.ShowQuestScreen(quests.front(), "Level_Settler_01",
+                             [&taken](bool accepted) { taken = accepted; });
+    Engine::Ref<QuestScreenView> screen;
+    ASSERT_TRUE(StepUntil([&screen] {
+        screen = Loomwork::UI::UIScreenLayout::FindScreen<QuestScreenView>();
+        return screen && screen->IsActive();
+    }));
+    screen->GetViews().noButton->OnClick.Raise();
+    ASSERT_TRUE(StepUntil([&taken] { return taken.has_value(); }));
+    EXPECT_FALSE(*taken);
+    EXPECT_FALSE(missions.IsQuestScreenOpen());
 }
 
 // The gameplay values follow the save's equipment: a sword equipped after the start raises the

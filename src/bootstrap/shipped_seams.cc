@@ -13,12 +13,14 @@
 #include "bootstrap/island_animal_services.h"
 #include "bootstrap/island_building_screens.h"
 #include "bootstrap/island_buildings_services.h"
+#include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
 #include "bootstrap/island_location_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_monument_services.h"
+#include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
@@ -444,8 +446,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(QueueCameraFocus);
             GAME_SEAM_HOOK(CurrentMissionWorkerKind);
         });
-    Describe<DailyMissionServices, DailyMissionServices>(
-        hooks, "src/missions/passes/daily_mission_services.h", Install::No, [](auto& table) {
+    Describe<DailyMissionServices, IslandDailyMissionServices>(
+        hooks, "src/missions/passes/daily_mission_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateMineMissionLogic);
             GAME_SEAM_HOOK(ActiveEventMinePassId);
@@ -454,8 +456,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(QuestTaskCardRect);
             GAME_SEAM_HOOK(QueueShowAvailableQuests);
         });
-    Describe<PassScreenServices, PassScreenServices>(
-        hooks, "src/missions/passes/pass_screen_services.h", Install::No, [](auto& table) {
+    Describe<PassScreenServices, IslandPassScreenServices>(
+        hooks, "src/missions/passes/pass_screen_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowMessage);
             GAME_SEAM_HOOK(TrySetPurchaseTrackingData);
