@@ -8,7 +8,7 @@
 
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_mission_services.h"
-#include "bootstrap/island_session_services.h"
+#include "bootstrap/island_session_level_services.h"
 #include "buildings/buildings_test_support.h"
 #include "buildings/upgrade_controller.h"
 #include "game/play/game_session.h"
@@ -124,7 +124,7 @@ TEST_F(IslandLocationServicesTest, TheQuestGiversOfTheLoadedLevelAnswerTheQuests
         "_questNpcs": ["Level_Keeper"],
         "_npcs": [{"_id": "Level_Keeper", "_questOwnerType": "Keeper"}]}})");
     IslandMissionServices missionServices;
-    IslandSessionServices sessionServices;
+    IslandSessionLevelServices sessionServices;
     EXPECT_FALSE(missionServices.IsQuestOwnerInPriority("Level_Keeper"));  // no level loaded
     save->SetMissionCompleted("M1");
     StartLevel(true, false);
