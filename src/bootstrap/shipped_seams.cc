@@ -14,7 +14,8 @@
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
-#include "bootstrap/island_location_services.h"
+#include "bootstrap/island_location_setup_services.h"
+#include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
@@ -53,7 +54,8 @@
 #include "save/game_save_services.h"
 #include "settings/monument_settings.h"
 #include "world/gameplay_data_services.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
+#include "world/location_visit_services.h"
 
 namespace Game {
 
@@ -795,17 +797,14 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(InitializeUpgradeController);
             GAME_SEAM_HOOK(GameEventsController);
         });
-    Describe<LocationServices, IslandLocationServices>(
-        hooks, "src/world/location_services.h", Install::Yes, [](auto& table) {
+    Describe<LocationSetupServices, IslandLocationSetupServices>(
+        hooks, "src/world/location_setup_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(StopSeaRollen);
             GAME_SEAM_HOOK(MoveCameraToPosition);
             GAME_SEAM_HOOK(SetCameraBackgroundColor);
             GAME_SEAM_HOOK(StopFocusRoutine);
-            GAME_SEAM_HOOK(IsBossFightStarted);
             GAME_SEAM_HOOK(NewIslandWasLoaded);
-            GAME_SEAM_HOOK(TrackIslandEvent);
-            GAME_SEAM_HOOK(RaidIslandOpen);
             GAME_SEAM_HOOK(CreatePlayerCharacter);
             GAME_SEAM_HOOK(AddDefaultOfflineWorker);
             GAME_SEAM_HOOK(UnlockUpgrade);
@@ -814,6 +813,15 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(LoadQuestMissionForCurrentLevel);
             GAME_SEAM_HOOK(OfferControllersLevelLoaded);
             GAME_SEAM_HOOK(ShowArenaTimer);
+            GAME_SEAM_HOOK(UnlinkCurrentMission);
+            GAME_SEAM_HOOK(DownloadInBackground);
+        });
+    Describe<LocationVisitServices, IslandLocationVisitServices>(
+        hooks, "src/world/location_visit_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(IsBossFightStarted);
+            GAME_SEAM_HOOK(TrackIslandEvent);
+            GAME_SEAM_HOOK(RaidIslandOpen);
             GAME_SEAM_HOOK(ActiveEventMusic);
             GAME_SEAM_HOOK(RemoveQuestNPCPointsDuplicates);
             GAME_SEAM_HOOK(ClearNPCPoints);
@@ -822,9 +830,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackDungeon);
             GAME_SEAM_HOOK(ArenaWaveNumber);
             GAME_SEAM_HOOK(OnLocationExit);
-            GAME_SEAM_HOOK(UnlinkCurrentMission);
             GAME_SEAM_HOOK(FollowPlayerCharacterLife);
-            GAME_SEAM_HOOK(DownloadInBackground);
         });
 }
 
