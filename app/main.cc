@@ -46,7 +46,7 @@
 #include "app/scripted_upgrade_screen.h"
 #include "app/scripted_workers.h"
 #include "bootstrap/bootstrap.h"
-#include "bootstrap/island_location_services.h"
+#include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/shipped_game.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/skip_time_parameters.h"
@@ -115,14 +115,15 @@ RUNTIME_TYPE_NAME(OfflineTimeReport, "Game.OfflineTimeReport")
 // The level's services of the runner: the island's, and the reporting offline worker; with --away
 // the island's stored online time and the production timers are dated back first, as if the
 // player had been away so long.
-class RunnerLocationServices final : public IslandLocationServices {
+class RunnerLocationServices final : public IslandLocationSetupServices {
 public:
     explicit RunnerLocationServices(std::optional<double> awaySeconds)
         : _awaySeconds(awaySeconds) {}
 
     // The hero as the level made it, with the place it stands on.
     Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType type) override {
-        Engine::Ref<Engine::Behaviour> hero = IslandLocationServices::CreatePlayerCharacter(type);
+        Engine::Ref<Engine::Behaviour> hero =
+            IslandLocationSetupServices::CreatePlayerCharacter(type);
         if (hero) {
             const Engine::Vector3 at = hero->Transform().Position();
             Runtime::Console::Log("The hero stands at (" + FormatCoordinate(at.x) + ", "
@@ -138,7 +139,7 @@ public:
             DateBackProductionTimers(save, *_awaySeconds);
             _awaySeconds.reset();
         }
-        IslandLocationServices::AddDefaultOfflineWorker(root);
+        IslandLocationSetupServices::AddDefaultOfflineWorker(root);
         WatchOfflineMining(root.Scene().Name());
         if (!root.GetComponent<OfflineTimeReport>()) {
             root.AddComponent<OfflineTimeReport>();
@@ -389,7 +390,7 @@ int main(int argc, char** argv) {
         Game::PrintSeams();
         return 0;
     }
-    Game::LocationServices::SetCurrent(
+    Game::LocationSetupServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::InstallScriptedIslandZones();
     if (options.fight) {

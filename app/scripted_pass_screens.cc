@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/runner_frame.h"
-#include "game/play/game_session_services.h"
+#include "game/play/session_screen_services.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
@@ -157,7 +157,7 @@ bool PlayScriptedSeasonPassScreen(GameSaveData& save) {
     season.Update(now);
     // Shared with the close callback, which a screen that opens late could still run.
     const auto closes = std::make_shared<int>(0);
-    GameSessionServices::Current().ShowSeasonPassScreen(set, season, [closes] { ++*closes; });
+    SessionScreenServices::Current().ShowSeasonPassScreen(set, season, [closes] { ++*closes; });
     const Engine::Ref<PassScreen> screen = AwaitScreen<PassScreen>();
     if (!screen) {
         Runtime::Console::LogError("Season pass: the season pass screen did not open.");

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/island_game_manager_services.h"
-#include "bootstrap/island_session_services.h"
+#include "bootstrap/island_session_level_services.h"
 #include "buildings/buildings_test_support.h"
 #include "level/objects/world_objects_test_support.h"
 #include "missions/story/island_missions_set.h"
@@ -41,7 +41,7 @@ protected:
     }
 
     IslandSaveServices save;
-    IslandSessionServices session;
+    IslandSessionLevelServices session;
 };
 
 TEST_F(IslandSaveServicesTest, WithoutALevelRootNoLevelIsLoaded) {
@@ -86,7 +86,7 @@ TEST_F(IslandSaveServicesTest, TheLevelRootTellsWhatKindOfLevelIsLoaded) {
         EXPECT_EQ(save.IsIntroSceneLoaded(), location->IntroScene()) << c.scene;
         EXPECT_EQ(save.IsLevelClosedToFreePaidOffers(), c.closedToOffers) << c.scene;
 
-        const GameSessionServices::LoadedLevel level = session.GetLoadedLevel();
+        const SessionLevelServices::LoadedLevel level = session.GetLoadedLevel();
         EXPECT_EQ(level.name, c.scene);
         EXPECT_EQ(level.isIsland, c.island);
         EXPECT_EQ(level.isArena, location->IsArena());

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bootstrap/island_session_services.h"
+#include "bootstrap/island_session_level_services.h"
 #include "level/objects/resource.h"
 #include "level/objects/world_objects_test_support.h"
 #include "resources/resource_price.h"
@@ -33,7 +33,7 @@ protected:
         return units;
     }
 
-    IslandSessionServices session;
+    IslandSessionLevelServices session;
 };
 
 TEST_F(IslandSessionRewardsTest, WithoutAHeroNothingDropsAndTheLevelUpRewardsAreKept) {

@@ -63,7 +63,7 @@ protected:
 
     ~IslandWorldQueriesTest() override {
         OfferTraderServices::SetCurrent(nullptr);
-        LocationServices::SetCurrent(nullptr);
+        LocationSetupServices::SetCurrent(nullptr);
     }
 
     template <class T>

@@ -17,14 +17,16 @@
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
-#include "bootstrap/island_location_services.h"
+#include "bootstrap/island_location_setup_services.h"
+#include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_monument_services.h"
 #include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
-#include "bootstrap/island_session_services.h"
+#include "bootstrap/island_session_level_services.h"
+#include "bootstrap/island_session_screen_services.h"
 #include "bootstrap/island_travel_services.h"
 #include "bootstrap/island_world_object_services.h"
 #include "buildings/building_screens.h"
@@ -33,8 +35,10 @@
 #include "buildings/order_stall_services.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/game_manager_services.h"
-#include "game/play/game_session_services.h"
 #include "game/play/local_notifications_helper.h"
+#include "game/play/session_level_services.h"
+#include "game/play/session_offer_services.h"
+#include "game/play/session_screen_services.h"
 #include "level/objects/world_object_services.h"
 #include "level/objects/world_resource_pickups.h"
 #include "level/offers/offer_pickup_services.h"
@@ -54,7 +58,8 @@
 #include "save/game_save_services.h"
 #include "settings/monument_settings.h"
 #include "world/gameplay_data_services.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
+#include "world/location_visit_services.h"
 
 namespace Game {
 
@@ -267,13 +272,33 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(SetTutorialsVisible);
             GAME_SEAM_HOOK(OnEnterBackground);
         });
-    Describe<GameSessionServices, IslandSessionServices>(
-        hooks, "src/game/play/game_session_services.h", Install::Yes, [](auto& table) {
+    Describe<SessionScreenServices, IslandSessionScreenServices>(
+        hooks, "src/game/play/session_screen_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(IsScreenOpen);
             GAME_SEAM_HOOK(ShowStoreScreen);
             GAME_SEAM_HOOK(CloseStoreScreen);
             GAME_SEAM_HOOK(CloseChestOfferScreen);
+            GAME_SEAM_HOOK(ShowStoreTicketsScreen);
+            GAME_SEAM_HOOK(ShowOfferWallScreen);
+            GAME_SEAM_HOOK(ShowVipStoreScreen);
+            GAME_SEAM_HOOK(ShowInterstitial);
+            GAME_SEAM_HOOK(ShowBackpackResourcesScreen);
+            GAME_SEAM_HOOK(ShowHeroScreen);
+            GAME_SEAM_HOOK(ShowLeaderboardScreen);
+            GAME_SEAM_HOOK(ShowMineMiniGameScreen);
+            GAME_SEAM_HOOK(ShowSocialSubscriptionPopup);
+            GAME_SEAM_HOOK(ShowAvailableQuests);
+            GAME_SEAM_HOOK(IsSeasonPassScreenOpen);
+            GAME_SEAM_HOOK(ShowSeasonPassScreen);
+            GAME_SEAM_HOOK(IsFarmPassScreenOpen);
+            GAME_SEAM_HOOK(ShowFarmPassScreen);
+            GAME_SEAM_HOOK(ShowGameUpdateInfoScreen);
+            GAME_SEAM_HOOK(ShowMysteryMapInfoScreen);
+        });
+    Describe<SessionOfferServices, SessionOfferServices>(
+        hooks, "src/game/play/session_offer_services.h", Install::No, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(HasOfferResourcesSettings);
             GAME_SEAM_HOOK_OF(FindBundleProductId,
                               std::optional<std::string>(IAPStoreBundleType) const);
@@ -299,44 +324,32 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowFreePaidOfferScreen);
             GAME_SEAM_HOOK(IsFreePaidOfferCanAutoShow);
             GAME_SEAM_HOOK(ShowNoInternetConnectionScreen);
-            GAME_SEAM_HOOK(ShowStoreTicketsScreen);
-            GAME_SEAM_HOOK(ShowOfferWallScreen);
+            GAME_SEAM_HOOK(IsOfferWallHudPlacementAvailable);
+        });
+    Describe<SessionLevelServices, IslandSessionLevelServices>(
+        hooks, "src/game/play/session_level_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(DropResourceAtHero);
-            GAME_SEAM_HOOK(ShowVipStoreScreen);
-            GAME_SEAM_HOOK(ShowInterstitial);
-            GAME_SEAM_HOOK(ShowBackpackResourcesScreen);
-            GAME_SEAM_HOOK(ShowHeroScreen);
-            GAME_SEAM_HOOK(ShowLeaderboardScreen);
-            GAME_SEAM_HOOK(ShowMineMiniGameScreen);
             GAME_SEAM_HOOK(SetGamepadBindingEnabled);
             GAME_SEAM_HOOK(FocusCameraFromPlayerTo);
-            GAME_SEAM_HOOK(ShowSocialSubscriptionPopup);
             GAME_SEAM_HOOK(GetLoadedLevel);
             GAME_SEAM_HOOK(ShowFastTravelTutorialFinger);
             GAME_SEAM_HOOK(RemoveQuestTaskCard);
-            GAME_SEAM_HOOK(IsOfferWallHudPlacementAvailable);
             GAME_SEAM_HOOK(SetGameplayCameraRendering);
             GAME_SEAM_HOOK(IsQuestOwnerInPriority);
             GAME_SEAM_HOOK(HasQuestMissionTrigger);
             GAME_SEAM_HOOK(IncompleteMissionsCount);
-            GAME_SEAM_HOOK(ShowAvailableQuests);
-            GAME_SEAM_HOOK(IsSeasonPassScreenOpen);
-            GAME_SEAM_HOOK(ShowSeasonPassScreen);
-            GAME_SEAM_HOOK(IsFarmPassScreenOpen);
-            GAME_SEAM_HOOK(ShowFarmPassScreen);
             GAME_SEAM_HOOK(EnableJoystick);
             GAME_SEAM_HOOK(ReportIntroJoystickTouches);
             GAME_SEAM_HOOK(DownloadContentInBackground);
             GAME_SEAM_HOOK(CreateLevelUpRewards);
             GAME_SEAM_HOOK(ShowHeroButtonTutorial);
             GAME_SEAM_HOOK(TryShowTaskCardTutorials);
-            GAME_SEAM_HOOK(ShowGameUpdateInfoScreen);
             GAME_SEAM_HOOK(PlayResourceCollect);
             GAME_SEAM_HOOK(OnCurrencyChanged);
             GAME_SEAM_HOOK(TrackResource);
             GAME_SEAM_HOOK(TrackSkipTimeGet);
             GAME_SEAM_HOOK(TrackMonumentUpgradeAvailable);
-            GAME_SEAM_HOOK(ShowMysteryMapInfoScreen);
             GAME_SEAM_HOOK(FocusCameraOnShip);
             GAME_SEAM_HOOK(GetIslandResourceRequirements);
         });
@@ -794,17 +807,14 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(InitializeUpgradeController);
             GAME_SEAM_HOOK(GameEventsController);
         });
-    Describe<LocationServices, IslandLocationServices>(
-        hooks, "src/world/location_services.h", Install::Yes, [](auto& table) {
+    Describe<LocationSetupServices, IslandLocationSetupServices>(
+        hooks, "src/world/location_setup_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(StopSeaRollen);
             GAME_SEAM_HOOK(MoveCameraToPosition);
             GAME_SEAM_HOOK(SetCameraBackgroundColor);
             GAME_SEAM_HOOK(StopFocusRoutine);
-            GAME_SEAM_HOOK(IsBossFightStarted);
             GAME_SEAM_HOOK(NewIslandWasLoaded);
-            GAME_SEAM_HOOK(TrackIslandEvent);
-            GAME_SEAM_HOOK(RaidIslandOpen);
             GAME_SEAM_HOOK(CreatePlayerCharacter);
             GAME_SEAM_HOOK(AddDefaultOfflineWorker);
             GAME_SEAM_HOOK(UnlockUpgrade);
@@ -813,6 +823,15 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(LoadQuestMissionForCurrentLevel);
             GAME_SEAM_HOOK(OfferControllersLevelLoaded);
             GAME_SEAM_HOOK(ShowArenaTimer);
+            GAME_SEAM_HOOK(UnlinkCurrentMission);
+            GAME_SEAM_HOOK(DownloadInBackground);
+        });
+    Describe<LocationVisitServices, IslandLocationVisitServices>(
+        hooks, "src/world/location_visit_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(IsBossFightStarted);
+            GAME_SEAM_HOOK(TrackIslandEvent);
+            GAME_SEAM_HOOK(RaidIslandOpen);
             GAME_SEAM_HOOK(ActiveEventMusic);
             GAME_SEAM_HOOK(RemoveQuestNPCPointsDuplicates);
             GAME_SEAM_HOOK(ClearNPCPoints);
@@ -821,9 +840,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(TrackDungeon);
             GAME_SEAM_HOOK(ArenaWaveNumber);
             GAME_SEAM_HOOK(OnLocationExit);
-            GAME_SEAM_HOOK(UnlinkCurrentMission);
             GAME_SEAM_HOOK(FollowPlayerCharacterLife);
-            GAME_SEAM_HOOK(DownloadInBackground);
         });
 }
 

@@ -9,7 +9,7 @@
 
 #include "buildings/offer_buttons.h"
 #include "buildings/offer_trader_test_support.h"
-#include "game/play/game_session_services.h"
+#include "game/play/session_screen_services.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "save/game_save_data.h"
@@ -29,7 +29,7 @@ const std::string kSettings = R"({
         "_hintTitleKeysOverride": [{"_iapOfferId": "wood_offer", "_hintTitleKey": "wood_title"}]}}})";
 
 // The VIP stores as the island session opens them.
-class RecordingSessionServices final : public GameSessionServices {
+class RecordingSessionServices final : public SessionScreenServices {
 public:
     void ShowVipStoreScreen(bool miner, const std::string& actionSource,
                             ActionInitiator actionInitiator, const std::vector<std::string>&,
@@ -47,7 +47,7 @@ class ResourceOfferTraderTest : public OfferTradersTest {
 protected:
     ResourceOfferTraderTest() { StartOffers(kSettings); }
 
-    ~ResourceOfferTraderTest() override { GameSessionServices::SetCurrent(nullptr); }
+    ~ResourceOfferTraderTest() override { SessionScreenServices::SetCurrent(nullptr); }
 
     void StartOffers(const std::string& settings) {
         StartTraders(settings);
@@ -181,7 +181,7 @@ TEST_F(ResourceOfferTraderTest, TheOfferPresentsItselfOnceAfterItsDelay) {
 
 TEST_F(ResourceOfferTraderTest, TheVipTradersOpenTheirStoresAndCompleteWhenTheyClose) {
     auto session = std::make_shared<RecordingSessionServices>();
-    GameSessionServices::SetCurrent(session);
+    SessionScreenServices::SetCurrent(session);
     auto vip = NewZone<VipOfferTraderTrigger>("Vip");
     Walk(10);
     ASSERT_TRUE(vip->Button());

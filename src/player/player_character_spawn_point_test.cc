@@ -12,14 +12,14 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/runtime/console.h"
-#include "player/player_location_services.h"
+#include "player/player_location_setup_services.h"
 #include "player/player_test_support.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "settings/save_queries_test_support.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Game {
 namespace {
@@ -136,7 +136,7 @@ TEST_F(SpawnPointTest, TheHeroStartsWhereTheSaveTheSpawnPointOrTravelSays) {
 }
 
 TEST_F(SpawnPointTest, TheLevelsStartCreatesTheHeroAtItsPlace) {
-    LocationServices::SetCurrent(std::make_shared<PlayerLocationServices>());
+    LocationSetupServices::SetCurrent(std::make_shared<PlayerLocationSetupServices>());
     save->SetIntroWasPassed(true);
     save->SetCurrentPosition({3, 0, 3});
     // The island starts again, now with the hero's services.
@@ -144,7 +144,7 @@ TEST_F(SpawnPointTest, TheLevelsStartCreatesTheHeroAtItsPlace) {
     StepFrame();
     (void)Engine::SceneManager::LoadSceneAsync("Island", Engine::LoadSceneMode::Additive);
     StepFrames(3);
-    LocationServices::SetCurrent(nullptr);
+    LocationSetupServices::SetCurrent(nullptr);
     ASSERT_TRUE(Location::WasPlayerSpawned());
     auto hero = Engine::Ref<PlayerCharacter>(
         std::dynamic_pointer_cast<PlayerCharacter>(level->PlayerCharacter().Shared()));

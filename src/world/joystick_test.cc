@@ -15,7 +15,7 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Game {
 namespace {
@@ -36,7 +36,7 @@ std::string Text(const Engine::Vector2& value) {
 }
 
 // Makes a hero object when the level asks for one.
-class HeroMaker final : public LocationServices {
+class HeroMaker final : public LocationSetupServices {
 public:
     Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
         return Engine::SceneObject::Create("Hero")->AddComponent<Engine::Testing::Recorder>(
@@ -55,7 +55,7 @@ protected:
 
     ~JoystickTest() override {
         Restart();
-        LocationServices::SetCurrent(nullptr);
+        LocationSetupServices::SetCurrent(nullptr);
     }
 
     Engine::Ref<Joystick> NewJoystick(float handleWidth = 80) {
@@ -214,7 +214,7 @@ TEST_F(JoystickTest, SwitchingTheStickOffReleasesItAndItsAction) {
 // The level whose start routine creates a hero through the services.
 class JoystickHintTest : public JoystickTest {
 protected:
-    JoystickHintTest() { LocationServices::SetCurrent(std::make_shared<HeroMaker>()); }
+    JoystickHintTest() { LocationSetupServices::SetCurrent(std::make_shared<HeroMaker>()); }
 
     void NewLevel(bool hideTutorial) {
         auto root = Engine::SceneObject::Create("Level");

@@ -22,7 +22,8 @@
 #include "settings/ai_enemy_type.h"
 #include "world/gameplay_data.h"
 #include "world/helpers.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
+#include "world/location_visit_services.h"
 #include "world/world_component_types.h"
 
 namespace Game {
@@ -96,7 +97,7 @@ bool Location::UseCameraFallback() {
 void Location::Awake() {
     // Kept for the disable of an unloading scene, which has lost its name by then.
     _levelName = SceneObject()->Scene().Name();
-    LocationServices& services = LocationServices::Current();
+    LocationSetupServices& services = LocationSetupServices::Current();
     services.StopSeaRollen();
     services.NewIslandWasLoaded(_introScene, _introScene);
     if (_playerCharacterSpawnPoint) {
@@ -160,7 +161,7 @@ Runtime::Task<> Location::PrepareEnemyContentAsync() {
     const auto self = Engine::Ref<Location>::From(this);
     bool downloaded = false;
     try {
-        downloaded = co_await LocationServices::Current().DownloadInBackground(
+        downloaded = co_await LocationSetupServices::Current().DownloadInBackground(
             Runtime::EnumName(AIEnemyType::Ant) + "Enemy");
     } catch (...) {
         Runtime::Console::LogException(std::current_exception());
@@ -182,10 +183,11 @@ void Location::Start() {
 }
 
 Engine::Routine Location::LevelStartRoutine() {
-    LocationServices& services = LocationServices::Current();
-    services.TrackIslandEvent("island_enter");
+    LocationSetupServices& services = LocationSetupServices::Current();
+    LocationVisitServices& visit = LocationVisitServices::Current();
+    visit.TrackIslandEvent("island_enter");
     if (!g_hubEnteringTracked && IsHUB()) {
-        services.RaidIslandOpen();
+        visit.RaidIslandOpen();
         g_hubEnteringTracked = true;
     }
     StartLevelMusic(false, false);
@@ -327,7 +329,7 @@ void Location::DoOfflineResourceCollectorWork() {
         return;
     }
     if (_resourceCollectorWork.empty()) {
-        LocationServices::Current().AddDefaultOfflineWorker(*SceneObject());
+        LocationSetupServices::Current().AddDefaultOfflineWorker(*SceneObject());
         CollectBelow(*SceneObject(), _resourceCollectorWork);
         for (const auto& worker : _resourceCollectorWork) {
             worker->Initialize(LevelName(), _commonStorageName, _commonStorageUpgradeType);
@@ -370,7 +372,7 @@ void Location::OnApplicationPause(bool paused) {
 }
 
 void Location::OnDisable() {
-    LocationServices::Current().UnlinkCurrentMission();
+    LocationSetupServices::Current().UnlinkCurrentMission();
     StopStoringOnSave();
     if (_isIsland) {
         StoreOnlineTime();

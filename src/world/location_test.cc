@@ -36,7 +36,8 @@
 #include "save/save_test_support.h"
 #include "settings/ai_enemy_type.h"
 #include "world/helpers.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
+#include "world/location_visit_services.h"
 
 namespace Game {
 namespace {
@@ -214,7 +215,8 @@ TEST_F(LocationTest, AnIslandStoresItsTimeWhenItsRootIsDisabledOrItsSceneUnloade
 }
 
 // Every call of the level root, and the bootstrap log's lines, in one list.
-class RecordingLocationServices final : public LocationServices,
+class RecordingLocationServices final : public LocationSetupServices,
+                                        public LocationVisitServices,
                                         public Loomwork::Loggers::IBootstrapLoggerExtension {
 public:
     explicit RecordingLocationServices(std::shared_ptr<std::vector<std::string>> log)
@@ -351,7 +353,8 @@ private:
 class LocationStartTest : public LocationTest {
 protected:
     LocationStartTest() {
-        LocationServices::SetCurrent(recorder);
+        LocationSetupServices::SetCurrent(recorder);
+        LocationVisitServices::SetCurrent(recorder);
         Loomwork::Loggers::BootstrapLoggerSettings settings;
         settings.SetReleaseLoggingMode(Halden::BootstrapLoggingMode::Summary);
         settings.SetDevLoggingMode(Halden::BootstrapLoggingMode::Summary);
@@ -364,7 +367,8 @@ protected:
 
     ~LocationStartTest() override {
         Loomwork::Loggers::BootstrapLogger::SetCurrent(nullptr);
-        LocationServices::SetCurrent(nullptr);
+        LocationSetupServices::SetCurrent(nullptr);
+        LocationVisitServices::SetCurrent(nullptr);
     }
 
     void StartLevel(const std::string& name, bool island,

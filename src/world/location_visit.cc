@@ -27,7 +27,7 @@
 #include "settings/travel_and_social_settings.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_visit_services.h"
 
 namespace Game {
 
@@ -40,7 +40,7 @@ constexpr float kToolPickupDelay = 2;
 // The running event's music when it plays on `level`: its content lists the level (or no level)
 // and has tracks.
 std::optional<LiveEventMusic> EventMusicFor(const std::string& level) {
-    std::optional<LiveEventMusic> music = LocationServices::Current().ActiveEventMusic();
+    std::optional<LiveEventMusic> music = LocationVisitServices::Current().ActiveEventMusic();
     if (!music || music->music.empty()) {
         return std::nullopt;
     }
@@ -121,7 +121,7 @@ void Location::OnGameEventStarted() {
 // Quest givers.
 
 void Location::RecalculateQuestPriority() {
-    LocationServices& services = LocationServices::Current();
+    LocationVisitServices& services = LocationVisitServices::Current();
     services.RemoveQuestNPCPointsDuplicates();
     _npcPriority.emplace();
     const Engine::Ref<GameSettings> settings = GameSettings::Instance();
@@ -212,7 +212,7 @@ Engine::Routine Location::ToolPickupRoutine() {
         co_return;
     }
     const std::weak_ptr<TimersAndOffersArea> weakSave = save;
-    LocationServices::Current().CreateEventToolPickup(
+    LocationVisitServices::Current().CreateEventToolPickup(
         UpgradeType::XmasAxe, _toolsSpawnPoint->Transform().Position(), [weakSave, eventId] {
             if (const auto taken = weakSave.lock()) {
                 taken->SetEventToolsDropped(eventId);
@@ -224,7 +224,7 @@ Engine::Routine Location::ToolPickupRoutine() {
 
 int Location::TotalEnemies() {
     if (!_totalEnemies) {
-        _totalEnemies = LocationServices::Current().CaveEnemySpawnPointCount();
+        _totalEnemies = LocationVisitServices::Current().CaveEnemySpawnPointCount();
     }
     return *_totalEnemies;
 }
@@ -240,11 +240,11 @@ int Location::SecondsInTheCave() const {
 }
 
 void Location::ReportDungeon(DungeonReport report, int wave) {
-    LocationServices::Current().TrackDungeon(report, {.level = LevelName(),
-                                                      .totalEnemies = TotalEnemies(),
-                                                      .enemiesKilled = _enemiesKilled,
-                                                      .seconds = SecondsInTheCave(),
-                                                      .wave = wave});
+    LocationVisitServices::Current().TrackDungeon(report, {.level = LevelName(),
+                                                           .totalEnemies = TotalEnemies(),
+                                                           .enemiesKilled = _enemiesKilled,
+                                                           .seconds = SecondsInTheCave(),
+                                                           .wave = wave});
 }
 
 void Location::BeginDungeonStatistics() {
@@ -258,7 +258,7 @@ void Location::BeginDungeonStatistics() {
     }
     if (_playerCharacter) {
         const auto self = Engine::Ref<Location>::From(this);
-        _playerCharacterLife = LocationServices::Current().FollowPlayerCharacterLife(
+        _playerCharacterLife = LocationVisitServices::Current().FollowPlayerCharacterLife(
             *_playerCharacter,
             [self] {
                 if (self) {
@@ -290,7 +290,7 @@ void Location::StopDungeonStatistics() {
     } else {
         ReportDungeon(DungeonReport::Leaved);
     }
-    LocationServices::Current().OnLocationExit(LevelName());
+    LocationVisitServices::Current().OnLocationExit(LevelName());
     _isDungeonEndHandled = true;
 }
 
@@ -332,7 +332,7 @@ void Location::OnPlayerCharacterRevived() {
 }
 
 void Location::OnPlayerCharacterKilled() {
-    LocationServices& services = LocationServices::Current();
+    LocationVisitServices& services = LocationVisitServices::Current();
     ReportDungeon(DungeonReport::Failed, services.ArenaWaveNumber().value_or(1));
     _isDungeonEndHandled = true;
     services.OnLocationExit(LevelName());

@@ -10,6 +10,7 @@
 
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
+#include "game/play/session_level_services.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/enum_traits.h"
@@ -44,7 +45,7 @@ TEST(DailyStoreProductsTest, FloatsTruncateTowardZeroAndOutOfRangeGivesTheSmalle
 }
 
 // The island's requirements as a test sets them.
-class FixedIsland final : public GameSessionServices {
+class FixedIsland final : public SessionLevelServices {
 public:
     std::optional<IslandResourceRequirements> GetIslandResourceRequirements() override {
         return island;
@@ -75,7 +76,7 @@ constexpr const char* kSettings = R"({
 class DailyStoreProductsSessionTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
     DailyStoreProductsSessionTest() {
-        GameSessionServices::SetCurrent(_services);
+        SessionLevelServices::SetCurrent(_services);
         Start("{}");
     }
 
@@ -91,7 +92,7 @@ protected:
         Save()->SetIsStoreAvailable(true);
     }
 
-    ~DailyStoreProductsSessionTest() override { GameSessionServices::SetCurrent(nullptr); }
+    ~DailyStoreProductsSessionTest() override { SessionLevelServices::SetCurrent(nullptr); }
 
     static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
 

@@ -7,6 +7,7 @@
 #include "game/play/game_play_component_types.h"
 #include "game/play/game_session_button_helpers.h"
 #include "game/play/game_session_screen_actions.h"
+#include "game/play/session_level_services.h"
 #include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
 #include "hud/season_pass_button.h"
@@ -176,16 +177,16 @@ void GameSession::DownloadContentIfRequired() {
     for (const auto& trigger :
          GameSettings::Get().GetContentDownloadSettings().GetContentDownloadTriggers()) {
         if (save->IsMissionCompleted(trigger.Mission())) {
-            GameSessionServices::Current().DownloadContentInBackground(trigger.Key());
+            SessionLevelServices::Current().DownloadContentInBackground(trigger.Key());
         }
     }
 }
 
 void GameSession::OnLevelLoaded(const Parameters& parameters) {
     _parameters = parameters;
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionLevelServices& services = SessionLevelServices::Current();
     services.EnableJoystick();
-    const GameSessionServices::LoadedLevel level = services.GetLoadedLevel();
+    const SessionLevelServices::LoadedLevel level = services.GetLoadedLevel();
     ToggleBattleButtonsRoot(level.isBattleZone || level.isRaidHub);
     const auto save = GameSaveData::Instance();
     if (save && save->CurrentLocation() == kIntroJoystickLevel) {
@@ -247,7 +248,7 @@ void GameSession::ShowUI() {
     if (GameSaveServices::Current().IsIntroSceneLoaded()) {
         return;
     }
-    float delay = GameSessionServices::Current().TryShowTaskCardTutorials(0, kRevealSeconds);
+    float delay = SessionLevelServices::Current().TryShowTaskCardTutorials(0, kRevealSeconds);
     if (!Settings().HideInventoryButton() && _inventoryButton) {
         _inventoryButton->SceneObject()->SetActive(true);
         if (_elementsActionScheduler) {
@@ -295,10 +296,10 @@ bool GameSession::UpdateHeroButton(float actionDuration) {
     }
     // Once for the first item and once for the first sword, in the life of a save.
     if (save->FirstEquippedItemTutorialStep() == 0) {
-        GameSessionServices::Current().ShowHeroButtonTutorial(_heroButton);
+        SessionLevelServices::Current().ShowHeroButtonTutorial(_heroButton);
         save->SetFirstEquippedItemTutorialStep(1);
     } else if (save->FirstSwordTutorialStep() == 0) {
-        GameSessionServices::Current().ShowHeroButtonTutorial(_heroButton);
+        SessionLevelServices::Current().ShowHeroButtonTutorial(_heroButton);
         save->SetFirstSwordTutorialStep(save->FirstSwordTutorialStep() + 1);
     }
     return wasInactive;
@@ -309,7 +310,7 @@ void GameSession::RestoreLevelUpRewards() {
     if (!save || save->GetLevelUpRewardsBackup().empty()) {
         return;
     }
-    if (GameSessionServices::Current().CreateLevelUpRewards(save->GetLevelUpRewardsBackup())) {
+    if (SessionLevelServices::Current().CreateLevelUpRewards(save->GetLevelUpRewardsBackup())) {
         save->ClearLevelUpRewardsBackup();
     }
 }

@@ -9,9 +9,9 @@
 // canvas settings keep it hidden); the HUD's buttons then appear one after another through the
 // HUD element queue (the pass buttons once the save has answered the running seasons). The
 // island action queue (GameSessionActionScheduler) sits on the same object: the session tells it
-// when the level has loaded and when the game starts. The screens of queued actions, the
-// joystick and the level-up rewards it asks for go through GameSessionServices (the areas that
-// own them).
+// when the level has loaded and when the game starts. The screens of queued actions go through
+// SessionScreenServices, the offers' through SessionOfferServices, and the joystick, the camera
+// and the level-up rewards through SessionLevelServices (the areas that own them).
 
 #include <array>
 #include <cstdint>
@@ -25,7 +25,6 @@
 
 #include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session_action_scheduler.h"
-#include "game/play/game_session_services.h"
 #include "game/play/resource_change_cache.h"
 #include "game/play/season_pass_button_showing_action.h"
 #include "host/framework/singleton.h"
@@ -40,6 +39,7 @@
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "save/currency.h"
+#include "save/game_save_services.h"
 #include "save/pass_seasons.h"
 #include "settings/enemy_level_mode.h"
 #include "settings/iap_store_bundle_type.h"

@@ -9,6 +9,8 @@
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_button_helpers.h"
+#include "game/play/session_level_services.h"
+#include "game/play/session_offer_services.h"
 #include "hud/button_with_badge.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -242,7 +244,8 @@ void GameSession::UpdateFastTravelmapState() {
     if (!fastTravel.IsEnabled() || !save) {
         return;
     }
-    const GameSessionServices::LoadedLevel level = GameSessionServices::Current().GetLoadedLevel();
+    const SessionLevelServices::LoadedLevel level =
+        SessionLevelServices::Current().GetLoadedLevel();
     if (level.isArena || level.isBattleZone || level.isHome || level.name == kHomeShopLevel
         || level.isIntroScene || level.isBossZone) {
         return;
@@ -286,7 +289,7 @@ void GameSession::ShowFastTravelMapTip() {
         return;
     }
     save->LockFastTravelButtonClickTutorial();
-    GameSessionServices::Current().ShowFastTravelTutorialFinger(_fastTravelButton);
+    SessionLevelServices::Current().ShowFastTravelTutorialFinger(_fastTravelButton);
     save->CompleteFastTravelButtonClickHandTutorial();
 }
 
@@ -299,7 +302,7 @@ Engine::UI::RectTransform* GameSession::FastTravelButtonRect() const {
 }
 
 void GameSession::UpdateOfferWallsHUDButtonState() {
-    if (GameSessionServices::Current().IsOfferWallHudPlacementAvailable()) {
+    if (SessionOfferServices::Current().IsOfferWallHudPlacementAvailable()) {
         TryShowOfferWallsHUDButton();
     } else {
         SetOfferWallsHUDButtonState(false);
@@ -338,7 +341,7 @@ void GameSession::OnCurrentQuestChanged() {
     if (save && save->HasCurrentQuest()) {
         UpdateFastTravelmapState();
     } else {
-        GameSessionServices::Current().RemoveQuestTaskCard();
+        SessionLevelServices::Current().RemoveQuestTaskCard();
     }
 }
 

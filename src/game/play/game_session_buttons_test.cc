@@ -7,6 +7,7 @@
 
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
+#include "game/play/session_level_services.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
@@ -24,9 +25,9 @@ namespace Game {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Level = GameSessionServices::LoadedLevel;
+using Level = SessionLevelServices::LoadedLevel;
 
-class ButtonServices final : public Testing::RecordingSessionScreens {
+class ButtonServices final : public Testing::RecordingSessionScreens, public SessionLevelServices {
 public:
     Level GetLoadedLevel() const override { return level; }
 
@@ -65,7 +66,8 @@ protected:
     GameSessionButtonsTest() {
         Restart();
         Testing::InstallSessionRun(_folders, _settings);
-        GameSessionServices::SetCurrent(_services);
+        Testing::SetSessionScreens(_services);
+        SessionLevelServices::SetCurrent(_services);
         GameSaveServices::SetCurrent(std::make_shared<OnlineSaveServices>());
         _settings.Author(R"({"_showStoreAfterLevel": 1,
             "_socialSettings": {"_useWidget": true, "_widgetMission": "W"},
@@ -79,7 +81,8 @@ protected:
     ~GameSessionButtonsTest() override {
         Engine::InternetReachability::Set(
             Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-        GameSessionServices::SetCurrent(nullptr);
+        Testing::SetSessionScreens(nullptr);
+        SessionLevelServices::SetCurrent(nullptr);
         GameSaveServices::SetCurrent(nullptr);
     }
 

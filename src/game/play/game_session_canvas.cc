@@ -5,6 +5,7 @@
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_button_helpers.h"
+#include "game/play/session_level_services.h"
 #include "hud/ui_animation_extensions.h"
 #include "platform/engine/tween/sequence.h"
 #include "platform/engine/tween/transform_tweens.h"
@@ -55,7 +56,7 @@ void GameSession::SetCanvasVisible(bool isVisible) {
 }
 
 void GameSession::OptimizeRenderingForFullscreenPopup(bool value) {
-    GameSessionServices::Current().SetGameplayCameraRendering(!value);
+    SessionLevelServices::Current().SetGameplayCameraRendering(!value);
     if (const auto hud = GameHudManager::Instance()) {
         hud->SetCanvasVisible(!value);
     }

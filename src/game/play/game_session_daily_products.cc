@@ -2,6 +2,7 @@
 
 #include "game/play/daily_store_products.h"
 #include "game/play/game_session.h"
+#include "game/play/session_level_services.h"
 #include "save/current_save.h"
 #include "save/store_area.h"
 #include "settings/daily_missions_settings.h"
@@ -15,7 +16,7 @@ void GameSession::UpdateStoreScreenDailyProducts(const std::string& missionId) {
         return;
     }
     const std::optional<IslandResourceRequirements> island =
-        GameSessionServices::Current().GetIslandResourceRequirements();
+        SessionLevelServices::Current().GetIslandResourceRequirements();
     if (!island) {
         return;
     }

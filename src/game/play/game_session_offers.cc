@@ -10,6 +10,8 @@
 #include "game/play/game_hud_manager.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_screen_actions.h"
+#include "game/play/session_offer_services.h"
+#include "game/play/session_screen_services.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/string_utils.h"
@@ -40,7 +42,7 @@ Runtime::DateTime DeviceNow() {
 // The no-ads offer shown when no sale chose one: the player's payer tier's offer while payer
 // prediction runs, else the settings' default; its lifetime likewise.
 std::string DefaultNoAdsOfferId() {
-    const GameSessionServices& services = GameSessionServices::Current();
+    const SessionOfferServices& services = SessionOfferServices::Current();
     if (services.IsPayerPredictionEnabled()) {
         if (auto offerId = services.PredictedNoAdsOfferId()) {
             return *offerId;
@@ -50,7 +52,7 @@ std::string DefaultNoAdsOfferId() {
 }
 
 Runtime::TimeSpan DefaultNoAdsOfferDuration() {
-    const GameSessionServices& services = GameSessionServices::Current();
+    const SessionOfferServices& services = SessionOfferServices::Current();
     if (services.IsPayerPredictionEnabled()) {
         if (auto lifetime = services.PredictedNoAdsOfferLifetime()) {
             return *lifetime;
@@ -88,7 +90,7 @@ Engine::Routine ShowNoAdsAfterRateApp(float delay) {
 
 void GameSession::OnTutorialStarted(const std::string& missionId) {
     TryShowFirstQuestTutorial(true, true);
-    const GameSessionServices& services = GameSessionServices::Current();
+    const SessionOfferServices& services = SessionOfferServices::Current();
     if (services.IsPayerPredictionEnabled() && !services.IsPayerPredictionDryRun()) {
         ShowNoAdsOfferByPrediction(missionId);
     } else {
@@ -115,7 +117,7 @@ void GameSession::ShowTimedOffer(const std::string& missionId) {
     const bool timerRunning = save->IapMissionId() == missionId && save->IapOfferId() == offerId
                               && save->IapOfferTime() > DeviceNow();
     const auto forceShow = [&] {
-        GameSessionServices::Current().TrackIAPOfferEvent(
+        SessionOfferServices::Current().TrackIAPOfferEvent(
             "iap_offer_forceshown", offerId, config->ProductId(), "iap_timer_offer_button");
         ShowIapOffer(offerId, kMissionManager, ActionInitiator::Game);
     };
@@ -169,7 +171,7 @@ void GameSession::ShowNoAdsOfferByPrediction(const std::string& missionId) {
     if (!save) {
         return;
     }
-    const GameSessionServices& services = GameSessionServices::Current();
+    const SessionOfferServices& services = SessionOfferServices::Current();
     NoAdsOfferData& noAds = save->NoAdsOffer();
     std::optional<std::string> offer;
     std::string source;
@@ -196,10 +198,10 @@ void GameSession::ShowNoAdsOfferByPrediction(const std::string& missionId) {
 void GameSession::ShowStoreNoAdsPackScreen(const std::string& noAdsId,
                                            const std::string& actionSource,
                                            ActionInitiator actionInitiator) {
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionOfferServices& services = SessionOfferServices::Current();
     const bool newScreen = NoAds().UseNewNoAdsScreen();
-    if (!services.IsScreenOpen(newScreen ? SessionScreen::StoreNoAdsPackNew
-                                         : SessionScreen::StoreNoAdsPack)) {
+    if (!SessionScreenServices::Current().IsScreenOpen(newScreen ? SessionScreen::StoreNoAdsPackNew
+                                                                 : SessionScreen::StoreNoAdsPack)) {
         services.ShowStoreNoAdsPackScreen(newScreen, noAdsId, actionSource, actionInitiator);
     }
 }
@@ -216,7 +218,7 @@ void GameSession::ShowNoAdsScreen(int impressionsCount) {
 }
 
 void GameSession::UpdateNoAdsButtonController() {
-    GameSessionServices::Current().UpdateNoAdsButton();
+    SessionOfferServices::Current().UpdateNoAdsButton();
 }
 
 void GameSession::ShowBundleOffer(IAPStoreBundleType bundleType, const std::string& actionSource,
@@ -229,9 +231,9 @@ void GameSession::ShowBundleOffer(IAPStoreBundleType bundleType, const std::stri
     if (const auto save = CurrentSaveArea<StoreArea>()) {
         save->StoreBundleBecomeAvailable(bundleType);
     }
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionOfferServices& services = SessionOfferServices::Current();
     if (!services.FindBundleProductId(bundleType)
-        || services.IsScreenOpen(SessionScreen::StoreBundle)) {
+        || SessionScreenServices::Current().IsScreenOpen(SessionScreen::StoreBundle)) {
         callback();
         return;
     }
@@ -256,7 +258,7 @@ void OnTimedOfferClosed(const std::string& offerId, bool bought) {
     if (bought) {
         save->ResetIapOffer();
     } else if (save->IapOfferTime() > DeviceNow()) {
-        GameSessionServices::Current().ShowTimedOfferButton();
+        SessionOfferServices::Current().ShowTimedOfferButton();
     }
 }
 
@@ -268,12 +270,12 @@ void GameSession::ShowIapOffer(const std::string& offerId, const std::string& so
     if (save && source == kMissionManager) {
         save->TimeOfferWasShown(offerId);
     }
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionOfferServices& services = SessionOfferServices::Current();
     if (services.HasOfferResourcesSettings(offerId)) {
         if (save && !GameSettings::Get().IAPSettings().IsOfferDisabledInScreen(offerId)) {
             save->SpecialOfferWasShown(offerId);
         }
-        if (services.IsScreenOpen(SessionScreen::ResourceOffer)) {
+        if (SessionScreenServices::Current().IsScreenOpen(SessionScreen::ResourceOffer)) {
             callback();
             return;
         }
@@ -303,14 +305,14 @@ void GameSession::OnIapOfferButtonClick() {
         return;
     }
     const std::string offerId = *save->IapOfferId();
-    GameSessionServices::Current().TrackIAPOfferEvent(
+    SessionOfferServices::Current().TrackIAPOfferEvent(
         "iap_offer_pressed", offerId, *save->IapOfferProductId(), "iap_timer_offer_button");
     ShowIapOffer(offerId, "iap_offer_button", ActionInitiator::User);
 }
 
 void GameSession::OnFreePaidOfferClicked() {
     if (Engine::InternetReachability::Current() == Engine::NetworkReachability::NotReachable) {
-        GameSessionServices::Current().ShowNoInternetConnectionScreen();
+        SessionOfferServices::Current().ShowNoInternetConnectionScreen();
         return;
     }
     const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
@@ -350,10 +352,11 @@ void GameSession::ShowFreePaidOffer(bool isGameEvent, bool isAutoShow, const std
         callback = [] {
         };
     }
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionOfferServices& services = SessionOfferServices::Current();
+    const SessionScreenServices& screens = SessionScreenServices::Current();
     const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
-    if (!save || services.IsScreenOpen(SessionScreen::GameUpdateInfo)
-        || services.IsScreenOpen(SessionScreen::FreePaidOffer)) {
+    if (!save || screens.IsScreenOpen(SessionScreen::GameUpdateInfo)
+        || screens.IsScreenOpen(SessionScreen::FreePaidOffer)) {
         callback();
         return;
     }
@@ -381,7 +384,7 @@ void GameSession::UpdatePaidFreeOfferState() {
         save->IsLocationIsValidForGameEventFreePaidOffer(eventId, location->CurrentLocation());
     const auto update = [this, isEvent](const MineAndFreePaidOffersArea::SessionPtr& offer) {
         if (offer && offer->IsActive()
-            && GameSessionServices::Current().IsFreePaidOfferCanAutoShow(*offer)) {
+            && SessionOfferServices::Current().IsFreePaidOfferCanAutoShow(*offer)) {
             ShowFreePaidOfferScreen(true, isEvent, "auto_open_timer");
         }
     };

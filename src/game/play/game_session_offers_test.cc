@@ -58,7 +58,7 @@ protected:
     GameSessionOffersTest() {
         Restart();
         Testing::InstallSessionRun(_folders, _settings);
-        GameSessionServices::SetCurrent(_services);
+        Testing::SetSessionScreens(_services);
         GameSaveServices::SetCurrent(_clock);
         _settings.Author(R"({"_iapSettings": {
             "_iapOfferConfigs": [
@@ -82,7 +82,7 @@ protected:
     }
 
     ~GameSessionOffersTest() override {
-        GameSessionServices::SetCurrent(nullptr);
+        Testing::SetSessionScreens(nullptr);
         GameSaveServices::SetCurrent(nullptr);
     }
 

@@ -7,6 +7,8 @@
 #include "game/play/game_manager_services.h"
 #include "game/play/game_session.h"
 #include "game/play/game_session_screen_actions.h"
+#include "game/play/session_level_services.h"
+#include "game/play/session_screen_services.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/sequence.h"
@@ -55,7 +57,7 @@ void GameSession::ShowStore(const std::string& source, ActionInitiator actionIni
     }
     // Shared by the two callbacks: whether this store paused the game.
     auto paused = std::make_shared<bool>(false);
-    GameSessionServices::Current().ShowStoreScreen(
+    SessionScreenServices::Current().ShowStoreScreen(
         snapTo, source, actionInitiator,
         [paused] {
             if (!Engine::Mathf::Approximately(Engine::Time::TimeScale(), 0)) {
@@ -75,25 +77,24 @@ void GameSession::ShowStore(const std::string& source, ActionInitiator actionIni
 }
 
 void GameSession::ForceHideStoreScreen(bool purchased) {
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionScreenServices& services = SessionScreenServices::Current();
     if (services.IsScreenOpen(SessionScreen::Store)) {
         services.CloseStoreScreen(purchased);
     }
 }
 
 void GameSession::ForceHideChestOfferScreen() {
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionScreenServices& services = SessionScreenServices::Current();
     if (services.IsScreenOpen(SessionScreen::ChestOffer)) {
         services.CloseChestOfferScreen();
     }
 }
 
 void GameSession::ShowInventory() {
-    GameSessionServices& services = GameSessionServices::Current();
-    services.SetGamepadBindingEnabled(_inventoryButton, false);
-    services.ShowBackpackResourcesScreen(
+    SessionLevelServices::Current().SetGamepadBindingEnabled(_inventoryButton, false);
+    SessionScreenServices::Current().ShowBackpackResourcesScreen(
         [button = _inventoryButton](Engine::Transform* hintTarget) {
-            GameSessionServices& current = GameSessionServices::Current();
+            SessionLevelServices& current = SessionLevelServices::Current();
             if (hintTarget != nullptr) {
                 current.FocusCameraFromPlayerTo(*hintTarget);
             }
@@ -102,14 +103,14 @@ void GameSession::ShowInventory() {
 }
 
 void GameSession::ShowHero() {
-    GameSessionServices::Current().SetGamepadBindingEnabled(_heroButton, false);
+    SessionLevelServices::Current().SetGamepadBindingEnabled(_heroButton, false);
     ShowHeroAction([button = _heroButton] {
-        GameSessionServices::Current().SetGamepadBindingEnabled(button, true);
+        SessionLevelServices::Current().SetGamepadBindingEnabled(button, true);
     });
 }
 
 void GameSession::ShowHeroAction(std::function<void()> callback) {
-    GameSessionServices::Current().ShowHeroScreen(
+    SessionScreenServices::Current().ShowHeroScreen(
         GameSettings::Get().Backpacks().IsCollectionEnabled(), [callback = std::move(callback)] {
             if (const auto save = CurrentSaveArea<EquipmentArea>()) {
                 save->ClearNewCollectedItems();
@@ -121,7 +122,7 @@ void GameSession::ShowHeroAction(std::function<void()> callback) {
 }
 
 void GameSession::ShowLeaderboard() {
-    GameSessionServices::Current().ShowLeaderboardScreen();
+    SessionScreenServices::Current().ShowLeaderboardScreen();
 }
 
 void GameSession::ShowMineMiniGameScreen(std::function<void()> callback) {
@@ -129,25 +130,25 @@ void GameSession::ShowMineMiniGameScreen(std::function<void()> callback) {
         callback = [] {
         };
     }
-    GameSessionServices::Current().ShowInterstitial(
+    SessionScreenServices::Current().ShowInterstitial(
         "ad_interstitial_mineminigame_in", [callback = std::move(callback)] {
-            GameSessionServices::Current().ShowMineMiniGameScreen(callback);
+            SessionScreenServices::Current().ShowMineMiniGameScreen(callback);
         });
 }
 
 void GameSession::ShowVipScreen(const std::string& actionSource, ActionInitiator actionInitiator,
                                 std::function<void(bool)> callback) {
-    GameSessionServices::Current().ShowVipStoreScreen(false, actionSource, actionInitiator,
-                                                      GameSettings::Get().DefaultVipIaps(),
-                                                      std::move(callback));
+    SessionScreenServices::Current().ShowVipStoreScreen(false, actionSource, actionInitiator,
+                                                        GameSettings::Get().DefaultVipIaps(),
+                                                        std::move(callback));
 }
 
 void GameSession::ShowMinerVipScreen(const std::string& actionSource,
                                      ActionInitiator actionInitiator,
                                      std::function<void(bool)> callback) {
-    GameSessionServices::Current().ShowVipStoreScreen(true, actionSource, actionInitiator,
-                                                      GameSettings::Get().MineMinigameVipIaps(),
-                                                      std::move(callback));
+    SessionScreenServices::Current().ShowVipStoreScreen(true, actionSource, actionInitiator,
+                                                        GameSettings::Get().MineMinigameVipIaps(),
+                                                        std::move(callback));
 }
 
 void GameSession::ShowStoreTicketsScreen(const std::string& actionSource,
@@ -158,15 +159,15 @@ void GameSession::ShowStoreTicketsScreen(const std::string& actionSource,
 void GameSession::ShowStoreTicketsScreen(const std::string& actionSource,
                                          ActionInitiator actionInitiator, float delay,
                                          std::function<void()> callback) {
-    if (GameSessionServices::Current().IsScreenOpen(SessionScreen::StoreTickets)) {
+    if (SessionScreenServices::Current().IsScreenOpen(SessionScreen::StoreTickets)) {
         callback();
         return;
     }
     Engine::Tweens::Sequence()
         .AppendInterval(delay)
         .AppendCallback([actionSource, actionInitiator, callback = std::move(callback)] {
-            GameSessionServices::Current().ShowStoreTicketsScreen(actionSource, actionInitiator,
-                                                                  callback);
+            SessionScreenServices::Current().ShowStoreTicketsScreen(actionSource, actionInitiator,
+                                                                    callback);
         })
         .SetTimeMode(Engine::TimeMode::Unscaled);
 }
@@ -179,12 +180,12 @@ void GameSession::Handle_OfferWallsRewards(ResourceType resourceType, int amount
 
 void GameSession::ShowOfferWallScreen(ResourceType resourceType, int amount,
                                       std::function<void()> setCompleted) {
-    GameSessionServices::Current().ShowOfferWallScreen(
+    SessionScreenServices::Current().ShowOfferWallScreen(
         resourceType, amount, [resourceType, amount, setCompleted = std::move(setCompleted)] {
             Runtime::Console::Log(
                 Runtime::Format("Handle_OfferWallsRewards -> resourceType :{0}  amount : {1}",
                                 Runtime::EnumName(resourceType), amount));
-            static_cast<void>(GameSessionServices::Current().DropResourceAtHero(
+            static_cast<void>(SessionLevelServices::Current().DropResourceAtHero(
                 resourceType, amount, "offerwall_reward"));
             if (setCompleted) {
                 setCompleted();
@@ -197,7 +198,7 @@ void GameSession::ShowSubscripionPopupScreen(bool isAutoShow, const std::string&
 }
 
 void GameSession::ShowSocialSubscriptionPopup(bool isAutoShow, std::function<void()> callback) {
-    GameSessionServices::Current().ShowSocialSubscriptionPopup(
+    SessionScreenServices::Current().ShowSocialSubscriptionPopup(
         isAutoShow, [weak = WeakSelf(), callback = std::move(callback)] {
             if (const auto session = weak.lock()) {
                 static_cast<void>(session->UpdateSocialSubscriptionButton(kSocialButtonDelay));
@@ -248,20 +249,21 @@ void GameSession::TryShowFirstQuestTutorial(bool shouldShowOnExit, bool onMissio
     if (!save || !GameSettings::Get().QuestsEnabled()) {
         return;
     }
-    GameSessionServices& services = GameSessionServices::Current();
+    const SessionLevelServices& level = SessionLevelServices::Current();
+    SessionScreenServices& screens = SessionScreenServices::Current();
     if (onMissionStart) {
         if (save->QuestCameraTutorialShown()) {
             return;
         }
-        if (location->CurrentLocation() == kBaseIsland && services.IsQuestOwnerInPriority(kPrincess)
-            && services.HasQuestMissionTrigger(kPrincess)) {
-            services.ShowAvailableQuests(shouldShowOnExit);
+        if (location->CurrentLocation() == kBaseIsland && level.IsQuestOwnerInPriority(kPrincess)
+            && level.HasQuestMissionTrigger(kPrincess)) {
+            screens.ShowAvailableQuests(shouldShowOnExit);
             save->SetQuestCameraTutorialShown(true);
         }
         return;
     }
-    if (services.IncompleteMissionsCount() == 0 && !save->HasCurrentQuest()) {
-        services.ShowAvailableQuests(shouldShowOnExit);
+    if (level.IncompleteMissionsCount() == 0 && !save->HasCurrentQuest()) {
+        screens.ShowAvailableQuests(shouldShowOnExit);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
+#include "game/play/session_level_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -25,7 +26,8 @@ using Lines = std::vector<std::string>;
 
 // Records the openers' screens and services; the store and the ad keep their callbacks for the
 // test to run.
-class RecordingOpenerServices final : public Testing::RecordingSessionScreens {
+class RecordingOpenerServices final : public Testing::RecordingSessionScreens,
+                                      public SessionLevelServices {
 public:
     void ShowStoreScreen(const std::optional<std::string>& snapTo, const std::string& source,
                          ActionInitiator, Closed onShown, Closed closed) override {
@@ -40,7 +42,7 @@ public:
 
     void ShowInterstitial(const std::string& placement, Closed done) override {
         if (!withAds) {
-            GameSessionServices::ShowInterstitial(placement, std::move(done));
+            SessionScreenServices::ShowInterstitial(placement, std::move(done));
             return;
         }
         shown.push_back("ad " + placement);
@@ -106,12 +108,14 @@ protected:
     GameSessionOpenersTest() {
         Restart();
         Testing::InstallSessionRun(_folders, _settings);
-        GameSessionServices::SetCurrent(_services);
+        Testing::SetSessionScreens(_services);
+        SessionLevelServices::SetCurrent(_services);
         _session = GameSession::Create();
     }
 
     ~GameSessionOpenersTest() override {
-        GameSessionServices::SetCurrent(nullptr);
+        Testing::SetSessionScreens(nullptr);
+        SessionLevelServices::SetCurrent(nullptr);
         Engine::Time::SetTimeScale(1);
     }
 
@@ -157,13 +161,13 @@ TEST_F(GameSessionOpenersTest, TheStorePausesARunningGameOnlyAndRunsItAtOneAfter
 }
 
 TEST_F(GameSessionOpenersTest, AStoreThatNeverShowsLeavesTheTimeScaleAndAForcedOneClosesTheOld) {
-    GameSessionServices::SetCurrent(nullptr);  // no store: closed at once, never shown
+    SessionScreenServices::SetCurrent(nullptr);  // no store: closed at once, never shown
     int closes = 0;
     _session->ShowStore("hint", ActionInitiator::Game, std::nullopt, false, [&] { ++closes; });
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
     EXPECT_EQ(closes, 1);
 
-    GameSessionServices::SetCurrent(_services);
+    SessionScreenServices::SetCurrent(_services);
     _session->ShowStore("pass", ActionInitiator::User, std::nullopt, true, nullptr);
     _services->openScreens.insert(SessionScreen::Store);
     _session->ShowStore("pass", ActionInitiator::User, std::nullopt, true, nullptr);

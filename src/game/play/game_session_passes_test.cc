@@ -75,7 +75,7 @@ protected:
         Engine::Tweens::Install();
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
             GameSaveData::CreateDataProvider());
-        GameSessionServices::SetCurrent(_screens);
+        Testing::SetSessionScreens(_screens);
         GameSaveServices::SetCurrent(_saveServices);
         TimeManager::SaveTime(kNow);
         TimeManager::LoadSavedTime();
@@ -85,7 +85,7 @@ protected:
     }
 
     ~PassFlowsTest() override {
-        GameSessionServices::SetCurrent(nullptr);
+        Testing::SetSessionScreens(nullptr);
         GameSaveServices::SetCurrent(nullptr);
     }
 

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "game/play/game_session.h"
+#include "game/play/session_level_services.h"
+#include "game/play/session_screen_services.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "save/resource_storage_container.h"
@@ -86,7 +88,7 @@ Engine::Routine GameSession::AnalyticsSending() {
 }
 
 void GameSession::SendAnalytics() {
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionLevelServices& services = SessionLevelServices::Current();
     for (auto& [currency, cache] : _currenciesCache) {
         for (const ResourceState& state : cache.Cache()) {
             services.OnCurrencyChanged(currency, state.Total, state.Diff, state.Source);
@@ -116,7 +118,7 @@ void GameSession::OnCurrencyChanged(int currency, int total, int diff,
 void GameSession::OnResourceUpdated(ResourceType resourceType, int amount, int previousValue,
                                     const std::string& placement) {
     const bool gain = previousValue < amount;
-    GameSessionServices& services = GameSessionServices::Current();
+    SessionLevelServices& services = SessionLevelServices::Current();
     if (gain && _shouldPlayResourceSound) {
         services.PlayResourceCollect(resourceType);
     }
@@ -175,9 +177,9 @@ void GameSession::ConvertMapParts(int amount, const std::string& placement) {
 
 Engine::Routine GameSession::ShowMysteryMapNotice(bool mapCompleted) {
     co_yield Engine::WaitForSeconds{1};
-    GameSessionServices::Current().ShowMysteryMapInfoScreen(mapCompleted, [mapCompleted] {
+    SessionScreenServices::Current().ShowMysteryMapInfoScreen(mapCompleted, [mapCompleted] {
         if (mapCompleted) {
-            GameSessionServices::Current().FocusCameraOnShip();
+            SessionLevelServices::Current().FocusCameraOnShip();
         }
     });
 }
@@ -202,7 +204,7 @@ void GameSession::ReportAffordableMonuments(ResourceType fossil, int previousVal
             }
         }
         if (affordable && newlyAffordable) {
-            GameSessionServices::Current().TrackMonumentUpgradeAvailable(monument.Id(), level + 1);
+            SessionLevelServices::Current().TrackMonumentUpgradeAvailable(monument.Id(), level + 1);
             save->Monuments().MonumentUpgradeStartAvailable(monument.Id());
         }
     }

@@ -6,6 +6,7 @@
 
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
+#include "game/play/session_level_services.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -19,7 +20,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 // One line per analytics event, feedback and notice.
-class RecordingResourceServices final : public Testing::RecordingSessionScreens {
+class RecordingResourceServices final : public Testing::RecordingSessionScreens,
+                                        public SessionLevelServices {
 public:
     void PlayResourceCollect(ResourceType type) override {
         log.push_back("sound " + Runtime::EnumName(type));
@@ -61,11 +63,15 @@ protected:
     GameSessionResourcesTest() {
         Restart();
         Testing::InstallSessionRun(_folders, _settings);
-        GameSessionServices::SetCurrent(_services);
+        Testing::SetSessionScreens(_services);
+        SessionLevelServices::SetCurrent(_services);
         Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
     }
 
-    ~GameSessionResourcesTest() override { GameSessionServices::SetCurrent(nullptr); }
+    ~GameSessionResourcesTest() override {
+        Testing::SetSessionScreens(nullptr);
+        SessionLevelServices::SetCurrent(nullptr);
+    }
 
     static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
 

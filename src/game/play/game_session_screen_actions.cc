@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/play/game_session.h"
+#include "game/play/session_screen_services.h"
 #include "platform/runtime/exception.h"
 
 namespace Game {
@@ -130,7 +131,7 @@ ShowGameUpdateInfoScreenAction::ShowGameUpdateInfoScreenAction()
 
 void ShowGameUpdateInfoScreenAction::Execute() {
     WithSession(*this, [this](GameSession&) {
-        GameSessionServices::Current().ShowGameUpdateInfoScreen(CompletionCallback());
+        SessionScreenServices::Current().ShowGameUpdateInfoScreen(CompletionCallback());
     });
 }
 

@@ -28,14 +28,14 @@ protected:
         Testing::AddLevelCanvasTemplate(_folders);
         _settings.Install();
         Engine::Tweens::Install();  // the tickets store's delay
-        GameSessionServices::SetCurrent(_screens);
+        Testing::SetSessionScreens(_screens);
         _screens->bundleProducts = {{"FactoryPack", "pack_factory"},
                                     {"StarterPack", "pack_start"},
                                     {"FoodPack", "pack_food"}};
         _screens->resourceOffers = {"offer_7"};
     }
 
-    ~GameSessionScreenActionsTest() override { GameSessionServices::SetCurrent(nullptr); }
+    ~GameSessionScreenActionsTest() override { Testing::SetSessionScreens(nullptr); }
 
     // A session whose queue runs both phases at once.
     Engine::Ref<GameSession> RunningSession() {

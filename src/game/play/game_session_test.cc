@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "game/play/play_test_support.h"
+#include "game/play/session_level_services.h"
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
@@ -25,7 +26,8 @@ namespace {
 using Log = std::vector<std::string>;
 
 // The screens recorded, and a line for each other request of the session.
-class RecordingSessionServices final : public Testing::RecordingSessionScreens {
+class RecordingSessionServices final : public Testing::RecordingSessionScreens,
+                                       public SessionLevelServices {
 public:
     void EnableJoystick() override { shown.emplace_back("joystick"); }
 
@@ -61,11 +63,13 @@ protected:
         Engine::Tweens::Install();
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
             GameSaveData::CreateDataProvider());
-        GameSessionServices::SetCurrent(_services);
+        Testing::SetSessionScreens(_services);
+        SessionLevelServices::SetCurrent(_services);
     }
 
     ~GameSessionTest() override {
-        GameSessionServices::SetCurrent(nullptr);
+        Testing::SetSessionScreens(nullptr);
+        SessionLevelServices::SetCurrent(nullptr);
         GameSaveServices::SetCurrent(nullptr);
     }
 
@@ -265,7 +269,7 @@ TEST_F(GameSessionTest, TheNewVersionNoticeQueuedAtTheLoadOpensOnceTheLevelRuns)
     EXPECT_FALSE(session->HasGameSessionActions());
 
     // Without the notice's screen the action completes at once.
-    GameSessionServices::SetCurrent(nullptr);
+    Testing::SetSessionScreens(nullptr);
     const auto next = GameSession::Create();
     next->OnLevelLoaded({});
     next->RunLevel();

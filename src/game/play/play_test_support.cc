@@ -166,6 +166,11 @@ std::string RecordingSessionScreens::Flag(bool value) {
     return value ? "auto" : "tap";
 }
 
+void SetSessionScreens(const std::shared_ptr<RecordingSessionScreens>& screens) {
+    SessionScreenServices::SetCurrent(screens);
+    SessionOfferServices::SetCurrent(screens);
+}
+
 Engine::Ref<GameSession> StartRunningSession(RecordingSessionScreens& screens) {
     auto session = GameSession::Create();
     session->OnLevelLoaded({});

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/play/game_session_services.h"
+#include "game/play/session_offer_services.h"
+#include "game/play/session_screen_services.h"
 #include "platform/engine/ref.h"
 #include "resources/resource_type.h"
 #include "settings/iap_store_bundle_type.h"
@@ -49,9 +50,12 @@ private:
 // settings, the tweens and a new player save.
 void InstallSessionRun(const Engine::ScopedTestFolders& folders, const TestGameSettings& settings);
 
-// Writes each screen asked for as one line and keeps its close callback for the test to call.
-class RecordingSessionScreens : public GameSessionServices {
+// Writes each screen and offer screen asked for as one line and keeps its close callback for
+// the test to call; registered as both seams, so that one list holds them in the order asked.
+class RecordingSessionScreens : public SessionScreenServices, public SessionOfferServices {
 public:
+    using Closed = SessionScreenServices::Closed;
+
     RecordingSessionScreens();
     ~RecordingSessionScreens() override;
 
@@ -125,6 +129,9 @@ private:
 
     std::vector<Closed> _open;
 };
+
+// Registers `screens` as the session's screens and offers (nothing: back to the base answers).
+void SetSessionScreens(const std::shared_ptr<RecordingSessionScreens>& screens);
 
 // A new session whose island runs, the new-version notice its load queued closed through
 // `screens`, and what they recorded cleared.

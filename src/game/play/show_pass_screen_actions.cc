@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "game/clock/time_manager.h"
-#include "game/play/game_session_services.h"
+#include "game/play/session_screen_services.h"
 #include "save/current_save.h"
 #include "save/pass_seasons_area.h"
 #include "settings/game_settings.h"
@@ -82,13 +82,13 @@ float ShowSeasonPassScreenAction::PassScreenShowTimeoutMinutes() const {
 }
 
 bool ShowSeasonPassScreenAction::IsScreenOpen() const {
-    return GameSessionServices::Current().IsSeasonPassScreenOpen();
+    return SessionScreenServices::Current().IsSeasonPassScreenOpen();
 }
 
 void ShowSeasonPassScreenAction::ShowScreen(const GameSettings::BattlePassSet& set,
                                             BattlePassSeason& season,
                                             std::function<void()> closed) {
-    GameSessionServices::Current().ShowSeasonPassScreen(set, season, std::move(closed));
+    SessionScreenServices::Current().ShowSeasonPassScreen(set, season, std::move(closed));
 }
 
 ShowFarmPassScreenAction::ShowFarmPassScreenAction(const FarmPassSet* set,
@@ -115,12 +115,12 @@ float ShowFarmPassScreenAction::PassScreenShowTimeoutMinutes() const {
 }
 
 bool ShowFarmPassScreenAction::IsScreenOpen() const {
-    return GameSessionServices::Current().IsFarmPassScreenOpen();
+    return SessionScreenServices::Current().IsFarmPassScreenOpen();
 }
 
 void ShowFarmPassScreenAction::ShowScreen(const FarmPassSet& set, FarmPassSeason& season,
                                           std::function<void()> closed) {
-    GameSessionServices::Current().ShowFarmPassScreen(set, season, _itemId, std::move(closed));
+    SessionScreenServices::Current().ShowFarmPassScreen(set, season, _itemId, std::move(closed));
 }
 
 }  // namespace Game

@@ -28,7 +28,7 @@ TEST_F(HealthResourceTest, AHeartWaitsWhileTheHeroIsFullAndHealsItsShare) {
     auto hero = NewInactiveHero();
     hero->SceneObject()->SetActive(true);
     hero->Health()->SetParameters(100);
-    LocationServices::SetCurrent(std::make_shared<Testing::HeroLocationServices>(hero));
+    LocationSetupServices::SetCurrent(std::make_shared<Testing::HeroLocationServices>(hero));
     NewLevel([](Location&) {});
     StepFrames(3, 0.05f);
 

@@ -173,7 +173,7 @@ TEST_F(IslandEnemySetTest, AZoneClearedBeforeShowsItsObjectsAtOnceOnTheNextVisit
 TEST_F(IslandEnemySetTest, KillingTheLastLivingEnemyRestoresTheHerosHealth) {
     auto hero = NewInactiveHero();
     hero->SceneObject()->SetActive(true);
-    LocationServices::SetCurrent(std::make_shared<HeroLocationServices>(hero));
+    LocationSetupServices::SetCurrent(std::make_shared<HeroLocationServices>(hero));
     NewLevel([](Location&) {});
     StepFrames(3, 0.05f);
     const Engine::Ref<CharacterHealth>& health = hero->Health();

@@ -185,7 +185,7 @@ WorldObjectsTest::WorldObjectsTest() {
 
 WorldObjectsTest::~WorldObjectsTest() {
     WorldObjectServices::SetCurrent(nullptr);
-    LocationServices::SetCurrent(nullptr);
+    LocationSetupServices::SetCurrent(nullptr);
 }
 
 void WorldObjectsTest::Restart() {
@@ -226,7 +226,7 @@ WorldObjectsTest::StartLevelWithHero(const Engine::Vector3& position) {
 
 Engine::Ref<Engine::SceneObject>
 WorldObjectsTest::StartLevelWithHero(Engine::Ref<Engine::SceneObject> hero) {
-    LocationServices::SetCurrent(
+    LocationSetupServices::SetCurrent(
         std::make_shared<HeroLocationServices>(hero->AddComponent<PlainBehaviour>()));
     NewLevel([](Location&) {});
     StepFrames(3, 0.05f);

@@ -17,7 +17,7 @@
 #include "platform/engine/ref.h"
 #include "production/emitters_test_support.h"
 #include "production/production_test_support.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Engine {
 class SceneObject;
@@ -148,7 +148,7 @@ public:
 };
 
 // The level creates the given hero when it starts.
-class HeroLocationServices final : public LocationServices {
+class HeroLocationServices final : public LocationSetupServices {
 public:
     explicit HeroLocationServices(Engine::Ref<Engine::Behaviour> hero);
     ~HeroLocationServices() override;

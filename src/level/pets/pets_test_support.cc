@@ -87,7 +87,7 @@ PetsTest::PetsTest() {
 }
 
 PetsTest::~PetsTest() {
-    LocationServices::SetCurrent(nullptr);
+    LocationSetupServices::SetCurrent(nullptr);
 }
 
 void PetsTest::UseNewSave() {
@@ -100,7 +100,7 @@ void PetsTest::UseNewSave() {
 void PetsTest::LoadLevel(const std::string& fields) {
     auto services = std::make_shared<PetsLocationServices>();
     services->hero = hero;
-    LocationServices::SetCurrent(services);
+    LocationSetupServices::SetCurrent(services);
     level = Engine::SceneObject::Create("Level")->AddComponent<Location>();
     Runtime::PopulateFromJsonText(fields, Runtime::RecordRef(*level));
     hero->SceneObject()->SetActive(true);

@@ -16,7 +16,7 @@
 #include "level/pets/pet_services.h"
 #include "platform/engine/ref.h"
 #include "player/player_test_support.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Engine {
 class Behaviour;
@@ -84,7 +84,7 @@ public:
 };
 
 // The level's start hands the test's hero to the level root.
-class PetsLocationServices final : public LocationServices {
+class PetsLocationServices final : public LocationSetupServices {
 public:
     PetsLocationServices();
     ~PetsLocationServices() override;

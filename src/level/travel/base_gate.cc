@@ -15,7 +15,7 @@
 #include "ui/widgets/text_timer_view.h"
 #include "ui/widgets/tween_timer_controller.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_visit_services.h"
 #include "world/player_triggers.h"
 
 namespace Game {
@@ -147,7 +147,7 @@ void BaseGate::UpdateTime() {
 
 void BaseGate::BeginEnterToGate(PlayerCharacterTarget& player, const Engine::Vector3& position) {
     ReturnHeroToPool(player);
-    LocationServices::Current().TrackIslandEvent("island_exit");
+    LocationVisitServices::Current().TrackIslandEvent("island_exit");
     const auto location = Location::Instance();
     if (!location || !location->BattleZone()) {
         CurrentSaveArea<LocationArea>()->SetCurrentPosition(position);

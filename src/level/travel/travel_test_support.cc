@@ -177,7 +177,7 @@ TravelTest::TravelTest() = default;
 
 TravelTest::~TravelTest() {
     TravelServices::SetCurrent(nullptr);
-    LocationServices::SetCurrent(nullptr);
+    LocationVisitServices::SetCurrent(nullptr);
     GameSaveServices::SetCurrent(nullptr);
 }
 
@@ -192,7 +192,7 @@ void TravelTest::Start(const std::string& settingsJson, const std::string& locat
     trace = std::make_shared<std::vector<std::string>>();
     travel = std::make_shared<RecordingTravelServices>(trace);
     TravelServices::SetCurrent(travel);
-    LocationServices::SetCurrent(std::make_shared<RecordingLocationServices>(trace));
+    LocationVisitServices::SetCurrent(std::make_shared<RecordingLocationServices>(trace));
     auto provider = std::make_shared<RecordingProvider>();
     provider->LoadOrCreate();
     Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);

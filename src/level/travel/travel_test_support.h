@@ -21,7 +21,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/tween/tween_test_support.h"
 #include "production/limited_resource_receiver_base.h"
-#include "world/location_services.h"
+#include "world/location_visit_services.h"
 #include "world/player_triggers.h"
 
 namespace Engine {
@@ -82,7 +82,7 @@ private:
     std::shared_ptr<std::vector<std::string>> _trace;
 };
 
-class RecordingLocationServices final : public LocationServices {
+class RecordingLocationServices final : public LocationVisitServices {
 public:
     explicit RecordingLocationServices(std::shared_ptr<std::vector<std::string>> trace);
     ~RecordingLocationServices() override;

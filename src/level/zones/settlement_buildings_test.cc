@@ -15,7 +15,7 @@
 #include "save/save_test_support.h"
 #include "save/time_container.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Game {
 namespace {
@@ -24,7 +24,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The level's start creates the given hero.
-class HeroServices final : public LocationServices {
+class HeroServices final : public LocationSetupServices {
 public:
     explicit HeroServices(Engine::Ref<Engine::Behaviour> hero) : _hero(std::move(hero)) {}
 
@@ -40,7 +40,7 @@ class PlainBehaviour final : public Engine::Behaviour {};
 
 class SettlementBuildingsTest : public Testing::ZonesTest {
 protected:
-    ~SettlementBuildingsTest() override { LocationServices::SetCurrent(nullptr); }
+    ~SettlementBuildingsTest() override { LocationSetupServices::SetCurrent(nullptr); }
 
     // A lighthouse selling Wood, its receiver and (when asked) a timer view; enabled at once.
     Engine::Ref<SettlementLighthouseHandler> Lighthouse(bool withView) {
@@ -144,7 +144,7 @@ TEST_F(SettlementBuildingsTest, TheLabDropsOnlyItsOwnBlueprintsAtTheHero) {
     Engine::SceneManager::AddSceneToApplication("Level", [](Engine::Scene scene) {
         auto hero = Engine::SceneObject::Create("Hero", scene);
         hero->Transform().SetPosition({7, 0, 0});
-        LocationServices::SetCurrent(
+        LocationSetupServices::SetCurrent(
             std::make_shared<HeroServices>(hero->AddComponent<PlainBehaviour>()));
         Engine::SceneObject::Create("Level", scene)->AddComponent<Location>();
     });

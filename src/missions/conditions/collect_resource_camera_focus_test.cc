@@ -28,7 +28,7 @@ protected:
         island = AddIsland(level, {});
     }
 
-    ~CollectResourceCameraFocusTest() override { LocationServices::SetCurrent(nullptr); }
+    ~CollectResourceCameraFocusTest() override { LocationSetupServices::SetCurrent(nullptr); }
 
     // An emitter of `type` at `x`: ready unless `usedUp` (it then has no part left to break).
     Engine::Ref<ResourceEmitter> AddEmitter(const std::string& name, ResourceType type, float x,

@@ -33,7 +33,7 @@ protected:
         StepFrames(3);
     }
 
-    ~LinkObjectMissionConditionsTest() override { LocationServices::SetCurrent(nullptr); }
+    ~LinkObjectMissionConditionsTest() override { LocationSetupServices::SetCurrent(nullptr); }
 
     // The link's interactable objects become `interactable`.
     void AddLink(const std::string& id, IslandMissionLink::ObjectList interactable) {

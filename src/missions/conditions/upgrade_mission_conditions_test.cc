@@ -26,7 +26,7 @@ namespace {
 
 class UpgradeMissionConditionsTest : public MissionsTest {
 protected:
-    ~UpgradeMissionConditionsTest() override { LocationServices::SetCurrent(nullptr); }
+    ~UpgradeMissionConditionsTest() override { LocationSetupServices::SetCurrent(nullptr); }
 
     // A handler of a global upgrade of `type` on its own object at `x` (the hero stands at the
     // origin), its anchor "<name>.anchor" above it.

@@ -19,7 +19,7 @@ Engine::Ref<Engine::Behaviour> HeroServices::CreatePlayerCharacter(PlayerCharact
 
 void StartHeroLevel(const std::shared_ptr<HeroServices>& services, const std::string& level,
                     bool battleZone) {
-    LocationServices::SetCurrent(services);
+    LocationSetupServices::SetCurrent(services);
     Engine::SceneManager::AddSceneToApplication(level, [battleZone](Engine::Scene scene) {
         auto root = Engine::SceneObject::Create("Root", scene);
         root->SetActive(false);

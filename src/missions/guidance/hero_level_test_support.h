@@ -8,7 +8,7 @@
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Game::Testing {
 
@@ -17,7 +17,7 @@ public:
     ~HeroMarker() override;
 };
 
-class HeroServices final : public LocationServices {
+class HeroServices final : public LocationSetupServices {
 public:
     ~HeroServices() override;
 

@@ -13,7 +13,7 @@
 #include "platform/engine/scene_object.h"
 #include "save/game_save_data.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Game::Testing {
 namespace {
@@ -57,7 +57,7 @@ public:
 // the origin, and the catalogue's gates, ships, caves and receivers named by where they stand.
 class NearestTest : public MissionsTest {
 protected:
-    ~NearestTest() override { LocationServices::SetCurrent(nullptr); }
+    ~NearestTest() override { LocationSetupServices::SetCurrent(nullptr); }
 
     void LoadLevel(const std::string& level, bool battleZone = false, bool withHero = true) {
         heroServices->withHero = withHero;

@@ -24,7 +24,7 @@
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Game::Testing {
 namespace {
@@ -36,7 +36,7 @@ using ::testing::IsEmpty;
 class Hero final : public PlayerCharacterTarget {};
 
 // The level's start creates the hero away from the villager: a kinematic body with a sphere.
-class HeroServices final : public LocationServices {
+class HeroServices final : public LocationSetupServices {
 public:
     Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
         auto object = Engine::SceneObject::Create("Hero");
@@ -96,7 +96,7 @@ protected:
     NPCTalkTriggerTest() { Begin(); }
 
     ~NPCTalkTriggerTest() override {
-        LocationServices::SetCurrent(nullptr);
+        LocationSetupServices::SetCurrent(nullptr);
         BuildingScreens::SetCurrent(nullptr);
         BuildingsServices::SetCurrent(nullptr);
     }
@@ -108,7 +108,7 @@ protected:
         InstallMissionSettings(R"("_missionNPCTalks": [{"_talkId": ")" + talkId + R"(", "_talk": [
             {"_text": "villager_hello_key", "_npcType": "Settler_01"},
             {"_text": "villager_bye_key", "_orientation": "Right"}]}])");
-        LocationServices::SetCurrent(heroServices);
+        LocationSetupServices::SetCurrent(heroServices);
         BuildingScreens::SetCurrent(screens);
         BuildingsServices::SetCurrent(pickups);
         Engine::SceneManager::AddSceneToApplication("Level", [](Engine::Scene scene) {

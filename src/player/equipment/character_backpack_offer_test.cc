@@ -12,7 +12,7 @@
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 namespace Game {
 namespace {
@@ -30,7 +30,7 @@ constexpr const char* kSettings = R"({"_backpackSettings": {
 // The hero a level's start spawns.
 class StandInHero final : public Engine::Behaviour {};
 
-class SpawnedHero final : public LocationServices {
+class SpawnedHero final : public LocationSetupServices {
 public:
     Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
         return Engine::SceneObject::Create("Hero")->AddComponent<StandInHero>();
@@ -58,11 +58,11 @@ protected:
         stand = NewStand();
     }
 
-    ~CharacterBackpackOfferTest() override { LocationServices::SetCurrent(nullptr); }
+    ~CharacterBackpackOfferTest() override { LocationSetupServices::SetCurrent(nullptr); }
 
     // A stand on a level whose hero has spawned.
     Engine::Ref<TestStand> NewStand() {
-        LocationServices::SetCurrent(std::make_shared<SpawnedHero>());
+        LocationSetupServices::SetCurrent(std::make_shared<SpawnedHero>());
         Engine::SceneObject::Create("Level")->AddComponent<Location>();
         auto object = Engine::SceneObject::Create("Stand");
         root = Engine::SceneObject::Create("Root", object->Transform());

@@ -21,7 +21,7 @@
 #include "platform/runtime/data_value.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_visit_services.h"
 #include "world/view/gameplay_camera.h"
 #include "world/view/world_view_component_types.h"
 
@@ -123,7 +123,7 @@ Engine::Routine FogOfWar::FogRoutine() {
     _wasStarted = true;
 
     while (true) {
-        if (!hero || LocationServices::Current().IsBossFightStarted()) {
+        if (!hero || LocationVisitServices::Current().IsBossFightStarted()) {
             DeleteMaskTexture();
             DestroyAssets();
             SceneObject()->SetActive(false);

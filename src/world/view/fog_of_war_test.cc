@@ -21,7 +21,8 @@
 #include "platform/engine/shader.h"
 #include "platform/runtime/console.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
+#include "world/location_visit_services.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/grass.h"
 
@@ -29,7 +30,7 @@ namespace Game {
 namespace {
 
 // Makes the hero at a chosen point; the boss fight begins when told.
-class FogServices final : public LocationServices {
+class FogServices final : public LocationSetupServices, public LocationVisitServices {
 public:
     Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType) override {
         hero = Engine::SceneObject::Create("Hero")->AddComponent<GrassAgent>();
@@ -49,12 +50,14 @@ protected:
     FogOfWarTest() {
         Restart();  // after the folders were set
         _settings.Install();
-        LocationServices::SetCurrent(services);
+        LocationSetupServices::SetCurrent(services);
+        LocationVisitServices::SetCurrent(services);
     }
 
     ~FogOfWarTest() override {
         Restart();
-        LocationServices::SetCurrent(nullptr);
+        LocationSetupServices::SetCurrent(nullptr);
+        LocationVisitServices::SetCurrent(nullptr);
     }
 
     // The level "Level" with its root, a fog plane of `width` x `depth` around the origin and the

@@ -1,4 +1,4 @@
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
 
 #include <utility>
 
@@ -9,14 +9,14 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<LocationServices>& Registered() {
-    static std::shared_ptr<LocationServices> registered;
+std::shared_ptr<LocationSetupServices>& Registered() {
+    static std::shared_ptr<LocationSetupServices> registered;
     return registered;
 }
 
 }  // namespace
 
-Runtime::Task<bool> LocationServices::DownloadInBackground(std::string key) {
+Runtime::Task<bool> LocationSetupServices::DownloadInBackground(std::string key) {
     // Without a content service nothing can arrive: the level uses its local content.
     if (Loomwork::Addressable::AddressableService::Registered() == nullptr) {
         co_return false;
@@ -24,13 +24,13 @@ Runtime::Task<bool> LocationServices::DownloadInBackground(std::string key) {
     co_return co_await AddressableHelper::TryDownloadInBackgroundAsync(std::move(key));
 }
 
-LocationServices& LocationServices::Current() {
-    static LocationServices none;
+LocationSetupServices& LocationSetupServices::Current() {
+    static LocationSetupServices none;
     const auto& registered = Registered();
     return registered ? *registered : none;
 }
 
-void LocationServices::SetCurrent(std::shared_ptr<LocationServices> services) {
+void LocationSetupServices::SetCurrent(std::shared_ptr<LocationSetupServices> services) {
     Registered() = std::move(services);
 }
 

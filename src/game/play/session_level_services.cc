@@ -1,4 +1,4 @@
-#include "game/play/game_session_services.h"
+#include "game/play/session_level_services.h"
 
 #include <utility>
 
@@ -9,8 +9,8 @@ namespace Game {
 
 namespace {
 
-std::shared_ptr<GameSessionServices>& Registered() {
-    static std::shared_ptr<GameSessionServices> services;
+std::shared_ptr<SessionLevelServices>& Registered() {
+    static std::shared_ptr<SessionLevelServices> services;
     return services;
 }
 
@@ -21,16 +21,16 @@ Runtime::Task<> DownloadAsync(std::string key) {
 
 }  // namespace
 
-void GameSessionServices::DownloadContentInBackground(const std::string& key) {
+void SessionLevelServices::DownloadContentInBackground(const std::string& key) {
     Halden::Threading::TaskExtensions::Forget(DownloadAsync(key));
 }
 
-GameSessionServices& GameSessionServices::Current() {
-    static GameSessionServices none;
+SessionLevelServices& SessionLevelServices::Current() {
+    static SessionLevelServices none;
     return Registered() ? *Registered() : none;
 }
 
-void GameSessionServices::SetCurrent(std::shared_ptr<GameSessionServices> services) {
+void SessionLevelServices::SetCurrent(std::shared_ptr<SessionLevelServices> services) {
     Registered() = std::move(services);
 }
 

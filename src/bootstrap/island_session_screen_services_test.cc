@@ -1,4 +1,4 @@
-#include "bootstrap/island_session_services.h"
+#include "bootstrap/island_session_screen_services.h"
 
 #include <memory>
 #include <string>
@@ -12,9 +12,7 @@
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen.h"
 #include "missions/passes/season_pass_screen_scene.h"
-#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_test_support.h"
-#include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save_queries.h"
@@ -24,8 +22,6 @@
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
-#include "world/view/camera_test_support.h"
-#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -52,9 +48,9 @@ const std::string kSettings = R"({
                 {"_rewards": [{"_resourceType": "Wood", "_amount": 10}, {"_resourceType": "Money", "_amount": 100}]},
                 {"_rewards": [{"_resourceType": "Wood", "_amount": 20}, {"_resourceType": "Money", "_amount": 100}]}]}]}})";
 
-class IslandSessionServicesTest : public Testing::MissionsTest {
+class IslandSessionScreenServicesTest : public Testing::MissionsTest {
 protected:
-    IslandSessionServicesTest() {
+    IslandSessionScreenServicesTest() {
         RegisterCurrentSaveQueries();
         Engine::Tweens::Install();
         UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
@@ -64,7 +60,7 @@ protected:
         PassMissionsManager::SetInstance(manager);
     }
 
-    ~IslandSessionServicesTest() override { PassMissionsManager::SetInstance(nullptr); }
+    ~IslandSessionScreenServicesTest() override { PassMissionsManager::SetInstance(nullptr); }
 
     const FarmPassSet& Farm() const { return GameSettings::Get().FarmPasses().front(); }
 
@@ -81,13 +77,13 @@ protected:
     const Testing::KeyTexts texts;
     SeededRandom random{7};
     std::shared_ptr<PassMissionsManager> manager = std::make_shared<PassMissionsManager>(&random);
-    IslandSessionServices session;
+    IslandSessionScreenServices session;
     int closed = 0;
 };
 
 // The session's pass openings show the pass screens on the save's seasons: open until the
 // player closes them, and the session hears of the close once.
-TEST_F(IslandSessionServicesTest, PassScreensOpenOnTheSavesSeasonsAndReportTheirCloseOnce) {
+TEST_F(IslandSessionScreenServicesTest, PassScreensOpenOnTheSavesSeasonsAndReportTheirCloseOnce) {
     FarmPassSeason& farm = save->GetFarmPassSeason("farm", 1);
     Run(farm);
     EXPECT_FALSE(session.IsFarmPassScreenOpen());
@@ -127,7 +123,7 @@ TEST_F(IslandSessionServicesTest, PassScreensOpenOnTheSavesSeasonsAndReportTheir
 
 // A season the save does not hold could go while its screen shows: nothing opens and the
 // session goes on at once.
-TEST_F(IslandSessionServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
+TEST_F(IslandSessionScreenServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
     FarmPassSeason farm;
     Run(farm);
     session.ShowFarmPassScreen(Farm(), farm, std::nullopt, [this] { ++closed; });
@@ -142,7 +138,7 @@ TEST_F(IslandSessionServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
 }
 
 // The game manager's teardown takes every screen the session opened off the layout.
-TEST_F(IslandSessionServicesTest, TheGameManagersTeardownRemovesEveryOpenScreen) {
+TEST_F(IslandSessionScreenServicesTest, TheGameManagersTeardownRemovesEveryOpenScreen) {
     FarmPassSeason& farm = save->GetFarmPassSeason("farm", 1);
     Run(farm);
     BattlePassSeason& battle = save->GetBattlePassSeason("season");
@@ -154,42 +150,6 @@ TEST_F(IslandSessionServicesTest, TheGameManagersTeardownRemovesEveryOpenScreen)
 
     IslandGameManagerServices().RemoveOpenScreens();
     EXPECT_TRUE(UIScreenLayout::Screens().empty());
-}
-
-// Under a fullscreen pop-up the gameplay camera renders nothing; a completed mystery map flies it
-// to the island's ship, when the missions set has one.
-TEST_F(IslandSessionServicesTest, TheGameplayCameraPausesUnderPopupsAndFliesToTheShip) {
-    session.SetGameplayCameraRendering(false);
-    session.FocusCameraOnShip();
-
-    const auto camera = Testing::NewGameplayCamera();
-    camera->SetTarget(Testing::NewCameraTarget({0, 0, 0}).Get());
-    session.SetGameplayCameraRendering(false);
-    EXPECT_FALSE(camera->Camera()->Enabled());
-    session.SetGameplayCameraRendering(true);
-    EXPECT_TRUE(camera->Camera()->Enabled());
-
-    auto set = Engine::SceneObject::Create("MissionsSet")->AddComponent<IslandMissionsSet>();
-    const auto bridge =
-        Engine::SceneObject::Create("Bridge")->AddComponent<Testing::FakeIslandReceiver>();
-    bridge->productId = "Level_Bridge_1";
-    set->SetReceivers({bridge});
-    session.FocusCameraOnShip();
-    EXPECT_FALSE(camera->FocusActionActive());
-
-    const Engine::Vector3 dock{30, 0, 10};
-    const auto ship =
-        Engine::SceneObject::Create("Ship")->AddComponent<Testing::FakeIslandReceiver>();
-    ship->productId = "Level_Ship_1";
-    ship->Transform().SetPosition(dock);
-    set->SetReceivers({bridge, ship});
-    session.FocusCameraOnShip();
-    EXPECT_TRUE(camera->FocusActionActive());
-    // Past the delay and the one-second flight, holding over the ship.
-    StepFrames(14, 0.1f);
-    EXPECT_LT(
-        Engine::Vector3::Distance(camera->Transform().Position(), camera->CalculatePosition(dock)),
-        0.01f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "bootstrap/island_location_services.h"
+#include "bootstrap/island_location_setup_services.h"
 
 #include <string>
 #include <vector>
@@ -7,8 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "bootstrap/island_game_manager_services.h"
+#include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
-#include "bootstrap/island_session_services.h"
+#include "bootstrap/island_session_level_services.h"
 #include "buildings/buildings_test_support.h"
 #include "buildings/upgrade_controller.h"
 #include "game/play/game_session.h"
@@ -24,7 +25,8 @@
 #include "save/game_save_data.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
-#include "world/location_services.h"
+#include "world/location_setup_services.h"
+#include "world/location_visit_services.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/gameplay_camera.h"
 
@@ -39,16 +41,20 @@ constexpr const char* kSettings = R"({
         {"_upgradeType": "Axe", "_initialLevel": 0},
         {"_upgradeType": "Pickaxe", "_initialLevel": 1, "_values": [2, 3]}]}})";
 
-class IslandLocationServicesTest : public Testing::BuildingsTest {
+class IslandLocationSetupServicesTest : public Testing::BuildingsTest {
 protected:
-    IslandLocationServicesTest() { Start(kSettings); }
+    IslandLocationSetupServicesTest() { Start(kSettings); }
 
-    ~IslandLocationServicesTest() override { LocationServices::SetCurrent(nullptr); }
+    ~IslandLocationSetupServicesTest() override {
+        LocationSetupServices::SetCurrent(nullptr);
+        LocationVisitServices::SetCurrent(nullptr);
+    }
 
     // The main scene's missions manager, gameplay values and upgrades, then the level "Island_2"
     // loaded beside them and started; what they reported goes to the trace.
     void StartLevel(bool island, bool intro, bool withSingletons = true) {
-        LocationServices::SetCurrent(std::make_shared<IslandLocationServices>());
+        LocationSetupServices::SetCurrent(std::make_shared<IslandLocationSetupServices>());
+        LocationVisitServices::SetCurrent(std::make_shared<IslandLocationVisitServices>());
         if (withSingletons) {
             Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>();
             missions =
@@ -79,7 +85,7 @@ protected:
     Engine::Ref<MissionsManager> missions;
 };
 
-TEST_F(IslandLocationServicesTest, TheLevelStartUnlocksTheAxeAndLoadsOrLinksTheMissions) {
+TEST_F(IslandLocationSetupServicesTest, TheLevelStartUnlocksTheAxeAndLoadsOrLinksTheMissions) {
     struct Case {
         const char* name;
         bool island;
@@ -107,16 +113,17 @@ TEST_F(IslandLocationServicesTest, TheLevelStartUnlocksTheAxeAndLoadsOrLinksTheM
     }
 }
 
-TEST_F(IslandLocationServicesTest, ALevelWithoutUpgradesOrStoryStartsAsWell) {
+TEST_F(IslandLocationSetupServicesTest, ALevelWithoutUpgradesOrStoryStartsAsWell) {
     StartLevel(true, false, false);
     EXPECT_THAT(*trace, IsEmpty());
     EXPECT_TRUE(Location::Instance());
     // No tool template in the level: no event tool.
     EXPECT_FALSE(
-        LocationServices::Current().CreateEventToolPickup(UpgradeType::XmasAxe, {}, [] {}));
+        LocationVisitServices::Current().CreateEventToolPickup(UpgradeType::XmasAxe, {}, [] {}));
 }
 
-TEST_F(IslandLocationServicesTest, TheQuestGiversOfTheLoadedLevelAnswerTheQuestsAndTheSession) {
+TEST_F(IslandLocationSetupServicesTest,
+       TheQuestGiversOfTheLoadedLevelAnswerTheQuestsAndTheSession) {
     Start(R"({"_questSettings": {"_questsEnabled": true, "_keeperQuestStartAfterMission": "M1",
         "_keeperQuestStartAfterQuestSequence": "", "_maxAwailableQuests": 1,
         "_quests": [{"_id": "k"}],
@@ -124,7 +131,7 @@ TEST_F(IslandLocationServicesTest, TheQuestGiversOfTheLoadedLevelAnswerTheQuests
         "_questNpcs": ["Level_Keeper"],
         "_npcs": [{"_id": "Level_Keeper", "_questOwnerType": "Keeper"}]}})");
     IslandMissionServices missionServices;
-    IslandSessionServices sessionServices;
+    IslandSessionLevelServices sessionServices;
     EXPECT_FALSE(missionServices.IsQuestOwnerInPriority("Level_Keeper"));  // no level loaded
     save->SetMissionCompleted("M1");
     StartLevel(true, false);
@@ -133,8 +140,8 @@ TEST_F(IslandLocationServicesTest, TheQuestGiversOfTheLoadedLevelAnswerTheQuests
     EXPECT_FALSE(sessionServices.IsQuestOwnerInPriority("Level_Settler"));
 }
 
-TEST_F(IslandLocationServicesTest, TheLevelRootAndTheGameManagerDriveTheGameCamera) {
-    IslandLocationServices services;
+TEST_F(IslandLocationSetupServicesTest, TheLevelRootAndTheGameManagerDriveTheGameCamera) {
+    IslandLocationSetupServices services;
     services.StopFocusRoutine();  // no camera: nothing
     auto camera = GameplayCamera::CreateRig(Engine::SceneManager::GetActiveScene());
     camera->StartSeaRollen(1);
@@ -165,7 +172,8 @@ TEST_F(IslandLocationServicesTest, TheLevelRootAndTheGameManagerDriveTheGameCame
     EXPECT_FALSE(camera->HasTarget());
 }
 
-TEST_F(IslandLocationServicesTest, TheGameManagersStartMakesTheGameplayValuesOnceAndComputesThem) {
+TEST_F(IslandLocationSetupServicesTest,
+       TheGameManagersStartMakesTheGameplayValuesOnceAndComputesThem) {
     IslandGameManagerServices manager;
     ASSERT_FALSE(GameplayData::Instance());
     manager.Initialize("GameplayData");
@@ -189,7 +197,7 @@ protected:
 
     Engine::ScopedTestFolders folders;
     Testing::TestGameSettings settings;
-    IslandLocationServices services;
+    IslandLocationSetupServices services;
 };
 
 // The level start's arena timer is the island session's cave timer; without a session nothing

@@ -1,18 +1,12 @@
-#include "player/player_location_services.h"
+#include "player/player_location_visit_services.h"
 
 #include <functional>
 #include <memory>
 #include <utility>
 
-#include "player/player_boost_controller.h"
 #include "player/player_character.h"
 
 namespace Game {
-
-Engine::Ref<Engine::Behaviour>
-PlayerLocationServices::CreatePlayerCharacter(PlayerCharacterType type) {
-    return PlayerCharacter::Create(type);
-}
 
 namespace {
 
@@ -31,19 +25,13 @@ private:
 
 }  // namespace
 
-std::shared_ptr<void> PlayerLocationServices::FollowPlayerCharacterLife(
+std::shared_ptr<void> PlayerLocationVisitServices::FollowPlayerCharacterLife(
     Engine::Behaviour& hero, std::function<void()> killed, std::function<void()> revived) {
     auto* character = dynamic_cast<PlayerCharacter*>(&hero);
     if (character == nullptr) {
         return nullptr;
     }
     return std::make_shared<PlayerCharacterLife>(*character, std::move(killed), std::move(revived));
-}
-
-void PlayerLocationServices::OfferControllersLevelLoaded() {
-    if (const Engine::Ref<PlayerBoostController> boosts = PlayerBoostController::Instance()) {
-        boosts->OnLevelLoaded();
-    }
 }
 
 }  // namespace Game

@@ -1,12 +1,12 @@
 #pragma once
 
-// What the level root asks of areas above the world layer or not built yet: the game camera,
-// the HUD's header, analytics, the hero's creation, the default offline worker, upgrades,
-// missions, the offer controllers, the island session's arena timer, the enemy content, the live
-// event's music and tool pickup, the quest givers' points and the dungeon's neighbours.
-// Every answer of this base means "that part is not there" (nothing happens, no hero is made),
-// except the enemy content, which the game's content helper downloads. Each area registers its
-// part when it is built; tests register recorders.
+// What the level and the objects on it ask over one visit of areas above the world layer or not
+// built yet: the live event's music and tool pickup, the quest givers' points, the enemy content
+// of caves, bosses and arenas, the dungeon's reports and the hero's death and revival, the level
+// timer told the level was left, and the analytics of the island's entry and exit. Every answer
+// of this base means "that part is not there": nothing happens, no music, pickup or enemy is
+// there and the hero is not followed. Each area registers its part when it is built; tests
+// register recorders.
 
 #include <functional>
 #include <memory>
@@ -16,16 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/color.h"
-#include "platform/engine/ref.h"
 #include "platform/engine/vector3.h"
-#include "platform/runtime/task.h"
 #include "settings/upgrade_type.h"
-#include "world/player_character_type.h"
 
 namespace Engine {
 class Behaviour;
-class SceneObject;
 }  // namespace Engine
 
 namespace Game {
@@ -62,53 +57,18 @@ struct DungeonStatistics {
     int wave = 0;
 };
 
-class LocationServices {
+class LocationVisitServices {
 public:
-    virtual ~LocationServices() = default;
-
-    // The game camera.
-    virtual void StopSeaRollen() {}
-
-    virtual void MoveCameraToPosition(const Engine::Vector3& /*position*/) {}
-
-    virtual void SetCameraBackgroundColor(const Engine::Color& /*color*/) {}
-
-    virtual void StopFocusRoutine() {}
+    virtual ~LocationVisitServices() = default;
 
     // The cave's boss: whether its fight has begun (its spawn point was triggered); false for a
     // level without one.
     virtual bool IsBossFightStarted() { return false; }
 
-    // The HUD's level progress bar and header, hidden or shown for a new island.
-    virtual void NewIslandWasLoaded(bool /*hideProgressBar*/, bool /*hideHeader*/) {}
-
     // Analytics.
     virtual void TrackIslandEvent(std::string_view /*event*/) {}
 
     virtual void RaidIslandOpen() {}
-
-    // The hero of the variant, placed for the level; none without the hero's area.
-    virtual Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType /*type*/) {
-        return {};
-    }
-
-    // Puts the production area's default offline worker on the root when it has none.
-    virtual void AddDefaultOfflineWorker(Engine::SceneObject& /*root*/) {}
-
-    virtual void UnlockUpgrade(UpgradeType /*type*/) {}
-
-    // Missions: an island loads its own, other levels link the running ones; then the quest
-    // mission of the level.
-    virtual void LoadMissionsForCurrentLevel(bool /*useCameraFallback*/) {}
-
-    virtual void LinkExistedMissionsToTheCurrentLevel() {}
-
-    virtual void LoadQuestMissionForCurrentLevel(bool /*useCameraFallback*/) {}
-
-    // The pet, boost and animal-form offer controllers hear that the level loaded.
-    virtual void OfferControllersLevelLoaded() {}
-
-    virtual void ShowArenaTimer(bool /*show*/) {}
 
     // The running live event's music when an event runs and its view content is there.
     virtual std::optional<LiveEventMusic> ActiveEventMusic() { return std::nullopt; }
@@ -127,8 +87,8 @@ public:
     }
 
     // The dungeon: the enemy spawn points of the cave's enemy set (0 without one), the reports,
-    // the wave the arena's wave counter stands at (none without one), the level timer told the
-    // level was left, and the current story mission unlinked from the level.
+    // the wave the arena's wave counter stands at (none without one) and the level timer told
+    // the level was left.
     virtual int CaveEnemySpawnPointCount() { return 0; }
 
     virtual void TrackDungeon(DungeonReport /*report*/, const DungeonStatistics& /*statistics*/) {}
@@ -136,8 +96,6 @@ public:
     virtual std::optional<int> ArenaWaveNumber() { return std::nullopt; }
 
     virtual void OnLocationExit(const std::string& /*level*/) {}
-
-    virtual void UnlinkCurrentMission() {}
 
     // Follows the hero's death and revival until the handle is released; none without the
     // hero's area.
@@ -147,12 +105,9 @@ public:
         return nullptr;
     }
 
-    // True when the content of `key` is on the device after a background download.
-    virtual Runtime::Task<bool> DownloadInBackground(std::string key);
-
-    static LocationServices& Current();
+    static LocationVisitServices& Current();
     // Registers `services` (nothing: back to the base answers). Outlives process resets.
-    static void SetCurrent(std::shared_ptr<LocationServices> services);
+    static void SetCurrent(std::shared_ptr<LocationVisitServices> services);
 };
 
 }  // namespace Game

@@ -1,45 +1,23 @@
-#include "bootstrap/island_session_services.h"
+#include "bootstrap/island_session_level_services.h"
 
-#include <memory>
 #include <string_view>
-#include <utility>
 
 #include "bootstrap/island_service_helpers.h"
 #include "level/objects/resource.h"
-#include "missions/passes/farm_pass_screen.h"
-#include "missions/passes/pass_missions_manager.h"
-#include "missions/passes/season_pass_screen.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/transform.h"
 #include "production/resource_behaviour_type.h"
-#include "save/current_save.h"
-#include "save/pass_seasons_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
-#include "ui/screens/ui_screen_layout.h"
 #include "world/joystick.h"
 #include "world/location.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
-
-// The save's own pointer to `season`, which the screen keeps while it is open; none when the
-// save does not hold it.
-template <class Season>
-std::shared_ptr<Season>
-HeldSeason(const Runtime::OrderedMap<std::string, std::shared_ptr<Season>>& seasons,
-           const Season& season) {
-    for (const auto& [passId, held] : seasons) {
-        if (held.get() == &season) {
-            return held;
-        }
-    }
-    return nullptr;
-}
 
 // The island's ship receiver, which the mystery map leads to.
 constexpr std::string_view kShipReceiverMask = "Ship";
@@ -56,7 +34,8 @@ std::optional<Engine::Vector3> HeroPosition() {
 
 }  // namespace
 
-std::optional<IslandResourceRequirements> IslandSessionServices::GetIslandResourceRequirements() {
+std::optional<IslandResourceRequirements>
+IslandSessionLevelServices::GetIslandResourceRequirements() {
     const auto set = IslandMissionsSet::Instance();
     if (!set) {
         return std::nullopt;
@@ -74,7 +53,7 @@ std::optional<IslandResourceRequirements> IslandSessionServices::GetIslandResour
     return island;
 }
 
-GameSessionServices::LoadedLevel IslandSessionServices::GetLoadedLevel() const {
+SessionLevelServices::LoadedLevel IslandSessionLevelServices::GetLoadedLevel() const {
     const auto location = Location::Instance();
     if (!location) {
         return {};
@@ -89,21 +68,21 @@ GameSessionServices::LoadedLevel IslandSessionServices::GetLoadedLevel() const {
             .isRaidHub = location->IsRaidHub()};
 }
 
-bool IslandSessionServices::IsQuestOwnerInPriority(const std::string& owner) const {
+bool IslandSessionLevelServices::IsQuestOwnerInPriority(const std::string& owner) const {
     return IsIslandQuestOwnerInPriority(owner);
 }
 
-bool IslandSessionServices::HasQuestMissionTrigger(const std::string& owner) const {
+bool IslandSessionLevelServices::HasQuestMissionTrigger(const std::string& owner) const {
     return QuestMissionTrigger::TryGetInstance(owner) != nullptr;
 }
 
-int IslandSessionServices::IncompleteMissionsCount() const {
+int IslandSessionLevelServices::IncompleteMissionsCount() const {
     const auto manager = MissionsManager::Instance();
     return manager ? manager->IncompleteMissionsCount() : 0;
 }
 
-bool IslandSessionServices::DropResourceAtHero(ResourceType resourceType, int amount,
-                                               const std::string& placement) {
+bool IslandSessionLevelServices::DropResourceAtHero(ResourceType resourceType, int amount,
+                                                    const std::string& placement) {
     const std::optional<Engine::Vector3> hero = HeroPosition();
     return hero
            && !Resource::CreateSet(resourceType, *hero, amount, ResourceBehaviourType::Default,
@@ -111,7 +90,7 @@ bool IslandSessionServices::DropResourceAtHero(ResourceType resourceType, int am
                    .empty();
 }
 
-bool IslandSessionServices::CreateLevelUpRewards(const std::vector<ResourcePrice>& rewards) {
+bool IslandSessionLevelServices::CreateLevelUpRewards(const std::vector<ResourcePrice>& rewards) {
     const std::optional<Engine::Vector3> hero = HeroPosition();
     if (!hero) {
         return false;
@@ -123,13 +102,13 @@ bool IslandSessionServices::CreateLevelUpRewards(const std::vector<ResourcePrice
     return true;
 }
 
-void IslandSessionServices::FocusCameraFromPlayerTo(Engine::Transform& target) {
+void IslandSessionLevelServices::FocusCameraFromPlayerTo(Engine::Transform& target) {
     if (const auto camera = GameplayCamera::Instance()) {
         camera->FocusFromPlayerTo(target.SceneObject());
     }
 }
 
-void IslandSessionServices::FocusCameraOnShip() {
+void IslandSessionLevelServices::FocusCameraOnShip() {
     const auto camera = GameplayCamera::Instance();
     const auto set = IslandMissionsSet::Instance();
     IslandReceiver* ship = set ? set->GetResourceReceiverByMask(kShipReceiverMask) : nullptr;
@@ -142,58 +121,17 @@ void IslandSessionServices::FocusCameraOnShip() {
         nullptr, false);
 }
 
-void IslandSessionServices::SetGameplayCameraRendering(bool enabled) {
+void IslandSessionLevelServices::SetGameplayCameraRendering(bool enabled) {
     const auto camera = GameplayCamera::Instance();
     if (camera && camera->Camera()) {
         camera->Camera()->SetEnabled(enabled);
     }
 }
 
-void IslandSessionServices::EnableJoystick() {
+void IslandSessionLevelServices::EnableJoystick() {
     if (const auto joystick = Joystick::Instance()) {
         joystick->SetEnabled(true);
     }
-}
-
-void IslandSessionServices::ShowInterstitial(const std::string& placement, Closed done) {
-    ShowIslandInterstitial(placement, std::move(done));
-}
-
-bool IslandSessionServices::IsSeasonPassScreenOpen() const {
-    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<PassScreen>());
-}
-
-void IslandSessionServices::ShowSeasonPassScreen(const GameSettings::BattlePassSet& set,
-                                                 BattlePassSeason& season, Closed closed) {
-    const auto save = CurrentSaveArea<PassSeasonsArea>();
-    auto held = save ? HeldSeason(save->BattlePassSeasons(), season) : nullptr;
-    if (!held) {
-        closed();
-        return;
-    }
-    PassScreen::Show(
-        "", PassScreen::Parameters{std::move(held), &set},
-        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
-}
-
-bool IslandSessionServices::IsFarmPassScreenOpen() const {
-    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FarmPassScreen>());
-}
-
-void IslandSessionServices::ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason& season,
-                                               const std::optional<std::string>& focusRewardId,
-                                               Closed closed) {
-    const auto save = CurrentSaveArea<PassSeasonsArea>();
-    auto held = save ? HeldSeason(save->FarmPassSeasons(), season) : nullptr;
-    if (!held) {
-        closed();
-        return;
-    }
-    FarmPassScreen::Show(
-        "",
-        FarmPassScreen::Parameters{std::move(held), &set, focusRewardId.value_or(""),
-                                   PassMissionsManager::Instance()},
-        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
 }
 
 }  // namespace Game

@@ -1,0 +1,22 @@
+#include "bootstrap/island_location_visit_services.h"
+
+#include <utility>
+
+#include "level/objects/tool_resource.h"
+
+namespace Game {
+
+bool IslandLocationVisitServices::CreateEventToolPickup(UpgradeType type,
+                                                        const Engine::Vector3& position,
+                                                        std::function<void()> collected) {
+    const Engine::Ref<ToolResource> tool = ToolResource::Create(type, position);
+    if (!tool) {
+        return false;
+    }
+    // Once: the pickup's listeners are cleared when it starts its next life.
+    tool->Collected.Add(
+        [collected = std::move(collected)](IBaseResource&, ResourceCollector&) { collected(); });
+    return true;
+}
+
+}  // namespace Game

@@ -1,0 +1,18 @@
+#pragma once
+
+// The level's visit services of the island game: the hero's (its death and revival followed),
+// and the live event's tool, a tool pickup of the level's factory.
+
+#include <functional>
+
+#include "player/player_location_visit_services.h"
+
+namespace Game {
+
+class IslandLocationVisitServices : public PlayerLocationVisitServices {
+public:
+    bool CreateEventToolPickup(UpgradeType type, const Engine::Vector3& position,
+                               std::function<void()> collected) override;
+};
+
+}  // namespace Game

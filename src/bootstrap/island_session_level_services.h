@@ -1,0 +1,40 @@
+#pragma once
+
+// The island session's level services of the island game: what the island still needs, from
+// the level's missions catalogue (none while the level has none), what the loaded level's root
+// says of the level, the quest givers the level root offers on this visit, the open missions and
+// the quest triggers. Rewards drop as pickups at the hero; the gameplay camera flies to hint
+// targets and to the island's ship and stops rendering under fullscreen pop-ups; the level's
+// joystick is switched on as the level loads.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/play/session_level_services.h"
+
+namespace Game {
+
+class IslandSessionLevelServices : public SessionLevelServices {
+public:
+    std::optional<IslandResourceRequirements> GetIslandResourceRequirements() override;
+    LoadedLevel GetLoadedLevel() const override;
+    bool IsQuestOwnerInPriority(const std::string& owner) const override;
+    bool HasQuestMissionTrigger(const std::string& owner) const override;
+    int IncompleteMissionsCount() const override;
+
+    // False without a level root with a hero, or when the resource has no pickup template.
+    bool DropResourceAtHero(ResourceType resourceType, int amount,
+                            const std::string& placement) override;
+    // The pickups stay until collected; false without a level root with a hero.
+    bool CreateLevelUpRewards(const std::vector<ResourcePrice>& rewards) override;
+
+    // Each nothing without the gameplay camera (or, for the ship, without a ship receiver).
+    void FocusCameraFromPlayerTo(Engine::Transform& target) override;
+    void FocusCameraOnShip() override;
+    void SetGameplayCameraRendering(bool enabled) override;
+
+    void EnableJoystick() override;
+};
+
+}  // namespace Game

@@ -1,0 +1,74 @@
+#include "bootstrap/island_session_screen_services.h"
+
+#include <memory>
+#include <utility>
+
+#include "bootstrap/island_service_helpers.h"
+#include "missions/passes/farm_pass_screen.h"
+#include "missions/passes/pass_missions_manager.h"
+#include "missions/passes/season_pass_screen.h"
+#include "save/current_save.h"
+#include "save/pass_seasons_area.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+namespace {
+
+// The save's own pointer to `season`, which the screen keeps while it is open; none when the
+// save does not hold it.
+template <class Season>
+std::shared_ptr<Season>
+HeldSeason(const Runtime::OrderedMap<std::string, std::shared_ptr<Season>>& seasons,
+           const Season& season) {
+    for (const auto& [passId, held] : seasons) {
+        if (held.get() == &season) {
+            return held;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void IslandSessionScreenServices::ShowInterstitial(const std::string& placement, Closed done) {
+    ShowIslandInterstitial(placement, std::move(done));
+}
+
+bool IslandSessionScreenServices::IsSeasonPassScreenOpen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<PassScreen>());
+}
+
+void IslandSessionScreenServices::ShowSeasonPassScreen(const GameSettings::BattlePassSet& set,
+                                                       BattlePassSeason& season, Closed closed) {
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
+    auto held = save ? HeldSeason(save->BattlePassSeasons(), season) : nullptr;
+    if (!held) {
+        closed();
+        return;
+    }
+    PassScreen::Show(
+        "", PassScreen::Parameters{std::move(held), &set},
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+}
+
+bool IslandSessionScreenServices::IsFarmPassScreenOpen() const {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<FarmPassScreen>());
+}
+
+void IslandSessionScreenServices::ShowFarmPassScreen(
+    const FarmPassSet& set, FarmPassSeason& season, const std::optional<std::string>& focusRewardId,
+    Closed closed) {
+    const auto save = CurrentSaveArea<PassSeasonsArea>();
+    auto held = save ? HeldSeason(save->FarmPassSeasons(), season) : nullptr;
+    if (!held) {
+        closed();
+        return;
+    }
+    FarmPassScreen::Show(
+        "",
+        FarmPassScreen::Parameters{std::move(held), &set, focusRewardId.value_or(""),
+                                   PassMissionsManager::Instance()},
+        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) { closed(); });
+}
+
+}  // namespace Game

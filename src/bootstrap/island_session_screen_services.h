@@ -1,0 +1,27 @@
+#pragma once
+
+// The island session's screens of the island game: the pass screens (a season the save does not
+// hold, or a screen that cannot open, closes at once) and the interstitials, which go to the ads
+// service.
+
+#include <optional>
+#include <string>
+
+#include "game/play/session_screen_services.h"
+
+namespace Game {
+
+class IslandSessionScreenServices : public SessionScreenServices {
+public:
+    // Through the ads service; `done` at once without one.
+    void ShowInterstitial(const std::string& placement, Closed done) override;
+    bool IsSeasonPassScreenOpen() const override;
+    void ShowSeasonPassScreen(const GameSettings::BattlePassSet& set, BattlePassSeason& season,
+                              Closed closed) override;
+    bool IsFarmPassScreenOpen() const override;
+    void ShowFarmPassScreen(const FarmPassSet& set, FarmPassSeason& season,
+                            const std::optional<std::string>& focusRewardId,
+                            Closed closed) override;
+};
+
+}  // namespace Game

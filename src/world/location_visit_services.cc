@@ -1,0 +1,26 @@
+#include "world/location_visit_services.h"
+
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<LocationVisitServices>& Registered() {
+    static std::shared_ptr<LocationVisitServices> registered;
+    return registered;
+}
+
+}  // namespace
+
+LocationVisitServices& LocationVisitServices::Current() {
+    static LocationVisitServices none;
+    const auto& registered = Registered();
+    return registered ? *registered : none;
+}
+
+void LocationVisitServices::SetCurrent(std::shared_ptr<LocationVisitServices> services) {
+    Registered() = std::move(services);
+}
+
+}  // namespace Game
