@@ -32,7 +32,7 @@ using ::testing::ElementsAre;
 
 class IslandBuildingsServicesTest : public MissionsTest {
 protected:
-    ~IslandBuildingsServicesTest() override { LocationServices::SetCurrent(nullptr); }
+    ~IslandBuildingsServicesTest() override { LocationSetupServices::SetCurrent(nullptr); }
 
     // An upgrade place of (type, owner) at `x` (the hero stands at the origin).
     static Engine::Ref<UpgradeControlHandler>
