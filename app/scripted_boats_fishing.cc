@@ -116,9 +116,11 @@ bool PlayScriptedBoatsFishing() {
     Engine::FrameLoop::Step(kFrameSeconds);
     Log("the boat sails to the fishing place at " + GroundPlace(fishing->Transform().Position())
         + "; its school swims up: " + SchoolText(fishing->FishSchool()) + ".");
-    const SchoolFish caught = fishing->FishSchool().front();
-    caught.fish->Pickup()->Collect(*collector);
-    Log("the hero catches a " + Runtime::EnumName(caught.kind) + "; "
+    // Taken out of the school by the catch: the fish and its kind are read first.
+    const Engine::Ref<FishResource> caught = fishing->FishSchool().front().fish;
+    const FishResourceType kind = fishing->FishSchool().front().kind;
+    caught->Pickup()->Collect(*collector);
+    Log("the hero catches a " + Runtime::EnumName(kind) + "; "
         + std::to_string(fishing->FishSchool().size()) + " fish are left.");
 
     // Back to the beach: the stick was used and let go, and the boat touches the sand.

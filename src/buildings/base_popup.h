@@ -8,7 +8,8 @@
 // so a release whose touch began before the popup showed does not hide it.
 //
 //     class AnimalPurchasePopup final : public BasePopup<AnimalPurchasePopup> { ... };
-//     popup->PopupClosed.Add([this](AnimalPurchasePopup&) { ShowButton(); });
+//     _popupClosed =
+//         popup->PopupClosed.Subscribe([this](AnimalPurchasePopup&) { ShowButton(); });
 
 #include <tuple>
 
@@ -79,7 +80,7 @@ private:
     bool _joystickWasPressed = false;
     bool _isHiding = false;
     Engine::Ref<Engine::SceneObject> _anchor;
-    Runtime::EventSubscription _joystickSubscription;
+    Runtime::ScopedSubscription _joystickSubscription;
 };
 
 template <class T>

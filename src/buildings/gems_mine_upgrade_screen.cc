@@ -153,10 +153,7 @@ void DoHide(Engine::UI::Button& button, float seconds) {
 
 void GemsMineUpgradeTab::SetParts(Engine::Ref<Engine::UI::Button> button,
                                   Engine::Ref<Engine::UI::Image> icon) {
-    if (_button && _click.IsValid()) {
-        _button->OnClick.Remove(_click);
-        _click = {};
-    }
+    _click.Reset();
     _button = std::move(button);
     _icon = std::move(icon);
     Bind();
@@ -183,7 +180,7 @@ void GemsMineUpgradeTab::Bind() {
     if (!_button || _click.IsValid()) {
         return;
     }
-    _click = _button->OnClick.Add([this] {
+    _click = _button->OnClick.Subscribe([this] {
         TabWasPressed.Raise(_type);
         ActiveState(true);
     });
@@ -229,30 +226,31 @@ std::string GemsMineUpgradeScreen::SkipPlacement(ResourceType type) {
 
 void GemsMineUpgradeScreen::Awake() {
     if (_views.closeButton) {
-        _views.closeButton->OnClick.Add([this] { Close(); });
+        _subscriptions.push_back(_views.closeButton->OnClick.Subscribe([this] { Close(); }));
     }
     if (_views.touchBlocker) {
-        _views.touchBlocker->OnClick.Add([this] {
+        _subscriptions.push_back(_views.touchBlocker->OnClick.Subscribe([this] {
             _views.touchBlocker->SetInteractable(false);
             Close();
-        });
+        }));
     }
     for (const Engine::Ref<GemsMineUpgradeTab>& tab : _views.tabs) {
         if (tab) {
             _subscriptions.push_back(
-                tab->TabWasPressed.Add([this](ResourceType type) { TabButton(type); }));
+                tab->TabWasPressed.Subscribe([this](ResourceType type) { TabButton(type); }));
         }
     }
     if (_views.skipButton) {
-        _views.skipButton->OnClick.Add([this] { OnSkipButtonClicked(); });
+        _subscriptions.push_back(
+            _views.skipButton->OnClick.Subscribe([this] { OnSkipButtonClicked(); }));
     }
     if (_views.chestOfferButton) {
-        _views.chestOfferButton->OnClick.Add([this] {
+        _subscriptions.push_back(_views.chestOfferButton->OnClick.Subscribe([this] {
             BuildingScreens::Current().ShowSpecialStore(_placement, _gemsPackProductId);
-        });
+        }));
     }
     if (_views.searchButton) {
-        _views.searchButton->OnClick.Add([this] {
+        _subscriptions.push_back(_views.searchButton->OnClick.Subscribe([this] {
             BuildingScreens::Current().FocusOnMine(
                 _selected,
                 [self = Engine::Ref<GemsMineUpgradeScreen>::From(this)](bool shown) {
@@ -265,7 +263,7 @@ void GemsMineUpgradeScreen::Awake() {
                         self->OnFinishSearch(shown);
                     }
                 });
-        });
+        }));
     }
 }
 
@@ -282,9 +280,9 @@ void GemsMineUpgradeScreen::OnLoaded(const Input& input) {
     for (const Engine::Ref<GemsMineUpgradeView>& line : _views.lines) {
         if (line) {
             _subscriptions.push_back(
-                line->HintStarted.Add([this](bool shown) { OnStartSearch(shown); }));
+                line->HintStarted.Subscribe([this](bool shown) { OnStartSearch(shown); }));
             _subscriptions.push_back(
-                line->HintCompleted.Add([this](bool shown) { OnFinishSearch(shown); }));
+                line->HintCompleted.Subscribe([this](bool shown) { OnFinishSearch(shown); }));
         }
     }
     InitChestOffer();
@@ -438,8 +436,8 @@ void GemsMineUpgradeScreen::UpdatePage() {
             continue;
         }
         line->Initialize(*tracks[i], _selected, static_cast<UpgradeMineType>(i), _placement);
-        line->Purchased.Remove(this, &GemsMineUpgradeScreen::OnSomethingPurchased);
-        line->Purchased.Add(this, &GemsMineUpgradeScreen::OnSomethingPurchased);
+        _linesPurchased[i] =
+            line->Purchased.Subscribe(this, &GemsMineUpgradeScreen::OnSomethingPurchased);
     }
 }
 

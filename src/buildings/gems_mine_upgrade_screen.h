@@ -20,6 +20,7 @@
 //
 //     GemsMineUpgradeScreen::Show(GemsMineUpgradeScreen::Input{.Resource = ResourceType::Ruby});
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -124,7 +125,7 @@ private:
     Engine::Ref<Engine::SceneObject> _startParent;
     float _startHeight = -12;
     bool _isActive = false;
-    Runtime::EventSubscription _click{};
+    Runtime::ScopedSubscription _click;
 };
 
 struct GemsMineUpgradeScreenInput {
@@ -276,7 +277,9 @@ private:
     std::string _timerText;
     float _ringFill = 0;
     Engine::RoutineHandle _timerRoutine;
-    std::vector<Runtime::EventSubscription> _subscriptions;
+    std::vector<Runtime::ScopedSubscription> _subscriptions;
+    // One per line, for the line at the same index.
+    std::array<Runtime::ScopedSubscription, 3> _linesPurchased;
 };
 
 RUNTIME_TYPE_NAME(GemsMineUpgradeTab, "Game.GemsMineUpgradeTab");

@@ -31,17 +31,13 @@ void LadderUpgradeView::Subscribe() {
     if (!_priceButton || _paid.IsValid()) {
         return;
     }
-    _paid = _priceButton->SuccessPurchase.Add([this] { OnPricePaid(); });
+    _paid = _priceButton->SuccessPurchase.Subscribe([this] { OnPricePaid(); });
     _notEnough = _priceButton->NotEnough.Subscribe(
         [this](ResourceType type, int missing) { OnNotEnough(type, missing); });
 }
 
 void LadderUpgradeView::Unsubscribe() {
-    if (_priceButton && _paid.IsValid()) {
-        _priceButton->SuccessPurchase.Remove(_paid);
-        _notEnough.Reset();
-    }
-    _paid = {};
+    _paid.Reset();
     _notEnough.Reset();
 }
 

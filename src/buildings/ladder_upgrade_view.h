@@ -122,7 +122,7 @@ private:
     float _currentValue = 0;
     float _nextValue = 0;
     ResourceSet _price;
-    Runtime::EventSubscription _paid{};
+    Runtime::ScopedSubscription _paid;
     Runtime::ScopedSubscription _notEnough;
 };
 

@@ -410,8 +410,7 @@ void UnlimitedReceiverOrdersShopController::OnDisable() {
                                              UnlimitedReceiverShopClient>) {
                     Unwire(*each);
                 } else {
-                    each->OnReachedPosition.Remove(
-                        this, &UnlimitedReceiverOrdersShopController::OnMutantReachedPosition);
+                    _mutantsReachedPosition.erase(each.Get());
                 }
                 Engine::Object::Destroy(each->SceneObject().Get());
             }
@@ -494,9 +493,11 @@ UnlimitedReceiverOrdersShopController::SpawnClient(int index) {
 void UnlimitedReceiverOrdersShopController::Queue(ClientSlot& slot,
                                                   Engine::Ref<UnlimitedReceiverShopClient> client) {
     slot.clients.push_back(client);
-    client->OnReachedPosition.Add(this,
-                                  &UnlimitedReceiverOrdersShopController::OnClientReachedPosition);
-    client->OnOrderDone.Add(this, &UnlimitedReceiverOrdersShopController::OnOrderDone);
+    ClientHandlers& handlers = _clientHandlers[client.Get()];
+    handlers.reachedPosition = client->OnReachedPosition.Subscribe(
+        this, &UnlimitedReceiverOrdersShopController::OnClientReachedPosition);
+    handlers.orderDone =
+        client->OnOrderDone.Subscribe(this, &UnlimitedReceiverOrdersShopController::OnOrderDone);
     if (std::find(_spawnedClients.begin(), _spawnedClients.end(), client)
         == _spawnedClients.end()) {
         _spawnedClients.push_back(client);
@@ -505,9 +506,7 @@ void UnlimitedReceiverOrdersShopController::Queue(ClientSlot& slot,
 }
 
 void UnlimitedReceiverOrdersShopController::Unwire(UnlimitedReceiverShopClient& client) {
-    client.OnReachedPosition.Remove(
-        this, &UnlimitedReceiverOrdersShopController::OnClientReachedPosition);
-    client.OnOrderDone.Remove(this, &UnlimitedReceiverOrdersShopController::OnOrderDone);
+    _clientHandlers.erase(&client);
 }
 
 void UnlimitedReceiverOrdersShopController::TryPickClientFromCrowd(ClientSlot& slot) {
@@ -565,8 +564,9 @@ void UnlimitedReceiverOrdersShopController::OnClientReachedPosition(
         return;
     }
     slot->receiver->SetCharacterActive(true);
-    client.OnReachedPosition.Remove(
-        this, &UnlimitedReceiverOrdersShopController::OnClientReachedPosition);
+    if (const auto handlers = _clientHandlers.find(&client); handlers != _clientHandlers.end()) {
+        handlers->second.reachedPosition.Reset();
+    }
     slot->receiver->TryActivateReceiver(client.Transform().Position());
 }
 
@@ -663,8 +663,8 @@ void UnlimitedReceiverOrdersShopController::TransmodifyClient(const Engine::Vect
     mutant->Transform().SetRotation(Engine::Quaternion::Identity());
     mutant->SceneObject()->SetActive(true);
     PlayVfx(CustomVfxType::FxFirePoof, position);
-    mutant->OnReachedPosition.Add(this,
-                                  &UnlimitedReceiverOrdersShopController::OnMutantReachedPosition);
+    _mutantsReachedPosition[mutant.Get()] = mutant->OnReachedPosition.Subscribe(
+        this, &UnlimitedReceiverOrdersShopController::OnMutantReachedPosition);
     if (_spawnPoint) {
         mutant->SetRunAway(_spawnPoint->Transform().Position());
     }
@@ -673,8 +673,7 @@ void UnlimitedReceiverOrdersShopController::TransmodifyClient(const Engine::Vect
 
 void UnlimitedReceiverOrdersShopController::OnMutantReachedPosition(
     UnlimitedReceiverShopMutatedAgent& mutant) {
-    mutant.OnReachedPosition.Remove(
-        this, &UnlimitedReceiverOrdersShopController::OnMutantReachedPosition);
+    _mutantsReachedPosition.erase(&mutant);
     std::erase_if(_spawnedMutants, [&](const auto& each) { return each.Get() == &mutant; });
     Engine::Object::Destroy(mutant.SceneObject().Get());
 }

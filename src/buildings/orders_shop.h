@@ -9,6 +9,7 @@
 // The visitors neither size nor pay orders; nothing of the shop is saved, and disabling it
 // removes every visitor, queue and listener, so that a later enabling starts clean.
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -303,6 +304,17 @@ private:
     std::vector<Engine::Ref<UnlimitedReceiverShopClient>> _crowd;
     std::vector<Engine::Ref<UnlimitedReceiverShopClient>> _spawnedClients;
     std::vector<Engine::Ref<UnlimitedReceiverShopMutatedAgent>> _spawnedMutants;
+
+    // The handlers on a queued client until its order is done, and on a mutant until it has run
+    // away.
+    struct ClientHandlers {
+        Runtime::ScopedSubscription reachedPosition;
+        Runtime::ScopedSubscription orderDone;
+    };
+
+    std::map<const UnlimitedReceiverShopClient*, ClientHandlers> _clientHandlers;
+    std::map<const UnlimitedReceiverShopMutatedAgent*, Runtime::ScopedSubscription>
+        _mutantsReachedPosition;
     // One per slot, in slot order: the stall's skip report.
     std::vector<Runtime::ScopedSubscription> _skipSubscriptions;
     Engine::Ref<GameSession> _session;

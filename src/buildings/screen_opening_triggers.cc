@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/gems_mine_upgrade_screen.h"
@@ -181,7 +182,7 @@ ScreenRequest ExchangeScreenTrigger::Request() const {
 void HavenloftScreenTrigger::OnDisable() {
     ResourceCollectorTrigger::OnDisable();
     if (_button) {
-        DestroyOwnedButton(*_button, _processed, this);
+        DestroyOwnedButton(*_button, std::move(_processed), this);
         _button = {};
     }
 }
@@ -192,7 +193,7 @@ void HavenloftScreenTrigger::OnBeginInteraction(ResourceCollector&) {
     }
     _button = FlagNameScreenButton::Create(SceneObject());
     if (_button) {
-        _processed = _button->Processed.Add([this] { ShowFlagNameScreen(); });
+        _processed = _button->Processed.Subscribe([this] { ShowFlagNameScreen(); });
     }
 }
 
@@ -202,7 +203,7 @@ void HavenloftScreenTrigger::OnEndInteraction(ResourceCollector&) {
 
 void HavenloftScreenTrigger::HideButton() {
     if (_button) {
-        HideOwnedButton(*_button, _processed, this);
+        HideOwnedButton(*_button, std::move(_processed), this);
         _button = {};
     }
 }

@@ -277,7 +277,7 @@ private:
     void HideButton();
 
     Engine::Ref<FlagNameScreenButton> _button;
-    Runtime::EventSubscription _processed{};
+    Runtime::ScopedSubscription _processed;
 };
 
 class SettlementLibraryTrigger final : public SettlementBuildingTrigger {};

@@ -55,10 +55,10 @@ void ShopElement::SetParts(Parts parts) {
 
 void ShopElement::Awake() {
     if (_button) {
-        _button->OnClick.Add([this] { Sell(); });
+        _clicked = _button->OnClick.Subscribe([this] { Sell(); });
     }
     if (_slider) {
-        _slider->OnValueChanged.Add([this](float value) {
+        _sliderChanged = _slider->OnValueChanged.Subscribe([this](float value) {
             if (_sliderActiveBack) {
                 _sliderActiveBack->SetFillAmount(value);
             }

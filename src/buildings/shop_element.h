@@ -121,6 +121,8 @@ private:
     float _rate = 1;
     bool _isSold = false;
     bool _isCrossEnable = false;
+    Runtime::ScopedSubscription _clicked;
+    Runtime::ScopedSubscription _sliderChanged;
 };
 
 class ShopElementFactory final

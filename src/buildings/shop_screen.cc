@@ -41,23 +41,23 @@ void ShopScreen::SetViews(Views views) {
 void ShopScreen::Awake() {
     SetUnloadUnusedAssetsAfterClose(false);
     if (_closeButton) {
-        _closeButton->OnClick.Add([this] { Close(); });
+        _clicks.push_back(_closeButton->OnClick.Subscribe([this] { Close(); }));
     }
     if (_sellAll) {
-        _sellAll->OnClick.Add([this] {
+        _clicks.push_back(_sellAll->OnClick.Subscribe([this] {
             BuildingsServices::Current().ConfirmExchange(
                 ConfirmExchangeType::MarketSell, [self = Engine::Ref<ShopScreen>::From(this)] {
                     if (self) {
                         self->SellAll();
                     }
                 });
-        });
+        }));
     }
     if (_touchBlocker) {
-        _touchBlocker->OnClick.Add([this] {
+        _clicks.push_back(_touchBlocker->OnClick.Subscribe([this] {
             _touchBlocker->SetInteractable(false);
             Close();
-        });
+        }));
     }
 }
 

@@ -101,6 +101,7 @@ private:
     Engine::Ref<Engine::SceneObject> _blackMarketInfo;
     std::vector<Engine::Ref<ShopElement>> _shopElements;
     std::vector<Runtime::ScopedSubscription> _soldSubscriptions;
+    std::vector<Runtime::ScopedSubscription> _clicks;
     bool _closeWasCalled = false;
     bool _closing = false;
 };

@@ -18,11 +18,11 @@ void SkipTimeQuickScreen::OnLoaded(const Parameters& parameters) {
     }
     for (const auto& button : {_views.closeButton, _views.touchBlocker}) {
         if (button) {
-            button->OnClick.Add([this] { Close(false); });
+            _clicks.push_back(button->OnClick.Subscribe([this] { Close(false); }));
         }
     }
     if (_views.skipButton) {
-        _views.skipButton->OnClick.Add([this] { Close(true); });
+        _clicks.push_back(_views.skipButton->OnClick.Subscribe([this] { Close(true); }));
     }
     SkipScreenAnimation::Prepare(_views.canvasGroup, _views.shade);
     UIScreen::OnLoaded(parameters);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "buildings/skip_time_parameters.h"
 #include "platform/engine/ref.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
 #include "ui/screens/ui_screen.h"
@@ -57,6 +59,7 @@ private:
     Views _views;
     std::shared_ptr<IQuickSkipParameters> _screenPrameters;
     bool _closing = false;
+    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(SkipTimeQuickScreen, "Game.SkipTimeQuickScreen");

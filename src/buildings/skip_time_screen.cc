@@ -62,31 +62,32 @@ void SkipTimeScreen::OnLoaded(const std::shared_ptr<ISkipParameters>& parameters
 
     for (const auto& button : {_views.closeButton, _views.touchBlocker}) {
         if (button) {
-            button->OnClick.Add([this] { Close(nullptr); });
+            _viewHandlers.push_back(button->OnClick.Subscribe([this] { Close(nullptr); }));
         }
     }
     if (_views.completeButton) {
-        _views.completeButton->SuccessPurchase.Add([this] { OnCompletePurchased(); });
-        _views.completeButton->NotEnough.Add(
-            [this](ResourceType type, int missing) { OnCompleteNotEnough(type, missing); });
+        _viewHandlers.push_back(
+            _views.completeButton->SuccessPurchase.Subscribe([this] { OnCompletePurchased(); }));
+        _viewHandlers.push_back(_views.completeButton->NotEnough.Subscribe(
+            [this](ResourceType type, int missing) { OnCompleteNotEnough(type, missing); }));
     }
     if (_views.applyButton) {
-        _views.applyButton->OnClick.Add([this] { Apply(); });
+        _viewHandlers.push_back(_views.applyButton->OnClick.Subscribe([this] { Apply(); }));
     }
     if (_views.quickButton) {
-        _views.quickButton->OnClick.Add([this] { QuickSkip(); });
+        _viewHandlers.push_back(_views.quickButton->OnClick.Subscribe([this] { QuickSkip(); }));
     }
     if (_views.addResourceButton) {
-        _views.addResourceButton->OnClick.Add(
-            [this] { SetSelectedResourceCount(_selectedCount + 1); });
+        _viewHandlers.push_back(_views.addResourceButton->OnClick.Subscribe(
+            [this] { SetSelectedResourceCount(_selectedCount + 1); }));
     }
     if (_views.removeResourceButton) {
-        _views.removeResourceButton->OnClick.Add(
-            [this] { SetSelectedResourceCount(_selectedCount - 1); });
+        _viewHandlers.push_back(_views.removeResourceButton->OnClick.Subscribe(
+            [this] { SetSelectedResourceCount(_selectedCount - 1); }));
     }
     if (_views.resourceSlider) {
-        _views.resourceSlider->OnValueChanged.Add(
-            [this](float value) { SetSelectedResourceCount(static_cast<int>(value)); });
+        _viewHandlers.push_back(_views.resourceSlider->OnValueChanged.Subscribe(
+            [this](float value) { SetSelectedResourceCount(static_cast<int>(value)); }));
     }
 
     if (_parameters) {
@@ -99,7 +100,8 @@ void SkipTimeScreen::OnLoaded(const std::shared_ptr<ISkipParameters>& parameters
         if (!selector) {
             continue;
         }
-        selector->Selected.Add(this, &SkipTimeScreen::OnSelectorPressed);
+        _selectorsPressed.push_back(
+            selector->Selected.Subscribe(this, &SkipTimeScreen::OnSelectorPressed));
         _selectors.push_back(selector);
     }
     RecountAvailableMinutes();

@@ -137,6 +137,8 @@ private:
     bool _isFullSkipDone = false;
     int _previousSecondsLeft = 0;
     float _animatedSeconds = 0;
+    std::vector<Runtime::ScopedSubscription> _viewHandlers;
+    std::vector<Runtime::ScopedSubscription> _selectorsPressed;
 };
 
 RUNTIME_TYPE_NAME(SkipTimeScreen, "Game.SkipTimeScreen");

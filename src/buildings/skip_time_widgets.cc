@@ -55,7 +55,7 @@ SkipTimeScreenResourceSelector::Create(Game::ResourceType type) {
 
 void SkipTimeScreenResourceSelector::Awake() {
     if (_button) {
-        _button->OnClick.Add([this] { Selected.Raise(*this); });
+        _clicked = _button->OnClick.Subscribe([this] { Selected.Raise(*this); });
     }
 }
 

@@ -106,6 +106,7 @@ private:
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::SceneObject> _selectionFrame;
     Engine::Ref<Engine::SceneObject> _plus;
+    Runtime::ScopedSubscription _clicked;
 };
 
 class SkipTimeScreenResourceIndicator final : public SkipTimeScreenResourceModule {

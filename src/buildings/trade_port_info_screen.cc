@@ -24,7 +24,7 @@ constexpr float kStepSeconds = 0.2f;
 
 void TradePortInfoScreen::Awake() {
     if (_nextButton) {
-        _nextButton->OnClick.Add([this] { Close(); });
+        _nextClicked = _nextButton->OnClick.Subscribe([this] { Close(); });
     }
 }
 

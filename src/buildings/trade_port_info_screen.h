@@ -13,6 +13,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
 
@@ -56,6 +57,7 @@ private:
     Engine::Ref<Engine::UI::Image> _shade;
     Engine::Ref<Engine::UI::Button> _nextButton;
     bool _closing = false;
+    Runtime::ScopedSubscription _nextClicked;
 };
 
 RUNTIME_TYPE_NAME(TradePortInfoScreen, "Game.TradePortInfoScreen");

@@ -91,24 +91,17 @@ void TradePortShipView::Subscribe() {
     if (!_priceButton || _paid.IsValid()) {
         return;
     }
-    _paid = _priceButton->SuccessPurchase.Add([this] { OnShipPaid(); });
+    _paid = _priceButton->SuccessPurchase.Subscribe([this] { OnShipPaid(); });
     _notEnough = _priceButton->NotEnough.Subscribe(
         [this](ResourceType type, int missing) { OnNotEnough(type, missing); });
 }
 
 void TradePortShipView::Unsubscribe() {
-    if (_priceButton && _paid.IsValid()) {
-        _priceButton->SuccessPurchase.Remove(_paid);
-        _notEnough.Reset();
-    }
-    _paid = {};
+    _paid.Reset();
     _notEnough.Reset();
-    if (_capacityView && _rowPurchased.IsValid()) {
-        _capacityView->Purchased.Remove(_rowPurchased);
-        _rowHintStarted.Reset();
-        _rowHintCompleted.Reset();
-    }
-    _rowPurchased = {};
+    _rowPurchased.Reset();
+    _rowHintStarted.Reset();
+    _rowHintCompleted.Reset();
 }
 
 void TradePortShipView::Initialize(std::string shipId, int index) {
@@ -142,14 +135,12 @@ void TradePortShipView::Initialize(std::string shipId, int index) {
         _shipName->SetCustomText(Runtime::Format("{0} {1}", ship, index + 1), true);
     }
     if (_capacityView) {
-        if (_rowPurchased.IsValid()) {
-            _capacityView->Purchased.Remove(_rowPurchased);
-            _rowHintStarted.Reset();
-            _rowHintCompleted.Reset();
-        }
+        _rowPurchased.Reset();
+        _rowHintStarted.Reset();
+        _rowHintCompleted.Reset();
         _capacityView->Initialize(_shipId, port.GetShipUpgradeSettings().CapacityLevels(),
                                   UpgradeMineType::Capacity);
-        _rowPurchased = _capacityView->Purchased.Add([this](TradePortUpgradeView&) {
+        _rowPurchased = _capacityView->Purchased.Subscribe([this](TradePortUpgradeView&) {
             UpdateView();
             if (OnSomethingPurchased) {
                 OnSomethingPurchased(*this, false);

@@ -145,9 +145,9 @@ private:
     std::string _shipId;
     int _index = 0;
     State _state = State::Locked;
-    Runtime::EventSubscription _paid{};
+    Runtime::ScopedSubscription _paid;
     Runtime::ScopedSubscription _notEnough;
-    Runtime::EventSubscription _rowPurchased{};
+    Runtime::ScopedSubscription _rowPurchased;
     Runtime::ScopedSubscription _rowHintStarted;
     Runtime::ScopedSubscription _rowHintCompleted;
 };

@@ -28,9 +28,9 @@ UpgradeControlButton::Create(Engine::Ref<Engine::SceneObject> anchor, const std:
     return button;
 }
 
-void ReleaseOwnedButton(Runtime::Event<>& processedEvent, Runtime::EventSubscription processed,
-                        const Engine::TweenId& owner, const Engine::TweenId& button) {
-    processedEvent.Remove(processed);
+void ReleaseOwnedButton(Runtime::ScopedSubscription processed, const Engine::TweenId& owner,
+                        const Engine::TweenId& button) {
+    processed.Reset();
     Engine::Tweens::Kill(owner);
     Engine::Tweens::Kill(button);
 }

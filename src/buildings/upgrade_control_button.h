@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "buildings/world_control_button.h"
 #include "content/factories/factory.h"
@@ -49,25 +50,25 @@ private:
     Engine::Ref<Engine::SceneObject> _upgradingIcon;
 };
 
-// The zone's listener leaves the button's Processed; the tweens tagged with the zone and with
+// The zone's listener on the button's Processed ends; the tweens tagged with the zone and with
 // the button stop.
-void ReleaseOwnedButton(Runtime::Event<>& processedEvent, Runtime::EventSubscription processed,
-                        const Engine::TweenId& owner, const Engine::TweenId& button);
+void ReleaseOwnedButton(Runtime::ScopedSubscription processed, const Engine::TweenId& owner,
+                        const Engine::TweenId& button);
 
 // Takes a button from the zone that showed it: the zone's listener goes, the tweens tagged with
 // the zone and with the button stop, and the button hides back into its pool.
 template <class TProduct>
 void HideOwnedButton(BasicWorldControlButton<TProduct>& button,
-                     Runtime::EventSubscription processed, const Engine::TweenId& owner) {
-    ReleaseOwnedButton(button.Processed, processed, owner, &button);
+                     Runtime::ScopedSubscription processed, const Engine::TweenId& owner) {
+    ReleaseOwnedButton(std::move(processed), owner, &button);
     button.HideAndDestroy();
 }
 
 // The same without the hide: the button goes back to its pool at once (a zone being disabled).
 template <class TProduct>
 void DestroyOwnedButton(BasicWorldControlButton<TProduct>& button,
-                        Runtime::EventSubscription processed, const Engine::TweenId& owner) {
-    ReleaseOwnedButton(button.Processed, processed, owner, &button);
+                        Runtime::ScopedSubscription processed, const Engine::TweenId& owner) {
+    ReleaseOwnedButton(std::move(processed), owner, &button);
     button.Destroy();
 }
 

@@ -84,10 +84,8 @@ void UpgradeControlHandler::OnEnable() {
 void UpgradeControlHandler::OnDisable() {
     _isInteracted = false;
     WorldButtonZone<UpgradeControlButton>::OnDisable();
-    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-        controller->UnsubscribeUpgradeStarted(_started);
-        _applied.Reset();
-    }
+    _started.Reset();
+    _applied.Reset();
 }
 
 void UpgradeControlHandler::StartUpgrading(const TimeContainer& timer) {

@@ -109,7 +109,7 @@ private:
     // loads, so that a screen arriving after the player left is closed at once.
     Engine::Ref<UpgradeScreen> _screen;
     bool _screenRequested = false;
-    Runtime::EventSubscription _started;
+    Runtime::ScopedSubscription _started;
     Runtime::ScopedSubscription _applied;
 };
 

@@ -232,6 +232,19 @@ TEST_F(UpgradeControlHandlerTest, ARunningUpgradeShowsItsBarAndOneConstructionVi
     EXPECT_FALSE(view->SceneObject()->ActiveSelf());  // back in its pool
 }
 
+// The handler's hold on the save's started event does not go through the controller: with the
+// controller gone first, disabling the handler still takes its handler out.
+TEST_F(UpgradeControlHandlerTest, DisabledAfterTheControllerWentItLeavesTheSavesEvent) {
+    StartHandler(FactorySettings(true), Sawmill());
+    const std::size_t held = save->UpgradeStarted.Count();
+    Engine::Object::Destroy(controller->SceneObject().Get());
+    StepFrame();
+    ASSERT_FALSE(UpgradeController::Instance());
+
+    handler->SceneObject()->SetActive(false);
+    EXPECT_EQ(save->UpgradeStarted.Count(), held - 1);
+}
+
 TEST_F(UpgradeControlHandlerTest, NoViewWhenConstructionsAreOffAndAnErrorWithoutABar) {
     UpgradeControlHandler::Setup setup;
     setup.upgradeType = UpgradeType::Shovel;

@@ -119,13 +119,9 @@ bool UpgradeController::HasUpgradeSlotToUnlock() const {
     return UpgradeSlotCount() < GameSettings::Get().GetUpgradeSettings().MaxUpgradeSlotCount();
 }
 
-Runtime::EventSubscription UpgradeController::SubscribeUpgradeStarted(
+Runtime::ScopedSubscription UpgradeController::SubscribeUpgradeStarted(
     std::function<void(UpgradeType, const std::string&, const TimeContainer&)> listener) {
-    return Save().UpgradeStarted.Add(std::move(listener));
-}
-
-void UpgradeController::UnsubscribeUpgradeStarted(Runtime::EventSubscription subscription) {
-    Save().UpgradeStarted.Remove(subscription);
+    return Save().UpgradeStarted.Subscribe(std::move(listener));
 }
 
 int UpgradeController::DBG_GetUpgradeLevel(UpgradeType type) const {
@@ -215,18 +211,11 @@ void UpgradeChangesListener::Subscribe(std::function<void()> changed) {
         [changed = std::move(changed)](UpgradeType, const std::string&, const TimeContainer&) {
             changed();
         });
-    _subscribed = true;
 }
 
 void UpgradeChangesListener::Unsubscribe() {
-    if (!_subscribed) {
-        return;
-    }
-    _subscribed = false;
-    if (const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance()) {
-        _applied.Reset();
-        controller->UnsubscribeUpgradeStarted(_started);
-    }
+    _applied.Reset();
+    _started.Reset();
 }
 
 void RegisterUpgradeControllerComponentTypes() {

@@ -72,10 +72,10 @@ public:
     [[nodiscard]] bool HasFreeUpgradeSlot() const;
     [[nodiscard]] bool HasUpgradeSlotToUnlock() const;
 
-    // Passed straight to the save's event (type, owner id, the new timer).
-    Runtime::EventSubscription SubscribeUpgradeStarted(
+    // Held on the save's event (type, owner id, the new timer): the handler ends with the
+    // subscription, on the save it was added to.
+    [[nodiscard]] Runtime::ScopedSubscription SubscribeUpgradeStarted(
         std::function<void(UpgradeType, const std::string&, const TimeContainer&)> listener);
-    void UnsubscribeUpgradeStarted(Runtime::EventSubscription subscription);
 
     // Development: the global upgrade's level number (at least 0), and setting it (at least
     // level 1).
@@ -114,8 +114,7 @@ public:
 
 private:
     Runtime::ScopedSubscription _applied;
-    Runtime::EventSubscription _started;
-    bool _subscribed = false;
+    Runtime::ScopedSubscription _started;
 };
 
 RUNTIME_TYPE_NAME(UpgradeController, "Game.UpgradeController");

@@ -9,6 +9,7 @@
 #include "buildings/buildings_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
 
@@ -44,7 +45,7 @@ protected:
         });
         controller->UpgradeUnlocked.Add(
             [this](UpgradeType type) { trace->push_back("unlocked " + Runtime::EnumName(type)); });
-        (void)controller->SubscribeUpgradeStarted(
+        started = controller->SubscribeUpgradeStarted(
             [this](UpgradeType type, const std::string& owner, const TimeContainer& timer) {
                 trace->push_back("started " + Runtime::EnumName(type) + " " + owner + " "
                                  + std::to_string(static_cast<int>(timer.Interval())));
@@ -67,6 +68,8 @@ protected:
         }
         return events;
     }
+
+    Runtime::ScopedSubscription started;
 };
 
 TEST_F(UpgradeControllerTest, AppliesLevelsAtOnceOrWhenTheirTimerEnds) {
@@ -260,6 +263,30 @@ TEST_F(UpgradeControllerTest, WithDelayedUpgradesOffStoredUpgradesCompleteAtInit
     EXPECT_TRUE(controller->AddLevel("Farm1", UpgradeType::MilkFactoryCapacity));
     EXPECT_EQ(Level("Farm1", UpgradeType::MilkFactoryCapacity), 2);
     EXPECT_THAT(save->DelayedUpgrades(), IsEmpty());
+}
+
+// The listener's handlers end with it, whether or not it was unsubscribed, and Unsubscribe
+// takes them off the save even once the controller is gone.
+TEST_F(UpgradeControllerTest, AChangesListenerLeavesTheSaveWhenItGoesOrUnsubscribes) {
+    Start(kSettings);
+    const Engine::Ref<UpgradeController> controller = NewController();
+    const std::size_t held = save->UpgradeStarted.Count();
+    int changes = 0;
+    {
+        UpgradeChangesListener listener;
+        listener.Subscribe([&] { ++changes; });
+        EXPECT_EQ(save->UpgradeStarted.Count(), held + 1);
+    }
+    EXPECT_EQ(save->UpgradeStarted.Count(), held);
+
+    UpgradeChangesListener listener;
+    listener.Subscribe([&] { ++changes; });
+    Engine::Object::Destroy(controller->SceneObject().Get());
+    StepFrame();
+    ASSERT_FALSE(UpgradeController::Instance());
+    listener.Unsubscribe();
+    EXPECT_EQ(save->UpgradeStarted.Count(), held);
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(UpgradeControllerTest, UnlockingAndDevelopmentLevels) {

@@ -112,13 +112,13 @@ void UpgradeElement::SetParts(Parts parts) {
 
 void UpgradeElement::Awake() {
     if (_upgradeButton && _upgradeButton->Button()) {
-        _upgradeButton->Button()->OnClick.Add([this] { Buy(); });
+        _clicks.push_back(_upgradeButton->Button()->OnClick.Subscribe([this] { Buy(); }));
     }
     if (_skipButton) {
-        _skipButton->OnClick.Add([this] { OnSkipClicked(); });
+        _clicks.push_back(_skipButton->OnClick.Subscribe([this] { OnSkipClicked(); }));
     }
     if (_expandButton) {
-        _expandButton->OnClick.Add([this] { OnSlotClicked(); });
+        _clicks.push_back(_expandButton->OnClick.Subscribe([this] { OnSlotClicked(); }));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "buildings/upgrade_button.h"
 #include "buildings/upgrade_requirement_info.h"
@@ -222,6 +223,7 @@ private:
     NotEnoughHandler _notEnoughShown;
     NotEnoughHandler _notEnoughHid;
     bool _isShadeEnable = false;
+    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(UpgradeElement, "Game.UpgradeElement");

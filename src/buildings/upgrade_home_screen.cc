@@ -18,7 +18,7 @@ constexpr float kCloseSeconds = 0.2f;
 
 void UpgradeHomeScreen::Awake() {
     if (_closeButton) {
-        _closeButton->OnClick.Add([this] { Close(); });
+        _closeClicked = _closeButton->OnClick.Subscribe([this] { Close(); });
     }
 }
 

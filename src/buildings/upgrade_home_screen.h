@@ -9,6 +9,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
 
@@ -46,6 +47,7 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Button> _closeButton;
     bool _closing = false;
+    Runtime::ScopedSubscription _closeClicked;
 };
 
 RUNTIME_TYPE_NAME(UpgradeHomeScreen, "Game.UpgradeHomeScreen");

@@ -37,7 +37,7 @@ void UpgradePopupSimpleName::UpdateText() {
 void UpgradeListScreen::Awake() {
     for (const auto& button : {_views.closeButton, _views.touchBlocker}) {
         if (button) {
-            button->OnClick.Add([this] { Close(); });
+            _closeClicks.push_back(button->OnClick.Subscribe([this] { Close(); }));
         }
     }
 }

@@ -139,6 +139,7 @@ private:
     std::unordered_map<const UpgradeElement*, Engine::Ref<UpgradePopupSimpleName>> _elementToNames;
     std::vector<Runtime::ScopedSubscription> _levelChanged;
     UpgradeChangesListener _upgradeChanges;
+    std::vector<Runtime::ScopedSubscription> _closeClicks;
 };
 
 RUNTIME_TYPE_NAME(UpgradePopupSimpleName, "Game.UpgradePopupSimpleName");

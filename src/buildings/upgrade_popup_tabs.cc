@@ -14,7 +14,7 @@ namespace Game {
 
 void UpgradePopupTabButton::Awake() {
     if (_button) {
-        _button->OnClick.Add([this] { Pressed.Raise(*this); });
+        _clicked = _button->OnClick.Subscribe([this] { Pressed.Raise(*this); });
     }
 }
 
@@ -33,7 +33,8 @@ void UpgradePopupTabButton::SetIcon(Engine::Ref<Engine::Sprite> sprite) {
 void UpgradePopupTabController::Awake() {
     for (const TabSetup& setup : _tabSetups) {
         if (setup._button) {
-            setup._button->Pressed.Add(this, &UpgradePopupTabController::OnPressed);
+            _tabsPressed.push_back(
+                setup._button->Pressed.Subscribe(this, &UpgradePopupTabController::OnPressed));
         }
     }
 }

@@ -55,6 +55,7 @@ private:
     Engine::Ref<Engine::UI::Graphic> _lightBack;
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::UI::Image> _icon;
+    Runtime::ScopedSubscription _clicked;
 };
 
 class UpgradePopupTabController final : public Engine::Behaviour {
@@ -114,6 +115,7 @@ private:
     std::vector<TabSetup> _tabSetups;
     std::vector<IconSet> _iconSets;
     int _selectedTabIndex = 0;
+    std::vector<Runtime::ScopedSubscription> _tabsPressed;
 };
 
 RUNTIME_TYPE_NAME(UpgradePopupTabButton, "Game.UpgradePopupTabButton");

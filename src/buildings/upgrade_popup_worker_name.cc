@@ -50,7 +50,7 @@ std::optional<std::string> WorkerNames::Clean(std::string_view typed) {
 
 void UpgradePopupWorkerName::Awake() {
     if (_changeWorkerNameButton) {
-        _changeWorkerNameButton->OnClick.Add([this] { StartEditing(); });
+        _editClicked = _changeWorkerNameButton->OnClick.Subscribe([this] { StartEditing(); });
     }
 }
 

@@ -65,6 +65,7 @@ private:
     Engine::Ref<Engine::UI::InputField> _workerNameInputField;
     std::string _houseId;
     Runtime::ScopedSubscription _endEdit;
+    Runtime::ScopedSubscription _editClicked;
 };
 
 RUNTIME_TYPE_NAME(UpgradePopupWorkerName, "Game.UpgradePopupWorkerName");

@@ -51,7 +51,7 @@ void UpgradeRequirementElement::SetParts(Parts parts) {
 
 void UpgradeRequirementElement::Awake() {
     if (_button) {
-        _button->OnClick.Add([this] { ShowRequiredObject(); });
+        _clicked = _button->OnClick.Subscribe([this] { ShowRequiredObject(); });
     }
 }
 
@@ -244,8 +244,8 @@ Engine::Ref<TElement> UpgradeRequirementInfo::AddElement(const Engine::Ref<TElem
         }
         height += _spacing;
     }
-    element->ConditionStateChanged.Add(
-        [this](bool) { ConditionStatesChanged.Raise(AreConditionsValid()); });
+    _conditionChanges.push_back(element->ConditionStateChanged.Subscribe(
+        [this](bool) { ConditionStatesChanged.Raise(AreConditionsValid()); }));
     return element;
 }
 
@@ -296,6 +296,7 @@ void UpgradeRequirementInfo::Deinitialize() {
         }
     }
     _elements.clear();
+    _conditionChanges.clear();
     if (_rect) {
         _rect->SetPreferredHeight(0);
     }

@@ -122,6 +122,7 @@ private:
     NotEnoughHandler _notEnoughHid;
     std::string _placement;
     bool _isConditionValid = false;
+    Runtime::ScopedSubscription _clicked;
 };
 
 class ResourceUpgradeRequirementElement final : public UpgradeRequirementElement {
@@ -265,6 +266,7 @@ private:
     NotEnoughHandler _notEnoughShown;
     NotEnoughHandler _notEnoughHid;
     bool _atMaxLevel = true;
+    std::vector<Runtime::ScopedSubscription> _conditionChanges;
 };
 
 RUNTIME_TYPE_NAME(UpgradeRequirementElement, "Game.UpgradeRequirementElement");

@@ -48,11 +48,12 @@ std::string UpgradeNameWithLevel(Game::UpgradeType type, const std::string& id, 
 void UpgradeScreen::Awake() {
     for (const auto& button : {_views.closeButton, _views.touchBlocker}) {
         if (button) {
-            button->OnClick.Add([this] { Close(); });
+            _closeClicks.push_back(button->OnClick.Subscribe([this] { Close(); }));
         }
     }
     if (_views.tabController) {
-        _views.tabController->TabSelected.Add(this, &UpgradeScreen::OnTabSelected);
+        _tabSelected =
+            _views.tabController->TabSelected.Subscribe(this, &UpgradeScreen::OnTabSelected);
     }
 }
 

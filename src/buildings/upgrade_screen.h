@@ -178,6 +178,8 @@ private:
     NotEnoughHandler _notEnoughShown;
     NotEnoughHandler _notEnoughHid;
     bool _closing = false;
+    std::vector<Runtime::ScopedSubscription> _closeClicks;
+    Runtime::ScopedSubscription _tabSelected;
 };
 
 RUNTIME_TYPE_NAME(UpgradeScreenHeader, "Game.UpgradeScreenHeader");

@@ -49,20 +49,20 @@ protected:
         }
         _button = CreateButton(Engine::Ref<Engine::SceneObject>::From(&Anchor()));
         if (_button) {
-            _processed = _button->Processed.Add([this] { OnButtonProcessed(); });
+            _processed = _button->Processed.Subscribe([this] { OnButtonProcessed(); });
         }
     }
 
     void HideButton() {
         if (_button) {
-            HideOwnedButton(*_button, std::exchange(_processed, {}), this);
+            HideOwnedButton(*_button, std::move(_processed), this);
             _button = {};
         }
     }
 
     void OnDisable() override {
         if (_button) {
-            DestroyOwnedButton(*_button, std::exchange(_processed, {}), this);
+            DestroyOwnedButton(*_button, std::move(_processed), this);
             _button = {};
         }
         ResourceCollectorTrigger::OnDisable();
@@ -71,7 +71,7 @@ protected:
 private:
     Engine::Ref<Engine::SceneObject> _anchor;
     Engine::Ref<TButton> _button;
-    Runtime::EventSubscription _processed{};
+    Runtime::ScopedSubscription _processed;
 };
 
 }  // namespace Game

@@ -113,7 +113,7 @@ public:
 protected:
     void Awake() override {
         if (_button) {
-            _button->OnClick.Add([this] { OnClicked(); });
+            _clicked = _button->OnClick.Subscribe([this] { OnClicked(); });
         }
     }
 
@@ -145,6 +145,7 @@ private:
     Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::UI::Button> _button;
     Engine::Ref<Engine::SceneObject> _anchor;
+    Runtime::ScopedSubscription _clicked;
 };
 
 // A world control button of a factory of one template.

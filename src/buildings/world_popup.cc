@@ -101,19 +101,13 @@ void WorldPopup::OnEnable() {
     }
     _joystickWasPressed = false;
     if (const Engine::Ref<Joystick>& joystick = Joystick::Instance()) {
-        _joystickSubscription =
-            joystick->PointerDown.Add([this](bool pressed) { OnJoystickPointerDown(pressed); });
+        _joystickSubscription = joystick->PointerDown.Subscribe(
+            [this](bool pressed) { OnJoystickPointerDown(pressed); });
     }
 }
 
 void WorldPopup::OnDisable() {
-    if (_disableAutohide || !_joystickSubscription.IsValid()) {
-        return;
-    }
-    if (const Engine::Ref<Joystick>& joystick = Joystick::Instance()) {
-        joystick->PointerDown.Remove(_joystickSubscription);
-    }
-    _joystickSubscription = {};
+    _joystickSubscription.Reset();
 }
 
 }  // namespace Game

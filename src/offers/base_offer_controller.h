@@ -133,14 +133,16 @@ protected:
         _cooldowns.SetContainer(save != nullptr && settings.SaveBoostCooldownTime()
                                     ? SavedCooldownContainer(*save)
                                     : Detail::RunOfferContainer<TController, 1, TId>());
-        _offers.Created.Add([this](const TId& id, float time) { OfferCreated.Raise(id, time); });
-        _offers.Expired.Add([this](const TId& id) {
+        _timerHandlers.push_back(_offers.Created.Subscribe(
+            [this](const TId& id, float time) { OfferCreated.Raise(id, time); }));
+        _timerHandlers.push_back(_offers.Expired.Subscribe([this](const TId& id) {
             _cooldowns.Create(id, CooldownTime());
             OfferExpired.Raise(id);
-        });
-        _cooldowns.Created.Add(
-            [this](const TId& id, float time) { CooldownStarted.Raise(id, time); });
-        _cooldowns.Expired.Add([this](const TId& id) { CooldownCompleted.Raise(id); });
+        }));
+        _timerHandlers.push_back(_cooldowns.Created.Subscribe(
+            [this](const TId& id, float time) { CooldownStarted.Raise(id, time); }));
+        _timerHandlers.push_back(
+            _cooldowns.Expired.Subscribe([this](const TId& id) { CooldownCompleted.Raise(id); }));
     }
 
     // Cooldowns first: one started by an offer expiring now runs its whole time.
@@ -153,6 +155,7 @@ protected:
 private:
     OfferTimer<TId> _offers{Detail::RunOfferContainer<TController, 0, TId>()};
     OfferTimer<TId> _cooldowns{Detail::RunOfferContainer<TController, 1, TId>()};
+    std::vector<Runtime::ScopedSubscription> _timerHandlers;
 };
 
 template <class TController, class TId>
@@ -240,14 +243,17 @@ protected:
         _offers.SetContainer(save != nullptr && GameSettings::Get().SaveActiveOfferTime()
                                  ? SavedContainer(*save)
                                  : Detail::RunOfferContainer<TActiveController, 2, TId>());
-        _offers.Created.Add([this](const TId& id, float time) { OfferCreated.Raise(id, time); });
-        _offers.Expired.Add([this](const TId& id) { OfferExpired.Raise(id); });
+        _timerHandlers.push_back(_offers.Created.Subscribe(
+            [this](const TId& id, float time) { OfferCreated.Raise(id, time); }));
+        _timerHandlers.push_back(
+            _offers.Expired.Subscribe([this](const TId& id) { OfferExpired.Raise(id); }));
     }
 
     void Update() override { _offers.Update(Engine::Time::DeltaTime()); }
 
 private:
     OfferTimer<TId> _offers{Detail::RunOfferContainer<TActiveController, 2, TId>()};
+    std::vector<Runtime::ScopedSubscription> _timerHandlers;
 };
 
 }  // namespace Game

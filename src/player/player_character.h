@@ -368,6 +368,7 @@ private:
     std::vector<Runtime::ScopedSubscription> _valueSubscriptions;
     // The bag's and the experience's subscriptions (to owners that may be gone by then).
     std::vector<Runtime::ScopedSubscription> _saveSubscriptions;
+    std::vector<Runtime::ScopedSubscription> _healthSubscriptions;
     Engine::Ref<Joystick> _joystick;
     Runtime::ScopedSubscription _stickMoved;
     Runtime::ScopedSubscription _stickDirection;

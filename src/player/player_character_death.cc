@@ -63,10 +63,14 @@ void PlayerCharacter::SubscribeHealth() {
     if (!_characterHealth) {
         return;
     }
-    _characterHealth->Attacked.Add(this, &PlayerCharacter::OnHealthAttacked);
-    _characterHealth->Killed.Add(this, &PlayerCharacter::OnKilled);
-    _characterHealth->DebufStarted.Add(this, &PlayerCharacter::OnDebufStarted);
-    _characterHealth->DebufCompleted.Add(this, &PlayerCharacter::OnDebufCompleted);
+    _healthSubscriptions.push_back(
+        _characterHealth->Attacked.Subscribe(this, &PlayerCharacter::OnHealthAttacked));
+    _healthSubscriptions.push_back(
+        _characterHealth->Killed.Subscribe(this, &PlayerCharacter::OnKilled));
+    _healthSubscriptions.push_back(
+        _characterHealth->DebufStarted.Subscribe(this, &PlayerCharacter::OnDebufStarted));
+    _healthSubscriptions.push_back(
+        _characterHealth->DebufCompleted.Subscribe(this, &PlayerCharacter::OnDebufCompleted));
 }
 
 void PlayerCharacter::OnKilled(const CharacterHealth::AttackerRef& attacker,

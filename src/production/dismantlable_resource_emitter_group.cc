@@ -38,8 +38,8 @@ void DismantlableResourceEmitterGroup::OnEnable() {
         if (emitter->HasDontReviveStatus()) {
             ++_collected;
         } else if (emitter->DontRevive()) {
-            emitter->DontReviveStatisActivated.Add(this,
-                                                   &DismantlableResourceEmitterGroup::OnStayBroken);
+            _stayBroken[emitter.Get()] = emitter->DontReviveStatisActivated.Subscribe(
+                this, &DismantlableResourceEmitterGroup::OnStayBroken);
             emitter->SetDropResourceEveryPart(Settings().DropResourceEveryPart());
         }
     }
@@ -47,16 +47,11 @@ void DismantlableResourceEmitterGroup::OnEnable() {
 }
 
 void DismantlableResourceEmitterGroup::OnDisable() {
-    for (const Engine::Ref<BaseResourceEmitter>& emitter : _emitters) {
-        if (emitter) {
-            emitter->DontReviveStatisActivated.Remove(
-                this, &DismantlableResourceEmitterGroup::OnStayBroken);
-        }
-    }
+    _stayBroken.clear();
 }
 
 void DismantlableResourceEmitterGroup::OnStayBroken(BaseResourceEmitter& emitter) {
-    emitter.DontReviveStatisActivated.Remove(this, &DismantlableResourceEmitterGroup::OnStayBroken);
+    _stayBroken.erase(&emitter);
     ++_collected;
     CheckCompletion();
 }

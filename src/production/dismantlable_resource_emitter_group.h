@@ -6,6 +6,7 @@
 // were all used up in an earlier visit completes as soon as it is enabled. With the feature off
 // in the settings, or its receiver already bought, the group hides itself without counting.
 
+#include <map>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -62,6 +63,8 @@ private:
     void CheckCompletion();
 
     std::vector<Engine::Ref<BaseResourceEmitter>> _emitters;
+    // The emitters that may stay broken, until they do.
+    std::map<const BaseResourceEmitter*, Runtime::ScopedSubscription> _stayBroken;
     std::vector<Engine::Ref<Engine::SceneObject>> _objectsToEnable;
     std::vector<Engine::Ref<Engine::SceneObject>> _objectsToDisable;
     Engine::Ref<LimitedResourceReceiverBase> _receiver;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <map>
 #include <vector>
 
 #include "platform/engine/behaviour.h"
@@ -49,9 +50,7 @@ protected:
     void OnEnable() override { _targets.clear(); }
 
     void OnDisable() override {
-        for (const Engine::Ref<T>& target : _targets) {
-            Unsubscribe(*target.Get());
-        }
+        _targetsDisabled.clear();
         _targets.clear();
         _disabledWhilePaused.clear();
     }
@@ -87,7 +86,8 @@ private:
         }
         auto found = Find(*target);
         if (enter && found == _targets.end()) {
-            target->Disabled().Add(this, &BehaviourTrigger::TargetDisabled);
+            _targetsDisabled[target.Get()] =
+                target->Disabled().Subscribe(this, &BehaviourTrigger::TargetDisabled);
             _targets.push_back(target);
         } else if (!enter && found != _targets.end()) {
             Unsubscribe(*target);
@@ -129,9 +129,7 @@ private:
         }
     }
 
-    void Unsubscribe(T& target) {
-        target.Disabled().Remove(this, &BehaviourTrigger::TargetDisabled);
-    }
+    void Unsubscribe(T& target) { _targetsDisabled.erase(&target); }
 
     typename std::vector<Engine::Ref<T>>::iterator Find(const T& target) {
         return std::find_if(_targets.begin(), _targets.end(),
@@ -139,6 +137,7 @@ private:
     }
 
     std::vector<Engine::Ref<T>> _targets;
+    std::map<const T*, Runtime::ScopedSubscription> _targetsDisabled;
     // Targets that announced Disabled while the application was paused, in order.
     std::vector<ITriggerTarget*> _disabledWhilePaused;
     bool _appActive = true;

@@ -57,11 +57,6 @@ public:
         action(_template.Get());
     }
 
-protected:
-    void UnsubscribeProduct(TProduct& product) override {
-        product.ReturnedToFactory.Remove(this, &Factory::OnReturnedToFactory);
-    }
-
 private:
     void OnReturnedToFactory(FactoryProduct& returned) {
         auto& product = static_cast<TProduct&>(returned);

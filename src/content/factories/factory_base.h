@@ -25,6 +25,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/exception.h"
 
 class IBaseFactory {
@@ -126,21 +127,21 @@ protected:
     template <class Owner, class Returned>
     Engine::Ref<TProduct> HandOut(Engine::Ref<TProduct> product, Owner* owner,
                                   void (Owner::*onReturned)(Returned&)) {
-        product->ReturnedToFactory.Add(owner, onReturned);
+        _returnHandlers[product.Get()] = product->ReturnedToFactory.Subscribe(owner, onReturned);
         AddProduct(product);
         return product;
     }
 
-    // The return protocol: the product leaves the list in use; without a pool its object is
-    // destroyed (the subscription stays with it), otherwise it is unsubscribed, deactivated
-    // where it is and appended to `pool`.
+    // The return protocol: the product leaves the list in use and is unsubscribed; without a
+    // pool its object is destroyed, otherwise it is deactivated where it is and appended to
+    // `pool`.
     void TakeBack(TProduct& product, std::vector<Engine::Ref<TProduct>>& pool) {
         RemoveProduct(product);
+        _returnHandlers.erase(&product);
         if (DontUsePool()) {
             DestroyProduct(product);
             return;
         }
-        UnsubscribeProduct(product);
         product.SceneObject()->SetActive(false);
         pool.push_back(Engine::Ref<TProduct>::From(&product));
     }
@@ -158,16 +159,9 @@ protected:
         return *parent;
     }
 
-    // Takes the factory's return handler off the product.
-    virtual void UnsubscribeProduct(TProduct& product) = 0;
-
     // Releases the products in use: they stay as they are, and their Destroy reaches no factory.
     void OnDestroy() override {
-        for (const auto& product : _activeProducts) {
-            if (product && product->SceneObject()) {
-                UnsubscribeProduct(*product);
-            }
-        }
+        _returnHandlers.clear();
         FactoryBase::LiveSingleton::OnDestroy();
     }
 
@@ -183,4 +177,6 @@ private:
     FactoryPoolType _pullType = FactoryPoolType::Default;
     std::vector<Engine::Ref<TProduct>> _activeProducts;
     std::vector<Engine::Ref<TProduct>> _productsToUnload;
+    // The factory's return handler on each product handed out, until it comes back.
+    std::unordered_map<const TProduct*, Runtime::ScopedSubscription> _returnHandlers;
 };

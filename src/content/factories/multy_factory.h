@@ -66,11 +66,6 @@ public:
         }
     }
 
-protected:
-    void UnsubscribeProduct(TProduct& product) override {
-        product.ReturnedToFactory.Remove(this, &MultyFactory::OnReturnedToFactory);
-    }
-
 private:
     void OnReturnedToFactory(MultyFactoryProduct& returned) {
         auto& product = static_cast<TProduct&>(returned);

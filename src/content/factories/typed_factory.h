@@ -146,10 +146,6 @@ protected:
         _templatesIndex.reset();
     }
 
-    void UnsubscribeProduct(TProduct& product) override {
-        product.ReturnedToFactory.Remove(this, &BaseTypedFactory::OnReturnedToFactory);
-    }
-
 private:
     void BuildIndex() {
         const auto& templates = TemplatesList();

@@ -124,10 +124,6 @@ public:
     void ProcessFactoryProducts(const std::function<void(IBaseFactoryProduct*)>&) override {}
 
 protected:
-    void UnsubscribeProduct(TProduct& product) override {
-        product.ReturnedToFactory.Remove(this, &AddressableFactory::OnReturnedToFactory);
-    }
-
     // Gives back every template handle; loads under way answer their callers with nothing.
     void OnDestroy() override {
         for (const auto& handle : std::exchange(_handles, {})) {

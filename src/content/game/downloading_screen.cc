@@ -149,7 +149,7 @@ void DownloadingScreen::WaitForDownloadComplete(const std::string& key,
 void DownloadingScreen::Awake() {
     for (const auto& button : {_views.backgroundButton, _views.closeButton}) {
         if (button) {
-            button->OnClick.Add([this] { Close(Result{}); });
+            _closeClicks.push_back(button->OnClick.Subscribe([this] { Close(Result{}); }));
         }
     }
 }

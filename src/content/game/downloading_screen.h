@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/service/operation_types.h"
 #include "platform/engine/ref.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/cancellation.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
@@ -84,6 +86,7 @@ private:
     Views _views;
     std::shared_ptr<Runtime::CancellationTokenSource> _cancellationTokenSource;
     std::shared_ptr<OperationProgressWrapper> _operationProgressWrapper;
+    std::vector<Runtime::ScopedSubscription> _closeClicks;
 };
 
 RUNTIME_TYPE_NAME(DownloadingScreen, "DownloadingScreen")

@@ -35,8 +35,6 @@ public:
     InputActionMapHandle(const InputActionMapHandle&) = delete;
     InputActionMapHandle& operator=(const InputActionMapHandle&) = delete;
 
-    ~InputActionMapHandle() { SetCallbacks(nullptr); }
-
     const Engine::Input::InputActionMap& Get() const { return *_map; }
 
     void Enable() { ForEachAction(&Engine::Input::InputAction::Enable); }
@@ -54,11 +52,9 @@ public:
         registration.key = instance.get();
         for (const auto& [action, method] : _actions) {
             for (auto* notification : {&action->Started, &action->Performed, &action->Canceled}) {
-                registration.subscriptions.emplace_back(
-                    notification,
-                    notification->Add([this, weak = std::weak_ptr<TCallbacks>(instance),
-                                       key = instance.get(),
-                                       method = method](Engine::Input::InputAction& context) {
+                registration.subscriptions.push_back(notification->Subscribe(
+                    [this, weak = std::weak_ptr<TCallbacks>(instance), key = instance.get(),
+                     method = method](Engine::Input::InputAction& context) {
                         if (const auto callbacks = weak.lock()) {
                             ((*callbacks).*method)(context);
                         } else {
@@ -97,9 +93,7 @@ protected:
 private:
     struct Registration {
         const TCallbacks* key = nullptr;
-        std::vector<
-            std::pair<Runtime::Event<Engine::Input::InputAction&>*, Runtime::EventSubscription>>
-            subscriptions;
+        std::vector<Runtime::ScopedSubscription> subscriptions;
     };
 
     auto Find(const TCallbacks* key) {
@@ -111,9 +105,6 @@ private:
         const auto found = Find(key);
         if (found == _registrations.end()) {
             return;
-        }
-        for (auto& [notification, subscription] : found->subscriptions) {
-            notification->Remove(subscription);
         }
         _registrations.erase(found);
     }

@@ -75,25 +75,29 @@ void GameSession::Awake() {
     }
     SetCanvasGroupsAlpha(0, 0);
     if (_inventoryButton) {
-        _inventoryButton->OnClick.Add([this] { ShowInventory(); });
+        _buttonClicks.push_back(_inventoryButton->OnClick.Subscribe([this] { ShowInventory(); }));
     }
     if (_heroButton) {
-        _heroButton->OnClick.Add([this] { ShowHero(); });
+        _buttonClicks.push_back(_heroButton->OnClick.Subscribe([this] { ShowHero(); }));
     }
     if (_seasonPassButton) {
-        _seasonPassButton->OnClick.Add([this] { OnSeasonPassButtonClicked(); });
+        _buttonClicks.push_back(
+            _seasonPassButton->OnClick.Subscribe([this] { OnSeasonPassButtonClicked(); }));
     }
     if (_farmPassButton) {
-        _farmPassButton->OnClick.Add([this] { OnFarmPassButtonClicked(); });
+        _buttonClicks.push_back(
+            _farmPassButton->OnClick.Subscribe([this] { OnFarmPassButtonClicked(); }));
     }
     if (_storeButton) {
-        _storeButton->OnClick.Add([this] { ShowStore(); });
+        _buttonClicks.push_back(_storeButton->OnClick.Subscribe([this] { ShowStore(); }));
     }
     if (_leaderboardButton) {
-        _leaderboardButton->OnClick.Add([this] { ShowLeaderboard(); });
+        _buttonClicks.push_back(
+            _leaderboardButton->OnClick.Subscribe([this] { ShowLeaderboard(); }));
     }
     if (_freePaidButton) {
-        _freePaidButton->OnClick.Add([this] { OnFreePaidOfferClicked(); });
+        _buttonClicks.push_back(
+            _freePaidButton->OnClick.Subscribe([this] { OnFreePaidOfferClicked(); }));
     }
     using SessionButtons::HideAtOnce;
     HideAtOnce(InventoryButtonCanvas());

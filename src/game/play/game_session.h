@@ -537,6 +537,7 @@ private:
     Engine::RoutineHandle _analyticsSending;
     Runtime::ScopedSubscription _currencyChanged;
     std::vector<Runtime::ScopedSubscription> _resourceUpdates;
+    std::vector<Runtime::ScopedSubscription> _buttonClicks;
 };
 
 RUNTIME_TYPE_NAME(GameSession, "GameSession")

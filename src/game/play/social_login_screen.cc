@@ -30,7 +30,7 @@ void SocialLoginScreen::OnLoaded(const Loomwork::UI::UntypedScreenValue& paramet
         _overlayClosed = _views.socialButton->OverlayClosed.Subscribe([this] { Close(nullptr); });
     }
     if (_views.closeButton) {
-        _views.closeButton->OnClick.Add([this] { Close(nullptr); });
+        _closeClicked = _views.closeButton->OnClick.Subscribe([this] { Close(nullptr); });
     }
     if (_views.shade) {
         Engine::Color color = _views.shade->Color();

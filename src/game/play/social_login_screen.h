@@ -53,6 +53,7 @@ protected:
 private:
     Views _views;
     Runtime::ScopedSubscription _overlayClosed;
+    Runtime::ScopedSubscription _closeClicked;
     bool _tutorialVisible = false;
     bool _closing = false;
 };

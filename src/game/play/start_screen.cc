@@ -44,7 +44,7 @@ void StartScreen::OnLoaded(const Input& parameters) {
             }));
     }
     if (_views.startButton) {
-        _views.startButton->OnClick.Add([this] { Close(nullptr); });
+        _startClicked = _views.startButton->OnClick.Subscribe([this] { Close(nullptr); });
     }
     float delay = 0;
     if (caption && _views.caption) {

@@ -9,6 +9,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -51,6 +52,7 @@ private:
     Views _views;
     Input _params;
     bool _closing = false;
+    Runtime::ScopedSubscription _startClicked;
 };
 
 RUNTIME_TYPE_NAME(StartScreen, "Game.StartScreen")

@@ -56,7 +56,7 @@ SchoolFish Watch(Engine::Ref<FishResource> fish, FishResourceType kind,
     SchoolFish entry{fish, kind, {}};
     if (fish->Pickup()) {
         FishResource* watched = fish.Get();
-        entry.collected = fish->Pickup()->Collected.Add(
+        entry.collected = fish->Pickup()->Collected.Subscribe(
             [caught = std::move(caught), watched](IBaseResource&, ResourceCollector&) {
                 caught(*watched);
             });
@@ -65,9 +65,7 @@ SchoolFish Watch(Engine::Ref<FishResource> fish, FishResourceType kind,
 }
 
 void Unwatch(SchoolFish& entry) {
-    if (entry.fish && entry.fish->Pickup()) {
-        entry.fish->Pickup()->Collected.Remove(entry.collected);
-    }
+    entry.collected.Reset();
 }
 
 void UnwatchAll(std::vector<SchoolFish>& school) {

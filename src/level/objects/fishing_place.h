@@ -39,7 +39,7 @@ inline constexpr const char* kFishingPlacePlacement = "fishing_place";
 struct SchoolFish {
     Engine::Ref<FishResource> fish;
     FishResourceType kind = FishResourceType::Fish1;
-    Runtime::EventSubscription collected;
+    Runtime::ScopedSubscription collected;
 };
 
 class FishingPlace : public BehaviourTrigger<BaseFishingTarget> {

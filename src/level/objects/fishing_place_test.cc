@@ -100,6 +100,15 @@ protected:
         return kinds;
     }
 
+    // The school's fish and kinds, without the place's catch subscriptions.
+    static std::vector<SchoolFish> Snapshot(const std::vector<SchoolFish>& school) {
+        std::vector<SchoolFish> copy;
+        for (const SchoolFish& each : school) {
+            copy.push_back({each.fish, each.kind, {}});
+        }
+        return copy;
+    }
+
     void Catch(const SchoolFish& fish) { fish.fish->Pickup()->Collect(*collector); }
 
     Engine::Ref<Engine::SphereCollider> boatCollider;
@@ -179,7 +188,7 @@ TEST_F(FishingPlaceTest, UncaughtFishComeBackAndAFullSchoolOnlyAfterTheReviveTim
     Enter(*place);
     StepFrames(20, 0.02f);
     ASSERT_EQ(place->FishSchool().size(), 15u);
-    const std::vector<SchoolFish> school = place->FishSchool();
+    const std::vector<SchoolFish> school = Snapshot(place->FishSchool());
     for (int i = 0; i < 5; ++i) {
         Catch(school[i]);
     }
@@ -199,7 +208,7 @@ TEST_F(FishingPlaceTest, UncaughtFishComeBackAndAFullSchoolOnlyAfterTheReviveTim
     StepFrames(30, 0.02f);
     EXPECT_THAT(Kinds(place->FishSchool()), ElementsAreArray(left));  // no new fish among them
 
-    for (const SchoolFish& fish : std::vector<SchoolFish>(place->FishSchool())) {
+    for (const SchoolFish& fish : Snapshot(place->FishSchool())) {
         Catch(fish);
     }
     StepFrame(0.02f);

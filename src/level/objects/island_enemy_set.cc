@@ -205,12 +205,11 @@ void IslandEnemySet::InitializeEnemy(IslandEnemy& enemy) {
 }
 
 void IslandEnemySet::Subscribe(IslandEnemy& enemy) {
-    Unsubscribe(enemy);
-    enemy.Killed.Add(this, &IslandEnemySet::OnEnemyKilled);
+    _enemiesKilled[&enemy] = enemy.Killed.Subscribe(this, &IslandEnemySet::OnEnemyKilled);
 }
 
 void IslandEnemySet::Unsubscribe(IslandEnemy& enemy) {
-    enemy.Killed.Remove(this, &IslandEnemySet::OnEnemyKilled);
+    _enemiesKilled.erase(&enemy);
 }
 
 void IslandEnemySet::OnEnemyKilled(IslandEnemy& enemy,

@@ -5,6 +5,7 @@
 // its entity id, and once all are dead shows the objects the zone unlocks and hides those it
 // locked. A set without a gate is unlocked on its first visit.
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "world/entity_id.h"
 
@@ -107,6 +109,8 @@ private:
     bool _isManualObjectUnlock = false;
 
     std::vector<Engine::Ref<IslandEnemy>> _enemies;
+    // The listened fighters' kills, by fighter.
+    std::map<const IslandEnemy*, Runtime::ScopedSubscription> _enemiesKilled;
 };
 
 RUNTIME_TYPE_NAME(IslandEnemySet, "Game.IslandEnemySet")

@@ -34,17 +34,13 @@ void IslandObjectsSet::OnEnable() {
         for (const auto& emitter : set->ResourceEmittersSet()) {
             _lockedZonesResourceEmitters.push_back(emitter.Get());
         }
-        container->ZoneUnlocked.Add(this, &IslandObjectsSet::OnZoneUnlocked);
+        _zonesUnlocked.push_back(
+            container->ZoneUnlocked.Subscribe(this, &IslandObjectsSet::OnZoneUnlocked));
     }
 }
 
 void IslandObjectsSet::OnDisable() {
-    // The records belong to the save they were mapped in, which they live as long as.
-    if (_mappedSave.lock()) {
-        for (const auto& [container, set] : _zoneObjectsSetsByEnemyContainer) {
-            container->ZoneUnlocked.Remove(this, &IslandObjectsSet::OnZoneUnlocked);
-        }
-    }
+    _zonesUnlocked.clear();
     _lockedZonesResourceEmitters.clear();
 }
 

@@ -13,6 +13,7 @@
 #include "host/framework/singleton.h"
 #include "platform/engine/ref.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
 #include "resources/resource_type.h"
@@ -90,6 +91,7 @@ private:
     std::vector<const BaseResourceEmitter*> _lockedZonesResourceEmitters;
     std::map<IslandEnemySetContainer*, const ZoneObjectsSet*> _zoneObjectsSetsByEnemyContainer;
     std::weak_ptr<CavesArea> _mappedSave;
+    std::vector<Runtime::ScopedSubscription> _zonesUnlocked;
 };
 
 RUNTIME_TYPE_NAME(IslandObjectsSet, "Game.IslandObjectsSet")

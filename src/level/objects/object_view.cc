@@ -39,7 +39,8 @@ bool ObjectView::PropsLocked() const {
 void ObjectView::Awake() {
     if (_defaultSkin) {
         _skins.insert_or_assign(_defaultSkin->SkinId(), _defaultSkin);
-        _defaultSkin->OnDestroyEvent.Add(this, &ObjectView::OnSkinDestroyed);
+        _skinsDestroyed[_defaultSkin.Get()] =
+            _defaultSkin->OnDestroyEvent.Subscribe(this, &ObjectView::OnSkinDestroyed);
         _selectedSkinId = _defaultSkin->SkinId();
     }
     if (_relativeObjectView) {
@@ -76,11 +77,7 @@ void ObjectView::OnDestroy() {
     _buildingViewSkinSelected.Reset();
     _eventPropsContentLoaded.Reset();
     _eventRemoved.Reset();
-    for (const auto& [id, skin] : _skins) {
-        if (skin.IsSet()) {
-            skin->OnDestroyEvent.Remove(this, &ObjectView::OnSkinDestroyed);
-        }
-    }
+    _skinsDestroyed.clear();
     StopWaitingForMission();
 }
 
@@ -151,7 +148,8 @@ bool ObjectView::SelectMainView(const ObjectViewSkinSettings& settings, bool pri
     _selectedSkinId = settings.id;
     if (!_skins.contains(settings.id) && settings.skinObject) {
         if (Engine::Ref<ObjectViewSkin> skin = CreateSkin(settings)) {
-            skin->OnDestroyEvent.Add(this, &ObjectView::OnSkinDestroyed);
+            _skinsDestroyed[skin.Get()] =
+                skin->OnDestroyEvent.Subscribe(this, &ObjectView::OnSkinDestroyed);
             _skins.insert_or_assign(settings.id, skin);
         }
     }
@@ -290,7 +288,7 @@ void ObjectView::StopWaitingForMission() {
 }
 
 void ObjectView::OnSkinDestroyed(ObjectViewSkin& skin) {
-    skin.OnDestroyEvent.Remove(this, &ObjectView::OnSkinDestroyed);
+    _skinsDestroyed.erase(&skin);
     auto found = _skins.find(skin.SkinId());
     if (found != _skins.end() && found->second.Get() == &skin) {
         _skins.erase(found);

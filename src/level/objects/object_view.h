@@ -139,6 +139,7 @@ private:
     std::optional<ObjectViewSkinSettings> _mainViewSkinSettings;
     std::optional<std::vector<ObjectViewSkinSettings>> _additionalViewsSkinSettings;
     SkinMap _skins;
+    std::map<const ObjectViewSkin*, Runtime::ScopedSubscription> _skinsDestroyed;
     std::optional<SkinMap> _additionalSkins;
     std::string _selectedSkinId;
     bool _iswaitingSpecialMission = false;

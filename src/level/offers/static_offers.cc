@@ -97,11 +97,12 @@ void StaticToolOfferPopup::Awake() {
     }
     _ticketRewardedVideoButtonModule->Initialize(kAdPlacement, kTicketPlacement);
     // Only a watched ad or a spent ticket grants the boost; otherwise the popup stays open.
-    _ticketRewardedVideoButtonModule->TicketAdUseCompleted.Add([this](bool, bool watched) {
-        if (watched && _handler != nullptr) {
-            _handler->GetOffer(true);
-        }
-    });
+    _useCompleted = _ticketRewardedVideoButtonModule->TicketAdUseCompleted.Subscribe(
+        [this](bool, bool watched) {
+            if (watched && _handler != nullptr) {
+                _handler->GetOffer(true);
+            }
+        });
 }
 
 void StaticToolOfferPopup::OnDisable() {

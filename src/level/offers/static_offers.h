@@ -257,6 +257,7 @@ protected:
 
 private:
     Engine::Ref<TicketRewardedVideoButtonModule> _ticketRewardedVideoButtonModule;
+    Runtime::ScopedSubscription _useCompleted;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _title;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _description;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _timeText;

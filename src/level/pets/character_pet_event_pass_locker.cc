@@ -94,7 +94,7 @@ void CharacterPetEventPassLocker::TryLinkWithLockSource() {
     std::shared_ptr<IRewardSource> source = rewards.RewardSourceFor(_id);
     if (!source) {
         if (!_rewardsSynced.IsValid()) {
-            _rewardsSynced = rewards.RewardsSynced.Add([this] {
+            _rewardsSynced = rewards.RewardsSynced.Subscribe([this] {
                 TryLinkWithLockSource();
                 UpdateState();
             });
@@ -102,16 +102,13 @@ void CharacterPetEventPassLocker::TryLinkWithLockSource() {
         return;
     }
     if (source != _itemLockEventSource || !_stateChanged.IsValid()) {
-        if (_itemLockEventSource) {
-            _itemLockEventSource->StateChanged.Remove(_stateChanged);
-        }
+        _stateChanged.Reset();
         _itemLockEventSource = std::move(source);
-        _stateChanged = _itemLockEventSource->StateChanged.Add([this] { UpdateState(); });
+        _stateChanged = _itemLockEventSource->StateChanged.Subscribe([this] { UpdateState(); });
     }
     const std::shared_ptr<PetsAndBackpacksArea> save = CurrentSaveArea<PetsAndBackpacksArea>();
     if (save && !_petUnlocked.IsValid()) {
-        _save = save;
-        _petUnlocked = save->PetUnlocked.Add([this](CharacterPetType type) {
+        _petUnlocked = save->PetUnlocked.Subscribe([this](CharacterPetType type) {
             if (type == PetType()) {
                 UpdateState();
             }
@@ -180,19 +177,12 @@ void CharacterPetEventPassLocker::Dispose() {
     if (_waitRoutine.IsRunning()) {
         StopRoutine(_waitRoutine);
     }
-    if (_itemLockEventSource) {
-        _itemLockEventSource->StateChanged.Remove(_stateChanged);
-    }
-    if (const std::shared_ptr<PetsAndBackpacksArea> save = _save.lock()) {
-        save->PetUnlocked.Remove(_petUnlocked);
-    }
-    BuildingScreens::Current().RewardsSynced.Remove(_rewardsSynced);
+    _stateChanged.Reset();
+    _petUnlocked.Reset();
+    _rewardsSynced.Reset();
     _eventStarted.Reset();
     _eventCompleted.Reset();
     _eventsUpdated.Reset();
-    _stateChanged = {};
-    _petUnlocked = {};
-    _rewardsSynced = {};
 }
 
 void CharacterPetEventPassTrigger::OnBeginInteraction(PlayerCharacterTarget& player) {

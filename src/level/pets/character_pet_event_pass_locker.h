@@ -30,7 +30,6 @@
 namespace Game {
 
 class IGameEventsController;
-class PetsAndBackpacksArea;
 
 class CharacterPetEventPassLocker final : public Engine::Behaviour {
 public:
@@ -91,11 +90,10 @@ private:
     Engine::Ref<CharacterPet> _previewPet;
     std::shared_ptr<IRewardSource> _itemLockEventSource;
     std::shared_ptr<IGameEventsController> _gameEventsController;
-    std::weak_ptr<PetsAndBackpacksArea> _save;
     Engine::RoutineHandle _waitRoutine;
-    Runtime::EventSubscription _stateChanged{};
-    Runtime::EventSubscription _petUnlocked{};
-    Runtime::EventSubscription _rewardsSynced{};
+    Runtime::ScopedSubscription _stateChanged;
+    Runtime::ScopedSubscription _petUnlocked;
+    Runtime::ScopedSubscription _rewardsSynced;
     Runtime::ScopedSubscription _eventStarted;
     Runtime::ScopedSubscription _eventCompleted;
     Runtime::ScopedSubscription _eventsUpdated;

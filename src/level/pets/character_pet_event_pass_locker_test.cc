@@ -164,6 +164,20 @@ TEST_F(CharacterPetEventPassLockerTest, TheLockerFollowsTheLockAndFocusesOnlyOnA
     }
 }
 
+// A locker waiting for the rewards' sync leaves those rewards when it goes, even once other
+// rewards are current.
+TEST_F(CharacterPetEventPassLockerTest, ALockerGoneAfterTheRewardsWereReplacedLeavesTheirSync) {
+    const auto locker = NewLocker(CharacterPetType::Dragon);
+    manager->SetGameEventsController(events);
+    StepFrame(0.1f);
+    ASSERT_EQ(rewards->RewardsSynced.Count(), 1u);
+
+    BuildingScreens::SetCurrent(std::make_shared<FakeRewards>());
+    Engine::Object::Destroy(locker->SceneObject().Get());
+    StepFrame();
+    EXPECT_EQ(rewards->RewardsSynced.Count(), 0u);
+}
+
 TEST_F(CharacterPetEventPassLockerTest, AnUnlockedLockSeenAtSetUpAndAnUnlockedPetNeverFocus) {
     manager->SetGameEventsController(events);
     rewards->sources["dragon_pass"] = std::make_shared<FakeRewardSource>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "buildings/upgrade_control_button.h"
 #include "game/play/game_manager.h"
@@ -77,9 +78,8 @@ void PetStall::OnDisable() {
     PlayerTrigger::OnDisable();
     _hasPlayer = false;
     if (_button) {
-        DestroyOwnedButton(*_button, _processed, this);
+        DestroyOwnedButton(*_button, std::move(_processed), this);
         _button = {};
-        _processed = {};
     }
 }
 
@@ -134,7 +134,7 @@ void PetStall::ShowButton() {
     }
     _button = PetStallButton::Create(_buttonRoot ? _buttonRoot : SceneObject());
     if (_button) {
-        _processed = _button->Processed.Add([this] { ShowScreen(); });
+        _processed = _button->Processed.Subscribe([this] { ShowScreen(); });
     }
 }
 
@@ -142,9 +142,8 @@ void PetStall::HideButton() {
     if (!_button) {
         return;
     }
-    HideOwnedButton(*_button, _processed, this);
+    HideOwnedButton(*_button, std::move(_processed), this);
     _button = {};
-    _processed = {};
 }
 
 void PetStall::SetActive(bool value) {

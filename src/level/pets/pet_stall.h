@@ -107,7 +107,7 @@ private:
 
     bool _hasPlayer = false;
     Engine::Ref<PetStallButton> _button;
-    Runtime::EventSubscription _processed{};
+    Runtime::ScopedSubscription _processed;
     Engine::Ref<PlayerCharacter> _playerCharacter;
     std::map<const Engine::Transform*, Engine::Ref<CharacterPet>> _characterPets;
 };

@@ -80,13 +80,13 @@ void WaterWorkerScreen::Awake() {
         });
     }
     if (_views.closeButton) {
-        _views.closeButton->OnClick.Add([this] { Close(); });
+        _clicks.push_back(_views.closeButton->OnClick.Subscribe([this] { Close(); }));
     }
     if (_views.touchBlocker) {
-        _views.touchBlocker->OnClick.Add([this] {
+        _clicks.push_back(_views.touchBlocker->OnClick.Subscribe([this] {
             _views.touchBlocker->SetInteractable(false);
             Close();
-        });
+        }));
     }
 }
 

@@ -14,6 +14,7 @@
 //   a leave or a back press during the closing animation.
 
 #include <tuple>
+#include <vector>
 
 #include "buildings/resource_button_module_legacy.h"
 #include "buildings/world_control_button.h"
@@ -96,6 +97,7 @@ private:
     Runtime::ScopedSubscription _adUse;
     Runtime::ScopedSubscription _purchased;
     Runtime::ScopedSubscription _notEnough;
+    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(WaterWorkerScreen, "Game.WaterWorkerScreen")

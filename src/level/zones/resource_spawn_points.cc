@@ -94,7 +94,8 @@ void GameEventResourceSpawnPoint::SetActive(bool value) {
             Resource::CreateSet(resources.front(), Transform().Position(), count,
                                 count < 2 ? 0.0f : kCircleRadius, kKeptInPlace, kPlacement);
         for (const Engine::Ref<Resource>& pickup : _resources) {
-            pickup->Collected.Add(this, &GameEventResourceSpawnPoint::OnPickupCollected);
+            _pickupsCollected[pickup.Get()] =
+                pickup->Collected.Subscribe(this, &GameEventResourceSpawnPoint::OnPickupCollected);
         }
     } else if (!_resources.empty()) {
         std::vector<Engine::Ref<Resource>> pickups = _resources;
@@ -108,11 +109,7 @@ void GameEventResourceSpawnPoint::SetActive(bool value) {
 }
 
 void GameEventResourceSpawnPoint::ForgetAll() {
-    for (const Engine::Ref<Resource>& pickup : _resources) {
-        if (pickup) {
-            pickup->Collected.Remove(this, &GameEventResourceSpawnPoint::OnPickupCollected);
-        }
-    }
+    _pickupsCollected.clear();
     _resources.clear();
 }
 
@@ -124,7 +121,7 @@ void GameEventResourceSpawnPoint::OnPickupCollected(IBaseResource& pickup,
     if (found == _resources.end()) {
         return;
     }
-    (*found)->Collected.Remove(this, &GameEventResourceSpawnPoint::OnPickupCollected);
+    _pickupsCollected.erase(&pickup);
     _resources.erase(found);
     if (_resources.empty()) {
         Cleared.Raise(*this);
@@ -166,10 +163,7 @@ void GameEventResourceSpawnPointManager::OnDisable() {
     _eventCompleted.Reset();
     _services = nullptr;
     // Elements outlive a disabled manager; their Cleared must not reach it.
-    for (GameEventResourceSpawnPoint* point :
-         ZoneElement<GameEventResourceSpawnPoint>::GetInstances()) {
-        point->Cleared.Remove(this, &GameEventResourceSpawnPointManager::OnElementCleared);
-    }
+    _elementsCleared.clear();
 }
 
 bool GameEventResourceSpawnPointManager::Locked() {
@@ -218,13 +212,13 @@ GameEventResourceSpawnPointManager::GetAvailableElements(const Game::Zone& zone)
 
 void GameEventResourceSpawnPointManager::PrepareElementBeforeSetActive(
     GameEventResourceSpawnPoint& element) {
-    element.Cleared.Remove(this, &GameEventResourceSpawnPointManager::OnElementCleared);
-    element.Cleared.Add(this, &GameEventResourceSpawnPointManager::OnElementCleared);
+    _elementsCleared[&element] =
+        element.Cleared.Subscribe(this, &GameEventResourceSpawnPointManager::OnElementCleared);
     element.SetActiveResourceTier(_resourceTier);
 }
 
 void GameEventResourceSpawnPointManager::OnElementCleared(GameEventResourceSpawnPoint& element) {
-    element.Cleared.Remove(this, &GameEventResourceSpawnPointManager::OnElementCleared);
+    _elementsCleared.erase(&element);
     Engine::Ref<Game::Zone> zone = element.Zone();
     if (IslandZoneUpdateContainer* record = GetZoneUpdateContainer(); zone && record != nullptr) {
         record->ClearActiveElement(zone->Id(), element.Id());

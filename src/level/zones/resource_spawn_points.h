@@ -8,6 +8,7 @@
 //   spawn-point condition for its tier runs, keeps its record in the event's data, and removes
 //   every event pickup of the island when the event completes.
 
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -100,6 +101,7 @@ private:
 
     std::vector<int> _availableResourceTiers;
     std::vector<Engine::Ref<Resource>> _resources;
+    std::map<const IBaseResource*, Runtime::ScopedSubscription> _pickupsCollected;
     int _activeResourceTier = -1;
 };
 
@@ -147,6 +149,8 @@ private:
     std::shared_ptr<IslandZoneServices> _services;
     Runtime::ScopedSubscription _eventStarted;
     Runtime::ScopedSubscription _eventCompleted;
+    // The elements prepared to show, until they are cleared.
+    std::map<const GameEventResourceSpawnPoint*, Runtime::ScopedSubscription> _elementsCleared;
     // The event whose missing condition was reported, so that each is reported once.
     std::string _reportedEvent;
 };

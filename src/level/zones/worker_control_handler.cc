@@ -1,6 +1,7 @@
 #include "level/zones/worker_control_handler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "buildings/upgrade_control_button.h"
 #include "level/zones/worker_type_selection_screen.h"
@@ -69,7 +70,7 @@ void WorkerControlHandler::ShowButton() {
     }
     _selectionButton = WorkerControlButton::Create(*_settlementWorkersHandler, Anchor());
     if (_selectionButton) {
-        _processed = _selectionButton->Processed.Add([this] { OnButtonProcessed(); });
+        _processed = _selectionButton->Processed.Subscribe([this] { OnButtonProcessed(); });
     }
 }
 

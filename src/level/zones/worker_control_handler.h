@@ -124,7 +124,7 @@ private:
 
     bool _isInteracted = false;
     Engine::Ref<WorkerControlButton> _selectionButton;
-    Runtime::EventSubscription _processed;
+    Runtime::ScopedSubscription _processed;
 };
 
 // Writes `house` into every worker control handler on `object` and below it, inactive ones

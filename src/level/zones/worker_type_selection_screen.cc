@@ -60,7 +60,7 @@ void WorkerTypeItem::SetParts(Parts parts) {
 
 void WorkerTypeItem::Awake() {
     if (_defaultStateButton) {
-        _defaultStateButton->OnClick.Add([this] { ItemClicked(); });
+        _clicked = _defaultStateButton->OnClick.Subscribe([this] { ItemClicked(); });
     }
 }
 
@@ -187,7 +187,7 @@ void WorkerTypeItem::ItemClicked() {
 void WorkerTypeSelectionScreen::Awake() {
     for (const auto& button : {_views.closeButton, _views.touchBlocker}) {
         if (button) {
-            button->OnClick.Add([this] { Close(); });
+            _closeClicks.push_back(button->OnClick.Subscribe([this] { Close(); }));
         }
     }
 }

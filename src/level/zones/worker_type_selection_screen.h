@@ -120,6 +120,7 @@ private:
     State _activeState = State::None;
     SettlementWorkerContainer* _container = nullptr;
     bool _tutorialShown = false;
+    Runtime::ScopedSubscription _clicked;
 };
 
 class WorkerTypeItemFactory final : public Factory<WorkerTypeItemFactory, WorkerTypeItem> {};
@@ -172,6 +173,7 @@ private:
     std::vector<Engine::Ref<WorkerTypeItem>> _items;
     bool _closing = false;
     UpgradeChangesListener _upgradeChanges;
+    std::vector<Runtime::ScopedSubscription> _closeClicks;
 };
 
 RUNTIME_TYPE_NAME(WorkerTypeItem, "Game.WorkerTypeItem")

@@ -36,7 +36,7 @@ void CollectDismantlableResourceEmitterGroupMissionCondition::OnInitialize() {
     _groups = link->GetInteractableComponents<DismantlableResourceEmitterGroup>();
     for (const auto& group : _groups) {
         if (StillToClear(*group)) {
-            group->Completed.Add(
+            _groupsCompleted[group.Get()] = group->Completed.Subscribe(
                 this, &CollectDismantlableResourceEmitterGroupMissionCondition::OnGroupCompleted);
         } else {
             ++_completed;
@@ -46,20 +46,14 @@ void CollectDismantlableResourceEmitterGroupMissionCondition::OnInitialize() {
 }
 
 void CollectDismantlableResourceEmitterGroupMissionCondition::OnDeInitialize() {
-    for (const auto& group : _groups) {
-        if (group) {
-            group->Completed.Remove(
-                this, &CollectDismantlableResourceEmitterGroupMissionCondition::OnGroupCompleted);
-        }
-    }
+    _groupsCompleted.clear();
     _groups.clear();
     _completed = 0;
 }
 
 void CollectDismantlableResourceEmitterGroupMissionCondition::OnGroupCompleted(
     DismantlableResourceEmitterGroup& group) {
-    group.Completed.Remove(
-        this, &CollectDismantlableResourceEmitterGroupMissionCondition::OnGroupCompleted);
+    _groupsCompleted.erase(&group);
     ++_completed;
     Check();
     if (CurrentValue() < 1) {

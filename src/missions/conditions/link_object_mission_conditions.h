@@ -3,6 +3,7 @@
 // Missions about world objects of their island link: the link's dismantlable rubble groups all
 // cleared, and the link's storage filled to its limit. Without a link they do nothing.
 
+#include <map>
 #include <vector>
 
 #include "missions/story/mission_condition.h"
@@ -37,6 +38,7 @@ private:
     void FocusNextGroup();
 
     std::vector<Engine::Ref<DismantlableResourceEmitterGroup>> _groups;
+    std::map<const DismantlableResourceEmitterGroup*, Runtime::ScopedSubscription> _groupsCompleted;
     int _completed = 0;
 };
 

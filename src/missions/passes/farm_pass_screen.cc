@@ -80,10 +80,11 @@ FarmPassScreen::MissionOrder FarmPassScreen::GetMissionOrder(const PassMissionHo
 
 void FarmPassScreen::Awake() {
     if (_views.backButton) {
-        _views.backButton->OnClick.Add([this] { Close(nullptr); });
+        _clicks.push_back(_views.backButton->OnClick.Subscribe([this] { Close(nullptr); }));
     }
     if (_views.showPremiumPass) {
-        _views.showPremiumPass->OnClick.Add([this] { OnPremiumRequested(); });
+        _clicks.push_back(
+            _views.showPremiumPass->OnClick.Subscribe([this] { OnPremiumRequested(); }));
     }
     if (_views.progressBar) {
         _topFillCompleted = _views.progressBar->TopFillCompleted.Subscribe(
@@ -173,10 +174,12 @@ void FarmPassScreen::OnLoaded(const Parameters& parameters) {
     SetTabActive(unclaimed || !interesting);
     SetBadges(unclaimed, interesting);
     if (_views.rewardsTab.button) {
-        _views.rewardsTab.button->OnClick.Add([this] { OnTabSelected(true); });
+        _clicks.push_back(
+            _views.rewardsTab.button->OnClick.Subscribe([this] { OnTabSelected(true); }));
     }
     if (_views.missionsTab.button) {
-        _views.missionsTab.button->OnClick.Add([this] { OnTabSelected(false); });
+        _clicks.push_back(
+            _views.missionsTab.button->OnClick.Subscribe([this] { OnTabSelected(false); }));
     }
 
     if (_parameters.Manager) {

@@ -274,6 +274,7 @@ private:
     bool _ownTrackingData = false;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer =
         std::make_shared<Loomwork::Timer::TweenTimerController>();
+    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(FarmPassScreen, "Game.FarmPassScreen");

@@ -383,14 +383,16 @@ void PassMissionsManager::ForceCompleteUpgradeMission(UpgradeType type) {
 
 void PassMissionsManager::ConnectMission(PassMissionHolder& mission) {
     DailyMissionsHelper::ConnectMission(mission);
-    mission.WasCompleted.Add(this, &PassMissionsManager::OnMissionCompleted);
-    mission.WasRewardTaken.Add(this, &PassMissionsManager::OnMissionRewardTaken);
+    MissionHandlers& handlers = _missionHandlers[&mission];
+    handlers.completed =
+        mission.WasCompleted.Subscribe(this, &PassMissionsManager::OnMissionCompleted);
+    handlers.rewardTaken =
+        mission.WasRewardTaken.Subscribe(this, &PassMissionsManager::OnMissionRewardTaken);
 }
 
 void PassMissionsManager::DisconnectMission(PassMissionHolder& mission) {
     mission.UnbindLogic();
-    mission.WasCompleted.Remove(this, &PassMissionsManager::OnMissionCompleted);
-    mission.WasRewardTaken.Remove(this, &PassMissionsManager::OnMissionRewardTaken);
+    _missionHandlers.erase(&mission);
     _generatedFrom.erase(&mission);
 }
 

@@ -15,6 +15,7 @@
 
 #include "game/play/farm_pass_notifications_handler.h"
 #include "missions/passes/pass_mission_holder.h"
+#include "platform/runtime/event.h"
 #include "resources/target_daily_mission.h"
 #include "settings/daily_mission.h"
 #include "settings/pass_settings.h"
@@ -122,6 +123,14 @@ private:
     bool _isUpdatingMissions = false;
     // The library record each mission drawn in this run came from; not saved.
     std::unordered_map<const PassMissionHolder*, const DailyMission*> _generatedFrom;
+
+    // The manager's handlers on each connected mission.
+    struct MissionHandlers {
+        Runtime::ScopedSubscription completed;
+        Runtime::ScopedSubscription rewardTaken;
+    };
+
+    std::unordered_map<const PassMissionHolder*, MissionHandlers> _missionHandlers;
 };
 
 }  // namespace Game

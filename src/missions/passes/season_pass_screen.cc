@@ -164,10 +164,10 @@ int PassScreen::DaysUnlockedWithEntries() const {
 
 void PassScreen::Awake() {
     if (_views.backButton) {
-        _views.backButton->OnClick.Add([this] { Close(nullptr); });
+        _clicks.push_back(_views.backButton->OnClick.Subscribe([this] { Close(nullptr); }));
     }
     if (_views.unlockButton) {
-        _views.unlockButton->OnClick.Add([this] { RunUnlockFlow(); });
+        _clicks.push_back(_views.unlockButton->OnClick.Subscribe([this] { RunUnlockFlow(); }));
     }
 }
 
@@ -387,13 +387,13 @@ void PassScreen::OnDestroy() {
 
 void PassUnlockScreen::Awake() {
     if (_views.closeButton) {
-        _views.closeButton->OnClick.Add([this] { Close(Result{}); });
+        _clicks.push_back(_views.closeButton->OnClick.Subscribe([this] { Close(Result{}); }));
     }
     if (_views.touchBlocker) {
-        _views.touchBlocker->OnClick.Add([this] { Close(Result{}); });
+        _clicks.push_back(_views.touchBlocker->OnClick.Subscribe([this] { Close(Result{}); }));
     }
     if (_views.priceButton) {
-        _views.priceButton->OnClick.Add([this] { Pay(); });
+        _clicks.push_back(_views.priceButton->OnClick.Subscribe([this] { Pay(); }));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/graphic.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_set.h"
 #include "settings/pass_settings.h"
@@ -239,6 +240,7 @@ private:
     bool _ownTrackingData = false;
     std::shared_ptr<Loomwork::Timer::TweenTimerController> _timer =
         std::make_shared<Loomwork::Timer::TweenTimerController>();
+    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(PassScreen, "Game.PassScreen");
@@ -289,6 +291,7 @@ private:
     Views _views;
     Input _input;
     bool _closing = false;
+    std::vector<Runtime::ScopedSubscription> _clicks;
 };
 
 RUNTIME_TYPE_NAME(PassUnlockScreen, "Game.PassUnlockScreen");

@@ -191,7 +191,8 @@ void MissionsManager::CreateMission(const std::string& level, const std::string&
     }
     mission->Initialize(index, level);
     mission->UpdateLink();
-    mission->Completed.Add(this, &MissionsManager::OnMissionCompleted);
+    _missionsCompleted[mission.Get()] =
+        mission->Completed.Subscribe(this, &MissionsManager::OnMissionCompleted);
     _currentMission = std::move(mission);
 }
 
@@ -213,7 +214,7 @@ void MissionsManager::OnMissionCompleted(BaseMission& completed) {
     auto& mission = static_cast<Mission&>(completed);
     const auto found = std::ranges::find(_incompleteMissions, mission.Id());
     if (found != _incompleteMissions.end()) {
-        mission.Completed.Remove(this, &MissionsManager::OnMissionCompleted);
+        _missionsCompleted.erase(&completed);
         _incompleteMissions.erase(found);
         MissionCompleted.Raise(mission);
     }

@@ -82,6 +82,8 @@ private:
     std::map<std::string, bool, std::less<>> _missionTemplatesExistance;
     std::string _missionLevel;
     Engine::Ref<Mission> _currentMission;
+    // The created missions' completion, until they complete.
+    std::map<const BaseMission*, Runtime::ScopedSubscription> _missionsCompleted;
     bool _purchaseBasedProgress = false;
     Engine::RoutineHandle _destroyOldMissionsRoutine;
 };

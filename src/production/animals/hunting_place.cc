@@ -182,27 +182,19 @@ void HuntingPlace::Start() {
 }
 
 void HuntingPlace::OnDestroy() {
-    for (const Engine::Ref<Bird>& bird : _birds) {
-        if (bird.IsSet()) {
-            bird->Killed.Remove(this, &HuntingPlace::OnBirdKilled);
-        }
-    }
-    for (const Engine::Ref<AIBaseAnimal>& animal : _animals) {
-        if (animal.IsSet()) {
-            animal->Killed.Remove(this, &HuntingPlace::OnAnimalKilled);
-        }
-    }
+    _birdsKilled.clear();
+    _animalsKilled.clear();
     _birds.clear();
     _animals.clear();
 }
 
 void HuntingPlace::OnBirdKilled(Bird& bird) {
-    bird.Killed.Remove(this, &HuntingPlace::OnBirdKilled);
+    _birdsKilled.erase(&bird);
     std::erase_if(_birds, [&](const Engine::Ref<Bird>& each) { return each.Get() == &bird; });
 }
 
 void HuntingPlace::OnAnimalKilled(AIBaseAnimal& animal) {
-    animal.Killed.Remove(this, &HuntingPlace::OnAnimalKilled);
+    _animalsKilled.erase(&animal);
     std::erase_if(_animals,
                   [&](const Engine::Ref<AIBaseAnimal>& each) { return each.Get() == &animal; });
 }
@@ -215,7 +207,8 @@ Engine::Routine HuntingPlace::BirdRoutine() {
             BirdPoint* point = free[Engine::Random::Range(0, static_cast<int>(free.size()))];
             if (Engine::Ref<Bird> bird = Bird::Create(BirdType::Default, *point)) {
                 _birds.push_back(bird);
-                bird->Killed.Add(this, &HuntingPlace::OnBirdKilled);
+                _birdsKilled[bird.Get()] =
+                    bird->Killed.Subscribe(this, &HuntingPlace::OnBirdKilled);
                 co_yield Engine::WaitForSeconds{GameSettings::Get().WildAnimalRespawnTimeout()};
             }
             co_yield Engine::WaitForFrames{2};
@@ -235,7 +228,8 @@ Engine::Routine HuntingPlace::AnimalRoutine() {
                     AIAnimal::Create(AIAnimalType::WildBoar, point->Transform().Position(),
                                      Engine::Quaternion::Identity())) {
                 _animals.push_back(boar);
-                boar->Killed.Add(this, &HuntingPlace::OnAnimalKilled);
+                _animalsKilled[boar.Get()] =
+                    boar->Killed.Subscribe(this, &HuntingPlace::OnAnimalKilled);
                 co_yield Engine::WaitForSeconds{GameSettings::Get().WildAnimalRespawnTimeout()};
             }
             co_yield Engine::WaitForFrames{2};

@@ -13,6 +13,7 @@
 // - BirdPoint: a place for one bird.
 
 #include <deque>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -164,6 +165,8 @@ private:
     int _animalCount = 0;
     std::vector<Engine::Ref<Bird>> _birds;
     std::vector<Engine::Ref<AIBaseAnimal>> _animals;
+    std::map<const Bird*, Runtime::ScopedSubscription> _birdsKilled;
+    std::map<const AIBaseAnimal*, Runtime::ScopedSubscription> _animalsKilled;
 };
 
 RUNTIME_TYPE_NAME(BirdPoint, "Game.BirdPoint");
