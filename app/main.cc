@@ -218,13 +218,11 @@ bool PlayScriptedUpgrade() {
         Runtime::Console::LogError("The scripted upgrade found no island.");
         return false;
     }
-    // The level scene's controller, which the island's own start-up does not place yet.
-    Engine::Ref<UpgradeController> controller = UpgradeController::Instance();
+    const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
     if (!controller) {
-        controller = Engine::SceneObject::Create("UpgradeController", level)
-                         ->AddComponent<UpgradeController>();
+        Runtime::Console::LogError("The first scene has no upgrade controller.");
+        return false;
     }
-    controller->Initialize();
     int applied = 0;
     const Runtime::EventSubscription subscription = controller->UpgradeApplied.Add(
         [&applied, &save](UpgradeType type, const std::string& owner) {

@@ -290,14 +290,16 @@ GameRunner.BuysTheBuildingSiteOnce)
     expect_log '"Level_House_1_Site"'
     ;;
 GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
-    # The first visit opens the port's berth, whose ship sails in with an order; the hero delivers
-    # it and the ship sails for its delivery time (10 minutes at the first delivery level). The
-    # port's information screen shows once, after that first ship. The next run finds the ship
+    # The first visit opens the port's berth, whose ship sails in with an order under the game
+    # camera; the hero delivers it and the ship sails for its delivery time (10 minutes at the
+    # first delivery level). The port's information screen shows once, after that first ship and
+    # once the camera is back. The next run finds the ship
     # still away; a run 15 minutes later finds it back at its berth with the first reward, which
     # waits for the hero.
     berth="Trade port: berth 'Level_TradeShip_1':"
     run_game --data "$data"
     expect_log "Trade port: the port reaches production level 1; berth 'Level_TradeShip_1' opens."
+    expect_log "Trade port: the camera is at the berth as its ship sails in."
     expect_log "Trade port: its information screen opens; the hero taps next."
     expect_log "Trade port: the information screen closes; it will not show again."
     expect_log "$berth its ship waits for an order of "
@@ -524,29 +526,28 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer, the remote
     # configuration right after the framework's configure action and before the later services
-    # (the content service first, whose screen manager the framework's pre-run action installs),
-    # the framework's fallbacks in reverse, its post-run action last in its layer, and the game
-    # manager's launch last.
+    # in their rows' order (the content service after the app review), the framework's fallbacks
+    # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.Storage.StorageServiceModule.Run \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
-        Loomwork.Addressable.AddressableServiceModule.Configure \
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.Addressable.AddressableServiceModule.Configure \
         Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.ConfigureFallback \
         Loomwork.AudioServiceModule.ConfigureFallback \
         Loomwork.AlertsServiceModule.ConfigureFallback \
         Loomwork.UserInputServiceModule.Configure Loomwork.LoomworkModule.PreRun \
-        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Game.Bootstrap.ShowSupportButton Loomwork.TargetFrameRateExtensions.SetTargetFrameRate \
         Loomwork.DateTimeServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
+        Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
         Loomwork.UserInputServiceModule.Run Loomwork.LoomworkModule.PostRun \

@@ -98,11 +98,10 @@ Engine::Ref<CharacterInventory> Dress(PlayerCharacter& hero) {
 // takes it into the inventory.
 std::shared_ptr<EquipmentItem> DropAndCollect(PlayerCharacter& hero, ResourceCollector& collector,
                                               GameSaveData& save, const std::string& weapon) {
-    Engine::Ref<UpgradeController> upgrades = UpgradeController::Instance();
+    const Engine::Ref<UpgradeController>& upgrades = UpgradeController::Instance();
     if (!upgrades) {
-        upgrades = Engine::SceneObject::Create("UpgradeController", hero.SceneObject()->Scene())
-                       ->AddComponent<UpgradeController>();
-        upgrades->Initialize();
+        Runtime::Console::LogError("The first scene has no upgrade controller.");
+        return nullptr;
     }
     const Engine::Ref<PlayerUnlockDrops> drops =
         hero.SceneObject()->GetComponent<PlayerUnlockDrops>();

@@ -23,6 +23,7 @@
 #include "resources/resource_set.h"
 #include "save/game_save_data.h"
 #include "save/trade_port_ship_container.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -155,6 +156,17 @@ bool PlayScriptedTradePort(std::optional<double> awaySeconds) {
         Engine::FrameLoop::RunUntil(
             [&receiver] { return receiver->SceneObject()->ActiveInHierarchy(); }, kMaxFrames,
             kFrameSeconds);
+        // The information screen waits for the camera to be back from the berth.
+        if (const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance();
+            camera && camera->FocusActionActive()) {
+            Runtime::Console::Log("Trade port: the camera is at the berth as its ship sails in.");
+            Engine::FrameLoop::RunUntil(
+                [] {
+                    const Engine::Ref<GameplayCamera>& current = GameplayCamera::Instance();
+                    return !current || !current->FocusActionActive();
+                },
+                kMaxFrames, kFrameSeconds);
+        }
         (void)TapThroughScriptedTradePortInfoScreen();
     }
     PrintBerth(*berth);

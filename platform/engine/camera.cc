@@ -1,10 +1,15 @@
 #include "platform/engine/camera.h"
 
+#include <cmath>
+
 #include "platform/engine/component_messages.h"
 #include "platform/engine/find_objects.h"
+#include "platform/engine/mathf.h"
+#include "platform/engine/quaternion.h"
 #include "platform/engine/render_settings.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
 
 namespace Engine {
 
@@ -22,6 +27,26 @@ float Camera::Aspect() const {
         return *_aspect;
     }
     return Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / Screen::Height() : 1.0f;
+}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& point) const {
+    const Engine::Transform& view = Transform();
+    const Vector3 local = Quaternion::Inverse(view.Rotation()) * (point - view.Position());
+    // Half the view's height at the point's distance.
+    const float halfHeight = _orthographic
+                                 ? _orthographicSize
+                                 : local.z * std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float halfWidth = halfHeight * Aspect();
+    return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
+    const Vector3 viewport = WorldToViewportPoint(point);
+    const float width =
+        static_cast<float>(_targetTexture ? _targetTexture->Width() : Screen::Width());
+    const float height =
+        static_cast<float>(_targetTexture ? _targetTexture->Height() : Screen::Height());
+    return {viewport.x * width, viewport.y * height, viewport.z};
 }
 
 void Camera::Render() {

@@ -10,6 +10,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/engine/render_texture.h"
+#include "platform/engine/vector3.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -85,6 +86,14 @@ public:
     const Ref<RenderTexture>& TargetTexture() const { return _targetTexture; }
 
     void SetTargetTexture(Ref<RenderTexture> texture) { _targetTexture = std::move(texture); }
+
+    // A world point as the camera sees it: x and y from 0 to 1 across the view (0, 0 at the
+    // bottom left), z the distance in front of the camera along its view. A perspective camera
+    // has no finite view point for a point in its own plane (z 0).
+    Vector3 WorldToViewportPoint(const Vector3& point) const;
+
+    // The same in pixels of what the camera draws into: its texture, or the screen.
+    Vector3 WorldToScreenPoint(const Vector3& point) const;
 
     // Draws one frame: the pre-render hooks of the running behaviours on the camera's object in
     // component order, the frame itself, then their post-render hooks. A disabled camera draws

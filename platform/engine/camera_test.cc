@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/quaternion.h"
 #include "platform/engine/render_settings.h"
+#include "platform/engine/render_texture.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 
@@ -72,6 +75,49 @@ TEST_F(CameraTest, RenderingCallsTheRunningHooksAroundTheFrameItRecords) {
     camera->SetEnabled(false);
     camera->Render();
     EXPECT_TRUE(log.empty());
+}
+
+// Screen points place the HUD over the world: a wrong axis, aspect or distance puts health bars
+// and counters beside what they belong to.
+TEST_F(CameraTest, WorldPointsProjectOntoWhatTheCameraDrawsInto) {
+    struct Case {
+        const char* name;
+        bool orthographic;
+        Vector3 cameraPosition;
+        Quaternion cameraRotation;
+        Vector3 point;
+        Vector3 screen;
+    };
+
+    const Case cases[] = {
+        {"ahead", false, {}, Quaternion::Identity(), {0, 0, 10}, {400, 200, 10}},
+        {"right edge", false, {}, Quaternion::Identity(), {20, 0, 10}, {800, 200, 10}},
+        {"half up, twice as far", false, {}, Quaternion::Identity(), {0, 10, 40}, {400, 250, 40}},
+        {"looking down", false, {0, 10, 0}, Quaternion::Euler(90, 0, 0), {0, 0, 5}, {400, 300, 10}},
+        {"behind", false, {}, Quaternion::Identity(), {0, 0, -10}, {400, 200, -10}},
+        {"orthographic", true, {}, Quaternion::Identity(), {5, -2.5f, 3}, {600, 100, 3}},
+    };
+    auto camera = SceneObject::Create("camera")->AddComponent<Camera>();
+    Screen::SetSize(800, 400);
+    camera->SetFieldOfView(90);
+    camera->SetOrthographicSize(5);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        camera->SetOrthographic(each.orthographic);
+        camera->Transform().SetPositionAndRotation(each.cameraPosition, each.cameraRotation);
+        const Vector3 screen = camera->WorldToScreenPoint(each.point);
+        EXPECT_NEAR(screen.x, each.screen.x, 1e-3f);
+        EXPECT_NEAR(screen.y, each.screen.y, 1e-3f);
+        EXPECT_NEAR(screen.z, each.screen.z, 1e-3f);
+    }
+
+    // A camera drawing into a texture measures in the texture's pixels.
+    camera->SetOrthographic(false);
+    camera->Transform().SetPositionAndRotation({}, Quaternion::Identity());
+    camera->SetTargetTexture(RenderTexture::Create(100, 50, 0, RenderTextureFormat::ARGB32));
+    const Vector3 onTexture = camera->WorldToScreenPoint({20, 0, 10});
+    EXPECT_NEAR(onTexture.x, 100, 1e-3f);
+    EXPECT_NEAR(onTexture.y, 25, 1e-3f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "buildings/upgrade_controller.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
@@ -30,6 +31,9 @@
 #include "liveops/remote_config_extensions.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/season_pass_screen_scene.h"
+#include "missions/quests/quest_info_screen.h"
+#include "missions/quests/quest_screen_scenes.h"
+#include "missions/quests/quest_screen_view.h"
 #include "missions/story/missions_cheat_keys.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/application.h"
@@ -180,10 +184,6 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
     Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
                                                         &Bootstrap::ApplyRemoteConfig);
-    // Also the screen manager: every screen not built in comes from downloadable content.
-    Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
-        builder, &AddressableHelper::Configure);
-    ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     AppHostActionExtensions::AddRunAction(
         builder,
         Halden::AppHostAction::Callback("Game.Bootstrap.ShowSupportButton", [](Halden::IAppHost&) {
@@ -208,6 +208,11 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
+    // Downloads wait behind the HUD's transition splash.
+    ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
+    // Also the screen manager: every screen not built in comes from downloadable content.
+    Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
+        builder, &AddressableHelper::Configure);
     if (State().options.failStartup) {
         AppHostActionExtensions::AddRunAction(
             builder, AppHostLayer::Application, "Failing Service",
@@ -275,6 +280,9 @@ void Bootstrap::RegisterMainScene() {
         auto manager =
             Engine::SceneObject::Create("GameManager", scene)->AddComponent<GameManager>();
         Engine::SceneObject::Create("TimeManager", scene)->AddComponent<TimeManager>();
+        // Timed upgrades: the gameplay values' start binds it to the save, and it outlives the
+        // level scenes, whose upgrade screens and world controls ask it for levels.
+        Engine::SceneObject::Create("UpgradeController", scene)->AddComponent<UpgradeController>();
         // The island story, which every level's start asks for its missions, with its cheat keys
         // for development builds.
         auto missions = Engine::SceneObject::Create("MissionsManager", scene);
@@ -300,6 +308,10 @@ void Bootstrap::RegisterMainScene() {
     Engine::SceneManager::AddSceneToApplication("FarmPassScreen", &BuildFarmPassScreenScene);
     Engine::SceneManager::AddSceneToApplication("PassScreen", &BuildPassScreenScene);
     Engine::SceneManager::AddSceneToApplication("PassUnlockScreen", &BuildPassUnlockScreenScene);
+    // The quest giver's screens, built in code until their scene assets exist.
+    Engine::SceneManager::AddSceneToApplication(QuestScreenView::SceneName, &BuildQuestScreenScene);
+    Engine::SceneManager::AddSceneToApplication(QuestInfoScreen::SceneName,
+                                                &BuildQuestInfoScreenScene);
 }
 
 }  // namespace Game

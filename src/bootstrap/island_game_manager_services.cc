@@ -1,11 +1,17 @@
 #include "bootstrap/island_game_manager_services.h"
 
+#include <memory>
+#include <vector>
+
+#include "buildings/upgrade_controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
+#include "ui/screens/ui_screen_layout.h"
 #include "world/gameplay_data.h"
 #include "world/view/gameplay_camera.h"
 
@@ -52,12 +58,30 @@ void IslandGameManagerServices::Deinitialize(std::string_view manager) {
         }
     } else if (manager == "PassMissionsManager") {
         PassMissionsManager::Instance()->Deinit();
+    } else if (manager == "UpgradeController") {
+        if (UpgradeController* upgrades = UpgradeController::Instance().Get()) {
+            upgrades->Deinit();
+        }
     }
     GameManagerServices::Deinitialize(manager);
 }
 
 Engine::Ref<Engine::SceneObject> IslandGameManagerServices::CreateLevelFactorySet() {
     return LevelFactorySet::Create()->SceneObject();
+}
+
+void IslandGameManagerServices::CalculatePurchaseBasedLevelProgress() {
+    IslandMissionsSet::CalculatePurchaseBasedLevelProgress();
+}
+
+void IslandGameManagerServices::RemoveOpenScreens() {
+    using Loomwork::UI::UIScreenLayout;
+    // Removing a screen changes the layout's list.
+    const std::vector<std::shared_ptr<Loomwork::UI::IUIScreen>> open(
+        UIScreenLayout::Screens().begin(), UIScreenLayout::Screens().end());
+    for (const auto& screen : open) {
+        UIScreenLayout::RemoveScreen(screen);
+    }
 }
 
 }  // namespace Game

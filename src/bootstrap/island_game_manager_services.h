@@ -3,7 +3,9 @@
 // The game manager's services of the island game: its start and stop of the game camera of the
 // first scene, the table of gameplay values made and initialised at its start, the farm pass's
 // notifier started with the save and the game's pass missions manager, that manager stopped,
-// then the base's managers; the level's factory set from its built-in template.
+// then the base's managers; the level's factory set from its built-in template; the island's
+// purchase-based progress recomputed by its missions set; every open screen taken off the screen
+// layout at the teardown.
 
 #include <string_view>
 
@@ -16,6 +18,8 @@ public:
     void Initialize(std::string_view manager) override;
     void Deinitialize(std::string_view manager) override;
     Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() override;
+    void CalculatePurchaseBasedLevelProgress() override;
+    void RemoveOpenScreens() override;
 };
 
 }  // namespace Game

@@ -9,7 +9,8 @@
 // forgotten. The level's default offline worker is the workers' own (settlement and water
 // workers). The quest missions follow the save's current quest from the first level start and
 // load the level's quest at each; the live event's tool is a tool pickup of the level's factory.
-// The arena timer is the island session's (nothing without a session).
+// The arena timer is the island session's (nothing without a session). The background downloads
+// keep the base's content helper.
 
 #include "player/player_location_services.h"
 

@@ -8,18 +8,34 @@
 #include "bootstrap/island_quarry_tutorial_objects.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/island_world_queries.h"
+#include "buildings/upgrade_home_screen.h"
+#include "buildings/upgrade_screen.h"
+#include "game/play/game_session.h"
+#include "game/play/service_configuration_helpers.h"
+#include "level/objects/resource.h"
 #include "level/offers/offer_resource.h"
 #include "level/zones/island_zone_services.h"
 #include "level/zones/settlement_workers_handler.h"
+#include "missions/quests/quest_info_screen.h"
+#include "missions/quests/quest_screen_view.h"
 #include "missions/scripts/house_worker.h"
 #include "missions/story/rescue_princess_mission_set.h"
+#include "platform/engine/physics/box_collider.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
+#include "production/resource_sets_receiver.h"
+#include "production/resource_storage.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "world/entity_id.h"
+#include "world/location.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
@@ -57,6 +73,24 @@ private:
 
     Engine::Ref<SettlementWorkersHandler> _house;
 };
+
+constexpr const char* kQuestRewardPlacement = "quest";
+constexpr float kQuestRewardPeriod = 0.1f;
+constexpr int kQuestRewardPickups = 5;
+// The size of the island's receiver zones.
+constexpr Engine::Vector3 kQuestReceiverZone{3, 2, 3};
+
+Engine::Routine DropCreditedResources(Engine::Vector3 position,
+                                      std::vector<ResourceSet> resources) {
+    constexpr auto kBehaviour = ResourceBehaviourType::DontWaste
+                                | ResourceBehaviourType::DontDestroy
+                                | ResourceBehaviourType::AlreadyCredited;
+    for (const ResourceSet& set : resources) {
+        co_yield Resource::CreateDistributedSet(set.Type(), position, set.Count(), kBehaviour,
+                                                kQuestRewardPlacement, kQuestRewardPeriod,
+                                                kQuestRewardPickups, {}, {});
+    }
+}
 
 }  // namespace
 
@@ -234,6 +268,151 @@ bool IslandMissionServices::IsQuestOwnerInPriority(const std::string& owner) {
 
 void IslandMissionServices::SetForceCreateOffer(OfferResourceType type) {
     OfferResource::SetForceCreateOffer(type);
+}
+
+void IslandMissionServices::CreateUpgradeOffer(OfferResourceType type, UpgradeType upgradeType,
+                                               const Engine::Vector3& position,
+                                               const std::string& placement) {
+    static_cast<void>(OfferResource::CreateUpgradeOffer(type, upgradeType, position, placement));
+}
+
+bool IslandMissionServices::HasGameSession() {
+    return GameSession::IsReady();
+}
+
+bool IslandMissionServices::IsGameSessionRunningOrAbsent() {
+    const auto session = GameSession::Instance();
+    return !session || session->IsRunning();
+}
+
+bool IslandMissionServices::HasGameSessionActions() {
+    const auto session = GameSession::Instance();
+    return session && session->HasGameSessionActions();
+}
+
+void* IslandMissionServices::GameSessionTweenId() {
+    return GameSession::Instance().Get();
+}
+
+void IslandMissionServices::ShowFastTravelMapTip() {
+    if (const auto session = GameSession::Instance()) {
+        session->ShowFastTravelMapTip();
+    }
+}
+
+Engine::UI::RectTransform* IslandMissionServices::GameSessionCanvas(GameSessionCanvasKind kind) {
+    const auto session = GameSession::Instance();
+    if (!session) {
+        return nullptr;
+    }
+    switch (kind) {
+    case GameSessionCanvasKind::HeroButton: {
+        const auto canvas = session->HeroButtonCanvas();
+        return canvas ? canvas->SceneObject()->GetComponent<Engine::UI::RectTransform>().Get()
+                      : nullptr;
+    }
+    case GameSessionCanvasKind::FastTravelButton:
+        return session->FastTravelButtonRect();
+    case GameSessionCanvasKind::AbilityAttackButton:
+    case GameSessionCanvasKind::GameEventButton:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool IslandMissionServices::IsCameraFocusActive() {
+    const auto camera = GameplayCamera::Instance();
+    return camera && camera->FocusActionActive();
+}
+
+void IslandMissionServices::ShowMessage(const std::string& key, float seconds) {
+    ShowIslandAlert(key, seconds);
+}
+
+void IslandMissionServices::ShowInterstitial(const std::string& placement,
+                                             std::function<void()> done) {
+    ShowIslandInterstitial(placement, std::move(done));
+}
+
+bool IslandMissionServices::IsReviewRequestAllowed() {
+    return AppReviewServiceHelper::IsReviewRequestAllowed();
+}
+
+void IslandMissionServices::TryRequestReview() {
+    AppReviewServiceHelper::TryRequestReview();
+}
+
+void IslandMissionServices::OpenHomeUpgradeScreen() {
+    UpgradeHomeScreen::Show();
+}
+
+void IslandMissionServices::OpenUpgradeScreen(const std::string& id, UpgradeType type,
+                                              std::function<void()> closed) {
+    UpgradeScreen::Parameters parameters;
+    parameters.Id = id;
+    parameters.UpgradeType = type;
+    parameters.ShowShade = true;
+    UpgradeScreen::Show(std::move(parameters),
+                        [closed = std::move(closed)](const Loomwork::UI::UntypedScreenValue&) {
+                            if (closed) {
+                                closed();
+                            }
+                        });
+}
+
+bool IslandMissionServices::IsQuestScreenOpen() {
+    return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<QuestScreenView>());
+}
+
+void IslandMissionServices::ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+                                            const std::string& owner,
+                                            std::function<void(bool)> closed) {
+    QuestScreenView::Show(QuestScreenView::SceneName, QuestScreenInput{quest, owner},
+                          [closed = std::move(closed)](const bool& accepted) {
+                              if (closed) {
+                                  closed(accepted);
+                              }
+                          });
+}
+
+void IslandMissionServices::ShowQuestInfoScreen(
+    const std::string& titleKey, const std::string& descriptionKey,
+    const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+    std::function<void(bool focusOnQuest)> closed) {
+    QuestInfoScreen::Show(QuestInfoScreen::SceneName,
+                          QuestInfoScreenParameters{titleKey, descriptionKey, quest},
+                          [closed = std::move(closed)](const bool& focusOnQuest) {
+                              if (closed) {
+                                  closed(focusOnQuest);
+                              }
+                          });
+}
+
+void IslandMissionServices::ShowCreditedQuestReward(const Engine::Vector3& position,
+                                                    const GameSettings::QuestReward& reward) {
+    Location* level = Location::Instance().Get();
+    if (level != nullptr && !reward.Resources().empty()) {
+        level->StartRoutine(DropCreditedResources(position, reward.Resources()));
+    }
+}
+
+void IslandMissionServices::AttachQuestResourceReceiver(Engine::SceneObject& container,
+                                                        const std::string& storageId,
+                                                        const ResourceSet& required) {
+    // Set up while inactive, so that the receiver wakes with its storage and its order.
+    const bool active = container.ActiveSelf();
+    container.SetActive(false);
+    auto zone = container.AddComponent<Engine::BoxCollider>();
+    zone->SetIsTrigger(true);
+    zone->SetSize(kQuestReceiverZone);
+    auto id = container.AddComponent<EntityId>();
+    id->SetId(storageId);
+    auto storage = container.AddComponent<ResourceStorage>();
+    storage->SetEntityId(id);
+    auto receiver = container.AddComponent<MultipurposeResourceReceiver>();
+    receiver->SetResourceStorage(storage);
+    receiver->AddResourceSet(required);
+    container.SetActive(active);
 }
 
 }  // namespace Game

@@ -5,7 +5,11 @@
 // once it turns performed, after the delay its card takes to show that. The claim runs on a
 // main-thread timer, never inside the change that performed the card (a condition's event).
 // Nor is the story dialog screen: until it is, a dialog logs its lines' keys and is read at once.
-
+//
+// The rest goes to the island's own objects: the session (its queue, tween id, running state and
+// HUD buttons), the game camera's focus, the alerts, the interstitial and the review prompt, the
+// upgrade screens, the world offers, the quest screens (QuestScreenView, QuestInfoScreen), the
+// quest container's receiver and the pickups of a quest reward.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,8 +78,52 @@ public:
                                                           std::function<void()> killed) override;
     // The level root's quest givers of this visit; none while no level is loaded.
     bool IsQuestOwnerInPriority(const std::string& owner) override;
-    // The world offers' forced type (OfferResource::SetForceCreateOffer).
+    // The world offers' forced type (OfferResource::SetForceCreateOffer) and an upgrade offer
+    // made (OfferResource::CreateUpgradeOffer).
     void SetForceCreateOffer(OfferResourceType type) override;
+    void CreateUpgradeOffer(OfferResourceType type, UpgradeType upgradeType,
+                            const Engine::Vector3& position, const std::string& placement) override;
+
+    // The island session: whether there is one and runs, its queued actions, its tween id, the
+    // fast-travel tip, and the HUD buttons conditions point at (the hero button, and the
+    // fast-travel button once its click tutorial was completed; the ability and live-event
+    // buttons are not built, so none).
+    bool HasGameSession() override;
+    bool IsGameSessionRunningOrAbsent() override;
+    bool HasGameSessionActions() override;
+    void* GameSessionTweenId() override;
+    void ShowFastTravelMapTip() override;
+    Engine::UI::RectTransform* GameSessionCanvas(GameSessionCanvasKind kind) override;
+    // The game camera runs a focus action.
+    bool IsCameraFocusActive() override;
+
+    // The alert of a localization key (the alerts service; nothing without one), the
+    // interstitial of the ads service (`done` at once without one) and the review prompt.
+    void ShowMessage(const std::string& key, float seconds) override;
+    void ShowInterstitial(const std::string& placement, std::function<void()> done) override;
+    bool IsReviewRequestAllowed() override;
+    void TryRequestReview() override;
+
+    // The upgrade screens: the home's panel, and a building's with its shade.
+    void OpenHomeUpgradeScreen() override;
+    void OpenUpgradeScreen(const std::string& id, UpgradeType type,
+                           std::function<void()> closed) override;
+
+    // The quest screen and the quest info popup, opened from their scenes; a screen that fails
+    // to open answers "declined" and "no focus".
+    bool IsQuestScreenOpen() override;
+    void ShowQuestScreen(const GameSettings::QuestMissionDescriptor& quest,
+                         const std::string& owner, std::function<void(bool)> closed) override;
+    void ShowQuestInfoScreen(const std::string& titleKey, const std::string& descriptionKey,
+                             const std::optional<GameSettings::QuestMissionDescriptor>& quest,
+                             std::function<void(bool focusOnQuest)> closed) override;
+    // The reward's resources dropped as pickups already credited (the save holds them), set by
+    // set at the position, on the loaded level; nothing without a level.
+    void ShowCreditedQuestReward(const Engine::Vector3& position,
+                                 const GameSettings::QuestReward& reward) override;
+    // A receiver zone on `container` over the storage `storageId`, asking for `required`.
+    void AttachQuestResourceReceiver(Engine::SceneObject& container, const std::string& storageId,
+                                     const ResourceSet& required) override;
 
 private:
     struct Card {

@@ -1,16 +1,37 @@
 #include "bootstrap/island_mission_services.h"
 
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "level/objects/resource.h"
+#include "level/objects/world_objects_test_support.h"
 #include "level/offers/offer_resource.h"
 #include "missions/actions/message_and_offer_mission_actions.h"
+#include "missions/quests/quest_info_screen.h"
+#include "missions/quests/quest_mission_trigger.h"
+#include "missions/quests/quest_resource_container.h"
+#include "missions/quests/quest_screen_scenes.h"
+#include "missions/quests/quest_screen_view.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/physics/rigidbody.h"
+#include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/tween/tweens.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
+#include "production/resource_collector.h"
+#include "production/resource_storage.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
+#include "save/save_test_support.h"
+#include "ui/screens/built_in_screen_manager.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "world/entity_id.h"
 
 namespace Game {
 namespace {
@@ -101,6 +122,187 @@ TEST_F(IslandMissionOffersTest, AForcedOfferTypeHoldsUntilAnOfferOfThatTypeIsMad
     EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::Chest);
     EXPECT_FALSE(OfferResource::Create(OfferResourceType::Chest, {}, "test"));
     EXPECT_EQ(OfferResource::ForceCreateOffer(), OfferResourceType::None);
+}
+
+// The quest giver "Level_NPC" with the island's services and the quest screens' scenes: its
+// sequence asks for 3 wood, then (by itself) brings 4 stone.
+class IslandQuestServicesTest : public Testing::MissionsTest {
+protected:
+    IslandQuestServicesTest() {
+        Engine::Tweens::Install();
+        Loomwork::UI::UIScreenLayout::SetScreenManager(
+            std::make_shared<Loomwork::UI::BuiltInScreenManager>());
+        Engine::SceneManager::AddSceneToApplication(QuestScreenView::SceneName,
+                                                    &BuildQuestScreenScene);
+        Engine::SceneManager::AddSceneToApplication(QuestInfoScreen::SceneName,
+                                                    &BuildQuestInfoScreenScene);
+        Testing::InstallSettings(R"({"_questSettings": {"_questsEnabled": true,
+            "_questStartAfterMission": "M0",
+            "_quests": [
+              {"_id": "q_wood", "_type": "CollectResources", "_resourceType": "Wood",
+               "_resourceCount": 3, "_questTask": "npc_wood"},
+              {"_id": "q_stone", "_type": "BringResources", "_resourceType": "Stone",
+               "_resourceCount": 4, "_autostart": true, "_questTask": "npc_stone"}],
+            "_questSequences": [{"_id": "g_npc", "_ownerType": "Adult",
+               "_quests": ["q_wood", "q_stone"]}],
+            "_questNpcs": ["Level_NPC"],
+            "_npcs": [{"_id": "Level_NPC", "_npcType": "Settler_01", "_questOwnerType": "Adult"}]
+        }})");
+        save->SetMissionCompleted("M0");
+        static_cast<void>(save->TryAssignQuestSequence("Level_NPC"));
+        MissionServices::SetCurrent(island);
+        auto object = Engine::SceneObject::Create("Npc");
+        object->SetActive(false);
+        giver = object->AddComponent<QuestMissionTrigger>();
+        giver->SetOwner("Level_NPC");
+        object->SetActive(true);
+    }
+
+    static Engine::Ref<QuestScreenView> QuestScreenShown() {
+        return Loomwork::UI::UIScreenLayout::FindScreen<QuestScreenView>();
+    }
+
+    static bool Shown(const Engine::Ref<Engine::UI::Button>& button) {
+        return button->SceneObject()->ActiveSelf();
+    }
+
+    const std::shared_ptr<IslandMissionServices> island = std::make_shared<IslandMissionServices>();
+    Engine::Ref<QuestMissionTrigger> giver;
+};
+
+// A tap on the giver opens the quest screen on its quest; "get" takes the quest (the start dialog
+// read, the quest current), "no" and the touch blocker leave it untaken. On the running quest the
+// screen offers "continue" alone, which leaves the quest running.
+TEST_F(IslandQuestServicesTest, TheQuestScreenTakesTheQuestOnlyFromItsGetButton) {
+    struct Case {
+        const char* name;
+        Engine::Ref<Engine::UI::Button> QuestScreenView::Views::*button;
+        const char* current;
+    };
+
+    const Case cases[] = {
+        {"no", &QuestScreenView::Views::noButton, ""},
+        {"touch blocker", &QuestScreenView::Views::touchBlocker, ""},
+        {"get", &QuestScreenView::Views::getButton, "q_wood"},
+        {"continue on the running quest", &QuestScreenView::Views::continueButton, "q_wood"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        giver->ShowScreen();
+        StepFrames(2, 0.1f);
+        const auto screen = QuestScreenShown();
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(island->IsQuestScreenOpen());
+        const QuestScreenView::Views& views = screen->GetViews();
+        const bool running = save->HasActiveQuest("Level_NPC");
+        EXPECT_EQ(Shown(views.continueButton), running);
+        EXPECT_EQ(Shown(views.getButton), !running);
+        EXPECT_EQ(Shown(views.noButton), !running);
+        EXPECT_EQ(views.caption->Key(), "g_npc_quest_sequence_name_key");
+        giver->ShowScreen();  // a second tap while it shows opens none
+        (views.*c.button)->OnClick.Raise();
+        StepFrames(2, 0.1f);
+        EXPECT_FALSE(island->IsQuestScreenOpen());
+        EXPECT_FALSE(QuestScreenShown());
+        EXPECT_EQ(save->CurrentQuest(), c.current);
+    }
+}
+
+// The info popup's search button shows only with a quest and asks to point at it; closing asks
+// for nothing.
+TEST_F(IslandQuestServicesTest, TheQuestInfoPopupAsksForFocusOnlyFromItsSearch) {
+    GameSettings::QuestMissionDescriptor quest;
+    ASSERT_TRUE(save->GetQuest("Level_NPC", quest));
+
+    struct Case {
+        const char* name;
+        bool withQuest;
+        Engine::Ref<Engine::UI::Button> QuestInfoScreen::Views::*button;
+        bool focus;
+    };
+
+    const Case cases[] = {
+        {"search", true, &QuestInfoScreen::Views::searchButton, true},
+        {"close", true, &QuestInfoScreen::Views::closeButton, false},
+        {"touch blocker without a quest", false, &QuestInfoScreen::Views::touchBlocker, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> answers;
+        island->ShowQuestInfoScreen("quest_info_screen_caption_2",
+                                    "quest_info_screen_description_2",
+                                    c.withQuest ? std::optional(quest) : std::nullopt,
+                                    [&](bool focusOnQuest) { answers.push_back(focusOnQuest); });
+        StepFrames(2, 0.1f);
+        const auto popup = Loomwork::UI::UIScreenLayout::FindScreen<QuestInfoScreen>();
+        ASSERT_TRUE(popup);
+        const QuestInfoScreen::Views& views = popup->GetViews();
+        EXPECT_EQ(views.title->Key(), "quest_info_screen_caption_2");
+        EXPECT_EQ(Shown(views.searchButton), c.withQuest);
+        (views.*c.button)->OnClick.Raise();
+        StepFrames(2, 0.1f);
+        EXPECT_EQ(answers, std::vector<bool>{c.focus});
+    }
+}
+
+// A bring quest's container under the giver is a receiver zone: the hero walking in hands over
+// the stone it asks for, no more, into the giver's storage.
+TEST_F(IslandQuestServicesTest, TheHeroHandsABringQuestsResourcesToItsContainer) {
+    GameSettings::QuestMissionDescriptor stone;
+    for (const auto& quest : GameSettings::Get().GetQuestSettings().Quests()) {
+        if (quest.Id() == "q_stone") {
+            stone = quest;
+        }
+    }
+    ASSERT_TRUE(stone.IsValid());
+    auto container = QuestResourceContainer::Create(*giver, stone);
+
+    auto hero = Engine::SceneObject::Create("Hero");
+    hero->SetActive(false);
+    hero->Transform().SetPosition({0, 0, 0});
+    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    auto id = hero->AddComponent<EntityId>();
+    id->SetId(std::string(PlayerStorage::kPlayerStorageId));
+    auto storage = hero->AddComponent<ResourceStorage>();
+    storage->SetEntityId(id);
+    auto collector = hero->AddComponent<ResourceCollector>();
+    collector->SetId("Player");
+    collector->SetResourceStorage(storage);
+    hero->SetActive(true);
+    static_cast<void>(save->AddResourceForPlayer(ResourceType::Stone, 6, "test", true));
+
+    StepFrames(40, 0.1f);
+    EXPECT_EQ(container->Delivered(), 4);
+    EXPECT_EQ(save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone),
+              2);
+}
+
+// A quest's reward is credited in the save first: the pickups the island drops at the giver only
+// show it, so walking over them credits nothing twice.
+class IslandQuestRewardTest : public Testing::WorldObjectsTest {};
+
+TEST_F(IslandQuestRewardTest, ACreditedRewardDropsPickupsThatAddNothing) {
+    Testing::InstallSettings(R"({"_questSettings": {"_quests": [{"_id": "q", "_reward":
+        {"_resources": [{"_type": "Money", "_count": 12}, {"_type": "Wood", "_count": 3}]}}]}})");
+    AddTemplate(ResourceType::Money, Testing::TestMotion::None);
+    AddTemplate(ResourceType::Wood, Testing::TestMotion::None);
+    StartLevelWithHero({0, 0, 0});
+    const GameSettings::QuestReward& reward =
+        GameSettings::Get().GetQuestSettings().Quests().front().Reward();
+
+    IslandMissionServices island;
+    island.ShowCreditedQuestReward({4, 0, 4}, reward);
+    StepFrames(30, 0.1f);
+    std::map<ResourceType, int> dropped;
+    for (const auto& pickup : Engine::FindObjectsByType<Resource>()) {
+        if (pickup->SceneObject()->ActiveInHierarchy()) {
+            EXPECT_TRUE(pickup->AlreadyCredited());
+            dropped[pickup->Type()] += pickup->Amount();
+        }
+    }
+    EXPECT_EQ(dropped,
+              (std::map<ResourceType, int>{{ResourceType::Money, 12}, {ResourceType::Wood, 3}}));
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 #include "bootstrap/island_player_services.h"
 
+#include <optional>
 #include <utility>
 
+#include "extensions/sound/haptic_service_extensions.h"
 #include "game/play/game_manager.h"
 #include "missions/scripts/level_intro_script.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/rect_transform_utility.h"
 #include "player/player_boost_controller.h"
 #include "player/player_character.h"
 #include "production/cave_resource_emitter.h"
 #include "production/resource_collector.h"
+#include "production/simple_counter.h"
+#include "world/view/custom_vfx.h"
 #include "world/view/gameplay_camera.h"
+#include "world/view/hosted_service.h"
 
 namespace Game {
 
@@ -33,7 +40,92 @@ Engine::Routine PlayThen(Engine::Routine intro, std::function<void()> then) {
     co_yield std::move(intro);
 }
 
+Engine::Ref<ResourceCollector> HeroCollector(PlayerCharacter& hero) {
+    return hero.SceneObject()->GetComponent<ResourceCollector>();
+}
+
 }  // namespace
+
+void IslandPlayerServices::CreateVfx(CustomVfxType type, const Engine::Vector3& position,
+                                     const Engine::Quaternion& rotation) {
+    if (type != CustomVfxType::None && CustomVfxFactory::Instance()) {
+        // The effect returns to its pool after its life time.
+        static_cast<void>(CustomVfx::Create(type, position, rotation));
+    }
+}
+
+Engine::Ref<Engine::SceneObject>
+IslandPlayerServices::CreateAttachedVfx(CustomVfxType type, const Engine::Vector3& position,
+                                        Engine::Transform& parent) {
+    if (!CustomVfxFactory::Instance()) {
+        return {};
+    }
+    const Engine::Ref<CustomVfx> effect = CustomVfx::Create(type, position, &parent);
+    return effect ? effect->SceneObject() : Engine::Ref<Engine::SceneObject>();
+}
+
+void IslandPlayerServices::ReturnVfx(const Engine::Ref<Engine::SceneObject>& vfx) {
+    if (const Engine::Ref<CustomVfx> effect =
+            vfx ? vfx->GetComponent<CustomVfx>() : Engine::Ref<CustomVfx>()) {
+        effect->Destroy();
+    }
+}
+
+void IslandPlayerServices::ShowDamageCounter(int count, const Engine::Vector3& position,
+                                             const Engine::Color& color) {
+    SimpleCounter::Create(count, position, color);
+}
+
+void IslandPlayerServices::ShakeCamera(ShakeType type, float power, float delay) {
+    if (const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance()) {
+        camera->DoShake(type, power, delay);
+    }
+}
+
+void IslandPlayerServices::PlaceWorldToRectPoint(Engine::UI::RectTransform& element,
+                                                 const Engine::Vector3& position) {
+    const Engine::Ref<GameplayCamera>& rig = GameplayCamera::Instance();
+    Engine::Transform* parent = element.Transform().Parent();
+    if (!rig || !rig->Camera() || parent == nullptr) {
+        return;
+    }
+    const Engine::Ref<Engine::UI::RectTransform> area =
+        parent->SceneObject()->GetComponent<Engine::UI::RectTransform>();
+    const Engine::Vector3 screen = rig->Camera()->WorldToScreenPoint(position);
+    if (!area || screen.z <= 0) {
+        return;
+    }
+    if (const std::optional<Engine::Vector2> local =
+            Engine::UI::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                *area, {screen.x, screen.y})) {
+        element.Transform().SetLocalPosition({local->x, local->y, 0});
+    }
+}
+
+void IslandPlayerServices::SetCameraTarget(ICameraTarget& target) {
+    if (const Engine::Ref<GameplayCamera>& camera = GameplayCamera::Instance()) {
+        camera->SetTarget(&target);
+    }
+}
+
+void IslandPlayerServices::PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) {
+    if (const auto sound = Tarn::MonoSingleton<Tarn::SoundTarnger::SoundTarnger>::Instance()) {
+        sound->PlaySfx(clip, duck);
+    }
+}
+
+void IslandPlayerServices::StartContinuousHaptic(float amplitude, float frequency, float duration) {
+    if (const auto haptics = HostedService<Loomwork::IHapticService>()) {
+        Loomwork::HapticServiceExtensions::StartContinuousFeedback(*haptics, amplitude, frequency,
+                                                                   duration);
+    }
+}
+
+void IslandPlayerServices::StopContinuousHaptic() {
+    if (const auto haptics = HostedService<Loomwork::IHapticService>()) {
+        haptics->StopContinuousFeedback();
+    }
+}
 
 const Engine::Transform* IslandPlayerServices::GameCameraTransform() {
     const Engine::Ref<GameplayCamera>& rig = GameplayCamera::Instance();
@@ -56,16 +148,20 @@ void IslandPlayerServices::RunLevel() {
     }
 }
 
+void IslandPlayerServices::SetReadyToCollect(PlayerCharacter& hero, bool ready) {
+    if (const Engine::Ref<ResourceCollector> collector = HeroCollector(hero)) {
+        collector->SetReadyToCollect(ready);
+    }
+}
+
 void IslandPlayerServices::SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) {
-    if (const Engine::Ref<ResourceCollector> collector =
-            hero.SceneObject()->GetComponent<ResourceCollector>()) {
+    if (const Engine::Ref<ResourceCollector> collector = HeroCollector(hero)) {
         collector->SetPower(tool, power);
     }
 }
 
 void IslandPlayerServices::SetBagLimit(PlayerCharacter& hero, int limit) {
-    if (const Engine::Ref<ResourceCollector> collector =
-            hero.SceneObject()->GetComponent<ResourceCollector>()) {
+    if (const Engine::Ref<ResourceCollector> collector = HeroCollector(hero)) {
         if (const Engine::Ref<ResourceStorage>& bag = collector->GetResourceStorage()) {
             bag->SetResourceLimit(limit);
         }

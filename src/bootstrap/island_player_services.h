@@ -1,11 +1,14 @@
 #pragma once
 
 // The hero's services of the island game: the game camera of the first scene, along whose view
-// the stick steers the hero, the game manager's run of the level on the hero's first move, the
-// first island's start cut scene played when the hero has risen after its first landing, the
-// hero's collector, which takes the powers of its tools and the bag limit, the level's tool
-// boosts, which turn the hero's tools gold, and the cave's rocks, whose health a death keeps for
-// the restarted cave. The rest keeps the base's answers until their features are built.
+// the stick steers the hero, which shakes on critical hits, follows the boat and projects the
+// HUD's health bars, counters and world buttons over the world; the scene's pooled effects and
+// floating damage counters; the sound manager's clips and the haptic service's continuous pulse;
+// the game manager's run of the level on the hero's first move, the first island's start cut
+// scene played when the hero has risen after its first landing, the hero's collector, which
+// takes the powers of its tools and the bag limit and stops while the hero is down, the level's
+// tool boosts, which turn the hero's tools gold, and the cave's rocks, whose health a death keeps
+// for the restarted cave. The rest keeps the base's answers until their features are built.
 
 #include <functional>
 
@@ -15,6 +18,35 @@ namespace Game {
 
 class IslandPlayerServices : public PlayerServices {
 public:
+    // The effects come from the scene's effect factory; without one (the shipped scenes hold
+    // none yet) there are none, and a kind of None is no effect.
+    void CreateVfx(CustomVfxType type, const Engine::Vector3& position,
+                   const Engine::Quaternion& rotation) override;
+
+    Engine::Ref<Engine::SceneObject> CreateAttachedVfx(CustomVfxType type,
+                                                       const Engine::Vector3& position,
+                                                       Engine::Transform& parent) override;
+
+    void ReturnVfx(const Engine::Ref<Engine::SceneObject>& vfx) override;
+
+    void ShowDamageCounter(int count, const Engine::Vector3& position,
+                           const Engine::Color& color) override;
+
+    void ShakeCamera(ShakeType type, float power, float delay) override;
+
+    // Into the element's parent rectangle; an element without one, or a point behind the game
+    // camera, stays where it is.
+    void PlaceWorldToRectPoint(Engine::UI::RectTransform& element,
+                               const Engine::Vector3& position) override;
+
+    void SetCameraTarget(ICameraTarget& target) override;
+
+    void PlaySfx(const Engine::Ref<Engine::AudioClip>& clip, DuckType duck) override;
+
+    void StartContinuousHaptic(float amplitude, float frequency, float duration) override;
+
+    void StopContinuousHaptic() override;
+
     // The camera of the game camera's rig; none while there is no game camera.
     const Engine::Transform* GameCameraTransform() override;
 
@@ -25,6 +57,8 @@ public:
 
     // The game manager's run of its island: the HUD shows and the queued island actions play.
     void RunLevel() override;
+
+    void SetReadyToCollect(PlayerCharacter& hero, bool ready) override;
 
     void SetToolPower(PlayerCharacter& hero, UpgradeType tool, int power) override;
 

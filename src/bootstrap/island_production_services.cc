@@ -7,13 +7,25 @@
 #include "buildings/buildings_services.h"
 #include "hero_screens/container_screen.h"
 #include "level/objects/resource.h"
+#include "level/offers/offer_resource.h"
+#include "missions/story/island_mission_link.h"
 #include "missions/story/island_resource_receiver.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "offers/animal_form_offer_controllers.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"
 #include "player/player_boost_controller.h"
+#include "production/limited_resource_receiver_base.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
 #include "settings/game_settings.h"
+#include "settings/offer_settings.h"
 #include "settings/upgrade_settings.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/location.h"
+#include "world/view/custom_vfx.h"
 
 namespace Game {
 
@@ -31,6 +43,12 @@ Engine::Ref<Engine::Sprite> UpgradeIcon(UpgradeType type) {
 
 bool IslandProductionServices::IsToolBoostActive(UpgradeType type) {
     return PlayerToolBoosts::Get().HasActive(type);
+}
+
+bool IslandProductionServices::IsAnimalFormActive(PlayerAnimalFormType type) {
+    const Engine::Ref<PlayerAnimalFormOfferController>& forms =
+        PlayerAnimalFormOfferController::Instance();
+    return forms && forms->HasActive(type);
 }
 
 void IslandProductionServices::ShowInfoBubble(const Engine::Component& owner,
@@ -90,6 +108,60 @@ void IslandProductionServices::CloseContainerScreen() {
         // One already closing is left to finish.
         screen->Close(nullptr);
     }
+}
+
+void IslandProductionServices::DropChestOffer(const Engine::Vector3& position,
+                                              const std::string& placement) {
+    static_cast<void>(OfferResource::Create(OfferResourceType::Chest, position, placement));
+}
+
+int IslandProductionServices::ChestOfferDropChance() {
+    return GameSettings::Get().GetOfferDropChance(OfferResourceType::Chest);
+}
+
+void IslandProductionServices::TryDropEmitterOffer(UpgradeType type,
+                                                   const Engine::Vector3& position,
+                                                   const std::string& placement) {
+    if (OfferResource::CanCreate(OfferResourceType::Tool)) {
+        static_cast<void>(
+            OfferResource::CreateUpgradeOffer(OfferResourceType::Tool, type, position, placement));
+    } else if (OfferResource::CanCreate(OfferResourceType::AnimalForm)) {
+        static_cast<void>(
+            OfferResource::CreateAnimalFormOffer(PlayerAnimalFormType::Bear, position, placement));
+    }
+}
+
+void IslandProductionServices::CreateVfx(CustomVfxType type, const Engine::Vector3& position) {
+    static_cast<void>(CustomVfx::Create(type, position));
+}
+
+std::optional<Engine::Vector3> IslandProductionServices::PlayerPosition() {
+    const Engine::Ref<Location>& location = Location::Instance();
+    if (!location || !location->PlayerCharacter()) {
+        return std::nullopt;
+    }
+    return location->PlayerCharacter()->Transform().Position();
+}
+
+bool IslandProductionServices::IsMissionCompleted(const std::string& missionId) {
+    const std::shared_ptr<MissionsArea> missions = CurrentSaveArea<MissionsArea>();
+    return missions && missions->IsMissionCompleted(missionId);
+}
+
+std::string IslandProductionServices::CurrentLevel() {
+    const std::shared_ptr<LocationArea> location = CurrentSaveArea<LocationArea>();
+    return location ? location->CurrentLocation() : std::string();
+}
+
+bool IslandProductionServices::IsCurrentMissionReceiver(const std::string& receiverId) {
+    const Engine::Ref<MissionsManager>& manager = MissionsManager::Instance();
+    const Mission* mission = manager ? manager->CurrentMission() : nullptr;
+    const IslandMissionLink* link = mission != nullptr ? mission->Link() : nullptr;
+    if (link == nullptr || receiverId.empty()) {
+        return false;
+    }
+    const auto receiver = link->GetInteractableComponent<LimitedResourceReceiverBase>();
+    return receiver && receiver->Id() == receiverId;
 }
 
 }  // namespace Game

@@ -5,11 +5,17 @@
 // service (closed at once without one) and the info bubbles of mines and converters through the
 // buildings' message bubble, a required upgrade's bubble showing that upgrade's icon; the
 // island's receivers are those its missions set lists (so parent receivers lock); the tool
-// boosts the hero's collector asks for are the level's boost controller's; the container chest
-// opens the hero screens' ContainerScreen. The rest keeps the base's answers until their features
-// are built.
+// boosts and the animal forms the hero's collector asks for are the level's boost and form offer
+// controllers'; the world's offer pickups (an emitter's tool offer or else the bear form, a
+// bought building's chest at the settings' chest chance) come from the level's offer factory and
+// the effects from its effect factory; the hero's position is the level's hero's; the save
+// answers the completed missions and the current level, and the missions manager's current
+// mission, through its island link, the receiver it points at; the container chest opens the
+// hero screens' ContainerScreen. The rest keeps the base's answers until their features are
+// built.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +27,9 @@ namespace Game {
 class IslandProductionServices : public ProductionServices {
 public:
     bool IsToolBoostActive(UpgradeType type) override;
+
+    // False without the level's form offer controller.
+    bool IsAnimalFormActive(PlayerAnimalFormType type) override;
 
     void ShowInfoBubble(const Engine::Component& owner, std::string_view descriptionKey,
                         UpgradeType requiredUpgrade) override;
@@ -39,6 +48,31 @@ public:
     bool IsContainerScreenOpen() override;
     void ShowContainerScreen(std::function<bool()> shown, std::function<void()> closed) override;
     void CloseContainerScreen() override;
+
+    // A chest pickup of the offer factory; nothing without the factory or a chest template.
+    void DropChestOffer(const Engine::Vector3& position, const std::string& placement) override;
+
+    // The settings' offer drop chance of the chest (0 without a row for it).
+    int ChestOfferDropChance() override;
+
+    // The emitter's tool offer when one may be dropped now, else the bear form's when that may.
+    void TryDropEmitterOffer(UpgradeType type, const Engine::Vector3& position,
+                             const std::string& placement) override;
+
+    void CreateVfx(CustomVfxType type, const Engine::Vector3& position) override;
+
+    // The level's hero; none without a level or before its hero spawned.
+    std::optional<Engine::Vector3> PlayerPosition() override;
+
+    // The save's missions; false without a save.
+    bool IsMissionCompleted(const std::string& missionId) override;
+
+    // The save's current location; empty without a save.
+    std::string CurrentLevel() override;
+
+    // The first receiver on the interactable objects of the current mission's island link has
+    // the id; false without a current mission, a link or a receiver there, and for a blank id.
+    bool IsCurrentMissionReceiver(const std::string& receiverId) override;
 };
 
 }  // namespace Game

@@ -1,5 +1,23 @@
 #include "bootstrap/island_save_services.h"
 
+#include <memory>
+
+#include "host/app_host/app_host.h"
+#include "host/app_host/service_singleton.h"
+#include "level/offers/offer_resource.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/island_resource_receiver.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/internet_reachability.h"
+#include "platform/engine/prefab.h"
+#include "production/limited_resource_receiver.h"
+#include "settings/game_settings.h"
+#include "settings/offer_settings.h"
+#include "ui/screens/alerts_controller.h"
+#include "ui/screens/alerts_service.h"
+#include "ui/widgets/localization/localization_service.h"
+#include "world/gameplay_data.h"
 #include "world/location.h"
 
 namespace Game {
@@ -34,6 +52,85 @@ bool IslandSaveServices::IsLevelClosedToFreePaidOffers() const {
            && (location->IsHome() || location->IsHUB() || location->IsArena()
                || location->IsRaidHub() || location->BattleZone() || location->IntroScene()
                || location->BossZone());
+}
+
+bool IslandSaveServices::AutoShowTicketsStore() const {
+    return GameSettings::IsReady() && GameSettings::Get().AutoShowTicketsStore();
+}
+
+float IslandSaveServices::AutoShowTicketsStoreDelay() const {
+    return GameSettings::IsReady() ? GameSettings::Get().AutoShowTicketsStoreDelay() : 0;
+}
+
+void IslandSaveServices::ForceToolOffer() {
+    OfferResource::SetForceCreateOffer(OfferResourceType::Tool);
+}
+
+std::optional<float> IslandSaveServices::AbilityChargeBonus() const {
+    const auto values = GameplayData::Instance();
+    if (!values) {
+        return std::nullopt;
+    }
+    return values->AbilityChargeBonus().Value();
+}
+
+std::optional<GameplayPowerValues> IslandSaveServices::GameplayPower() const {
+    const auto values = GameplayData::Instance();
+    if (!values) {
+        return std::nullopt;
+    }
+    return GameplayPowerValues{.health = values->Health().Value(),
+                               .attackPower = values->AttackPower().Value(),
+                               .healthRestore = values->HealthRestore().Value(),
+                               .criticalChance = values->AttackCriticalChance().Value(),
+                               .playerBag = values->PlayerBag().Value()};
+}
+
+IResourceReceiver* IslandSaveServices::GetIslandResourceReceiver(const std::string& receiverId) {
+    const auto set = IslandMissionsSet::Instance();
+    if (!set) {
+        return nullptr;
+    }
+    for (const auto& listed : set->Receivers()) {
+        const auto* adapter = dynamic_cast<const IslandResourceReceiver*>(listed.Get());
+        if (adapter != nullptr && adapter->Receiver() && adapter->Id() == receiverId) {
+            return dynamic_cast<LimitedResourceReceiver*>(adapter->Receiver().Get());
+        }
+    }
+    return nullptr;
+}
+
+std::string IslandSaveServices::MissionLevel() const {
+    const auto manager = MissionsManager::Instance();
+    return manager ? manager->MissionLevel() : std::string();
+}
+
+std::optional<std::string>
+IslandSaveServices::GetReadyLocalizedString(const std::string& key) const {
+    const auto& localization = Loomwork::Localization::LocalizationService::Instance();
+    if (!localization.IsReady() || !localization.IsEnabled()) {
+        return std::nullopt;
+    }
+    return localization.GetLocalizedString(key);
+}
+
+void IslandSaveServices::ShowAlert(const std::string& key, float seconds) {
+    // The service fails without a controller in the scenes or its built-in prefab.
+    const bool hasController =
+        Engine::FindAnyObjectByType<Loomwork::AlertsController>(
+            Engine::FindObjectsInactive::Include)
+        || Engine::Prefab::Find(Loomwork::CommonAlertsService::DefaultResourcePath);
+    if (Halden::AppHost::Instance() == nullptr || !hasController) {
+        return;
+    }
+    if (const auto alerts =
+            Halden::Ioc::ServiceNullableSingleton<Loomwork::IAlertsService>::Instance()) {
+        Loomwork::AlertsServiceExtensions::ShowMessage(*alerts, "", key, seconds);
+    }
+}
+
+bool IslandSaveServices::IsNetworkReachable() const {
+    return Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable;
 }
 
 }  // namespace Game

@@ -2,8 +2,12 @@
 
 // The game's answers to the player save, with the loaded level joined: whether a level is
 // loaded, and what kind of level it is, come from the level root of the loaded scene; the farm
-// pass's missions are the game's pass missions manager's.
+// pass's missions are the game's pass missions manager's. The island's receivers and missions
+// come from the level's missions set and missions manager, the hero's power from the table of
+// derived gameplay values, the tickets store's switch from the settings, texts and alerts from
+// the localization and alerts services, the next world offer from the world offers.
 
+#include <optional>
 #include <string>
 
 #include "missions/passes/pass_missions_services.h"
@@ -22,6 +26,25 @@ public:
     std::string CurrentLevelName() const override;
     // The home, the hub, an arena, the raid hub, a battle zone, an intro or a boss zone.
     bool IsLevelClosedToFreePaidOffers() const override;
+
+    // The store's settings; off and 0 before the settings are loaded.
+    bool AutoShowTicketsStore() const override;
+    float AutoShowTicketsStoreDelay() const override;
+
+    void ForceToolOffer() override;
+
+    // None while the table of gameplay values is not there.
+    std::optional<float> AbilityChargeBonus() const override;
+    std::optional<GameplayPowerValues> GameplayPower() const override;
+
+    // The missions set's production receiver of that storage id.
+    IResourceReceiver* GetIslandResourceReceiver(const std::string& receiverId) override;
+    std::string MissionLevel() const override;
+
+    std::optional<std::string> GetReadyLocalizedString(const std::string& key) const override;
+    // Nothing while the host has no alerts service or the scenes no alerts controller.
+    void ShowAlert(const std::string& key, float seconds) override;
+    bool IsNetworkReachable() const override;
 };
 
 }  // namespace Game

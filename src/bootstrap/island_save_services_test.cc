@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_session_services.h"
 #include "buildings/buildings_test_support.h"
+#include "level/objects/world_objects_test_support.h"
+#include "missions/story/island_missions_set.h"
+#include "missions/story/island_resource_receiver.h"
+#include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "production/limited_resource_receiver.h"
+#include "world/gameplay_data.h"
 #include "world/location.h"
 
 namespace Game {
@@ -90,6 +97,82 @@ TEST_F(IslandSaveServicesTest, TheLevelRootTellsWhatKindOfLevelIsLoaded) {
         (void)Engine::SceneManager::UnloadScene(Engine::SceneManager::GetSceneByName(c.scene));
         StepFrame();
     }
+}
+
+// The hero's power as the save reports it is the table of gameplay values', once there is one.
+TEST_F(IslandSaveServicesTest, TheHerosPowerIsTheGameplayValuesTable) {
+    EXPECT_FALSE(save.GameplayPower());
+    EXPECT_FALSE(save.AbilityChargeBonus());
+
+    IslandGameManagerServices().Initialize("GameplayData");
+    const auto values = GameplayData::Instance();
+    ASSERT_TRUE(values);
+    const std::optional<GameplayPowerValues> power = save.GameplayPower();
+    ASSERT_TRUE(power);
+    EXPECT_EQ(power->health, values->Health().Value());
+    EXPECT_EQ(power->attackPower, values->AttackPower().Value());
+    EXPECT_EQ(power->healthRestore, values->HealthRestore().Value());
+    EXPECT_EQ(power->criticalChance, values->AttackCriticalChance().Value());
+    EXPECT_EQ(power->playerBag, values->PlayerBag().Value());
+    EXPECT_EQ(save.AbilityChargeBonus(), values->AbilityChargeBonus().Value());
+}
+
+TEST_F(IslandSaveServicesTest, TextsAreThereOnlyOnceTheLocalizationIsReady) {
+    EXPECT_EQ(save.GetReadyLocalizedString("island_of_heroes_key"), std::nullopt);
+    StartEnglishTexts({{"island_of_heroes_key", "Island of Heroes"}});
+    EXPECT_EQ(save.GetReadyLocalizedString("island_of_heroes_key"), "Island of Heroes");
+}
+
+TEST_F(IslandSaveServicesTest, TheNetworkIsReachableOverAnyRoute) {
+    using Engine::NetworkReachability;
+    const std::pair<NetworkReachability, bool> cases[] = {
+        {NetworkReachability::NotReachable, false},
+        {NetworkReachability::ReachableViaCarrierDataNetwork, true},
+        {NetworkReachability::ReachableViaLocalAreaNetwork, true},
+    };
+    for (const auto& [reachability, reachable] : cases) {
+        Engine::InternetReachability::Set(reachability);
+        EXPECT_EQ(save.IsNetworkReachable(), reachable) << static_cast<int>(reachability);
+    }
+    Engine::InternetReachability::Set(NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
+class IslandSaveReceiversTest : public Testing::WorldObjectsTest {
+protected:
+    struct Listed {
+        Engine::Ref<LimitedResourceReceiver> receiver;
+        Engine::Ref<IslandResourceReceiver> adapter;
+    };
+
+    // A receiver of a house on the storage `id` with the adapter the missions set lists.
+    Listed Receiver(const std::string& id) {
+        auto storage = NewStorage(id);
+        storage->SceneObject()->SetActive(false);
+        auto receiver = storage->SceneObject()->AddComponent<LimitedResourceReceiver>();
+        receiver->SetProductId("Level_House_1");
+        receiver->SetResourceStorage(storage);
+        auto adapter = storage->SceneObject()->AddComponent<IslandResourceReceiver>();
+        adapter->SetReceiver(receiver);
+        storage->SceneObject()->SetActive(true);
+        return {receiver, adapter};
+    }
+
+    IslandSaveServices save;
+};
+
+// The save buys a receiver of the island through the receiver itself; only the missions set's
+// receivers are the island's.
+TEST_F(IslandSaveReceiversTest, TheIslandsReceiversAreTheMissionsSets) {
+    const Listed house = Receiver("House");
+    const Listed annex = Receiver("HouseAnnex");
+    (void)Receiver("Unlisted");
+    EXPECT_EQ(save.GetIslandResourceReceiver("House"), nullptr);
+
+    auto set = Engine::SceneObject::Create("MissionsSet")->AddComponent<IslandMissionsSet>();
+    set->SetReceivers({house.adapter, annex.adapter});
+    EXPECT_EQ(save.GetIslandResourceReceiver("House"), house.receiver.Get());
+    EXPECT_EQ(save.GetIslandResourceReceiver("HouseAnnex"), annex.receiver.Get());
+    EXPECT_EQ(save.GetIslandResourceReceiver("Unlisted"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
 #include "publisher/ads_service.h"
+#include "ui/screens/alerts_service.h"
 #include "world/location.h"
 
 namespace Game {
@@ -28,6 +29,17 @@ void ShowIslandInterstitial(const std::string& placement, std::function<void()> 
                                   closed();
                               }
                           });
+}
+
+void ShowIslandAlert(const std::string& key, float seconds) {
+    const std::shared_ptr<Loomwork::IAlertsService> alerts =
+        Halden::AppHost::Instance() != nullptr
+            ? Halden::Ioc::ServiceNullableSingleton<Loomwork::IAlertsService>::Instance()
+            : nullptr;
+    if (alerts != nullptr) {
+        static_cast<void>(
+            Loomwork::AlertsServiceExtensions::ShowMessage(*alerts, "", key, seconds));
+    }
 }
 
 void QueueIslandAction(std::shared_ptr<GameSessionAction> action) {

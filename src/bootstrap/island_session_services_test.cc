@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "bootstrap/island_game_manager_services.h"
 #include "missions/passes/farm_pass_screen.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/passes/season_pass_screen.h"
 #include "missions/passes/season_pass_screen_scene.h"
+#include "missions/story/island_missions_set.h"
 #include "missions/story/missions_test_support.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "save/current_save_queries.h"
@@ -21,6 +24,8 @@
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
+#include "world/view/camera_test_support.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
 namespace {
@@ -134,6 +139,57 @@ TEST_F(IslandSessionServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
     EXPECT_FALSE(session.IsFarmPassScreenOpen());
     EXPECT_FALSE(session.IsSeasonPassScreenOpen());
     EXPECT_EQ(closed, 2);
+}
+
+// The game manager's teardown takes every screen the session opened off the layout.
+TEST_F(IslandSessionServicesTest, TheGameManagersTeardownRemovesEveryOpenScreen) {
+    FarmPassSeason& farm = save->GetFarmPassSeason("farm", 1);
+    Run(farm);
+    BattlePassSeason& battle = save->GetBattlePassSeason("season");
+    Run(battle);
+    session.ShowFarmPassScreen(Farm(), farm, std::nullopt, [this] { ++closed; });
+    session.ShowSeasonPassScreen(SeasonPass(), battle, [this] { ++closed; });
+    StepFrames(6, 0.1f);
+    ASSERT_EQ(UIScreenLayout::Screens().size(), 2U);
+
+    IslandGameManagerServices().RemoveOpenScreens();
+    EXPECT_TRUE(UIScreenLayout::Screens().empty());
+}
+
+// Under a fullscreen pop-up the gameplay camera renders nothing; a completed mystery map flies it
+// to the island's ship, when the missions set has one.
+TEST_F(IslandSessionServicesTest, TheGameplayCameraPausesUnderPopupsAndFliesToTheShip) {
+    session.SetGameplayCameraRendering(false);
+    session.FocusCameraOnShip();
+
+    const auto camera = Testing::NewGameplayCamera();
+    camera->SetTarget(Testing::NewCameraTarget({0, 0, 0}).Get());
+    session.SetGameplayCameraRendering(false);
+    EXPECT_FALSE(camera->Camera()->Enabled());
+    session.SetGameplayCameraRendering(true);
+    EXPECT_TRUE(camera->Camera()->Enabled());
+
+    auto set = Engine::SceneObject::Create("MissionsSet")->AddComponent<IslandMissionsSet>();
+    const auto bridge =
+        Engine::SceneObject::Create("Bridge")->AddComponent<Testing::FakeIslandReceiver>();
+    bridge->productId = "Level_Bridge_1";
+    set->SetReceivers({bridge});
+    session.FocusCameraOnShip();
+    EXPECT_FALSE(camera->FocusActionActive());
+
+    const Engine::Vector3 dock{30, 0, 10};
+    const auto ship =
+        Engine::SceneObject::Create("Ship")->AddComponent<Testing::FakeIslandReceiver>();
+    ship->productId = "Level_Ship_1";
+    ship->Transform().SetPosition(dock);
+    set->SetReceivers({bridge, ship});
+    session.FocusCameraOnShip();
+    EXPECT_TRUE(camera->FocusActionActive());
+    // Past the delay and the one-second flight, holding over the ship.
+    StepFrames(14, 0.1f);
+    EXPECT_LT(
+        Engine::Vector3::Distance(camera->Transform().Position(), camera->CalculatePosition(dock)),
+        0.01f);
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // The travel services of the island game: the raid ship's interstitials through the ads service
 // (closed at once without one), camera focuses queued as island actions (a focus without a game
 // camera runs its callbacks at once), and the story's current mission asking to leave the island
-// when its condition is a trip off the island. The downloads and the restart keep the base's
-// content service and game manager. A missing resource (the ship's map) gets the missions'
-// not-enough hint. The islands map, the teleport selection screen, the portal feedback and the
-// travel analytics keep the base's "not there" answers until their screens and libraries are
-// built.
+// when its condition is a trip off the island. The downloads, the restart and the jump onto a
+// teleport pad keep the base's content service, game manager and pads. A missing resource (the
+// ship's map) gets the missions' not-enough hint. The islands map, the teleport selection screen,
+// the portal feedback and the travel analytics keep the base's "not there" answers until their
+// screens and libraries are built.
 
 #include <functional>
 #include <string>

@@ -1,8 +1,39 @@
 #include "bootstrap/island_world_object_services.h"
 
+#include <memory>
+#include <utility>
+
+#include "bootstrap/island_service_helpers.h"
 #include "level/objects/world_control_buttons.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "world/view/focus_camera_actions.h"
+#include "world/view/gameplay_camera.h"
 
 namespace Game {
+
+void IslandWorldObjectServices::ShowInterstitial(const std::string& placement) {
+    ShowIslandInterstitial(placement, nullptr);
+}
+
+void IslandWorldObjectServices::FocusCamera(Engine::Transform& target, float delay, float focusTime,
+                                            std::function<void()> arrived,
+                                            std::function<void()> finished) {
+    GameplayCamera* camera = GameplayCamera::Instance().Get();
+    if (camera == nullptr) {
+        WorldObjectServices::FocusCamera(target, delay, focusTime, std::move(arrived),
+                                         std::move(finished));
+        return;
+    }
+    // Callers hear the focus by its callbacks, not its routine.
+    static_cast<void>(camera->FocusTarget(target.SceneObject(), delay, focusTime,
+                                          std::move(arrived), std::move(finished), nullptr, false));
+}
+
+void IslandWorldObjectServices::QueueCameraFocus(Engine::Transform& target, float delay,
+                                                 float focusTime) {
+    QueueIslandAction(std::make_shared<FocusCameraAction>(target.SceneObject(), delay, focusTime));
+}
 
 std::shared_ptr<IWorldControlButton>
 IslandWorldObjectServices::CreateShipButton(ShipButton kind, TradePortOrderContainer& berth) {

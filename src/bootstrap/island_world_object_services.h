@@ -2,9 +2,15 @@
 
 // The world objects' services of the island game: the trade berths' ship buttons and the lock
 // labels of fish above the player's fisher level, from their factories (none while the level
-// has no such factory). The rest keeps the base's answers until their features are built.
+// has no such factory); the berths' and the crystal portal's camera focuses on the game camera
+// (the base's "arrived and finished at once" without one) and the markers' focuses queued as
+// island actions; the pickups' interstitials through the ads service. The hole contents and the
+// trade port's information screen are the base's. The rest keeps the base's answers until their
+// features are built.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "level/objects/world_object_services.h"
 
@@ -12,6 +18,13 @@ namespace Game {
 
 class IslandWorldObjectServices : public WorldObjectServices {
 public:
+    void ShowInterstitial(const std::string& placement) override;
+
+    void FocusCamera(Engine::Transform& target, float delay, float focusTime,
+                     std::function<void()> arrived, std::function<void()> finished) override;
+
+    void QueueCameraFocus(Engine::Transform& target, float delay, float focusTime) override;
+
     std::shared_ptr<IWorldControlButton> CreateShipButton(ShipButton kind,
                                                           TradePortOrderContainer& berth) override;
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,12 +11,16 @@
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/shipped_game.h"
+#include "buildings/upgrade_controller.h"
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "extensions/sound/tarn_function_sound_tarnger.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "missions/quests/quest_screen_view.h"
+#include "missions/story/mission_services.h"
 #include "platform/content/addressables.h"
+#include "platform/engine/find_objects.h"
 #include "platform/engine/input/input_system.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
@@ -31,7 +36,10 @@
 #include "resources/equipment_item.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
+#include "settings/quest_settings.h"
 #include "testing/source_tree.h"
+#include "ui/screens/ui_screen_layout.h"
+#include "ui/widgets/localization/localized_text_module.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/view/focus_camera_actions.h"
@@ -153,6 +161,39 @@ TEST_F(MainSceneTest, TheFirstStickMoveRunsTheLevelShowsTheHudAndPlaysTheQueuedA
     EXPECT_TRUE(StepUntil([&focused] { return focused; }));
 }
 
+// The missions' alerts and the quest screen open in the shipped game: the alert of a key from
+// the built-in alerts prefab, and the quest screen from its built-in scene, which the player
+// leaves without the quest.
+TEST_F(MainSceneTest, TheMissionsAlertsAndTheQuestScreenOpenInTheShippedGame) {
+    ASSERT_TRUE(Start());
+    MissionServices& missions = MissionServices::Current();
+    missions.ShowMessage("not_enough_money_key", 0.8f);
+    EXPECT_TRUE(StepUntil([] {
+        for (const auto& text :
+             Engine::FindObjectsByType<Loomwork::Localization::LocalizedTextModule>()) {
+            if (text->Key() == "not_enough_money_key") {
+                return true;
+            }
+        }
+        return false;
+    }));
+
+    const auto& quests = GameSettings::Get().GetQuestSettings().Quests();
+    ASSERT_FALSE(quests.empty());
+    std::optional<bool> taken;
+    missions.ShowQuestScreen(quests.front(), "Level_Settler_01",
+                             [&taken](bool accepted) { taken = accepted; });
+    Engine::Ref<QuestScreenView> screen;
+    ASSERT_TRUE(StepUntil([&screen] {
+        screen = Loomwork::UI::UIScreenLayout::FindScreen<QuestScreenView>();
+        return screen && screen->IsActive();
+    }));
+    screen->GetViews().noButton->OnClick.Raise();
+    ASSERT_TRUE(StepUntil([&taken] { return taken.has_value(); }));
+    EXPECT_FALSE(*taken);
+    EXPECT_FALSE(missions.IsQuestScreenOpen());
+}
+
 // The gameplay values follow the save's equipment: a sword equipped after the start raises the
 // hero's attack power by its boost.
 TEST_F(MainSceneTest, EquipmentBoostsReachTheGameplayValues) {
@@ -167,6 +208,24 @@ TEST_F(MainSceneTest, EquipmentBoostsReachTheGameplayValues) {
     save->EquipItem(sword);
 
     EXPECT_FLOAT_EQ(values->AttackPower().Value(), before + 2);
+}
+
+// The first scene's upgrade controller is bound to the save as the game starts: an axe level
+// bought right away is applied to the save (delayed upgrades are off by default).
+TEST_F(MainSceneTest, TheUpgradeControllerIsBoundToTheSaveFromTheStart) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<UpgradeController>& upgrades = UpgradeController::Instance();
+    ASSERT_TRUE(upgrades);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    int applied = 0;
+    const Runtime::ScopedSubscription subscription = upgrades->UpgradeApplied.Subscribe(
+        [&applied](UpgradeType, const std::string&) { ++applied; });
+    const int before = save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex();
+
+    EXPECT_TRUE(upgrades->AddLevel("", UpgradeType::Axe));
+
+    EXPECT_EQ(applied, 1);
+    EXPECT_EQ(save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex(), before + 1);
 }
 
 }  // namespace

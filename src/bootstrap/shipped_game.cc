@@ -17,6 +17,7 @@
 #include "player/player_component_types.h"
 #include "production/animals/animals_component_types.h"
 #include "production/production_component_types.h"
+#include "ui/screens/alerts_controller.h"
 #include "ui/widgets/material_driven_images.h"
 #include "world/view/world_view_component_types.h"
 #include "world/world_component_types.h"
@@ -41,6 +42,8 @@ void RegisterShippedComponentTypes() {
     RegisterBuildingsComponentTypes();
     RegisterTravelComponentTypes();
     RegisterWorldObjectComponentTypes();
+    // The built-in alerts controller's template.
+    Loomwork::AlertsController::RegisterComponentTypes();
 }
 
 void ComposeShippedGame() {

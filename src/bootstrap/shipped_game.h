@@ -11,8 +11,8 @@ namespace Game {
 // services of their own.
 void RegisterShippedComponentTypes();
 
-// The component types, the services (InstallShippedServices), the material shaders and the first scene ("Main"), whose
-// bootstrap composes and starts the host as it wakes.
+// The component types, the services (InstallShippedServices), the material shaders and the first
+// scene ("Main"), whose bootstrap composes and starts the host as it wakes.
 void ComposeShippedGame();
 
 }  // namespace Game

@@ -11,11 +11,16 @@
 #include <cxxabi.h>
 
 #include "bootstrap/island_animal_services.h"
+#include "bootstrap/island_building_screens.h"
+#include "bootstrap/island_buildings_services.h"
+#include "bootstrap/island_daily_mission_services.h"
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
 #include "bootstrap/island_location_services.h"
 #include "bootstrap/island_mission_services.h"
+#include "bootstrap/island_monument_services.h"
+#include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
 #include "bootstrap/island_save_services.h"
@@ -37,7 +42,6 @@
 #include "level/travel/travel_services.h"
 #include "level/zones/island_zone_services.h"
 #include "missions/passes/daily_mission_services.h"
-#include "missions/passes/pass_missions_services.h"
 #include "missions/passes/pass_screen_services.h"
 #include "missions/story/mission_services.h"
 #include "offers/offer_services.h"
@@ -113,7 +117,13 @@ void Describe(std::vector<SeamHook>* hooks, std::string_view header, Install ins
     if (hooks == nullptr) {
         if constexpr (!std::is_same_v<Seam, Answer>) {
             if (install == Install::Yes) {
-                Seam::SetCurrent(std::make_shared<Answer>());
+                if constexpr (std::is_invocable_v<decltype(&Seam::SetCurrent), Seam*>) {
+                    // A seam that holds a plain pointer: the answer lives for the process.
+                    static Answer answer;
+                    Seam::SetCurrent(&answer);
+                } else {
+                    Seam::SetCurrent(std::make_shared<Answer>());
+                }
             }
         }
         return;
@@ -125,8 +135,8 @@ void Describe(std::vector<SeamHook>* hooks, std::string_view header, Install ins
 // Every seam with its answer and its hooks: lists the hooks into `hooks`, or, given none,
 // installs the answers.
 void VisitSeams(std::vector<SeamHook>* hooks) {
-    Describe<BuildingScreens, BuildingScreens>(
-        hooks, "src/buildings/building_screens.h", Install::No, [](auto& table) {
+    Describe<BuildingScreens, IslandBuildingScreens>(
+        hooks, "src/buildings/building_screens.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(PlayHaptic);
             GAME_SEAM_HOOK(ShowScreen);
@@ -159,7 +169,7 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(AddDungeonVisit);
             GAME_SEAM_HOOK(TrackDungeonSelection);
         });
-    Describe<BuildingsServices, MissionsBuildingsServices>(
+    Describe<BuildingsServices, IslandBuildingsServices>(
         hooks, "src/buildings/buildings_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(SkillUpgrade);
@@ -436,8 +446,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(QueueCameraFocus);
             GAME_SEAM_HOOK(CurrentMissionWorkerKind);
         });
-    Describe<DailyMissionServices, DailyMissionServices>(
-        hooks, "src/missions/passes/daily_mission_services.h", Install::No, [](auto& table) {
+    Describe<DailyMissionServices, IslandDailyMissionServices>(
+        hooks, "src/missions/passes/daily_mission_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateMineMissionLogic);
             GAME_SEAM_HOOK(ActiveEventMinePassId);
@@ -446,8 +456,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(QuestTaskCardRect);
             GAME_SEAM_HOOK(QueueShowAvailableQuests);
         });
-    Describe<PassScreenServices, PassScreenServices>(
-        hooks, "src/missions/passes/pass_screen_services.h", Install::No, [](auto& table) {
+    Describe<PassScreenServices, IslandPassScreenServices>(
+        hooks, "src/missions/passes/pass_screen_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(ShowMessage);
             GAME_SEAM_HOOK(TrySetPurchaseTrackingData);
@@ -766,8 +776,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(RenewLotteryField);
             GAME_SEAM_HOOK(CurrentClanName);
         });
-    Describe<IMonumentServices, IMonumentServices>(
-        hooks, "src/settings/monument_settings.h", Install::No, [](auto& table) {
+    Describe<IMonumentServices, IslandMonumentServices>(
+        hooks, "src/settings/monument_settings.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(NotEnoughSomething);
             GAME_SEAM_HOOK(LogDevEvent);

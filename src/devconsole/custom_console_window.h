@@ -1,7 +1,8 @@
 #pragma once
 
 // The base of the developer console's windows: a caption, a switch that enables input on the
-// whole window, and its widgets. The console tells a window when it is about to open it.
+// whole window, and its widgets. A window that needs to hear the console open implements
+// IConsoleOpeningHandler.
 
 #include <string>
 
@@ -22,9 +23,6 @@ public:
     bool IsInteractableInHierarchy() const override {
         return _interactable && ConsoleContainer::IsInteractableInHierarchy();
     }
-
-    // The console is about to open the window.
-    virtual void OnWillOpen() {}
 
 private:
     std::string _caption;

@@ -1,7 +1,13 @@
 #include "settings/daily_missions_settings.h"
 
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
 #include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/exception.h"
 #include "settings/first_match.h"
 
 namespace Game {
@@ -89,12 +95,19 @@ const std::string* DailyMissionsViewSettings::GetGroupDescriptionKey(Type type) 
 
 const std::string* DailyMissionsViewSettings::GetDescriptionKey(std::string_view missionID) const {
     if (!_descriptionsMap) {
-        _descriptionsMap.emplace();
+        std::unordered_set<std::string_view> keys;
+        std::unordered_map<std::string, std::string> map;
         for (const DailyMissionDescription& description : _missionDescriptions) {
+            if (!keys.insert(description.DescriptionKey()).second) {
+                throw Runtime::InvalidOperationException(
+                    "The daily mission descriptions list the key '" + description.DescriptionKey()
+                    + "' twice.");
+            }
             for (const std::string& id : description.MissionIds()) {
-                (*_descriptionsMap)[id] = description.DescriptionKey();
+                map[id] = description.DescriptionKey();
             }
         }
+        _descriptionsMap = std::move(map);
     }
     auto found = _descriptionsMap->find(std::string(missionID));
     return found == _descriptionsMap->end() ? nullptr : &found->second;

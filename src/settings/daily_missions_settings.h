@@ -203,7 +203,8 @@ private:
     std::vector<DailyMissionGroupDescription> _groupDescriptions;
     std::vector<DailyMissionIconSettings> _missionIcons;
     std::vector<DailyMissionGroupIconSettings> _groupIcons;
-    // Mission id to description key, built on first use and never rebuilt during the run.
+    // Mission id to description key, built on first use and never rebuilt during the run. The
+    // description keys must be unique: a key listed twice fails every lookup with its name.
     mutable std::optional<std::unordered_map<std::string, std::string>> _descriptionsMap;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
 #include "platform/runtime/json_codec.h"
 
 namespace Game {
@@ -93,6 +94,24 @@ TEST(DailyMissionsViewSettingsTest, KeysAndIcons) {
     EXPECT_EQ(view.GetCustomIcon("a")->Name(), "Icons/a");
     EXPECT_EQ(view.GetCustomIcon("b"), nullptr);
     EXPECT_EQ(view.GetGroupIcon(Type::DigHole)->Name(), "Icons/dig");
+}
+
+// Two descriptions under one key are broken data: the lookup names the key instead of answering
+// from whichever came last.
+TEST(DailyMissionsViewSettingsTest, ADescriptionKeyListedTwiceFailsTheLookupWithItsName) {
+    DailyMissionsViewSettings view;
+    Runtime::PopulateFromJsonText(
+        R"({"_missionDescriptions": [{"_descriptionKey": "k1", "_missionIds": ["a"]},
+                                     {"_descriptionKey": "k1", "_missionIds": ["b"]}]})",
+        view);
+    for (int call = 0; call < 2; ++call) {
+        try {
+            static_cast<void>(view.GetDescriptionKey("a"));
+            ADD_FAILURE() << "no failure";
+        } catch (const Runtime::InvalidOperationException& error) {
+            EXPECT_EQ(error.Message(), "The daily mission descriptions list the key 'k1' twice.");
+        }
+    }
 }
 
 TEST(LevelDailySetTest, DataSetsByLevelAndMission) {

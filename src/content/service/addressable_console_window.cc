@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "content/service/addressable_service.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/color.h"
+#include "platform/runtime/culture_info.h"
 
 namespace Loomwork::Addressable {
 
@@ -62,7 +64,7 @@ AddressableConsoleWindow::AddressableConsoleWindow() {
         ->AddClickHandler([this](Console::ConsoleButton&) { UpdateCacheInfo(); });
 }
 
-void AddressableConsoleWindow::OnWillOpen() {
+void AddressableConsoleWindow::OnConsoleOpening() {
     if (AddressableService::Registered() == nullptr) {
         SetInteractable(false);
     }
@@ -99,10 +101,15 @@ std::string AddressableConsoleWindow::BytesToString(std::int64_t size) {
     char text[64];
     if (value == std::floor(value)) {
         std::snprintf(text, sizeof text, "%.0f %s", value, kUnits[unit]);
-    } else {
-        std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+        return text;
     }
-    return text;
+    // One decimal, after the device's decimal separator.
+    std::snprintf(text, sizeof text, "%.1f %s", value, kUnits[unit]);
+    std::string shown = text;
+    const std::size_t point = shown.find('.');
+    shown.replace(point, 1,
+                  Runtime::CultureInfo::CurrentCulture()->NumberFormat().decimalSeparator);
+    return shown;
 }
 
 }  // namespace Loomwork::Addressable

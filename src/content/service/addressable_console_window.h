@@ -11,17 +11,19 @@
 
 #include "devconsole/console_controls.h"
 #include "devconsole/console_layouts.h"
+#include "devconsole/console_opening_handler.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/custom_console_window.h"
 
 namespace Loomwork::Addressable {
 
-class AddressableConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow {
+class AddressableConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow,
+                                       public Halden::DevConsole::IConsoleOpeningHandler {
 public:
     AddressableConsoleWindow();
 
     // Shows the switches as they stand (without raising their events) and the cache.
-    void OnWillOpen() override;
+    void OnConsoleOpening() override;
 
     // "0 B", "512 B", "1.5 KB", "1 MB", ...: the magnitude in the largest unit of 1024 that
     // fits, one decimal at most, halves to even.

@@ -7,11 +7,21 @@
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/service_fluent_descriptor.h"
+#include "platform/runtime/culture_info.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Loomwork::Addressable {
 namespace {
 
 namespace Console = Halden::DevConsole;
+
+TEST(AddressableConsoleWindowTest, TheDecimalIsShownInTheDevicesNumberFormat) {
+    Runtime::ScopedProcessReset reset;
+    Runtime::CultureInfo::SetCurrentCulture(Runtime::CultureInfo::GetCulture("de-DE"));
+
+    EXPECT_EQ(AddressableConsoleWindow::BytesToString(1536), "1,5 KB");
+    EXPECT_EQ(AddressableConsoleWindow::BytesToString(1048576), "1 MB");
+}
 
 TEST(AddressableConsoleWindowTest, BytesAreShownInTheLargestUnitThatFits) {
     const std::pair<std::int64_t, const char*> cases[] = {
@@ -56,7 +66,7 @@ protected:
 TEST_F(AddressableConsoleWindowHostTest, WithoutAServiceTheWindowTakesNoInput) {
     AddressableConsoleWindow window;
     EXPECT_EQ(window.Caption(), "Content Delivery");
-    window.OnWillOpen();
+    window.OnConsoleOpening();
     EXPECT_FALSE(window.Interactable());
     auto internet = Child<Console::ConsoleToggle>(window, 0);
     EXPECT_TRUE(internet->Value());
@@ -73,7 +83,7 @@ TEST_F(AddressableConsoleWindowHostTest, TheTogglesDriveTheDevelopmentSwitches) 
     auto service = RunHost();
     service->SetForceFailDownloading(true);
     AddressableConsoleWindow window;
-    window.OnWillOpen();
+    window.OnConsoleOpening();
     EXPECT_TRUE(window.Interactable());
     auto internet = Child<Console::ConsoleToggle>(window, 0);
     auto fail = Child<Console::ConsoleToggle>(window, 1);

@@ -45,7 +45,7 @@ SupportConsoleWindow::~SupportConsoleWindow() {
     HideWaiting();
 }
 
-void SupportConsoleWindow::OnWillOpen() {
+void SupportConsoleWindow::OnConsoleOpening() {
     SetInteractable(SupportService::Instance()->IsReady());
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "devconsole/console_controls.h"
+#include "devconsole/console_opening_handler.h"
 #include "devconsole/custom_console_window.h"
 #include "liveops/support_service.h"
 #include "platform/engine/behaviour.h"
@@ -18,7 +19,8 @@
 
 namespace Loomwork {
 
-class SupportConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow {
+class SupportConsoleWindow final : public Halden::DevConsole::CustomConsoleWindow,
+                                   public Halden::DevConsole::IConsoleOpeningHandler {
 public:
     using ConfigureFeedback = std::function<void(SendFeedbackRequest&)>;
 
@@ -30,7 +32,7 @@ public:
     ~SupportConsoleWindow() override;
 
     // Input only while the support service is ready.
-    void OnWillOpen() override;
+    void OnConsoleOpening() override;
 
 private:
     Runtime::Task<> OnSendClick();

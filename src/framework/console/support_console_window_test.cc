@@ -101,10 +101,10 @@ TEST_F(SupportConsoleWindowTest, TheWindowIsLaidOutAndTakesInputOnlyWhileTheServ
     EXPECT_TRUE(_request->Visible());
     EXPECT_FALSE(_response->Visible());
 
-    _window->OnWillOpen();
+    _window->OnConsoleOpening();
     EXPECT_FALSE(_window->Interactable());
     Ready(true);
-    _window->OnWillOpen();
+    _window->OnConsoleOpening();
     EXPECT_TRUE(_window->Interactable());
 }
 

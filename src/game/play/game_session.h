@@ -172,6 +172,9 @@ public:
 
     // Points the finger at the fast-travel button again, when the save allows the button.
     void ShowFastTravelMapTip();
+    // The fast-travel button's rectangle, which missions point at; none until the save's
+    // button-click tutorial is completed.
+    Engine::UI::RectTransform* FastTravelButtonRect() const;
 
     // The offer-wall button: its reveal queued (unless pending) while the offer wall's HUD
     // placement is available, else hidden; it shows only while the device reaches the network.

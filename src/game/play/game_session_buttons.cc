@@ -11,6 +11,7 @@
 #include "game/play/game_session_button_helpers.h"
 #include "hud/button_with_badge.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "save/free_paid_session_data.h"
 #include "save/game_save_data.h"
 #include "settings/iap_settings.h"
@@ -287,6 +288,14 @@ void GameSession::ShowFastTravelMapTip() {
     save->LockFastTravelButtonClickTutorial();
     GameSessionServices::Current().ShowFastTravelTutorialFinger(_fastTravelButton);
     save->CompleteFastTravelButtonClickHandTutorial();
+}
+
+Engine::UI::RectTransform* GameSession::FastTravelButtonRect() const {
+    const auto save = GameSaveData::Instance();
+    if (!save || !save->IsFastTravelButtonClickTutorialCompleted() || !_fastTravelButton) {
+        return nullptr;
+    }
+    return _fastTravelButton->SceneObject()->GetComponent<Engine::UI::RectTransform>().Get();
 }
 
 void GameSession::UpdateOfferWallsHUDButtonState() {

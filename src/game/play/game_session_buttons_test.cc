@@ -14,6 +14,7 @@
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"
 #include "ui/widgets/loom_button.h"
@@ -271,6 +272,16 @@ TEST_F(GameSessionButtonsTest, TheUnlockQuestRunsTheFastTravelTutorialThenShowsT
     _services->shown.clear();
     Save()->CurrentQuestChanged.Raise();
     EXPECT_EQ(_services->shown, Lines{"quest card removed"});
+}
+
+// Missions point at the fast-travel button only once its click tutorial was completed.
+TEST_F(GameSessionButtonsTest, TheFastTravelButtonIsATargetOnlyAfterItsClickTutorial) {
+    const auto session = RunningSession();
+    EXPECT_EQ(session->FastTravelButtonRect(), nullptr);
+    Save()->CompleteFastTravelButtonClickHandTutorial();
+    const Engine::UI::RectTransform* rect = session->FastTravelButtonRect();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->SceneObject()->Name(), "FastTravelButton");
 }
 
 TEST_F(GameSessionButtonsTest, ACompletedMissionRefreshesTheButtonsItUnlocks) {

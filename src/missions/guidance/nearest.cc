@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "buildings/upgrade_control_handler.h"
+#include "buildings/upgrade_screen_trigger.h"
 #include "missions/guidance/island_gate.h"
 #include "missions/guidance/nearest_selection.h"
 #include "missions/story/island_missions_set.h"
 #include "platform/engine/scene_object.h"
 #include "production/resource_emitter.h"
+#include "settings/game_settings.h"
+#include "settings/upgrade_settings.h"
 #include "world/location.h"
 
 namespace Game {
@@ -115,6 +119,33 @@ Engine::Transform* Nearest::Lighthouse() {
     IslandReceiver* lighthouse =
         set ? set->GetResourceReceiverByName("SettlementLighthouse") : nullptr;
     return lighthouse != nullptr && lighthouse->IsFull() ? &lighthouse->Transform() : nullptr;
+}
+
+Engine::Transform* Nearest::UpgradeScreenTrigger(UpgradeScreenTriggerType type) {
+    const auto set = IslandMissionsSet::Instance();
+    return set ? NearestSelection::NearestToPlayer(
+               set->UpgradeScreenTriggers(),
+               [type](const Game::UpgradeScreenTrigger& trigger) { return trigger.Type() == type; })
+               : nullptr;
+}
+
+Engine::Transform* Nearest::UpgradeControlHandler(UpgradeType type, const std::string& id) {
+    const auto set = IslandMissionsSet::Instance();
+    if (!set) {
+        return nullptr;
+    }
+    if (type == UpgradeType::TownHall) {
+        return UpgradeScreenTrigger(UpgradeScreenTriggerType::TownHall);
+    }
+    const std::vector<UpgradeType>& blacksmith =
+        GameSettings::Get().GetUpgradeSettings().BlacksmithUpgradeTypes();
+    if (std::find(blacksmith.begin(), blacksmith.end(), type) != blacksmith.end()) {
+        return UpgradeScreenTrigger(UpgradeScreenTriggerType::Blacksmith);
+    }
+    return NearestSelection::NearestToPlayer(
+        set->UpgradeControlHandlers(), [type, &id](const Game::UpgradeControlHandler& handler) {
+            return handler.UpgradeType() == type && handler.Id() == id;
+        });
 }
 
 Engine::Transform* Nearest::GrowResourceEmitter() {

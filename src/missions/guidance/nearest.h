@@ -9,7 +9,9 @@
 #include <span>
 #include <string>
 
+#include "buildings/upgrade_screen_trigger_type.h"
 #include "resources/resource_type.h"
+#include "settings/upgrade_type.h"
 
 namespace Engine {
 class Transform;
@@ -42,6 +44,12 @@ public:
     static Engine::Transform* GrowResourceEmitter();
     // The nearest receiver that still asks for one of `resources`.
     static Engine::Transform* ResourceSpendTarget(std::span<const ResourceType> resources);
+    // The nearest catalogue upgrade screen zone of the kind.
+    static Engine::Transform* UpgradeScreenTrigger(UpgradeScreenTriggerType type);
+    // Where the upgrade of (type, owner id) is bought: the town hall's and the blacksmith's
+    // upgrades (the settings' list) at the nearest screen zone of their kind, any other at the
+    // nearest catalogue upgrade place of that type and id.
+    static Engine::Transform* UpgradeControlHandler(UpgradeType type, const std::string& id);
 };
 
 }  // namespace Game

@@ -54,6 +54,9 @@ public:
 
     const Road& StageRoad() const { return _road; }
 
+    // The sequence that lists the quest; none for a quest of no sequence.
+    const GameSettings::QuestSequenceDescriptor* Sequence() const { return _sequence; }
+
     bool IsClosed() const { return _closed == nullptr; }
 
     // The owner's running quest shows "continue" (and "cancel" for generated and keeper

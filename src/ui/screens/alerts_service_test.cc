@@ -8,6 +8,7 @@
 
 #include "platform/engine/missing_exceptions.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -179,6 +180,8 @@ TEST_F(AlertsServiceTest, ClosingDuringTheFadeInStopsItAndTheTimedClose) {
 }
 
 TEST_F(AlertsServiceTest, WithoutAControllerOrItsPrefabNothingIsShown) {
+    // A data folder of its own, so that the shipped assets' prefab is not found.
+    const Engine::ScopedTestFolders folders;
     for (const auto& root : Engine::SceneManager::GetActiveScene().GetRootSceneObjects()) {
         Engine::Object::Destroy(root.Get());
     }

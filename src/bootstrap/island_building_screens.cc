@@ -1,0 +1,193 @@
+#include "bootstrap/island_building_screens.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "bootstrap/island_scene_search.h"
+#include "buildings/gems_mine_upgrade_screen.h"
+#include "buildings/shop_screen.h"
+#include "buildings/trade_port_info_screen.h"
+#include "buildings/upgrade_home_screen.h"
+#include "buildings/upgrade_screen.h"
+#include "missions/guidance/not_enough.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/special_resource_mine.h"
+#include "save/arena_hub_area.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "settings/random_source.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+
+// By screen name: the closing of the screen, set once it has opened, and whether it was asked
+// to close before that. `serial` tells a screen from a later one of the same name.
+struct IslandBuildingScreens::Opened {
+    struct Screen {
+        int serial = 0;
+        std::function<void()> close;
+        bool closeWhenShown = false;
+    };
+
+    std::map<std::string, Screen, std::less<>> screens;
+    int serial = 0;
+};
+
+namespace {
+
+using Opened = IslandBuildingScreens::Opened;
+using Parameters = ScreenRequest::Parameters;
+
+// The request's text of `name`; empty when it has none.
+std::string Text(const Parameters& parameters, std::string_view name) {
+    for (const auto& [key, value] : parameters) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return {};
+}
+
+// The enum of `name`'s text; `fallback` when missing or unknown.
+template <class E>
+E Enum(const Parameters& parameters, std::string_view name, E fallback) {
+    return Runtime::TryParseEnum<E>(Text(parameters, name)).value_or(fallback);
+}
+
+// Opens a `TScreen` with `parameters` as the screen `name`, remembered until it has closed.
+template <class TScreen, class TParameters>
+void Open(const std::shared_ptr<Opened>& opened, const std::string& name, TParameters parameters,
+          BuildingScreens::ClosedCallback closed) {
+    const int serial = ++opened->serial;
+    Opened::Screen& entry = opened->screens[name];
+    entry = Opened::Screen{};
+    entry.serial = serial;
+    const std::weak_ptr<Opened> weak = opened;
+    auto isThisOne = [weak, name, serial](auto&& then) {
+        if (const std::shared_ptr<Opened> kept = weak.lock()) {
+            auto found = kept->screens.find(name);
+            if (found != kept->screens.end() && found->second.serial == serial) {
+                then(*kept, found);
+            }
+        }
+    };
+    TScreen::Show(
+        std::move(parameters),
+        [isThisOne, closed = std::move(closed)](const auto&) {
+            isThisOne([](Opened& kept, auto found) { kept.screens.erase(found); });
+            if (closed) {
+                closed(0);
+            }
+        },
+        false, {},
+        [isThisOne](TScreen& screen) {
+            isThisOne([&screen](Opened&, auto found) {
+                found->second.close = [shown = Engine::Ref<TScreen>::From(&screen)] {
+                    if (shown && shown->IsActive()) {
+                        shown->Close();
+                    }
+                };
+                if (found->second.closeWhenShown) {
+                    found->second.close();
+                }
+            });
+        });
+}
+
+}  // namespace
+
+IslandBuildingScreens::IslandBuildingScreens() : _opened(std::make_shared<Opened>()) {}
+
+IslandBuildingScreens::~IslandBuildingScreens() = default;
+
+bool IslandBuildingScreens::ShowScreen(const ScreenRequest& request, ClosedCallback closed) {
+    const Parameters& parameters = request.parameters;
+    const std::string& name = request.screen;
+    if (name == "UpgradeScreen") {
+        UpgradeScreenParameters upgrade;
+        upgrade.Id = Text(parameters, "Id");
+        upgrade.UpgradeType = Enum(parameters, "UpgradeType", UpgradeType::None);
+        upgrade.ScreenType = Enum(parameters, "ScreenType", UpgradeScreenTriggerType::Default);
+        upgrade.HouseId = Text(parameters, "HouseId");
+        Open<UpgradeScreen>(_opened, name, std::move(upgrade), std::move(closed));
+    } else if (name == "UpgradeHomeScreen") {
+        Open<UpgradeHomeScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                std::move(closed));
+    } else if (name == "ShopScreen") {
+        Open<ShopScreen>(
+            _opened, name,
+            ShopScreenParameters{.IsBlackMarket = Text(parameters, "IsBlackMarket") == "true"},
+            std::move(closed));
+    } else if (name == "TradePortInfoScreen") {
+        Open<TradePortInfoScreen>(_opened, name, Loomwork::UI::UntypedScreenValue{},
+                                  std::move(closed));
+    } else if (name == "GemsMineUpgradeScreen") {
+        GemsMineUpgradeScreen::Input input;
+        input.Resource = Enum(parameters, "Resource", ResourceType::None);
+        Open<GemsMineUpgradeScreen>(_opened, name, std::move(input), std::move(closed));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool IslandBuildingScreens::IsScreenOpen(std::string_view screen) {
+    if (_opened->screens.contains(screen)) {
+        return true;
+    }
+    for (const auto& open : Loomwork::UI::UIScreenLayout::Screens()) {
+        if (open && open->Scene().Name() == screen) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void IslandBuildingScreens::CloseScreen(std::string_view screen) {
+    auto found = _opened->screens.find(screen);
+    if (found == _opened->screens.end()) {
+        return;
+    }
+    if (found->second.close) {
+        // Copied: the screen may close at once and take its entry with it.
+        const std::function<void()> close = found->second.close;
+        close();
+    } else {
+        found->second.closeWhenShown = true;
+    }
+}
+
+std::vector<Engine::Ref<SpecialResourceMine>> IslandBuildingScreens::SpecialResourceMines() {
+    return IslandScenes::FindAll<SpecialResourceMine>();
+}
+
+void IslandBuildingScreens::FocusOnMine(ResourceType type, HintCallback shown,
+                                        HintCallback hidden) {
+    NotEnough::FocusOn(NotEnough::HintType::Mine, type, 0, std::move(shown), std::move(hidden));
+}
+
+int IslandBuildingScreens::ArenaLevelIndex(EnemyLevelMode mode) {
+    const std::shared_ptr<CavesArea> caves = CurrentSaveArea<CavesArea>();
+    if (!caves) {
+        return 0;
+    }
+    return mode == EnemyLevelMode::SpecialRaid ? caves->SpecialArenaLevelIndex()
+                                               : caves->ArenaLevelIndex();
+}
+
+std::unique_ptr<RandomSource> IslandBuildingScreens::CreateArenaRandom(EnemyLevelMode mode) {
+    // One index always picks the same arena.
+    const int factor = mode == EnemyLevelMode::SpecialRaid ? 1 : 5;
+    return std::make_unique<SeededRandom>(static_cast<std::uint64_t>(ArenaLevelIndex(mode))
+                                          * factor);
+}
+
+void IslandBuildingScreens::AddDungeonVisit(const std::string& level) {
+    if (const std::shared_ptr<ArenaHubArea> hub = CurrentSaveArea<ArenaHubArea>()) {
+        hub->AddArenaVisitCount(level);
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,60 @@
+#pragma once
+
+// The screens the buildings open by name, as the island game answers them: the screens of the
+// buildings' own area (the upgrade, home upgrade, market, trade-port information and gem mines'
+// screens) open from their scenes with the request's text parameters, and a screen opened so
+// closes on request and tells its opener when it has closed. Whether a screen of a name is open
+// is asked of the open-screen layout, whoever opened it; those screens are the layout's, so no
+// screen of another area is ever open. The gem mines are the loaded scenes' special mines, a
+// mine's camera search is the missions' hint of a mine, the generated arena follows the save's
+// arena index, and a visit of an arena counts in the save. The other areas' screens (the
+// exchange, museum, research lab, monument, trade-port upgrade, raid, dungeon and dialog
+// screens), the clans, the store, the rewards handler, the loot screens and the analytics keep
+// the base answers until their areas exist.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "buildings/building_screens.h"
+#include "settings/enemy_level_mode.h"
+
+namespace Game {
+
+class RandomSource;
+
+class IslandBuildingScreens final : public BuildingScreens {
+public:
+    IslandBuildingScreens();
+    IslandBuildingScreens(const IslandBuildingScreens&) = delete;
+    IslandBuildingScreens& operator=(const IslandBuildingScreens&) = delete;
+    ~IslandBuildingScreens() override;
+
+    // False for a name that is not one of the buildings' screens.
+    bool ShowScreen(const ScreenRequest& request, ClosedCallback closed) override;
+
+    bool IsScreenOpen(std::string_view screen) override;
+
+    // A screen still opening closes as soon as it has opened.
+    void CloseScreen(std::string_view screen) override;
+
+    std::vector<Engine::Ref<SpecialResourceMine>> SpecialResourceMines() override;
+
+    void FocusOnMine(ResourceType type, HintCallback shown, HintCallback hidden) override;
+
+    // The save's arena level index of the mode, and a random source seeded by it.
+    int ArenaLevelIndex(EnemyLevelMode mode) override;
+    std::unique_ptr<RandomSource> CreateArenaRandom(EnemyLevelMode mode) override;
+
+    // On the save's arena visit counts.
+    void AddDungeonVisit(const std::string& level) override;
+
+    // The screens opened by name, shared with their callbacks, which may outlive this answer.
+    struct Opened;
+
+private:
+    std::shared_ptr<Opened> _opened;
+};
+
+}  // namespace Game

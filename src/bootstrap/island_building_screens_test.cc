@@ -1,0 +1,140 @@
+#include "bootstrap/island_building_screens.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "buildings/building_screens_test_support.h"
+#include "buildings/gems_mine_upgrade_screen.h"
+#include "buildings/trade_port_info_screen.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "settings/random_source.h"
+#include "ui/screens/screen_scene_test_support.h"
+#include "ui/screens/ui_screen_layout.h"
+
+namespace Game {
+namespace {
+
+using Loomwork::UI::UIScreenLayout;
+
+// The gem mines' screen reads the mines' levels.
+const std::string kMineSettings = R"({"_resourceFactoryAndMineSettings": {
+    "_specialMineSettingsPresets": [{"_maxVersion": 1, "_settings": [
+        {"_resourceType": "Ruby", "_productionLevels": [{"_value": 1}],
+         "_speedLevels": [{"_value": 1}], "_capacityLevels": [{"_value": 5}]},
+        {"_resourceType": "Crystal", "_productionLevels": [{"_value": 1}],
+         "_speedLevels": [{"_value": 1}], "_capacityLevels": [{"_value": 5}]}]}]}})";
+
+class IslandBuildingScreensTest : public Testing::BuildingScreensTest {
+protected:
+    IslandBuildingScreensTest() {
+        StartScreens(kMineSettings);
+        Loomwork::UI::Testing::AddQuietScreenScene<GemsMineUpgradeScreen>("GemsMineUpgradeScreen");
+        Loomwork::UI::Testing::AddQuietScreenScene<TradePortInfoScreen>("TradePortInfoScreen");
+    }
+
+    // Opens `request` and lets its scene load; counts the opener's results in `closed`.
+    bool Show(const ScreenRequest& request) {
+        const bool opened = answer.ShowScreen(request, [this](int result) {
+            EXPECT_EQ(result, 0);
+            ++closed;
+        });
+        StepFrames(3, 0.2f);
+        return opened;
+    }
+
+    IslandBuildingScreens answer;
+    int closed = 0;
+};
+
+// The buildings' own screens open by their names with the request's parameters; another area's
+// screen does not open, and its opener hears nothing.
+TEST_F(IslandBuildingScreensTest, TheBuildingsScreensOpenByNameWithTheirParameters) {
+    struct Case {
+        ScreenRequest request;
+        // "<screen> <placement> <mine>" of the screen that stands open; "none".
+        const char* open;
+    };
+
+    const Case cases[] = {
+        {{"GemsMineUpgradeScreen"}, "GemsMineUpgradeScreen library Crystal"},
+        {{"GemsMineUpgradeScreen", {{"Resource", "Ruby"}}},
+         "GemsMineUpgradeScreen rare_gems_upgrade_screen Ruby"},
+        {{"TradePortInfoScreen"}, "TradePortInfoScreen"},
+        {{"MuseumScreen"}, "none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request.Text());
+        closed = 0;
+        EXPECT_EQ(Show(c.request), std::string(c.open) != "none");
+        std::string open = "none";
+        if (auto gems = UIScreenLayout::FindScreen<GemsMineUpgradeScreen>()) {
+            open = "GemsMineUpgradeScreen " + gems->Placement() + " "
+                   + Runtime::EnumName(gems->GemsMineUpgradeType());
+        } else if (UIScreenLayout::FindScreen<TradePortInfoScreen>()) {
+            open = "TradePortInfoScreen";
+        }
+        EXPECT_EQ(open, c.open);
+        EXPECT_EQ(answer.IsScreenOpen(c.request.screen), open != "none");
+
+        answer.CloseScreen(c.request.screen);
+        StepFrames(5, 0.2f);
+        EXPECT_FALSE(answer.IsScreenOpen(c.request.screen));
+        EXPECT_EQ(closed, open != "none" ? 1 : 0);
+    }
+}
+
+// A screen asked to close while it still loads closes once it has opened; one the player closes
+// tells its opener too and is no longer open; a screen opened by other means counts as open.
+TEST_F(IslandBuildingScreensTest, AScreenOpenedByNameTellsItsOpenerOnceWhenItCloses) {
+    ASSERT_TRUE(answer.ShowScreen({"TradePortInfoScreen"}, [this](int) { ++closed; }));
+    answer.CloseScreen("TradePortInfoScreen");
+    StepFrames(8, 0.2f);
+    EXPECT_FALSE(UIScreenLayout::FindScreen<TradePortInfoScreen>());
+    EXPECT_EQ(closed, 1);
+
+    ASSERT_TRUE(Show({"TradePortInfoScreen"}));
+    ASSERT_TRUE(UIScreenLayout::FindScreen<TradePortInfoScreen>());
+    UIScreenLayout::FindScreen<TradePortInfoScreen>()->Close();
+    StepFrames(5, 0.2f);
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(answer.IsScreenOpen("TradePortInfoScreen"));
+    answer.CloseScreen("TradePortInfoScreen");
+    EXPECT_EQ(closed, 2);
+
+    TradePortInfoScreen::Show();
+    StepFrames(3, 0.2f);
+    EXPECT_TRUE(answer.IsScreenOpen("TradePortInfoScreen"));
+    EXPECT_FALSE(answer.IsScreenOpen("GemsMineUpgradeScreen"));
+}
+
+// A generated raid picks its arena by the save's index of its mode: the same index, the same
+// arena.
+TEST_F(IslandBuildingScreensTest, TheGeneratedArenaFollowsTheSavesArenaIndex) {
+    const std::shared_ptr<CavesArea> caves = CurrentSaveArea<CavesArea>();
+    ASSERT_TRUE(caves);
+    caves->SetArenaLevelIndex(3);
+    caves->SetSpecialArenaLevelIndex(2);
+    auto draws = [this](EnemyLevelMode mode) {
+        const std::unique_ptr<RandomSource> random = answer.CreateArenaRandom(mode);
+        std::vector<int> drawn;
+        for (int i = 0; i < 5; ++i) {
+            drawn.push_back(random->Next(0, 1000));
+        }
+        return drawn;
+    };
+    EXPECT_EQ(answer.ArenaLevelIndex(EnemyLevelMode::Default), 3);
+    EXPECT_EQ(answer.ArenaLevelIndex(EnemyLevelMode::SpecialRaid), 2);
+    const std::vector<int> atThree = draws(EnemyLevelMode::Default);
+    EXPECT_EQ(draws(EnemyLevelMode::Default), atThree);
+    EXPECT_NE(draws(EnemyLevelMode::SpecialRaid), atThree);
+
+    caves->SetArenaLevelIndex(4);
+    EXPECT_NE(draws(EnemyLevelMode::Default), atThree);
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,89 @@
+#include "bootstrap/island_buildings_services.h"
+
+#include <memory>
+#include <utility>
+
+#include "bootstrap/island_service_helpers.h"
+#include "game/play/game_session.h"
+#include "missions/conditions/upgrade_mission_conditions.h"
+#include "missions/guidance/mission_target.h"
+#include "missions/guidance/nearest.h"
+#include "missions/guidance/not_enough.h"
+#include "missions/story/island_resource_receiver.h"
+#include "missions/story/mission.h"
+#include "missions/story/missions_manager.h"
+#include "platform/engine/transform.h"
+#include "world/view/focus_camera_actions.h"
+
+namespace Game {
+
+void IslandBuildingsServices::NotEnoughSomething(ResourceType type, int missing,
+                                                 const std::string& placement,
+                                                 const NotEnoughCallback& shown,
+                                                 const NotEnoughCallback& hidden) {
+    NotEnough::Something(type, missing, shown, hidden, placement);
+}
+
+void IslandBuildingsServices::ShowInterstitial(const std::string& placement,
+                                               std::function<void()> finished) {
+    ShowIslandInterstitial(placement, std::move(finished));
+}
+
+Engine::Transform* IslandBuildingsServices::NearestUpgradeControlHandler(UpgradeType type,
+                                                                         const std::string& id) {
+    return Nearest::UpgradeControlHandler(type, id);
+}
+
+Engine::Transform* IslandBuildingsServices::FallBackCameraTarget() {
+    return MissionTarget::GetFallBackCameraTarget("");
+}
+
+void IslandBuildingsServices::QueueCameraFocus(Engine::Transform& target, float focusTime,
+                                               std::function<void()> finished) {
+    auto focus = std::make_shared<ExclusiveFocusCameraAction>(target.SceneObject(), 0, focusTime,
+                                                              nullptr, finished);
+    // The queue drops an exclusive focus while another waits; its caller must not wait for it.
+    const auto session = GameSession::Instance();
+    if (session && !session->CanAddAction(*focus)) {
+        if (finished) {
+            finished();
+        }
+        return;
+    }
+    QueueIslandAction(std::move(focus));
+}
+
+MissionUpgradeCondition IslandBuildingsServices::CurrentMissionUpgradeCondition() {
+    const auto manager = MissionsManager::Instance();
+    Mission* mission = manager ? manager->CurrentMission() : nullptr;
+    if (mission == nullptr) {
+        return {};
+    }
+    MissionCondition* condition = mission->Condition();
+    const auto* upgrade = dynamic_cast<const DedicatedUpgradeMissionCondition*>(condition);
+    if (upgrade == nullptr) {
+        MissionUpgradeCondition other;
+        other.kind = MissionUpgradeCondition::Kind::Other;
+        return other;
+    }
+    // The worker's condition is a dedicated upgrade of its own kind.
+    const bool worker = dynamic_cast<const DedicatedWorkerUpgradeMissionCondition*>(upgrade);
+    return {.kind = worker ? MissionUpgradeCondition::Kind::DedicatedWorkerUpgrade
+                           : MissionUpgradeCondition::Kind::DedicatedUpgrade,
+            .performed = upgrade->WasPerformed(),
+            .upgradeType = upgrade->UpgradeType(),
+            .id = upgrade->Id()};
+}
+
+std::vector<Engine::Ref<LimitedResourceReceiverBase>>
+IslandBuildingsServices::IslandReceiversSelling(const std::vector<std::string>& products) {
+    std::vector<Engine::Ref<LimitedResourceReceiverBase>> receivers;
+    for (const std::string& product : products) {
+        for (LimitedResourceReceiverBase* receiver : IslandResourceReceiver::OfProduct(product)) {
+            receivers.push_back(Engine::Ref<LimitedResourceReceiverBase>::From(receiver));
+        }
+    }
+    return receivers;
+}
+
+}  // namespace Game

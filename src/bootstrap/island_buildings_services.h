@@ -1,0 +1,53 @@
+#pragma once
+
+// The buildings' services of the island game: on top of the farm pass's missions, a missing
+// resource starts the missions' not-enough guidance; the interstitials go to the ads service;
+// the camera focuses of the upgrade rows, the exchanger and the monuments go to the island's
+// action queue as exclusive focuses; the upgrade rows find their camera target among the
+// island's upgrade places (the town hall's and the blacksmith's upgrades at their screens'
+// zones), else at the missions' default target of the level, and read the current story
+// mission's upgrade condition; and the receivers of a product come from the island's missions
+// set. The not-enough and slot purchase screens, the store, the analytics, the feedbacks, the
+// flying counters, the exchange confirmation, the tutorial overlays and the message bubbles keep
+// the base answers until their areas exist.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "missions/passes/pass_missions_services.h"
+
+namespace Game {
+
+class IslandBuildingsServices final : public MissionsBuildingsServices {
+public:
+    // The missions' not-enough guidance.
+    void NotEnoughSomething(ResourceType type, int missing, const std::string& placement,
+                            const NotEnoughCallback& shown,
+                            const NotEnoughCallback& hidden) override;
+
+    // Through the ads service; `finished` at once without one.
+    void ShowInterstitial(const std::string& placement, std::function<void()> finished) override;
+
+    // The nearest of the island's upgrade places (Nearest::UpgradeControlHandler).
+    Engine::Transform* NearestUpgradeControlHandler(UpgradeType type,
+                                                    const std::string& id) override;
+
+    // The missions' default camera target of the current level.
+    Engine::Transform* FallBackCameraTarget() override;
+
+    // An exclusive focus on the island's action queue; one the queue would drop, because another
+    // waits there, finishes at once.
+    void QueueCameraFocus(Engine::Transform& target, float focusTime,
+                          std::function<void()> finished) override;
+
+    // The condition of the missions manager's current mission.
+    MissionUpgradeCondition CurrentMissionUpgradeCondition() override;
+
+    // The production receivers behind the island missions set's receivers of the products.
+
+    std::vector<Engine::Ref<LimitedResourceReceiverBase>>
+    IslandReceiversSelling(const std::vector<std::string>& products) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,27 @@
+#pragma once
+
+// The repeatable missions' services of the island game: the world places their hints point at,
+// found in the loaded scenes (inactive objects included, nearest to the hero, ties keeping scene
+// order). The mine kinds, the live event's mine pass, the HUD's task cards and the
+// available-quests tour keep their base answers until the mine, the live events and the meta
+// screens are built.
+
+#include <vector>
+
+#include "missions/passes/daily_mission_services.h"
+
+namespace Game {
+
+class IslandDailyMissionServices final : public DailyMissionServices {
+public:
+    // UseFastTravel: the nearest teleport; UseMountAnimal: the nearest active mount spawn point;
+    // UpgradeTool: the nearest blacksmith; CollectGoldenEmitters: the nearest golden emitter
+    // among the ready ones of `resources` (all emitters when none is named), else the nearest of
+    // those. Every other kind waits for areas not built yet (farm houses, the ad cart, the
+    // enemies and caves, the patrol) and finds none.
+    Engine::Transform* FindMissionTarget(DailyMission::MissionType type,
+                                         const std::vector<ResourceType>& resources,
+                                         AIAnimalType animal, AIEnemyType enemy) override;
+};
+
+}  // namespace Game
