@@ -7,7 +7,7 @@ namespace Engine {
 
 PhysicsComponent::~PhysicsComponent() {
     if (Physics::World* world = Physics::World::Find()) {
-        world->Forget(*this);
+        world->ForgetDestroyed(*this);
     }
 }
 

@@ -130,6 +130,8 @@ struct World::Impl {
         // The transform's stamp after the last write-back; another stamp means it was moved.
         std::uint64_t writtenStamp = 0;
         int layer = 0;
+        // Set while its component is being destroyed: nothing of the component is touched.
+        bool destroyed = false;
     };
 
     struct Joint {
@@ -374,9 +376,11 @@ struct World::Impl {
         }
         if (body.rigid != nullptr) {
             world.removeRigidBody(body.rigid.get());
-            // Kept for the body's next life in the world.
-            body.body->_velocity = FromBullet(body.rigid->getLinearVelocity());
-            body.body->_angularVelocity = FromBullet(body.rigid->getAngularVelocity());
+            if (!body.destroyed) {
+                // Kept for the body's next life in the world.
+                body.body->_velocity = FromBullet(body.rigid->getLinearVelocity());
+                body.body->_angularVelocity = FromBullet(body.rigid->getAngularVelocity());
+            }
             body.rigid.reset();
         }
         body.compound.reset();
@@ -406,12 +410,13 @@ struct World::Impl {
         structureDirty = true;
     }
 
-    void RemoveBody(const PhysicsComponent& rigidbody) {
+    void RemoveBody(const PhysicsComponent& rigidbody, bool destroyed) {
         auto it = bodyOf.find(&rigidbody);
         if (it == bodyOf.end()) {
             return;
         }
         Body* body = it->second;
+        body->destroyed = destroyed;
         for (Entry* child : std::vector(body->children)) {
             Detach(*child);
         }
@@ -989,7 +994,7 @@ void World::Changed(PhysicsComponent& component) {
         _impl->structureDirty = true;
     } else if (auto* body = dynamic_cast<Rigidbody*>(&component)) {
         // Rebuilt with its new settings, keeping its velocities.
-        _impl->RemoveBody(*body);
+        _impl->RemoveBody(*body, false);
         _impl->BodiesChanged();
     } else if (auto* joint = dynamic_cast<CharacterJoint*>(&component)) {
         Impl::Joint* entry = _impl->JointEntry(*joint);
@@ -1006,8 +1011,16 @@ void World::Changed(PhysicsComponent& component) {
 }
 
 void World::Forget(const PhysicsComponent& component) {
+    Forget(component, false);
+}
+
+void World::ForgetDestroyed(const PhysicsComponent& component) {
+    Forget(component, true);
+}
+
+void World::Forget(const PhysicsComponent& component, bool destroyed) {
     if (_impl->bodyOf.contains(&component)) {
-        _impl->RemoveBody(component);
+        _impl->RemoveBody(component, destroyed);
         _impl->BodiesChanged();
     }
     _impl->RemoveEntry(component);

@@ -45,8 +45,10 @@ public:
 
     // A live component joined or changed its settings.
     void Changed(PhysicsComponent& component);
-    // A component left or is being destroyed: only its address is used.
+    // A component left; a body keeps its velocities for its next life in the world.
     void Forget(const PhysicsComponent& component);
+    // A component is being destroyed (its destructor calls this): only its address is used.
+    void ForgetDestroyed(const PhysicsComponent& component);
 
     // Body state while the body is in the world; none otherwise.
     std::optional<Vector3> Velocity(const Rigidbody& body) const;
@@ -78,6 +80,8 @@ public:
                                           bool hitTriggers);
 
 private:
+    void Forget(const PhysicsComponent& component, bool destroyed);
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
