@@ -27,8 +27,8 @@ void TrashResourceEmitter::Awake() {
             _defaultPartScales.emplace_back(child.SceneObject(), child.LocalScale());
         }
     }
-    ResourceCollected.Add(this, &TrashResourceEmitter::OnHit);
-    Collected.Add(this, &TrashResourceEmitter::OnTidiedUp);
+    _hit = ResourceCollected.Subscribe(this, &TrashResourceEmitter::OnHit);
+    _tidiedUp = Collected.Subscribe(this, &TrashResourceEmitter::OnTidiedUp);
 }
 
 void TrashResourceEmitter::OnEnable() {

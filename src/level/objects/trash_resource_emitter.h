@@ -78,6 +78,8 @@ private:
     std::vector<std::pair<Engine::Ref<Engine::SceneObject>, Engine::Vector3>> _defaultPartScales;
     std::optional<std::vector<Engine::Ref<Engine::Renderer>>> _renderers;
     bool _vanishing = false;
+    Runtime::ScopedSubscription _hit;
+    Runtime::ScopedSubscription _tidiedUp;
 };
 
 RUNTIME_TYPE_NAME(TrashResourceEmitter, "Game.TrashResourceEmitter")

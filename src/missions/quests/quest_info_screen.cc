@@ -7,11 +7,11 @@ namespace Game {
 void QuestInfoScreen::Awake() {
     for (const auto& leave : {_views.closeButton, _views.touchBlocker}) {
         if (leave) {
-            leave->OnClick.Add([this] { Close(false); });
+            _clicks.push_back(leave->OnClick.Subscribe([this] { Close(false); }));
         }
     }
     if (_views.searchButton) {
-        _views.searchButton->OnClick.Add([this] { Close(true); });
+        _clicks.push_back(_views.searchButton->OnClick.Subscribe([this] { Close(true); }));
     }
 }
 

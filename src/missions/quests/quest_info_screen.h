@@ -9,9 +9,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "settings/quest_settings.h"
 #include "ui/screens/ui_screen.h"
@@ -50,6 +52,7 @@ protected:
     void OnLoaded(const QuestInfoScreenParameters& parameters) override;
 
 private:
+    std::vector<Runtime::ScopedSubscription> _clicks;
     Views _views;
     bool _closing = false;
 };

@@ -19,15 +19,15 @@ void SetShown(const Engine::Ref<Engine::UI::Button>& button, bool shown) {
 
 void QuestScreenView::Awake() {
     if (_views.getButton) {
-        _views.getButton->OnClick.Add([this] {
+        _clicks.push_back(_views.getButton->OnClick.Subscribe([this] {
             if (_screen) {
                 _screen->AcceptQuest();
             }
-        });
+        }));
     }
     for (const auto& leave : {_views.noButton, _views.continueButton, _views.touchBlocker}) {
         if (leave) {
-            leave->OnClick.Add([this] { Leave(); });
+            _clicks.push_back(leave->OnClick.Subscribe([this] { Leave(); }));
         }
     }
 }

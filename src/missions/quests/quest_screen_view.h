@@ -11,10 +11,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "missions/quests/quest_screen.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/button.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/ui_screen.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -58,6 +60,7 @@ protected:
     void OnLoaded(const QuestScreenInput& input) override;
 
 private:
+    std::vector<Runtime::ScopedSubscription> _clicks;
     void Leave();
 
     Views _views;

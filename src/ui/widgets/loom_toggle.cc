@@ -42,7 +42,7 @@ void LoomToggle::Reset() {
 
 void LoomToggle::Awake() {
     SetTransition(Transition::None);
-    OnValueChanged.Add(this, &LoomToggle::OnToggled);
+    _toggled = OnValueChanged.Subscribe(this, &LoomToggle::OnToggled);
 }
 
 void LoomToggle::OnDestroy() {

@@ -64,6 +64,8 @@ protected:
 private:
     void OnToggled(bool isOn);
 
+    Runtime::ScopedSubscription _toggled;
+
     Setup _setup;
     bool _isInited = false;
     Engine::Tween _switchTweener;
