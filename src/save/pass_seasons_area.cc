@@ -81,7 +81,7 @@ std::optional<int> PassSeasonsArea::StartedFarmPassSeasonVersion(std::string_vie
 
 void PassSeasonsArea::TryGetActiveBattlePassSeason(BattlePassCallback callback,
                                                    bool showErrorAlert) {
-    if (!GameSettings::Get().GetBattlePassSettings().IsEnabled()) {
+    if (!GameSettings::Get().IsBattlePassEnabled()) {
         callback(nullptr, nullptr);
         return;
     }
@@ -93,8 +93,7 @@ void PassSeasonsArea::TryGetActiveBattlePassSeason(BattlePassCallback callback,
             }
             const BattlePassSet* found = nullptr;
             BattlePassSeason* foundSeason = nullptr;
-            for (const BattlePassSet& pass :
-                 GameSettings::Get().GetBattlePassSettings().BattlePasses()) {
+            for (const BattlePassSet& pass : GameSettings::Get().BattlePasses()) {
                 BattlePassSeason& season = GetBattlePassSeason(pass.PassID());
                 season.Update(*time);
                 if (season.IsActive(pass.Days())) {
@@ -110,9 +109,9 @@ void PassSeasonsArea::TryGetActiveBattlePassSeason(BattlePassCallback callback,
 }
 
 void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool showErrorAlert) {
-    const auto& settings = GameSettings::Get().GetBattlePassSettings();
-    if (!settings.IsEnabled()
-        || !OwningSave(*this).IsMissionCompleted(settings.MissionToUnlock())) {
+    const GameSettings& settings = GameSettings::Get();
+    if (!settings.IsBattlePassEnabled()
+        || !OwningSave(*this).IsMissionCompleted(settings.BattlePassMissionToUnlock())) {
         return;
     }
     TryGetTimeAsync(
@@ -121,8 +120,7 @@ void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool 
                 return;
             }
             GameSaveServices& services = GameSaveServices::Current();
-            for (const BattlePassSet& pass :
-                 GameSettings::Get().GetBattlePassSettings().BattlePasses()) {
+            for (const BattlePassSet& pass : GameSettings::Get().BattlePasses()) {
                 BattlePassSeason& season = GetBattlePassSeason(pass.PassID());
                 season.Update(*time);
                 if (season.IsActive(pass.Days())) {
@@ -145,7 +143,7 @@ void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool 
 }
 
 void PassSeasonsArea::TryGetActiveFarmPassSeason(FarmPassCallback callback, bool showErrorAlert) {
-    if (!GameSettings::Get().GetFarmPassSettings().IsEnabled()) {
+    if (!GameSettings::Get().IsFarmPassEnabled()) {
         callback(nullptr, nullptr);
         return;
     }
@@ -175,9 +173,9 @@ void PassSeasonsArea::TryGetActiveFarmPassSeason(FarmPassCallback callback, bool
 }
 
 void PassSeasonsArea::UpdateFarmPassSeasons(FarmPassCallback callback, bool showErrorAlert) {
-    const auto& settings = GameSettings::Get().GetFarmPassSettings();
-    if (!settings.IsEnabled()
-        || !OwningSave(*this).IsMissionCompleted(settings.MissionToUnlock())) {
+    const GameSettings& settings = GameSettings::Get();
+    if (!settings.IsFarmPassEnabled()
+        || !OwningSave(*this).IsMissionCompleted(settings.FarmPassMissionToUnlock())) {
         return;
     }
     TryGetTimeAsync(
