@@ -86,8 +86,8 @@ void PassSeasonsArea::TryGetActiveBattlePassSeason(BattlePassCallback callback,
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 callback(nullptr, nullptr);
                 return;
             }
@@ -115,8 +115,8 @@ void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool 
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 return;
             }
             GameSaveServices& services = GameSaveServices::Current();
@@ -148,8 +148,8 @@ void PassSeasonsArea::TryGetActiveFarmPassSeason(FarmPassCallback callback, bool
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 callback(nullptr, nullptr);
                 return;
             }
@@ -179,8 +179,8 @@ void PassSeasonsArea::UpdateFarmPassSeasons(FarmPassCallback callback, bool show
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 return;
             }
             GameSaveServices& services = GameSaveServices::Current();
