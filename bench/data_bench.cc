@@ -11,6 +11,7 @@
 #include <bson/bson.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/bench_rounds.h"
 #include "bench/paired_comparison.h"
 #include "platform/runtime/bson_codec.h"
 #include "platform/runtime/json_codec.h"
@@ -342,7 +343,9 @@ void BM_BsonWrite_DeclaredVsHand(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(HandWriteBson(profile)); }, kBatch);
 }
 
-BENCHMARK(BM_BsonWrite_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BsonWrite_DeclaredVsHand)
+    ->Iterations(Bench::Rounds(kRounds))
+    ->Unit(benchmark::kMillisecond);
 
 // Reading a new Profile from `input` through the declaration and by hand.
 template <class Input, class Declared, class Hand>
@@ -371,7 +374,9 @@ void BM_BsonRead_DeclaredVsHand(benchmark::State& state) {
         HandReadBson);
 }
 
-BENCHMARK(BM_BsonRead_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BsonRead_DeclaredVsHand)
+    ->Iterations(Bench::Rounds(kRounds))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_JsonWrite_DeclaredVsHand(benchmark::State& state) {
     const Profile profile = SampleProfile();
@@ -380,7 +385,9 @@ void BM_JsonWrite_DeclaredVsHand(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(HandWriteJson(profile)); }, kBatch);
 }
 
-BENCHMARK(BM_JsonWrite_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonWrite_DeclaredVsHand)
+    ->Iterations(Bench::Rounds(kRounds))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_JsonRead_DeclaredVsHand(benchmark::State& state) {
     CompareReads(
@@ -391,7 +398,9 @@ void BM_JsonRead_DeclaredVsHand(benchmark::State& state) {
         HandReadJson);
 }
 
-BENCHMARK(BM_JsonRead_DeclaredVsHand)->Iterations(kRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonRead_DeclaredVsHand)
+    ->Iterations(Bench::Rounds(kRounds))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

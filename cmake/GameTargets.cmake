@@ -93,4 +93,7 @@ function(game_benchmark name)
     add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/${name}.cc)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
     game_warnings(${name})
+    # A smoke run: each benchmark once at its smallest cost, timings not read.
+    add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0)
+    set_tests_properties(bench.${name} PROPERTIES ENVIRONMENT GAME_BENCH_SMOKE=1 LABELS bench)
 endfunction()

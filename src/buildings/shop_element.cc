@@ -7,6 +7,7 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "extensions/core/numeric_extensions.h"
 #include "host/framework/aa_notation_number_formatter.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_references.h"
@@ -19,6 +20,8 @@
 namespace Game {
 
 namespace {
+
+using Numbers = Tarn::Extensions::NumericExtensions;
 
 const std::string& PlayerStorageId() {
     static const std::string kId(PlayerStorage::kPlayerStorageId);
@@ -90,11 +93,11 @@ void ShopElement::Initialize(ResourceType resourceType, int value, ResourceType 
 
 int ShopElement::ValueToSell() const {
     const float share = _slider ? _slider->Value() : 1.0f;
-    return static_cast<int>(share * static_cast<float>(_valueToSell));
+    return Numbers::TruncateToInt(share * static_cast<float>(_valueToSell));
 }
 
 int ShopElement::MoneyToAdd() const {
-    return static_cast<int>(_rate * static_cast<float>(ValueToSell()));
+    return Numbers::TruncateToInt(_rate * static_cast<float>(ValueToSell()));
 }
 
 void ShopElement::Sell(bool sellShopAll) {
@@ -109,7 +112,7 @@ void ShopElement::Sell(bool sellShopAll) {
     const int share = ValueToSell();
     const int sold =
         std::min(share, std::max(0, save->GetResource(PlayerStorageId(), _resourceType)));
-    const int money = static_cast<int>(_rate * static_cast<float>(sold));
+    const int money = Numbers::TruncateToInt(_rate * static_cast<float>(sold));
     save->RemoveResource(PlayerStorageId(), _resourceType, sold, Placement);
     (void)save->AddResource(PlayerStorageId(), _moneyType, money, Placement, true);
     if (!sellShopAll) {

@@ -8,6 +8,7 @@
 #include "buildings/skip_screen_animation.h"
 #include "buildings/skip_time_helper.h"
 #include "buildings/skip_time_quick_screen.h"
+#include "extensions/core/numeric_extensions.h"
 #include "extensions/core/time_span_extensions.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -21,6 +22,8 @@
 namespace Game {
 
 namespace {
+
+using Numbers = Tarn::Extensions::NumericExtensions;
 
 constexpr float kTimeAnimationSeconds = 1;
 constexpr float kTutorialDelaySeconds = 0.2f;
@@ -136,7 +139,9 @@ void SkipTimeScreen::RecountAvailableMinutes() {
         selector->SetCount(_save ? _save->GetResource(PlayerStorageId(), selector->ResourceType())
                                  : 0);
         if (selector->Count() >= 1) {
-            _availableMinutesToSkip += selector->Count() * selector->MinutesToSkip();
+            _availableMinutesToSkip = Numbers::SafePlus(
+                _availableMinutesToSkip,
+                Numbers::SafeMultiply(selector->Count(), selector->MinutesToSkip()));
             ++held;
         }
     }
@@ -299,7 +304,7 @@ void SkipTimeScreen::Apply() {
     const std::string placement = _parameters->GetPlacement();
     const ResourceType type = _currentSelector->ResourceType();
     const int count = _selectedCount;
-    int minutes = count * _currentSelector->MinutesToSkip();
+    int minutes = Numbers::SafeMultiply(count, _currentSelector->MinutesToSkip());
     const std::string storage = PlayerStorageId();
     // Counts on the screen follow events; the holding is what decides.
     if (_save->GetResource(storage, type) < count) {

@@ -95,6 +95,8 @@ void UnlimitedStageUnlockableReward::StageCompleted(int) {
                                              {"order", ResourceMapJson(receiver.CompletedOrder())},
                                              {"reward", ResourceMapJson(paid)},
                                              {"premium", std::to_string(premium)}});
+    // The stall has decided on its next order already, so a limit of N admits N + 1 orders.
+    _owner->UpdateOrdersCounter();
 }
 
 Engine::Vector3 UnlimitedStageUnlockableReward::TargetPosition() const {

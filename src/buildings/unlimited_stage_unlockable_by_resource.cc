@@ -372,8 +372,6 @@ void UnlimitedStageUnlockableByResource::OnFull() {
         _resourceSearchTrigger->SetEnabled(false);
     }
     _resourceReceiver->MarkPurchased();
-    // Every completed order counts, whatever its reward, before the next one is decided.
-    UpdateOrdersCounter();
     _resourceReceiver->ResetState();
     if (_processAnimator) {
         _processAnimator->StartWorking();

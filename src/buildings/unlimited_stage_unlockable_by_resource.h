@@ -92,7 +92,7 @@ public:
     // Refills a spent limit whose refresh time has come, and decides again.
     void CheckNeedReset();
 
-    // Counts one order off the interval's limit.
+    // Counts one order off the interval's limit; the reward action calls it once it has paid.
     void UpdateOrdersCounter();
 
     void UpdateState();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/order_stall_test_support.h"
+#include "buildings/unlimited_stage_rewards.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
@@ -75,6 +76,15 @@ protected:
         return next;
     }
 
+    // A stall whose orders a reward action pays, which counts them off the limit.
+    void NewPayingStall(UnlimitedStageUnlockableByResource::Parts parts) {
+        auto reward =
+            Engine::SceneObject::Create("Reward")->AddComponent<UnlimitedStageUnlockableReward>();
+        parts.actions.push_back(reward);
+        NewStall(std::move(parts));
+        reward->SetOwner(stall);
+    }
+
     // A completed order, and the stall's next decision made.
     void Complete() {
         Deliver();
@@ -89,7 +99,7 @@ TEST_F(StallTest, OrdersOpenInTurnWithACooldownAndALimitThatRefills) {
         Engine::SceneObject::Create("NoOrdersAction")->AddComponent<UnlimitedNoOrdersEventAction>();
     UnlimitedStageUnlockableByResource::Parts parts;
     parts.noOrdersActions = {action};
-    NewStall(std::move(parts));
+    NewPayingStall(std::move(parts));
     action->Set(stall, "lunar_newyear");
     EXPECT_FALSE(OrderOpen()) << "the order opens after the delay";
     Run(1.1);
@@ -111,7 +121,7 @@ TEST_F(StallTest, OrdersOpenInTurnWithACooldownAndALimitThatRefills) {
     Run(2.2);
     ASSERT_TRUE(OrderOpen());
     EXPECT_EQ(Order(), "Fish 4");
-    EXPECT_THAT(Take("event_character"),
+    EXPECT_THAT(Take("event_character_mission_available"),
                 ElementsAre("event_character_mission_available order={\"Fish\":4} "
                             "character_id=Stall"));
     EXPECT_THAT(cards,
@@ -119,13 +129,23 @@ TEST_F(StallTest, OrdersOpenInTurnWithACooldownAndALimitThatRefills) {
                             "add Stall_order_mission_2", "update 3", "done Stall_order_mission_2",
                             "add Stall_order_mission_3"));
 
-    // The third order spends the limit of three: no order until the event's record refreshes,
-    // an hour later by the trusted clock.
+    // The stall decides on the next order before the paid one is counted off the limit: the
+    // third order leaves one to count, so a fourth opens.
+    EXPECT_EQ(save->GetUnlimitedReceiverOrdersAmount("Stall"), 1);
+    Complete();
+    EXPECT_EQ(save->GetUnlimitedReceiverOrdersAmount("Stall"), 0);
+    Run(61.1);
+    ASSERT_TRUE(OrderOpen());
+    EXPECT_EQ(stall->GetMissionID(), "Stall_order_mission_4");
+
+    // The fourth spends the limit of three: no order until the event's record refreshes, an
+    // hour later by the trusted clock.
     services->serverTime = services->now;
     events->refreshEventId = "lunar_newyear";
     events->refreshTime = services->now.AddSeconds(3600.7);
     const Runtime::DateTime completed = services->now;
     Complete();
+    EXPECT_FALSE(OrderOpen());
     EXPECT_EQ(save->GetUnlimitedReceiverOrdersAmount("Stall"), 0);
     ASSERT_TRUE(receiver->HasSavedRefreshTimer());
     EXPECT_EQ(receiver->GetRefereshTime(), completed.AddSeconds(3600));
@@ -141,7 +161,7 @@ TEST_F(StallTest, OrdersOpenInTurnWithACooldownAndALimitThatRefills) {
 }
 
 TEST_F(StallTest, AStallResumesFromItsSaveAfterARestart) {
-    NewStall();
+    NewPayingStall({});
     Run(1.1);
     Complete();
     Run(1.1);
@@ -151,7 +171,7 @@ TEST_F(StallTest, AStallResumesFromItsSaveAfterARestart) {
 
     // A restart during the cooldown resumes its countdown.
     StartStalls(kStall, Saved());
-    NewStall();
+    NewPayingStall({});
     EXPECT_TRUE(stall->IsBusy());
     Run(39);
     EXPECT_FALSE(OrderOpen());
@@ -159,11 +179,10 @@ TEST_F(StallTest, AStallResumesFromItsSaveAfterARestart) {
     ASSERT_TRUE(OrderOpen());
     EXPECT_EQ(Order(), "Fish 4");
 
-    // Part of the loop order delivered, a reward taken, a refresh time fixed: all of it is in
-    // the save the next run reads.
+    // Two orders paid (the second with the first loop reward), part of the loop order
+    // delivered, a refresh time fixed: all of it is in the save the next run reads.
     Give(ResourceType::Fish, 1);
     ASSERT_TRUE(receiver->TryReceive(*hero, 1));
-    ASSERT_NE(receiver->GetReward(), nullptr);
     receiver->UpdateRefreshOrderTime(100);
     const Runtime::DateTime refresh = receiver->GetRefereshTime();
     const TimeContainer cooldown = stall->TimerContainer();
@@ -305,9 +324,11 @@ TEST_F(StallTest, ARefreshPollStartsAgainAfterTheStallWasSwitchedOff) {
         Engine::SceneObject::Create("NoOrdersAction")->AddComponent<UnlimitedNoOrdersEventAction>();
     UnlimitedStageUnlockableByResource::Parts parts;
     parts.noOrdersActions = {action};
-    NewStall(std::move(parts));
+    NewPayingStall(std::move(parts));
     action->Set(stall, "lunar_newyear");
     save->SetUnlimitedReceiverOrdersAmount("Stall", 1);
+    Run(1.1);
+    Complete();  // the last order counted: one more follows
     Run(1.1);
     Complete();
     ASSERT_TRUE(receiver->HasSavedRefreshTimer());
@@ -315,7 +336,10 @@ TEST_F(StallTest, ARefreshPollStartsAgainAfterTheStallWasSwitchedOff) {
     Run(1);
     stall->SceneObject()->SetActive(true);
     Run(31);
-    EXPECT_TRUE(OrderOpen()) << "the refill was seen without the island starting again";
+    EXPECT_FALSE(receiver->HasSavedRefreshTimer()) << "the refill was seen without the island "
+                                                      "starting again";
+    Run(31);  // the second order's cooldown
+    EXPECT_TRUE(OrderOpen());
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ Engine::Routine Emoji::FlightRoutine(Engine::Vector3 from) {
     const Engine::Vector3 target = from + Engine::Vector3::Up() * _distance;
     float t = 0;
     while (t < 1) {
-        t += Engine::Time::DeltaTime() / _time;
+        // An authored time of 0 or less (or not a number) lands at once.
+        t = _time > 0 ? t + Engine::Time::DeltaTime() / _time : 1;
         const float d = std::clamp(_motionCurve.Evaluate(t), 0.0f, 1.0f);
         SetPosition(from + (target - from) * d);
         if (_image) {

@@ -12,6 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/json_codec.h"
 #include "player/character_emoji_trigger.h"
 #include "player/player_test_support.h"
 #include "world/object_layer.h"
@@ -91,6 +92,17 @@ TEST_F(EmojiTest, AnEmojiRisesFadesAndIsGoneAfterItsTime) {
     StepFrame(0.5f);  // t reaches 1
     StepFrame(0.5f);
     EXPECT_FALSE(emoji->SceneObject()->ActiveSelf());  // back in its pool
+}
+
+TEST_F(EmojiTest, AFlightTimeOfZeroOrLessLandsAtOnce) {
+    for (const char* time : {R"({"_time": 0})", R"({"_time": -1})"}) {
+        SCOPED_TRACE(time);
+        auto emoji = Emoji::Create(EmojiType::Smile, {1, 0, 1});
+        ASSERT_TRUE(Runtime::PopulateFromJsonText(time, Runtime::RecordRef(*emoji)));
+        StepFrames(2, 0.5f);
+        EXPECT_FALSE(emoji->SceneObject()->ActiveSelf());
+        EXPECT_EQ(services->placements.back(), (Engine::Vector3{1, 2, 1}));  // at the top
+    }
 }
 
 // A villager with a renderer and an emoji trigger, and the hero's collider on the Player layer.

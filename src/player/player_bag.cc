@@ -1,5 +1,6 @@
 #include "player/player_bag.h"
 
+#include "extensions/core/numeric_extensions.h"
 #include "platform/runtime/process_resets.h"
 #include "save/current_save.h"
 #include "save/pets_and_backpacks_area.h"
@@ -24,7 +25,7 @@ int Limit() {
         save != nullptr ? static_cast<float>(save->CalculateFullBackpackBonus()) : 0;
     GameplayData* data = GameplayData::Instance().Get();
     const float bag = data != nullptr ? data->PlayerBag().Value() : 0;
-    return static_cast<int>(bonus + bag);
+    return Tarn::Extensions::NumericExtensions::TruncateToInt(bonus + bag);
 }
 
 Runtime::Event<>& Updated() {

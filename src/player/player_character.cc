@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "extensions/components/vfx.h"
+#include "extensions/core/numeric_extensions.h"
 #include "game/play/game_manager.h"
 #include "offers/backpack_offer_controllers.h"
 #include "platform/engine/component_types.h"
@@ -161,7 +162,7 @@ void PlayerCharacter::OnEnable() {
         };
         for (const auto& [container, tool] : tools) {
             bind(*container, [this, tool](float value) {
-                int power = static_cast<int>(value);
+                int power = Tarn::Extensions::NumericExtensions::TruncateToInt(value);
                 // Seeds are sown by hand: the hero always has that tool.
                 if (tool == UpgradeType::SeedTool) {
                     power = std::max(power, 1);

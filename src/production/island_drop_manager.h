@@ -108,13 +108,11 @@ private:
             return;
         }
         TElement* chosen = nullptr;
-        if (!record.WasUsedAsFirst(zoneId)) {
-            for (TElement* candidate : candidates) {
-                if (candidate->UseFirst()) {
-                    chosen = candidate;
-                    record.UseAsFirst(zoneId);
-                    break;
-                }
+        for (TElement* candidate : candidates) {
+            if (candidate->UseFirst() && !record.WasUsedAsFirst(candidate->Id())) {
+                chosen = candidate;
+                record.UseAsFirst(candidate->Id());
+                break;
             }
         }
         if (chosen == nullptr) {

@@ -446,12 +446,13 @@ bool LimitedResourceReceiverBase::TryReceive(ResourceCollector& collector, int c
         if (amount < 1) {
             continue;
         }
+        // A storage out of room adds nothing, and the exchange still shows its flight and
+        // reports the 0 it added.
         const int added = own->AddResource(type, amount, source.PlacementId());
-        if (added < 1) {
-            continue;
+        if (added > 0) {
+            source.RemoveResource(type, added, own->PlacementId());
+            moved = true;
         }
-        source.RemoveResource(type, added, own->PlacementId());
-        moved = true;
         Engine::Ref<LimitedResourceReceiverBase> self =
             Engine::Ref<LimitedResourceReceiverBase>::From(this);
         ProductionServices::Current().CreateTransfer(

@@ -172,6 +172,39 @@ TEST_F(ResourceReceiversTest, ThePriceIsPaidAtItsLastUnitAndTheDevModeTakesNothi
     }
 }
 
+TEST_F(ResourceReceiversTest, AnExchangeThatAddsNothingStillFliesAndReportsIt) {
+    struct Case {
+        const char* name;
+        int room;
+        bool moved;
+        int added;
+    };
+
+    const std::vector<Case> cases{
+        {"room for 2 of 5", 2, true, 2},
+        {"no room", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        auto hero = NewHero(5);
+        auto receiver = NewReceiver<LimitedResourceReceiver>("Site", "Hut");
+        receiver->GetResourceStorage()->SetResourceLimit(c.room);
+        std::vector<int> received;
+        std::vector<float> fills;
+        receiver->ResourceReceived.Add([&](int n) { received.push_back(n); });
+        receiver->FillAmountUpdated.Add([&](float fill) { fills.push_back(fill); });
+
+        EXPECT_EQ(receiver->TryReceive(*hero, 5), c.moved);
+        EXPECT_EQ(received, std::vector<int>{c.added});
+        EXPECT_EQ(fills.size(), 1u);
+        EXPECT_EQ(productionServices->transfers,
+                  std::vector<std::string>{"Wood PlayerStorage > Site"});
+        EXPECT_EQ(Wood("Site"), c.added);
+        EXPECT_EQ(Wood("PlayerStorage"), 5 - c.added);
+    }
+}
+
 TEST_F(ResourceReceiversTest, APurchaseGrantsTheXPOfItsKindAndRaisesFullAfterTheInterstitial) {
     struct Case {
         const char* name;

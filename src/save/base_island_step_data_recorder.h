@@ -4,8 +4,9 @@
 // currency gained and spent, caves completed, enemies killed, paid purchases and ads watched,
 // and one run of the game per record type.
 //
-// Derived recorders return the record to fill; the count of runs goes up once per run for each
-// record type T, however many recorders of that type start.
+// Derived recorders name themselves as `Recorder` and return the record to fill; the count of
+// runs goes up once per run for each recorder class, however many of it start. Two recorder
+// classes may fill records of one type and still count their runs each.
 
 #include <concepts>
 #include <memory>
@@ -22,7 +23,7 @@
 
 namespace Game {
 
-template <std::derived_from<BaseIslandStepData> T>
+template <class Recorder, std::derived_from<BaseIslandStepData> T>
 class BaseIslandStepDataRecorder : public Engine::Behaviour {
 protected:
     // The record that notifications change, asked anew for each one.
@@ -88,7 +89,7 @@ private:
                                    difference > 0 ? difference : Runtime::SafeMinus(0, difference));
     }
 
-    // True until the first recorder of T starts in this run.
+    // True until the first recorder of its class starts in this run.
     static bool& NewSession() {
         static bool newSession = true;
         [[maybe_unused]] static const bool registered =

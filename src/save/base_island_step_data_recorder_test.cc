@@ -17,17 +17,26 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Pair;
 
-class StepRecorder final : public BaseIslandStepDataRecorder<IslandStepData> {
+class StepRecorder final : public BaseIslandStepDataRecorder<StepRecorder, IslandStepData> {
 protected:
     IslandStepData& GetIslandStepData() override {
         return GameSaveData::Instance()->GetIslandStepData();
     }
 };
 
-class QuestStepRecorder final : public BaseIslandStepDataRecorder<IslandQuestStepData> {
+class QuestStepRecorder final
+    : public BaseIslandStepDataRecorder<QuestStepRecorder, IslandQuestStepData> {
 protected:
     IslandQuestStepData& GetIslandStepData() override {
         return GameSaveData::Instance()->GetIslandQuestStepData();
+    }
+};
+
+// Another recorder of the same record type, filling another record.
+class InfoRecorder final : public BaseIslandStepDataRecorder<InfoRecorder, IslandQuestStepData> {
+protected:
+    IslandQuestStepData& GetIslandStepData() override {
+        return GameSaveData::Instance()->GetIslandInfoData();
     }
 };
 
@@ -46,8 +55,9 @@ protected:
 TEST_F(BaseIslandStepDataRecorderTest, CountsWhatHappensOnTheIslandWhileItLives) {
     Engine::Ref<Engine::SceneObject> island = Engine::SceneObject::Create("Island");
     island->AddComponent<StepRecorder>();
-    island->AddComponent<StepRecorder>();  // one run counted per record type
+    island->AddComponent<StepRecorder>();  // one run counted per recorder class
     island->AddComponent<QuestStepRecorder>();
+    island->AddComponent<InfoRecorder>();  // the quest step's record type, its own run
     StepFrame();
 
     _save->ChangeMoney(-5, "p");
@@ -68,6 +78,7 @@ TEST_F(BaseIslandStepDataRecorderTest, CountsWhatHappensOnTheIslandWhileItLives)
     EXPECT_EQ(steps.interstitialCount, 0);
     EXPECT_EQ(steps.sessionCount, 1);
     EXPECT_EQ(_save->GetIslandQuestStepData().sessionCount, 1);
+    EXPECT_EQ(_save->GetIslandInfoData().sessionCount, 1);
     EXPECT_EQ(_save->GetIslandQuestStepData().completedCaveCount, 1);
 
     Engine::Object::Destroy(island.Get());

@@ -48,9 +48,10 @@ TEST_F(CavesAreaTest, ZoneElementsRefreshAfterTheirPeriod) {
     holes.ClearActiveElement("zone_1", "hole_3");
     EXPECT_EQ(holes.GetActiveElement("zone_1"), std::nullopt);
     EXPECT_TRUE(holes.HasClearedElement("zone_1"));
-    holes.UseAsFirst("zone_1");
-    holes.UseAsFirst("zone_1");
-    EXPECT_TRUE(holes.WasUsedAsFirst("zone_1"));
+    holes.UseAsFirst("hole_3");
+    holes.UseAsFirst("hole_3");
+    EXPECT_TRUE(holes.WasUsedAsFirst("hole_3"));
+    EXPECT_FALSE(holes.WasUsedAsFirst("zone_1"));
 }
 
 TEST_F(CavesAreaTest, EnemySetsAnnounceTheirLastKillAndTheirUnlockOnce) {

@@ -101,12 +101,12 @@ nlohmann::ordered_json GameSaveData::GetGameContextData() {
     context["home_level"] = HomeXPLevel();
     context["soft_currency"] = GetMoney();
     context["hard_currency"] = GetTickets();
-    if (std::optional<GameplayPowerValues> power = GameSaveServices::Current().GameplayPower()) {
-        context["backpack_size"] =
-            power->playerBag + static_cast<float>(CalculateFullBackpackBonus());
-        context["health"] = power->health;
-        context["attack"] = power->attackPower;
-    }
+    // The keys stay in place while the gameplay values do not exist yet; their stats count 0.
+    const GameplayPowerValues power =
+        GameSaveServices::Current().GameplayPower().value_or(GameplayPowerValues{});
+    context["backpack_size"] = power.playerBag + static_cast<float>(CalculateFullBackpackBonus());
+    context["health"] = power.health;
+    context["attack"] = power.attackPower;
     context["equipment_levels"] = ToJson(GetEquipmentLevelMap());
     const std::optional<MedalAnalyticsData> main = GetFirstMedal();
     context["main_medal"] = main ? ToJson(*main) : nlohmann::ordered_json();

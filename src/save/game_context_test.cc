@@ -70,9 +70,10 @@ TEST_F(GameContextTest, KeysComeInTheirOrderWithoutTheExcludedUpgrades) {
     const nlohmann::ordered_json context = _save.GetGameContextData();
     EXPECT_THAT(Keys(context),
                 ElementsAre("level", "island_level", "player_level", "home_level", "soft_currency",
-                            "hard_currency", "equipment_levels", "main_medal", "equipped_medals",
-                            "equipment_type", "worker_power", "worker_bag_capacity", "ra_Wood",
-                            "ul_Axe", "ul_WaterWellCapacity", "skill_upgrades_count",
+                            "hard_currency", "backpack_size", "health", "attack",
+                            "equipment_levels", "main_medal", "equipped_medals", "equipment_type",
+                            "worker_power", "worker_bag_capacity", "ra_Wood", "ul_Axe",
+                            "ul_WaterWellCapacity", "skill_upgrades_count",
                             "construction_upgrades_count", "ul_honey_p_capacity",
                             "ul_trade_port_production", "gem_mine_Ruby_Production",
                             "gem_mine_Ruby_Speed", "gem_mine_Ruby_Capacity"));
@@ -86,12 +87,21 @@ TEST_F(GameContextTest, KeysComeInTheirOrderWithoutTheExcludedUpgrades) {
     EXPECT_EQ(_save.GetGameContext(), context.dump());
 }
 
-TEST_F(GameContextTest, GameplayValuesAndTheClanAreThereOnlyWithTheirSources) {
+TEST_F(GameContextTest, GameplayValuesCountZeroWithoutTheirSource) {
+    const nlohmann::ordered_json context = _save.GetGameContextData();
+    for (const char* key : {"backpack_size", "health", "attack"}) {
+        ASSERT_TRUE(context.contains(key)) << key;
+        EXPECT_EQ(context[key], 0.0) << key;
+    }
+}
+
+TEST_F(GameContextTest, GameplayValuesAndTheClanComeFromTheirSources) {
     _services->gameplayPower = GameplayPowerValues{120, 15, 0, 0, 20};
     _services->clan = std::optional<std::string>();
     nlohmann::ordered_json context = _save.GetGameContextData();
     EXPECT_EQ(context["backpack_size"], 20.0);
     EXPECT_EQ(context["health"], 120.0);
+    EXPECT_EQ(context["attack"], 15.0);
     ASSERT_TRUE(context.contains("clan_name"));
     EXPECT_EQ(context["clan_name"], nullptr);
     _services->clan = "Pirates";

@@ -46,13 +46,13 @@ bool IslandZoneUpdateContainer::HasClearedElement(const std::string& zoneId) con
     return found != _clearedZones.end() && found->second && !found->second->empty();
 }
 
-bool IslandZoneUpdateContainer::WasUsedAsFirst(const std::string& zoneId) const {
-    return std::find(_usedAsFirst.begin(), _usedAsFirst.end(), zoneId) != _usedAsFirst.end();
+bool IslandZoneUpdateContainer::WasUsedAsFirst(const std::string& elementId) const {
+    return std::find(_usedAsFirst.begin(), _usedAsFirst.end(), elementId) != _usedAsFirst.end();
 }
 
-void IslandZoneUpdateContainer::UseAsFirst(const std::string& zoneId) {
-    if (!WasUsedAsFirst(zoneId)) {
-        _usedAsFirst.push_back(zoneId);
+void IslandZoneUpdateContainer::UseAsFirst(const std::string& elementId) {
+    if (!WasUsedAsFirst(elementId)) {
+        _usedAsFirst.push_back(elementId);
     }
 }
 

@@ -35,8 +35,9 @@ public:
     void ClearActiveElement(const std::string& zoneId, const std::string& elementId);
     bool HasClearedElement(const std::string& zoneId) const;
 
-    bool WasUsedAsFirst(const std::string& zoneId) const;
-    void UseAsFirst(const std::string& zoneId);
+    // The elements already taken as their zone's first, by element id.
+    bool WasUsedAsFirst(const std::string& elementId) const;
+    void UseAsFirst(const std::string& elementId);
 
     bool operator==(const IslandZoneUpdateContainer&) const = default;
 

@@ -81,20 +81,19 @@ std::optional<int> PassSeasonsArea::StartedFarmPassSeasonVersion(std::string_vie
 
 void PassSeasonsArea::TryGetActiveBattlePassSeason(BattlePassCallback callback,
                                                    bool showErrorAlert) {
-    if (!GameSettings::Get().GetBattlePassSettings().IsEnabled()) {
+    if (!GameSettings::Get().IsBattlePassEnabled()) {
         callback(nullptr, nullptr);
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 callback(nullptr, nullptr);
                 return;
             }
             const BattlePassSet* found = nullptr;
             BattlePassSeason* foundSeason = nullptr;
-            for (const BattlePassSet& pass :
-                 GameSettings::Get().GetBattlePassSettings().BattlePasses()) {
+            for (const BattlePassSet& pass : GameSettings::Get().BattlePasses()) {
                 BattlePassSeason& season = GetBattlePassSeason(pass.PassID());
                 season.Update(*time);
                 if (season.IsActive(pass.Days())) {
@@ -110,19 +109,18 @@ void PassSeasonsArea::TryGetActiveBattlePassSeason(BattlePassCallback callback,
 }
 
 void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool showErrorAlert) {
-    const auto& settings = GameSettings::Get().GetBattlePassSettings();
-    if (!settings.IsEnabled()
-        || !OwningSave(*this).IsMissionCompleted(settings.MissionToUnlock())) {
+    const GameSettings& settings = GameSettings::Get();
+    if (!settings.IsBattlePassEnabled()
+        || !OwningSave(*this).IsMissionCompleted(settings.BattlePassMissionToUnlock())) {
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 return;
             }
             GameSaveServices& services = GameSaveServices::Current();
-            for (const BattlePassSet& pass :
-                 GameSettings::Get().GetBattlePassSettings().BattlePasses()) {
+            for (const BattlePassSet& pass : GameSettings::Get().BattlePasses()) {
                 BattlePassSeason& season = GetBattlePassSeason(pass.PassID());
                 season.Update(*time);
                 if (season.IsActive(pass.Days())) {
@@ -145,13 +143,13 @@ void PassSeasonsArea::UpdateBattlePassSeasons(BattlePassCallback callback, bool 
 }
 
 void PassSeasonsArea::TryGetActiveFarmPassSeason(FarmPassCallback callback, bool showErrorAlert) {
-    if (!GameSettings::Get().GetFarmPassSettings().IsEnabled()) {
+    if (!GameSettings::Get().IsFarmPassEnabled()) {
         callback(nullptr, nullptr);
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 callback(nullptr, nullptr);
                 return;
             }
@@ -175,14 +173,14 @@ void PassSeasonsArea::TryGetActiveFarmPassSeason(FarmPassCallback callback, bool
 }
 
 void PassSeasonsArea::UpdateFarmPassSeasons(FarmPassCallback callback, bool showErrorAlert) {
-    const auto& settings = GameSettings::Get().GetFarmPassSettings();
-    if (!settings.IsEnabled()
-        || !OwningSave(*this).IsMissionCompleted(settings.MissionToUnlock())) {
+    const GameSettings& settings = GameSettings::Get();
+    if (!settings.IsFarmPassEnabled()
+        || !OwningSave(*this).IsMissionCompleted(settings.FarmPassMissionToUnlock())) {
         return;
     }
     TryGetTimeAsync(
-        [this, callback](std::optional<Runtime::DateTime> time) {
-            if (!time) {
+        [this, alive = std::weak_ptr(_alive), callback](std::optional<Runtime::DateTime> time) {
+            if (!time || alive.expired()) {
                 return;
             }
             GameSaveServices& services = GameSaveServices::Current();

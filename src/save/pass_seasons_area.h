@@ -127,6 +127,9 @@ private:
     bool _activeFarmPassHasNotViewedMissions = false;
     bool _isFarmPassRewardClaimTutorialPassed = false;
     bool _isFarmPassBonusChestTutorPassed = false;
+    // Expires with the area: a time answer that comes after the save was replaced and destroyed
+    // finds it gone.
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 // Compiled in pass_seasons_area.cc; GameSaveData joins it.

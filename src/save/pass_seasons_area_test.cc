@@ -1,7 +1,11 @@
 #include "save/pass_seasons_area.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -116,6 +120,58 @@ TEST_F(PassSeasonsAreaTest, NoServerTimeChangesNothingAndAlertsWhenAsked) {
     ASSERT_EQ(console.Entries().size(), 1u);
     EXPECT_THAT(console.Entries()[0].message,
                 ::testing::StartsWith("TryGetTime() callback exception: \n"));
+}
+
+// The server's time arrives after the save that asked was replaced and destroyed: the answer
+// finds it gone, touches nothing and the askers get no pass.
+TEST_F(PassSeasonsAreaTest, ATimeAnswerAfterTheSaveWentChangesNothing) {
+    class DeferredTime final : public Testing::RecordingServices {
+    public:
+        void TryGetServerTime(std::function<void(std::optional<DateTime>)> answer) override {
+            pending.push_back(std::move(answer));
+        }
+
+        std::vector<std::function<void(std::optional<DateTime>)>> pending;
+    };
+
+    using Ask = void (*)(GameSaveData&, std::vector<std::string>&);
+    const std::pair<const char*, Ask> cases[] = {
+        {"active battle pass",
+         [](GameSaveData& save, std::vector<std::string>& answers) {
+             save.TryGetActiveBattlePassSeason(
+                 [&](auto* pass, auto*) { answers.push_back(pass ? "pass" : "none"); }, false);
+         }},
+        {"battle pass update",
+         [](GameSaveData& save, std::vector<std::string>& answers) {
+             save.UpdateBattlePassSeasons([&](auto*, auto*) { answers.push_back("pass"); }, false);
+         }},
+        {"active farm pass",
+         [](GameSaveData& save, std::vector<std::string>& answers) {
+             save.TryGetActiveFarmPassSeason(
+                 [&](auto* pass, auto*) { answers.push_back(pass ? "pass" : "none"); }, false);
+         }},
+        {"farm pass update",
+         [](GameSaveData& save, std::vector<std::string>& answers) {
+             save.UpdateFarmPassSeasons([&](auto*, auto*) { answers.push_back("pass"); }, false);
+         }},
+    };
+    for (const auto& [name, ask] : cases) {
+        SCOPED_TRACE(name);
+        auto services = std::make_shared<DeferredTime>();
+        GameSaveServices::SetCurrent(services);
+        auto replaced = std::make_shared<GameSaveData>();
+        replaced->GetMissionData("m", true)->SetCompleted(true);
+        std::vector<std::string> answers;
+        ask(*replaced, answers);
+        ASSERT_EQ(services->pending.size(), 1u);
+        replaced.reset();
+        services->pending.front()(services->deviceNow);
+        EXPECT_TRUE(services->calls.empty());
+        const bool asksForAnAnswer = std::string_view(name).starts_with("active");
+        EXPECT_EQ(answers,
+                  asksForAnAnswer ? std::vector<std::string>{"none"} : std::vector<std::string>{});
+    }
+    GameSaveServices::SetCurrent(_services);
 }
 
 TEST_F(PassSeasonsAreaTest, DevelopmentBuildsMayRunOnTheDeviceClockWithOffsets) {

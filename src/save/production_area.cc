@@ -6,6 +6,7 @@
 #include "platform/runtime/data_value.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
+#include "settings/farm_settings.h"
 #include "settings/first_match.h"
 #include "settings/game_settings.h"
 #include "settings/resource_factory_and_mine_settings.h"
@@ -104,6 +105,24 @@ void ProductionArea::ValidateSpecialResourceMines() {
 
 ProductionArea::FarmData& ProductionArea::GetFarmData(const std::string& id) {
     return _farms[id];
+}
+
+std::int32_t ProductionArea::GetAnimalCountFromAllFarms(AIAnimalType animal) const {
+    std::vector<const std::string*> farmIds;
+    for (const GameSettings::FarmDescriptor& farm : GameSettings::Get().FarmDescriptors()) {
+        if (farm.Type() == animal && std::ranges::none_of(farmIds, [&](const std::string* id) {
+                return *id == farm.FarmId();
+            })) {
+            farmIds.push_back(&farm.FarmId());
+        }
+    }
+    std::int32_t count = 0;
+    for (const std::string* id : farmIds) {
+        if (const auto found = _farms.find(*id); found != _farms.end()) {
+            count += found->second.Count();
+        }
+    }
+    return count;
 }
 
 void ProductionArea::SetAnimalCount(const std::string& farmId, std::int32_t value) {
@@ -225,6 +244,10 @@ void ProductionArea::SetPortalStoneWasFound(bool& flag, bool value, ResourceType
         GameSaveServices::Current().PortalStoneWasFount(stone);
     }
     PortalStoneWasFound.Raise(stone);
+}
+
+bool ProductionArea::IsDistantIslandsAvailable() {
+    return OwningSave(*this).LocationWasVisited(GameSettings::Get().FarmIsland());
 }
 
 void ProductionArea::UnlockFisherLevel(std::int32_t level) {

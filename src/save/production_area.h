@@ -25,6 +25,8 @@
 
 namespace Game {
 
+enum class AIAnimalType : std::int32_t;
+
 class ProductionArea {
 public:
     // The animal count of one farm.
@@ -64,6 +66,10 @@ public:
     const Runtime::OrderedMap<std::string, FarmData>& Farms() const { return _farms; }
 
     std::int32_t GetAnimalCount(const std::string& farmId) { return GetFarmData(farmId).Count(); }
+
+    // The animals of the kind over the saved farms the settings give that kind; creates no
+    // record.
+    [[nodiscard]] std::int32_t GetAnimalCountFromAllFarms(AIAnimalType animal) const;
 
     // A different count is logged, stored and announced.
     void SetAnimalCount(const std::string& farmId, std::int32_t value);
@@ -152,6 +158,9 @@ public:
     void SetBluePortalStoneWasFound(bool value);
     void SetGreenPortalStoneWasFound(bool value);
     void SetRedPortalStoneWasFound(bool value);
+
+    // Whether the hero has been to the farm island the level settings name.
+    [[nodiscard]] bool IsDistantIslandsAvailable();
 
     std::int32_t FisherLevel() const { return _fisherLevel; }
 

@@ -12,6 +12,7 @@
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"
+#include "settings/ai_animal_type.h"
 
 namespace Game {
 namespace {
@@ -107,6 +108,36 @@ TEST_F(ProductionAreaTest, LevelTracksCallTheirTypesCallbacks) {
     speed.SetLevelIndex(ResourceType::Ruby, 0);
     EXPECT_THAT(calls, ElementsAre("ruby 0", "ruby 2", "ruby 3", "pack Ruby", "pack Emerald"));
     EXPECT_EQ(speed.GetLevelIndex(ResourceType::Emerald), 1);
+}
+
+// Two sheep farms (one listed twice) and a boar farm in the settings; the save also holds a farm
+// the settings do not know.
+TEST(AnimalsFromAllFarmsTest, CountOnlyTheKindsSavedFarms) {
+    Runtime::ScopedProcessReset reset;
+    Testing::InstallSettings(R"({
+        "_farmSettings": {"_farmDescriptors": [
+            {"_type": "Sheep", "_farmId": "sheep_a"}, {"_type": "Sheep", "_farmId": "sheep_b"},
+            {"_type": "Sheep", "_farmId": "sheep_a"}, {"_type": "Boar", "_farmId": "boars"},
+            {"_type": "Chicken", "_farmId": "hens"}]},
+        "_levelSettings": {"_farmIsland": "FarmIsland"}})");
+    GameSaveServices::SetCurrent(std::make_shared<Testing::RecordingServices>());
+    GameSaveData save;
+    save.SetAnimalCount("sheep_a", 2);
+    save.SetAnimalCount("sheep_b", 3);
+    save.SetAnimalCount("boars", 4);
+    save.SetAnimalCount("stray", 5);
+    for (const auto& [animal, count] : {std::pair{AIAnimalType::Sheep, 5},
+                                        {AIAnimalType::Boar, 4},
+                                        {AIAnimalType::Chicken, 0},
+                                        {AIAnimalType::Camel, 0}}) {
+        EXPECT_EQ(save.GetAnimalCountFromAllFarms(animal), count) << Runtime::EnumName(animal);
+    }
+    EXPECT_FALSE(save.Farms().contains("hens"));  // the query keeps no record
+
+    EXPECT_FALSE(save.IsDistantIslandsAvailable());
+    save.SetIslandWasVisitedValue("FarmIsland", true);
+    EXPECT_TRUE(save.IsDistantIslandsAvailable());
+    GameSaveServices::SetCurrent(nullptr);
 }
 
 // Saved levels move by value onto the target preset's tracks, once per migration.

@@ -194,11 +194,7 @@ bool QuestsArea::HasActiveQuestTimeout(const std::string& owner) const {
 }
 
 bool QuestsArea::HasQuestReward() const {
-    if (!_hasQuestReward) {
-        return false;
-    }
-    _hasQuestReward = HasCurrentQuest();
-    return _hasQuestReward;
+    return _hasQuestReward && HasCurrentQuest();
 }
 
 void QuestsArea::SetQuestState(int value) {

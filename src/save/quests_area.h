@@ -90,8 +90,8 @@ public:
     // (device clock).
     bool HasActiveQuestTimeout(const std::string& owner) const;
 
-    // The reward flag; a flag left without a current quest clears itself here (and so on the
-    // next save, which writes it).
+    // The reward flag while there is a current quest. The stored flag stays as it is, so quests
+    // switched off for a while (remotely, say) find their pending reward again.
     bool HasQuestReward() const;
 
     int QuestState() const { return _questState; }
@@ -194,8 +194,7 @@ private:
     void ResetStartedQuest(const std::string& questId);
 
     int _questState = 0;
-    // Mutable: reading the flag clears one left without a current quest.
-    mutable bool _hasQuestReward = false;
+    bool _hasQuestReward = false;
     Runtime::OrderedSet<std::string> _startedQuests;
     Runtime::OrderedSet<std::string> _completedQuests;
     Runtime::OrderedSet<std::string> _trackedQuests;

@@ -1,5 +1,6 @@
 #include "save/quests_area.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/bson_codec.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
@@ -125,16 +127,30 @@ TEST_F(QuestsAreaTest, AQuestRunsFromStartToCompletionAndItsSequenceFreesTheOwne
                                     "done q3", "changed"));
 }
 
-TEST_F(QuestsAreaTest, SwitchedOffQuestsHaveNoCurrentQuestNorReward) {
-    Testing::InstallSettings(R"({"_questSettings": {"_questsEnabled": false,
+TEST_F(QuestsAreaTest, SwitchedOffQuestsHaveNoCurrentQuestNorRewardUntilSwitchedOnAgain) {
+    constexpr const char* kQuests = R"({"_questSettings": {"_questsEnabled": %s,
         "_questNpcs": ["Settler"], "_npcs": [{"_id": "Settler"}],
-        "_questSequences": [{"_id": "s1", "_quests": ["q1"]}]}})");
+        "_questSequences": [{"_id": "s1", "_quests": ["q1"]}]}})";
+    const auto install = [&](bool enabled) {
+        std::string json = kQuests;
+        json.replace(json.find("%s"), 2, enabled ? "true" : "false");
+        Testing::InstallSettings(json);
+    };
+    install(false);
     _save.SetQuestStarted("q1", false);
     _save.SetQuestRewardState(true);
     EXPECT_EQ(_save.CurrentQuest(), "q1");
     EXPECT_FALSE(_save.HasCurrentQuest());
-    EXPECT_FALSE(_save.HasQuestReward());  // and the flag is cleared
+    EXPECT_FALSE(_save.HasQuestReward());
     EXPECT_EQ(AvailableFor("Settler"), "");
+
+    // A save written meanwhile keeps the pending reward for a run with quests back on.
+    EXPECT_EQ(Testing::DocumentOf(_save)["_hasQuestReward"], true);
+    const std::vector<std::uint8_t> written = Runtime::ToBson(_save);
+    Runtime::ResetProcessState();
+    GameSaveServices::SetCurrent(_services);
+    install(true);
+    EXPECT_TRUE(Testing::Read(written)->HasQuestReward());
 }
 
 TEST_F(QuestsAreaTest, GeneratedSequencesStartOverOnceNoneCanBePlayed) {
@@ -195,10 +211,11 @@ TEST_F(QuestsAreaTest, QuestKeysReadBackEqualAndTheRewardFlagIsWrittenAsRead) {
         "_questCameraTutorialShown": true, "_questButtonTutorialShown": true,
         "_ownersByQuestPoint": {"point_1": "Settler"}, "_isSideQuestCardTutorialCompleted": true
     })");
-    // A reward flag without a current quest is cleared by the write.
+    // A reward flag without a current quest reads false and is kept by the write.
     auto save = Testing::Read(Testing::BsonFrom(R"({"_hasQuestReward": true})"));
     auto document = Testing::DocumentOf(*save);
     EXPECT_EQ(document["HasQuestReward"], false);
+    EXPECT_EQ(document["_hasQuestReward"], true);
     EXPECT_FALSE(save->HasQuestReward());
 }
 

@@ -63,6 +63,8 @@ class EnemySettings;
 class FacadeStoreSettings;
 class FarmPassSettings;
 class FarmPassSet;
+class MissionWeight;
+class RewardSettings;
 class FreePaidOfferSettings;
 class GameEventsAssets;
 class GameEventsSettings;
@@ -1249,8 +1251,20 @@ public:
     // Battle and farm passes (pass_settings.h; defined in its .cc).
     const BattlePassSettings& GetBattlePassSettings() const;
     const Game::FarmPassSettings& GetFarmPassSettings() const;
+    bool IsBattlePassEnabled() const;
+    const std::vector<BattlePassSet>& BattlePasses() const;
+    const RewardSettings& BattlePassDefaultReward() const;
+    float BattlePassScreenShowTimeoutMinutes() const;
+    const std::string& BattlePassMissionToUnlock() const;
     const BattlePassSet* GetBattlePass(std::string_view passID) const;
+    bool ContainsBattlePass(std::string_view passID) const;
     int GetBattlePassNumber(std::string_view passID) const;
+    bool IsFarmPassEnabled() const;
+    float FarmPassScreenShowTimeoutMinutes() const;
+    const RewardSettings& FarmPassDefaultReward() const;
+    const std::string& FarmPassMissionToUnlock() const;
+    bool UseFarmPassPremiumScreen() const;
+    const std::vector<MissionWeight>& PassMissionWeights() const;
     // The effective farm passes (see FarmPassSettings::FarmPasses).
     const std::vector<FarmPassSet>& FarmPasses() const;
     const FarmPassSet* FindRelevantFarmPassSet(std::string_view passId,

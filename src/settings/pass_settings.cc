@@ -172,12 +172,60 @@ const FarmPassSettings& GameSettings::GetFarmPassSettings() const {
     return Section(_farmPassSettings, "_farmPassSettings");
 }
 
+bool GameSettings::IsBattlePassEnabled() const {
+    return GetBattlePassSettings().IsEnabled();
+}
+
+const std::vector<GameSettings::BattlePassSet>& GameSettings::BattlePasses() const {
+    return GetBattlePassSettings().BattlePasses();
+}
+
+const RewardSettings& GameSettings::BattlePassDefaultReward() const {
+    return GetBattlePassSettings().DefaultReward();
+}
+
+float GameSettings::BattlePassScreenShowTimeoutMinutes() const {
+    return GetBattlePassSettings().BattlePassScreenShowTimeoutMinutes();
+}
+
+const std::string& GameSettings::BattlePassMissionToUnlock() const {
+    return GetBattlePassSettings().MissionToUnlock();
+}
+
 const GameSettings::BattlePassSet* GameSettings::GetBattlePass(std::string_view passID) const {
     return GetBattlePassSettings().GetBattlePass(passID);
 }
 
+bool GameSettings::ContainsBattlePass(std::string_view passID) const {
+    return GetBattlePass(passID) != nullptr;
+}
+
 int GameSettings::GetBattlePassNumber(std::string_view passID) const {
     return GetBattlePassSettings().GetBattlePassNumber(passID);
+}
+
+bool GameSettings::IsFarmPassEnabled() const {
+    return GetFarmPassSettings().IsEnabled();
+}
+
+float GameSettings::FarmPassScreenShowTimeoutMinutes() const {
+    return GetFarmPassSettings().FarmPassScreenShowTimeoutMinutes();
+}
+
+const RewardSettings& GameSettings::FarmPassDefaultReward() const {
+    return GetFarmPassSettings().DefaultReward();
+}
+
+const std::string& GameSettings::FarmPassMissionToUnlock() const {
+    return GetFarmPassSettings().MissionToUnlock();
+}
+
+bool GameSettings::UseFarmPassPremiumScreen() const {
+    return GetFarmPassSettings().UsePremiumScreen();
+}
+
+const std::vector<MissionWeight>& GameSettings::PassMissionWeights() const {
+    return GetFarmPassSettings().MissionWeights();
 }
 
 const std::vector<FarmPassSet>& GameSettings::FarmPasses() const {

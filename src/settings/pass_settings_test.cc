@@ -32,6 +32,41 @@ TEST(BattlePassSettingsTest, PassNumbersThemesAndClampedDayPrices) {
     EXPECT_EQ(console.Entries().size(), 1u);
 }
 
+// Every forwarder answers its section's field, each set away from its default.
+TEST(PassSettingsForwardersTest, AnswerTheSectionsFields) {
+    GameSettings settings;
+    Runtime::PopulateFromJsonText(R"({
+        "_battlePassSettings": {"_isEnabled": false, "_battlePasses": [{"_passID": "s1"}],
+            "_defaultReward": {"_id": "battle"}, "_missionToUnlock": "m1",
+            "_battlePassScreenShowTimeoutMinutes": 5},
+        "_farmPassSettings": {"_isEnabled": false, "_defaultReward": {"_id": "farm"},
+            "_missionToUnlock": "m2", "_usePremiumScreen": true,
+            "_farmPassScreenShowTimeoutMinutes": 7,
+            "_missionWeights": [{"_missionGroup": "Misc", "_baseWeight": 3}]}})",
+                                  settings.AsRecord());
+    EXPECT_FALSE(settings.IsBattlePassEnabled());
+    ASSERT_EQ(settings.BattlePasses().size(), 1u);
+    EXPECT_EQ(settings.BattlePassDefaultReward().Id(), "battle");
+    EXPECT_EQ(settings.BattlePassMissionToUnlock(), "m1");
+    EXPECT_EQ(settings.BattlePassScreenShowTimeoutMinutes(), 5);
+    EXPECT_TRUE(settings.ContainsBattlePass("s1"));
+    EXPECT_FALSE(settings.ContainsBattlePass("s2"));
+    EXPECT_FALSE(settings.IsFarmPassEnabled());
+    EXPECT_EQ(settings.FarmPassDefaultReward().Id(), "farm");
+    EXPECT_EQ(settings.FarmPassMissionToUnlock(), "m2");
+    EXPECT_TRUE(settings.UseFarmPassPremiumScreen());
+    EXPECT_EQ(settings.FarmPassScreenShowTimeoutMinutes(), 7);
+    ASSERT_EQ(settings.PassMissionWeights().size(), 1u);
+    EXPECT_EQ(settings.PassMissionWeights()[0].MissionGroup(), DailyMission::MissionGroup::Misc);
+    EXPECT_EQ(settings.PassMissionWeights()[0].BaseWeight(), 3);
+
+    // The code defaults: both passes on, the plain screen.
+    const GameSettings defaults;
+    EXPECT_TRUE(defaults.IsBattlePassEnabled());
+    EXPECT_TRUE(defaults.IsFarmPassEnabled());
+    EXPECT_FALSE(defaults.UseFarmPassPremiumScreen());
+}
+
 class FarmPassSettingsTest : public ::testing::Test {
 protected:
     FarmPassSettingsTest() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "extensions/core/numeric_extensions.h"
 #include "save/current_save.h"
 #include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
@@ -223,7 +224,7 @@ const BaseValueContainer* GameplayData::FindRow(const BonusRows<Key>& rows, Key 
 namespace {
 
 int Truncated(const BaseValueContainer* row) {
-    return row != nullptr ? static_cast<int>(row->Value()) : 0;
+    return row != nullptr ? Tarn::Extensions::NumericExtensions::TruncateToInt(row->Value()) : 0;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "world/gameplay_data.h"
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -224,6 +225,25 @@ TEST_F(GameplayDataTest, OwnersAndCapacitiesGetContainersOnDemand) {
     EXPECT_EQ(&data->GetSrorageUpgradeValue(UpgradeType::WoodFactoryCapacity,
                                             StatType::PlayerStorageBonus),
               &data->GetSrorageUpgradeValue(UpgradeType::WoodFactoryCapacity, StatType::None));
+}
+
+// Hostile boosts (remote values, say) give whole bonuses at the ends of the range, never an
+// undefined conversion.
+TEST_F(GameplayDataTest, HostileBoostsGiveSaturatedBonuses) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::pair<float, int> cases[] = {{std::numeric_limits<float>::quiet_NaN(), 0},
+                                           {kInf, kMax},
+                                           {-kInf, kMin},
+                                           {1e30f, kMax},
+                                           {-1e30f, kMin}};
+    for (const auto& [boost, bonus] : cases) {
+        SCOPED_TRACE(boost);
+        services->boosts[StatType::WoodBonus] = {0, boost};
+        data->Initialize();
+        EXPECT_EQ(data->GetEmitterResourceCollectBonus(ResourceType::Wood), bonus);
+    }
 }
 
 TEST_F(GameplayDataTest, TheLookupTable) {

@@ -171,14 +171,15 @@ AddressableHelper::TryDownloadAsync(std::string key, std::string tag, bool showL
     if (splash != nullptr && splash->TransitionSplashVisible()) {
         splash = nullptr;
     }
-    if (splash != nullptr) {
-        Runtime::Task<> show =
-            splash->ShowTransitionSplashAsync(TransitionSplashStyle::Default, token);
-        co_await show;
-    }
     bool result = false;
     std::exception_ptr error;
     try {
+        // A show cancelled or failing half way is hidden as well.
+        if (splash != nullptr) {
+            Runtime::Task<> show =
+                splash->ShowTransitionSplashAsync(TransitionSplashStyle::Default, token);
+            co_await show;
+        }
         Runtime::Task<bool> download = service->TryDownloadAsync(
             key, TagFor(key, tag), std::move(progress),
             policy != nullptr ? std::move(policy) : DefaultPolicy(), token);

@@ -1,10 +1,15 @@
 #include "content/game/addressable_helper.h"
 
+#include <exception>
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service.h"
 #include "content/service/content_service_test_support.h"
+#include "content/service/operation_types.h"
 #include "host/framework/engine_console_logger.h"
 #include "platform/engine/internet_reachability.h"
 #include "publisher/quill_kit.h"
@@ -30,7 +35,14 @@ public:
                                               Runtime::CancellationToken) override {
         visible = true;
         calls.push_back("show");
-        return Runtime::Task<>::CompletedTask();
+        if (onShow) {
+            onShow();
+        }
+        if (showCanceled) {
+            return Runtime::Task<>::FromCanceled();
+        }
+        return showError ? Runtime::Task<>::FromException(showError)
+                         : Runtime::Task<>::CompletedTask();
     }
 
     Runtime::Task<> HideTransitionSplashAsync(Runtime::CancellationToken) override {
@@ -41,6 +53,19 @@ public:
 
     bool visible = false;
     Strings calls;
+    // Run as the show starts; how the show ends when not done (it has faded in part way).
+    std::function<void()> onShow;
+    bool showCanceled = false;
+    std::exception_ptr showError;
+};
+
+// A policy that fails every operation it is asked to run.
+class FailingPolicy final : public Loomwork::Addressable::IOperationPolicy {
+public:
+    Runtime::Task<> RunOperationAsync(std::shared_ptr<Loomwork::Addressable::IOperation>,
+                                      Runtime::CancellationToken) override {
+        return Runtime::Task<>::FromException(Loomwork::Addressable::Testing::Error("no room"));
+    }
 };
 
 class AddressableHelperTest : public ::testing::Test,
@@ -90,6 +115,73 @@ TEST_F(AddressableHelperTest, TheSplashCoversOnlyADownloadThisCallStarted) {
     EXPECT_TRUE(Finish(covered));
     EXPECT_TRUE(_splash->visible);  // someone else's splash stays
     EXPECT_TRUE(_splash->calls.empty());
+}
+
+TEST_F(AddressableHelperTest, TheSplashIsHiddenWhenTheShowOrTheDownloadFailsOrIsCancelled) {
+    enum class Fault {
+        ShowCancelled,
+        ShowFails,
+        DownloadCancelled,
+        DownloadFails
+    };
+    enum class Outcome {
+        Canceled,
+        Faulted,
+        NotDownloaded
+    };
+
+    struct Case {
+        const char* name;
+        Fault fault;
+        Outcome outcome;
+    };
+
+    // A show's failure passes on; the download's own are its false answer.
+    const Case cases[] = {
+        {"show cancelled", Fault::ShowCancelled, Outcome::Canceled},
+        {"show fails", Fault::ShowFails, Outcome::Faulted},
+        {"download cancelled during the show", Fault::DownloadCancelled, Outcome::NotDownloaded},
+        {"download fails", Fault::DownloadFails, Outcome::NotDownloaded},
+    };
+    StartHost();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runtime::CancellationTokenSource source;
+        _splash->calls.clear();
+        _splash->onShow = nullptr;
+        _splash->showCanceled = c.fault == Fault::ShowCancelled;
+        _splash->showError = nullptr;
+        switch (c.fault) {
+        case Fault::ShowCancelled:
+            break;
+        case Fault::ShowFails:
+            _splash->showError = Loomwork::Addressable::Testing::Error("fade failed");
+            break;
+        case Fault::DownloadCancelled:
+            _splash->onShow = [&source] {
+                source.Cancel();
+            };
+            break;
+        case Fault::DownloadFails:
+            break;
+        }
+        std::shared_ptr<Loomwork::Addressable::IOperationPolicy> policy;
+        if (c.fault == Fault::DownloadFails) {
+            policy = std::make_shared<FailingPolicy>();
+        }
+        Runtime::Task<bool> download = AddressableHelper::TryDownloadAsync(
+            "Level2", "", true, nullptr, std::move(policy), source.Token());
+        StepFrames(12);
+        ASSERT_TRUE(download.IsCompleted());
+        EXPECT_EQ(download.IsCanceled(), c.outcome == Outcome::Canceled);
+        EXPECT_EQ(download.IsFaulted(), c.outcome == Outcome::Faulted);
+        if (c.outcome == Outcome::NotDownloaded) {
+            EXPECT_FALSE(download.Result());
+        }
+        EXPECT_EQ(_splash->calls, (Strings{"show", "hide"}));
+        EXPECT_FALSE(_splash->visible);
+        EXPECT_FALSE(AddressableHelper::IsDownloaded("Level2"));
+    }
 }
 
 TEST_F(AddressableHelperTest, ADisabledServiceShowsNoSplashAndRefusesTheDownload) {

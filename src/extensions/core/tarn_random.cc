@@ -74,9 +74,7 @@ private:
 
 int Random::ThrowDice(int d) {
     const float r = Engine::Random::Value();
-    const int thrown =
-        Extensions::NumericExtensions::TruncateToInt(r / (1.0f / static_cast<float>(d)));
-    return d > 0 && thrown >= d ? d - 1 : thrown;
+    return Extensions::NumericExtensions::TruncateToInt(r / (1.0f / static_cast<float>(d)));
 }
 
 bool Random::FlipCoin() {

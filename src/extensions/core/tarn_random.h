@@ -30,8 +30,8 @@ class Random {
 public:
     Random() = delete;
 
-    // 0 to d - 1 from one unit draw r: r / (1 / d) in single precision, truncated. A draw of
-    // exactly 1, which would give d, gives d - 1.
+    // 0 to d - 1 from one unit draw r: r / (1 / d) in single precision, truncated; a draw of
+    // exactly 1 gives d.
     static int ThrowDice(int d = 6);
 
     // True when one unit draw is below 0.5.

@@ -27,8 +27,8 @@ TEST_F(TarnRandomTest, DiceAndCoinsReadOneUnitDraw) {
         int thrown;
     };
 
-    const Case cases[] = {{6, 0, 0}, {6, 0.5f, 3}, {6, 0.99f, 5},
-                          {6, 1, 5}, {1, 1, 0},    {2, 0.5f, 1}};
+    const Case cases[] = {{6, 0, 0}, {6, 0.5f, 3}, {6, 0.99f, 5}, {6, 0.99999994f, 5},
+                          {6, 1, 6}, {1, 1, 1},    {2, 0.5f, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.d << " at " << c.draw);
         _random->Floats({c.draw});

@@ -11,6 +11,7 @@
 #include "platform/net/http_request.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
 
@@ -36,8 +37,13 @@ RUNTIME_PROCESS_RESET(Game, [] { State() = {}; });
 // The answer is outside input: a "timestamp" that is missing, not an integer or outside the
 // date range fails the query instead of moving the clock somewhere arbitrary.
 ResponseModel ParseResponse(const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
+    nlohmann::ordered_json document;
+    try {
+        document = Runtime::ParseJson(text);
+    } catch (const Runtime::InvalidDataException&) {
+        document = nullptr;  // not JSON, or nested beyond the reader's depth
+    }
+    if (!document.is_object()) {
         throw Runtime::FormatException("The time server's answer is not a JSON object.");
     }
     const auto found = document.find("timestamp");

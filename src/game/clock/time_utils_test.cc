@@ -57,12 +57,17 @@ TEST_F(TimeUtilsTest, AFailedOrUntrustworthyAnswerFailsTheQueryAndKeepsNoCache) 
     for (const Case& item : {
              Case{500, "", "Failed request date/time from server. Error message: HTTP/1.1 500"},
              Case{200, "not json", "is not a JSON object"},
+             // Past the reader's depth, however good the timestamp beside it.
+             Case{200,
+                  R"({"timestamp": 5, "x": )" + std::string(1000, '[') + std::string(1000, ']')
+                      + "}",
+                  "is not a JSON object"},
              Case{200, R"({"time": 5})", "has no integer \"timestamp\""},
              Case{200, R"({"timestamp": "5"})", "has no integer \"timestamp\""},
              Case{200, R"({"timestamp": 1.5})", "has no integer \"timestamp\""},
              Case{200, R"({"timestamp": 99999999999999})", "is out of range"},
          }) {
-        SCOPED_TRACE(item.body);
+        SCOPED_TRACE(item.body.substr(0, 40));
         _server.Answer("/runtime", {item.status, item.body});
         _console.Clear();
         auto query = TimeUtils::TryGetServerTimeAsync({});

@@ -78,7 +78,7 @@ void ShowSeasonPassScreenAction::SetLastPassScreenShowTime(Runtime::DateTime val
 }
 
 float ShowSeasonPassScreenAction::PassScreenShowTimeoutMinutes() const {
-    return GameSettings::Get().GetBattlePassSettings().BattlePassScreenShowTimeoutMinutes();
+    return GameSettings::Get().BattlePassScreenShowTimeoutMinutes();
 }
 
 bool ShowSeasonPassScreenAction::IsScreenOpen() const {
@@ -111,7 +111,7 @@ void ShowFarmPassScreenAction::SetLastPassScreenShowTime(Runtime::DateTime value
 }
 
 float ShowFarmPassScreenAction::PassScreenShowTimeoutMinutes() const {
-    return GameSettings::Get().GetFarmPassSettings().FarmPassScreenShowTimeoutMinutes();
+    return GameSettings::Get().FarmPassScreenShowTimeoutMinutes();
 }
 
 bool ShowFarmPassScreenAction::IsScreenOpen() const {

@@ -80,7 +80,9 @@ Engine::Routine CurvedDropResourceBehaviour::FlightRoutine(Engine::Vector3 targe
     const Engine::Vector3 start = Transform().Position();
     float t = 0;
     while (true) {
-        t += Engine::Time::DeltaTime() / _settings->Time();
+        // An authored time of 0 or less (or not a number) lands at once.
+        const float time = _settings->Time();
+        t = time > 0 ? t + Engine::Time::DeltaTime() / time : 1;
         const float c = Engine::Mathf::Clamp01(_settings->DistanceCurve().Evaluate(t));
         const float base = t <= 0.5f ? start.y : _realTargetHeight;
         const float k = Engine::Mathf::Clamp01(_settings->HeightCurve().Evaluate(t));

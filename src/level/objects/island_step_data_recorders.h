@@ -15,7 +15,8 @@
 
 namespace Game {
 
-class IslandInfoDataRecorder final : public BaseIslandStepDataRecorder<IslandQuestStepData> {
+class IslandInfoDataRecorder final
+    : public BaseIslandStepDataRecorder<IslandInfoDataRecorder, IslandQuestStepData> {
 protected:
     IslandQuestStepData& GetIslandStepData() override {
         return CurrentSaveArea<CoreSaveArea>()->GetIslandInfoData();
@@ -24,7 +25,8 @@ protected:
 
 RUNTIME_TYPE_NAME(IslandInfoDataRecorder, "Game.IslandInfoDataRecorder")
 
-class IslandQuestStepDataRecorder final : public BaseIslandStepDataRecorder<IslandQuestStepData> {
+class IslandQuestStepDataRecorder final
+    : public BaseIslandStepDataRecorder<IslandQuestStepDataRecorder, IslandQuestStepData> {
 protected:
     IslandQuestStepData& GetIslandStepData() override {
         return CurrentSaveArea<CoreSaveArea>()->GetIslandQuestStepData();
@@ -33,7 +35,8 @@ protected:
 
 RUNTIME_TYPE_NAME(IslandQuestStepDataRecorder, "Game.IslandQuestStepDataRecorder")
 
-class IslandStepDataRecorder final : public BaseIslandStepDataRecorder<IslandStepData> {
+class IslandStepDataRecorder final
+    : public BaseIslandStepDataRecorder<IslandStepDataRecorder, IslandStepData> {
 protected:
     IslandStepData& GetIslandStepData() override {
         return CurrentSaveArea<CoreSaveArea>()->GetIslandStepData();

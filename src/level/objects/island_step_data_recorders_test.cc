@@ -18,8 +18,15 @@ protected:
                 save->GetIslandQuestStepData().completedCaveCount,
                 save->GetIslandStepData().completedCaveCount};
     }
+
+    // Runs counted in the same records.
+    std::array<int, 3> Sessions() {
+        return {save->GetIslandInfoData().sessionCount, save->GetIslandQuestStepData().sessionCount,
+                save->GetIslandStepData().sessionCount};
+    }
 };
 
+// Each recorder counts this run in its own record, the two that share a record type as well.
 TEST_F(IslandStepDataRecordersTest, EachRecorderFillsItsOwnRecord) {
     struct Case {
         const char* name;
@@ -41,13 +48,16 @@ TEST_F(IslandStepDataRecordersTest, EachRecorderFillsItsOwnRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto island = Engine::SceneObject::Create("Island");
+        const std::array<int, 3> sessionsBefore = Sessions();
         c.add(*island);
         StepFrame(0.1f);
+        const std::array<int, 3> sessionsAfter = Sessions();
         const std::array<int, 3> before = Caves();
         save->IncrementCompletedCaveCount();
         const std::array<int, 3> after = Caves();
         for (std::size_t i = 0; i < after.size(); ++i) {
             EXPECT_EQ(after[i] - before[i], c.counted[i]) << "record " << i;
+            EXPECT_EQ(sessionsAfter[i] - sessionsBefore[i], c.counted[i]) << "run, record " << i;
         }
         Engine::Object::Destroy(island.Get());
         StepFrame(0.1f);

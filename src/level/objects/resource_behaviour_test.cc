@@ -108,6 +108,26 @@ TEST_F(ResourceBehaviourTest, ACurvedThrowLandsAboveTheMeshAwayFromItsStart) {
     }
 }
 
+TEST_F(ResourceBehaviourTest, ACurvedThrowOfZeroOrLessTimeLandsAtOnce) {
+    for (const float time : {0.0f, -1.0f}) {
+        SCOPED_TRACE(time);
+        Restart();
+        auto settings = Engine::ScriptableObject::CreateInstance<CurvedDropSettings>();
+        settings->SetTime(time);
+        auto pickupTemplate = AddTemplate(ResourceType::Wood, TestMotion::Curved);
+        auto* curved =
+            dynamic_cast<CurvedDropResourceBehaviour*>(pickupTemplate->MainBehaviour().Get());
+        curved->SetSettings(Engine::Ref<CurvedDropSettings>(settings));
+        curved->SetRandomizeRotation(false);
+        curved->SetCollectDelay(0.5f);
+        Engine::Testing::ScriptedRandom::Install()->Floats({0, 0});
+
+        auto pickup = Drop(ResourceType::Wood, {0, 0, 0});
+        StepFrames(4, 0.25f);
+        EXPECT_TRUE(pickup->IsReadyToCollect());
+    }
+}
+
 TEST_F(ResourceBehaviourTest, ACurvedThrowWithoutSettingsIsReadyAtOnceAndReportedOnce) {
     AddTemplate(ResourceType::Wood, TestMotion::Curved);
     Runtime::ConsoleCapture console;

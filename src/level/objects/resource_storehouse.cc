@@ -1,6 +1,7 @@
 #include "level/objects/resource_storehouse.h"
 
 #include "extensions/core/engine_classes_extensions.h"
+#include "extensions/core/numeric_extensions.h"
 #include "level/objects/storage_update_types.h"
 #include "level/objects/world_object_component_types.h"
 #include "platform/engine/component_types.h"
@@ -48,7 +49,7 @@ void ResourceStorehouse::OnDisable() {
 }
 
 void ResourceStorehouse::OnCapacityChanged(float value) {
-    const int limit = static_cast<int>(value);
+    const int limit = Tarn::Extensions::NumericExtensions::TruncateToInt(value);
     _resourceStorage->SetResourceLimit(limit);
     if (_placeholder) {
         WritePlacard(_shouldUsePlaceholderAsCounter ? _resourceStorage->GetResourcesTotal() : 0,

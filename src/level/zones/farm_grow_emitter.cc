@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "extensions/core/numeric_extensions.h"
 #include "extensions/core/time_span_extensions.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/transform.h"
@@ -135,7 +136,7 @@ int FarmGrowEmitter::GetSkipPrice() const {
         return 1;
     }
     double price = std::floor((TimeLeft().TotalMinutes() + 1) * _settings->SkipPricePerMinute());
-    return std::max(1, static_cast<int>(price));
+    return std::max(1, Tarn::Extensions::NumericExtensions::TruncateToInt(price));
 }
 
 ResourceType FarmGrowEmitter::GetSkipResource() const {

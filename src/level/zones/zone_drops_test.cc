@@ -119,20 +119,31 @@ TEST_F(ZoneDropsTest, ATakenTreeLeavesItsZoneEmptyUntilTheNextRefreshAlsoAcrossA
     EXPECT_EQ(random->Remaining(), 0u);
 }
 
-TEST_F(ZoneDropsTest, TheUseFirstElementIsTakenOnceThenTheDrawDecides) {
+TEST_F(ZoneDropsTest, EachUseFirstElementIsTakenOnceThenTheDrawDecides) {
     auto a = Trees("a", 3, true);
+    a[1]->SetUseFirst(true);
     Manager<BigTreeManager>();
     StepFrame();
     EXPECT_EQ(States(a), "100");
+
+    // The record keeps elements, not zones: the zone's second use-first element comes next.
+    Exhaust(a[0]);
+    StepFrames(5);
+    Pass(kPeriod + 1);
+    StepFrame();
+    EXPECT_EQ(States(a), "010");
     EXPECT_THAT(random->Draws(), IsEmpty());
 
-    Exhaust(a[0]);
+    Exhaust(a[1]);
     StepFrames(5);
     random->Ints({2});
     Pass(kPeriod + 1);
     StepFrame();
     EXPECT_EQ(States(a), "001");
-    EXPECT_TRUE(save->BigTreeUpdate().WasUsedAsFirst(a[0]->Zone()->Id()));
+    const IslandZoneUpdateContainer& record = save->BigTreeUpdate();
+    EXPECT_TRUE(record.WasUsedAsFirst(a[0]->Id()));
+    EXPECT_TRUE(record.WasUsedAsFirst(a[1]->Id()));
+    EXPECT_FALSE(record.WasUsedAsFirst(a[0]->Zone()->Id()));
 }
 
 TEST_F(ZoneDropsTest, AnUnlockedZoneIsFilledAtOnceButAZoneTheHeroClearedWaits) {

@@ -245,14 +245,8 @@ bool DailyMissionsHelper::IsFarmAnimalPurchaseAvailable(std::span<const Resource
     const GameSettings& settings = GameSettings::Get();
     return std::ranges::any_of(resources, [&](ResourceType resource) {
         const AIAnimalType animal = ToAnimalType(resource);
-        int count = 0;
-        for (const auto& [farmId, farm] : save->Farms()) {
-            const GameSettings::FarmDescriptor* descriptor = settings.GetFarmDescriptor(farmId);
-            if (descriptor != nullptr && descriptor->Type() == animal) {
-                count += farm.Count();
-            }
-        }
-        return count < settings.GetMaxAnimalCountFromAllFarms(animal);
+        return save->GetAnimalCountFromAllFarms(animal)
+               < settings.GetMaxAnimalCountFromAllFarms(animal);
     });
 }
 

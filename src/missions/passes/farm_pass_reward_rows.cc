@@ -25,7 +25,7 @@ bool FarmPassScreenSlotButton::IsLockActive() const {
 }
 
 void FarmPassScreenSlotButton::OnTryClaimLocked() {
-    if (GameSettings::Get().GetFarmPassSettings().UsePremiumScreen()) {
+    if (GameSettings::Get().UseFarmPassPremiumScreen()) {
         if (const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<FarmPassScreen>()) {
             screen->OnPremiumRequested();
             return;
@@ -45,7 +45,7 @@ void FarmPassScreenSlot::Initialize(int index, const FarmPassSet& set, FarmPassS
     _season = &season;
     _isReached = isReached;
     const GameSettings::PremiumPassEntry& entry = set.Entries().at(index);
-    const RewardSettings& defaultReward = GameSettings::Get().GetFarmPassSettings().DefaultReward();
+    const RewardSettings& defaultReward = GameSettings::Get().FarmPassDefaultReward();
     _buttons.clear();
     for (int t = 0; t < 2; ++t) {
         auto button = std::make_unique<FarmPassScreenSlotButton>();

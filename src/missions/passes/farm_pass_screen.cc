@@ -531,7 +531,7 @@ bool FarmPassScreen::ActivePremiumShown() const {
 
 void FarmPassScreen::RefreshFooter() {
     const bool owned = _parameters.Season->IsPremiumPurchased();
-    const bool premiumScreen = GameSettings::Get().GetFarmPassSettings().UsePremiumScreen();
+    const bool premiumScreen = GameSettings::Get().UseFarmPassPremiumScreen();
     if (_views.showPremiumPass) {
         _views.showPremiumPass->SceneObject()->SetActive(premiumScreen && !owned);
     }

@@ -297,7 +297,7 @@ PassMissionsManager::SelectGroupByWeight(const std::vector<MissionGroup>& groups
     const bool basic =
         (static_cast<std::int32_t>(quality) & static_cast<std::int32_t>(MissionQuality::Basic))
         != 0;
-    const auto& weights = GameSettings::Get().GetFarmPassSettings().MissionWeights();
+    const auto& weights = GameSettings::Get().PassMissionWeights();
     return Helpers::RandomElementByWeight(groups, *_random, [&](MissionGroup group) {
         const auto entry = std::ranges::find_if(weights, [group](const MissionWeight& weight) {
             return weight.MissionGroup() == group;

@@ -80,8 +80,7 @@ void BattlePassScreenSlot::Initialize(int index, const GameSettings::BattlePassS
     _numberText = std::to_string(index + 1);
     const bool reached = index < season.DaysUnlocked();
     const GameSettings::PremiumPassEntry& entry = set.Entries().at(index);
-    const RewardSettings& defaultReward =
-        GameSettings::Get().GetBattlePassSettings().DefaultReward();
+    const RewardSettings& defaultReward = GameSettings::Get().BattlePassDefaultReward();
     _buttons.clear();
     for (int t = 0; t < 3; ++t) {
         auto button = std::make_unique<BattlePassScreenSlotButton>();

@@ -25,14 +25,14 @@ void BackButtonController::Add(const std::shared_ptr<IBackButtonHandler>& handle
         AddNow(handler);
         return;
     }
-    // In the chain as the waiting calls will leave it?
-    bool inChain = InChain(handler);
+    // Refused while in the chain, even with its removal waiting, or while its addition waits.
+    bool additionWaits = false;
     for (const DeferredCall& call : _deferredCalls) {
         if (Same(call.handler, handler)) {
-            inChain = call.add;
+            additionWaits = call.add;
         }
     }
-    if (inChain) {
+    if (InChain(handler) || additionWaits) {
         WarnDuplicate(handler);
         return;
     }

@@ -10,11 +10,11 @@
 //   handler left it.
 //
 // Handlers may add and remove handlers (themselves included) while a walk runs: those calls
-// wait and are replayed after the walk in call order, and an addition during the walk is
-// checked against the chain as the waiting calls will leave it. So a walk always sees the chain
-// as it was when the press came, a handler removed during the walk stays removed, and one
-// removed and added again is the newest afterwards. A press that arrives while a walk runs (from
-// inside a handler) is ignored.
+// wait and are replayed after the walk in call order. An addition during the walk is refused
+// with the warning while the handler is in the chain (its removal waiting or not) or its
+// addition waits already. So a walk always sees the chain as it was when the press came, and a
+// handler removed during the walk stays removed, also when it is added again in the same walk.
+// A press that arrives while a walk runs (from inside a handler) is ignored.
 //
 // The chain holds handlers weakly: one that is gone without leaving the chain is skipped and
 // dropped. IsEnabled is a flag the input sources test before they start a walk; Add and Remove

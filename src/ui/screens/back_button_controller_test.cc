@@ -159,13 +159,17 @@ TEST_F(BackButtonControllerTest, ChangesDuringAWalkWaitForItsEndAndKeepTheirCall
     added->result = Result::Suppress;
     auto addedAndRemoved = std::make_shared<RecordingHandler>("AddedAndRemoved", log);
 
+    auto addedRemovedAdded = std::make_shared<RecordingHandler>("AddedRemovedAdded", log);
+    addedRemovedAdded->result = Result::PassThrough;
+
     c->action = [&] {
         _controller->Remove(b);  // still called by this walk
-        _controller->Remove(c);  // itself
-        _controller->Add(c);     // and back: the newest afterwards
         _controller->Add(added);
         _controller->Add(addedAndRemoved);
         _controller->Remove(addedAndRemoved);
+        _controller->Add(addedRemovedAdded);
+        _controller->Remove(addedRemovedAdded);
+        _controller->Add(addedRemovedAdded);  // its removal waits, not its addition: accepted
         EXPECT_EQ(_controller->Count(), 3);
     };
     Runtime::ConsoleCapture console;
@@ -173,9 +177,10 @@ TEST_F(BackButtonControllerTest, ChangesDuringAWalkWaitForItsEndAndKeepTheirCall
     EXPECT_TRUE(console.Entries().empty());
 
     c->action = nullptr;
-    EXPECT_EQ(_controller->Count(), 3);
-    EXPECT_EQ(Press(), Names{"Added"});
+    EXPECT_EQ(_controller->Count(), 4);
+    EXPECT_EQ(Press(), (Names{"AddedRemovedAdded", "Added"}));
     _controller->Remove(added);
+    _controller->Remove(addedRemovedAdded);
     EXPECT_EQ(Press(), (Names{"C", "A"}));
 }
 
@@ -189,7 +194,8 @@ TEST_F(BackButtonControllerTest, AHandlerThatRemovesItselfAndSetsNothingIsHeldTh
     EXPECT_EQ(Press(), Names{"B"});
 }
 
-TEST_F(BackButtonControllerTest, AnAdditionDuringAWalkOfAHandlerInTheChainIsRefused) {
+TEST_F(BackButtonControllerTest,
+       AnAdditionDuringAWalkOfAHandlerInTheChainIsRefusedEvenAfterItsRemoval) {
     auto b = Handler("B");
     b->result = Result::Suppress;
     auto c = Handler("C");
@@ -197,16 +203,18 @@ TEST_F(BackButtonControllerTest, AnAdditionDuringAWalkOfAHandlerInTheChainIsRefu
     c->action = [&] {
         _controller->Add(b);
         _controller->Remove(b);
-        _controller->Add(b);  // removed in the waiting calls: accepted
-        _controller->Add(b);
+        _controller->Add(b);  // still in the chain, its removal waiting: refused as well
+        _controller->Remove(c);
+        _controller->Add(c);  // itself, the same way
     };
     Runtime::ConsoleCapture console;
     EXPECT_EQ(Press(), (Names{"C", "B"}));
     EXPECT_EQ(console.Messages(), (Names{"The handelr B already exists in queue.",
-                                         "The handelr B already exists in queue."}));
+                                         "The handelr B already exists in queue.",
+                                         "The handelr C already exists in queue."}));
     c->action = nullptr;
-    EXPECT_EQ(_controller->Count(), 2);
-    EXPECT_EQ(Press(), (Names{"B"}));  // B is the newest now
+    EXPECT_EQ(_controller->Count(), 0);  // both removals stand
+    EXPECT_EQ(Press(), Names{});
 }
 
 TEST_F(BackButtonControllerTest, AHandlerThatIsGoneIsSkippedAndDropped) {
