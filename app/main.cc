@@ -10,6 +10,7 @@
 // walk through the market that sells the player's resources), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -386,6 +387,16 @@ int main(int argc, char** argv) {
     }
     // Scenes are data files (assets/scenes) that name the shipped game's component types.
     Game::ComposeShippedGame();
+    // What the game reports to the publisher SDK, as it reports it, one event a line: a text of
+    // several lines (the bootstrap log) by its length.
+    const Runtime::ScopedSubscription analytics =
+        QuillKitInternal::QuillKit::EventTracked().Subscribe(
+            [](const QuillKitInternal::TrackedEvent& event) {
+                const auto lines = std::count(event.extra.begin(), event.extra.end(), '\n');
+                Runtime::Console::Log(
+                    "Analytics: " + event.name + " "
+                    + (lines == 0 ? event.extra : "(" + std::to_string(lines + 1) + " lines)"));
+            });
     if (options.seams) {
         Game::PrintSeams();
         return 0;
@@ -408,7 +419,6 @@ int main(int argc, char** argv) {
     if (options.trader) {
         Game::InstallScriptedUnlockables();
     }
-    Game::InstallScriptedBuildingSite();
     Game::InstallScriptedGemsScreens();
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()

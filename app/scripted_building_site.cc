@@ -5,7 +5,6 @@
 
 #include "app/runner_frame.h"
 #include "app/scripted_hero.h"
-#include "bootstrap/island_production_services.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -23,24 +22,7 @@ constexpr const char* kProduct = "Level_House_1";
 constexpr const char* kSite = "Level_House_1_Site";
 constexpr int kMaxFrames = 60 * 60;
 
-// The island's production services, also printing each analytics event.
-class ScriptedProductionServices final : public IslandProductionServices {
-public:
-    void ReportAnalytics(const std::string& eventName,
-                         const AnalyticsParameters& parameters) override {
-        std::string fields;
-        for (const auto& [key, value] : parameters) {
-            fields += (fields.empty() ? "" : ", ") + key + ": " + value;
-        }
-        Runtime::Console::Log("Analytics: " + eventName + " {" + fields + "}");
-    }
-};
-
 }  // namespace
-
-void InstallScriptedBuildingSite() {
-    ProductionServices::SetCurrent(std::make_shared<ScriptedProductionServices>());
-}
 
 bool PlayScriptedBuildingSite() {
     const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");

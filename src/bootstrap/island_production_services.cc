@@ -17,6 +17,7 @@
 #include "platform/engine/sprite.h"
 #include "player/player_boost_controller.h"
 #include "production/limited_resource_receiver_base.h"
+#include "publisher/quill_kit.h"
 #include "save/current_save.h"
 #include "save/location_area.h"
 #include "save/missions_area.h"
@@ -40,6 +41,15 @@ Engine::Ref<Engine::Sprite> UpgradeIcon(UpgradeType type) {
 }
 
 }  // namespace
+
+void IslandProductionServices::ReportAnalytics(const std::string& eventName,
+                                               const AnalyticsParameters& parameters) {
+    std::string extra;
+    for (const auto& [key, value] : parameters) {
+        extra += (extra.empty() ? "" : ", ") + key + ": " + value;
+    }
+    QuillKitInternal::QuillKit::trackEvent(eventName, "{" + extra + "}");
+}
 
 bool IslandProductionServices::IsToolBoostActive(UpgradeType type) {
     return PlayerToolBoosts::Get().HasActive(type);

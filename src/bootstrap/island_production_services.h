@@ -28,6 +28,11 @@ class IslandProductionServices : public ProductionServices {
 public:
     bool IsToolBoostActive(UpgradeType type) override;
 
+    // Straight to the publisher SDK (the game's analytics helper is not built yet), the
+    // parameters as its extra text: "{key: value, ...}" in their order.
+    void ReportAnalytics(const std::string& eventName,
+                         const AnalyticsParameters& parameters) override;
+
     // False without the level's form offer controller.
     bool IsAnimalFormActive(PlayerAnimalFormType type) override;
 

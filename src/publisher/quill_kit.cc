@@ -24,6 +24,12 @@ std::vector<TrackedEvent>& Events() {
     return events;
 }
 
+// A handler may track another event, which would move the list under a reference into it.
+void Track(const TrackedEvent& event) {
+    Events().push_back(event);
+    QuillKit::EventTracked().Raise(event);
+}
+
 }  // namespace
 
 RUNTIME_PROCESS_RESET(Game, [] {
@@ -45,16 +51,21 @@ bool QuillKit::isInitialized() {
 }
 
 void QuillKit::trackEvent(std::string name, std::string extra) {
-    Events().push_back({std::move(name), {}, std::move(extra)});
+    Track({std::move(name), {}, std::move(extra)});
 }
 
 void QuillKit::trackEvent(std::string name, std::int64_t param1, std::int64_t param2,
                           std::int64_t param3, std::string extra) {
-    Events().push_back({std::move(name), {param1, param2, param3}, std::move(extra)});
+    Track({std::move(name), {param1, param2, param3}, std::move(extra)});
 }
 
 void QuillKit::trackApplicationLoaded() {
-    Events().push_back({"application_loaded", {}, "{}"});
+    Track({"application_loaded", {}, "{}"});
+}
+
+Runtime::Event<const TrackedEvent&>& QuillKit::EventTracked() {
+    static Runtime::Event<const TrackedEvent&> tracked;
+    return tracked;
 }
 
 const std::vector<TrackedEvent>& QuillKit::TrackedEvents() {

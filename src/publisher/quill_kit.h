@@ -3,13 +3,15 @@
 // The publisher SDK's facade, as far as the game uses it: its start, the current game
 // configuration record and analytics events. Until a remote configuration has been received the
 // record holds its defaults; the SDK replaces it whenever a new configuration arrives. The
-// stand-in is initialised by init and keeps the events it was sent, for tests.
+// stand-in is initialised by init and keeps the events it was sent, for tests, and tells each
+// as it comes, for the headless front end.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/runtime/event.h"
 #include "publisher/quill_kit_game_config.h"
 
 namespace QuillKitInternal {
@@ -54,6 +56,8 @@ public:
     static void trackApplicationLoaded();
     // Every event since the process started.
     static const std::vector<TrackedEvent>& TrackedEvents();
+    // Raised with each event as the SDK receives it.
+    static Runtime::Event<const TrackedEvent&>& EventTracked();
 
     // Replaces the current record (the SDK on a new remote configuration, and tests).
     static void SetGameConfig(QuillKitGameConfig config);
