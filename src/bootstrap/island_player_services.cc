@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "bootstrap/island_service_helpers.h"
 #include "extensions/sound/haptic_service_extensions.h"
 #include "game/play/game_manager.h"
 #include "missions/scripts/level_intro_script.h"
@@ -48,7 +49,7 @@ Engine::Ref<ResourceCollector> HeroCollector(PlayerCharacter& hero) {
 
 void IslandPlayerServices::CreateVfx(CustomVfxType type, const Engine::Vector3& position,
                                      const Engine::Quaternion& rotation) {
-    if (type != CustomVfxType::None && CustomVfxFactory::Instance()) {
+    if (CanMakeIslandEffect(type)) {
         // The effect returns to its pool after its life time.
         static_cast<void>(CustomVfx::Create(type, position, rotation));
     }
@@ -57,7 +58,7 @@ void IslandPlayerServices::CreateVfx(CustomVfxType type, const Engine::Vector3& 
 Engine::Ref<Engine::SceneObject>
 IslandPlayerServices::CreateAttachedVfx(CustomVfxType type, const Engine::Vector3& position,
                                         Engine::Transform& parent) {
-    if (!CustomVfxFactory::Instance()) {
+    if (!CanMakeIslandEffect(type)) {
         return {};
     }
     const Engine::Ref<CustomVfx> effect = CustomVfx::Create(type, position, &parent);

@@ -142,7 +142,9 @@ void IslandProductionServices::TryDropEmitterOffer(UpgradeType type,
 }
 
 void IslandProductionServices::CreateVfx(CustomVfxType type, const Engine::Vector3& position) {
-    static_cast<void>(CustomVfx::Create(type, position));
+    if (CanMakeIslandEffect(type)) {
+        static_cast<void>(CustomVfx::Create(type, position));
+    }
 }
 
 std::optional<Engine::Vector3> IslandProductionServices::PlayerPosition() {

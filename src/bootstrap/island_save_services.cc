@@ -2,20 +2,15 @@
 
 #include <memory>
 
-#include "host/app_host/app_host.h"
-#include "host/app_host/service_singleton.h"
+#include "bootstrap/island_service_helpers.h"
 #include "level/offers/offer_resource.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/island_resource_receiver.h"
 #include "missions/story/missions_manager.h"
-#include "platform/engine/find_objects.h"
 #include "platform/engine/internet_reachability.h"
-#include "platform/engine/prefab.h"
 #include "production/limited_resource_receiver.h"
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
-#include "ui/screens/alerts_controller.h"
-#include "ui/screens/alerts_service.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
@@ -115,18 +110,7 @@ IslandSaveServices::GetReadyLocalizedString(const std::string& key) const {
 }
 
 void IslandSaveServices::ShowAlert(const std::string& key, float seconds) {
-    // The service fails without a controller in the scenes or its built-in prefab.
-    const bool hasController =
-        Engine::FindAnyObjectByType<Loomwork::AlertsController>(
-            Engine::FindObjectsInactive::Include)
-        || Engine::Prefab::Find(Loomwork::CommonAlertsService::DefaultResourcePath);
-    if (Halden::AppHost::Instance() == nullptr || !hasController) {
-        return;
-    }
-    if (const auto alerts =
-            Halden::Ioc::ServiceNullableSingleton<Loomwork::IAlertsService>::Instance()) {
-        Loomwork::AlertsServiceExtensions::ShowMessage(*alerts, "", key, seconds);
-    }
+    ShowIslandAlert(key, seconds);
 }
 
 bool IslandSaveServices::IsNetworkReachable() const {

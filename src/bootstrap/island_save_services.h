@@ -42,7 +42,7 @@ public:
     std::string MissionLevel() const override;
 
     std::optional<std::string> GetReadyLocalizedString(const std::string& key) const override;
-    // Nothing while the host has no alerts service or the scenes no alerts controller.
+    // Through the alerts service; nothing while the host has none.
     void ShowAlert(const std::string& key, float seconds) override;
     bool IsNetworkReachable() const override;
 };

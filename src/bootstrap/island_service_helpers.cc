@@ -9,6 +9,7 @@
 #include "publisher/ads_service.h"
 #include "ui/screens/alerts_service.h"
 #include "world/location.h"
+#include "world/view/custom_vfx.h"
 
 namespace Game {
 
@@ -53,6 +54,10 @@ void QueueIslandAction(std::shared_ptr<GameSessionAction> action) {
 bool IsIslandQuestOwnerInPriority(const std::string& owner) {
     Location* level = Location::Instance().Get();
     return level != nullptr && level->IsQuestOwnerInPriority(owner);
+}
+
+bool CanMakeIslandEffect(CustomVfxType type) {
+    return type != CustomVfxType::None && CustomVfxFactory::Instance();
 }
 
 }  // namespace Game

@@ -2,12 +2,14 @@
 
 // What several of the island game's services do alike: an interstitial through the ads service
 // (closed at once without one), a short alert through the alerts service (nothing without one),
-// an island action queued on the island session's queue (run as it is queued without a session)
-// and the loaded level's quest priority.
+// an island action queued on the island session's queue (run as it is queued without a session),
+// the loaded level's quest priority and whether the scenes can make an effect.
 
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "world/custom_vfx_type.h"
 
 namespace Game {
 
@@ -20,6 +22,10 @@ void ShowIslandInterstitial(const std::string& placement, std::function<void()> 
 void ShowIslandAlert(const std::string& key, float seconds);
 
 void QueueIslandAction(std::shared_ptr<GameSessionAction> action);
+
+// Whether an effect of `type` can be made: a kind, and an effect factory in the scenes (without
+// one the island shows no effects, and asks for none).
+[[nodiscard]] bool CanMakeIslandEffect(CustomVfxType type);
 
 // Whether the loaded level gives priority to the quests of `owner`; false while no level is
 // loaded.
