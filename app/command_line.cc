@@ -183,6 +183,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--npc-talk", options.npcTalk,
                  "After the start-up, the hero walks up to the island's villager, whose talk "
                  "plays once per save");
+    auto* quiet = app.add_flag_callback(
+        "--quiet", [&options] { options.frontEndDetail = 0; },
+        "Print only the script's goals and the game's own log, not what the player sees");
+    app.add_flag_callback(
+           "--verbose", [&options] { options.frontEndDetail = 2; },
+           "Print also what the player sees change every frame or two")
+        ->excludes(quiet);
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     app.add_flag("--seams", options.seams,

@@ -55,6 +55,8 @@ struct GameOptions {
     bool trader = false;
     // After the start-up the hero walks up to the island's villager, whose one-time talk plays.
     bool npcTalk = false;
+    // How much the headless front end prints (front_end.h): 0 quiet, 1 normal, 2 verbose.
+    int frontEndDetail = 1;
 };
 
 struct SaveDumpOptions {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/front_end.h"
 #include "app/runner_clock.h"
 #include "app/runner_frame.h"
 #include "app/runner_seed.h"
@@ -387,20 +388,11 @@ int main(int argc, char** argv) {
     }
     // Scenes are data files (assets/scenes) that name the shipped game's component types.
     Game::ComposeShippedGame();
-    // What the game reports to the publisher SDK, as it reports it, one event a line: a text of
-    // several lines (the bootstrap log) by its length.
-    const Runtime::ScopedSubscription analytics =
-        QuillKitInternal::QuillKit::EventTracked().Subscribe(
-            [](const QuillKitInternal::TrackedEvent& event) {
-                const auto lines = std::count(event.extra.begin(), event.extra.end(), '\n');
-                Runtime::Console::Log(
-                    "Analytics: " + event.name + " "
-                    + (lines == 0 ? event.extra : "(" + std::to_string(lines + 1) + " lines)"));
-            });
     if (options.seams) {
         Game::PrintSeams();
         return 0;
     }
+    const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail));
     Game::LocationSetupServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     Game::InstallScriptedIslandZones();

@@ -46,9 +46,9 @@ write_deep_bson() {
 # before the script goes on, and no screen is left open.
 expect_market_closed_by_its_button() {
     local opened pressed closes closed
-    opened=$(grep -n "^Script: the screen 'ShopScreen' opened\.$" "$log" | cut -d: -f1 || true)
+    opened=$(grep -n "^Screen: ShopScreen opens\.$" "$log" | cut -d: -f1 || true)
     pressed=$(grep -n "^Script: goal 26 (press: leave the market unsold) begins" "$log" | cut -d: -f1 || true)
-    closes=$(grep -n "^Script: the screen 'ShopScreen' closes\.$" "$log" | cut -d: -f1 || true)
+    closes=$(grep -n "^Screen: ShopScreen closes\.$" "$log" | cut -d: -f1 || true)
     closed=$(grep -n "^Script: goal 27 (closed: the market closes) reached" "$log" | cut -d: -f1 || true)
     [[ -n $opened && -n $pressed && -n $closes && -n $closed ]] || fail "the market did not open and close"
     ((opened < pressed && pressed < closes && closes < closed)) \

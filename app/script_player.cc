@@ -95,15 +95,9 @@ public:
 private:
     void Listen() {
         using Loomwork::UI::UIScreenLayout;
-        _screenLoaded = UIScreenLayout::ScreenLoaded().Subscribe([this](Runtime::TypeKey screen) {
-            ++_screensOpened;
-            Runtime::Console::Log("Script: the screen '" + std::string(screen->Name())
-                                  + "' opened.");
-        });
-        _screenClosing = UIScreenLayout::ScreenClosing().Subscribe([](Runtime::TypeKey screen) {
-            Runtime::Console::Log("Script: the screen '" + std::string(screen->Name())
-                                  + "' closes.");
-        });
+        // The front end prints them; the player counts them for its last check.
+        _screenLoaded = UIScreenLayout::ScreenLoaded().Subscribe(
+            [this](Runtime::TypeKey) { ++_screensOpened; });
         if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
             // The mission the level started with, then each one that starts after it.
             if (Mission* live = missions->CurrentMission()) {
@@ -453,7 +447,6 @@ private:
     int _screensOpened = 0;
     std::vector<std::string> _completed;
     Runtime::ScopedSubscription _screenLoaded;
-    Runtime::ScopedSubscription _screenClosing;
     Runtime::ScopedSubscription _missionCompleted;
     Runtime::ScopedSubscription _missionStarted;
 };

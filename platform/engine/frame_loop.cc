@@ -59,7 +59,13 @@ void RunPhase(FramePhase phase) {
 RUNTIME_PROCESS_RESET(Engine, [] {
     Handlers() = StartupHandlers();
     Current() = FramePhase::EndOfFrame;
+    FrameLoop::Stepped().Clear();
 });
+
+Runtime::Event<>& FrameLoop::Stepped() {
+    static Runtime::Event<> stepped;
+    return stepped;
+}
 
 FramePhase FrameLoop::CurrentPhase() {
     return Current();
@@ -80,6 +86,11 @@ void FrameLoop::Step(float unscaledDeltaSeconds) {
     for (std::size_t phase = static_cast<std::size_t>(FramePhase::Update); phase < kPhaseCount;
          ++phase) {
         RunPhase(static_cast<FramePhase>(phase));
+    }
+    try {
+        Stepped().Raise();
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "platform/runtime/event.h"
+
 namespace Engine {
 
 enum class FramePhase {
@@ -39,6 +41,10 @@ public:
     // One frame of the given real length: moves the runtime clock on by it when the clock is in
     // manual mode, starts the frame's time (Engine::Time) and runs the phases.
     static void Step(float unscaledDeltaSeconds);
+
+    // Raised after each frame's last phase, for what watches the frames from outside the game
+    // (a headless front end); game code runs in the phases.
+    static Runtime::Event<>& Stepped();
 
     // Steps frames until `predicate` holds (tested before each frame and after the last) or
     // `maxFrames` have run; returns whether it held. On the system clock each frame lasts at

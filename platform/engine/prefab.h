@@ -34,6 +34,9 @@ public:
     // active scene.
     Ref<SceneObject> Instantiate(Transform* parent = nullptr) const;
 
+    // The template's file, whose one root is the copy's root.
+    const SceneFile& File() const { return *_file; }
+
 private:
     std::shared_ptr<const SceneFile> _file;
 };

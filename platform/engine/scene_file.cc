@@ -9,6 +9,7 @@
 
 #include "platform/engine/component_types.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -36,7 +37,14 @@ struct SceneFile::Data {
         Quaternion rotation = Quaternion::Identity();
         Vector3 scale = Vector3::One();
         std::vector<Component> components;
+        // Set: the object is a copy of this prefab (prefab.h), placed, named and activated as
+        // the entry says, with the prefab's own components and children.
+        std::string prefab;
+        bool named = false;
     };
+
+    // A nested class sees the file's private members.
+    static const Data& Of(const SceneFile& file) { return *file._data; }
 
     std::string name;
     std::vector<Object> objects;
@@ -121,6 +129,7 @@ SceneFile::Data::Object ReadObject(const Json& json, std::size_t index,
     }
     SceneFile::Data::Object object;
     object.id = ReadId(json, at);
+    object.named = json.contains("name");
     object.name =
         ReadOptional<std::string>(json, "name", object.name, at, &Json::is_string, "a string");
     const std::string where = file + ": " + Describe(object);
@@ -143,9 +152,14 @@ SceneFile::Data::Object ReadObject(const Json& json, std::size_t index,
     object.position = ReadVector(json, "position", {}, where);
     object.rotation = Quaternion::Euler(ReadVector(json, "rotation", {}, where));
     object.scale = ReadVector(json, "scale", Vector3::One(), where);
+    object.prefab =
+        ReadOptional<std::string>(json, "prefab", "", where, &Json::is_string, "a prefab's name");
     const auto components = json.find("components");
     if (components == json.end()) {
         return object;
+    }
+    if (!object.prefab.empty()) {
+        Fail(where, "components: a prefab's copy has the prefab's components");
     }
     if (!components->is_array()) {
         Fail(where, "components: expected an array");
@@ -290,22 +304,53 @@ int SceneFile::RootCount() const {
                                           [](const auto& object) { return object.parent < 0; }));
 }
 
-std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* parent) const {
+namespace {
+
+// Deeper than this, prefab copies are taken to contain themselves.
+constexpr int kMaxPrefabDepth = 8;
+
+struct Made {
+    Ref<SceneObject> object;
+    bool active = true;
+};
+
+// Creates the file's objects inactive, with their components and fields, and appends each to
+// `made`, parents before children; returns the roots. Nothing wakes here.
+std::vector<Ref<SceneObject>> Build(const SceneFile::Data& data, Scene scene, Transform* parent,
+                                    std::vector<Made>& made, int depth) {
     std::vector<Ref<SceneObject>> created;
-    created.reserve(_data->objects.size());
+    created.reserve(data.objects.size());
     std::vector<Ref<SceneObject>> roots;
-    std::map<int, std::shared_ptr<Object>> ids = _data->outside;
+    std::map<int, std::shared_ptr<Object>> ids = data.outside;
     try {
-        for (const Data::Object& entry : _data->objects) {
-            Ref<SceneObject> object =
-                entry.parent >= 0 ? SceneObject::Create(
-                    entry.name, created[static_cast<std::size_t>(entry.parent)]->Transform())
-                : parent != nullptr ? SceneObject::Create(entry.name, *parent)
-                                    : SceneObject::Create(entry.name, scene);
-            // Inactive until its components have their fields.
-            object->SetActive(false);
-            object->SetTag(entry.tag);
-            object->SetLayer(entry.layer);
+        for (const SceneFile::Data::Object& entry : data.objects) {
+            Transform* under = entry.parent >= 0
+                                   ? &created[static_cast<std::size_t>(entry.parent)]->Transform()
+                                   : parent;
+            Ref<SceneObject> object;
+            if (!entry.prefab.empty()) {
+                if (depth >= kMaxPrefabDepth) {
+                    Fail(data.name + ": " + Describe(entry),
+                         "prefab: copies of prefabs nest more than "
+                             + std::to_string(kMaxPrefabDepth) + " deep");
+                }
+                const std::size_t first = made.size();
+                object = Build(SceneFile::Data::Of(Prefab::Load(entry.prefab)->File()), scene,
+                               under, made, depth + 1)
+                             .front();
+                made[first].active = entry.active;
+                if (entry.named) {
+                    object->SetName(entry.name);
+                }
+            } else {
+                object = under != nullptr ? SceneObject::Create(entry.name, *under)
+                                          : SceneObject::Create(entry.name, scene);
+                // Inactive until its components have their fields.
+                object->SetActive(false);
+                object->SetTag(entry.tag);
+                object->SetLayer(entry.layer);
+                made.push_back({object, entry.active});
+            }
             Transform& transform = object->Transform();
             transform.SetLocalPosition(entry.position);
             transform.SetLocalRotation(entry.rotation);
@@ -317,15 +362,15 @@ std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* par
             created.push_back(std::move(object));
         }
         for (std::size_t i = 0; i < created.size(); ++i) {
-            for (const Data::Component& component : _data->objects[i].components) {
+            for (const SceneFile::Data::Component& component : data.objects[i].components) {
                 ids.emplace(component.id, component.registered->add(*created[i]).Shared());
             }
         }
         const ReferenceScope scope(ids);
         for (std::size_t i = 0; i < created.size(); ++i) {
-            const Data::Object& entry = _data->objects[i];
+            const SceneFile::Data::Object& entry = data.objects[i];
             for (std::size_t c = 0; c < entry.components.size(); ++c) {
-                const Data::Component& component = entry.components[c];
+                const SceneFile::Data::Component& component = entry.components[c];
                 if (component.fields.empty()) {
                     continue;
                 }
@@ -334,7 +379,7 @@ std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* par
                         *std::static_pointer_cast<Component>(ids.at(component.id)),
                         component.fields);
                 } catch (const Runtime::InvalidDataException& error) {
-                    Fail(_data->name + ": " + Describe(entry) + ": components[" + std::to_string(c)
+                    Fail(data.name + ": " + Describe(entry) + ": components[" + std::to_string(c)
                              + "] " + component.type,
                          error.Message());
                 }
@@ -347,10 +392,19 @@ std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* par
         }
         throw;
     }
+    return roots;
+}
+
+}  // namespace
+
+std::vector<Ref<SceneObject>> SceneFile::Instantiate(Scene scene, Transform* parent) const {
+    std::vector<Made> made;
+    made.reserve(_data->objects.size());
+    std::vector<Ref<SceneObject>> roots = Build(*_data, scene, parent, made, 0);
     // Deepest first, so that each subtree wakes once, when its root becomes active.
-    for (std::size_t i = created.size(); i-- > 0;) {
-        if (_data->objects[i].active) {
-            created[i]->SetActive(true);
+    for (std::size_t i = made.size(); i-- > 0;) {
+        if (made[i].active) {
+            made[i].object->SetActive(true);
         }
     }
     return roots;

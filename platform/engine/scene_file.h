@@ -18,6 +18,10 @@
 // - Components name a registered type (component_types.h); their "fields" are read through the
 //   type's data-record declaration. A handle field holds the id of an object or component of the
 //   file, or an asset's path (scene_references.h). Ids are unique within a file.
+// - An object with "prefab": "<name>" is a copy of that prefab (prefab.h) in place of an object of
+//   its own: the entry gives the copy's parent, pose and activity (and its name, when it has
+//   one), the prefab its components and children; objects of the file may go under it. Copies
+//   nest up to eight deep.
 // - Instantiating creates every object inactive, adds the components, reads their fields, then
 //   activates what is authored active, so that Awake and OnEnable see the fields and references
 //   already set, parents before children.

@@ -165,6 +165,59 @@ TEST_F(SceneFileTest, PrefabCopiesPointIntoThemselves) {
     }
 }
 
+TEST_F(SceneFileTest, ASceneHoldsCopiesOfPrefabsPlacedAndNamedByTheirEntries) {
+    WriteFile("prefabs/Gates.json", R"({"objects": [
+        {"id": 1, "name": "Gates", "position": {"x": 0, "y": 1, "z": 0}},
+        {"id": 2, "name": "Left", "parent": 1,
+         "components": [{"id": 3, "type": "Test.Gate", "fields": {"target": 1, "partner": 4}}]},
+        {"id": 5, "name": "Right", "parent": 1,
+         "components": [{"id": 4, "type": "Test.Gate", "fields": {"partner": 3}}]}]})");
+    WriteFile("prefabs/Pier.json", R"({"objects": [
+        {"id": 1, "name": "Pier"}, {"id": 2, "parent": 1, "prefab": "Gates"}]})");
+    WriteFile("scenes/Bay.json", R"({"objects": [
+        {"id": 1, "name": "Bay"},
+        {"id": 2, "name": "NorthGates", "parent": 1, "prefab": "Gates",
+         "position": {"x": 4, "y": 0, "z": 0}},
+        {"id": 3, "name": "Flag", "parent": 2,
+         "components": [{"id": 4, "type": "Test.Gate", "fields": {"target": 2}}]},
+        {"id": 5, "prefab": "Pier", "active": false}]})");
+    SceneManager::LoadSceneAsync("Bay");
+    StepFrame();
+    const Scene scene = SceneManager::GetSceneByName("Bay");
+    ASSERT_TRUE(scene.IsLoaded());
+
+    const auto gates = Root(scene, "Bay")->Transform().Find("NorthGates");
+    ASSERT_NE(gates, nullptr);
+    // The entry's pose and name, the prefab's children; the scene's own child under the copy.
+    Testing::ExpectNear(gates->Position(), {4, 0, 0}, "the entry's pose");
+    EXPECT_EQ(gates->ChildCount(), 3);
+    EXPECT_EQ(gates->Find("Flag")->SceneObject()->GetComponent<Gate>()->target,
+              gates->SceneObject());
+    // Everything woke once the whole scene was made, the inactive copy's gates not at all.
+    EXPECT_THAT(Gate::Log(),
+                ElementsAre("Left 0 NorthGates Right", "Right 0 - Left", "Flag 0 NorthGates -"));
+    const auto pier = Root(scene, "Pier");
+    ASSERT_TRUE(pier);
+    EXPECT_FALSE(pier->ActiveSelf());
+    EXPECT_NE(pier->Transform().Find("Gates"), nullptr);
+
+    WriteFile("prefabs/Loop.json", R"({"objects": [{"id": 1}, {"id": 2, "parent": 1,
+        "prefab": "Loop"}]})");
+    const auto knot =
+        SceneFile::Parse("Knot.json", R"({"objects": [{"id": 1, "prefab": "Loop"}]})");
+    EXPECT_THROW(knot->Instantiate(scene, nullptr), Runtime::InvalidDataException);
+    StepFrame();
+    EXPECT_EQ(scene.RootCount(), 2) << "a failed copy leaves nothing behind";
+    try {
+        SceneFile::Parse("Odd.json", R"({"objects": [{"id": 1, "prefab": "Gates",
+            "components": [{"id": 2, "type": "Test.Marker"}]}]})");
+        ADD_FAILURE();
+    } catch (const Runtime::InvalidDataException& error) {
+        EXPECT_EQ(error.Message(), "Odd.json: object 'GameObject' (id 1): components: a prefab's "
+                                   "copy has the prefab's components");
+    }
+}
+
 TEST_F(SceneFileTest, ACapturedLiveTreeCopiesWithReferencesIntoTheCopy) {
     auto outside = SceneObject::Create("Outside");
     auto root = SceneObject::Create("Root");

@@ -1,0 +1,36 @@
+#include "app/front_end.h"
+
+#include <string>
+
+#include "app/front_end_watchers.h"
+#include "platform/engine/frame_loop.h"
+#include "platform/runtime/console.h"
+
+namespace Game {
+
+FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
+    Keep(Engine::FrameLoop::Stepped().Subscribe([this] {
+        for (const auto& look : _lookers) {
+            look();
+        }
+    }));
+    WatchScreens(*this);
+    WatchAnalytics(*this);
+}
+
+void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {
+    if (detail == FrontEndDetail::Quiet || detail > _detail) {
+        return;
+    }
+    Runtime::Console::Log(std::string(topic) + ": " + std::string(text));
+}
+
+void FrontEnd::Keep(Runtime::ScopedSubscription subscription) {
+    _kept.push_back(std::move(subscription));
+}
+
+void FrontEnd::EachFrame(std::function<void()> look) {
+    _lookers.push_back(std::move(look));
+}
+
+}  // namespace Game
