@@ -30,8 +30,10 @@
 #include "production/resource_converter.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
+#include "settings/mine_mini_game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/quest_settings.h"
+#include "settings/random_source.h"
 #include "testing/source_tree.h"
 
 namespace Game::Testing {
@@ -49,8 +51,26 @@ protected:
     ~BuiltInMissionsTest() override { Engine::ApplicationPaths::Reset(); }
 };
 
+// Always the same draw, to reach each entry of a weighted list.
+class FixedDraw final : public RandomSource {
+public:
+    explicit FixedDraw(double value) : _value(value) {}
+
+    double NextDouble() override { return _value; }
+
+    int Next(int minValue, int maxValue) override {
+        return maxValue > minValue ? minValue + static_cast<int>(_value * (maxValue - minValue))
+                                   : minValue;
+    }
+
+private:
+    double _value;
+};
+
 // Wood first, then selling it at the island's trade point (hidden and locked until its mission
-// runs, in service for it), then stone and the building materials.
+// runs, in service for it), then stone and the building materials. The first session's daily
+// rewards come before the sale and switch no multi-converter on, which would take the trade point
+// out of service.
 TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
     static_cast<void>(Engine::SceneManager::LoadSceneAsync("Level"));
     StepFrame();
@@ -61,6 +81,14 @@ TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
     auto manager = AddManager();
 
     manager->LoadMissionsForCurrentLevel(true);
+    for (double draw : {0.0, 0.5, 0.99}) {
+        FixedDraw random(draw);
+        const auto reward =
+            GameSettings::Get().GetMineMiniGameSettings().GetMineMiniGameVipDailyReward(random);
+        ASSERT_TRUE(reward);
+        save->AddResourceForPlayer(reward->Type(), reward->Count(), "MinerVipDailyReward");
+    }
+    EXPECT_FALSE(save->IsMultiConverterEnabled());
 
     ASSERT_NE(manager->CurrentMission(), nullptr);
     Mission& wood = *manager->CurrentMission();
@@ -87,7 +115,7 @@ TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
     EXPECT_EQ(&trade->Transform(), tradePoint);
     EXPECT_TRUE(tradePoint->SceneObject()->ActiveInHierarchy());
     EXPECT_TRUE(trade->CanConvert());
-    EXPECT_FALSE(trade->StepsAside());
+    EXPECT_FALSE(save->IsMultiConverterEnabled());
     EXPECT_EQ(services->cards.back()->DescriptionKey, "sell_wood_task_key");
     EXPECT_EQ(services->cards.back()->TargetValue, 5);
     trade->ResourceSold.Raise(ResourceType::Wood, trade->FromCount());

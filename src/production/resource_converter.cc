@@ -32,16 +32,9 @@ void ResourceConverter::SetParts(Parts parts) {
     _multyConverterView = std::move(parts.multyConverterView);
 }
 
-bool ResourceConverter::ServesExchangeMission() const {
+bool ResourceConverter::MultiConverterEnabled() const {
     auto save = GameSaveData::Instance();
-    return save != nullptr && !_startResourceExchangeMission.empty()
-           && save->CurrentMission() == _startResourceExchangeMission
-           && !save->IsMissionCompleted(_startResourceExchangeMission);
-}
-
-bool ResourceConverter::StepsAside() const {
-    auto save = GameSaveData::Instance();
-    return save != nullptr && save->IsMultiConverterEnabled() && !ServesExchangeMission();
+    return save != nullptr && save->IsMultiConverterEnabled();
 }
 
 bool ResourceConverter::CanConvert() const {
@@ -62,23 +55,12 @@ void ResourceConverter::OnEnable() {
         _save = save;
         _multiConverterSubscription =
             save->MultiConverterEnabled.Subscribe([this] { RefreshView(); });
-        // The exchange mission's start and end move the converter in and out of service.
-        _currentMissionSubscription =
-            save->CurrentMissionChanged.Subscribe([this](const std::string&) { RefreshView(); });
-        _missionCompletedSubscription =
-            save->MissionCompleted.Subscribe([this](const std::string& id) {
-                if (id == _startResourceExchangeMission) {
-                    RefreshView();
-                }
-            });
     }
     RefreshView();
 }
 
 void ResourceConverter::OnDisable() {
     _multiConverterSubscription.Reset();
-    _currentMissionSubscription.Reset();
-    _missionCompletedSubscription.Reset();
     _save.reset();
     StopRoutine(_exchangeRoutine);
     _exchanging = false;
@@ -87,7 +69,7 @@ void ResourceConverter::OnDisable() {
 }
 
 void ResourceConverter::RefreshView() {
-    bool multi = StepsAside();
+    bool multi = MultiConverterEnabled();
     SetShown(_multyConverterView, multi);
     for (const Engine::Ref<ResourceIndicator>* indicator : {&_fromIndicator, &_toIndicator}) {
         if (*indicator) {
@@ -112,7 +94,7 @@ void ResourceConverter::RefreshView() {
 }
 
 void ResourceConverter::OnBeginInteraction(ResourceCollector& collector) {
-    if (StepsAside()) {
+    if (MultiConverterEnabled()) {
         return;
     }
     const Engine::Ref<ResourceStorage>& storage = collector.GetResourceStorage();

@@ -10,10 +10,7 @@
 //
 // It is locked until the settings' exchange mission has started (none: unlocked at once), and
 // steps aside (its multi-converter view shown, nothing exchanged) while the save's
-// multi-converter is on, except while that exchange mission is the current one and not yet
-// completed: the first gain of a resource other than the starting ones switches the
-// multi-converter on, and a player who gained one before the mission would otherwise be sent to
-// a point that never sells.
+// multi-converter is on.
 
 #include <memory>
 #include <string>
@@ -60,9 +57,6 @@ public:
 
     bool CanConvert() const;
 
-    // The multi-converter is on and the exchange mission does not hold the converter in service.
-    bool StepsAside() const;
-
     // Shows the multi-converter view or the two rate indicators.
     void RefreshView();
 
@@ -91,8 +85,7 @@ private:
     bool ReadyToExchange() const;
     // One pass of up to `exchanges` exchanges; whether any fitted.
     bool Exchange(ResourceCollector& collector, int exchanges);
-    // The exchange mission is the save's current mission and not completed.
-    bool ServesExchangeMission() const;
+    bool MultiConverterEnabled() const;
 
     ResourceType _from = ResourceType::Wood;
     int _fromCount = 1;
@@ -107,8 +100,6 @@ private:
     bool _canConvert = false;
     std::weak_ptr<GameSaveData> _save;
     Runtime::ScopedSubscription _multiConverterSubscription;
-    Runtime::ScopedSubscription _currentMissionSubscription;
-    Runtime::ScopedSubscription _missionCompletedSubscription;
     Engine::RoutineHandle _exchangeRoutine;
     Engine::Ref<ResourceCollector> _exchangeCollector;
     bool _exchanging = false;

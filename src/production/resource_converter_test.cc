@@ -127,33 +127,5 @@ TEST_F(ResourceConverterTest, ItIsLockedUntilItsMissionStartsAndStepsAsideForThe
     EXPECT_TRUE(sold.empty());
 }
 
-// A player who gained stone before the exchange mission has the multi-converter on; the point
-// the mission sends them to still sells until that mission is completed, then steps aside.
-TEST_F(ResourceConverterTest, ItStaysInServiceForItsRunningMissionDespiteTheMultiConverter) {
-    UseRates("sell_wood");
-    save->SetIsMultiConverterEnabled(true);
-    auto converter = NewConverter();
-    EXPECT_TRUE(multiView->ActiveSelf());
-    auto hero = NewHero();
-    static_cast<void>(save->AddResource("PlayerStorage", ResourceType::Wood, 30, "test"));
-
-    save->SetCurrentMission("sell_wood");
-    save->SetMissionStateValue("sell_wood", 0);
-    EXPECT_FALSE(multiView->ActiveSelf());
-    EXPECT_TRUE(fromIndicator->SceneObject()->ActiveSelf());
-    MoveTo(*hero, 0);
-    RunPasses(1);
-    EXPECT_EQ(sold, (std::vector<int>{10}));
-    MoveTo(*hero, 50);
-
-    save->SetMissionCompleted("sell_wood");
-    EXPECT_TRUE(multiView->ActiveSelf());
-    sold.clear();
-    MoveTo(*hero, 0);
-    Run(2, 0.05f);
-    EXPECT_TRUE(sold.empty());
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Wood), 20);
-}
-
 }  // namespace
 }  // namespace Game::Testing
