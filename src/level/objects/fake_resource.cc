@@ -39,6 +39,20 @@ void FakeResource::OnCollected(Engine::Transform& target) {
                                         Engine::Quaternion::Identity());
 }
 
+Engine::Ref<FakeResourceView> FakeResourceView::Create(FakeResourceType type,
+                                                       IResourceHolder& sender,
+                                                       IResourceHolder& receiver) {
+    const Engine::Ref<FakeResourceViewFactory>& factory = FakeResourceViewFactory::Instance();
+    if (!factory) {
+        return {};
+    }
+    Engine::Ref<FakeResourceView> view = factory->Create(type);
+    if (view) {
+        view->Initialize(sender, receiver);
+    }
+    return view;
+}
+
 Engine::Ref<XPResource> XPResource::Create(int value, const Engine::Vector3& position) {
     auto resource =
         FakeResource::Create(FakeResourceType::XP, position, kBehaviour).As<XPResource>();
@@ -67,11 +81,15 @@ RUNTIME_ENUM_MEMBERS(FakeResourceType, HomeProductPack, Backpack, CharacterPet, 
                      AbilityCharge)
 
 RUNTIME_RECORD_CONVERSIONS(FakeResourceFactory)
+RUNTIME_RECORD_CONVERSIONS(FakeResourceView)
+RUNTIME_RECORD_CONVERSIONS(FakeResourceViewFactory)
 RUNTIME_RECORD_CONVERSIONS(XPResource)
 
 void RegisterFakeResourceComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<FakeResourceFactory>();
+    ComponentTypes::Register<FakeResourceView>();
+    ComponentTypes::Register<FakeResourceViewFactory>();
     ComponentTypes::Register<XPResource>();
 }
 

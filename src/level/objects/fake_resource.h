@@ -11,6 +11,7 @@
 #include "level/objects/base_resource.h"
 #include "level/objects/pickup_factory.h"
 #include "platform/runtime/enum_traits.h"
+#include "production/base_resource_view.h"
 
 namespace Game {
 
@@ -51,6 +52,24 @@ private:
 class FakeResourceFactory final
     : public PickupFactory<FakeResourceFactory, FakeResource, FakeResourceType> {};
 
+// The look of a fake resource carried from one holder to another: it flies the resources' arc
+// and goes back to its pool, granting nothing itself.
+class FakeResourceView final : public BaseResourceView<FakeResourceType> {
+public:
+    // A view of `type` from the factory, flying from `sender` to `receiver`; none without a
+    // template (or a factory).
+    static Engine::Ref<FakeResourceView> Create(FakeResourceType type, IResourceHolder& sender,
+                                                IResourceHolder& receiver);
+
+    template <class Self = FakeResourceView>
+    static constexpr auto Fields() {
+        return TypedFactoryProduct<FakeResourceType>::Fields<Self>();
+    }
+};
+
+class FakeResourceViewFactory final
+    : public TypedFactory<FakeResourceViewFactory, FakeResourceView, FakeResourceType> {};
+
 // Experience points lying in the world. With a hero in the level its collector takes them at
 // once, whatever its rules; otherwise they wait to be collected.
 class XPResource final : public FakeResource {
@@ -82,10 +101,14 @@ private:
 
 RUNTIME_TYPE_NAME(FakeResource, "Game.FakeResource");
 RUNTIME_TYPE_NAME(FakeResourceFactory, "Game.FakeResourceFactory");
+RUNTIME_TYPE_NAME(FakeResourceView, "Game.FakeResourceView");
+RUNTIME_TYPE_NAME(FakeResourceViewFactory, "Game.FakeResourceViewFactory");
 RUNTIME_TYPE_NAME(XPResource, "Game.XPResource");
 
 // The conversions of these components' fields compile once, in fake_resource.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FakeResourceFactory);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FakeResourceView);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(FakeResourceViewFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(XPResource);
 
 }  // namespace Game

@@ -78,7 +78,7 @@ TEST_F(LevelFactorySetTest, TheLevelsMarketRowsComeFromItsCopyOfTheTemplate) {
 }
 
 // The hearts that enemies drop come from the level's copy: a heart lies where it was dropped and
-// heals the hurt hero its share.
+// heals the hurt hero its share; so does the heart's flying view.
 TEST_F(LevelFactorySetTest, TheLevelsHeartsComeFromItsCopyOfTheTemplate) {
     ASSERT_TRUE(LevelFactorySet::Create());
     auto hero = NewInactiveHero();
@@ -99,6 +99,8 @@ TEST_F(LevelFactorySetTest, TheLevelsHeartsComeFromItsCopyOfTheTemplate) {
     EXPECT_TRUE(heart->WasCollected());
     EXPECT_FLOAT_EQ(hero->Health()->Value(),
                     30 + 100 * GameSettings::Get().HeahthResourceHealValue());
+    // A heart carried between holders flies as the copy's heart view.
+    EXPECT_TRUE(FakeResourceView::Create(FakeResourceType::Health, *collector, *collector));
 }
 
 }  // namespace
