@@ -45,6 +45,7 @@ void RegisterMissionComponentTypes() {
     RegisterIslandMissionsSetComponentTypes();
     RegisterMissionsManagerComponentTypes();
     RegisterHintArrowComponentTypes();
+    RegisterPierDistantIslandInfoComponentTypes();
     RegisterObjectSilhouetteComponentTypes();
     RegisterRescuePrincessMissionSetComponentTypes();
 }

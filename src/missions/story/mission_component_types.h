@@ -14,6 +14,7 @@ void RegisterMissionComponentTypes();
 void RegisterStoryMissionComponentTypes();
 void RegisterIslandResourceReceiverComponentTypes();
 void RegisterNpcTalkTriggerComponentTypes();
+void RegisterPierDistantIslandInfoComponentTypes();
 void RegisterHalloweenCutSceneHandlerComponentTypes();
 void RegisterPandaCharacterCutSceneHandlerComponentTypes();
 void RegisterLevelIntroScriptComponentTypes();
