@@ -4,8 +4,8 @@
 // island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
 // its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
-// a training dummy and a grenade thrower; with
-// --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
+// a training dummy and a grenade thrower; with --farm-pass, the farm pass's missions of the day
+// along the whole session; with --pass-screen,
 // the farm pass and season pass screens' tracks; with --market, a
 // walk through the market that sells the player's resources), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
