@@ -46,7 +46,8 @@ write_deep_bson() {
 expect_in_order() {
     local previous=0 text line
     for text in "$@"; do
-        line=$(grep -nF -- "$text" "$log" | cut -d: -f1 | awk -v after="$previous" '$1 > after { print; exit }')
+        line=$(grep -nF -- "$text" "$log" | cut -d: -f1 |
+            awk -v after="$previous" '$1 > after { print; exit }')
         [[ -n $line ]] || fail "the output lacks, after line $previous: $text"
         previous=$line
     done
