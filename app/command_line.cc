@@ -148,11 +148,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--pets", options.pets,
                  "After the start-up, the hero rides a pet from its spawn point for a short offer "
                  "and takes a tool boost from an offer pickup");
-    app.add_flag(
-           "--revive", options.revive,
-           "After the start-up, the hero dies in a trap, the level restarts, the hero heals at "
-           "the fountain and sails the boat (not with --fight)")
-        ->excludes("--fight");
     app.add_option_function<std::string>(
            "--start-time",
            [&options](const std::string& text) { options.startTime = ParseUtcTime(text); },

@@ -30,8 +30,6 @@ struct GameOptions {
     std::optional<std::pair<int, int>> screenSize;
     // After the start-up the hero fights a training dummy and a grenade thrower.
     bool fight = false;
-    // After the start-up the hero dies in a trap, heals at a fountain and sails the boat.
-    bool revive = false;
     // After the start-up the hero collects, wears and fights with its first weapon and takes a
     // backpack at a stand.
     bool equipment = false;

@@ -10,5 +10,7 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
+// The shore: boarding, sailing, fishing and landing; the hero's damage, death, restart and heal.
+void WatchShore(FrontEnd& frontEnd);
 
 }  // namespace Game

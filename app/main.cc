@@ -4,8 +4,8 @@
 // island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
 // its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
-// a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
-// --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
+// a training dummy and a grenade thrower; with --farm-pass, the farm pass's missions of the day
+// along the whole session; with --pass-screen,
 // the farm pass and season pass screens' tracks; with --market, a
 // walk through the market that sells the player's resources), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
@@ -25,7 +25,6 @@
 #include "app/runner_seed.h"
 #include "app/script_player.h"
 #include "app/scripted_animals.h"
-#include "app/scripted_boats_fishing.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_daily_missions.h"
 #include "app/scripted_drops.h"
@@ -42,7 +41,6 @@
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
 #include "app/scripted_quests.h"
-#include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
 #include "app/scripted_unlockables.h"
 #include "app/scripted_upgrade_screen.h"
@@ -399,9 +397,6 @@ int main(int argc, char** argv) {
     if (options.fight) {
         Game::InstallScriptedFight();
     }
-    if (options.revive) {
-        Game::InstallScriptedRevive();
-    }
     if (options.equipment) {
         Game::InstallScriptedEquipment();
     }
@@ -479,10 +474,9 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
         (void)Game::PlayScriptedOrderStall();
-        // Before the sawmill, whose leftover wood the farm's and the boat trip's frames would
-        // otherwise turn into planks.
+        // Before the sawmill, whose leftover wood the farm's frames would otherwise turn into
+        // planks.
         (void)Game::PlayScriptedAnimals();
-        (void)Game::PlayScriptedBoatsFishing();
         (void)Game::PlayScriptedQuests();
         // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
         // planks.
@@ -500,8 +494,6 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
     const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
                            || Game::PlayScriptedTrip(*options.travelTarget);
-    const bool revived =
-        !run.IsCompletedSuccessfully() || !options.revive || Game::PlayScriptedRevive();
     const bool equipped =
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
     const bool sold =
@@ -521,8 +513,8 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
-                           && rodePet && traded && passScreen && talked
+        exitCode = screenOpened && fought && travelled && equipped && scripted && sold && rodePet
+                           && traded && passScreen && talked
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {

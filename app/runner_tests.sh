@@ -42,6 +42,17 @@ write_deep_bson() {
     } >"$file"
 }
 
+# The output holds each of the texts on a line of its own, in the order given.
+expect_in_order() {
+    local previous=0 text line
+    for text in "$@"; do
+        line=$(grep -nF -- "$text" "$log" | cut -d: -f1 |
+            awk -v after="$previous" '$1 > after { print; exit }')
+        [[ -n $line ]] || fail "the output lacks, after line $previous: $text"
+        previous=$line
+    done
+}
+
 # The first island's script walks into the market, which opens; its close button closes it
 # before the script goes on, and no screen is left open.
 expect_market_closed_by_its_button() {
@@ -229,18 +240,20 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     expect_log "Fight: the hero tries to roll out of the blast circle."
     ;;
 GameRunner.TheHeroDiesHealsAndSailsTheBoat)
-    # The island allows no revive: the hero that died in the trap stands at the spawn point of
-    # the restarted level, heals at the fountain by its timer to its full health (the gameplay
-    # values' 100 of the health upgrade and 10 of the first player level), then boards, sails and
-    # lands.
-    run_game --data "$data" --revive
-    expect_log "Revive: the hero walks into a poison trap at (6.0, -10.0)."
-    expect_log "Revive: the hero dies; no revive is allowed here."
-    expect_log "Revive: the level restarts."
-    expect_log "Revive: the hero stands at (0.0, -10.0) in the restarted level."
-    expect_log "Revive: the fountain's 3.0 s charge heals the hero to 110 health."
-    expect_log "Revive: the hero boards the boat at (33.0, -10.0)."
-    expect_log "Revive: the hero lands on the beach at (30.0,"
+    # The island allows no revive: the hero that stood in the shore's poison trap dies, and the
+    # restarted level's hero stands at the spawn point; it is hurt crossing the trap, the fountain
+    # heals it to its full health (the gameplay values' 100 of the health upgrade and 10 of the
+    # first player level), then it boards at the landing's button, sails and lands.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/revive.json"
+    expect_in_order "Hero: the hero takes 30 damage; 80 of 110 health left." \
+        "Hero: the hero dies." \
+        "Hero: the level restarts; the hero stands at (0.0, -10.0)." \
+        "Hero: the hero takes 30 damage; 80 of 110 health left." \
+        "Hero: the fountain heals the hero to 110 health." \
+        "Shore: the hero boards the boat at (33.0, -10.0)." \
+        "Shore: the boat sails from (33.0, -10.0)." \
+        "Shore: the hero lands on the beach at (30.0,"
+    (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
     ;;
 GameRunner.ABundleTraderSellsLeavesAndComesBack)
     # The gems pack's trader stands in the built-in look of its preset; with the hero at its button
@@ -332,15 +345,25 @@ GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     expect_log '"PlayerStorage": {'
     ;;
 GameRunner.TheHeroSailsToAFishingPlaceAndLandsAgain)
-    # The hero boards the boat through the landing's button, the fishing place's school swims up
-    # while the boat is there, one fish is caught, and the boat lands the hero on the beach.
-    boat="Boat and fishing:"
-    run_game --data "$data"
-    expect_log "$boat the hero walks onto the landing at (31.0, -10.0); the boarding button shows."
-    expect_log "$boat the hero taps it and boards the boat at (33.0, -10.0)."
-    expect_log "$boat the boat sails to the fishing place at (45.0, -10.0); its school swims up: 3 Fish1, 10 Fish2, 2 Fish3."
-    expect_log "$boat the hero catches a Fish1; 14 fish are left."
-    expect_log "$boat the boat sails back, the 14 fish left wait at their place, and the hero lands on the beach at (30.0, -10.0)."
+    # The hero buys the fishing rod at its stand with harvested wood, walks onto the landing,
+    # whose button boards the boat; the fishing place's school swims up while the boat is there
+    # and the boat's fisher catches the fish of its fisher level (Fish1) into the player's
+    # storage; the boat sails back, the school's other fish wait at their place, and the hero
+    # lands on the beach. The save keeps the rod's purchase.
+    run_game --data "$data" --seed 7 --script "$(dirname "$0")/testdata/boat_fishing.json"
+    expect_in_order "Script: goal 2 (buy: carry the wood to the fishing rod's stand) reached" \
+        "Shore: the boarding button shows on the landing at (31.0, -10.0)." \
+        "Shore: the hero boards the boat at (33.0, -10.0)." \
+        "Shore: the boat sails from (33.0, -10.0)." \
+        "Shore: a school swims up at the fishing place at (45.0, -10.0): " \
+        "Shore: the school swims off; 13 fish wait at their place." \
+        "Shore: the hero lands on the beach at (30.0, -10.0)."
+    expect_log "10 Fish2, 2 Fish3."
+    (($(grep -c "^Shore: the hero catches a Fish1; " "$log") == 3)) || fail "not three Fish1 caught"
+    ! grep -q "^Shore: the hero catches a Fish[23]" "$log" || fail "a fish above the fisher level was caught"
+    (($(script_storage "$log" "Script summary: " PlayerStorage Fish) == 3)) || fail "the bag lacks the catch"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    expect_log '"FishingRodPurchase"'
     ;;
 GameRunner.AnOrderStallAsksAndTheHeroDelivers)
     # The island's stall asks for its first order; the hero delivers it, the completion is

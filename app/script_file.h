@@ -1,7 +1,7 @@
 #pragma once
 
 // The scripted player's script: a list of goals, read from a JSON file. A goal is one thing the
-// player sets out to do, with the waypoints it walks first:
+// player sets out to do, with the waypoints it walks first (sails, while the hero is in the boat):
 //
 //   {"goal": "walk", "waypoints": [{"x": 14, "y": 0, "z": 14}]}
 //   {"goal": "hold", "resource": "Wood", "count": 10}      stands until the bag holds that much
@@ -9,7 +9,7 @@
 //   {"goal": "buy", "product": "Level_Bridge_1"}           stands in the site until it is bought
 //   {"goal": "complete", "mission": "Level_Harvest_Wood"}  waits for the mission
 //   {"goal": "level", "level": 2}                          waits for the island level
-//   {"goal": "press", "button": "HeroButton"}              clicks a screen button by name
+//   {"goal": "press", "button": "HeroButton"}              clicks a screen or world button by name
 //   {"goal": "closed"}                                     waits until no screen is open
 //   {"goal": "action", "control": "<Gamepad>/buttonSouth"} presses and releases a control
 //   {"goal": "wait", "seconds": 2}

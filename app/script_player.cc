@@ -5,13 +5,16 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "app/runner_frame.h"
 #include "app/script_file.h"
 #include "app/scripted_hero.h"
+#include "level/objects/player_boat.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/application_messages.h"
@@ -132,6 +135,10 @@ private:
         }
         Engine::FrameLoop::Step(kFrameSeconds);
         ++_frames;
+        // A level restarted after a death makes a hero of its own.
+        if (!_hero) {
+            _hero = ScriptedHero();
+        }
         Report();
     }
 
@@ -244,8 +251,8 @@ private:
         Engine::ApplicationMessages::SendFocus(true);
     }
 
-    // Steers the hero through the waypoints with the stick, one after the other, and lets go of
-    // it at the last, so that the hero stands there.
+    // Steers the hero (or the boat it sails) through the waypoints with the stick, one after the
+    // other, and lets go of it at the last, so that the hero stands (or the boat drifts) there.
     bool Walk(const std::vector<Engine::Vector3>& waypoints) {
         bool arrived = true;
         for (const Engine::Vector3& waypoint : waypoints) {
@@ -259,15 +266,36 @@ private:
         return arrived;
     }
 
+    // The way still to go; infinitely far while there is nothing to steer (a level restarting).
     Engine::Vector3 Left(const Engine::Vector3& waypoint) const {
-        Engine::Vector3 left = _hero ? waypoint - _hero->Transform().Position() : Engine::Vector3{};
+        const std::optional<Engine::Vector3> at = Steered();
+        if (!at) {
+            return Engine::Vector3::Right() * std::numeric_limits<float>::infinity();
+        }
+        Engine::Vector3 left = waypoint - *at;
         left.y = 0;
         return left;
+    }
+
+    // Where the stick's mover stands: the hero on land, the boat while the hero sails it.
+    std::optional<Engine::Vector3> Steered() const {
+        if (_hero && _hero->SceneObject()->ActiveInHierarchy()) {
+            return _hero->Transform().Position();
+        }
+        for (const Engine::Ref<PlayerBoat>& boat : Engine::FindObjectsByType<PlayerBoat>()) {
+            if (boat->Active()) {
+                return boat->Transform().Position();
+            }
+        }
+        return std::nullopt;
     }
 
     // The stick held fully over to `way`: the hero walks along the camera's view of the stick, so
     // the stick is the way seen from the camera's right and forward on the ground.
     void Steer(const Engine::Vector3& way) {
+        if (!std::isfinite(way.x)) {
+            return;
+        }
         const Engine::Transform* camera = PlayerServices::Current().GameCameraTransform();
         if (camera == nullptr) {
             return;

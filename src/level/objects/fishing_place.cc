@@ -211,6 +211,7 @@ void FishingPlace::OnCaught(FishResource& fish) {
     if (kept != _fishSchoolSet.end()) {
         _fishSchoolSet.erase(kept);
     }
+    FishCaught.Raise(*kind);
 }
 
 Engine::Routine FishingPlace::SpawnRoutine() {

@@ -46,6 +46,9 @@ class FishingPlace : public BehaviourTrigger<BaseFishingTarget> {
 public:
     using FishSet = GameSettings::FishResourceSet;
 
+    // A fish of the school was caught, of this kind.
+    Runtime::Event<FishResourceType> FishCaught;
+
     // Three Fish1, ten Fish2 and two Fish3.
     static std::vector<FishSet> DefaultFishCollection();
 

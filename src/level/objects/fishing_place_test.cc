@@ -189,10 +189,14 @@ TEST_F(FishingPlaceTest, UncaughtFishComeBackAndAFullSchoolOnlyAfterTheReviveTim
     StepFrames(20, 0.02f);
     ASSERT_EQ(place->FishSchool().size(), 15u);
     const std::vector<SchoolFish> school = Snapshot(place->FishSchool());
+    std::vector<Kind> told;
+    const Runtime::ScopedSubscription caught =
+        place->FishCaught.Subscribe([&told](Kind kind) { told.push_back(kind); });
     for (int i = 0; i < 5; ++i) {
         Catch(school[i]);
     }
     const std::vector<Kind> kinds = Kinds(school);
+    EXPECT_THAT(told, ElementsAreArray(kinds.begin(), kinds.begin() + 5));
     const std::vector<Kind> left(kinds.begin() + 5, kinds.end());
     EXPECT_THAT(Kinds(place->FishSchool()), ElementsAreArray(left));
 

@@ -14,9 +14,10 @@
 // haptic. While a fishing-rod boost runs for the collector aboard, the boat's fishing trigger is
 // always shown.
 //
-// PlayerBoatSpawnPoint keeps one boat: the first request copies the boat template at the point,
-// later requests show the same boat again, and a boat returned to its pool is hidden until the
-// next request.
+// PlayerBoatSpawnPoint keeps one boat: a boat the scene placed at the point (which the point's
+// landings can name), else the first request copies the boat template at the point; later
+// requests show the same boat again, and a boat returned to its pool is hidden until the next
+// request.
 
 #include <tuple>
 #include <utility>
@@ -173,7 +174,8 @@ public:
     template <class Self = PlayerBoatSpawnPoint>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("_boatTemplate", &Self::_boatTemplate)};
+        return std::tuple{Field("_boatTemplate", &Self::_boatTemplate),
+                          Field("_playerBoat", &Self::_boat)};
     }
 
 private:

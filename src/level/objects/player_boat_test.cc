@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "level/objects/sand.h"
+#include "level/objects/world_object_component_types.h"
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/navigation/nav_mesh_agent.h"
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/scene_file.h"
+#include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 
 namespace Game {
@@ -194,6 +197,34 @@ TEST_F(PlayerBoatTest, DisablingTheBoatStopsItsHapticAndForgetsTheLanding) {
     boat->SceneObject()->SetActive(true);
     boat->Exit(*sand);
     EXPECT_TRUE(boat->IsExiting());
+}
+
+// A boat the scene placed at its spawn point is the point's boat (a landing of the scene can name
+// it); only a point without one copies its template, once.
+TEST_F(PlayerBoatTest, ASpawnPointKeepsTheBoatPlacedAtItElseCopiesItsTemplateOnce) {
+    RegisterPlayerBoatComponentTypes();
+    const auto file = Engine::SceneFile::Parse("Shore.json", R"({"objects": [
+        {"id": 1, "name": "Template", "active": false,
+         "components": [{"id": 2, "type": "Game.PlayerBoat"}]},
+        {"id": 3, "name": "PlacedBoat", "components": [{"id": 4, "type": "Game.PlayerBoat"}]},
+        {"id": 5, "name": "Placed", "components": [{"id": 6, "type": "Game.PlayerBoatSpawnPoint",
+            "fields": {"_boatTemplate": 2, "_playerBoat": 4}}]},
+        {"id": 7, "name": "Empty", "position": {"x": 4, "y": 0, "z": 0},
+         "components": [{"id": 8, "type": "Game.PlayerBoatSpawnPoint",
+            "fields": {"_boatTemplate": 2}}]}]})");
+    const auto roots = file->Instantiate(Engine::SceneManager::GetActiveScene(), nullptr);
+    ASSERT_EQ(roots.size(), 4u);
+    const auto placed = roots[2]->GetComponent<PlayerBoatSpawnPoint>();
+    const auto empty = roots[3]->GetComponent<PlayerBoatSpawnPoint>();
+    ASSERT_TRUE(placed && empty);
+    EXPECT_TRUE(placed->HasPlayerBoat());
+    EXPECT_EQ(placed->PlayerBoat(), roots[1]->GetComponent<PlayerBoat>());
+    EXPECT_FALSE(empty->HasPlayerBoat());
+    const Engine::Ref<PlayerBoat> copy = empty->PlayerBoat();
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy, roots[0]->GetComponent<PlayerBoat>());
+    EXPECT_EQ(empty->PlayerBoat(), copy);
+    EXPECT_FLOAT_EQ(copy->Transform().Position().x, 4);
 }
 
 }  // namespace
