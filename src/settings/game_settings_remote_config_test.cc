@@ -256,7 +256,7 @@ TEST(RemoteConfigOverTheBuiltInDataTest, RowsTwentyToThirtyFiveChangeOnlyWhatThe
     // A list that was empty gains elements ("-"); a replaced list differs element by element.
     EXPECT_EQ(changed, (std::set<std::string>{
                            "/_mineMiniGameSettings/_pickaxeToolCountLimit",
-                           "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_type",
+                           "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_countMin",
                            "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_weight",
                            "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/0/_countMax",
                            "/_mineMiniGameSettings/_mineMiniGameVipDailyRewards/1",
