@@ -10,5 +10,7 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
+// The island's offers: the bundle trader, the pets at their points and the tool offer stands.
+void WatchOffers(FrontEnd& frontEnd);
 
 }  // namespace Game
