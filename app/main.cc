@@ -38,13 +38,11 @@
 #include "app/scripted_npc_talk.h"
 #include "app/scripted_order_stall.h"
 #include "app/scripted_pass_screens.h"
-#include "app/scripted_pets.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
 #include "app/scripted_quests.h"
 #include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
-#include "app/scripted_unlockables.h"
 #include "app/scripted_upgrade_screen.h"
 #include "app/scripted_workers.h"
 #include "bootstrap/bootstrap.h"
@@ -405,12 +403,6 @@ int main(int argc, char** argv) {
     if (options.equipment) {
         Game::InstallScriptedEquipment();
     }
-    if (options.pets) {
-        Game::InstallScriptedPets();
-    }
-    if (options.trader) {
-        Game::InstallScriptedUnlockables();
-    }
     Game::InstallScriptedGemsScreens();
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
@@ -506,10 +498,6 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
     const bool sold =
         !run.IsCompletedSuccessfully() || !options.market || Game::PlayScriptedMarket();
-    const bool rodePet =
-        !run.IsCompletedSuccessfully() || !options.pets || Game::PlayScriptedPets();
-    const bool traded =
-        !run.IsCompletedSuccessfully() || !options.trader || Game::PlayScriptedUnlockables();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -522,7 +510,7 @@ int main(int argc, char** argv) {
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
         exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
-                           && rodePet && traded && passScreen && talked
+                           && passScreen && talked
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {
