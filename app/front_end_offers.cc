@@ -3,11 +3,13 @@
 // trigger asks for the pet screen), the pet stall's models and its screen asked for, the pet the
 // hero rides, and the tool offer stands with their popups. Everything here is observable state,
 // looked at after each frame.
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -63,6 +65,15 @@ public:
     explicit OffersWatcher(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
 
     void Look() {
+        // Searching every component each frame slowed the long scripts by a fifth: new objects
+        // are found within the refresh, the found ones' states are read every frame.
+        if (_frames++ % kRefreshFrames == 0) {
+            _traderObjects = Engine::FindObjectsByType<SpecialOfferTraderTrigger>();
+            _spawnPoints = Engine::FindObjectsByType<CharacterPetSpawnPoint>();
+            _petTriggers = Engine::FindObjectsByType<CharacterPetTrigger>();
+            _stalls = Engine::FindObjectsByType<PetStall>();
+            _toolStands = Engine::FindObjectsByType<StaticToolOffer>();
+        }
         LookAtTraders();
         LookAtPets();
         LookAtPetStalls();
@@ -71,12 +82,26 @@ public:
     }
 
 private:
+    static constexpr int kRefreshFrames = 15;
+
+    // The found objects still there and active.
+    template <class T>
+    static std::vector<Engine::Ref<T>> Active(const std::vector<Engine::Ref<T>>& found) {
+        std::vector<Engine::Ref<T>> active;
+        for (const Engine::Ref<T>& each : found) {
+            if (each && each->SceneObject()->ActiveInHierarchy()) {
+                active.push_back(each);
+            }
+        }
+        return active;
+    }
+
     void Show(std::string_view topic, const std::string& text) const {
         _frontEnd.Show(topic, text);
     }
 
     void LookAtTraders() {
-        for (const auto& trader : Engine::FindObjectsByType<SpecialOfferTraderTrigger>()) {
+        for (const auto& trader : Active(_traderObjects)) {
             const std::string name = trader->SceneObject()->Name();
             const bool stands = trader->IsActive();
             _traders.Look(*trader, stands ? "stands" : "hidden", [&](bool first) {
@@ -103,7 +128,7 @@ private:
     }
 
     void LookAtPets() {
-        for (const auto& point : Engine::FindObjectsByType<CharacterPetSpawnPoint>()) {
+        for (const auto& point : Active(_spawnPoints)) {
             const Engine::Ref<CharacterPet>& pet = point->Pet();
             const std::string state = !pet ? "" : (pet->IsSleeping() ? "sleeps" : "stands");
             _points.Look(*point, state, [&](bool) {
@@ -115,7 +140,7 @@ private:
         }
         // A pet's trigger asks for its pet screen as the hero walks up, and for the pet screens
         // to close as it walks away.
-        for (const auto& trigger : Engine::FindObjectsByType<CharacterPetTrigger>()) {
+        for (const auto& trigger : Active(_petTriggers)) {
             const Engine::Ref<CharacterPet> pet =
                 trigger->SceneObject()->GetComponent<CharacterPet>();
             if (!pet) {
@@ -137,7 +162,7 @@ private:
     // The stall's models, and the hero walking in, which asks for the stall's screen with the
     // stall's list of pets and their card states.
     void LookAtPetStalls() {
-        for (const auto& stall : Engine::FindObjectsByType<PetStall>()) {
+        for (const auto& stall : Active(_stalls)) {
             const std::string name = stall->SceneObject()->Name();
             std::string models;
             for (const auto& pet : stall->SceneObject()->GetComponentsInChildren<CharacterPet>()) {
@@ -173,7 +198,7 @@ private:
     }
 
     void LookAtToolStands() {
-        for (const auto& stand : Engine::FindObjectsByType<StaticToolOffer>()) {
+        for (const auto& stand : Active(_toolStands)) {
             const std::string tool = "golden " + Runtime::EnumName(stand->Type());
             const bool shown = stand->IsPedestalShown();
             _stands.Look(*stand, shown ? "shown" : "hidden", [&](bool first) {
@@ -208,6 +233,12 @@ private:
     }
 
     FrontEnd& _frontEnd;
+    std::int64_t _frames = 0;
+    std::vector<Engine::Ref<SpecialOfferTraderTrigger>> _traderObjects;
+    std::vector<Engine::Ref<CharacterPetSpawnPoint>> _spawnPoints;
+    std::vector<Engine::Ref<CharacterPetTrigger>> _petTriggers;
+    std::vector<Engine::Ref<PetStall>> _stalls;
+    std::vector<Engine::Ref<StaticToolOffer>> _toolStands;
     Seen<SpecialOfferTraderTrigger> _traders;
     Seen<SpecialOfferTraderTrigger> _traderHero;
     Seen<SpecialOfferTraderTrigger> _traderButtons;
