@@ -145,9 +145,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--market", options.market,
                  "After the start-up, the hero walks through the market, which sells the player's "
                  "whole batches of resources");
-    app.add_flag("--pets", options.pets,
-                 "After the start-up, the hero rides a pet from its spawn point for a short offer "
-                 "and takes a tool boost from an offer pickup");
     app.add_option_function<std::string>(
            "--start-time",
            [&options](const std::string& text) { options.startTime = ParseUtcTime(text); },
@@ -172,9 +169,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "as a kill would, to see what the next run finds on disk")
         ->type_name("FRAME")
         ->needs("--script");
-    app.add_flag("--trader", options.trader,
-                 "After the start-up, a bundle trader sells its bundle, leaves and comes back once "
-                 "the device clock has passed its cooldown");
     app.add_flag("--npc-talk", options.npcTalk,
                  "After the start-up, the hero walks up to the island's villager, whose talk "
                  "plays once per save");

@@ -12,5 +12,7 @@ void WatchScreens(FrontEnd& frontEnd);
 void WatchAnalytics(FrontEnd& frontEnd);
 // The shore: boarding, sailing, fishing and landing; the hero's damage, death, restart and heal.
 void WatchShore(FrontEnd& frontEnd);
+// The island's offers: the bundle trader, the pets at their points and the tool offer stands.
+void WatchOffers(FrontEnd& frontEnd);
 
 }  // namespace Game

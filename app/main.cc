@@ -37,12 +37,10 @@
 #include "app/scripted_npc_talk.h"
 #include "app/scripted_order_stall.h"
 #include "app/scripted_pass_screens.h"
-#include "app/scripted_pets.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
 #include "app/scripted_quests.h"
 #include "app/scripted_trade_port.h"
-#include "app/scripted_unlockables.h"
 #include "app/scripted_upgrade_screen.h"
 #include "app/scripted_workers.h"
 #include "bootstrap/bootstrap.h"
@@ -400,12 +398,6 @@ int main(int argc, char** argv) {
     if (options.equipment) {
         Game::InstallScriptedEquipment();
     }
-    if (options.pets) {
-        Game::InstallScriptedPets();
-    }
-    if (options.trader) {
-        Game::InstallScriptedUnlockables();
-    }
     Game::InstallScriptedGemsScreens();
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
@@ -498,10 +490,6 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
     const bool sold =
         !run.IsCompletedSuccessfully() || !options.market || Game::PlayScriptedMarket();
-    const bool rodePet =
-        !run.IsCompletedSuccessfully() || !options.pets || Game::PlayScriptedPets();
-    const bool traded =
-        !run.IsCompletedSuccessfully() || !options.trader || Game::PlayScriptedUnlockables();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -513,8 +501,8 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && equipped && scripted && sold && rodePet
-                           && traded && passScreen && talked
+        exitCode = screenOpened && fought && travelled && equipped && scripted && sold && passScreen
+                           && talked
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {

@@ -26,6 +26,11 @@ expect_log() {
     grep -qF -- "$1" "$log" || fail "the output lacks: $1"
 }
 
+# Fails with `why` when the output has the text.
+expect_no_log() {
+    ! grep -qF -- "$1" "$log" || fail "$2"
+}
+
 # A BSON document of `depth` documents inside one another under the key "Deep".
 write_deep_bson() {
     local depth=$1 file=$2 level length
@@ -255,16 +260,16 @@ GameRunner.TheHeroDiesHealsAndSailsTheBoat)
         "Shore: the hero lands on the beach at (30.0,"
     (($(grep -c "^Hero: the hero dies\.$" "$log") == 1)) || fail "not one death"
     ;;
-GameRunner.ABundleTraderSellsLeavesAndComesBack)
-    # The gems pack's trader stands in the built-in look of its preset; with the hero at its button
-    # the stand-in store sells the bundle, and the trader stays away for the bundle's hour on the
-    # device clock, to the second.
-    run_game --data "$data" --trader
-    expect_log "Bundle trader 'GemsPack': stands, dressed as PirateLook."
-    expect_log "Bundle trader 'GemsPack': the hero walks up; its BundleJade offer button floats over it."
-    expect_log "Bundle trader 'GemsPack': the bundle is bought; the trader takes its button and leaves for its cooldown of 3600 s."
-    expect_log "Bundle trader 'GemsPack': one second before the cooldown ends it is still away."
-    expect_log "Bundle trader 'GemsPack': the cooldown has passed; it stands again."
+GameRunner.TheBundleTraderWaitsForTheStore)
+    # The gems trader stands only where the player can buy: this build has neither the store's
+    # catalogue nor purchases, so it stays hidden, and the hero who walks up gets no offer button.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/trader.json"
+    expect_log "Trader: the bundle trader Level_GemsTrader is hidden at (0.0, -22.0)."
+    expect_log "Trader: the hero walks up to Level_GemsTrader."
+    expect_log "Trader: the hero walks away from Level_GemsTrader."
+    expect_no_log "Level_GemsTrader stands" "the trader stood without a store"
+    expect_no_log "offer button floats" "a hidden trader showed its offer button"
+    expect_log "Script: 0 screens opened, every one closed."
     ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
     # The hero walks up to the first island's villager: its three lines show in the story dialog
@@ -524,19 +529,28 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
     expect_log "Season pass: the back button closes the screen; the session hears of it once."
     [[ $(season_start) == "$started" ]] || fail "the season started again"
     ;;
-GameRunner.TheHeroRidesAPetAndTakesAToolBoost)
-    # The hero walks up to a dragon's spawn point, takes the pet and rides it at the pet's speed
-    # until the short test offer ends; the dragon then sleeps at its point for the cooldown. A
-    # tool offer beside the hero, taken on its screen, turns the axe gold for the boost's time.
-    run_game --data "$data" --pets
-    expect_log "Pets: the hero walks up to Dragon/1; the pet screen opens and the player takes it."
-    expect_log "Pets: the hero rides Dragon/1 at 11 m/s (on foot "
-    expect_log "Pets: the offer ends; the hero walks at "
-    expect_log " m/s and Dragon/1 sleeps at its point for 300 s."
-    expect_log "Pets: the hero walks away; the pet screens close."
-    expect_log "Pets: the tool offer screen offers a golden Axe for 1 minutes; the player takes it."
-    expect_log "Pets: the axe turns Gold for 60 s."
-    expect_log "Pets: the pet stall lists Pig, Unicorn, Dragon, XmasSleigh (Locked)."
+GameRunner.ThePetAndTheToolStandOfferThemselves)
+    # The dragon stands at its spawn point; the hero walks up, which asks for its pet screen, and
+    # away, which asks the pet screens to close. No pet screen is built yet, so the hero never
+    # rides. The golden axe stand's pedestal shows; stepping onto it opens its popup with the
+    # boost's minutes, stepping off closes it; without an ad or a ticket nothing is granted.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/pets.json"
+    expect_log "Pets: Dragon/1 stands at its point (-7.0, -22.0)."
+    expect_log "Pets: the hero walks up to Dragon/1; its pet screen is asked for."
+    expect_log "Pets: the hero walks away from Dragon/1; the pet screens are asked to close."
+    expect_no_log "Pets: the hero rides" "the hero rode a pet no screen gave it"
+    expect_log "Offers: a golden Axe stand at (-4.0, -28.0), its pedestal shown."
+    opened=$(grep -n "^Offers: the golden Axe stand's popup opens: a boost of 1 minutes for an ad or a ticket\.$" "$log" | cut -d: -f1 || true)
+    closed=$(grep -n "^Offers: the golden Axe stand's popup closes\.$" "$log" | cut -d: -f1 || true)
+    off=$(grep -n "^Script: goal 6 (walk: off the stand) begins" "$log" | cut -d: -f1 || true)
+    [[ -n $opened && -n $closed && -n $off ]] || fail "the stand's popup did not open and close"
+    ((opened < off && off < closed)) || fail "the popup closed before the hero stepped off (lines $opened, $off, $closed)"
+    expect_no_log "stand's pedestal is hidden" "a boost ran without an ad or a ticket"
+    # The pet stall stands the first two pets of its list; walking in asks for its screen, which
+    # would list every pet with the locked ones marked.
+    expect_log "Pets: Level_PetStall shows Pig and Unicorn."
+    expect_log "Pets: the hero walks into Level_PetStall; its screen is asked for with Pig, Unicorn, Dragon, XmasSleigh (Locked)."
+    expect_log "Pets: the hero leaves Level_PetStall; its screen is asked to close."
     ;;
 GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     run_game --data "$data"
@@ -791,7 +805,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --trader --pass-screen --npc-talk; do
+        --seed --script --pass-screen --npc-talk; do
         expect_log "$option"
     done
     ;;

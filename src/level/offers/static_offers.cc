@@ -151,6 +151,7 @@ void StaticToolOfferView::Update() {
 RUNTIME_RECORD_CONVERSIONS(StaticToolOffer)
 RUNTIME_RECORD_CONVERSIONS(StaticAnimalFormOffer)
 RUNTIME_RECORD_CONVERSIONS(StaticToolOfferPopup)
+RUNTIME_RECORD_CONVERSIONS(StaticToolOfferPopupFactory)
 RUNTIME_RECORD_CONVERSIONS(StaticToolOfferView)
 
 void RegisterStaticOffersComponentTypes() {

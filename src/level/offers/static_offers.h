@@ -264,8 +264,16 @@ private:
     IStaticOffer* _handler = nullptr;
 };
 
+// Its template is authored with the level's offers; a level's copy reads it from the file (the
+// field is read, never written).
 class StaticToolOfferPopupFactory final
-    : public Factory<StaticToolOfferPopupFactory, StaticToolOfferPopup> {};
+    : public Factory<StaticToolOfferPopupFactory, StaticToolOfferPopup> {
+public:
+    template <class Self = StaticToolOfferPopupFactory>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Setter("_template", &Self::SetTemplate)};
+    }
+};
 
 // A turning golden tool of one kind among its models.
 class StaticToolOfferView final : public Engine::Behaviour {
@@ -303,6 +311,7 @@ RUNTIME_TYPE_NAME(StaticToolOfferView, "Game.StaticToolOfferView");
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticToolOffer);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticAnimalFormOffer);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticToolOfferPopup);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticToolOfferPopupFactory);
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(StaticToolOfferView);
 
 }  // namespace Game

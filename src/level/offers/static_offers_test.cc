@@ -9,6 +9,8 @@
 #include "level/offers/world_offers_test_support.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "save/game_save_data.h"
 
@@ -207,6 +209,41 @@ TEST_F(StaticOffersTest, TheIntroFormStandGrantsAnHourWithoutAScreenUntilTheFirs
     const auto later = NewStand<LevelIntroAnimalOffer>(PlayerAnimalFormType::Bear, 10);
     EXPECT_FALSE(later->UseIntroLogic());
     EXPECT_FLOAT_EQ(later->BoostTime(), 90);
+}
+
+// The island's own stand, as shipped: its popup comes from the prefab's factory, whose template
+// is read from the file, and the popup's ticket-or-ad button grants the stand's boost.
+class ShippedToolStandTest : public WorldOffersTest {
+protected:
+    ShippedToolStandTest() {
+        Engine::UI::RegisterComponentTypes();
+        RegisterBuildingsComponentTypes();
+    }
+};
+
+TEST_F(ShippedToolStandTest, TheShippedStandsPopupComesFromItsFactoryAndGrantsItsBoost) {
+    const Engine::Ref<Engine::SceneObject> offers =
+        Engine::Prefab::Load("IslandOffers")->Instantiate(nullptr);
+    const auto stands = offers->GetComponentsInChildren<StaticToolOffer>();
+    ASSERT_EQ(stands.size(), 1U);
+    const Engine::Ref<StaticToolOffer>& stand = stands.front();
+    EXPECT_EQ(stand->Type(), UpgradeType::Axe);
+    EXPECT_TRUE(stand->IsPedestalShown());
+    auto hero = Engine::SceneObject::Create("Hero");
+    hero->Transform().SetPosition(stand->Transform().Position());
+    hero->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    hero->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    hero->AddComponent<PlayerCharacterTarget>();
+    StepFrame(0.05f);
+    ASSERT_TRUE(stand->Popup());
+    EXPECT_TRUE(stand->Popup()->Transform().IsChildOf(offers->Transform()));
+    const auto button =
+        stand->Popup()->SceneObject()->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
+    ASSERT_EQ(button.size(), 1U);
+    button.front()->Complete(true, true);
+    EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
+    EXPECT_FALSE(stand->Popup());
+    EXPECT_FALSE(stand->IsPedestalShown());
 }
 
 }  // namespace
