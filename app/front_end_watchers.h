@@ -10,5 +10,7 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
+// The farm's animals and sheds, the order stalls, the market's sales and the island's talks.
+void WatchFarm(FrontEnd& frontEnd);
 
 }  // namespace Game
