@@ -142,9 +142,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--pass-screen", options.passScreen,
                  "After the start-up, opens the farm pass and season pass screens and prints "
                  "their stages, tiers, points and claimable rewards");
-    app.add_flag("--market", options.market,
-                 "After the start-up, the hero walks through the market, which sells the player's "
-                 "whole batches of resources");
     app.add_flag("--pets", options.pets,
                  "After the start-up, the hero rides a pet from its spawn point for a short offer "
                  "and takes a tool boost from an offer pickup");
@@ -180,9 +177,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--trader", options.trader,
                  "After the start-up, a bundle trader sells its bundle, leaves and comes back once "
                  "the device clock has passed its cooldown");
-    app.add_flag("--npc-talk", options.npcTalk,
-                 "After the start-up, the hero walks up to the island's villager, whose talk "
-                 "plays once per save");
     auto* quiet = app.add_flag_callback(
         "--quiet", [&options] { options.frontEndDetail = 0; },
         "Print only the script's goals and the game's own log, not what the player sees");

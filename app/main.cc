@@ -6,8 +6,7 @@
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
 // --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
-// the farm pass and season pass screens' tracks; with --market, a
-// walk through the market that sells the player's resources), then
+// the farm pass and season pass screens' tracks), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <algorithm>
@@ -24,7 +23,6 @@
 #include "app/runner_frame.h"
 #include "app/runner_seed.h"
 #include "app/script_player.h"
-#include "app/scripted_animals.h"
 #include "app/scripted_boats_fishing.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_daily_missions.h"
@@ -34,9 +32,6 @@
 #include "app/scripted_gems_screens.h"
 #include "app/scripted_hero.h"
 #include "app/scripted_island_zones.h"
-#include "app/scripted_market.h"
-#include "app/scripted_npc_talk.h"
-#include "app/scripted_order_stall.h"
 #include "app/scripted_pass_screens.h"
 #include "app/scripted_pets.h"
 #include "app/scripted_pickups.h"
@@ -468,8 +463,6 @@ int main(int argc, char** argv) {
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
     const bool farmPass =
         run.IsCompletedSuccessfully() && options.farmPass && Game::StartScriptedDailyMissions();
-    const bool talked =
-        !run.IsCompletedSuccessfully() || !options.npcTalk || Game::PlayScriptedNpcTalk();
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
@@ -478,10 +471,8 @@ int main(int argc, char** argv) {
         // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
         (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
-        (void)Game::PlayScriptedOrderStall();
-        // Before the sawmill, whose leftover wood the farm's and the boat trip's frames would
-        // otherwise turn into planks.
-        (void)Game::PlayScriptedAnimals();
+        // Before the sawmill, whose leftover wood the boat trip's frames would otherwise turn
+        // into planks.
         (void)Game::PlayScriptedBoatsFishing();
         (void)Game::PlayScriptedQuests();
         // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
@@ -504,8 +495,6 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.revive || Game::PlayScriptedRevive();
     const bool equipped =
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
-    const bool sold =
-        !run.IsCompletedSuccessfully() || !options.market || Game::PlayScriptedMarket();
     const bool rodePet =
         !run.IsCompletedSuccessfully() || !options.pets || Game::PlayScriptedPets();
     const bool traded =
@@ -521,8 +510,8 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
-                           && rodePet && traded && passScreen && talked
+        exitCode = screenOpened && fought && travelled && revived && equipped && scripted && rodePet
+                           && traded && passScreen
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {
