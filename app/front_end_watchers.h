@@ -10,7 +10,8 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
-// The farm's animals and sheds, the order stalls, the market's sales and the island's talks.
+// The farm's animals and sheds, the order stalls, the market's sales, the island's talks and
+// the story dialogs' lines.
 void WatchFarm(FrontEnd& frontEnd);
 
 }  // namespace Game
