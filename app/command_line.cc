@@ -142,9 +142,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--pass-screen", options.passScreen,
                  "After the start-up, opens the farm pass and season pass screens and prints "
                  "their stages, tiers, points and claimable rewards");
-    app.add_flag("--market", options.market,
-                 "After the start-up, the hero walks through the market, which sells the player's "
-                 "whole batches of resources");
     app.add_option_function<std::string>(
            "--start-time",
            [&options](const std::string& text) { options.startTime = ParseUtcTime(text); },
@@ -169,9 +166,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "as a kill would, to see what the next run finds on disk")
         ->type_name("FRAME")
         ->needs("--script");
-    app.add_flag("--npc-talk", options.npcTalk,
-                 "After the start-up, the hero walks up to the island's villager, whose talk "
-                 "plays once per save");
     auto* quiet = app.add_flag_callback(
         "--quiet", [&options] { options.frontEndDetail = 0; },
         "Print only the script's goals and the game's own log, not what the player sees");

@@ -46,10 +46,6 @@ struct GameOptions {
     bool farmPass = false;
     // After the start-up the farm pass screen opens, prints its track and closes.
     bool passScreen = false;
-    // After the start-up the hero walks through the market, which sells the player's resources.
-    bool market = false;
-    // After the start-up the hero walks up to the island's villager, whose one-time talk plays.
-    bool npcTalk = false;
     // How much the headless front end prints (front_end.h): 0 quiet, 1 normal, 2 verbose.
     int frontEndDetail = 1;
 };

@@ -18,6 +18,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchAnalytics(*this);
     WatchShore(*this);
     WatchOffers(*this);
+    WatchFarm(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -14,5 +14,8 @@ void WatchAnalytics(FrontEnd& frontEnd);
 void WatchShore(FrontEnd& frontEnd);
 // The island's offers: the bundle trader, the pets at their points and the tool offer stands.
 void WatchOffers(FrontEnd& frontEnd);
+// The farm's animals and sheds, the order stalls, the market's sales, the island's talks and
+// the story dialogs' lines.
+void WatchFarm(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -5,9 +5,7 @@
 // its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --farm-pass, the farm pass's missions of the day
-// along the whole session; with --pass-screen,
-// the farm pass and season pass screens' tracks; with --market, a
-// walk through the market that sells the player's resources), then
+// along the whole session; with --pass-screen, the farm pass and season pass screens' tracks), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <algorithm>
@@ -24,7 +22,6 @@
 #include "app/runner_frame.h"
 #include "app/runner_seed.h"
 #include "app/script_player.h"
-#include "app/scripted_animals.h"
 #include "app/scripted_building_site.h"
 #include "app/scripted_daily_missions.h"
 #include "app/scripted_drops.h"
@@ -33,9 +30,6 @@
 #include "app/scripted_gems_screens.h"
 #include "app/scripted_hero.h"
 #include "app/scripted_island_zones.h"
-#include "app/scripted_market.h"
-#include "app/scripted_npc_talk.h"
-#include "app/scripted_order_stall.h"
 #include "app/scripted_pass_screens.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
@@ -455,8 +449,6 @@ int main(int argc, char** argv) {
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
     const bool farmPass =
         run.IsCompletedSuccessfully() && options.farmPass && Game::StartScriptedDailyMissions();
-    const bool talked =
-        !run.IsCompletedSuccessfully() || !options.npcTalk || Game::PlayScriptedNpcTalk();
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
@@ -465,10 +457,6 @@ int main(int argc, char** argv) {
         // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
         (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
-        (void)Game::PlayScriptedOrderStall();
-        // Before the sawmill, whose leftover wood the farm's frames would otherwise turn into
-        // planks.
-        (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedQuests();
         // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
         // planks.
@@ -488,8 +476,6 @@ int main(int argc, char** argv) {
                            || Game::PlayScriptedTrip(*options.travelTarget);
     const bool equipped =
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
-    const bool sold =
-        !run.IsCompletedSuccessfully() || !options.market || Game::PlayScriptedMarket();
 
     // Headless there is nothing to play: the runner asks to quit as game code does, and the
     // main loop ends on that request with the quit message, which saves.
@@ -501,10 +487,8 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && equipped && scripted && sold && passScreen
-                           && talked
-                       ? 0
-                       : 1;
+        exitCode =
+            screenOpened && fought && travelled && equipped && scripted && passScreen ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

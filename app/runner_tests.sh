@@ -274,16 +274,19 @@ GameRunner.TheBundleTraderWaitsForTheStore)
 GameRunner.TheVillagersTalkPlaysOncePerSave)
     # The hero walks up to the first island's villager: its three lines show in the story dialog
     # and the talk is recorded; on the next run the hero walks up again and nothing replays.
-    run_game --data "$data" --npc-talk
-    expect_log "NPC talk: the hero walks up to Level_Villager; Level_Villager_Talk was not held yet."
+    play=(--seed 1 --script "$(dirname "$0")/testdata/villager.json")
+    talk="Story: Level_Villager's talk Level_Villager_Talk"
+    run_game --data "$data" "${play[@]}"
+    expect_log "$talk waits."
     expect_log "Story dialog: Settler_02: level_villager_talk_message_0_key"
     expect_log "Story dialog: Player: level_villager_talk_message_1_key"
     expect_log "Story dialog: Settler_02: level_villager_talk_message_2_key"
-    expect_log "NPC talk: Level_Villager_Talk completed now. The hero walks back."
-    run_game --data "$data" --npc-talk
-    expect_log "Level_Villager_Talk was held in an earlier run."
-    expect_log "NPC talk: Level_Villager_Talk did not play again."
-    ! grep -q "level_villager_talk_message" "$log" || fail "the talk played again"
+    expect_log "$talk is held."
+    expect_log "Script: goal 3 (walk: home) reached"
+    run_game --data "$data" "${play[@]}"
+    expect_log "$talk was held before."
+    expect_log "Script: goal 3 (walk: home) reached"
+    ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
 GameRunner.GrowsShellsAndEmploysASettlementWorker)
     # A first visit fills the beach and the hero takes its shell, which keeps the beach empty on
@@ -371,35 +374,39 @@ GameRunner.TheHeroSailsToAFishingPlaceAndLandsAgain)
     expect_log '"FishingRodPurchase"'
     ;;
 GameRunner.AnOrderStallAsksAndTheHeroDelivers)
-    # The island's stall asks for its first order; the hero delivers it, the completion is
-    # reported with the order and its reward, and the stall cools down for a minute, which the
-    # next run still finds.
+    # The island's stall asks for its first order; the hero harvests the wood and carries it in,
+    # the completion is reported with the order and its reward, and the stall cools down for a
+    # minute. The next run waits out that minute at home: the stall asks for its second order,
+    # never the first again.
     stall="Order stall 'Level_NetMenderStall':"
-    run_game --data "$data"
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/order_stall.json"
     expect_log "$stall asks for 5 Wood (order 1)."
     expect_log "$stall the hero delivers the order."
     expect_log 'Analytics: event_character_mission_complete {character_id: Level_NetMenderStall, order: {"Wood":5}, reward: {"Money":20}, premium: -1}'
     expect_log "$stall order 1 is completed."
     expect_log "$stall the next order comes in 60 s."
-    run_game --data "$data"
-    # The steps the next run plays before the stall take the rest of the minute on the game clock,
-    # which goes on from the save: the stall asks for its second order, never the first again.
+    expect_log "Script: goal 5 (walk: home) reached"
+    printf '{"name": "a minute at home", "goals": [{"goal": "wait", "seconds": 61}]}' >"$scratch/wait.json"
+    run_game --data "$data" --seed 1 --script "$scratch/wait.json"
     expect_log "$stall asks for 5 Wood, 5 Stone (order 2)."
     ! grep -qF "$stall asks for 5 Wood (order 1)." "$log" || fail "the next run asked for the first order again"
     ;;
 GameRunner.TheHeroShearsASheepOfTheFarm)
-    # The island's sheep farm spawns its bought sheep (each run buys one, which comes grown);
-    # the hero catches one and carries it into the shearing shed, which shears it and puts a
-    # sheep out again; the next run finds the sheep bought before.
-    run_game --data "$data"
-    expect_log "Animals: the sheep farm 'Level_SheepFarm' spawns its 0 bought sheep (0 out)."
-    expect_log "Animals: the run buys a sheep; 1 sheep are out."
-    expect_log "Animals: the hero catches a sheep and carries it to the shearing shed."
-    expect_log "Animals: the shearing shed's output holds 1 Wool."
-    expect_log "Animals: a sheep walks out of the shed again at (-15, 22)."
-    run_game --data "$data"
-    expect_log "Animals: the sheep farm 'Level_SheepFarm' spawns its 1 bought sheep (1 out)."
-    expect_log "Animals: the shearing shed's output holds 2 Wool."
+    # The island's sheep farm keeps a grown sheep at its point; the hero runs after it, catches
+    # it and carries it into the shearing shed, which shears it and puts a sheep out again. The
+    # next run finds its sheep at the point again and the wool of the first shearing in the shed.
+    play=(--seed 1 --script "$(dirname "$0")/testdata/farm.json")
+    run_game --data "$data" "${play[@]}"
+    expect_log "Farm: a Sheep comes out at (-26, -20)."
+    expect_log "Farm: the hero catches a Sheep."
+    expect_log "Farm: the hero's hands are free again."
+    expect_log "Farm: 'Level_SheepShearingOutput' holds 1 Wool."
+    expect_log "Farm: a Sheep comes out at (-19, -20)."
+    expect_log "Script: goal 6 (walk: home) reached"
+    run_game --data "$data" "${play[@]}"
+    expect_log "Script: at the start, 'Level_SheepShearingOutput' holds Wool 1."
+    expect_log "Farm: the hero catches a Sheep."
+    expect_log "Farm: 'Level_SheepShearingOutput' holds 2 Wool."
     ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
     # The library floats its button, which opens the gem mines' overview; the trade port's
@@ -413,18 +420,21 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
     expect_log "$zones TradePortUpgradeScreen closes."
     ;;
 GameRunner.TheMarketSellsThePlayersResources)
-    # The hero walks into the market, which offers the player's whole batches of resources at
-    # the settings' rates; selling them all pays what the rows offered and closes the market.
-    run_game --data "$data" --market
-    expect_log "Market: the hero walks in; the market offers "
-    expect_log "; the market closes."
+    # The hero harvests a batch of wood and walks into the market, which offers the player's
+    # whole batches of resources at the settings' rates; selling them all pays what the rows
+    # offered and closes the market.
+    run_game --data "$data" --seed 1 --script "$(dirname "$0")/testdata/market.json"
+    expect_log "Screen: ShopScreen opens."
+    expect_log "Market: offers 10 Wood for 5."
+    expect_log "Market: sells 10 Wood for 5."
+    expect_log "Screen: ShopScreen closes."
     offered=0
-    for money in $(grep "Market: the hero walks in" "$log" | grep -o "for [0-9]*" | grep -o "[0-9]*"); do
+    for money in $(grep "^Market: offers " "$log" | grep -o "for [0-9]*" | grep -o "[0-9]*"); do
         ((offered += money))
     done
-    gained=$(grep -o "Market: sold all; Money [0-9]* -> [0-9]* (+[0-9]*)" "$log" |
-        grep -o "+[0-9]*" | grep -o "[0-9]*")
+    gained=$(sed -n 's/^Market: closed; Money [0-9]* -> [0-9]* (+\([0-9]*\))\.$/\1/p' "$log")
     ((offered > 0 && gained == offered)) || fail "the rows offered '$offered', the sale paid '$gained'"
+    expect_log "Script: goal 6 (walk: home) reached"
     ;;
 GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     # Unlocking the attack drops the first weapon; the hero collects it, wears it and breaks a
@@ -621,7 +631,7 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     # its mission); the plankmill saws and its plank is taken home while the land cell's mission
     # waits; the island's market zone opens the market, whose close button closes it. Two runs
     # with one seed write the same save.
-    play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
+    play=(--seed 4 --script "$(dirname "$0")/testdata/first_island.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
     expect_log "Script: the hero works with Axe power 1 and Pickaxe power 1."
@@ -805,7 +815,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --pass-screen --npc-talk; do
+        --seed --script --pass-screen; do
         expect_log "$option"
     done
     ;;

@@ -63,6 +63,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal&) -> const char* {
              return nullptr;
          }},
+        {"catch",
+         [](const ScriptGoal& goal) {
+             return goal.resource == ResourceType::None ? "resource" : nullptr;
+         }},
         {"break", NeedsEmitter},
         {"look", NeedsEmitter},
     };

@@ -28,6 +28,7 @@
 #include "platform/runtime/enum_traits.h"
 #include "player/player_character.h"
 #include "player/player_services.h"
+#include "production/animals/farm_animal.h"
 #include "production/base_resource_emitter.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector.h"
@@ -228,6 +229,9 @@ private:
             GoAway();
             return true;
         }
+        if (goal.goal == "catch") {
+            return Catch(goal.resource);
+        }
         if (goal.goal == "break") {
             return Break(goal.emitter);
         }
@@ -345,6 +349,39 @@ private:
         button->OnPointerClick({});
         Frame();
         return true;
+    }
+
+    // Runs the stick after the nearest animal of that kind that shows it is ready (a grown
+    // sheep shows its wool) until the hero holds an animal.
+    bool Catch(ResourceType type) {
+        const bool caught = RunUntil([] { return Save().IsHoldingAnimal(); },
+                                     [&] {
+                                         if (const Engine::Ref<AnimalCatchTarget> animal =
+                                                 NearestReadyAnimal(type)) {
+                                             Steer(Left(animal->Transform().Position()));
+                                         } else {
+                                             ReleaseStick();
+                                         }
+                                     });
+        ReleaseStick();
+        return caught;
+    }
+
+    Engine::Ref<AnimalCatchTarget> NearestReadyAnimal(ResourceType type) const {
+        Engine::Ref<AnimalCatchTarget> nearest;
+        float distance = 0;
+        for (const Engine::Ref<AnimalCatchTarget>& each :
+             Engine::FindObjectsByType<AnimalCatchTarget>()) {
+            if (each->GetAnimalResourceType() != type || !each->IsReadyToCollect()) {
+                continue;
+            }
+            const float away = Left(each->Transform().Position()).Magnitude();
+            if (!nearest || away < distance) {
+                nearest = each;
+                distance = away;
+            }
+        }
+        return nearest;
     }
 
     // Stands by the emitter until the hero's blows broke it and its revival began; prints when

@@ -25,8 +25,6 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/clock.h"
-#include "platform/runtime/console.h"
-#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/main_thread_context.h"
 #include "production/resource_sets_receiver.h"
 #include "production/resource_storage.h"
@@ -133,10 +131,14 @@ void IslandMissionServices::RemoveTaskCardData(TaskCardType type, const std::str
 void IslandMissionServices::ShowDialog(std::vector<StartReverieMessage> lines,
                                        std::function<void()> closed) {
     for (const StartReverieMessage& line : lines) {
-        Runtime::Console::Log("Story dialog: " + Runtime::EnumName(line.NpcType()) + ": "
-                              + line.Text());
+        DialogLineShown().Raise(line);
     }
     closed();
+}
+
+Runtime::Event<const StartReverieMessage&>& IslandMissionServices::DialogLineShown() {
+    static Runtime::Event<const StartReverieMessage&> shown;
+    return shown;
 }
 
 void IslandMissionServices::OnChanged(Card& card, float delay) {

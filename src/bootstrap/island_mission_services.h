@@ -4,7 +4,8 @@
 // are, these keep the cards the missions add, and a card that claims its reward by itself does so
 // once it turns performed, after the delay its card takes to show that. The claim runs on a
 // main-thread timer, never inside the change that performed the card (a condition's event).
-// Nor is the story dialog screen: until it is, a dialog logs its lines' keys and is read at once.
+// Nor is the story dialog screen: until it is, a dialog tells its lines (DialogLineShown) and is
+// read at once.
 //
 // The rest goes to the island's own objects: the session (its queue, tween id, running state and
 // HUD buttons), the game camera's focus, the alerts, the interstitial and the review prompt, the
@@ -34,8 +35,11 @@ public:
     void AddTaskCardData(const std::shared_ptr<TaskCardData>& data, bool start) override;
     void RemoveTaskCardData(TaskCardType type, const std::string& missionId) override;
 
-    // Logs "Story dialog: <speaker>: <key>" for each line, then `closed`.
+    // Raises DialogLineShown for each line, then calls `closed`.
     void ShowDialog(std::vector<StartReverieMessage> lines, std::function<void()> closed) override;
+
+    // Each line of a story dialog as it shows: what a player reads on the dialog screen.
+    static Runtime::Event<const StartReverieMessage&>& DialogLineShown();
 
     // The worker of the settlement house on `house`: its place and its bag in the save, under
     // the worker's entity id; none when the object holds no house.
