@@ -51,7 +51,7 @@ write_deep_bson() {
 expect_in_order() {
     local previous=0 text line
     for text in "$@"; do
-        line=$(grep -nF -- "$text" "$log" | cut -d: -f1 |
+        line=$({ grep -nF -- "$text" "$log" || true; } | cut -d: -f1 |
             awk -v after="$previous" '$1 > after { print; exit }')
         [[ -n $line ]] || fail "the output lacks, after line $previous: $text"
         previous=$line
@@ -364,9 +364,13 @@ GameRunner.TheHeroSailsToAFishingPlaceAndLandsAgain)
         "Shore: the hero boards the boat at (33.0, -10.0)." \
         "Shore: the boat sails from (33.0, -10.0)." \
         "Shore: a school swims up at the fishing place at (45.0, -10.0): " \
-        "Shore: the school swims off; 13 fish wait at their place." \
+        "Shore: the school swims off; " \
         "Shore: the hero lands on the beach at (30.0, -10.0)."
     expect_log "10 Fish2, 2 Fish3."
+    # The fish left are the school less the three caught, however the seeded draws fell.
+    school=$(grep -m1 "^Shore: a school swims up" "$log" | grep -o '[0-9]* Fish[0-9]' | awk '{ n += $1 } END { print n }')
+    left=$(grep -m1 "^Shore: the school swims off; " "$log" | grep -o '[0-9]* fish wait' | awk '{ print $1 }')
+    ((left == school - 3)) || fail "the school of $school left $left fish after three catches"
     (($(grep -c "^Shore: the hero catches a Fish1; " "$log") == 3)) || fail "not three Fish1 caught"
     ! grep -q "^Shore: the hero catches a Fish[23]" "$log" || fail "a fish above the fisher level was caught"
     (($(script_storage "$log" "Script summary: " PlayerStorage Fish) == 3)) || fail "the bag lacks the catch"
