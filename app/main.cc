@@ -2,9 +2,9 @@
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
 // bootstrap log, opens and closes a screen, prints the game camera's fitted view and where the
 // island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
-// its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
-// (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
-// a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
+// its settlement screens and its sawmill and mine (with --travel, a scripted trip through one of
+// its gates; with --fight, the hero's fight against a training dummy and a grenade thrower; with
+// --revive, its death, healing and boat trip; with
 // --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
 // the farm pass and season pass screens' tracks; with --market, a
 // walk through the market that sells the player's resources), then
@@ -26,9 +26,7 @@
 #include "app/script_player.h"
 #include "app/scripted_animals.h"
 #include "app/scripted_boats_fishing.h"
-#include "app/scripted_building_site.h"
 #include "app/scripted_daily_missions.h"
-#include "app/scripted_drops.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_gems_screens.h"
@@ -39,7 +37,6 @@
 #include "app/scripted_order_stall.h"
 #include "app/scripted_pass_screens.h"
 #include "app/scripted_pets.h"
-#include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
 #include "app/scripted_quests.h"
 #include "app/scripted_revive.h"
@@ -475,8 +472,6 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
         (void)Game::PlayScriptedTradePort(options.awaySeconds);
-        // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
-        (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
         (void)Game::PlayScriptedOrderStall();
         // Before the sawmill, whose leftover wood the farm's and the boat trip's frames would
@@ -488,8 +483,6 @@ int main(int argc, char** argv) {
         // planks.
         (void)Game::PlayScriptedGemsScreens();
         (void)Game::PlayScriptedProduction();
-        (void)Game::PlayScriptedBuildingSite();
-        (void)Game::PlayScriptedPickups();
     }
     if (farmPass) {
         Game::FinishScriptedDailyMissions();
