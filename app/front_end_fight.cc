@@ -8,10 +8,13 @@
 #include "app/front_end_watchers.h"
 #include "level/objects/equipment_resource.h"
 #include "level/objects/resource_hole_emitter.h"
+#include "missions/quests/quest_mission_icon.h"
+#include "missions/quests/quest_mission_trigger.h"
 #include "platform/engine/find_objects.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver.h"
 #include "save/game_save_data.h"
+#include "save/player_storage.h"
 
 namespace Game {
 
@@ -100,6 +103,71 @@ private:
     int _xp = 0;
 };
 
+// The quests as the player follows them: the icons over the quest givers, each quest given,
+// done and completed with what its reward paid.
+class QuestWatch {
+public:
+    explicit QuestWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (!save) {
+            return;
+        }
+        LookAtIcons();
+        const int money =
+            save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
+        const std::string& quest = save->CurrentQuest();
+        if (quest != _quest) {
+            if (!_quest.empty() && save->IsQuestCompleted(_quest)) {
+                _frontEnd.Show("Quest",
+                               "'" + _quest + "' is completed; the player's Money goes from "
+                                   + std::to_string(_money) + " to " + std::to_string(money) + ".");
+            }
+            _quest = quest;
+            _reward = false;
+            if (!quest.empty()) {
+                _frontEnd.Show("Quest", "'" + quest + "' of " + Owner(*save, quest) + " runs.");
+            }
+        }
+        if (!quest.empty() && !_reward && save->HasQuestReward()) {
+            _reward = true;
+            _frontEnd.Show("Quest", "'" + quest + "' is done; its reward waits at "
+                                        + Owner(*save, quest) + ".");
+        }
+        _money = money;
+    }
+
+private:
+    static std::string Owner(const GameSaveData& save, const std::string& quest) {
+        std::string owner;
+        return save.TryGetQuestOwner(quest, owner) ? owner : std::string("nobody");
+    }
+
+    void LookAtIcons() {
+        for (const auto& [owner, trigger] : QuestMissionTrigger::Instances()) {
+            const QuestMissionIconState state = trigger && trigger->Icon()
+                                                    ? trigger->Icon()->CurrentState()
+                                                    : QuestMissionIconState::None;
+            auto [known, added] = _icons.try_emplace(owner, QuestMissionIconState::None);
+            if (known->second == state) {
+                continue;
+            }
+            known->second = state;
+            _frontEnd.Show("Quest", state == QuestMissionIconState::None
+                                        ? "the icon over " + owner + " goes."
+                                        : "the icon over " + owner + " shows "
+                                              + Runtime::EnumName(state) + ".");
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    std::map<std::string, QuestMissionIconState> _icons;
+    std::string _quest;
+    bool _reward = false;
+    int _money = 0;
+};
+
 }  // namespace
 
 void WatchFight(FrontEnd& frontEnd) {
@@ -109,6 +177,8 @@ void WatchFight(FrontEnd& frontEnd) {
         }));
     auto sites = std::make_shared<SiteWatch>(frontEnd);
     frontEnd.EachFrame([sites] { sites->Look(); });
+    auto quests = std::make_shared<QuestWatch>(frontEnd);
+    frontEnd.EachFrame([quests] { quests->Look(); });
 }
 
 }  // namespace Game

@@ -10,7 +10,7 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
-// What holes give as they are dug, and the building sites, waiting and bought.
+// What holes give as they are dug, the building sites, waiting and bought, and the quests.
 void WatchFight(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -38,7 +38,6 @@
 #include "app/scripted_pass_screens.h"
 #include "app/scripted_pets.h"
 #include "app/scripted_production.h"
-#include "app/scripted_quests.h"
 #include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
 #include "app/scripted_unlockables.h"
@@ -478,7 +477,6 @@ int main(int argc, char** argv) {
         // otherwise turn into planks.
         (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedBoatsFishing();
-        (void)Game::PlayScriptedQuests();
         // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
         // planks.
         (void)Game::PlayScriptedGemsScreens();

@@ -392,6 +392,9 @@ GameRunner.TheSettlementZonesOpenTheirScreens)
 GameRunner.TheMarketSellsThePlayersResources)
     # The hero walks into the market, which offers the player's whole batches of resources at
     # the settings' rates; selling them all pays what the rows offered and closes the market.
+    # The wood it sells is what the hero kept of a run that built the settler's house.
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/building_site.json"
     run_game --data "$data" --market
     expect_log "Market: the hero walks in; the market offers "
     expect_log "; the market closes."
@@ -428,24 +431,34 @@ GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     expect_log '"_activePlayerBackpack": "sack"'
     ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
-    # The settler offers the first island's first quest; the hero takes it, gathers its wood and
-    # hands it in: the reward is credited at once and the settler's next quest starts by itself,
-    # which the next run plays, and the one after it the third.
-    quests="Scripted quests:"
-    run_game --data "$data"
-    expect_log "$quests Level_Settler_01 offers Level_Quest_Wood; the hero accepts."
-    expect_log "$quests the settler says level_settler_wood_start_message_0_key."
-    expect_log "$quests Level_Quest_Wood waits at the settler with its reward."
-    expect_log "$quests reward credited, 40 Money."
-    expect_log "$quests Level_Quest_Wood completed; the player's Money goes from "
-    expect_log "$quests the settler's next quest Level_Quest_Stone has started."
-    run_game --data "$data"
-    expect_log "$quests Level_Quest_Stone runs (0 of 15)."
-    expect_log "$quests reward credited, 60 Money."
-    expect_log "$quests the settler's next quest Level_Quest_Iron has started."
-    run_game --data "$data"
-    expect_log "$quests Level_Quest_Iron runs (0 of 10)."
-    expect_log "$quests Level_Quest_Iron completed; the player's Money goes from "
+    # Once the story has opened the quests and the settler's house is bought, the settler's icon
+    # offers the first island's first quest; the hero taps it, takes the quest on its screen,
+    # gathers its wood and taps the reward icon: the reward is credited at once and the settler's
+    # next quest starts by itself, which the next run plays, and then the third starts.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    bought=$(grep -n "^Building site: 'Level_House_1' is bought, XP" "$log" | cut -d: -f1 || true)
+    offered=$(grep -n "^Quest: the icon over Level_Settler_01 shows AvailableQuest\.$" "$log" | head -1 | cut -d: -f1 || true)
+    [[ -n $bought && -n $offered ]] || fail "the house was not bought or the settler offered nothing"
+    ((bought < offered)) || fail "the settler offered a quest before its house stood"
+    expect_log "Screen: QuestScreenView opens."
+    expect_log "Story dialog: Settler_01: level_settler_wood_start_message_0_key"
+    expect_log "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs."
+    expect_log "Quest: the icon over Level_Settler_01 shows Waiting."
+    expect_log "Quest: 'Level_Quest_Wood' is done; its reward waits at Level_Settler_01."
+    expect_log "Story dialog: Settler_01: level_settler_wood_complete_message_0_key"
+    quest_paid() {
+        sed -n "s/^Quest: '$1' is completed; the player's Money goes from \([0-9]*\) to \([0-9]*\)\.$/\1 \2/p" "$log"
+    }
+    read -r from to <<<"$(quest_paid Level_Quest_Wood)"
+    ((${to:-0} == ${from:-0} + 40)) || fail "the wood quest paid '$from' -> '$to'"
+    expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
+    run_game --data "$data" --seed 4 --start-time 2027-01-01T01:00:00Z \
+        --script "$(dirname "$0")/testdata/quest_stone.json"
+    expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
+    read -r from to <<<"$(quest_paid Level_Quest_Stone)"
+    ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
+    expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
     ;;
 GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # The farm pass's day is drawn when the session starts; the session's gathering completes
