@@ -19,6 +19,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchShore(*this);
     WatchOffers(*this);
     WatchFarm(*this);
+    WatchFight(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -17,5 +17,7 @@ void WatchOffers(FrontEnd& frontEnd);
 // The farm's animals and sheds, the order stalls, the market's sales, the island's talks and
 // the story dialogs' lines.
 void WatchFarm(FrontEnd& frontEnd);
+// What holes give as they are dug, the building sites, waiting and bought, and the quests.
+void WatchFight(FrontEnd& frontEnd);
 
 }  // namespace Game

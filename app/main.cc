@@ -22,18 +22,14 @@
 #include "app/runner_frame.h"
 #include "app/runner_seed.h"
 #include "app/script_player.h"
-#include "app/scripted_building_site.h"
 #include "app/scripted_daily_missions.h"
-#include "app/scripted_drops.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_gems_screens.h"
 #include "app/scripted_hero.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_pass_screens.h"
-#include "app/scripted_pickups.h"
 #include "app/scripted_production.h"
-#include "app/scripted_quests.h"
 #include "app/scripted_trade_port.h"
 #include "app/scripted_upgrade_screen.h"
 #include "app/scripted_workers.h"
@@ -454,16 +450,11 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
         (void)Game::PlayScriptedTradePort(options.awaySeconds);
-        // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
-        (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
-        (void)Game::PlayScriptedQuests();
         // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
         // planks.
         (void)Game::PlayScriptedGemsScreens();
         (void)Game::PlayScriptedProduction();
-        (void)Game::PlayScriptedBuildingSite();
-        (void)Game::PlayScriptedPickups();
     }
     if (farmPass) {
         Game::FinishScriptedDailyMissions();

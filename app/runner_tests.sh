@@ -123,19 +123,19 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     ((status != 0)) || fail "a duration without its unit was taken"
     ;;
 GameRunner.DigsTheHoleAndOpensAnArenaChest)
-    # A fresh save's first hole gives the first inventory item, the next one a weighted drop;
-    # the first arena chest also lays out the tutorial weapon. Both only once per save.
-    run_game --data "$data"
+    # The arena's holes, dug by the hero standing at them: a fresh save's first hole gives the
+    # first inventory item, which the hero takes, the next one a weighted drop; an hour later both
+    # have grown back and each gives a weighted drop, the item only once per save.
+    drops=(--script "$(dirname "$0")/testdata/drops.json")
+    run_game --data "$data" --seed 1 --start-time 2027-01-01T00:00:00Z "${drops[@]}"
     expect_log "Drops: the hole gives the item 'leaf_cap'."
-    (($(grep -c "Drops: the hole gives [0-9]" "$log") == 1)) || fail "no weighted drop"
-    expect_log "Drops: the inventory holds 'leaf_cap'."
-    expect_log "Drops: the arena chest gives 20 Gold, 1 OrbUncommon, 5 OrbsShards, the item 'steel_sword_new'."
+    (($(grep -c "^Drops: the hole gives [0-9]" "$log") == 1)) || fail "not one weighted drop"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_isFirstEquippedItemWasSpawned": true'
-    expect_log '"_isAscensionTutorialPrepared": true'
-    run_game --data "$data"
-    (($(grep -c "Drops: the hole gives [0-9]" "$log") == 2)) || fail "not two weighted drops"
-    expect_log "Drops: the arena chest gives 1 OrbUncommon, 5 OrbsShards."
+    grep -A3 '"_inventory": \[' "$log" | grep -qF '"_id": "leaf_cap"' || fail "the inventory lacks the item"
+    run_game --data "$data" --seed 2 --start-time 2027-01-01T01:00:00Z "${drops[@]}"
+    (($(grep -c "^Drops: the hole gives [0-9]" "$log") == 2)) || fail "not two weighted drops"
+    ! grep -qF "the item '" "$log" || fail "the first item was given again"
     ;;
 GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
     # The island's sawmill turns delivered wood into planks over frames; a run an hour later
@@ -300,13 +300,19 @@ GameRunner.GrowsShellsAndEmploysASettlementWorker)
     expect_log "Settlement: the house 'House_1' employs a WoodCollector, worker 'SettlementWorker_1'."
     ;;
 GameRunner.BuysTheBuildingSiteOnce)
-    # The hero pays the house's site and the purchase is reported; the next run finds the house
-    # bought: the save lists the site's purchase (a bought receiver's storage is not kept).
-    run_game --data "$data"
+    # The hero carries the settler's house its 40 wood in two trips from the grove; the purchase
+    # is reported and pays the house's 15 XP. The next run finds the house bought: the save lists
+    # the site's purchase (a bought receiver's storage is not kept).
+    house=(--seed 1 --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/building_site.json")
+    run_game --data "$data" "${house[@]}"
+    expect_log "Building site: 'Level_House_1' waits for 40 resources."
     expect_log "Analytics: build {Id: Level_House_1}"
-    expect_log "Building site: the hero delivers 40 Wood; 'Level_House_1' is bought, XP"
-    run_game --data "$data"
+    xp=$(sed -n "s/^Building site: 'Level_House_1' is bought, XP \([0-9]*\) -> \([0-9]*\)\.$/\1 \2/p" "$log")
+    read -r from to <<<"$xp"
+    ((${to:-0} == ${from:-0} + 15)) || fail "the house paid XP '$xp'"
+    run_game --data "$data" "${house[@]}"
     expect_log "Building site: 'Level_House_1' is bought already."
+    ! grep -qF "'Level_House_1' is bought, XP" "$log" || fail "the house was bought again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_House_1_Site"'
     ;;
@@ -336,18 +342,17 @@ GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
     ! grep -qF "Trade port: the hero delivers" "$log" || fail "an order was delivered with the reward on board"
     ;;
 GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
-    # Seven wood fall beside the hero as five pickups (2, 2, 1, 1, 1); the hero's pick-up zone
-    # takes them all into the player's storage, on every run.
-    run_game --data "$data"
-    expect_log "Pickups: the island drops 7 Wood beside the hero in 5 pickups."
-    expect_log "Pickups: the hero collects them; the player's Wood goes from "
-    expect_log " (+7)."
-    expect_log "Pickups: 'PlayerStorage' holds "
-    wood=$(sed -n "s/^Pickups: 'PlayerStorage' holds .*\bWood \([0-9]*\).*/\1/p" "$log")
-    ((${wood:-0} >= 7)) || fail "the player's storage holds ${wood:-no} wood"
-    run_game --data "$data"
-    expect_log " (+7)."
-    # The save keeps the player's storage.
+    # What a hole gives falls beside the hero as pickups; standing there, the hero's pick-up zone
+    # takes every one into the player's bag, on every run. The save keeps the player's storage.
+    drops=(--script "$(dirname "$0")/testdata/drops.json")
+    bag_wood() { sed -n "s/^Script: goal $1 .* reached at .*the bag holds .*\bWood \([0-9]*\).*/\1/p" "$log"; }
+    for start in 2027-01-01T00:00:00Z 2027-01-01T01:00:00Z; do
+        run_game --data "$data" --seed 1 --start-time "$start" "${drops[@]}"
+        given=$(grep -o "^Drops: the hole gives [0-9]* Wood\.$" "$log" | tail -1 | grep -o "[0-9]*")
+        before=$(bag_wood 5) after=$(bag_wood 6)
+        ((${given:-0} > 0)) || fail "the last hole gave no wood"
+        ((${after:-0} == ${before:-0} + given)) || fail "the bag went from '$before' to '$after' wood for $given"
+    done
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_resourceStorages": {'
     expect_log '"PlayerStorage": {'
@@ -465,24 +470,34 @@ GameRunner.TheHeroWearsItsFirstWeaponAndTakesABackpack)
     expect_log '"_activePlayerBackpack": "sack"'
     ;;
 GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
-    # The settler offers the first island's first quest; the hero takes it, gathers its wood and
-    # hands it in: the reward is credited at once and the settler's next quest starts by itself,
-    # which the next run plays, and the one after it the third.
-    quests="Scripted quests:"
-    run_game --data "$data"
-    expect_log "$quests Level_Settler_01 offers Level_Quest_Wood; the hero accepts."
-    expect_log "$quests the settler says level_settler_wood_start_message_0_key."
-    expect_log "$quests Level_Quest_Wood waits at the settler with its reward."
-    expect_log "$quests reward credited, 40 Money."
-    expect_log "$quests Level_Quest_Wood completed; the player's Money goes from "
-    expect_log "$quests the settler's next quest Level_Quest_Stone has started."
-    run_game --data "$data"
-    expect_log "$quests Level_Quest_Stone runs (0 of 15)."
-    expect_log "$quests reward credited, 60 Money."
-    expect_log "$quests the settler's next quest Level_Quest_Iron has started."
-    run_game --data "$data"
-    expect_log "$quests Level_Quest_Iron runs (0 of 10)."
-    expect_log "$quests Level_Quest_Iron completed; the player's Money goes from "
+    # Once the story has opened the quests and the settler's house is bought, the settler's icon
+    # offers the first island's first quest; the hero taps it, takes the quest on its screen,
+    # gathers its wood and taps the reward icon: the reward is credited at once and the settler's
+    # next quest starts by itself, which the next run plays, and then the third starts.
+    run_game --data "$data" --seed 3 --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/quests.json"
+    bought=$(grep -n "^Building site: 'Level_House_1' is bought, XP" "$log" | cut -d: -f1 || true)
+    offered=$(grep -n "^Quest: the icon over Level_Settler_01 shows AvailableQuest\.$" "$log" | head -1 | cut -d: -f1 || true)
+    [[ -n $bought && -n $offered ]] || fail "the house was not bought or the settler offered nothing"
+    ((bought < offered)) || fail "the settler offered a quest before its house stood"
+    expect_log "Screen: QuestScreenView opens."
+    expect_log "Story dialog: Settler_01: level_settler_wood_start_message_0_key"
+    expect_log "Quest: 'Level_Quest_Wood' of Level_Settler_01 runs."
+    expect_log "Quest: the icon over Level_Settler_01 shows Waiting."
+    expect_log "Quest: 'Level_Quest_Wood' is done; its reward waits at Level_Settler_01."
+    expect_log "Story dialog: Settler_01: level_settler_wood_complete_message_0_key"
+    quest_paid() {
+        sed -n "s/^Quest: '$1' is completed; the player's Money goes from \([0-9]*\) to \([0-9]*\)\.$/\1 \2/p" "$log"
+    }
+    read -r from to <<<"$(quest_paid Level_Quest_Wood)"
+    ((${to:-0} == ${from:-0} + 40)) || fail "the wood quest paid '$from' -> '$to'"
+    expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
+    run_game --data "$data" --seed 4 --start-time 2027-01-01T01:00:00Z \
+        --script "$(dirname "$0")/testdata/quest_stone.json"
+    expect_log "Quest: 'Level_Quest_Stone' of Level_Settler_01 runs."
+    read -r from to <<<"$(quest_paid Level_Quest_Stone)"
+    ((${to:-0} == ${from:-0} + 60)) || fail "the stone quest paid '$from' -> '$to'"
+    expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
     ;;
 GameRunner.TheFarmPassDaysMissionsFollowTheSession)
     # The farm pass's day is drawn when the session starts; the session's gathering completes

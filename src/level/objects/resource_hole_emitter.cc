@@ -6,12 +6,35 @@
 #include "level/objects/world_object_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
+
+namespace {
+
+// Held by pointer so that the reset can replace the event, which cannot be assigned.
+std::unique_ptr<Runtime::Event<const ResourceHoleEmitter&, const BaseResourceEmitter::Drops&>>&
+DugEvent() {
+    static auto event = std::make_unique<
+        Runtime::Event<const ResourceHoleEmitter&, const BaseResourceEmitter::Drops&>>();
+    return event;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] {
+    DugEvent() = std::make_unique<
+        Runtime::Event<const ResourceHoleEmitter&, const BaseResourceEmitter::Drops&>>();
+});
+
+}  // namespace
+
+Runtime::Event<const ResourceHoleEmitter&, const BaseResourceEmitter::Drops&>&
+ResourceHoleEmitter::Dug() {
+    return *DugEvent();
+}
 
 const GameSettings::ResourceEmitterSettings& ResourceHoleEmitter::ResourceEmitterSettings() const {
     if (!_resourceEmitterSettings) {
@@ -36,7 +59,9 @@ BaseResourceEmitter::Drops ResourceHoleEmitter::DropContents(const Engine::Vecto
         save->SetCollectedHoleCount(Runtime::SafePlus(save->CollectedHoleCount(), 1));
     }
     PlayFeedbacks(nullptr);
-    return services.DropHoleContents(position, placement);
+    Drops drops = services.DropHoleContents(position, placement);
+    Dug().Raise(*this, drops);
+    return drops;
 }
 
 void ResourceHoleEmitter::OnEmitterExhaustedByPlayer() {

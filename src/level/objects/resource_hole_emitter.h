@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "production/base_resource_emitter.h"
 
@@ -18,6 +19,9 @@ class ResourceHoleEmitter : public BaseResourceEmitter {
 public:
     static constexpr const char* kInterstitialPlacement = "ad_interstitial_dig_out_hole";
     static constexpr const char* kTreasureDugStatistic = "TreasureDug";
+
+    // Every hole's drop as it turns up (the hole, what it gave), for whoever shows it.
+    static Runtime::Event<const ResourceHoleEmitter&, const Drops&>& Dug();
     // Drops made by Drop().
     static constexpr int kTestDropCount = 20;
 

@@ -56,6 +56,14 @@ TEST_F(ResourceHoleEmitterTest, EveryDropAsksForTheAdAndCountsAHoleAndOnlyTheHer
         worldServices->holeDrops = {found};
         auto digger = NewDigger(c.collectorId);
         auto hole = NewHole(std::string("hole of ") + c.collectorId);
+        int told = 0;
+        const Runtime::EventSubscription dug = ResourceHoleEmitter::Dug().Add(
+            [&](const ResourceHoleEmitter& which, const BaseResourceEmitter::Drops& drops) {
+                EXPECT_EQ(&which, hole.Get());
+                ASSERT_EQ(drops.size(), 1U);
+                EXPECT_EQ(drops[0].Get(), static_cast<const IBaseResource*>(found.Get()));
+                ++told;
+            });
 
         hole->Collect(*digger);
         EXPECT_EQ(save->CollectedHoleCount(), before + 1);
@@ -65,6 +73,8 @@ TEST_F(ResourceHoleEmitterTest, EveryDropAsksForTheAdAndCountsAHoleAndOnlyTheHer
         EXPECT_EQ(worldServices->log, c.log);
         EXPECT_EQ(save->CollectedHoleCount(), before + 2);
         EXPECT_EQ(counted, 2);
+        EXPECT_EQ(told, 2) << "each drop is told with what it gave";
+        ResourceHoleEmitter::Dug().Remove(dug);
         EXPECT_TRUE(found->collected) << "the hole's finds go to the digger";
         EXPECT_TRUE(pickups->drops.empty()) << "no drops of a resource of its own";
         // It grows back after the hole respawn time.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "missions/quests/quest_mission_icon.h"
 #include "missions/quests/quest_resource_container.h"
 #include "missions/story/mission_component_types.h"
 #include "missions/story/mission_services.h"
@@ -202,10 +203,24 @@ void QuestMissionTrigger::ShowIcon() {
         Runtime::Console::Log("Quest giver " + _owner
                               + " icon: " + std::string(Runtime::EnumName(state)));
     }
+    if (!_icon) {
+        _icon = QuestMissionIcon::Create(SceneObject());
+        if (_icon) {
+            _iconClicked = _icon->Processed.Subscribe([this] { ShowScreen(); });
+        }
+    }
+    if (_icon) {
+        _icon->SetState(state);
+    }
 }
 
 void QuestMissionTrigger::HideIcon() {
     _iconState = QuestMissionIconState::None;
+    if (_icon) {
+        _iconClicked.Reset();
+        _icon->HideAndDestroy();
+        _icon = {};
+    }
 }
 
 void QuestMissionTrigger::ShowScreen() {
@@ -293,6 +308,7 @@ RUNTIME_RECORD_CONVERSIONS(QuestMissionTrigger)
 
 void RegisterQuestMissionTriggerComponentTypes() {
     Engine::ComponentTypes::Register<QuestMissionTrigger>();
+    RegisterQuestMissionIconComponentTypes();
 }
 
 }  // namespace Game

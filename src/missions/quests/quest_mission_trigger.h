@@ -4,8 +4,9 @@
 // save's sequence owners, quest points and timeouts) while enabled, so that hints, maps and the
 // quest mission find the NPC that owns a quest. It follows the save's quests: its icon offers the
 // owner's next quest, waits while the owner's quest runs and shows the reward once it is earned;
-// a tap opens the quest screen and the dialogs; completing credits the whole reward in the save
-// at once (the pickups only show it) and starts the owner's next quest 2 s later.
+// a tap on the icon (QuestMissionIcon) opens the quest screen and the dialogs; completing credits
+// the whole reward in the save at once (the pickups only show it) and starts the owner's next quest
+// 2 s later.
 //
 // A bring-resources quest gets a container under the NPC whose storage is the NPC's entity id:
 // what the player delivers stays there until the quest completes (then it was the quest's price
@@ -29,6 +30,7 @@
 
 namespace Game {
 
+class QuestMissionIcon;
 class QuestResourceContainer;
 
 enum class QuestMissionIconState : std::int32_t {
@@ -73,6 +75,10 @@ public:
     // None while the icon is hidden.
     QuestMissionIconState IconState() const { return _iconState; }
 
+    // The icon over the NPC while it shows (none without an icon factory in the scene); a tap
+    // on it is ShowScreen.
+    const Engine::Ref<QuestMissionIcon>& Icon() const { return _icon; }
+
     QuestResourceContainer* Container() const { return _container.Get(); }
 
     // The NPC came on or went off screen.
@@ -114,6 +120,8 @@ private:
     bool _nextQuestPending = false;
     QuestMissionIconState _iconState = QuestMissionIconState::None;
     Engine::Ref<QuestResourceContainer> _container;
+    Engine::Ref<QuestMissionIcon> _icon;
+    Runtime::ScopedSubscription _iconClicked;
     Runtime::ScopedSubscription _questChanged;
     Runtime::ScopedSubscription _rewardAdded;
     Runtime::ScopedSubscription _tutorialCompleted;

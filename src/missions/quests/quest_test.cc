@@ -8,12 +8,17 @@
 
 #include "missions/conditions/bring_resources_mission_condition.h"
 #include "missions/quests/quest_mission.h"
+#include "missions/quests/quest_mission_icon.h"
 #include "missions/quests/quest_mission_trigger.h"
 #include "missions/quests/quest_missions_manager.h"
 #include "missions/quests/quest_resource_container.h"
 #include "missions/quests/quest_screen.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/ui_component_types.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
 #include "save/save_test_support.h"
@@ -129,6 +134,40 @@ TEST_F(QuestTest, AQuestRunsFromTheOfferToTheCreditedRewardAndTheNextQuest) {
     EXPECT_EQ(save->CurrentQuest(), "");
     StepFrames(2, 0.1f);
     EXPECT_EQ(save->CurrentQuest(), "q_kill");  // it starts by itself, 2 s after the reward
+}
+
+// With an icon factory in the scene the giver's icon floats over it in the giver's state; a tap
+// on it is the giver's tap, and the giver lets the icon go when it goes.
+TEST_F(QuestTest, TheGiversIconFollowsItsStateAndATapOpensTheQuestScreen) {
+    Engine::UI::RegisterComponentTypes();
+    RegisterQuestMissionIconComponentTypes();
+    auto templates = Engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    auto object = Engine::SceneObject::Create("QuestMissionIcon", templates->Transform());
+    object->AddComponent<Engine::UI::RectTransform>();
+    auto icon = object->AddComponent<QuestMissionIcon>();
+    icon->SetParts(object->AddComponent<Engine::UI::CanvasGroup>(),
+                   object->AddComponent<Engine::UI::Button>());
+    Engine::SceneObject::Create("QuestIcons")
+        ->AddComponent<QuestMissionIconFactory>()
+        ->SetTemplate(icon);
+
+    auto giver = AddGiver();
+    const Engine::Ref<QuestMissionIcon> shown = giver->Icon();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->CurrentState(), QuestMissionIconState::AvailableQuest);
+    EXPECT_FALSE(save->QuestButtonTutorialShown());
+
+    shown->ClickButton()->OnClick.Raise();
+    ASSERT_TRUE(services->closeQuestScreen) << "the tap opens the quest screen";
+    EXPECT_TRUE(save->QuestButtonTutorialShown());
+    std::exchange(services->closeQuestScreen, nullptr)(true);
+    std::exchange(services->closeDialog, nullptr)();
+    ASSERT_EQ(giver->Icon(), shown);
+    EXPECT_EQ(shown->CurrentState(), QuestMissionIconState::Waiting);
+
+    giver->SceneObject()->SetActive(false);
+    EXPECT_FALSE(giver->Icon()) << "the giver lets its icon go";
 }
 
 TEST_F(QuestTest, AnAutocompleteQuestCompletesOnItsClaimWithoutAReward) {

@@ -1,0 +1,184 @@
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "level/objects/equipment_resource.h"
+#include "level/objects/resource_hole_emitter.h"
+#include "missions/quests/quest_mission_icon.h"
+#include "missions/quests/quest_mission_trigger.h"
+#include "platform/engine/find_objects.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/limited_resource_receiver.h"
+#include "save/game_save_data.h"
+#include "save/player_storage.h"
+
+namespace Game {
+
+namespace {
+
+// "4 Wood, the item 'leaf_cap'": the units of each resource summed over its pickups.
+std::string Describe(const BaseResourceEmitter::Drops& pickups) {
+    std::map<ResourceType, int> units;
+    std::string items;
+    for (const Engine::Ref<IBaseResource>& pickup : pickups) {
+        if (!pickup) {
+            continue;
+        }
+        if (const auto* item = dynamic_cast<const EquipmentResource*>(pickup.Get())) {
+            items += (items.empty() ? "" : ", ") + ("the item '" + item->ItemId() + "'");
+        } else if (const auto* resource = dynamic_cast<const IResource*>(pickup.Get())) {
+            units[resource->Type()] += resource->Amount();
+        }
+    }
+    std::string contents;
+    for (const auto& [type, count] : units) {
+        contents +=
+            (contents.empty() ? "" : ", ") + std::to_string(count) + " " + Runtime::EnumName(type);
+    }
+    contents += (contents.empty() || items.empty() ? "" : ", ") + items;
+    return contents.empty() ? "nothing" : contents;
+}
+
+// The island's building sites as the player sees them: each one standing bought or waiting when
+// it comes into the world, and the moment it is bought with the XP it paid.
+class SiteWatch {
+public:
+    explicit SiteWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const int xp = save ? save->XP() : 0;
+        if (_frames++ % kScanFrames == 0) {
+            Scan();
+        }
+        for (Site& site : _sites) {
+            if (!site.receiver || site.full || !site.receiver->IsFull()) {
+                continue;
+            }
+            site.full = true;
+            _frontEnd.Show("Building site", "'" + site.receiver->ProductId() + "' is bought, XP "
+                                                + std::to_string(_xp) + " -> " + std::to_string(xp)
+                                                + ".");
+        }
+        _xp = xp;
+    }
+
+private:
+    // New sites show up with the level; a few frames late is soon enough to name them.
+    static constexpr int kScanFrames = 30;
+
+    struct Site {
+        Engine::Ref<LimitedResourceReceiver> receiver;
+        bool full = false;
+    };
+
+    void Scan() {
+        std::erase_if(_sites, [](const Site& site) { return !site.receiver; });
+        // A bought site makes way for its product; one still hidden waits for its story.
+        for (const auto& receiver : Engine::FindObjectsByType<LimitedResourceReceiver>(
+                 Engine::FindObjectsInactive::Include)) {
+            const bool full = receiver->IsFull();
+            if ((!full && !receiver->IsActiveAndEnabled())
+                || std::any_of(_sites.begin(), _sites.end(),
+                               [&](const Site& site) { return site.receiver == receiver; })) {
+                continue;
+            }
+            _sites.push_back({receiver, full});
+            _frontEnd.Show("Building site",
+                           "'" + receiver->ProductId() + "' "
+                               + (full
+                                      ? std::string("is bought already.")
+                                      : "waits for " + std::to_string(receiver->ResourcesRequired())
+                                            + " resources."));
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    std::vector<Site> _sites;
+    int _frames = 0;
+    int _xp = 0;
+};
+
+// The quests as the player follows them: the icons over the quest givers, each quest given,
+// done and completed with what its reward paid.
+class QuestWatch {
+public:
+    explicit QuestWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (!save) {
+            return;
+        }
+        LookAtIcons();
+        const int money =
+            save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
+        const std::string& quest = save->CurrentQuest();
+        if (quest != _quest) {
+            if (!_quest.empty() && save->IsQuestCompleted(_quest)) {
+                _frontEnd.Show("Quest",
+                               "'" + _quest + "' is completed; the player's Money goes from "
+                                   + std::to_string(_money) + " to " + std::to_string(money) + ".");
+            }
+            _quest = quest;
+            _reward = false;
+            if (!quest.empty()) {
+                _frontEnd.Show("Quest", "'" + quest + "' of " + Owner(*save, quest) + " runs.");
+            }
+        }
+        if (!quest.empty() && !_reward && save->HasQuestReward()) {
+            _reward = true;
+            _frontEnd.Show("Quest", "'" + quest + "' is done; its reward waits at "
+                                        + Owner(*save, quest) + ".");
+        }
+        _money = money;
+    }
+
+private:
+    static std::string Owner(const GameSaveData& save, const std::string& quest) {
+        std::string owner;
+        return save.TryGetQuestOwner(quest, owner) ? owner : std::string("nobody");
+    }
+
+    void LookAtIcons() {
+        for (const auto& [owner, trigger] : QuestMissionTrigger::Instances()) {
+            const QuestMissionIconState state = trigger && trigger->Icon()
+                                                    ? trigger->Icon()->CurrentState()
+                                                    : QuestMissionIconState::None;
+            auto [known, added] = _icons.try_emplace(owner, QuestMissionIconState::None);
+            if (known->second == state) {
+                continue;
+            }
+            known->second = state;
+            _frontEnd.Show("Quest", state == QuestMissionIconState::None
+                                        ? "the icon over " + owner + " goes."
+                                        : "the icon over " + owner + " shows "
+                                              + Runtime::EnumName(state) + ".");
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    std::map<std::string, QuestMissionIconState> _icons;
+    std::string _quest;
+    bool _reward = false;
+    int _money = 0;
+};
+
+}  // namespace
+
+void WatchFight(FrontEnd& frontEnd) {
+    frontEnd.Keep(ResourceHoleEmitter::Dug().Subscribe(
+        [&frontEnd](const ResourceHoleEmitter&, const BaseResourceEmitter::Drops& drops) {
+            frontEnd.Show("Drops", "the hole gives " + Describe(drops) + ".");
+        }));
+    auto sites = std::make_shared<SiteWatch>(frontEnd);
+    frontEnd.EachFrame([sites] { sites->Look(); });
+    auto quests = std::make_shared<QuestWatch>(frontEnd);
+    frontEnd.EachFrame([quests] { quests->Look(); });
+}
+
+}  // namespace Game
