@@ -345,13 +345,19 @@ GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     # What a hole gives falls beside the hero as pickups; standing there, the hero's pick-up zone
     # takes every one into the player's bag, on every run. The save keeps the player's storage.
     drops=(--script "$(dirname "$0")/testdata/drops.json")
-    bag_wood() { sed -n "s/^Script: goal $1 .* reached at .*the bag holds .*\bWood \([0-9]*\).*/\1/p" "$log"; }
+    # The bag's count of a resource at the end of a goal (0 when it holds none).
+    bag_of() {
+        local count
+        count=$(sed -n "s/^Script: goal $1 .* reached at .*the bag holds .*\b$2 \([0-9]*\).*/\1/p" "$log")
+        echo "${count:-0}"
+    }
     for start in 2027-01-01T00:00:00Z 2027-01-01T01:00:00Z; do
         run_game --data "$data" --seed 1 --start-time "$start" "${drops[@]}"
-        given=$(grep -o "^Drops: the hole gives [0-9]* Wood\.$" "$log" | tail -1 | grep -o "[0-9]*")
-        before=$(bag_wood 5) after=$(bag_wood 6)
-        ((${given:-0} > 0)) || fail "the last hole gave no wood"
-        ((${after:-0} == ${before:-0} + given)) || fail "the bag went from '$before' to '$after' wood for $given"
+        # Whatever the seeded draw gave last, as resources.
+        read -r given kind < <(sed -n 's/^Drops: the hole gives \([0-9]*\) \([A-Za-z]*\)\.$/\1 \2/p' "$log" | tail -1)
+        ((${given:-0} > 0)) || fail "the last hole gave no resources"
+        before=$(bag_of 5 "$kind") after=$(bag_of 6 "$kind")
+        ((after == before + given)) || fail "the bag went from $before to $after $kind for $given"
     done
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_resourceStorages": {'

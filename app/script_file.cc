@@ -63,6 +63,12 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          [](const ScriptGoal&) -> const char* {
              return nullptr;
          }},
+        {"gather",
+         [](const ScriptGoal& goal) {
+             return goal.resource == ResourceType::None ? "resource"
+                    : goal.count <= 0                   ? "count"
+                                                        : nullptr;
+         }},
         {"catch",
          [](const ScriptGoal& goal) {
              return goal.resource == ResourceType::None ? "resource" : nullptr;

@@ -16,6 +16,8 @@
 //   {"goal": "away"}                                       the game goes to the background and back
 //   {"goal": "break", "emitter": "Level-Level_NorthGrove_Tree_1"}  works it until it breaks
 //   {"goal": "look", "emitter": "Level-Level_NorthGrove_Tree_1"}   prints whether it stands
+//   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
+//                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
 //
 // An emitter is named by the id it keeps its state in the save under (scene name, "-", guid).

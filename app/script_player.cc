@@ -41,11 +41,17 @@ namespace Game {
 
 namespace {
 
-// Three minutes of play per goal at most: time for a harvested rock to grow back (two minutes).
-constexpr int kGoalFrames = 60 * 180;
+// Five minutes of play per goal at most: time for a harvested grove or quarry to grow back twice
+// (two minutes each).
+constexpr int kGoalFrames = 60 * 300;
 // A waypoint counts as reached this close (the hero's steps at a run are about a tenth of it).
 constexpr float kArrivalDistance = 0.4f;
 constexpr std::string_view kStick = "<Gamepad>/leftStick";
+// A gathering hero works the emitters this far around where its goal began, standing this close
+// to the one it works.
+constexpr float kGatherRadius = 8;
+constexpr float kWorkDistance = 1.6f;
+constexpr float kFacingCosine = 0.8f;
 
 // Tenths: seconds played, or where the hero stands.
 std::string FormatTenths(double seconds) {
@@ -229,6 +235,9 @@ private:
             GoAway();
             return true;
         }
+        if (goal.goal == "gather") {
+            return Gather(goal.resource, goal.count);
+        }
         if (goal.goal == "catch") {
             return Catch(goal.resource);
         }
@@ -349,6 +358,58 @@ private:
         button->OnPointerClick({});
         Frame();
         return true;
+    }
+
+    // Walks from one standing emitter of the resource to the next, as a player works a grove,
+    // until the bag holds `count`: the stick steers to the nearest ready one around the goal's
+    // place and lets go beside it, so that the hero's blows work it; with none ready the hero
+    // waits there for one to grow back.
+    bool Gather(ResourceType type, int count) {
+        const Engine::Vector3 around = _hero ? _hero->Transform().Position() : Engine::Vector3{};
+        const bool gathered = RunUntil(
+            [&] { return Storage({}).GetResource(type) >= count; },
+            [&] {
+                const Engine::Ref<BaseResourceEmitter> emitter = NearestReadyEmitter(type, around);
+                if (emitter && !Facing(emitter->Transform().Position())) {
+                    Steer(Left(emitter->Transform().Position()));
+                } else {
+                    ReleaseStick();
+                }
+            });
+        ReleaseStick();
+        return gathered;
+    }
+
+    // Beside the point and turned to it, as the hero's blows need.
+    bool Facing(const Engine::Vector3& point) const {
+        const Engine::Vector3 left = Left(point);
+        if (left.Magnitude() > kWorkDistance) {
+            return false;
+        }
+        Engine::Vector3 forward = _hero->Transform().Forward();
+        forward.y = 0;
+        return left.Magnitude() < 1e-3f
+               || Engine::Vector3::Dot(forward.Normalized(), left.Normalized()) > kFacingCosine;
+    }
+
+    Engine::Ref<BaseResourceEmitter> NearestReadyEmitter(ResourceType type,
+                                                         const Engine::Vector3& around) const {
+        Engine::Ref<BaseResourceEmitter> nearest;
+        float distance = 0;
+        for (const Engine::Ref<BaseResourceEmitter>& each :
+             Engine::FindObjectsByType<BaseResourceEmitter>()) {
+            const Engine::Vector3 at = each->Transform().Position();
+            if (each->EmittedResourceType() != type || !each->IsReady()
+                || Engine::Vector3::Distance(at, around) > kGatherRadius) {
+                continue;
+            }
+            const float away = Left(at).Magnitude();
+            if (!nearest || away < distance) {
+                nearest = each;
+                distance = away;
+            }
+        }
+        return nearest;
     }
 
     // Runs the stick after the nearest animal of that kind that shows it is ready (a grown
