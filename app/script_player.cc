@@ -171,6 +171,11 @@ private:
                                   + "' is completed.");
             return true;
         }
+        if (goal.goal != "buy" && !goal.product.empty() && Bought(goal.product)) {
+            Runtime::Console::Log("Script: " + name + " skipped, '" + goal.product
+                                  + "' is bought.");
+            return true;
+        }
         Runtime::Console::Log("Script: " + name + " begins at " + FormatTenths(PlayedSeconds())
                               + " s.");
         const bool reached = Walk(goal.waypoints) && Reach(goal);
@@ -192,10 +197,7 @@ private:
                 [&] { return Storage(goal.storage).GetResource(goal.resource) >= goal.count; });
         }
         if (goal.goal == "buy") {
-            return RunUntil([&] {
-                const Engine::Ref<LimitedResourceReceiverBase> site = Site(goal.product);
-                return site && site->IsFull();
-            });
+            return RunUntil([&] { return Bought(goal.product); });
         }
         if (goal.goal == "complete") {
             return RunUntil(
@@ -372,6 +374,11 @@ private:
             }
         }
         return {};
+    }
+
+    static bool Bought(const std::string& product) {
+        const Engine::Ref<LimitedResourceReceiverBase> site = Site(product);
+        return site && site->IsFull();
     }
 
     static ResourceStorageContainer& Storage(const std::string& id) {
