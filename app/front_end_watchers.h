@@ -10,5 +10,7 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
+// The settlement's houses, workers, yards and shell beaches, its library, and the trade port.
+void WatchSettlement(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -1,10 +1,10 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
 // bootstrap log, opens and closes a screen, prints the game camera's fitted view and where the
-// island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
-// its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
-// (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
-// a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
+// island's level made the hero, plays a scripted upgrade and the island's sawmill and mine, drops
+// a set of pickups for the hero to collect (with --travel, a scripted trip through one of its
+// gates; with --fight, the hero's fight against a training dummy and a grenade thrower; with
+// --revive, its death, healing and boat trip; with
 // --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
 // the farm pass and season pass screens' tracks; with --market, a
 // walk through the market that sells the player's resources), then
@@ -31,9 +31,7 @@
 #include "app/scripted_drops.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
-#include "app/scripted_gems_screens.h"
 #include "app/scripted_hero.h"
-#include "app/scripted_island_zones.h"
 #include "app/scripted_market.h"
 #include "app/scripted_npc_talk.h"
 #include "app/scripted_order_stall.h"
@@ -43,10 +41,8 @@
 #include "app/scripted_production.h"
 #include "app/scripted_quests.h"
 #include "app/scripted_revive.h"
-#include "app/scripted_trade_port.h"
 #include "app/scripted_unlockables.h"
 #include "app/scripted_upgrade_screen.h"
-#include "app/scripted_workers.h"
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/shipped_game.h"
@@ -142,7 +138,6 @@ public:
             _awaySeconds.reset();
         }
         IslandLocationSetupServices::AddDefaultOfflineWorker(root);
-        WatchOfflineMining(root.Scene().Name());
         if (!root.GetComponent<OfflineTimeReport>()) {
             root.AddComponent<OfflineTimeReport>();
         }
@@ -395,7 +390,6 @@ int main(int argc, char** argv) {
     const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail));
     Game::LocationSetupServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
-    Game::InstallScriptedIslandZones();
     if (options.fight) {
         Game::InstallScriptedFight();
     }
@@ -411,7 +405,6 @@ int main(int argc, char** argv) {
     if (options.trader) {
         Game::InstallScriptedUnlockables();
     }
-    Game::InstallScriptedGemsScreens();
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()
@@ -473,20 +466,18 @@ int main(int argc, char** argv) {
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
-        (void)Game::PlayScriptedIslandZones();
-        (void)Game::PlayScriptedTradePort(options.awaySeconds);
         // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
         (void)Game::PlayScriptedDrops();
-        (void)Game::PlayScriptedWorkers();
+        // A minute on the island before the stall, whose cooldown counts the time played: a run
+        // after the one that delivered finds the next order.
+        constexpr int kMinuteFrames = 60 * 60;
+        Engine::FrameLoop::RunUntil([] { return false; }, kMinuteFrames, Game::kFrameSeconds);
         (void)Game::PlayScriptedOrderStall();
         // Before the sawmill, whose leftover wood the farm's and the boat trip's frames would
         // otherwise turn into planks.
         (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedBoatsFishing();
         (void)Game::PlayScriptedQuests();
-        // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
-        // planks.
-        (void)Game::PlayScriptedGemsScreens();
         (void)Game::PlayScriptedProduction();
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
