@@ -48,7 +48,8 @@ std::string Seconds(double seconds) {
 
 // What the watcher has seen so far, compared with each frame.
 struct Seen {
-    std::shared_ptr<GameSaveData> save;
+    // The save whose storages are listened to.
+    std::weak_ptr<GameSaveData> listened;
     std::vector<Runtime::ScopedSubscription> credits;
     // By house id: the worker it employs ("kind worker-id").
     std::map<std::string, std::string> houses;
@@ -76,10 +77,10 @@ struct Seen {
 // Once per save: every storage it holds tells what the time away brought into it.
 void ListenToTheTimeAway(FrontEnd& frontEnd, Seen& seen) {
     const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    if (save == seen.save) {
+    if (save == seen.listened.lock()) {
         return;
     }
-    seen.save = save;
+    seen.listened = save;
     seen.credits.clear();
     if (!save) {
         return;
@@ -113,7 +114,8 @@ void LookAtHouses(const FrontEnd& frontEnd, Seen& seen) {
             continue;
         }
         const ResourceType resource = AIResourceCollector::GetResourceTypeForCollector(kind);
-        const int carried = seen.save ? seen.save->GetResource(id, resource) : 0;
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const int carried = save ? save->GetResource(id, resource) : 0;
         frontEnd.Show(kSettlement, "the house '" + house->HouseId() + "' employs a "
                                        + Runtime::EnumName(kind) + ", worker '" + id
                                        + "', whose bag holds " + Amount(resource, carried) + ".");
@@ -169,6 +171,7 @@ void LookAtShells(const FrontEnd& frontEnd, Seen& seen) {
         seen.shells.clear();
         return;
     }
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
     bool anyLies = false;
     for (const auto& point : points) {
         const std::string& name = point->SceneObject()->Name();
@@ -181,19 +184,18 @@ void LookAtShells(const FrontEnd& frontEnd, Seen& seen) {
         if (lying != ResourceType::None) {
             frontEnd.Show(kSettlement, "a " + Runtime::EnumName(lying) + " lies on the beach at '"
                                            + name + "'.");
-        } else if (seen.save) {
+        } else if (save) {
             frontEnd.Show(kSettlement, "the hero takes the " + Runtime::EnumName(shown) + " at '"
                                            + name + "'; the beach fills again in "
-                                           + Seconds(ShellsComeBackIn(*seen.save)) + ".");
+                                           + Seconds(ShellsComeBackIn(*save)) + ".");
         }
         shown = lying;
     }
     constexpr int kFillFrames = 3;
-    if (++seen.framesWithShellPoints == kFillFrames && !anyLies && seen.save
-        && !seen.emptyBeachShown) {
+    if (++seen.framesWithShellPoints == kFillFrames && !anyLies && save && !seen.emptyBeachShown) {
         seen.emptyBeachShown = true;
         frontEnd.Show(kSettlement, "the beach is empty; its shells come back in "
-                                       + Seconds(ShellsComeBackIn(*seen.save)) + ".");
+                                       + Seconds(ShellsComeBackIn(*save)) + ".");
     }
 }
 
@@ -260,7 +262,8 @@ std::string BerthText(TradePortOrderContainer& berth, bool open) {
 }
 
 void LookAtThePort(const FrontEnd& frontEnd, Seen& seen) {
-    const int shipsBought = seen.save ? seen.save->PortProduction().LevelIndex() : 0;
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const int shipsBought = save ? save->PortProduction().LevelIndex() : 0;
     for (const auto& port : Engine::FindObjectsByType<TradePort>()) {
         for (int index = 0;
              const Engine::Ref<TradePortOrderContainer> berth = port->GetContainer(index);
