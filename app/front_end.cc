@@ -20,6 +20,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchOffers(*this);
     WatchFarm(*this);
     WatchFight(*this);
+    WatchSettlement(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -19,5 +19,7 @@ void WatchOffers(FrontEnd& frontEnd);
 void WatchFarm(FrontEnd& frontEnd);
 // What holes give as they are dug, the building sites, waiting and bought, and the quests.
 void WatchFight(FrontEnd& frontEnd);
+// The settlement's houses, workers, yards and shell beaches, its library, and the trade port.
+void WatchSettlement(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -25,14 +25,10 @@
 #include "app/scripted_daily_missions.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
-#include "app/scripted_gems_screens.h"
 #include "app/scripted_hero.h"
-#include "app/scripted_island_zones.h"
 #include "app/scripted_pass_screens.h"
 #include "app/scripted_production.h"
-#include "app/scripted_trade_port.h"
 #include "app/scripted_upgrade_screen.h"
-#include "app/scripted_workers.h"
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/shipped_game.h"
@@ -128,7 +124,6 @@ public:
             _awaySeconds.reset();
         }
         IslandLocationSetupServices::AddDefaultOfflineWorker(root);
-        WatchOfflineMining(root.Scene().Name());
         if (!root.GetComponent<OfflineTimeReport>()) {
             root.AddComponent<OfflineTimeReport>();
         }
@@ -381,14 +376,12 @@ int main(int argc, char** argv) {
     const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail));
     Game::LocationSetupServices::SetCurrent(
         std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
-    Game::InstallScriptedIslandZones();
     if (options.fight) {
         Game::InstallScriptedFight();
     }
     if (options.equipment) {
         Game::InstallScriptedEquipment();
     }
-    Game::InstallScriptedGemsScreens();
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()
@@ -448,12 +441,6 @@ int main(int argc, char** argv) {
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
-        (void)Game::PlayScriptedIslandZones();
-        (void)Game::PlayScriptedTradePort(options.awaySeconds);
-        (void)Game::PlayScriptedWorkers();
-        // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
-        // planks.
-        (void)Game::PlayScriptedGemsScreens();
         (void)Game::PlayScriptedProduction();
     }
     if (farmPass) {

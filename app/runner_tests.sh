@@ -149,16 +149,28 @@ GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
     expect_log "Production: the sawmill's output holds 6 WoodenPlank."
     ;;
 GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
-    # The wood worker of the island's house harvests the trees beside the yard and carries a
-    # full bag to the island's storage; a run an hour later finds what the worker brought
-    # meanwhile: the storage's free room there (100 less the 10 delivered), the rest into its bag.
-    run_game --data "$data"
-    expect_log "Workers: the time away credited 0 Wood (offline_mining) to 'LevelStorage'."
-    expect_log "Workers: the wood worker delivered 10 Wood to 'LevelStorage'."
-    run_game --data "$data" --away 60m
-    expect_log "Workers: the time away credited 90 Wood (offline_mining) to 'LevelStorage'."
-    expect_log "Workers: the time away credited 10 Wood (offline_mining) to 'SettlementWorker_1'."
-    expect_log "Workers: 'LevelStorage' is full; the wood worker 'SettlementWorker_1' keeps its 10 Wood."
+    # The hero buys the settlement's house with the north grove's wood; the house employs its
+    # wood worker, which harvests the trees beside the yard and carries its bag to the island's
+    # storage. A run an hour later finds what the worker brought meanwhile: the storage's free
+    # room there (100 less what the first run's worker delivered), the rest into its bag.
+    settlement="$(dirname "$0")/testdata/settlement.json"
+    run_game --data "$data" --script "$settlement"
+    house_line=$(grep -n "^Settlement: the house 'Level_SettlementHouse_1' employs" "$log" | head -1 | cut -d: -f1)
+    build_line=$(grep -n "^Analytics: build {Id: Level_SettlementHouse_1}" "$log" | cut -d: -f1)
+    [[ -n $house_line && -n $build_line ]] && ((build_line < house_line)) \
+        || fail "the house employed a worker before it was bought"
+    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker', whose bag holds 0 Wood."
+    expect_log "Workers: the workers bring 5 Wood to 'LevelStorage', which holds 5 of it."
+    expect_log "Script: goal 10 (hold: the wood worker fills the yard) reached"
+    ! grep -qF "Workers: the time away brought" "$log" || fail "a first visit was credited time away"
+    delivered=$(script_storage "$log" "Script summary: " LevelStorage Wood)
+    ((delivered >= 10 && delivered < 100)) || fail "the first run's worker delivered $delivered wood"
+    run_game --data "$data" --script "$settlement" --away 60m
+    expect_log "Script: goal 3 (buy: carry wood to the house's site) reached"
+    ! grep -qF "Analytics: build" "$log" || fail "the house was bought again"
+    expect_log "Workers: the time away brought $((100 - delivered)) Wood to 'LevelStorage'."
+    expect_log "Workers: the time away brought 10 Wood to 'Level_WoodWorker'."
+    expect_log "Script summary: 'LevelStorage' holds Wood 100."
     ;;
 GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
@@ -289,15 +301,20 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
 GameRunner.GrowsShellsAndEmploysASettlementWorker)
-    # A first visit fills the beach and the hero takes its shell, which keeps the beach empty on
-    # the next run until its period has passed; the house gets its saved worker back.
-    run_game --data "$data"
-    expect_log "Island zones: a Shell lies on the beach at 'Shell_"
-    expect_log "Island zones: the hero takes it; the beach stays empty for 600 s."
-    expect_log "Settlement: the house 'House_1' employs a WoodCollector, worker 'SettlementWorker_1'."
-    run_game --data "$data"
-    expect_log "Island zones: the beach is empty; its shells come back in 5"
-    expect_log "Settlement: the house 'House_1' employs a WoodCollector, worker 'SettlementWorker_1'."
+    # A first visit fills the shell beach and the hero walking along it takes its shell, which
+    # keeps the beach empty on the next run until its period has passed; the house gets its saved
+    # worker back.
+    settlement="$(dirname "$0")/testdata/settlement.json"
+    run_game --data "$data" --script "$settlement"
+    expect_log "Settlement: a Shell lies on the beach at 'Shell_"
+    grep -q "^Settlement: the hero takes the Shell at 'Shell_[12]'; the beach fills again in 5[0-9][0-9] s\.$" "$log" \
+        || fail "the beach's period did not start with the shell taken"
+    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker'"
+    run_game --data "$data" --script "$settlement"
+    left=$(sed -n "s/^Settlement: the beach is empty; its shells come back in \([0-9]*\) s\.$/\1/p" "$log")
+    ((${left:-0} > 0 && ${left:-0} < 600)) || fail "the beach waits '${left:-}' s, not the rest of its period"
+    ! grep -qF "Settlement: a Shell lies" "$log" || fail "the beach filled again within its period"
+    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker'"
     ;;
 GameRunner.BuysTheBuildingSiteOnce)
     # The hero carries the settler's house its 40 wood in two trips from the grove; the purchase
@@ -316,30 +333,21 @@ GameRunner.BuysTheBuildingSiteOnce)
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"Level_House_1_Site"'
     ;;
-GameRunner.TheTradeShipComesBackWhileTheGameIsClosed)
-    # The first visit opens the port's berth, whose ship sails in with an order under the game
-    # camera; the hero delivers it and the ship sails for its delivery time (10 minutes at the
-    # first delivery level). The port's information screen shows once, after that first ship and
-    # once the camera is back. The next run finds the ship
-    # still away; a run 15 minutes later finds it back at its berth with the first reward, which
-    # waits for the hero.
+GameRunner.TheTradePortWaitsForItsFirstShip)
+    # The port's berth stays closed until the port's first ship is bought on the port's upgrade
+    # screen, which its upgrade place asks for as the hero walks in (no such screen is there yet,
+    # so nothing opens); without a ship no information screen shows, and a run a quarter of an
+    # hour later finds the berth as it was.
+    port="$(dirname "$0")/testdata/trade_port.json"
     berth="Trade port: berth 'Level_TradeShip_1':"
-    run_game --data "$data"
-    expect_log "Trade port: the port reaches production level 1; berth 'Level_TradeShip_1' opens."
-    expect_log "Trade port: the camera is at the berth as its ship sails in."
-    expect_log "Trade port: its information screen opens; the hero taps next."
-    expect_log "Trade port: the information screen closes; it will not show again."
-    expect_log "$berth its ship waits for an order of "
-    expect_log "Trade port: the hero delivers the order."
-    expect_log "$berth its ship is away with 1 Gold, back in 5"
-    run_game --data "$data"
-    expect_log "$berth its ship is away with 1 Gold, back in 5"
-    expect_log "; the ship is out of sight."
-    ! grep -qF "the port reaches production level" "$log" || fail "the berth opened again"
-    ! grep -qF "information screen opens" "$log" || fail "the information screen showed again"
-    run_game --data "$data" --away 15m
-    expect_log "$berth its ship is back with 1 Gold; the reward waits for the hero; the ship shows at (-30.0, 0.0, 20.0)."
-    ! grep -qF "Trade port: the hero delivers" "$log" || fail "an order was delivered with the reward on board"
+    run_game --data "$data" --script "$port"
+    expect_log "$berth it has no ship yet."
+    expect_log "Trade port: the hero walks into the port's upgrade place; no upgrade screen opens."
+    expect_log "Trade port: the hero walks out of the port's upgrade place."
+    ! grep -qF "TradePortInfoScreen" "$log" || fail "the information screen showed without a ship"
+    run_game --data "$data" --script "$port" --away 15m
+    expect_log "$berth it has no ship yet."
+    ! grep -qF "$berth its ship" "$log" || fail "a ship came without being bought"
     ;;
 GameRunner.TheHeroCollectsAPickupSetDroppedBesideIt)
     # What a hole gives falls beside the hero as pickups; standing there, the hero's pick-up zone
@@ -424,15 +432,19 @@ GameRunner.TheHeroShearsASheepOfTheFarm)
     expect_log "Farm: 'Level_SheepShearingOutput' holds 2 Wool."
     ;;
 GameRunner.TheSettlementZonesOpenTheirScreens)
-    # The library floats its button, which opens the gem mines' overview; the trade port's
-    # upgrade place opens its screen on the way in and closes it on the way out.
-    zones="Settlement screens:"
-    run_game --data "$data"
-    expect_log "$zones the hero walks into the library's zone; its Library button floats over it."
-    expect_log "$zones GemsMineUpgradeScreen(Resource=None, Placement=library, Mine=Crystal) opens."
-    expect_log "$zones the hero walks out; the library's button goes."
-    expect_log "$zones TradePortUpgradeScreen opens."
-    expect_log "$zones TradePortUpgradeScreen closes."
+    # The library floats its button while the hero stands in its zone; the button opens the gem
+    # mines' overview, whose close button closes it; the port's upgrade place asks for its screen
+    # on the way in.
+    zones="Settlement:"
+    run_game --data "$data" --script "$(dirname "$0")/testdata/settlement.json"
+    expect_log "$zones the library's Library button floats over it."
+    expect_log "Screen: GemsMineUpgradeScreen opens."
+    expect_log "$zones the gem mines' overview shows the Crystal mine (placement library)."
+    expect_log "Screen: GemsMineUpgradeScreen closes."
+    expect_log "Script: 1 screens opened, every one closed."
+    expect_log "$zones the library's button goes."
+    run_game --data "$data" --script "$(dirname "$0")/testdata/trade_port.json"
+    expect_log "Trade port: the hero walks into the port's upgrade place; no upgrade screen opens."
     ;;
 GameRunner.TheMarketSellsThePlayersResources)
     # The hero harvests a batch of wood and walks into the market, which offers the player's

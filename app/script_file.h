@@ -23,7 +23,8 @@
 // An emitter is named by the id it keeps its state in the save under (scene name, "-", guid).
 //
 // Any goal may name the mission it works towards ("mission"): once that mission is completed the
-// goal is skipped, so a later run carries on where the story stands.
+// goal is skipped, so a later run carries on where the story stands. A goal other than "buy" may
+// name the product it works towards ("product") the same way: once bought, it is skipped.
 
 #include <string>
 #include <vector>

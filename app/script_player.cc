@@ -185,6 +185,11 @@ private:
                                   + "' is completed.");
             return true;
         }
+        if (goal.goal != "buy" && !goal.product.empty() && Bought(goal.product)) {
+            Runtime::Console::Log("Script: " + name + " skipped, '" + goal.product
+                                  + "' is bought.");
+            return true;
+        }
         Runtime::Console::Log("Script: " + name + " begins at " + FormatTenths(PlayedSeconds())
                               + " s.");
         const bool reached = Walk(goal.waypoints) && Reach(goal);
@@ -206,10 +211,7 @@ private:
                 [&] { return Storage(goal.storage).GetResource(goal.resource) >= goal.count; });
         }
         if (goal.goal == "buy") {
-            return RunUntil([&] {
-                const Engine::Ref<LimitedResourceReceiverBase> site = Site(goal.product);
-                return site && site->IsFull();
-            });
+            return RunUntil([&] { return Bought(goal.product); });
         }
         if (goal.goal == "complete") {
             return RunUntil(
@@ -366,16 +368,17 @@ private:
     // waits there for one to grow back.
     bool Gather(ResourceType type, int count) {
         const Engine::Vector3 around = _hero ? _hero->Transform().Position() : Engine::Vector3{};
-        const bool gathered = RunUntil(
-            [&] { return Storage({}).GetResource(type) >= count; },
-            [&] {
-                const Engine::Ref<BaseResourceEmitter> emitter = NearestReadyEmitter(type, around);
-                if (emitter && !Facing(emitter->Transform().Position())) {
-                    Steer(Left(emitter->Transform().Position()));
-                } else {
-                    ReleaseStick();
-                }
-            });
+        const bool gathered =
+            RunUntil([&] { return Storage({}).GetResource(type) >= count; },
+                     [&] {
+                         const Engine::Ref<BaseResourceEmitter> emitter =
+                             NearestReadyEmitter(type, around);
+                         if (emitter && !Facing(emitter->Transform().Position())) {
+                             Steer(Left(emitter->Transform().Position()));
+                         } else {
+                             ReleaseStick();
+                         }
+                     });
         ReleaseStick();
         return gathered;
     }
@@ -498,6 +501,11 @@ private:
             }
         }
         return {};
+    }
+
+    static bool Bought(const std::string& product) {
+        const Engine::Ref<LimitedResourceReceiverBase> site = Site(product);
+        return site && site->IsFull();
     }
 
     static ResourceStorageContainer& Storage(const std::string& id) {

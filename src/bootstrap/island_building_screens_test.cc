@@ -9,6 +9,8 @@
 #include "buildings/building_screens_test_support.h"
 #include "buildings/gems_mine_upgrade_screen.h"
 #include "buildings/trade_port_info_screen.h"
+#include "platform/engine/find_objects.h"
+#include "platform/engine/ui/button.h"
 #include "save/caves_area.h"
 #include "save/current_save.h"
 #include "settings/random_source.h"
@@ -109,6 +111,46 @@ TEST_F(IslandBuildingScreensTest, AScreenOpenedByNameTellsItsOpenerOnceWhenItClo
     StepFrames(3, 0.2f);
     EXPECT_TRUE(answer.IsScreenOpen("TradePortInfoScreen"));
     EXPECT_FALSE(answer.IsScreenOpen("GemsMineUpgradeScreen"));
+}
+
+// The shipped scenes of the screens the island opens by name: each opens from its file and its
+// own button closes it, which its opener hears.
+class ShippedBuildingScreensTest : public Testing::BuildingScreensTest {
+protected:
+    ShippedBuildingScreensTest() { StartScreens(kMineSettings); }
+
+    IslandBuildingScreens answer;
+};
+
+TEST_F(ShippedBuildingScreensTest, EachShippedScreenClosesByItsOwnButton) {
+    struct Case {
+        const char* screen;
+        const char* button;
+    };
+
+    const Case cases[] = {
+        {"GemsMineUpgradeScreen", "Close"},
+        {"TradePortInfoScreen", "Next"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        int closed = 0;
+        ASSERT_TRUE(answer.ShowScreen({c.screen}, [&closed](int) { ++closed; }));
+        StepFrames(10, 0.2f);
+        ASSERT_TRUE(answer.IsScreenOpen(c.screen));
+        Engine::Ref<Engine::UI::Button> button;
+        for (const auto& each : Engine::FindObjectsByType<Engine::UI::Button>()) {
+            if (each->SceneObject()->Name() == c.button
+                && each->SceneObject()->Scene().Name() == c.screen) {
+                button = each;
+            }
+        }
+        ASSERT_TRUE(button) << "no button '" << c.button << "'";
+        button->OnClick.Raise();
+        StepFrames(10, 0.2f);
+        EXPECT_FALSE(answer.IsScreenOpen(c.screen));
+        EXPECT_EQ(closed, 1);
+    }
 }
 
 // A generated raid picks its arena by the save's index of its mode: the same index, the same

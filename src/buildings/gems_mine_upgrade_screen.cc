@@ -759,9 +759,11 @@ void GemsMineUpgradeScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(GemsMineUpgradeTab)
+RUNTIME_RECORD_CONVERSIONS(GemsMineUpgradeScreen)
 
 void RegisterGemsMineUpgradeScreenComponentTypes() {
     Engine::ComponentTypes::Register<GemsMineUpgradeTab>();
+    Engine::ComponentTypes::Register<GemsMineUpgradeScreen>();
 }
 
 }  // namespace Game

@@ -180,9 +180,25 @@ public:
         Engine::Ref<Engine::UI::Button> chestOfferButton;
         Engine::Ref<ResourceIndicator> resourceIndicatorTemplate;
         Engine::Ref<Engine::SceneObject> resourceIndicatorsParent;
+
+        // What a screen's scene file sets: the frame a headless screen needs (the other views
+        // are given by code).
+        template <class Self = Views>
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("_shade", &Self::shade),
+                              Field("_canvasGroup", &Self::canvasGroup),
+                              Field("_closeButton", &Self::closeButton),
+                              Field("_touchBlocker", &Self::touchBlocker)};
+        }
     };
 
     void SetViews(Views views) { _views = std::move(views); }
+
+    template <class Self = GemsMineUpgradeScreen>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_views", &Self::_views)};
+    }
 
     ResourceType GemsMineUpgradeType() const { return _selected; }
 
@@ -285,7 +301,8 @@ private:
 RUNTIME_TYPE_NAME(GemsMineUpgradeTab, "Game.GemsMineUpgradeTab");
 RUNTIME_TYPE_NAME(GemsMineUpgradeScreen, "Game.GemsMineUpgradeScreen");
 
-// The conversions of GemsMineUpgradeTab's fields compile once, in gems_mine_upgrade_screen.cc.
+// The conversions of these components' fields compile once, in gems_mine_upgrade_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GemsMineUpgradeTab);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(GemsMineUpgradeScreen);
 
 }  // namespace Game

@@ -13,6 +13,7 @@ void RegisterWorkersComponentTypes() {
     RegisterSettlementWorkersHandlerComponentTypes();
     RegisterWorkerControlHandlerComponentTypes();
     RegisterWorkerTypeSelectionScreenComponentTypes();
+    RegisterResourceSpawnPointComponentTypes();
     RegisterWaterWorkerComponentTypes();
     RegisterAiResourceCollectorFactoryComponentTypes();
     RegisterAiCollectorTargetsComponentTypes();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/engine/component_types.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "save/caves_area.h"
@@ -233,6 +234,13 @@ void GameEventResourceSpawnPointManager::OnEventCompleted() {
             }
         }
     }
+}
+
+void RegisterResourceSpawnPointComponentTypes() {
+    using Engine::ComponentTypes;
+    ComponentTypes::Register<Zone>();
+    ComponentTypes::Register<ResourceSpawnPoint>();
+    ComponentTypes::Register<ResourceSpawnPointManager>();
 }
 
 }  // namespace Game

@@ -8,5 +8,7 @@ namespace Game {
 void RegisterSettlementWorkersHandlerComponentTypes();
 void RegisterWorkerControlHandlerComponentTypes();
 void RegisterWorkerTypeSelectionScreenComponentTypes();
+// The settlement's shell beaches: their zones, spawn points and the spawn cycle.
+void RegisterResourceSpawnPointComponentTypes();
 
 }  // namespace Game
