@@ -18,11 +18,11 @@ struct GameOptions {
     std::string assetsFolder;
     // Empty: the user's persistent data folder.
     std::string dataFolder;
-    // Empty: no time server; the game clock resumes from its stored value.
+    // Empty: no time server; the game clock keeps the device's time.
     std::string timeServerHost;
     // Set: the player's name stored in the save once the start-up is done.
     std::optional<std::string> playerName;
-    // Set: the island's stored online time is dated back this many seconds before it starts.
+    // Set: the run's clock starts this many seconds after the last run stopped.
     std::optional<double> awaySeconds;
     // Set: after the start-up a stand-in hero walks into the island's gate to this level.
     std::optional<std::string> travelTarget;

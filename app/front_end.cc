@@ -16,6 +16,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     }));
     WatchScreens(*this);
     WatchAnalytics(*this);
+    WatchProgress(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -10,5 +10,7 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
+// The player's progress between levels and sessions: the hero's arrival, the time away credited.
+void WatchProgress(FrontEnd& frontEnd);
 
 }  // namespace Game

@@ -48,7 +48,6 @@
 #include "app/scripted_upgrade_screen.h"
 #include "app/scripted_workers.h"
 #include "bootstrap/bootstrap.h"
-#include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/shipped_game.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/skip_time_parameters.h"
@@ -85,7 +84,6 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
 #include "world/location.h"
-#include "world/offline_location_behaviour.h"
 #include "world/player_triggers.h"
 #include "world/view/gameplay_camera.h"
 
@@ -101,63 +99,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(StartupScreen, "Game.StartupScreen")
-
-// The level's default offline worker in this headless game, where the production it would credit
-// is not built yet: it prints the seconds it is given.
-class OfflineTimeReport final : public OfflineLocationBehaviour {
-public:
-    void DoResourceCollectorWork(double offlineTime) override {
-        Runtime::Console::Log("Offline time credited to " + LevelName() + ": "
-                              + std::to_string(static_cast<long long>(offlineTime)) + " s.");
-    }
-};
-
-RUNTIME_TYPE_NAME(OfflineTimeReport, "Game.OfflineTimeReport")
-
-// The level's services of the runner: the island's, and the reporting offline worker; with --away
-// the island's stored online time and the production timers are dated back first, as if the
-// player had been away so long.
-class RunnerLocationServices final : public IslandLocationSetupServices {
-public:
-    explicit RunnerLocationServices(std::optional<double> awaySeconds)
-        : _awaySeconds(awaySeconds) {}
-
-    // The hero as the level made it, with the place it stands on.
-    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType type) override {
-        Engine::Ref<Engine::Behaviour> hero =
-            IslandLocationSetupServices::CreatePlayerCharacter(type);
-        if (hero) {
-            const Engine::Vector3 at = hero->Transform().Position();
-            Runtime::Console::Log("The hero stands at (" + FormatCoordinate(at.x) + ", "
-                                  + FormatCoordinate(at.y) + ", " + FormatCoordinate(at.z) + ").");
-        }
-        return hero;
-    }
-
-    void AddDefaultOfflineWorker(Engine::SceneObject& root) override {
-        if (_awaySeconds) {
-            GameSaveData& save = *GameSaveData::Instance();
-            save.DateBackIslandOnlineTime(root.Scene().Name(), *_awaySeconds);
-            DateBackProductionTimers(save, *_awaySeconds);
-            _awaySeconds.reset();
-        }
-        IslandLocationSetupServices::AddDefaultOfflineWorker(root);
-        WatchOfflineMining(root.Scene().Name());
-        if (!root.GetComponent<OfflineTimeReport>()) {
-            root.AddComponent<OfflineTimeReport>();
-        }
-    }
-
-private:
-    // Tenths, enough to see where the hero stands.
-    static std::string FormatCoordinate(float value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-        return text;
-    }
-
-    std::optional<double> _awaySeconds;
-};
 
 // Each seam with the class installed for it, and each of its hooks with the class that answers
 // it ("base: not there" for the seam's own answer).
@@ -369,7 +310,7 @@ int main(int argc, char** argv) {
         Engine::ApplicationPaths::SetPersistentDataPath(
             std::filesystem::absolute(options.dataFolder).string());
     }
-    Game::RunnerClock::Start(options.startTime);
+    Game::RunnerClock::Start(options.startTime, options.awaySeconds);
     if (options.seed) {
         Game::SeedRandomSources(*options.seed);
     }
@@ -393,8 +334,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail));
-    Game::LocationSetupServices::SetCurrent(
-        std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
+    // The workers' step reports what the time away credited to the island's storages.
+    const Runtime::ScopedSubscription offlineMining =
+        Game::Location::OfflineTimeCredited().Subscribe(
+            [](const std::string& level, double) { Game::WatchOfflineMining(level); });
     Game::InstallScriptedIslandZones();
     if (options.fight) {
         Game::InstallScriptedFight();

@@ -92,10 +92,9 @@ GameRunner.ADefaultRunOnANewSaveLogsNoWarningOrError)
     ;;
 GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     # "Level" from the assets starts its level root: the navigation rebuild and the offline
-    # credit, nothing on a first visit; a later run dated back a year is credited once.
-    # The first run starts its clock in the future, so the second one starts where it stopped
-    # rather than at the system's time: the credit is the year alone, however slow the runs.
-    run_game --data "$data" --start-time 2100-01-01T00:00:00Z
+    # credit, nothing on a first visit; a run a year after the last one stopped is credited once,
+    # the year alone, however slow the runs.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z
     expect_log ">> Build NavMesh"
     expect_log "<< Build NavMesh"
     expect_log "Offline time credited to Level: 0 s."
@@ -148,7 +147,7 @@ GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
     # mesh at the spawn point.
     run_game --data "$data"
-    expect_log "The hero stands at (0.0, 0.1, -10.0)."
+    expect_log "Hero: stands at (0.0, 0.1, -10.0) on Level."
     ;;
 GameRunner.TheIslandsFogIsKeptBetweenRuns)
     # The island's fog plane clears around the hero and leaves its mask in the persistent folder;
@@ -721,8 +720,8 @@ GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
         || fail "the square ended at ($kept), not at (4, -8)"
     printf '{"name": "stand", "goals": [{"goal": "wait", "seconds": 0.1}]}' >"$scratch/stand.json"
     run_game --data "$data" --script "$scratch/stand.json"
-    stands=$(grep -F "The hero stands at (" "$log" | head -1)
-    [[ $stands == "The hero stands at ($x, "*", $z)." ]] \
+    stands=$(grep -F "Hero: stands at (" "$log" | head -1)
+    [[ $stands == "Hero: stands at ($x, "*", $z) on Level." ]] \
         || fail "the next run's hero does not start at ($kept): $stands"
     ;;
 GameRunner.AFelledTreeGrowsBackAfterItsReviveTime)

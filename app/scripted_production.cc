@@ -33,19 +33,6 @@ Engine::Ref<ResourceStorage> NewStorage(const std::string& id, Engine::SceneObje
 
 }  // namespace
 
-void DateBackProductionTimers(GameSaveData& save, double seconds) {
-    for (auto& [id, timer] : save.ResourceMineContainers()) {
-        if (timer.Interval() > 0) {
-            timer.UpdateLastIterationTime(timer.Timer() + seconds);
-        }
-    }
-    // The emitters' revivals end on the device clock, which stood still as well: each end comes
-    // so much nearer (one that passed meanwhile ends now, and the emitter grows back on enable).
-    for (const std::string& id : save.GetEmitterReviveTimeKeysForIsland({})) {
-        save.TrySkipResourceEmitterReviveTime(id, static_cast<float>(seconds), 0);
-    }
-}
-
 bool PlayScriptedProduction() {
     const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
     if (!level.IsLoaded()) {

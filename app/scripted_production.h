@@ -7,15 +7,7 @@
 
 namespace Game {
 
-class GameSaveData;
-
-// The time away on the game clock: headless no time server answers, so the clock the production
-// timers count on stands still while the game is closed; the save's production timers that have
-// run go `seconds` further back instead, and the emitters' revivals end `seconds` sooner, as if
-// the clock had moved on so far.
-void DateBackProductionTimers(GameSaveData& save, double seconds);
-
-// On the started island "Level" (whose start dated the timers back by the time away): enables the
+// On the started island "Level" : enables the
 // sawmill and the mine (printing what the time away credited), delivers wood and runs frames
 // until the sawmill made two planks, printing its output. False on another level, and (logged)
 // without a save or when the sawmill made nothing.
