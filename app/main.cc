@@ -1,8 +1,8 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
-// bootstrap log, opens and closes a screen, prints the game camera's fitted view and where the
-// island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
-// its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
+// bootstrap log, opens and closes a screen, prints the game camera's fitted view, plays a scripted
+// upgrade and the island's zones, its trade port and its settlement screens, drops a set of
+// pickups for the hero to collect
 // (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
 // --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
@@ -40,7 +40,6 @@
 #include "app/scripted_pass_screens.h"
 #include "app/scripted_pets.h"
 #include "app/scripted_pickups.h"
-#include "app/scripted_production.h"
 #include "app/scripted_quests.h"
 #include "app/scripted_revive.h"
 #include "app/scripted_trade_port.h"
@@ -418,19 +417,13 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedUpgradeScreen();
         (void)Game::PlayScriptedIslandZones();
         (void)Game::PlayScriptedTradePort(options.awaySeconds);
-        // Before the sawmill exists: the drops' frames would turn its leftover wood into planks.
         (void)Game::PlayScriptedDrops();
         (void)Game::PlayScriptedWorkers();
         (void)Game::PlayScriptedOrderStall();
-        // Before the sawmill, whose leftover wood the farm's and the boat trip's frames would
-        // otherwise turn into planks.
         (void)Game::PlayScriptedAnimals();
         (void)Game::PlayScriptedBoatsFishing();
         (void)Game::PlayScriptedQuests();
-        // Before the sawmill, whose leftover wood the gem mines' screen's close would turn into
-        // planks.
         (void)Game::PlayScriptedGemsScreens();
-        (void)Game::PlayScriptedProduction();
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
     }

@@ -121,15 +121,25 @@ GameRunner.DigsTheHoleAndOpensAnArenaChest)
     expect_log "Drops: the arena chest gives 1 OrbUncommon, 5 OrbsShards."
     ;;
 GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
-    # The island's sawmill turns delivered wood into planks over frames; a run an hour later
-    # credits the batches its leftover wood makes and the stone the mine made meanwhile.
-    run_game --data "$data"
-    expect_log "Production: the time away credited 0 WoodenPlank to the sawmill and 0 Stone to the mine."
-    expect_log "Production: the hero delivers 8 Wood to the sawmill."
-    expect_log "Production: the sawmill's output holds 2 WoodenPlank."
-    run_game --data "$data" --away 60m
-    expect_log "Production: the time away credited 2 WoodenPlank to the sawmill and 10 Stone to the mine."
-    expect_log "Production: the sawmill's output holds 6 WoodenPlank."
+    # The hero fells two trees of the grove and carries their wood into the workshops' sawmill,
+    # which turns it into planks over frames (2 Wood a plank), while the stone mine beside it
+    # fills. A run an hour later finds the planks the leftover wood made meanwhile and the mine
+    # full (its room of 10): the game credits the time away by itself.
+    play=(--script "$(dirname "$0")/testdata/production.json")
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
+    expect_log "Script: at the start, 'Level_SawmillOutput' holds nothing."
+    expect_log "Script: at the start, 'Level_StoneMine' holds nothing."
+    expect_log "Script: goal 4 (hold: carry the wood into the sawmill) reached"
+    planks=$(script_storage "$log" "Script summary: " Level_SawmillOutput WoodenPlank)
+    wood=$(($(script_storage "$log" "Script summary: " Level_SawmillInput Wood)
+        + $(script_storage "$log" "Script summary: " Level_SawmillBuffer Wood)))
+    stone=$(script_storage "$log" "Script summary: " Level_StoneMine Stone)
+    ((planks >= 1 && wood >= 2 && stone < 10)) \
+        || fail "after the first run: $planks planks, $wood wood left, $stone stone"
+    run_game --data "$data" --away 60m "${play[@]}"
+    expect_log "Offline time credited to Level: 3600 s."
+    expect_log "Script: at the start, 'Level_SawmillOutput' holds WoodenPlank $((planks + wood / 2))."
+    expect_log "Script: at the start, 'Level_StoneMine' holds Stone 10."
     ;;
 GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The wood worker of the island's house harvests the trees beside the yard and carries a
