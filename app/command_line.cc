@@ -120,10 +120,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
             ->check([](const std::string& text) {
                 return ParseDuration(text) ? std::string() : "a number followed by d, h, m or s";
             });
-    app.add_option("--travel", options.travelTarget,
-                   "After the start-up, a stand-in hero walks into the island's gate to this level "
-                   "(the shipped island has one to Hub), and the trip loads it")
-        ->type_name("LEVEL");
     app.add_option_function<std::string>(
            "--screen",
            [&options](const std::string& text) { options.screenSize = ParseScreenSize(text); },

@@ -24,8 +24,6 @@ struct GameOptions {
     std::optional<std::string> playerName;
     // Set: the run's clock starts this many seconds after the last run stopped.
     std::optional<double> awaySeconds;
-    // Set: after the start-up a stand-in hero walks into the island's gate to this level.
-    std::optional<std::string> travelTarget;
     // Set: the screen's width and height in pixels (1080 x 1920 otherwise).
     std::optional<std::pair<int, int>> screenSize;
     // After the start-up the hero fights a training dummy and a grenade thrower.

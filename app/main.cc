@@ -3,7 +3,7 @@
 // bootstrap log, opens and closes a screen, prints the game camera's fitted view, plays a scripted
 // upgrade and the island's zones, its trade port and its settlement screens, drops a set of
 // pickups for the hero to collect
-// (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
+// (with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
 // --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
 // the farm pass and season pass screens' tracks; with --market, a
@@ -32,7 +32,6 @@
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_gems_screens.h"
-#include "app/scripted_hero.h"
 #include "app/scripted_island_zones.h"
 #include "app/scripted_market.h"
 #include "app/scripted_npc_talk.h"
@@ -55,14 +54,11 @@
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
-#include "level/travel/base_gate.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/layers.h"
-#include "platform/engine/physics/rigidbody.h"
-#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -75,7 +71,6 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
-#include "player/player_character.h"
 #include "publisher/quill_kit.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
@@ -83,7 +78,6 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
 #include "world/location.h"
-#include "world/player_triggers.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -195,86 +189,6 @@ bool PlayScriptedUpgrade() {
         Runtime::Console::LogError("The scripted upgrade applied no level.");
         return false;
     }
-    return true;
-}
-
-// The hero of the scripted trip on a level that makes none (the hub), as the gates' trigger
-// zones see it.
-class StandInHero final : public PlayerCharacterTarget {};
-
-RUNTIME_TYPE_NAME(StandInHero, "Game.StandInHero")
-
-// The scripted trip: the level's hero (a stand-in on a level without one) appears 10 units before
-// the trigger zone of the island's gate to `target` and walks into it, the island's hero on its
-// own legs, the stand-in half a unit a frame; the gate stores the new level and restarts, and the
-// runner waits for the new level's root to start. False (logged) when the island has no such
-// gate or the level did not start.
-bool PlayScriptedTrip(const std::string& target) {
-    BaseGate* gate = nullptr;
-    for (BaseGate* each : BaseGate::Instances()) {
-        if (each->TargetLevel() == target && each->Trigger()) {
-            gate = each;
-            break;
-        }
-    }
-    if (gate == nullptr) {
-        Runtime::Console::LogError("The island has no gate to '" + target + "'.");
-        return false;
-    }
-    const Engine::Vector3 zone = gate->Trigger()->Transform().Position();
-    const Engine::Vector3 start = zone - Engine::Vector3(10, 0, 0);
-    Engine::Ref<Engine::SceneObject> walker;
-    if (const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
-        hero && hero->SceneObject()->GetComponent<PlayerCharacterTarget>()) {
-        if (!ScriptedHeroReady(*hero)) {
-            Runtime::Console::LogError("The island's hero did not stand up for the trip.");
-            return false;
-        }
-        hero->Warp(start);
-        Runtime::Console::Log("Scripted trip: the island's hero walks into the gate to " + target
-                              + ".");
-        hero->Go({1, 0, 0}, 10);
-    } else {
-        walker = Engine::SceneObject::Create("StandInHero",
-                                             gate->GateBehaviour().SceneObject()->Scene());
-        walker->Transform().SetPosition(start);
-        walker->AddComponent<Engine::SphereCollider>();
-        walker->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        walker->AddComponent<StandInHero>();
-        Runtime::Console::Log("Scripted trip: a stand-in hero walks into the gate to " + target
-                              + ".");
-    }
-    Engine::FrameLoop::RunUntil(
-        [&] {
-            if (walker) {
-                Engine::Transform& transform = walker->Transform();
-                transform.SetPosition(
-                    Engine::Vector3::MoveTowards(transform.Position(), zone, 0.5f));
-            }
-            return GameSaveData::Instance()->CurrentLocation() == target;
-        },
-        kMaxStartupFrames, kFrameSeconds);
-    bool started = false;
-    Runtime::EventSubscription loaded;
-    Engine::Ref<Location> root;
-    Engine::FrameLoop::RunUntil(
-        [&] {
-            const Engine::Ref<Location> current = Location::Instance();
-            if (current && current != root && current->LevelName() == target) {
-                root = current;
-                loaded = root->WasLoaded.Add([&started] { started = true; });
-            }
-            return started;
-        },
-        kMaxStartupFrames, kFrameSeconds);
-    if (root) {
-        root->WasLoaded.Remove(loaded);
-    }
-    if (!started) {
-        Runtime::Console::LogError("The trip to '" + target + "' did not start that level.");
-        return false;
-    }
-    Runtime::Console::Log("Scripted trip: " + target + " started.");
     return true;
 }
 
@@ -434,8 +348,6 @@ int main(int argc, char** argv) {
         !run.IsCompletedSuccessfully() || !options.passScreen || Game::PlayScriptedPassScreen();
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
-    const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
-                           || Game::PlayScriptedTrip(*options.travelTarget);
     const bool revived =
         !run.IsCompletedSuccessfully() || !options.revive || Game::PlayScriptedRevive();
     const bool equipped =
@@ -457,7 +369,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && travelled && revived && equipped && scripted && sold
+        exitCode = screenOpened && fought && revived && equipped && scripted && sold
                            && rodePet && traded && passScreen && talked
                        ? 0
                        : 1;

@@ -208,20 +208,22 @@ GameRunner.BuysALevelOnTheUpgradeScreen)
     expect_log "Scripted upgrade screen: the hero leaves the town hall; the screen closes."
     ;;
 GameRunner.TravelsThroughTheIslandsGate)
-    # The island's hero walks into the island's gate to Hub: the travel line, then Hub's own
-    # start; the next run starts in Hub, where the save now is, and a gate there leads back (the
-    # hub makes no hero: a stand-in walks there).
-    run_game --data "$data" --travel Hub
-    expect_log "Scripted trip: the island's hero walks into the gate to Hub."
+    # The hero walks on the stick into the island's gate to Hub: the gate stores the new level
+    # and the game loads Hub in its place. The next run starts in Hub, where the save now is, and
+    # credits its time away there (the hub makes no hero, so nobody walks back).
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/travel.json"
+    expect_log "Level: Level is loaded."
+    expect_log "Script: goal 1 (walk: into the hub's gate) reached"
     expect_log "<color=green>Start Hub</color>"
-    expect_log "Scripted trip: Hub started."
-    run_game --data "$data" --travel Level
-    expect_log "Scripted trip: a stand-in hero walks into the gate to Level."
-    expect_log "Offline time credited to Hub"
-    expect_log "<color=green>Start Level</color>"
-    expect_log "Scripted trip: Level started."
+    expect_log "Travel: from Level to Hub."
+    expect_log "Level: Hub is loaded."
+    run_game --data "$data" --away 10m
+    expect_log "Level: Hub is loaded."
+    grep -qE "^Offline time credited to Hub: 60[0-9] s\.$" "$log" || fail "no credit of the time away to Hub"
+    ! grep -qF "Level: Level is loaded." "$log" || fail "the run started on the island"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_log '"_currentLocation": "Level"'
+    expect_log '"_currentLocation": "Hub"'
     ;;
 GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     # The armed hero breaks the training dummy in its reach, with critical hits among its
