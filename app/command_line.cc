@@ -134,12 +134,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--equipment", options.equipment,
                  "After the start-up, the hero collects and wears its first weapon, breaks a dummy "
                  "with it and takes a backpack at a stand");
-    app.add_flag("--farm-pass", options.farmPass,
-                 "Plays the farm pass's missions of the day along the scripted session, printing "
-                 "each completion and claim");
-    app.add_flag("--pass-screen", options.passScreen,
-                 "After the start-up, opens the farm pass and season pass screens and prints "
-                 "their stages, tiers, points and claimable rewards");
     app.add_flag("--market", options.market,
                  "After the start-up, the hero walks through the market, which sells the player's "
                  "whole batches of resources");

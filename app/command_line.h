@@ -42,10 +42,6 @@ struct GameOptions {
     std::string scriptFile;
     // Set: the script's run ends at this frame without the quit path, as a kill would end it.
     std::optional<std::int64_t> killAtFrame;
-    // The farm pass's missions of the day follow the scripted session; completions are claimed.
-    bool farmPass = false;
-    // After the start-up the farm pass screen opens, prints its track and closes.
-    bool passScreen = false;
     // After the start-up the hero walks through the market, which sells the player's resources.
     bool market = false;
     bool pets = false;

@@ -17,6 +17,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchScreens(*this);
     WatchAnalytics(*this);
     WatchProgress(*this);
+    WatchPasses(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

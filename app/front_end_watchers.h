@@ -12,5 +12,7 @@ void WatchScreens(FrontEnd& frontEnd);
 void WatchAnalytics(FrontEnd& frontEnd);
 // The player's progress between levels and sessions: the hero's arrival, the time away credited.
 void WatchProgress(FrontEnd& frontEnd);
+// The passes: the farm pass's day, missions, claims and points; the pass screens' tracks.
+void WatchPasses(FrontEnd& frontEnd);
 
 }  // namespace Game

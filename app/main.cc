@@ -5,9 +5,7 @@
 // pickups for the hero to collect
 // (with --fight, the hero's fight against
 // a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
-// --farm-pass, the farm pass's missions of the day along the whole session; with --pass-screen,
-// the farm pass and season pass screens' tracks; with --market, a
-// walk through the market that sells the player's resources), then
+// --market, a walk through the market that sells the player's resources), then
 // quits through the application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <algorithm>
@@ -27,7 +25,6 @@
 #include "app/scripted_animals.h"
 #include "app/scripted_boats_fishing.h"
 #include "app/scripted_building_site.h"
-#include "app/scripted_daily_missions.h"
 #include "app/scripted_drops.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
@@ -36,7 +33,6 @@
 #include "app/scripted_market.h"
 #include "app/scripted_npc_talk.h"
 #include "app/scripted_order_stall.h"
-#include "app/scripted_pass_screens.h"
 #include "app/scripted_pets.h"
 #include "app/scripted_pickups.h"
 #include "app/scripted_quests.h"
@@ -322,8 +318,6 @@ int main(int argc, char** argv) {
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
-    const bool farmPass =
-        run.IsCompletedSuccessfully() && options.farmPass && Game::StartScriptedDailyMissions();
     const bool talked =
         !run.IsCompletedSuccessfully() || !options.npcTalk || Game::PlayScriptedNpcTalk();
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
@@ -341,11 +335,6 @@ int main(int argc, char** argv) {
         (void)Game::PlayScriptedBuildingSite();
         (void)Game::PlayScriptedPickups();
     }
-    if (farmPass) {
-        Game::FinishScriptedDailyMissions();
-    }
-    const bool passScreen =
-        !run.IsCompletedSuccessfully() || !options.passScreen || Game::PlayScriptedPassScreen();
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
     const bool revived =
@@ -369,8 +358,8 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && revived && equipped && scripted && sold
-                           && rodePet && traded && passScreen && talked
+        exitCode = screenOpened && fought && revived && equipped && scripted && sold && rodePet
+                           && traded && talked
                        ? 0
                        : 1;
     } else if (!run.IsCompleted()) {
