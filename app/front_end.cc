@@ -17,7 +17,6 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchScreens(*this);
     WatchAnalytics(*this);
     WatchProgress(*this);
-    WatchPasses(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -10,9 +10,9 @@ class FrontEnd;
 void WatchScreens(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
-// The player's progress between levels and sessions: the hero's arrival, the time away credited.
+// The player's progress between levels and sessions: the levels loaded and the trips between
+// them, the hero's arrival, the time away credited, the passes' days, missions, claims and points
+// and their screens' tracks.
 void WatchProgress(FrontEnd& frontEnd);
-// The passes: the farm pass's day, missions, claims and points; the pass screens' tracks.
-void WatchPasses(FrontEnd& frontEnd);
 
 }  // namespace Game
