@@ -41,7 +41,9 @@ std::optional<double> ParseDuration(const std::string& text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (used != number.size() || !(value >= 0)) {
+    // A century at most: the run's clock counts nanoseconds in 64 bits.
+    constexpr double kMostSeconds = 36500.0 * 86400;
+    if (used != number.size() || !(value >= 0) || !(value * unit <= kMostSeconds)) {
         return std::nullopt;
     }
     return value * unit;
@@ -118,7 +120,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                "game credits for the time away")
             ->type_name("DURATION")
             ->check([](const std::string& text) {
-                return ParseDuration(text) ? std::string() : "a number followed by d, h, m or s";
+                return ParseDuration(text) ? std::string()
+                                           : "a number followed by d, h, m or s, at most 36500d";
             });
     app.add_option_function<std::string>(
            "--screen",

@@ -151,6 +151,10 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     status=0
     "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a duration without its unit was taken"
+    status=0
+    "$game" --data "$data" --away 1e300d >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a duration beyond the clock's range was taken"
+    expect_log "at most 36500d"
     ;;
 GameRunner.DigsTheHoleAndOpensAnArenaChest)
     # A fresh save's first hole gives the first inventory item, the next one a weighted drop;
