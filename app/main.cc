@@ -2,11 +2,10 @@
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
 // bootstrap log, opens and closes a screen, prints the game camera's fitted view, plays a scripted
 // upgrade and the island's zones, its trade port and its settlement screens, drops a set of
-// pickups for the hero to collect
-// (with --fight, the hero's fight against
-// a training dummy and a grenade thrower; with --revive, its death, healing and boat trip; with
-// --market, a walk through the market that sells the player's resources), then
-// quits through the application's quit path (which saves). The exit code is 0 after a successful
+// pickups for the hero to collect (with --fight, the hero's fight against a training dummy and a
+// grenade thrower; with --revive, its death, healing and boat trip; with --market, a walk through
+// the market that sells the player's resources), then quits through the application's quit path
+// (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <algorithm>
 #include <cstdio>
