@@ -172,15 +172,16 @@ GameRunner.DigsTheHoleAndOpensAnArenaChest)
     expect_log "Drops: the arena chest gives 1 OrbUncommon, 5 OrbsShards."
     ;;
 GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
-    # The hero fells two trees of the grove and carries their wood into the workshops' sawmill,
-    # which turns it into planks over frames (2 Wood a plank), while the stone mine beside it
-    # fills. A run an hour later finds the planks the leftover wood made meanwhile and the mine
-    # full (its room of 10): the game credits the time away by itself.
+    # The hero fells two trees of the grove, takes the first stone of the workshops' stone mine
+    # and carries the wood into the sawmill beside it, which turns it into planks over frames
+    # (2 Wood a plank). A run an hour later finds the planks the leftover wood made meanwhile and
+    # the mine full (its room of 10): the game credits the time away by itself.
     play=(--script "$(dirname "$0")/testdata/production.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     expect_log "Script: at the start, 'Level_SawmillOutput' holds nothing."
     expect_log "Script: at the start, 'Level_StoneMine' holds nothing."
-    expect_log "Script: goal 4 (hold: carry the wood into the sawmill) reached"
+    expect_log "Script: goal 4 (hold: take the stone mine's stone) reached"
+    expect_log "Script: goal 5 (hold: carry the wood into the sawmill) reached"
     planks=$(script_storage "$log" "Script summary: " Level_SawmillOutput WoodenPlank)
     wood=$(($(script_storage "$log" "Script summary: " Level_SawmillInput Wood)
         + $(script_storage "$log" "Script summary: " Level_SawmillBuffer Wood)))
@@ -191,6 +192,9 @@ GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
     expect_log "Offline time credited to Level: 3600 s."
     expect_log "Script: at the start, 'Level_SawmillOutput' holds WoodenPlank $((planks + wood / 2))."
     expect_log "Script: at the start, 'Level_StoneMine' holds Stone 10."
+    expect_log "Script: goal 4 (hold: take the stone mine's stone) reached"
+    (($(script_storage "$log" "Script summary: " Level_StoneMine Stone) < 10)) \
+        || fail "the hero took no stone from the full mine"
     ;;
 GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The wood worker of the island's house harvests the trees beside the yard and carries a
