@@ -41,7 +41,9 @@ std::optional<double> ParseDuration(const std::string& text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (used != number.size() || !(value >= 0)) {
+    // A century at most: the run's clock counts nanoseconds in 64 bits.
+    constexpr double kMostSeconds = 36500.0 * 86400;
+    if (used != number.size() || !(value >= 0) || !(value * unit <= kMostSeconds)) {
         return std::nullopt;
     }
     return value * unit;
@@ -107,21 +109,20 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
         ->type_name("NAME");
     app.add_option("--time-server", options.timeServerHost,
                    "The host of the publisher's runtime endpoint that the game clock asks for the "
-                   "time over HTTPS (default: none; the clock keeps its stored value)")
+                   "time over HTTPS (default: none; the clock keeps the device's time)")
         ->type_name("HOST");
-    app.add_option_function<std::string>(
-           "--away",
-           [&options](const std::string& text) { options.awaySeconds = ParseDuration(text); },
-           "Before the island starts, date its stored online time back by this long (365d, 2h, "
-           "90m, 30s), to see what the time away credits")
-        ->type_name("DURATION")
-        ->check([](const std::string& text) {
-            return ParseDuration(text) ? std::string() : "a number followed by d, h, m or s";
-        });
-    app.add_option("--travel", options.travelTarget,
-                   "After the start-up, a stand-in hero walks into the island's gate to this level "
-                   "(the shipped island has one to Hub), and the trip loads it")
-        ->type_name("LEVEL");
+    auto* away =
+        app.add_option_function<std::string>(
+               "--away",
+               [&options](const std::string& text) { options.awaySeconds = ParseDuration(text); },
+               "Start the run's clock this long (365d, 2h, 90m, 30s) after the last run in the "
+               "data folder stopped, as if the player had been away so long, to see what the "
+               "game credits for the time away")
+            ->type_name("DURATION")
+            ->check([](const std::string& text) {
+                return ParseDuration(text) ? std::string()
+                                           : "a number followed by d, h, m or s, at most 36500d";
+            });
     app.add_option_function<std::string>(
            "--screen",
            [&options](const std::string& text) { options.screenSize = ParseScreenSize(text); },
@@ -136,12 +137,6 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
     app.add_flag("--equipment", options.equipment,
                  "After the start-up, the hero collects and wears its first weapon, breaks a dummy "
                  "with it and takes a backpack at a stand");
-    app.add_flag("--farm-pass", options.farmPass,
-                 "Plays the farm pass's missions of the day along the scripted session, printing "
-                 "each completion and claim");
-    app.add_flag("--pass-screen", options.passScreen,
-                 "After the start-up, opens the farm pass and season pass screens and prints "
-                 "their stages, tiers, points and claimable rewards");
     app.add_option_function<std::string>(
            "--start-time",
            [&options](const std::string& text) { options.startTime = ParseUtcTime(text); },
@@ -151,7 +146,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
         ->type_name("TIME")
         ->check([](const std::string& text) {
             return ParseUtcTime(text) ? std::string() : "a UTC time as 2027-01-01T00:00:00Z";
-        });
+        })
+        ->excludes(away);
     app.add_option("--seed", options.seed,
                    "Start every random source of the game from this number, so that a run repeats "
                    "itself")

@@ -18,14 +18,12 @@ struct GameOptions {
     std::string assetsFolder;
     // Empty: the user's persistent data folder.
     std::string dataFolder;
-    // Empty: no time server; the game clock resumes from its stored value.
+    // Empty: no time server; the game clock keeps the device's time.
     std::string timeServerHost;
     // Set: the player's name stored in the save once the start-up is done.
     std::optional<std::string> playerName;
-    // Set: the island's stored online time is dated back this many seconds before it starts.
+    // Set: the run's clock starts this many seconds after the last run stopped.
     std::optional<double> awaySeconds;
-    // Set: after the start-up a stand-in hero walks into the island's gate to this level.
-    std::optional<std::string> travelTarget;
     // Set: the screen's width and height in pixels (1080 x 1920 otherwise).
     std::optional<std::pair<int, int>> screenSize;
     // After the start-up the hero fights a training dummy and a grenade thrower.
@@ -42,10 +40,6 @@ struct GameOptions {
     std::string scriptFile;
     // Set: the script's run ends at this frame without the quit path, as a kill would end it.
     std::optional<std::int64_t> killAtFrame;
-    // The farm pass's missions of the day follow the scripted session; completions are claimed.
-    bool farmPass = false;
-    // After the start-up the farm pass screen opens, prints its track and closes.
-    bool passScreen = false;
     // How much the headless front end prints (front_end.h): 0 quiet, 1 normal, 2 verbose.
     int frontEndDetail = 1;
 };

@@ -21,6 +21,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchFarm(*this);
     WatchFight(*this);
     WatchSettlement(*this);
+    WatchProgress(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

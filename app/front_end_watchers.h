@@ -21,5 +21,9 @@ void WatchFarm(FrontEnd& frontEnd);
 void WatchFight(FrontEnd& frontEnd);
 // The settlement's houses, workers, yards and shell beaches, its library, and the trade port.
 void WatchSettlement(FrontEnd& frontEnd);
+// The player's progress between levels and sessions: the levels loaded and the trips between
+// them, the hero's arrival, the time away credited, the passes' days, missions, claims and points
+// and their screens' tracks.
+void WatchProgress(FrontEnd& frontEnd);
 
 }  // namespace Game

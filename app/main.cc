@@ -1,12 +1,9 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
-// bootstrap log, opens and closes a screen, prints the game camera's fitted view and where the
-// island's level made the hero, plays a scripted upgrade and the island's zones, its trade port,
-// its settlement screens and its sawmill and mine, drops a set of pickups for the hero to collect
-// (with --travel, a scripted trip through one of its gates; with --fight, the hero's fight against
-// a training dummy and a grenade thrower; with --farm-pass, the farm pass's missions of the day
-// along the whole session; with --pass-screen, the farm pass and season pass screens' tracks), then
-// quits through the application's quit path (which saves). The exit code is 0 after a successful
+// bootstrap log, opens and closes a screen, prints the game camera's fitted view, plays a scripted
+// upgrade and the upgrade screen (with --fight, the hero's fight against a training dummy and a
+// grenade thrower; with --equipment, its first weapon and a backpack), then quits through the
+// application's quit path (which saves). The exit code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <algorithm>
 #include <cstdio>
@@ -22,15 +19,11 @@
 #include "app/runner_frame.h"
 #include "app/runner_seed.h"
 #include "app/script_player.h"
-#include "app/scripted_daily_missions.h"
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_hero.h"
-#include "app/scripted_pass_screens.h"
-#include "app/scripted_production.h"
 #include "app/scripted_upgrade_screen.h"
 #include "bootstrap/bootstrap.h"
-#include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/shipped_game.h"
 #include "bootstrap/shipped_seams.h"
 #include "buildings/skip_time_parameters.h"
@@ -39,14 +32,11 @@
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
-#include "level/travel/base_gate.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/application_paths.h"
 #include "platform/engine/frame_loop.h"
 #include "platform/engine/layers.h"
-#include "platform/engine/physics/rigidbody.h"
-#include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_loop.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -59,7 +49,6 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
-#include "player/player_character.h"
 #include "publisher/quill_kit.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
@@ -67,8 +56,6 @@
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen.h"
 #include "world/location.h"
-#include "world/offline_location_behaviour.h"
-#include "world/player_triggers.h"
 #include "world/view/gameplay_camera.h"
 
 namespace Game {
@@ -83,62 +70,6 @@ public:
 };
 
 RUNTIME_TYPE_NAME(StartupScreen, "Game.StartupScreen")
-
-// The level's default offline worker in this headless game, where the production it would credit
-// is not built yet: it prints the seconds it is given.
-class OfflineTimeReport final : public OfflineLocationBehaviour {
-public:
-    void DoResourceCollectorWork(double offlineTime) override {
-        Runtime::Console::Log("Offline time credited to " + LevelName() + ": "
-                              + std::to_string(static_cast<long long>(offlineTime)) + " s.");
-    }
-};
-
-RUNTIME_TYPE_NAME(OfflineTimeReport, "Game.OfflineTimeReport")
-
-// The level's services of the runner: the island's, and the reporting offline worker; with --away
-// the island's stored online time and the production timers are dated back first, as if the
-// player had been away so long.
-class RunnerLocationServices final : public IslandLocationSetupServices {
-public:
-    explicit RunnerLocationServices(std::optional<double> awaySeconds)
-        : _awaySeconds(awaySeconds) {}
-
-    // The hero as the level made it, with the place it stands on.
-    Engine::Ref<Engine::Behaviour> CreatePlayerCharacter(PlayerCharacterType type) override {
-        Engine::Ref<Engine::Behaviour> hero =
-            IslandLocationSetupServices::CreatePlayerCharacter(type);
-        if (hero) {
-            const Engine::Vector3 at = hero->Transform().Position();
-            Runtime::Console::Log("The hero stands at (" + FormatCoordinate(at.x) + ", "
-                                  + FormatCoordinate(at.y) + ", " + FormatCoordinate(at.z) + ").");
-        }
-        return hero;
-    }
-
-    void AddDefaultOfflineWorker(Engine::SceneObject& root) override {
-        if (_awaySeconds) {
-            GameSaveData& save = *GameSaveData::Instance();
-            save.DateBackIslandOnlineTime(root.Scene().Name(), *_awaySeconds);
-            DateBackProductionTimers(save, *_awaySeconds);
-            _awaySeconds.reset();
-        }
-        IslandLocationSetupServices::AddDefaultOfflineWorker(root);
-        if (!root.GetComponent<OfflineTimeReport>()) {
-            root.AddComponent<OfflineTimeReport>();
-        }
-    }
-
-private:
-    // Tenths, enough to see where the hero stands.
-    static std::string FormatCoordinate(float value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-        return text;
-    }
-
-    std::optional<double> _awaySeconds;
-};
 
 // Each seam with the class installed for it, and each of its hooks with the class that answers
 // it ("base: not there" for the seam's own answer).
@@ -239,86 +170,6 @@ bool PlayScriptedUpgrade() {
     return true;
 }
 
-// The hero of the scripted trip on a level that makes none (the hub), as the gates' trigger
-// zones see it.
-class StandInHero final : public PlayerCharacterTarget {};
-
-RUNTIME_TYPE_NAME(StandInHero, "Game.StandInHero")
-
-// The scripted trip: the level's hero (a stand-in on a level without one) appears 10 units before
-// the trigger zone of the island's gate to `target` and walks into it, the island's hero on its
-// own legs, the stand-in half a unit a frame; the gate stores the new level and restarts, and the
-// runner waits for the new level's root to start. False (logged) when the island has no such
-// gate or the level did not start.
-bool PlayScriptedTrip(const std::string& target) {
-    BaseGate* gate = nullptr;
-    for (BaseGate* each : BaseGate::Instances()) {
-        if (each->TargetLevel() == target && each->Trigger()) {
-            gate = each;
-            break;
-        }
-    }
-    if (gate == nullptr) {
-        Runtime::Console::LogError("The island has no gate to '" + target + "'.");
-        return false;
-    }
-    const Engine::Vector3 zone = gate->Trigger()->Transform().Position();
-    const Engine::Vector3 start = zone - Engine::Vector3(10, 0, 0);
-    Engine::Ref<Engine::SceneObject> walker;
-    if (const Engine::Ref<PlayerCharacter> hero = ScriptedHero();
-        hero && hero->SceneObject()->GetComponent<PlayerCharacterTarget>()) {
-        if (!ScriptedHeroReady(*hero)) {
-            Runtime::Console::LogError("The island's hero did not stand up for the trip.");
-            return false;
-        }
-        hero->Warp(start);
-        Runtime::Console::Log("Scripted trip: the island's hero walks into the gate to " + target
-                              + ".");
-        hero->Go({1, 0, 0}, 10);
-    } else {
-        walker = Engine::SceneObject::Create("StandInHero",
-                                             gate->GateBehaviour().SceneObject()->Scene());
-        walker->Transform().SetPosition(start);
-        walker->AddComponent<Engine::SphereCollider>();
-        walker->AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        walker->AddComponent<StandInHero>();
-        Runtime::Console::Log("Scripted trip: a stand-in hero walks into the gate to " + target
-                              + ".");
-    }
-    Engine::FrameLoop::RunUntil(
-        [&] {
-            if (walker) {
-                Engine::Transform& transform = walker->Transform();
-                transform.SetPosition(
-                    Engine::Vector3::MoveTowards(transform.Position(), zone, 0.5f));
-            }
-            return GameSaveData::Instance()->CurrentLocation() == target;
-        },
-        kMaxStartupFrames, kFrameSeconds);
-    bool started = false;
-    Runtime::EventSubscription loaded;
-    Engine::Ref<Location> root;
-    Engine::FrameLoop::RunUntil(
-        [&] {
-            const Engine::Ref<Location> current = Location::Instance();
-            if (current && current != root && current->LevelName() == target) {
-                root = current;
-                loaded = root->WasLoaded.Add([&started] { started = true; });
-            }
-            return started;
-        },
-        kMaxStartupFrames, kFrameSeconds);
-    if (root) {
-        root->WasLoaded.Remove(loaded);
-    }
-    if (!started) {
-        Runtime::Console::LogError("The trip to '" + target + "' did not start that level.");
-        return false;
-    }
-    Runtime::Console::Log("Scripted trip: " + target + " started.");
-    return true;
-}
-
 // The game camera of the first scene as it fitted itself to the screen.
 void PrintGameCamera() {
     const auto camera = GameplayCamera::Instance();
@@ -350,7 +201,7 @@ int main(int argc, char** argv) {
         Engine::ApplicationPaths::SetPersistentDataPath(
             std::filesystem::absolute(options.dataFolder).string());
     }
-    Game::RunnerClock::Start(options.startTime);
+    Game::RunnerClock::Start(options.startTime, options.awaySeconds);
     if (options.seed) {
         Game::SeedRandomSources(*options.seed);
     }
@@ -374,8 +225,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail));
-    Game::LocationSetupServices::SetCurrent(
-        std::make_shared<Game::RunnerLocationServices>(options.awaySeconds));
     if (options.fight) {
         Game::InstallScriptedFight();
     }
@@ -436,22 +285,12 @@ int main(int argc, char** argv) {
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
-    const bool farmPass =
-        run.IsCompletedSuccessfully() && options.farmPass && Game::StartScriptedDailyMissions();
     if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
         (void)Game::PlayScriptedUpgrade();
         (void)Game::PlayScriptedUpgradeScreen();
-        (void)Game::PlayScriptedProduction();
     }
-    if (farmPass) {
-        Game::FinishScriptedDailyMissions();
-    }
-    const bool passScreen =
-        !run.IsCompletedSuccessfully() || !options.passScreen || Game::PlayScriptedPassScreen();
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
-    const bool travelled = !run.IsCompletedSuccessfully() || !options.travelTarget
-                           || Game::PlayScriptedTrip(*options.travelTarget);
     const bool equipped =
         !run.IsCompletedSuccessfully() || !options.equipment || Game::PlayScriptedEquipment();
 
@@ -465,8 +304,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode =
-            screenOpened && fought && travelled && equipped && scripted && passScreen ? 0 : 1;
+        exitCode = screenOpened && fought && equipped && scripted ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

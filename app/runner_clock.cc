@@ -33,9 +33,18 @@ std::int64_t LastStop() {
 
 }  // namespace
 
-void Start(std::optional<std::int64_t> fixedStart) {
-    Runtime::Clock::UseManualTime(
-        fixedStart ? *fixedStart : std::max(Runtime::Clock::UnixWallNanoseconds(), LastStop()));
+void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySeconds) {
+    if (fixedStart) {
+        Runtime::Clock::UseManualTime(*fixedStart);
+        return;
+    }
+    const std::int64_t lastStop = LastStop();
+    if (awaySeconds) {
+        const std::int64_t from = lastStop > 0 ? lastStop : Runtime::Clock::UnixWallNanoseconds();
+        Runtime::Clock::UseManualTime(from + static_cast<std::int64_t>(*awaySeconds * 1e9));
+        return;
+    }
+    Runtime::Clock::UseManualTime(std::max(Runtime::Clock::UnixWallNanoseconds(), lastStop));
 }
 
 void Keep() {

@@ -9,15 +9,19 @@
 // system's time and where the last run in the same data folder stopped ("runner-clock.txt"), and
 // the times a run stores never go backwards from one run to the next. A run given a start time
 // starts there instead, so that two runs with the same options store the same times.
+//
+// A run away from the game (the player gone for a while before this run) starts that long after
+// the last run stopped: the device's time has moved on, and the game counts the time away itself.
 
 #include <cstdint>
 #include <optional>
 
 namespace Game::RunnerClock {
 
-// Switches to the manual clock, at `fixedStart` (nanoseconds since the epoch) when given; call
-// once the data folder is known, before anything reads time.
-void Start(std::optional<std::int64_t> fixedStart);
+// Switches to the manual clock, at `fixedStart` (nanoseconds since the epoch) when given, else
+// `awaySeconds` after the last run stopped (or after the system's time when no run stopped in the
+// folder) when those are given; call once the data folder is known, before anything reads time.
+void Start(std::optional<std::int64_t> fixedStart, std::optional<double> awaySeconds);
 
 // Records where this run's clock stands, for the next run in the same data folder.
 void Keep();

@@ -80,6 +80,53 @@ script_storage() {
     echo "${count:-0}"
 }
 
+# A time server of the test's own for the game clock and the passes: it answers the runtime
+# endpoint over HTTPS, with a certificate made for the test and trusted through SSL_CERT_FILE, and
+# tells the Unix seconds that "$scratch/time" holds when asked. Sets time_server to the game's
+# option; the server ends with the test.
+start_time_server() {
+    openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 \
+        -addext subjectAltName=IP:127.0.0.1 -keyout "$scratch/key.pem" -out "$scratch/cert.pem" \
+        >/dev/null 2>&1 || fail "no certificate for the time server"
+    python3 - "$scratch/time" "$scratch/cert.pem" "$scratch/key.pem" "$scratch/port" <<'SERVER' &
+import http.server, json, ssl, sys
+time_file, cert, key, port_file = sys.argv[1:5]
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        if self.path != "/runtime":
+            self.send_error(404)
+            return
+        body = json.dumps({"timestamp": int(open(time_file).read())}).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+    def log_message(self, *args):
+        pass
+server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+context.load_cert_chain(cert, key)
+server.socket = context.wrap_socket(server.socket, server_side=True)
+open(port_file + ".new", "w").write(str(server.server_address[1]))
+__import__("os").rename(port_file + ".new", port_file)
+server.serve_forever()
+SERVER
+    local pid=$!
+    trap "kill $pid 2>/dev/null || true" EXIT
+    local tries=0
+    while [[ ! -s "$scratch/port" ]] && ((tries++ < 100)); do sleep 0.05; done
+    [[ -s "$scratch/port" ]] || fail "the time server did not start"
+    export SSL_CERT_FILE="$scratch/cert.pem"
+    time_server=(--time-server "127.0.0.1:$(cat "$scratch/port")")
+}
+
+# The time server tells the time that the next run's clock starts at: `away` seconds after the
+# last run in $data stopped.
+time_after_last_run() {
+    echo $(($(cat "$data/runner-clock.txt") / 1000000000 + $1)) >"$scratch/time"
+}
+
 # The first island's story missions that its script completes, in order.
 story_missions="Level_Harvest_Wood, Level_Sell_Wood, Dynamic-CollectResource-Stone-15"
 story_missions+=", Level_Collect_Building_Materials, Level_Build_PlayerStorage, Level_Unlock_Bridge"
@@ -108,10 +155,9 @@ GameRunner.ADefaultRunOnANewSaveLogsNoWarningOrError)
     ;;
 GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     # "Level" from the assets starts its level root: the navigation rebuild and the offline
-    # credit, nothing on a first visit; a later run dated back a year is credited once.
-    # The first run starts its clock in the future, so the second one starts where it stopped
-    # rather than at the system's time: the credit is the year alone, however slow the runs.
-    run_game --data "$data" --start-time 2100-01-01T00:00:00Z
+    # credit, nothing on a first visit; a run a year after the last one stopped is credited once,
+    # the year alone, however slow the runs.
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z
     expect_log ">> Build NavMesh"
     expect_log "<< Build NavMesh"
     expect_log "Offline time credited to Level: 0 s."
@@ -121,6 +167,10 @@ GameRunner.TheIslandStartsAndAYearAwayCostsOneCredit)
     status=0
     "$game" --data "$data" --away soon >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a duration without its unit was taken"
+    status=0
+    "$game" --data "$data" --away 1e300d >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "a duration beyond the clock's range was taken"
+    expect_log "at most 36500d"
     ;;
 GameRunner.DigsTheHoleAndOpensAnArenaChest)
     # The arena's holes, dug by the hero standing at them: a fresh save's first hole gives the
@@ -138,15 +188,29 @@ GameRunner.DigsTheHoleAndOpensAnArenaChest)
     ! grep -qF "the item '" "$log" || fail "the first item was given again"
     ;;
 GameRunner.RunsTheSawmillAndCreditsTheTimeAway)
-    # The island's sawmill turns delivered wood into planks over frames; a run an hour later
-    # credits the batches its leftover wood makes and the stone the mine made meanwhile.
-    run_game --data "$data"
-    expect_log "Production: the time away credited 0 WoodenPlank to the sawmill and 0 Stone to the mine."
-    expect_log "Production: the hero delivers 8 Wood to the sawmill."
-    expect_log "Production: the sawmill's output holds 2 WoodenPlank."
-    run_game --data "$data" --away 60m
-    expect_log "Production: the time away credited 2 WoodenPlank to the sawmill and 10 Stone to the mine."
-    expect_log "Production: the sawmill's output holds 6 WoodenPlank."
+    # The hero fells two trees of the grove, takes the first stone of the workshops' stone mine
+    # and carries the wood into the sawmill beside it, which turns it into planks over frames
+    # (2 Wood a plank). A run an hour later finds the planks the leftover wood made meanwhile and
+    # the mine full (its room of 10): the game credits the time away by itself.
+    play=(--script "$(dirname "$0")/testdata/production.json")
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
+    expect_log "Script: at the start, 'Level_SawmillOutput' holds nothing."
+    expect_log "Script: at the start, 'Level_StoneMine' holds nothing."
+    expect_log "Script: goal 4 (hold: take the stone mine's stone) reached"
+    expect_log "Script: goal 5 (hold: carry the wood into the sawmill) reached"
+    planks=$(script_storage "$log" "Script summary: " Level_SawmillOutput WoodenPlank)
+    wood=$(($(script_storage "$log" "Script summary: " Level_SawmillInput Wood)
+        + $(script_storage "$log" "Script summary: " Level_SawmillBuffer Wood)))
+    stone=$(script_storage "$log" "Script summary: " Level_StoneMine Stone)
+    ((planks >= 1 && wood >= 2 && stone < 10)) \
+        || fail "after the first run: $planks planks, $wood wood left, $stone stone"
+    run_game --data "$data" --away 60m "${play[@]}"
+    expect_log "Offline time credited to Level: 3600 s."
+    expect_log "Script: at the start, 'Level_SawmillOutput' holds WoodenPlank $((planks + wood / 2))."
+    expect_log "Script: at the start, 'Level_StoneMine' holds Stone 10."
+    expect_log "Script: goal 4 (hold: take the stone mine's stone) reached"
+    (($(script_storage "$log" "Script summary: " Level_StoneMine Stone) < 10)) \
+        || fail "the hero took no stone from the full mine"
     ;;
 GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     # The hero buys the settlement's house with the north grove's wood; the house employs its
@@ -176,7 +240,7 @@ GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
     # The hero template of "Level" is made by the level's start and stands on the navigation
     # mesh at the spawn point.
     run_game --data "$data"
-    expect_log "The hero stands at (0.0, 0.1, -10.0)."
+    expect_log "Hero: stands at (0.0, 0.1, -10.0) on Level."
     ;;
 GameRunner.TheIslandsFogIsKeptBetweenRuns)
     # The island's fog plane clears around the hero and leaves its mask in the persistent folder;
@@ -227,20 +291,22 @@ GameRunner.BuysALevelOnTheUpgradeScreen)
     expect_log "Scripted upgrade screen: the hero leaves the town hall; the screen closes."
     ;;
 GameRunner.TravelsThroughTheIslandsGate)
-    # The island's hero walks into the island's gate to Hub: the travel line, then Hub's own
-    # start; the next run starts in Hub, where the save now is, and a gate there leads back (the
-    # hub makes no hero: a stand-in walks there).
-    run_game --data "$data" --travel Hub
-    expect_log "Scripted trip: the island's hero walks into the gate to Hub."
+    # The hero walks on the stick into the island's gate to Hub: the gate stores the new level
+    # and the game loads Hub in its place. The next run starts in Hub, where the save now is, and
+    # credits its time away there (the hub makes no hero, so nobody walks back).
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z \
+        --script "$(dirname "$0")/testdata/travel.json"
+    expect_log "Level: Level is loaded."
+    expect_log "Script: goal 1 (walk: into the hub's gate) reached"
     expect_log "<color=green>Start Hub</color>"
-    expect_log "Scripted trip: Hub started."
-    run_game --data "$data" --travel Level
-    expect_log "Scripted trip: a stand-in hero walks into the gate to Level."
-    expect_log "Offline time credited to Hub"
-    expect_log "<color=green>Start Level</color>"
-    expect_log "Scripted trip: Level started."
+    expect_log "Travel: from Level to Hub."
+    expect_log "Level: Hub is loaded."
+    run_game --data "$data" --away 10m
+    expect_log "Level: Hub is loaded."
+    grep -qE "^Offline time credited to Hub: 60[0-9] s\.$" "$log" || fail "no credit of the time away to Hub"
+    ! grep -qF "Level: Level is loaded." "$log" || fail "the run started on the island"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_log '"_currentLocation": "Level"'
+    expect_log '"_currentLocation": "Hub"'
     ;;
 GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     # The armed hero breaks the training dummy in its reach, with critical hits among its
@@ -518,63 +584,88 @@ GameRunner.TheSettlerGivesAQuestAndPaysItsReward)
     expect_log "Quest: 'Level_Quest_Iron' of Level_Settler_01 runs."
     ;;
 GameRunner.TheFarmPassDaysMissionsFollowTheSession)
-    # The farm pass's day is drawn when the session starts; the session's gathering completes
-    # its collect missions, which are claimed at once for the pass's points. The next run goes on
-    # with the saved day: nothing is drawn or paid again.
-    run_game --data "$data" --farm-pass
+    # With a time server, the first sale (the mission after the farm pass's unlock) starts the
+    # passes: the farm pass's day is drawn, the hero's gathering completes its collect missions,
+    # and the one the player claims on the pass screen pays the pass's points. The next run goes
+    # on with the saved day: nothing is drawn or paid again.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
-    expect_log "Farm pass: mission 'collect_any' (CollectResources, basic) 0/30."
-    expect_log "Farm pass: mission 'collect_any' (CollectResources, basic) 30/30 completed."
-    expect_log "Farm pass: mission 'collect_any' claimed; the season holds 20 points."
-    expect_log "Farm pass: after the session, mission 'collect_any' (CollectResources, basic) 30/30, claimed."
-    run_game --data "$data" --farm-pass
+    expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 0/10."
+    expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 10/10 completed."
+    claim=$(grep -n "^Script: goal 11 (press: claim the finished mission) begins" "$log" | cut -d: -f1)
+    claimed=$(grep -n "^Farm pass: mission 'collect_wood' claimed\.$" "$log" | cut -d: -f1 || true)
+    [[ -n $claim && -n $claimed ]] && ((claim < claimed)) || fail "the mission was not claimed on the screen"
+    expect_log "Farm pass: the season holds 20 points."
+    (($(grep -c "^Farm pass: mission '.*' claimed\.$" "$log") == 1)) || fail "more than one claim"
+    time_after_last_run 600
+    run_game --data "$data" --away 10m "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/pass_screens.json"
     expect_log "Farm pass: day 1 of 'farm_pass_1', 5 missions."
-    expect_log "Farm pass: mission 'collect_any' (CollectResources, basic) 30/30, claimed."
-    if grep -qF "claimed; the season holds" "$log"; then fail "a saved claim was paid again"; fi
+    expect_log "Farm pass: mission 'collect_wood' (CollectResources, basic) 10/10, claimed."
+    expect_log "Farm pass: the season holds 20 points."
+    ! grep -q "^Farm pass: mission '.*' claimed\.$" "$log" || fail "a saved claim was paid again"
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
     expect_log '"_activeFarmPassMissions": ['
     expect_log '"_rewardWasTaken": true'
     ;;
 GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
-    # After a session of farm pass missions the farm pass screen opens over the built-in pass's
-    # season: the points its last claim left, still within the first stage, so every reward is locked
-    # and nothing can be claimed. The screen claims nothing and closes through its back button; a
-    # later run shows the same season.
-    run_game --data "$data" --farm-pass --pass-screen
-    expect_log "Farm pass: mission 'collect_any' claimed; the season holds 20 points."
-    points=$(grep -oE "the season holds [0-9]+ points" "$log" | tail -1 | grep -oE "[0-9]+")
-    expect_log "Pass screen: 'farm_pass_1' opens at stage 1 of 5 with $points points ($points of 100 in the stage), on the "
-    expect_log "Pass screen: stage 1: free 50 Wood (Locked), premium 200 Money (Locked)."
-    expect_log "Pass screen: stage 5: free 120 Wood (Locked), premium 800 Money (Locked)."
-    expect_log "Pass screen: bonus chest 'island_chest' 0 of 100 points."
-    expect_log "Pass screen: claimable now: nothing."
-    expect_log "Pass screen: the back button closes the screen."
-    run_game --data "$data" --pass-screen
-    expect_log "Pass screen: 'farm_pass_1' opens at stage 1 of 5 with $points points ($points of 100 in the stage)"
-    expect_log "Pass screen: the back button closes the screen."
+    # The farm pass screen opens by itself as the season starts, and later on the HUD's farm pass
+    # button: the points its claim left, still within the first stage, so every reward is locked
+    # and nothing can be claimed. It claims nothing and closes through its back button; a later
+    # run shows the same season.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
+    expect_log "Farm pass: the screen opens at stage 1 of 5 with 0 points (0 of 100 in the stage), on the rewards tab."
+    expect_log "Farm pass: 5 mission cards."
+    for away in 600 3600; do
+        time_after_last_run $away
+        run_game --data "$data" --away "${away}s" "${time_server[@]}" \
+            --script "$(dirname "$0")/testdata/pass_screens.json"
+        opened=$(grep -n "^Script: goal 5 (press: open the farm pass) begins" "$log" | cut -d: -f1)
+        shown=$(grep -n "^Farm pass: the screen opens at stage 1 of 5 with 20 points (20 of 100 in the stage), on the missions tab\.$" "$log" | cut -d: -f1 | tail -1)
+        [[ -n $opened && -n $shown ]] && ((opened < shown)) || fail "the farm pass button did not open the screen"
+        expect_log "Farm pass: stage 1: free 50 Wood (Locked), premium 200 Money (Locked)."
+        expect_log "Farm pass: stage 5: free 120 Wood (Locked), premium 800 Money (Locked)."
+        expect_log "Farm pass: bonus chest 'island_chest' 0 of 100 points."
+        expect_log "Farm pass: claimable now: nothing."
+        expect_log "Script: goal 7 (closed) reached"
+    done
     ;;
 GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
-    # The built-in season pass's season starts with the first run that shows it, through the
-    # island session: on its first day the first tier's free reward can be claimed and the next
-    # tier costs the first day's price. Nothing is claimed or bought. The next run shows the same
-    # season, kept in the save with its start.
-    run_game --data "$data" --pass-screen --start-time 2027-01-01T00:00:00Z
+    # The season pass's season starts with the passes, on the server's day; the HUD's season
+    # pass button opens its screen: on the first day the first tier's free reward can be claimed,
+    # and the unlock dialog asks the first day's price for the next tier. Nothing is claimed or
+    # bought, the back button closes the screen, and a later run shows the same season, kept in
+    # the save with its start.
+    start_time_server
+    echo 1798761600 >"$scratch/time"
+    run_game --data "$data" --start-time 2027-01-01T00:00:00Z --seed 1 "${time_server[@]}" \
+        --script "$(dirname "$0")/testdata/farm_pass.json"
     expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
-    expect_log "Season pass: tier 1: free 60 Wood (Active), premium 300 Money (Locked), super premium 5 Gold (Locked)."
-    expect_log "Season pass: tier 7: free 800 Money (Locked), premium 10 Gold (Locked), super premium 25 Gold (Locked)."
-    expect_log "Season pass: claimable now: 60 Wood of tier 1."
-    expect_log "Season pass: the unlock dialog asks 10 for tier 2; the player closes it unpaid."
-    expect_log "Season pass: the back button closes the screen; the session hears of it once."
     season_start() {
         "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
         grep -A2 '"season_pass_1": {' "$log" | grep -oE '"[$]date": "[^"]+"' | head -1
     }
     started=$(season_start)
-    [[ -n $started ]] || fail "the save holds no season pass season"
-    run_game --data "$data" --pass-screen
-    expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
-    expect_log "Season pass: the back button closes the screen; the session hears of it once."
-    [[ $(season_start) == "$started" ]] || fail "the season started again"
+    [[ $started == *2027-01-01T* ]] || fail "the season did not start on the server's day: $started"
+    for away in 600 3600; do
+        time_after_last_run $away
+        run_game --data "$data" --away "${away}s" "${time_server[@]}" \
+            --script "$(dirname "$0")/testdata/pass_screens.json"
+        expect_log "Season pass: 'season_pass_1' (season 1) opens on day 1 of 7."
+        expect_log "Season pass: tier 1: free 60 Wood (Active), premium 300 Money (Locked), super premium 5 Gold (Locked)."
+        expect_log "Season pass: tier 7: free 800 Money (Locked), premium 10 Gold (Locked), super premium 25 Gold (Locked)."
+        expect_log "Season pass: claimable now: 60 Wood of tier 1."
+        expect_log "Season pass: the unlock dialog asks 10 for the next tier."
+        (($(grep -c "^Screen: PassScreen closes\.$" "$log") == 1)) || fail "the screen did not close once"
+        expect_log "Script: goal 13 (closed) reached"
+        [[ $(season_start) == "$started" ]] || fail "the season started again"
+    done
     ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
     # The dragon stands at its spawn point; the hero walks up, which asks for its pet screen, and
@@ -805,8 +896,8 @@ GameRunner.TheHeroWalksASquareAndStartsThereNextRun)
         || fail "the square ended at ($kept), not at (4, -8)"
     printf '{"name": "stand", "goals": [{"goal": "wait", "seconds": 0.1}]}' >"$scratch/stand.json"
     run_game --data "$data" --script "$scratch/stand.json"
-    stands=$(grep -F "The hero stands at (" "$log" | head -1)
-    [[ $stands == "The hero stands at ($x, "*", $z)." ]] \
+    stands=$(grep -F "Hero: stands at (" "$log" | head -1)
+    [[ $stands == "Hero: stands at ($x, "*", $z) on Level." ]] \
         || fail "the next run's hero does not start at ($kept): $stands"
     ;;
 GameRunner.AFelledTreeGrowsBackAfterItsReviveTime)
@@ -852,7 +943,7 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script --pass-screen; do
+        --seed --script; do
         expect_log "$option"
     done
     ;;

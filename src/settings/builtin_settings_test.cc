@@ -463,10 +463,15 @@ TEST_F(BuiltInSettingsTest, TheChestsNameTheirTiersAndEquipment) {
     }
 }
 
-TEST_F(BuiltInSettingsTest, TheSeasonPassIsCompleteButOffAndTheMinePassServesEveryLevel) {
-    // The season pass is switched off: a running season would open its screen in every run.
+TEST_F(BuiltInSettingsTest,
+       ThePassesAreCompleteAndWaitForTheFirstMissionAndTheMinePassServesEveryLevel) {
+    // Both passes are on once the island's first mission is done, so a new player meets the
+    // story before any pass screen opens.
     const GameSettings::BattlePassSettings& passes = settings->GetBattlePassSettings();
-    EXPECT_FALSE(passes.IsEnabled());
+    EXPECT_TRUE(passes.IsEnabled());
+    EXPECT_EQ(passes.MissionToUnlock(), "Level_Harvest_Wood");
+    EXPECT_TRUE(settings->IsFarmPassEnabled());
+    EXPECT_EQ(settings->FarmPassMissionToUnlock(), "Level_Harvest_Wood");
     ASSERT_EQ(passes.BattlePasses().size(), 1u);
     const GameSettings::BattlePassSet& set = passes.BattlePasses().front();
     EXPECT_EQ(set.Days(), 7);

@@ -323,6 +323,11 @@ void Location::PlayMusic(const std::vector<std::string>& playlist) {
     }
 }
 
+Runtime::Event<const std::string&, double>& Location::OfflineTimeCredited() {
+    static Runtime::Event<const std::string&, double> credited;
+    return credited;
+}
+
 void Location::DoOfflineResourceCollectorWork() {
     auto save = GameSaveData::Instance();
     if (_disableOfflineMining || save == nullptr) {
@@ -337,6 +342,7 @@ void Location::DoOfflineResourceCollectorWork() {
     }
     std::string level = LevelName();
     double seconds = save->GetIslandOnlineTime(level);
+    OfflineTimeCredited().Raise(level, seconds);
     for (const auto& worker : _resourceCollectorWork) {
         if (worker) {
             worker->DoResourceCollectorWork(seconds);

@@ -76,6 +76,10 @@ public:
     // Raised when the hero is revived on this level.
     Runtime::Event<> PlayerCharacterRevived;
 
+    // Raised by every level root as it hands its offline workers the seconds away (the level's
+    // name, the seconds), before they work.
+    static Runtime::Event<const std::string&, double>& OfflineTimeCredited();
+
     // The name of the level's scene: the level's key everywhere. While the scene unloads (its name
     // already gone) the name it had when the root woke.
     std::string LevelName() const;

@@ -138,8 +138,16 @@ TEST_F(LocationTest, EveryWorkerGetsTheTimeAwayOnceWhateverItsLength) {
         GameSaveServices::SetCurrent(services);
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
         LastOnline(c.away);
+        // The credit is told once, before the workers work.
+        const Runtime::ScopedSubscription told = Location::OfflineTimeCredited().Subscribe(
+            [this](const std::string& level, double seconds) {
+                log->push_back("Told " + level + " "
+                               + std::to_string(static_cast<long long>(seconds)));
+            });
         LoadLevel(true);
-        EXPECT_THAT(*log, ElementsAre(c.mine, c.farm));
+        EXPECT_THAT(*log,
+                    ElementsAre("Told Level " + std::to_string(static_cast<long long>(c.away)),
+                                c.mine, c.farm));
         EXPECT_EQ(save->GetIslandOnlineTime("Level"), 0);  // stored again
     }
 }

@@ -96,7 +96,16 @@ Runtime::Task<> TimeManager::SynchronizeTimeAsync() {
             co_return;
         }
         if (!TimeUtils::HasServer()) {
-            co_return;  // nothing to retry: the clock keeps the device's time
+            // The device is the only time source: the clock takes its time, as a server's answer
+            // would be taken, but never goes back from where it stood.
+            // (At launch the clock is not loaded yet: the stored value is where it stands.)
+            const Runtime::DateTime device = Runtime::DateTime::UtcNow();
+            if (device > UTCNow()
+                && device > Runtime::DateTime::UnixEpoch().AddSeconds(UnixTimestamp())) {
+                SaveTime(device);
+                LoadSavedTime();
+            }
+            co_return;
         }
         if (--attempts <= 0) {
             Runtime::Console::LogWarning("Failed to synchronize date/time with server.");

@@ -4,7 +4,9 @@
 // the real frame time (rounded to whole milliseconds) once a frame, is stored in whole seconds in
 // the preference "UTS" when the application leaves the foreground or the clock goes, and jumps to
 // the server's time whenever a synchronisation succeeds. After an offline launch it resumes from
-// the stored value, so time spent away counts only once a synchronisation succeeds.
+// the stored value, so time spent away counts only once a synchronisation succeeds. A game with no
+// time server set takes the device's time at each synchronisation instead (never going back), the
+// device being its only source of time.
 //
 // The state is process-wide; the component placed in the persistent scene drives it. The clock
 // advances at most once a frame however many components exist.

@@ -120,6 +120,28 @@ TEST_F(TimeManagerTest, WithoutATimeServerTheSynchronisationEndsAtOnceWithoutAWa
     EXPECT_EQ(TimeManager::UnixTimestamp(), kDeviceSeconds);
 }
 
+TEST_F(TimeManagerTest, WithoutATimeServerALaunchTakesTheDeviceTimeButNeverGoesBack) {
+    struct Case {
+        std::int32_t stored;
+        std::int32_t expected;
+    };
+
+    TimeUtils::SetUrl("");
+    // A launch an hour after the stored clock (the time away counts), and one before it.
+    for (const Case& item : {Case{kDeviceSeconds - 3600, kDeviceSeconds},
+                             Case{kDeviceSeconds + 3600, kDeviceSeconds + 3600}}) {
+        SCOPED_TRACE(item.stored);
+        Restart();
+        Runtime::Clock::UseManualTime(kDeviceNanoseconds);
+        Engine::PlayerPrefs::SetInt(TimeManager::UTS, item.stored);
+
+        TimeManager::Initialize();
+        PumpUntil([] { return TimeManager::IsSynchronized(); });
+        EXPECT_EQ(TimeManager::UnixTimestamp(), item.expected);
+        EXPECT_EQ(TimeManager::UTCNow(), FromSeconds(item.expected));
+    }
+}
+
 TEST_F(TimeManagerTest, PausingAndDestroyingStoreTheClockAndResumingSynchronises) {
     SetReachable(false);
     TimeManager::Initialize();

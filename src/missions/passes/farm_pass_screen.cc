@@ -23,6 +23,11 @@
 namespace Game {
 namespace {
 
+// A claim button of a mission card, named for the player who taps it.
+Engine::Ref<Engine::UI::Button> ClaimButton(const std::string& name, Engine::SceneObject& card) {
+    return Engine::SceneObject::Create(name, card.Transform())->AddComponent<Engine::UI::Button>();
+}
+
 constexpr float kScrollSeconds = 0.25f;
 constexpr float kBandSeconds = 0.5f;
 constexpr float kPremiumUnlockStep = 0.2f;
@@ -284,6 +289,8 @@ void FarmPassScreen::CreateMissionCards() {
         }
         setup.hasResourceContainer = static_cast<bool>(_views.resourceIcon);
         setup.farmPassTimer = _timer;
+        setup.takeRewardButton = ClaimButton("TakeReward", *object);
+        setup.takeRewardPremiumButton = ClaimButton("TakeRewardPremium", *object);
         card->Initialize(std::move(setup));
         object->SetActive(true);
         _missionCards.push_back(std::move(card));

@@ -158,6 +158,9 @@ public:
 
     const std::string& SeasonID() const override { return _set->PassID(); }
 
+    // The pass shown; none before the screen opened.
+    const FarmPassSet* Set() const { return _set ? &*_set : nullptr; }
+
     int Placement() const override { return _rewardsTabActive ? 1 : 2; }
 
     // Opens the premium screen bound to this screen (the missions' and cells' premium buttons).

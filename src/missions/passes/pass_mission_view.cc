@@ -7,6 +7,8 @@
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/passes/pass_screen_services.h"
 #include "platform/engine/random.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
 #include "save/current_save.h"
 #include "save/pass_seasons.h"
 #include "save/pass_seasons_area.h"
@@ -88,6 +90,16 @@ void PassMissionView::Initialize(Setup setup) {
     _farmPassTimer = std::move(setup.farmPassTimer);
     _mission = std::move(setup.mission);
     _hasResourceContainer = setup.hasResourceContainer;
+    _takeRewardButton = std::move(setup.takeRewardButton);
+    _takeRewardPremiumButton = std::move(setup.takeRewardPremiumButton);
+    _clicks.clear();
+    if (_takeRewardButton) {
+        _clicks.push_back(_takeRewardButton->OnClick.Subscribe([this] { TapTakeReward(); }));
+    }
+    if (_takeRewardPremiumButton) {
+        _clicks.push_back(
+            _takeRewardPremiumButton->OnClick.Subscribe([this] { TapTakeRewardPremium(); }));
+    }
     Listen();
     if (!_mission) {
         return;
@@ -128,6 +140,16 @@ void PassMissionView::SyncState(bool isPremiumBought) {
     _shine = completed && !taken;
     _locked = !completed;
     _completedLock = completed && taken;
+    ShowClaimButtons();
+}
+
+void PassMissionView::ShowClaimButtons() {
+    if (_takeRewardButton) {
+        _takeRewardButton->SceneObject()->SetActive(_takeReward);
+    }
+    if (_takeRewardPremiumButton) {
+        _takeRewardPremiumButton->SceneObject()->SetActive(_takeRewardPremium);
+    }
 }
 
 void PassMissionView::RefreshProgress() {
@@ -201,6 +223,9 @@ void PassMissionView::OnTakeRewardClick() {
     mission->TakeReward(true);
     _completedLock = true;
     _shine = false;
+    _takeReward = false;
+    _takeRewardPremium = false;
+    ShowClaimButtons();
     RefreshProgress();
     if (_hasResourceContainer) {
         ++_rewardFlights;

@@ -16,10 +16,15 @@
 #include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "resources/resource_type.h"
+
+namespace Engine::UI {
+class Button;
+}
 
 namespace Loomwork::Timer {
 class TimerController;
@@ -51,6 +56,10 @@ public:
         bool hasResourceContainer = false;
         // The screen's countdown to the season's end; none reads "??:??:??".
         std::weak_ptr<Loomwork::Timer::TimerController> farmPassTimer;
+        // The claim buttons of the two tracks: a click taps them, and each shows only while its
+        // claim is offered. None leaves the taps to the caller.
+        Engine::Ref<Engine::UI::Button> takeRewardButton;
+        Engine::Ref<Engine::UI::Button> takeRewardPremiumButton;
     };
 
     // Fills the card, then SyncState with the season's premium flag.
@@ -125,6 +134,8 @@ private:
     void RefreshProgress();
     void RefreshCountdown();
     void OnTakeRewardClick();
+    // Each claim button shows while its claim is offered.
+    void ShowClaimButtons();
     void OnMissionCompleted(PassMissionHolder& mission);
     void StopListening();
     Engine::Routine ProgressionRoutine();
@@ -139,6 +150,9 @@ private:
     bool _enabled = false;
     std::shared_ptr<PassMissionHolder> _listened;
     Runtime::ScopedSubscription _completed;
+    Engine::Ref<Engine::UI::Button> _takeRewardButton;
+    Engine::Ref<Engine::UI::Button> _takeRewardPremiumButton;
+    std::vector<Runtime::ScopedSubscription> _clicks;
 
     std::string _descriptionKey;
     int _progressShown = 0;

@@ -11,6 +11,7 @@
 #include "missions/passes/pass_screens_test_support.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
+#include "platform/engine/ui/button.h"
 #include "platform/runtime/json_codec.h"
 #include "save/game_save_data.h"
 #include "save/pass_seasons.h"
@@ -199,6 +200,46 @@ TEST_F(PassMissionViewTest, AClaimTapPaysOnlyAFinishedUnclaimedMissionOfAnOwnedT
     premiumCard->TapCard();
     EXPECT_THAT(services->calls, ElementsAre("ShowMessage farm_pass_mission_locked_key",
                                              "ShowMessage wait_please_key"));
+}
+
+TEST_F(PassMissionViewTest, AClaimButtonShowsWhileItsClaimIsOfferedAndAClickClaims) {
+    struct Case {
+        bool premium;
+        int progress;
+        bool basicShown;
+        bool premiumShown;
+    };
+
+    for (const Case& item :
+         {Case{false, 1, false, false}, Case{false, 3, true, false}, Case{true, 3, false, true}}) {
+        SCOPED_TRACE(std::to_string(item.premium) + " " + std::to_string(item.progress));
+        const auto mission = Mission(R"({"_id": "dig", "_type": "DigHole"})", item.premium);
+        mission->SetProgress(item.progress);
+        auto object = Engine::SceneObject::Create("Card");
+        object->SetActive(false);
+        auto card = object->AddComponent<PassMissionView>();
+        const auto button = [&object](const char* name) {
+            return Engine::SceneObject::Create(name, object->Transform())
+                ->AddComponent<Engine::UI::Button>();
+        };
+        PassMissionView::Setup setup;
+        setup.mission = mission;
+        setup.season = season;
+        setup.takeRewardButton = button("TakeReward");
+        setup.takeRewardPremiumButton = button("TakeRewardPremium");
+        const auto basic = setup.takeRewardButton;
+        const auto premium = setup.takeRewardPremiumButton;
+        season->SetIsPremiumPurchased(item.premium);
+        card->Initialize(std::move(setup));
+        object->SetActive(true);
+        EXPECT_EQ(basic->SceneObject()->ActiveSelf(), item.basicShown);
+        EXPECT_EQ(premium->SceneObject()->ActiveSelf(), item.premiumShown);
+
+        (item.premium ? premium : basic)->OnPointerClick({});
+        EXPECT_EQ(mission->RewardWasTaken(), item.basicShown || item.premiumShown);
+        EXPECT_FALSE(basic->SceneObject()->ActiveSelf());
+        EXPECT_FALSE(premium->SceneObject()->ActiveSelf());
+    }
 }
 
 }  // namespace

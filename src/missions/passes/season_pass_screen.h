@@ -208,6 +208,9 @@ public:
 
     const std::string& SeasonID() const override { return _set->PassID(); }
 
+    // The pass shown; none before the screen opened.
+    const GameSettings::BattlePassSet* Set() const { return _set ? &*_set : nullptr; }
+
     void Close(const Loomwork::UI::UntypedScreenValue& result) override;
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;
 

@@ -83,6 +83,11 @@ void UIScreenBase::OnEnable() {
     if (!_parts.rootCanvasGroup) {
         _parts.rootCanvasGroup = object->GetComponent<Engine::UI::CanvasGroup>();
     }
+    // A screen whose scene is still loading takes no taps: its buttons would close or use a
+    // screen that is not open yet.
+    if (_parts.rootCanvasGroup && !_interactable) {
+        _parts.rootCanvasGroup->SetInteractable(false);
+    }
     if (_parts.canvas) {
         _parts.canvas->SetRenderMode(Engine::UI::RenderMode::ScreenSpaceCamera);
         if (const auto& camera = UICamera::Instance()) {

@@ -13,6 +13,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
@@ -268,6 +269,23 @@ TEST_F(UIScreenTest, AnOpeningThatIsNotFinishedLeavesTheScreenSilent) {
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(loaded, 0);
     EXPECT_TRUE(_haptics->feedbacks.empty());
+}
+
+TEST_F(UIScreenTest, AScreenTakesNoTapsUntilItsOpeningFinishes) {
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished);
+        const std::string scene = finished ? "ReadyScreen" : "LoadingScreen";
+        Engine::Ref<Engine::UI::Button> button;
+        AddScreenScene<TestScreen>(scene, [&](TestScreen& screen) {
+            screen.finishOpening = finished;
+            button = Engine::SceneObject::Create("Close", screen.SceneObject()->Transform())
+                         ->AddComponent<Engine::UI::Button>();
+        });
+        TestScreen::Show(scene, TestParameters{"Tap"}, {});
+        StepFrame();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->IsInteractable(), finished);
+    }
 }
 
 TEST_F(UIScreenTest, ReloadAndShowClosesTheOldestAndReopensItsScene) {
