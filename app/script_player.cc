@@ -268,12 +268,16 @@ private:
 
     // Steers the hero (or the boat it sails) through the waypoints with the stick, one after the
     // other, and lets go of it at the last, so that the hero stands (or the boat drifts) there.
+    // A walk through a gate ends where the gate leads: on another level the waypoints are gone.
     bool Walk(const std::vector<Engine::Vector3>& waypoints) {
+        const std::string level = Save().CurrentLocation();
+        const auto travelled = [&] { return Save().CurrentLocation() != level; };
         bool arrived = true;
         for (const Engine::Vector3& waypoint : waypoints) {
-            arrived = RunUntil([&] { return Left(waypoint).Magnitude() < kArrivalDistance; },
-                               [&] { Steer(Left(waypoint)); });
-            if (!arrived) {
+            arrived = RunUntil(
+                [&] { return travelled() || Left(waypoint).Magnitude() < kArrivalDistance; },
+                [&] { Steer(Left(waypoint)); });
+            if (!arrived || travelled()) {
                 break;
             }
         }
