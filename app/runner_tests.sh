@@ -629,7 +629,8 @@ GameRunner.TheFarmPassScreenShowsTheSeasonsTrack)
         run_game --data "$data" --away "${away}s" "${time_server[@]}" \
             --script "$(dirname "$0")/testdata/pass_screens.json"
         opened=$(grep -n "^Script: goal 5 (press: open the farm pass) begins" "$log" | cut -d: -f1)
-        shown=$(grep -n "^Farm pass: the screen opens at stage 1 of 5 with 20 points (20 of 100 in the stage), on the missions tab\.$" "$log" | cut -d: -f1 | tail -1)
+        # On whichever tab the day's missions make worth a look.
+        shown=$({ grep -n "^Farm pass: the screen opens at stage 1 of 5 with 20 points (20 of 100 in the stage), on the [a-z]* tab\.$" "$log" || true; } | cut -d: -f1 | tail -1)
         [[ -n $opened && -n $shown ]] && ((opened < shown)) || fail "the farm pass button did not open the screen"
         expect_log "Farm pass: stage 1: free 50 Wood (Locked), premium 200 Money (Locked)."
         expect_log "Farm pass: stage 5: free 120 Wood (Locked), premium 800 Money (Locked)."
