@@ -223,8 +223,9 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     build_line=$(grep -n "^Analytics: build {Id: Level_SettlementHouse_1}" "$log" | cut -d: -f1)
     [[ -n $house_line && -n $build_line ]] && ((build_line < house_line)) \
         || fail "the house employed a worker before it was bought"
-    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker', whose bag holds 0 Wood."
-    expect_log "Workers: the workers bring 5 Wood to 'LevelStorage', which holds 5 of it."
+    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 0 Wood."
+    # A bag of the house's own capacity.
+    expect_log "Workers: the workers bring 10 Wood to 'LevelStorage', which holds 10 of it."
     expect_log "Script: goal 10 (hold: the wood worker fills the yard) reached"
     ! grep -qF "Workers: the time away brought" "$log" || fail "a first visit was credited time away"
     delivered=$(script_storage "$log" "Script summary: " LevelStorage Wood)
@@ -233,7 +234,9 @@ GameRunner.AWoodWorkerDeliversAndIsCreditedTheTimeAway)
     expect_log "Script: goal 3 (buy: carry wood to the house's site) reached"
     ! grep -qF "Analytics: build" "$log" || fail "the house was bought again"
     expect_log "Workers: the time away brought $((100 - delivered)) Wood to 'LevelStorage'."
-    expect_log "Workers: the time away brought 10 Wood to 'Level_WoodWorker'."
+    expect_log "Workers: the time away brought 10 Wood to 'Level_WoodWorker_0'."
+    # The worker wakes with its house's capacity and keeps every piece the time away brought.
+    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0', whose bag holds 10 Wood."
     expect_log "Script summary: 'LevelStorage' holds Wood 100."
     ;;
 GameRunner.TheLevelCreatesTheHeroAtItsSpawnPoint)
@@ -377,12 +380,12 @@ GameRunner.GrowsShellsAndEmploysASettlementWorker)
     expect_log "Settlement: a Shell lies on the beach at 'Shell_"
     grep -q "^Settlement: the hero takes the Shell at 'Shell_[12]'; the beach fills again in 5[0-9][0-9] s\.$" "$log" \
         || fail "the beach's period did not start with the shell taken"
-    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker'"
+    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0'"
     run_game --data "$data" --script "$settlement"
     left=$(sed -n "s/^Settlement: the beach is empty; its shells come back in \([0-9]*\) s\.$/\1/p" "$log")
     ((${left:-0} > 0 && ${left:-0} < 600)) || fail "the beach waits '${left:-}' s, not the rest of its period"
     ! grep -qF "Settlement: a Shell lies" "$log" || fail "the beach filled again within its period"
-    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker'"
+    expect_log "Settlement: the house 'Level_SettlementHouse_1' employs a WoodCollector, worker 'Level_WoodWorker_0'"
     ;;
 GameRunner.BuysTheBuildingSiteOnce)
     # The hero carries the settler's house its 40 wood in two trips from the grove; the purchase

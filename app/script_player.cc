@@ -271,7 +271,9 @@ private:
     // A walk through a gate ends where the gate leads: on another level the waypoints are gone.
     bool Walk(const std::vector<Engine::Vector3>& waypoints) {
         const std::string level = Save().CurrentLocation();
-        const auto travelled = [&] { return Save().CurrentLocation() != level; };
+        const auto travelled = [&] {
+            return Save().CurrentLocation() != level;
+        };
         bool arrived = true;
         for (const Engine::Vector3& waypoint : waypoints) {
             arrived = RunUntil(

@@ -11,6 +11,8 @@ namespace Game {
 void RegisterProductionComponentTypes() {
     using Engine::ComponentTypes;
     ComponentTypes::Register<EntityId>();
+    ComponentTypes::Register<DynamicEntityId>();
+    ComponentTypes::Register<DynamicEntityIdsController>();
     RegisterResourceStorageComponentTypes();
     RegisterResourceCollectorComponentTypes();
     RegisterResourceCollectorTriggerComponentTypes();

@@ -15,7 +15,9 @@ void AICharacter::Initialize(const Engine::Vector3& position, const Engine::Quat
     if (_agent && _agent->IsActiveAndEnabled()) {
         _agent->Warp(position);
     }
-    if (!entityId.empty() && _entityId) {
+    // A saved id is taken back; a character made at run time whose id is still to come (a
+    // dynamic id) takes a new one. An authored id stays.
+    if (_entityId && (!entityId.empty() || !_entityId->IsValid())) {
         _entityId->SetId(entityId);
     }
 }

@@ -9,6 +9,9 @@
 #include "level/workers/workers_test_support.h"
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/sphere_collider.h"
+#include "production/production_component_types.h"
+#include "save/game_save_data.h"
+#include "world/entity_id.h"
 #include "world/gameplay_data.h"
 
 namespace Game::Testing {
@@ -145,6 +148,46 @@ TEST_F(WorkerTest, ACapacityChangeTrimsOnlyTheWorkersOwnResourceAboveTheLimit) {
         gameplay->WorkerBagCapacity().SetValue(5);
         StepFrame(0);
     }
+}
+
+// A house's worker made from a template with a dynamic id learns its house before its bag's
+// capacity applies: the bag the time away filled to the house's capacity keeps every piece, and
+// a new worker takes the next free id.
+TEST_F(WorkerTest, AHousesWorkerKeepsTheBagItsHouseAllows) {
+    RegisterProductionComponentTypes();  // the template's parts, which the factory copies
+    Engine::SceneObject::Create("Ids")->AddComponent<DynamicEntityIdsController>();
+    auto templates = Engine::SceneObject::Create("Templates");
+    templates->SetActive(false);
+    auto object = Engine::SceneObject::Create("HouseWorker", templates->Transform());
+    auto entity = object->AddComponent<DynamicEntityId>();
+    entity->EntityId::SetId("HouseWorker");  // the authored base id the copies number
+    auto bag = object->AddComponent<ResourceStorage>();
+    bag->SetEntityId(entity);
+    auto collector = object->AddComponent<ResourceCollector>();
+    collector->SetResourceStorage(bag);
+    auto worker = object->AddComponent<AIResourceCollector>();
+    worker->SetEntityId(entity);
+    worker->SetCollector(collector);
+    worker->SetType(AIResourceCollectorType::WoodCollector);
+    worker->SetResourceType(ResourceType::Wood);
+    Engine::SceneObject::Create("Workers")
+        ->AddComponent<AIResourceCollectorFactory>()
+        ->SetTemplates({worker});
+    gameplay->WorkerBagCapacity().SetValue(5);
+    gameplay->GetUpgradeValue("House_1", UpgradeType::DedicatedWorkerBagCapacity).SetValue(10);
+    (void)save->AddResource("HouseWorker_0", ResourceType::Wood, 8, {}, true);
+
+    auto housed = AIResourceCollector::Create(AIResourceCollectorType::WoodCollector, {}, {},
+                                              nullptr, "HouseWorker_0", "House_1");
+    ASSERT_TRUE(housed);
+    EXPECT_EQ(housed->EntityIdText(), "HouseWorker_0");
+    EXPECT_EQ(housed->CollectorResourceStorage()->GetResourceLimit(), 10);
+    EXPECT_EQ(save->GetResource("HouseWorker_0", ResourceType::Wood), 8);
+
+    auto hired = AIResourceCollector::Create(AIResourceCollectorType::WoodCollector, {}, {},
+                                             nullptr, "", "House_2");
+    ASSERT_TRUE(hired);
+    EXPECT_EQ(hired->EntityIdText(), "HouseWorker_1");
 }
 
 TEST_F(WorkerTest, AWorkerSwimsWhileInWater) {
