@@ -16,6 +16,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     }));
     WatchScreens(*this);
     WatchAnalytics(*this);
+    WatchMissions(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {
