@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
@@ -46,10 +47,10 @@ private:
             [this](Mission& mission) { ShowStart("starts", mission); });
         _completed = missions->MissionCompleted.Subscribe([this](Mission& mission) {
             GameSaveData* save = Save();
-            _frontEnd.Show("Mission", "'" + mission.Id() + "' is completed ("
-                                          + mission.TrackingId() + "), XP "
-                                          + std::to_string(save ? save->XP() : 0) + ", level "
-                                          + std::to_string(save ? save->XPLevel() : 0) + ".");
+            _frontEnd.Show("Mission", "'" + mission.Id() + "' is completed (" + mission.TrackingId()
+                                          + "), XP " + std::to_string(save ? save->XP() : 0)
+                                          + ", level " + std::to_string(save ? save->XPLevel() : 0)
+                                          + ".");
         });
     }
 
@@ -58,18 +59,23 @@ private:
                        "'" + mission.Id() + "' (" + mission.TrackingId() + ") " + verb + ".");
     }
 
+    // The started upgrades are the save's event, told through the controller.
     void LookAtUpgrades() {
         const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
-        if (!controller || controller.Get() == _controller) {
+        GameSaveData* save = Save();
+        if (!controller || save == nullptr
+            || (controller.Get() == _controller && save == _upgradesSave)) {
             return;
         }
         _controller = controller.Get();
+        _upgradesSave = save;
         _applied = controller->UpgradeApplied.Subscribe(
             [this](UpgradeType type, const std::string& owner) {
                 GameSaveData* save = Save();
                 const int level =
                     save ? save->GetUpgradeLevelContainer(owner, type).LevelIndex() + 1 : 0;
-                _frontEnd.Show("Upgrade", Runtime::EnumName(type) + (owner.empty() ? "" : " of " + owner)
+                _frontEnd.Show("Upgrade", Runtime::EnumName(type)
+                                              + (owner.empty() ? "" : " of " + owner)
                                               + " reaches level " + std::to_string(level) + ".");
             });
         _waiting = controller->SubscribeUpgradeStarted(
@@ -112,6 +118,7 @@ private:
     // Only compared, to see a new one.
     const MissionsManager* _missions = nullptr;
     const UpgradeController* _controller = nullptr;
+    const GameSaveData* _upgradesSave = nullptr;
     const GameSaveData* _save = nullptr;
     int _level = 0;
     Runtime::ScopedSubscription _started;

@@ -39,8 +39,9 @@ namespace Game {
 
 namespace {
 
-// Three minutes of play per goal at most: time for a harvested rock to grow back (two minutes).
-constexpr int kGoalFrames = 60 * 180;
+// Five minutes of play per goal at most: time for the harvested rocks to grow back (two
+// minutes) and be broken again more than once.
+constexpr int kGoalFrames = 60 * 300;
 // A waypoint counts as reached this close (the hero's steps at a run are about a tenth of it).
 constexpr float kArrivalDistance = 0.4f;
 constexpr std::string_view kStick = "<Gamepad>/leftStick";

@@ -31,7 +31,8 @@ public:
     template <class Self = ScrollRect>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("content", &Self::_content), Field("horizontal", &Self::_horizontal),
+        return std::tuple{Field("content", &Self::_content),
+                          Field("horizontal", &Self::_horizontal),
                           Field("vertical", &Self::_vertical)};
     }
 
