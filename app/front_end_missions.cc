@@ -59,6 +59,11 @@ private:
                        "'" + mission.Id() + "' (" + mission.TrackingId() + ") " + verb + ".");
     }
 
+    // "Axe", or "WorkerPower of House_1" for an upgrade a building owns.
+    static std::string UpgradeName(UpgradeType type, const std::string& owner) {
+        return Runtime::EnumName(type) + (owner.empty() ? "" : " of " + owner);
+    }
+
     // The started upgrades are the save's event, told through the controller.
     void LookAtUpgrades() {
         const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
@@ -71,17 +76,15 @@ private:
         _upgradesSave = save;
         _applied = controller->UpgradeApplied.Subscribe(
             [this](UpgradeType type, const std::string& owner) {
-                GameSaveData* save = Save();
+                GameSaveData* current = Save();
                 const int level =
-                    save ? save->GetUpgradeLevelContainer(owner, type).LevelIndex() + 1 : 0;
-                _frontEnd.Show("Upgrade", Runtime::EnumName(type)
-                                              + (owner.empty() ? "" : " of " + owner)
-                                              + " reaches level " + std::to_string(level) + ".");
+                    current ? current->GetUpgradeLevelContainer(owner, type).LevelIndex() + 1 : 0;
+                _frontEnd.Show("Upgrade", UpgradeName(type, owner) + " reaches level "
+                                              + std::to_string(level) + ".");
             });
         _waiting = controller->SubscribeUpgradeStarted(
             [this](UpgradeType type, const std::string& owner, const TimeContainer& timer) {
-                _frontEnd.Show("Upgrade", Runtime::EnumName(type)
-                                              + (owner.empty() ? "" : " of " + owner) + " waits "
+                _frontEnd.Show("Upgrade", UpgradeName(type, owner) + " waits "
                                               + std::to_string(static_cast<int>(timer.Interval()))
                                               + " s.");
             });
