@@ -22,6 +22,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchFight(*this);
     WatchSettlement(*this);
     WatchProgress(*this);
+    WatchMissions(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

@@ -1,9 +1,9 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
-// bootstrap log, opens and closes a screen, prints the game camera's fitted view, plays a scripted
-// upgrade and the upgrade screen (with --fight, the hero's fight against a training dummy and a
-// grenade thrower; with --equipment, its first weapon and a backpack), then quits through the
-// application's quit path (which saves). The exit code is 0 after a successful
+// bootstrap log, opens and closes a screen, prints the game camera's fitted view (with --fight,
+// the hero's fight against a training dummy and a grenade thrower; with --equipment, its first
+// weapon and a backpack), then quits through the application's quit path (which saves). The exit
+// code is 0 after a successful
 // start-up and screen, and 1 otherwise.
 #include <algorithm>
 #include <cstdio>
@@ -22,12 +22,9 @@
 #include "app/scripted_equipment.h"
 #include "app/scripted_fight.h"
 #include "app/scripted_hero.h"
-#include "app/scripted_upgrade_screen.h"
 #include "bootstrap/bootstrap.h"
 #include "bootstrap/shipped_game.h"
 #include "bootstrap/shipped_seams.h"
-#include "buildings/skip_time_parameters.h"
-#include "buildings/upgrade_controller.h"
 #include "game/clock/time_utils.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
@@ -47,9 +44,7 @@
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
-#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
-#include "publisher/quill_kit.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
@@ -119,54 +114,6 @@ bool OpenAndCloseStartupScreen() {
         return false;
     }
     Runtime::Console::Log("The screen 'StartupScreen' opened and closed.");
-    return true;
-}
-
-// The scripted upgrade on the island: buys axe levels until one waits for its timer, ends that
-// timer through its skip request (as the skip-time screen's complete button does) and lets the
-// island's upgrade controller apply the level in a later frame. Each applied level is logged
-// with the player's XP. False (logged) when no level got applied.
-bool PlayScriptedUpgrade() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");
-    if (!save || !level.IsLoaded()) {
-        Runtime::Console::LogError("The scripted upgrade found no island.");
-        return false;
-    }
-    const Engine::Ref<UpgradeController>& controller = UpgradeController::Instance();
-    if (!controller) {
-        Runtime::Console::LogError("The first scene has no upgrade controller.");
-        return false;
-    }
-    int applied = 0;
-    const Runtime::EventSubscription subscription = controller->UpgradeApplied.Add(
-        [&applied, &save](UpgradeType type, const std::string& owner) {
-            ++applied;
-            const int level = save->GetUpgradeLevelContainer(owner, type).LevelIndex() + 1;
-            Runtime::Console::Log("Scripted upgrade: upgrade applied, " + Runtime::EnumName(type)
-                                  + " level " + std::to_string(level) + ", XP "
-                                  + std::to_string(save->XP()) + ".");
-        });
-    constexpr int kMaxPurchases = 3;
-    for (int purchase = 0; purchase < kMaxPurchases; ++purchase) {
-        if (!controller->AddLevel("", UpgradeType::Axe)) {
-            break;
-        }
-    }
-    if (TimeContainer* timer = controller->TryGetUpgradeTimeContainer("", UpgradeType::Axe)) {
-        const int before = applied;
-        Runtime::Console::Log("Scripted upgrade: Axe waits "
-                              + std::to_string(static_cast<int>(timer->Interval()))
-                              + " s; skipping its time.");
-        TimeContainerSkipTimeParameters(*timer, "scripted_session", {}).Complete();
-        Engine::FrameLoop::RunUntil([&] { return applied > before; }, kMaxStartupFrames,
-                                    kFrameSeconds);
-    }
-    controller->UpgradeApplied.Remove(subscription);
-    if (applied == 0) {
-        Runtime::Console::LogError("The scripted upgrade applied no level.");
-        return false;
-    }
     return true;
 }
 
@@ -251,12 +198,6 @@ int main(int argc, char** argv) {
     }
 
     Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
-    // The publisher's remote configuration stands in with its defaults, which switch delayed
-    // upgrades off; the runner's answers switch them on, so that the scripted session plays a
-    // timed upgrade.
-    QuillKitInternal::QuillKitGameConfig remoteConfig;
-    remoteConfig.DelayedUpgradesEnabled = 1;
-    QuillKitInternal::QuillKit::SetGameConfig(std::move(remoteConfig));
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions({.failStartup = options.failStartup});
     static_cast<void>(Engine::SceneManager::LoadSceneAsync("Main"));
@@ -285,10 +226,6 @@ int main(int argc, char** argv) {
     const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
-    if (run.IsCompletedSuccessfully() && options.scriptFile.empty()) {
-        (void)Game::PlayScriptedUpgrade();
-        (void)Game::PlayScriptedUpgradeScreen();
-    }
     const bool fought =
         !run.IsCompletedSuccessfully() || !options.fight || Game::PlayScriptedFight();
     const bool equipped =

@@ -59,17 +59,24 @@ expect_in_order() {
 }
 
 # The first island's script walks into the market, which opens; its close button closes it
-# before the script goes on, and no screen is left open.
+# before the script goes on, and none of the `screens` the script opened (the blacksmith's
+# upgrade screen too while the axe's mission ran) is left open.
 expect_market_closed_by_its_button() {
-    local opened pressed closes closed
+    local screens=$1 opened pressed closes closed
     opened=$(grep -n "^Screen: ShopScreen opens\.$" "$log" | cut -d: -f1 || true)
-    pressed=$(grep -n "^Script: goal 26 (press: leave the market unsold) begins" "$log" | cut -d: -f1 || true)
+    pressed=$(goal_line "press: leave the market unsold" begins)
     closes=$(grep -n "^Screen: ShopScreen closes\.$" "$log" | cut -d: -f1 || true)
-    closed=$(grep -n "^Script: goal 27 (closed: the market closes) reached" "$log" | cut -d: -f1 || true)
+    closed=$(goal_line "closed: the market closes" reached)
     [[ -n $opened && -n $pressed && -n $closes && -n $closed ]] || fail "the market did not open and close"
     ((opened < pressed && pressed < closes && closes < closed)) \
         || fail "the market closed out of order (lines $opened, $pressed, $closes, $closed)"
-    expect_log "Script: 1 screens opened, every one closed."
+    expect_log "Script: $screens screens opened, every one closed."
+}
+
+# The line number of the first-island script's goal whose kind and note are `goal` ("walk: home")
+# as it `happens` ("begins", "reached"); empty when there is none.
+goal_line() {
+    grep -nE "^Script: goal [0-9]+ \($1\) $2" "$log" | head -1 | cut -d: -f1 || true
 }
 
 # The count of `resource` in `storage` as the scripted player printed it in `file`, on its lines
@@ -127,10 +134,13 @@ time_after_last_run() {
     echo $(($(cat "$data/runner-clock.txt") / 1000000000 + $1)) >"$scratch/time"
 }
 
-# The first island's story missions that its script completes, in order.
+# The first island's ten story missions, in the order its script completes them.
 story_missions="Level_Harvest_Wood, Level_Sell_Wood, Dynamic-CollectResource-Stone-15"
 story_missions+=", Level_Collect_Building_Materials, Level_Build_PlayerStorage, Level_Unlock_Bridge"
-story_missions+=", Level_Build_Plankmill"
+story_missions+=", Level_Build_Plankmill, Level_Unlock_Cell_1, Level_Upgrade_Axe, Level_Raise_Monument"
+# The buildings' sites the script buys, each once per save, each reported as a build (a land
+# cell is not).
+story_products="Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1"
 
 case "$test_name" in
 GameRunner.StartsTwiceOnItsOwnSave)
@@ -270,28 +280,6 @@ GameRunner.TheGameCameraFitsItsViewToTheScreen)
 GameRunner.OpensAndClosesAScreen)
     run_game --data "$data"
     expect_log "The screen 'StartupScreen' opened and closed."
-    ;;
-GameRunner.PlaysAScriptedUpgrade)
-    # The axe's first level applies at once; the next waits for its timer, which the script
-    # skips; the quit path saves the raised level with no running upgrade left.
-    run_game --data "$data"
-    expect_log "Scripted upgrade: upgrade applied, Axe level 2"
-    expect_log "Scripted upgrade: Axe waits 60 s; skipping its time."
-    expect_log "Scripted upgrade: upgrade applied, Axe level 3"
-    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
-    expect_log '"_levelIndex": 2'
-    expect_log '"_delayedUpgrades": {}'
-    ;;
-GameRunner.BuysALevelOnTheUpgradeScreen)
-    # The hero walks into the town hall's zone, which opens its screen; the screen's element pays
-    # the next level's price from the player's storage and the level, which waits for its timer,
-    # is applied once the timer is skipped; walking out of the zone closes the screen.
-    run_game --data "$data"
-    expect_log "Scripted upgrade screen: the hero walks into the town hall; TownHall level 1 on the upgrade screen."
-    expect_log "Scripted upgrade screen: paid 60 WoodenPlank for the upgrade."
-    expect_log "Scripted upgrade screen: paid 40 IronOre for the upgrade."
-    expect_log "Scripted upgrade screen: TownHall reached level 2."
-    expect_log "Scripted upgrade screen: the hero leaves the town hall; the screen closes."
     ;;
 GameRunner.TravelsThroughTheIslandsGate)
     # The hero walks on the stick into the island's gate to Hub: the gate stores the new level
@@ -742,10 +730,12 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     expect_log "Loaded scenes: Main, Level."
     ;;
 GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
-    # A fixed start time and seed make a run repeat itself: the second new save is the first one
-    # byte for byte; another seed draws other values (the save's instance id among them).
-    start=(--data "$data" --start-time 2027-01-01T00:00:00Z)
+    # A fixed start time and seed make a run repeat itself: the second new save of the whole
+    # first island's script is the first one byte for byte; another seed draws other values (the
+    # save's instance id among them).
+    start=(--data "$data" --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/first_island.json")
     run_game "${start[@]}" --seed 7
+    expect_log "Script summary: missions completed: $story_missions."
     mv "$data" "$scratch/first"
     run_game "${start[@]}" --seed 7
     cmp "$scratch/first/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
@@ -757,42 +747,75 @@ GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     ((status != 0)) || fail "a start time without its zone was taken"
     ;;
 GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
-    # The script's player steers the hero with the stick from a new save: the north grove's wood,
-    # its sale at the island's trade point, the quarry's stone and the building materials complete
-    # the island's first four missions;
-    # the storehouse's, the bridge's and the plankmill's sites are bought, each the next mission
-    # of the list, whose rewards raise the island to level 3 (each site's own experience goes to
-    # its mission); the plankmill saws and its plank is taken home while the land cell's mission
-    # waits; the island's market zone opens the market, whose close button closes it. Two runs
-    # with one seed write the same save.
-    play=(--seed 4 --script "$(dirname "$0")/testdata/first_island.json")
+    # The script's player steers the hero with the stick from a new save through the island's ten
+    # missions: the north grove's wood, its sale at the island's trade point, the quarry's stone
+    # and the building materials; the storehouse's, the bridge's, the plankmill's and the land
+    # cell's sites, each the next mission of the list (each site's own experience goes to its
+    # mission); the axe's next level, bought on the blacksmith's upgrade screen, which opens as
+    # the hero walks in and closes as it leaves; the monument's three stages. The plankmill saws
+    # and its plank is taken home; the island's market zone opens the market, whose close button
+    # closes it. Two runs with one seed write the same save.
+    play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     # The trees need the axe and the rocks the pickaxe: their first upgrade levels give both.
     expect_log "Script: the hero works with Axe power 1 and Pickaxe power 1."
-    expect_log "Script: the mission 'Level_Harvest_Wood' (Level_001_Level_Harvest_Wood) runs."
-    expect_log "Script: the mission 'Level_Sell_Wood' is completed (Level_002_Level_Sell_Wood), XP"
+    expect_log "Mission: 'Level_Harvest_Wood' (Level_001_Level_Harvest_Wood) starts."
+    expect_log "Mission: 'Level_Sell_Wood' is completed (Level_002_Level_Sell_Wood), XP"
     expect_log "Script summary: missions completed: $story_missions."
-    for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
+    for product in $story_products; do
         expect_log "Analytics: build {Id: $product}"
     done
-    expect_log "Script: the mission 'Level_Build_Plankmill' is completed (Level_007_Level_Build_Plankmill), XP"
-    expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts."
-    expect_log "Script: goal 23 (hold: take the planks) reached"
-    expect_log "Script: goal 24 (walk: home) reached"
-    expect_market_closed_by_its_button
-    grep -qE "^Script summary: .*WoodenPlank 1; level 3\.$" "$log" || fail "no plank or level 3"
-    expect_log "Script summary: XP 140, time played"
+    expect_log "Mission: 'Level_Build_Plankmill' is completed (Level_007_Level_Build_Plankmill), XP"
+    expect_log "Mission: 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) starts."
+    [[ -n $(goal_line "hold: take the planks" reached) ]] || fail "the planks were not taken"
+    # The blacksmith's screen opens as the hero walks in; its axe row takes the level's price
+    # from the bag (the built-in settings: 20 Stone for level 2) and the level applies at once,
+    # with no timer (the remote configuration's defaults keep delayed upgrades off); leaving the
+    # zone closes the screen.
+    opened=$(grep -n "^Screen: UpgradeScreen opens\.$" "$log" | cut -d: -f1 || true)
+    walked=$(goal_line "walk: into the blacksmith" reached)
+    paid=$(grep -n "^Upgrade: paid 20 Stone\.$" "$log" | cut -d: -f1 || true)
+    applied=$(grep -n "^Upgrade: Axe reaches level 2\.$" "$log" | cut -d: -f1 || true)
+    closes=$(grep -n "^Screen: UpgradeScreen closes\.$" "$log" | cut -d: -f1 || true)
+    left=$(goal_line "walk: out of the blacksmith" reached)
+    [[ -n $opened && -n $walked && -n $paid && -n $applied && -n $closes && -n $left ]] \
+        || fail "the blacksmith did not sell the axe's level"
+    ((opened < walked && walked < paid && paid < applied && applied < closes && closes < left)) \
+        || fail "the axe's level was sold out of order (lines $opened, $walked, $paid, $applied, $closes, $left)"
+    ! grep -q "^Upgrade: .* waits" "$log" || fail "an upgrade waited for a timer"
+    expect_log "Mission: 'Level_Upgrade_Axe' is completed (Level_009_Level_Upgrade_Axe), XP"
+    expect_log "Mission: 'Level_Raise_Monument' is completed (Level_010_Level_Raise_Monument), XP"
+    for level in 2 3 4 5 6; do
+        expect_log "Level: the island level is $level."
+    done
+    [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
+    expect_market_closed_by_its_button 2
+    grep -qE "^Script summary: .*WoodenPlank 1; level 6\.$" "$log" || fail "no plank or level 6"
+    # Every storage of the save, with what it holds: the sites keep what they were paid.
+    expect_log "Script summary: 'PlayerStorage' holds Wood 4, Stone 3, WoodenPlank 1."
+    expect_log "Script summary: 'Level_Cell_1_Site' holds Stone 20, Wood 20."
+    expect_log "Script summary: 'Level_PlayerStorage_1_Site' holds Stone 10."
+    expect_log "Script summary: 'Level_Bridge_1_Site' holds Wood 15."
+    expect_log "Script summary: 'Level_Plankmill_1_Site' holds Wood 10."
+    expect_log "Script summary: 'Level_PlankmillOutput' holds WoodenPlank 6."
+    expect_log "Script summary: XP 508, time played"
     cp -r "$data" "$scratch/played"
     rm -rf "$data"
     run_game --data "$data" --start-time 2027-01-01T00:00:00Z "${play[@]}"
     cmp "$scratch/played/gamesave.json" "$data/gamesave.json" || fail "the saves differ"
     cp "$log" "$scratch/last.log"
-    # The bridge's purchase is in the save, so its site is gone in the runs that follow.
     "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    # The bridge's purchase is in the save, so its site is gone in the runs that follow.
     grep -qzE '"_purchasedProducts": \[[^]]*"Level_Bridge_1_Site"' "$log" || fail "the bridge is not bought"
+    grep -qzE '"_purchasedProducts": \[[^]]*"Level_Cell_1_Site"' "$log" || fail "the land cell is not bought"
     # The trade point's sale of 10 wood (one exchange at the built-in rate) is the sell mission's.
     grep -qzE '"_missions": \{.*"Level_Sell_Wood": \{[^}]*"c": true,[^}]*"s1": 10' "$log" \
         || fail "the sell mission is not completed in the save"
+    # The axe's second level, no upgrade running; the monument's three stages and no more.
+    grep -qzE '"Axe": \{[[:space:]]*"_levelIndex": 1' "$log" || fail "the axe is not at level 2"
+    expect_log '"_delayedUpgrades": {}'
+    grep -qzE '"_purchasedMultyStageProducts": \{[[:space:]]*"Level_BigMonument_1": 3[[:space:]]*\}' "$log" \
+        || fail "the monument does not have its three stages"
     # An hour later and a year later the same script carries on: the story's goals are skipped,
     # no mission is completed and nothing is bought again, and the plankmill has sawn what it
     # held as the last run stopped: a plank of 2 Wood every 2 s into its room of 10 (the built-in
@@ -810,12 +833,17 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
         expect_log "Script: goal 1 (walk: to the north grove) skipped, 'Level_Harvest_Wood' is completed."
         expect_log "Script: goal 13 (complete) skipped, 'Level_Collect_Building_Materials' is completed."
         expect_log "Script: goal 20 (buy: carry wood to the plankmill site) skipped, 'Level_Build_Plankmill' is completed."
-        expect_log "Script: the mission 'Level_Unlock_Cell_1' (Level_008_Level_Unlock_Cell_1) runs."
+        [[ -n $(goal_line "press: buy the axe's next level" "skipped, 'Level_Upgrade_Axe' is completed") ]] \
+            || fail "the axe's level was not skipped"
+        [[ -n $(goal_line "complete: raise the monument's three stages" "skipped, 'Level_Raise_Monument' is completed") ]] \
+            || fail "the monument was not skipped"
         expect_log "Script summary: missions completed: none."
+        ! grep -q "^Mission: " "$log" || fail "a mission ran again $away s later"
         ! grep -q "Analytics: build" "$log" || fail "a site was bought again $away s later"
-        expect_log "Script: goal 24 (walk: home) reached"
-        expect_market_closed_by_its_button
-        expect_log "Script summary: XP 140, time played"
+        ! grep -q "^Upgrade: " "$log" || fail "an upgrade was bought again $away s later"
+        [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
+        expect_market_closed_by_its_button 1
+        expect_log "Script summary: XP 508, time played"
         cp "$log" "$scratch/last.log"
     done
     # A goal without what its kind needs is refused with the file and the field.
@@ -826,20 +854,21 @@ GameRunner.TheScriptedPlayerPlaysTheFirstIsland)
     expect_log "The script '$scratch/bad.json': goals[0].count: a hold goal needs one."
     ;;
 GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
-    # A run of the script ends without the quit path at a frame drawn from a seed (KILL_SEED
-    # replays another); the game saved only as the player looked away. The next run starts from
-    # what is on disk and finishes the script: what was completed before the last save is not
-    # played again, what came after it is played again, and every reward is granted once (seven
-    # missions' 140 XP; the sites' own experience goes to their missions).
+    # Runs of the script end without the quit path at frames drawn from a seed (KILL_SEED replays
+    # another), one in each quarter of the script; the game saved only as the player looked away.
+    # The next run starts from what is on disk and finishes the script: what was completed before
+    # the last save is not played again, what came after it is played again, and every reward is
+    # granted once (the ten missions' and the axe's 508 XP; the sites' own experience goes to
+    # their missions).
     play=(--seed 3 --script "$(dirname "$0")/testdata/first_island.json")
     start=(--start-time 2027-01-01T00:00:00Z)
     run_game --data "$scratch/whole" "${start[@]}" "${play[@]}"
     frames=$(sed -n 's/^Script summary: XP .* (\([0-9]*\) frames)\.$/\1/p' "$log")
     [[ -n $frames ]] || fail "no frame count in the summary"
-    for kill_seed in ${KILL_SEED:-5 2}; do
-        RANDOM=$kill_seed
-        frame=$(((RANDOM << 15 | RANDOM) % frames))
-        echo "The run is killed at frame $frame of $frames (KILL_SEED=$kill_seed)."
+    RANDOM=${KILL_SEED:-5}
+    for quarter in 0 1 2 3; do
+        frame=$((frames * quarter / 4 + (RANDOM << 15 | RANDOM) % (frames / 4)))
+        echo "The run is killed at frame $frame of $frames (quarter $((quarter + 1)), KILL_SEED=${KILL_SEED:-5})."
         rm -rf "$data"
         status=0
         "$game" --data "$data" "${start[@]}" "${play[@]}" --kill-at-frame "$frame" >"$log" 2>&1 \
@@ -847,39 +876,44 @@ GameRunner.AKilledScriptResumesFromTheFilesOnDisk)
         ((status == 137)) || fail "exit code $status for a killed run, not 137"
         expect_log "Script: stopped at frame $frame without quitting."
         ! grep -q "Script summary" "$log" || fail "the killed run went on to its summary"
-        # What the killed run completed and bought before its last save.
+        # What the killed run completed, bought and upgraded before its last save.
         last_save=$(grep -n "^Script: goal [0-9]* (away: .*) reached" "$log" | tail -1 | cut -d: -f1 \
             || true)
         saved=()
         while IFS=: read -r line mission; do
             [[ -n $last_save ]] && ((line < last_save)) && saved+=("$mission")
-        done < <(grep -n "^Script: the mission '[^']*' is completed" "$log" \
-            | sed "s/^\([0-9]*\):Script: the mission '\([^']*\)'.*/\1:\2/")
+        done < <(grep -n "^Mission: '[^']*' is completed" "$log" \
+            | sed "s/^\([0-9]*\):Mission: '\([^']*\)'.*/\1:\2/")
         bought=()
-        for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
+        for product in $story_products; do
             build_line=$(grep -n "Analytics: build {Id: $product}" "$log" | cut -d: -f1 || true)
             [[ -n $build_line && -n $last_save ]] && ((build_line < last_save)) && bought+=("$product")
         done
-        echo "Saved before the kill: ${saved[*]:-no mission}; bought: ${bought[*]:-nothing}."
+        upgraded=0
+        upgrade_line=$(grep -n "^Upgrade: Axe reaches level 2\.$" "$log" | cut -d: -f1 || true)
+        [[ -n $upgrade_line && -n $last_save ]] && ((upgrade_line < last_save)) && upgraded=1
+        echo "Saved before the kill: ${saved[*]:-no mission}; bought: ${bought[*]:-nothing}; axe upgraded: $upgraded."
         run_game --data "$data" "${play[@]}"
         IFS=, read -ra missions <<<"${story_missions// /}"
         for mission in "${missions[@]}"; do
             if [[ " ${saved[*]} " == *" $mission "* ]]; then
                 expect_log "skipped, '$mission' is completed."
-                ! grep -q "^Script: the mission '$mission' is completed" "$log" \
+                ! grep -q "^Mission: '$mission' is completed" "$log" \
                     || fail "'$mission' was completed again"
             else
-                expect_log "Script: the mission '$mission' is completed"
+                expect_log "Mission: '$mission' is completed"
             fi
         done
-        for product in Level_PlayerStorage_1 Level_Bridge_1 Level_Plankmill_1; do
+        for product in $story_products; do
             builds=$(grep -c "Analytics: build {Id: $product}" "$log" || true)
             expected=1
             [[ " ${bought[*]} " == *" $product "* ]] && expected=0
             ((builds == expected)) || fail "'$product' was bought $builds times after the kill"
         done
-        expect_log "Script: goal 24 (walk: home) reached"
-        expect_log "Script summary: XP 140, time played"
+        upgrades=$(grep -c "^Upgrade: Axe reaches level 2\.$" "$log" || true)
+        ((upgrades == 1 - upgraded)) || fail "the axe's level was bought $upgrades times after the kill"
+        [[ -n $(goal_line "walk: home" reached) ]] || fail "the hero did not walk home"
+        expect_log "Script summary: XP 508, time played"
     done
     ;;
 GameRunner.TheHeroWalksASquareAndStartsThereNextRun)

@@ -66,8 +66,8 @@ struct ScriptGoal {
 struct Script {
     std::string name;
     std::vector<ScriptGoal> goals;
-    // The storages whose contents the player prints as it starts and in its summary, to show
-    // what the time away produced.
+    // The storages whose contents the player prints as it starts, to show what the time away
+    // produced (the summary lists every storage).
     std::vector<std::string> storages;
     // Every this many seconds of play, where the hero stands and how it walks; 0 for never.
     float report = 0;

@@ -1,5 +1,6 @@
 #include "app/script_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -108,29 +110,14 @@ private:
         // The front end prints them; the player counts them for its last check.
         _screenLoaded = UIScreenLayout::ScreenLoaded().Subscribe(
             [this](Runtime::TypeKey) { ++_screensOpened; });
+        // The front end prints them; the player keeps them for its summary.
         if (const Engine::Ref<MissionsManager>& missions = MissionsManager::Instance()) {
-            // The mission the level started with, then each one that starts after it.
-            if (Mission* live = missions->CurrentMission()) {
-                LogMissionStart("runs", *live);
-            }
-            _missionStarted = missions->MissionStarted.Subscribe(
-                [](Mission& mission) { LogMissionStart("starts", mission); });
-            _missionCompleted = missions->MissionCompleted.Subscribe([this](Mission& mission) {
-                _completed.push_back(mission.Id());
-                Runtime::Console::Log("Script: the mission '" + mission.Id() + "' is completed ("
-                                      + mission.TrackingId() + "), XP "
-                                      + std::to_string(Save().XP()) + ", level "
-                                      + std::to_string(Save().XPLevel()) + ".");
-            });
+            _missionCompleted = missions->MissionCompleted.Subscribe(
+                [this](Mission& mission) { _completed.push_back(mission.Id()); });
         }
     }
 
     static GameSaveData& Save() { return *GameSaveData::Instance(); }
-
-    static void LogMissionStart(const char* verb, Mission& mission) {
-        Runtime::Console::Log("Script: the mission '" + mission.Id() + "' (" + mission.TrackingId()
-                              + ") " + verb + ".");
-    }
 
     // One frame of the game; at the frame to stop at, the process ends as a kill would end it.
     void Frame() {
@@ -540,6 +527,22 @@ private:
         }
     }
 
+    // Every storage of the save by its id, with what it holds.
+    static void PrintEveryStorage() {
+        std::vector<std::pair<std::string, const ResourceStorageContainer*>> storages;
+        for (const auto& [id, storage] : Save().GameplayStorages()) {
+            if (storage) {
+                storages.emplace_back(id, storage.get());
+            }
+        }
+        std::sort(storages.begin(), storages.end());
+        for (const auto& [id, storage] : storages) {
+            const std::string contents = Contents(*storage);
+            Runtime::Console::Log("Script summary: '" + id + "' holds "
+                                  + (contents.empty() ? std::string("nothing") : contents) + ".");
+        }
+    }
+
     // The hero's bag and the island level, for the goal's log line.
     std::string Status() const {
         const std::string bag = Contents(Storage({}));
@@ -572,7 +575,7 @@ private:
         Runtime::Console::Log("Script summary: missions completed: "
                               + (missions.empty() ? std::string("none") : missions) + ".");
         Runtime::Console::Log("Script summary: " + Status());
-        PrintStorages("Script summary: ");
+        PrintEveryStorage();
         Runtime::Console::Log("Script summary: XP " + std::to_string(Save().XP()) + ", time played "
                               + FormatTenths(PlayedSeconds()) + " s (" + std::to_string(_frames)
                               + " frames).");
@@ -588,7 +591,6 @@ private:
     std::vector<std::string> _completed;
     Runtime::ScopedSubscription _screenLoaded;
     Runtime::ScopedSubscription _missionCompleted;
-    Runtime::ScopedSubscription _missionStarted;
 };
 
 }  // namespace

@@ -251,6 +251,10 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
     ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
     ClaimReward();
     EXPECT_TRUE(save->IsMissionCompleted("Level_Raise_Monument"));
+    // The completed mission leaves the paid-up site hidden: shown again with no price left, it
+    // would take a fourth stage for nothing.
+    StepFrames(5);
+    EXPECT_FALSE(monument->SceneObject()->ActiveInHierarchy());
     EXPECT_EQ(save->GetMultyStageProductPurchasesCount("Level_BigMonument_1"), 3);
 }
 

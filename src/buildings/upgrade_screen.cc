@@ -369,9 +369,11 @@ void UpgradeScreen::OnDestroy() {
 }
 
 RUNTIME_RECORD_CONVERSIONS(UpgradeScreenHeader)
+RUNTIME_RECORD_CONVERSIONS(UpgradeScreen)
 
 void RegisterUpgradeScreenComponentTypes() {
     Engine::ComponentTypes::Register<UpgradeScreenHeader>();
+    Engine::ComponentTypes::Register<UpgradeScreen>();
 }
 
 }  // namespace Game

@@ -13,6 +13,7 @@
 //     UpgradeScreen::Show(std::move(parameters));
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "buildings/upgrade_controller.h"
@@ -31,6 +32,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "save/time_container.h"
@@ -112,9 +114,35 @@ public:
         std::vector<Engine::Ref<UpgradeScreenHeader>> headers;
         float layoutCellHeight = 0;
         float layoutSpacing = 0;
+
+        template <class Self = Views>
+        static constexpr auto Fields() {
+            using Runtime::Field;
+            return std::tuple{Field("_tabController", &Self::tabController),
+                              Field("_shade", &Self::shade),
+                              Field("_canvasGroup", &Self::canvasGroup),
+                              Field("_root", &Self::root),
+                              Field("_closeButton", &Self::closeButton),
+                              Field("_touchBlocker", &Self::touchBlocker),
+                              Field("_secondaryCaption", &Self::secondaryCaption),
+                              Field("_upgradeElement", &Self::upgradeElement),
+                              Field("_workerName", &Self::workerName),
+                              Field("_scroll", &Self::scroll),
+                              Field("_upgradeElementTemplate", &Self::upgradeElementTemplate),
+                              Field("_timerRewardedButtonFrame", &Self::timerRewardedButtonFrame),
+                              Field("_headers", &Self::headers),
+                              Field("_layoutCellHeight", &Self::layoutCellHeight),
+                              Field("_layoutSpacing", &Self::layoutSpacing)};
+        }
     };
 
     void SetViews(Views views) { _views = std::move(views); }
+
+    // A scene file names the views under "_views".
+    template <class Self = UpgradeScreen>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_views", &Self::_views)};
+    }
 
     Game::UpgradeType UpgradeType() const { return _upgradeType; }
 
@@ -185,7 +213,9 @@ private:
 RUNTIME_TYPE_NAME(UpgradeScreenHeader, "Game.UpgradeScreenHeader");
 RUNTIME_TYPE_NAME(UpgradeScreen, "Game.UpgradeScreen");
 
-// The conversions of UpgradeScreenHeader's fields compile once, in upgrade_screen.cc.
+// The conversions of UpgradeScreenHeader's and UpgradeScreen's fields compile once, in
+// upgrade_screen.cc.
 RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeScreenHeader);
+RUNTIME_RECORD_CONVERSIONS_ELSEWHERE(UpgradeScreen);
 
 }  // namespace Game

@@ -238,6 +238,9 @@ public:
     // The stored map, as the document holds it.
     const StorageMap& StoredStorages() const { return _resourceStorages; }
 
+    // Every storage of the run, empty ones too, in the order they were first asked for.
+    const StorageMap& GameplayStorages() const { return _gameplayResourceStorages; }
+
     // For the data migrations, which convert and re-key the stored storages before the run-time
     // map is built from them.
     StorageMap& EditStoredStorages() { return _resourceStorages; }

@@ -3,11 +3,13 @@
 // A scroll view: its content rectangle moves inside the view along the axes it scrolls on. The
 // stand-in keeps the content and the axes; it has no dragging or inertia.
 
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine::UI {
@@ -25,6 +27,14 @@ public:
     bool Vertical() const { return _vertical; }
 
     void SetVertical(bool value) { _vertical = value; }
+
+    template <class Self = ScrollRect>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("content", &Self::_content),
+                          Field("horizontal", &Self::_horizontal),
+                          Field("vertical", &Self::_vertical)};
+    }
 
 private:
     Ref<RectTransform> _content;

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/outline.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/rich_text_label.h"
+#include "platform/engine/ui/scroll_rect.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_particle.h"
 #include "platform/engine/ui/ui_text.h"
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<LayoutGroup>();
     ComponentTypes::Register<LayoutElement>();
+    ComponentTypes::Register<ScrollRect>();
     ComponentTypes::Register<Outline>();
     ComponentTypes::Register<UIParticle>();
 }
