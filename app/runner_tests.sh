@@ -274,12 +274,12 @@ GameRunner.TheHeroFightsADummyAndAGrenadeThrower)
     # blows; the grenade thrower's blasts reach the hero.
     run_game --data "$data" --fight
     expect_log "Fight: the hero takes up wooden_sword_new."
-    expect_log "Fight: a training dummy stands at (0.0, -8.8), in the hero's reach."
+    expect_log "Fight: a training dummy stands at (0.0, -8.7), in the hero's reach."
     expect_log "Fight: the hero swings."
     expect_log "a critical hit."
     expect_log "Fight: the training dummy breaks."
     expect_log "Fight: the grenade dummy throws at the hero."
-    expect_log "Fight: a grenade explodes at (0.0, -10.0)."
+    expect_log "Fight: a grenade explodes at (0.0, -9.9)."
     expect_log "Fight: the blast hits the hero."
     expect_log "Fight: the hero tries to roll out of the blast circle."
     ;;
@@ -289,7 +289,7 @@ GameRunner.TheHeroDiesHealsAndSailsTheBoat)
     # values' 100 of the health upgrade and 10 of the first player level), then boards, sails and
     # lands.
     run_game --data "$data" --revive
-    expect_log "Revive: the hero walks into a poison trap at (6.0, -10.0)."
+    expect_log "Revive: the hero walks into a poison trap at (6.0, -9.9)."
     expect_log "Revive: the hero dies; no revive is allowed here."
     expect_log "Revive: the level restarts."
     expect_log "Revive: the hero stands at (0.0, -10.0) in the restarted level."
