@@ -24,10 +24,15 @@ constexpr int kSettleFrames = static_cast<int>(1.0f / kFrameSeconds);
 
 using Counters = std::map<ResourceType, int>;
 
-Counters BagCounters(GameSaveData& save) {
+// Looked up without making the bag, which only the game does.
+Counters BagCounters(const GameSaveData& save) {
     Counters counters;
-    for (const auto& [type, count] :
-         save.GetStorage(std::string(ResourceStorage::PlayerStorageName)).GetResources()) {
+    const ResourceStorageContainer* bag =
+        save.FindStorage(std::string(ResourceStorage::PlayerStorageName));
+    if (bag == nullptr) {
+        return counters;
+    }
+    for (const auto& [type, count] : bag->GetResources()) {
         if (count != 0) {
             counters[type] = count;
         }
