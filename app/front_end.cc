@@ -14,7 +14,13 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
             look();
         }
     }));
+    WatchScenes(*this);
     WatchScreens(*this);
+    WatchHud(*this);
+    WatchWorldButtons(*this);
+    WatchCamera(*this);
+    WatchEffects(*this);
+    WatchAlerts(*this);
     WatchAnalytics(*this);
     WatchShore(*this);
     WatchOffers(*this);

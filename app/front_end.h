@@ -31,6 +31,8 @@ public:
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
+    FrontEndDetail Detail() const { return _detail; }
+
     // Prints "<topic>: <text>" when the run's detail reaches `detail`.
     void Show(std::string_view topic, std::string_view text,
               FrontEndDetail detail = FrontEndDetail::Normal) const;

@@ -1,10 +1,9 @@
 // The game, headless: loads the first scene, whose bootstrap composes and starts the application
 // host, runs the start-up over engine frames stepped on the runner's own clock, prints the
-// bootstrap log, opens and closes a screen, prints the game camera's fitted view (with --fight,
-// the hero's fight against a training dummy and a grenade thrower; with --equipment, its first
-// weapon and a backpack), then quits through the application's quit path (which saves). The exit
-// code is 0 after a successful
-// start-up and screen, and 1 otherwise.
+// bootstrap log (with --fight, the hero's fight against a training dummy and a grenade thrower;
+// with --equipment, its first weapon and a backpack), then quits through the application's quit
+// path (which saves). The headless front end (front_end.h) prints what a player would see along
+// the way. The exit code is 0 after a successful start-up and every step, and 1 otherwise.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -39,32 +38,17 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/tween/tweens.h"
-#include "platform/engine/ui/canvas.h"
-#include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_update_registry.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
-#include "ui/screens/built_in_screen_manager.h"
-#include "ui/screens/ui_screen.h"
 #include "world/location.h"
-#include "world/view/gameplay_camera.h"
 
 namespace Game {
 
 constexpr int kMaxStartupFrames = 600;
-
-// A screen with nothing on it, opened and closed once after the start-up so that every run goes
-// through the screen framework; its scene is one of the application's own.
-class StartupScreen final : public Loomwork::UI::UIScreen<StartupScreen> {
-public:
-    using UIScreen::Close;
-};
-
-RUNTIME_TYPE_NAME(StartupScreen, "Game.StartupScreen")
 
 // Each seam with the class installed for it, and each of its hooks with the class that answers
 // it ("base: not there" for the seam's own answer).
@@ -79,58 +63,6 @@ void PrintSeams() {
         std::printf("  %s: %s\n", hook.hook.c_str(),
                     hook.AtBaseAnswer() ? "base: not there" : hook.answeredBy.c_str());
     }
-}
-
-// False (logged) when the screen did not open, or did not close within the start-up frames.
-bool OpenAndCloseStartupScreen() {
-    using Loomwork::UI::UIScreenLayout;
-    if (!UIScreenLayout::ScreenManager()) {
-        UIScreenLayout::SetScreenManager(std::make_shared<Loomwork::UI::BuiltInScreenManager>());
-    }
-    Engine::SceneManager::AddSceneToApplication("StartupScreen", [](Engine::Scene scene) {
-        auto root = Engine::SceneObject::Create("StartupScreen", scene);
-        root->SetActive(false);
-        root->AddComponent<Engine::UI::RectTransform>();
-        root->AddComponent<Engine::UI::Canvas>();
-        root->AddComponent<Engine::UI::CanvasGroup>();
-        Loomwork::UI::UIScreenBase::Parts parts;
-        parts.openedHaptic = Loomwork::HapticFeedbackType::None;
-        root->AddComponent<StartupScreen>()->SetParts(std::move(parts));
-        root->SetActive(true);
-    });
-    Engine::Ref<StartupScreen> opened;
-    bool closed = false;
-    StartupScreen::Show(
-        [&closed](const Loomwork::UI::UntypedScreenValue&) { closed = true; }, false, {},
-        [&opened](StartupScreen& screen) { opened = Engine::Ref<StartupScreen>::From(&screen); });
-    Engine::FrameLoop::RunUntil([&] { return opened.IsSet() || closed; }, kMaxStartupFrames,
-                                kFrameSeconds);
-    if (opened) {
-        opened->Close(nullptr);
-        Engine::FrameLoop::RunUntil([&closed] { return closed; }, kMaxStartupFrames, kFrameSeconds);
-    }
-    if (!opened.IsSet() || !closed) {
-        Runtime::Console::LogError("The screen 'StartupScreen' did not open and close.");
-        return false;
-    }
-    Runtime::Console::Log("The screen 'StartupScreen' opened and closed.");
-    return true;
-}
-
-// The game camera of the first scene as it fitted itself to the screen.
-void PrintGameCamera() {
-    const auto camera = GameplayCamera::Instance();
-    if (!camera || !camera->Camera()) {
-        Runtime::Console::LogError("The first scene has no game camera.");
-        return;
-    }
-    char text[160];
-    std::snprintf(text, sizeof text,
-                  "The game camera on a %d x %d screen: a field of view of %.2f degrees, an "
-                  "orthographic size of %.0f.",
-                  Engine::Screen::Width(), Engine::Screen::Height(),
-                  camera->Camera()->FieldOfView(), camera->Camera()->OrthographicSize());
-    Runtime::Console::Log(text);
 }
 
 }  // namespace Game
@@ -215,15 +147,6 @@ int main(int argc, char** argv) {
     if (run.IsCompletedSuccessfully() && options.playerName) {
         Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
     }
-    if (run.IsCompletedSuccessfully()) {
-        std::string scenes;
-        for (int i = 0; i < Engine::SceneManager::SceneCount(); ++i) {
-            scenes += (i == 0 ? "" : ", ") + Engine::SceneManager::GetSceneAt(i).Name();
-        }
-        Runtime::Console::Log("Loaded scenes: " + scenes + ".");
-        Game::PrintGameCamera();
-    }
-    const bool screenOpened = run.IsCompletedSuccessfully() && Game::OpenAndCloseStartupScreen();
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
     const bool fought =
@@ -241,7 +164,7 @@ int main(int argc, char** argv) {
 
     int exitCode = 1;
     if (run.IsCompletedSuccessfully()) {
-        exitCode = screenOpened && fought && equipped && scripted ? 0 : 1;
+        exitCode = fought && equipped && scripted ? 0 : 1;
     } else if (!run.IsCompleted()) {
         Runtime::Console::LogError("The start-up did not finish within its frames.");
     } else {

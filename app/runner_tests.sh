@@ -266,20 +266,62 @@ GameRunner.TheIslandsFogIsKeptBetweenRuns)
     if grep -q "Level.png" "$log"; then fail "the second run set the saved mask aside"; fi
     ;;
 GameRunner.TheGameCameraFitsItsViewToTheScreen)
-    # The persistent scene's camera keeps the horizontal view on screens narrower than 9:16.
-    run_game --data "$data"
-    expect_log "The game camera on a 1080 x 1920 screen: a field of view of 60.00 degrees, an orthographic size of 960."
-    run_game --data "$data" --screen 1080x2340
-    expect_log "a field of view of 70.26 degrees, an orthographic size of 960."
-    run_game --data "$data" --screen 1536x2048
-    expect_log "a field of view of 60.00 degrees, an orthographic size of 720."
+    # The persistent scene's camera keeps the horizontal view on screens narrower than 9:16, and
+    # follows the hero once the island plays.
+    screen=(--script "$(dirname "$0")/testdata/screen.json")
+    run_game --data "$data" "${screen[@]}"
+    expect_log "Camera: the game camera on a 1080 x 1920 screen: a field of view of 60.00 degrees, an orthographic size of 960."
+    expect_log "Camera: follows PlayerCharacter."
+    run_game --data "$data" --screen 1080x2340 "${screen[@]}"
+    expect_log "Camera: the game camera on a 1080 x 2340 screen: a field of view of 70.26 degrees, an orthographic size of 960."
+    run_game --data "$data" --screen 1536x2048 "${screen[@]}"
+    expect_log "Camera: the game camera on a 1536 x 2048 screen: a field of view of 60.00 degrees, an orthographic size of 720."
+    (($(grep -c "^Camera: the game camera on" "$log") == 1)) || fail "the camera's fit was shown more than once"
     status=0
     "$game" --data "$data" --screen 1080 >"$log" 2>&1 || status=$?
     ((status != 0)) || fail "a screen size without its height was taken"
     ;;
 GameRunner.OpensAndClosesAScreen)
-    run_game --data "$data"
-    expect_log "The screen 'StartupScreen' opened and closed."
+    # The hero walks into the market, whose screen opens; the screen's close button closes it,
+    # and the script ends with no screen open.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/screen.json"
+    expect_in_order "Screen: ShopScreen opens." \
+        "Script: goal 2 (press: close the market) begins" \
+        "Screen: ShopScreen closes." \
+        "Script: goal 3 (closed: the market closes) reached"
+    (($(grep -c "^Screen: " "$log") == 2)) || fail "another screen opened or closed"
+    expect_log "Script: 1 screens opened, every one closed."
+    ;;
+GameRunner.TheFrontEndShowsAsMuchAsItsDetailAsks)
+    # One script at the three detail levels: the script's lines are the same; quiet shows none of
+    # what the player sees but keeps the game's own log; verbose shows every line of the normal
+    # run (the screens' openings with their places) and what changes every frame.
+    play=(--seed 1 --start-time 2027-01-01T00:00:00Z --script "$(dirname "$0")/testdata/screen.json")
+    front_end='^(Scenes|Screen|HUD|World button|Camera|Effect|Sound|Alert|Analytics): '
+    for detail in normal quiet verbose; do
+        flags=()
+        [[ $detail == normal ]] || flags=("--$detail")
+        run_game --data "$scratch/$detail" "${play[@]}" "${flags[@]}"
+        cp "$log" "$scratch/$detail.log"
+        grep '^Script' "$log" >"$scratch/$detail.script"
+    done
+    for detail in quiet verbose; do
+        diff "$scratch/normal.script" "$scratch/$detail.script" >&2 \
+            || fail "the script played otherwise with --$detail"
+    done
+    ! grep -E "$front_end" "$scratch/quiet.log" || fail "--quiet showed what the player sees"
+    grep -q "a new save was created" "$scratch/quiet.log" || fail "--quiet hid the game's own log"
+    grep -E "$front_end" "$scratch/normal.log" | grep -v '^Screen: .* opens\.$' >"$scratch/normal.front"
+    grep -qE "^HUD: level 1\.$" "$scratch/normal.front" || fail "no counters in the normal run"
+    grep -vxFf "$scratch/verbose.log" "$scratch/normal.front" >"$scratch/missing" || true
+    [[ ! -s $scratch/missing ]] || fail "--verbose lacks: $(cat "$scratch/missing")"
+    cp "$scratch/verbose.log" "$log"
+    expect_log "Screen: ShopScreen opens (scene ShopScreen, sorting order "
+    expect_log "HUD: XP 0."
+    ! grep -q "^HUD: XP " "$scratch/normal.log" || fail "the normal run showed the per-frame counters"
+    status=0
+    "$game" --data "$data" --quiet --verbose >"$log" 2>&1 || status=$?
+    ((status != 0)) || fail "--quiet and --verbose were taken together"
     ;;
 GameRunner.TravelsThroughTheIslandsGate)
     # The hero walks on the stick into the island's gate to Hub: the gate stores the new level
@@ -727,7 +769,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     expect_log " - Init TimeManager"
     expect_log " - Invoke DeferredSceneBehaviour events."
     expect_log "GameManager Init Completed."
-    expect_log "Loaded scenes: Main, Level."
+    expect_log "Scenes: Main, Level."
     ;;
 GameRunner.TwoRunsWithOneSeedWriteTheSameSave)
     # A fixed start time and seed make a run repeat itself: the second new save of the whole

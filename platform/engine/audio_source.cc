@@ -4,8 +4,16 @@
 #include <cmath>
 
 #include "platform/engine/audio_listener.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
+
+RUNTIME_PROCESS_RESET(Engine, [] { AudioSource::Started().Clear(); });
+
+Runtime::Event<AudioSource&, const AudioClip&>& AudioSource::Started() {
+    static Runtime::Event<AudioSource&, const AudioClip&> started;
+    return started;
+}
 
 void AudioSource::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
@@ -48,6 +56,9 @@ void AudioSource::SetIgnoreListenerPause(bool ignore) {
 void AudioSource::PlayDelayed(float delaySeconds) {
     _playing = _clip.IsSet();
     _start = Now() + std::max(delaySeconds, 0.0f);
+    if (_clip) {
+        Started().Raise(*this, *_clip);
+    }
 }
 
 void AudioSource::PlayOneShot(Ref<AudioClip> clip) {
@@ -56,6 +67,7 @@ void AudioSource::PlayOneShot(Ref<AudioClip> clip) {
     }
     std::erase_if(_oneShots, [this](const Sound& sound) { return !IsSounding(sound, false); });
     _oneShots.push_back({std::move(clip), Now()});
+    Started().Raise(*this, *_oneShots.back().clip);
 }
 
 void AudioSource::Stop() {

@@ -15,6 +15,7 @@
 #include "platform/engine/audio_clip.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -23,6 +24,10 @@ class AudioMixerGroup;
 
 class AudioSource : public Behaviour {
 public:
+    // Raised with the source and the clip each time a clip starts (Play, PlayDelayed as its
+    // delay begins, PlayOneShot), so that a front end can show the sounds the game plays.
+    static Runtime::Event<AudioSource&, const AudioClip&>& Started();
+
     const Ref<AudioClip>& Clip() const { return _clip; }
 
     void SetClip(Ref<AudioClip> clip);

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/audio_listener.h"
@@ -95,6 +98,24 @@ TEST_F(AudioTest, OneShotsOverlapWithoutChangingTheClip) {
     EXPECT_EQ(_source->OneShots(), (std::vector<Ref<AudioClip>>{_clip}));
     StepFrame();
     EXPECT_FALSE(_source->IsPlaying());
+}
+
+TEST_F(AudioTest, EveryClipThatStartsIsAnnouncedWithItsSource) {
+    Ref<AudioClip> shortClip(AudioClip::Create("Tick", 0.5f));
+    std::vector<std::string> started;
+    const Runtime::ScopedSubscription subscription =
+        AudioSource::Started().Subscribe([&](AudioSource& source, const AudioClip& clip) {
+            started.push_back(source.SceneObject()->Name() + ":" + clip.Name());
+        });
+    _source->Play();  // no clip: nothing sounds
+    _source->SetClip(_clip);
+    _source->Play();
+    _source->PlayDelayed(0.5f);
+    _source->PlayOneShot(shortClip);
+    _source->PlayOneShot({});
+    _source->Stop();
+    EXPECT_EQ(started,
+              (std::vector<std::string>{"Speaker:Chime", "Speaker:Chime", "Speaker:Tick"}));
 }
 
 TEST_F(AudioTest, TheListenerPauseHoldsSourcesThatDoNotIgnoreIt) {

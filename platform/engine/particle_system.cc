@@ -3,6 +3,7 @@
 #include "platform/engine/component_messages.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
+#include "platform/runtime/process_resets.h"
 
 namespace Engine {
 
@@ -19,12 +20,20 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
     }
 }
 
+RUNTIME_PROCESS_RESET(Engine, [] { ParticleSystem::Played().Clear(); });
+
+Runtime::Event<ParticleSystem&>& ParticleSystem::Played() {
+    static Runtime::Event<ParticleSystem&> played;
+    return played;
+}
+
 void ParticleSystem::Play(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
         system._playing = true;
         system._particlesAlive = true;
         ++system._playCount;
     });
+    Played().Raise(*this);
 }
 
 void ParticleSystem::Stop(bool withChildren) {

@@ -9,6 +9,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/engine/color.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 
 namespace Engine {
@@ -33,6 +34,10 @@ protected:
 
 class ParticleSystem final : public Behaviour {
 public:
+    // Raised with the system called at each Play (once, whatever children it also starts), so
+    // that a front end can show the effects the game plays.
+    static Runtime::Event<ParticleSystem&>& Played();
+
     // With `withChildren`, the particle systems of the descendants do the same.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);

@@ -5,9 +5,17 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "platform/runtime/process_resets.h"
 #include "player/player_services.h"
 
 namespace Game {
+
+RUNTIME_PROCESS_RESET(Game, [] { WorldControlButtonShown().Clear(); });
+
+Runtime::Event<Engine::SceneObject&, Engine::SceneObject*>& WorldControlButtonShown() {
+    static Runtime::Event<Engine::SceneObject&, Engine::SceneObject*> shown;
+    return shown;
+}
 
 void PlaceOverWorldPoint(Engine::UI::CanvasGroup& root, const Engine::Vector3& position) {
     if (auto rect = root.SceneObject()->GetComponent<Engine::UI::RectTransform>()) {

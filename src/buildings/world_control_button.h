@@ -49,6 +49,10 @@ void PlayHide(Engine::UI::CanvasGroup* root, const Engine::TweenId& button, floa
 
 }  // namespace WorldControlButtonMotion
 
+// Raised with each world control button as it shows, and the object it floats over (none when it
+// aims at a point of its own), so that a front end can show what the player sees over the world.
+Runtime::Event<Engine::SceneObject&, Engine::SceneObject*>& WorldControlButtonShown();
+
 // TProduct: FactoryProduct, or a TypedFactoryProduct<K>.
 template <class TProduct>
 class BasicWorldControlButton : public TProduct {
@@ -71,6 +75,7 @@ public:
         Place();
         WorldControlButtonMotion::PlayShow(_canvasGroup.Get(), this, ShowTime,
                                            ShowsOnUnscaledTime());
+        WorldControlButtonShown().Raise(*this->SceneObject(), _anchor.Get());
     }
 
     // Shrinks and fades out (ease-in-back) over ShowTime on unscaled time, then `callback`.

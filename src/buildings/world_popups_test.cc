@@ -181,6 +181,19 @@ TEST_F(WorldPopupsTest, AControlButtonPopsInFromAFifteenthToThreeTenthsOfASecond
     }
 }
 
+TEST_F(WorldPopupsTest, EachShowOfAControlButtonIsAnnouncedWithTheObjectItFloatsOver) {
+    std::vector<std::string> shown;
+    const Runtime::ScopedSubscription subscription = WorldControlButtonShown().Subscribe(
+        [&](Engine::SceneObject& button, Engine::SceneObject* over) {
+            shown.push_back(button.Name() + " over " + (over ? over->Name() : "nothing"));
+        });
+    auto button = NewButton();
+    button->Hide();
+    button->Show();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_THAT(shown, ::testing::Each(button->SceneObject()->Name() + " over " + anchor->Name()));
+}
+
 TEST_F(WorldPopupsTest, AHideDuringThePopEndsAtScaleZeroInThePoolEvenWhileTheGameIsPaused) {
     auto button = NewButton();
     StepFrame(0.2f);  // popping

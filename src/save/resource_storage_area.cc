@@ -51,6 +51,11 @@ ResourceStorageContainer& ResourceStorageArea::GetStorage(const std::string& id)
     return *_gameplayResourceStorages.insert_or_assign(id, std::move(container)).first->second;
 }
 
+const ResourceStorageContainer* ResourceStorageArea::FindStorage(const std::string& id) const {
+    const auto found = _gameplayResourceStorages.find(id);
+    return found == _gameplayResourceStorages.end() ? nullptr : found->second.get();
+}
+
 std::string ResourceStorageArea::Resolve(const std::string& storage, ResourceType type) const {
     return PlayerStorage::IsPlayerStorage(storage) ? PlayerStorage::GetStorageByResourceType(type)
                                                    : storage;

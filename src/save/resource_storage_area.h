@@ -51,6 +51,8 @@ public:
 
     // The run-time container of `id`, created empty when missing.
     ResourceStorageContainer& GetStorage(const std::string& id);
+    // The same without creating it: none while the game has not made it.
+    const ResourceStorageContainer* FindStorage(const std::string& id) const;
 
     int AddResource(const std::string& storage, ResourceType type, int count,
                     const std::string& placement, bool force = false);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -87,6 +88,15 @@ protected:
     std::shared_ptr<FakeServices> _services = std::make_shared<FakeServices>();
     GameSaveData _save;
 };
+
+TEST_F(ResourceStorageAreaTest, FindingAStorageNeverMakesIt) {
+    EXPECT_EQ(std::as_const(_save).FindStorage("Sawmill_12"), nullptr);
+    EXPECT_EQ(std::as_const(_save).FindStorage("Sawmill_12"), nullptr);
+    _save.AddResource("Sawmill_12", ResourceType::Wood, 3, "p");
+    const ResourceStorageContainer* found = std::as_const(_save).FindStorage("Sawmill_12");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, &_save.GetStorage("Sawmill_12"));
+}
 
 TEST_F(ResourceStorageAreaTest, PlayerStorageIdsResolveByTypeAndOtherIdsStayTheirOwn) {
     EXPECT_EQ(_save.AddResource("PlayerStorage", ResourceType::Lava, 5, "p"), 5);

@@ -7,6 +7,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/process_resets.h"
 #include "ui/screens/user_input_service.h"
 
 namespace Loomwork {
@@ -25,6 +26,13 @@ Engine::Color Transparent(Engine::Color color) {
 
 }  // namespace
 
+RUNTIME_PROCESS_RESET(Game, [] { Alert::Shown().Clear(); });
+
+Runtime::Event<Alert&>& Alert::Shown() {
+    static Runtime::Event<Alert&> shown;
+    return shown;
+}
+
 void Alert::Show(std::shared_ptr<IAlertImpressionContext> context) {
     _context = std::move(context);
     auto self = std::static_pointer_cast<Alert>(shared_from_this());
@@ -33,6 +41,7 @@ void Alert::Show(std::shared_ptr<IAlertImpressionContext> context) {
         UserInputServiceExtensions::AddBackButtonHandler(*service, self);
     }
     OnShow();
+    Shown().Raise(*this);
 }
 
 void Alert::Close() {

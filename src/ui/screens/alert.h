@@ -24,6 +24,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "platform/engine/vector3.h"
 #include "platform/runtime/data_record.h"
+#include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/screens/alerts_service.h"
 #include "ui/screens/back_button_handler.h"
@@ -33,6 +34,9 @@ namespace Loomwork {
 
 class Alert : public Engine::Behaviour, public IAlert, public IBackButtonHandler {
 public:
+    // Raised with each alert as it shows, so that a front end can show the player's messages.
+    static Runtime::Event<Alert&>& Shown();
+
     const std::optional<std::string>& Tag() const override { return Options().tag; }
 
     void Close() override;

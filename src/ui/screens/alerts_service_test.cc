@@ -167,6 +167,23 @@ TEST_F(AlertsServiceTest, AHintHasNoShadeAndAnAlertWithoutTextShowsOnlyItsPanel)
     EXPECT_FALSE(Gone(empty));
 }
 
+TEST_F(AlertsServiceTest, EachAlertIsAnnouncedOnceAsItShowsWithItsText) {
+    std::vector<std::string> shown;
+    const Runtime::ScopedSubscription subscription = Alert::Shown().Subscribe([&](Alert& alert) {
+        shown.push_back(alert.SceneObject()
+                            ->Transform()
+                            .Find("Content/Text")
+                            ->SceneObject()
+                            ->GetComponent<Engine::UI::UIText>()
+                            ->Text());
+    });
+    auto saved = Extensions::ShowMessage(*_service, "Saved", 0);
+    auto hint = Extensions::ShowHint(*_service, "Tap the gate", 0);
+    saved->Close();
+    StepFrames(4);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Saved", "Tap the gate"}));
+}
+
 TEST_F(AlertsServiceTest, ClosingDuringTheFadeInStopsItAndTheTimedClose) {
     auto alert = Extensions::ShowMessage(*_service, "Saved", 0.5f);
     StepFrame(0.1f);

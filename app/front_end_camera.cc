@@ -1,0 +1,63 @@
+#include <cstdio>
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "world/camera_target.h"
+#include "world/view/gameplay_camera.h"
+
+namespace Game {
+
+namespace {
+
+// How the game camera fitted its view to the screen's shape.
+std::string Fit(const GameplayCamera& camera) {
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "the game camera on a %d x %d screen: a field of view of %.2f degrees, an "
+                  "orthographic size of %.0f.",
+                  Engine::Screen::Width(), Engine::Screen::Height(),
+                  static_cast<double>(camera.Camera()->FieldOfView()),
+                  static_cast<double>(camera.Camera()->OrthographicSize()));
+    return text;
+}
+
+// The object the camera follows, by its name.
+std::string TargetName(ICameraTarget* target) {
+    if (const auto* component = dynamic_cast<const Engine::Component*>(target)) {
+        return component->SceneObject()->Name();
+    }
+    return "a point";
+}
+
+}  // namespace
+
+void WatchCamera(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([&frontEnd, fit = std::string(),
+                        target = static_cast<ICameraTarget*>(nullptr), focus = false]() mutable {
+        const auto camera = GameplayCamera::Instance();
+        if (!camera || !camera->Camera()) {
+            return;
+        }
+        if (std::string now = Fit(*camera); now != fit) {
+            fit = std::move(now);
+            frontEnd.Show("Camera", fit);
+        }
+        ICameraTarget* const followed = camera->HasTarget() ? camera->Target() : nullptr;
+        if (followed != target) {
+            target = followed;
+            frontEnd.Show("Camera",
+                          target ? "follows " + TargetName(target) + "." : "follows nothing.");
+        }
+        if (camera->FocusActionActive() != focus) {
+            focus = !focus;
+            frontEnd.Show("Camera",
+                          focus ? "a focus flies to a point of interest." : "the focus is over.");
+        }
+    });
+}
+
+}  // namespace Game

@@ -1,0 +1,23 @@
+#include <string>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_source.h"
+#include "platform/engine/particle_system.h"
+#include "platform/engine/scene_object.h"
+
+namespace Game {
+
+void WatchEffects(FrontEnd& frontEnd) {
+    frontEnd.Keep(
+        Engine::ParticleSystem::Played().Subscribe([&frontEnd](Engine::ParticleSystem& system) {
+            frontEnd.Show("Effect", system.SceneObject()->Name() + " plays.");
+        }));
+    frontEnd.Keep(Engine::AudioSource::Started().Subscribe(
+        [&frontEnd](Engine::AudioSource& source, const Engine::AudioClip& clip) {
+            frontEnd.Show("Sound", clip.Name() + " plays (" + source.SceneObject()->Name() + ").");
+        }));
+}
+
+}  // namespace Game

@@ -1,0 +1,153 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/front_end.h"
+#include "app/front_end_watchers.h"
+#include "app/runner_frame.h"
+#include "game/play/game_manager.h"
+#include "game/play/game_session.h"
+#include "platform/engine/scene_object.h"
+#include "platform/runtime/enum_traits.h"
+#include "production/resource_storage.h"
+#include "save/game_save_data.h"
+#include "ui/widgets/loom_button.h"
+
+namespace Game {
+
+namespace {
+
+// The bag's counters are shown once they have held still this long, as a player reads them
+// after a run of pick-ups.
+constexpr int kSettleFrames = static_cast<int>(1.0f / kFrameSeconds);
+
+using Counters = std::map<ResourceType, int>;
+
+// Looked up without making the bag, which only the game does.
+Counters BagCounters(const GameSaveData& save) {
+    Counters counters;
+    const ResourceStorageContainer* bag =
+        save.FindStorage(std::string(ResourceStorage::PlayerStorageName));
+    if (bag == nullptr) {
+        return counters;
+    }
+    for (const auto& [type, count] : bag->GetResources()) {
+        if (count != 0) {
+            counters[type] = count;
+        }
+    }
+    return counters;
+}
+
+// "Wood 10, Stone 3", or "nothing".
+std::string Describe(const Counters& counters) {
+    std::string text;
+    for (const auto& [type, count] : counters) {
+        text += (text.empty() ? "" : ", ") + Runtime::EnumName(type) + " " + std::to_string(count);
+    }
+    return text.empty() ? std::string("nothing") : text;
+}
+
+// The player's counters: the island level, the XP and the bag's resources.
+class CountersWatch {
+public:
+    explicit CountersWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        if (!save) {
+            return;
+        }
+        if (const int level = save->XPLevel(); level != _level) {
+            _level = level;
+            _frontEnd.Show("HUD", "level " + std::to_string(level) + ".");
+        }
+        if (const int xp = save->XP(); xp != _xp) {
+            _xp = xp;
+            _frontEnd.Show("HUD", "XP " + std::to_string(xp) + ".", FrontEndDetail::Verbose);
+        }
+        Counters counters = BagCounters(*save);
+        if (counters != _counters) {
+            ShowChanges(counters);
+            _counters = std::move(counters);
+            _still = 0;
+        } else if (++_still == kSettleFrames && _counters != _shown) {
+            _shown = _counters;
+            _frontEnd.Show("HUD", "the bag holds " + Describe(_shown) + ".");
+        }
+    }
+
+private:
+    // Every counter that moved, as it moves.
+    void ShowChanges(const Counters& counters) const {
+        Counters changed;
+        for (const auto& [type, count] : counters) {
+            if (auto before = _counters.find(type);
+                before == _counters.end() || before->second != count) {
+                changed[type] = count;
+            }
+        }
+        for (const auto& [type, count] : _counters) {
+            if (!counters.contains(type)) {
+                changed[type] = 0;
+            }
+        }
+        for (const auto& [type, count] : changed) {
+            _frontEnd.Show("HUD", Runtime::EnumName(type) + " " + std::to_string(count) + ".",
+                           FrontEndDetail::Verbose);
+        }
+    }
+
+    FrontEnd& _frontEnd;
+    int _level = -1;
+    int _xp = -1;
+    Counters _counters;
+    Counters _shown;
+    int _still = 0;
+};
+
+// The island session's buttons on the HUD, as they show and hide.
+class ButtonsWatch {
+public:
+    explicit ButtonsWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        const auto manager = GameManager::Instance();
+        const Engine::Ref<GameSession> session = manager ? manager->CurrentSession() : nullptr;
+        if (session.Get() != _session) {
+            _session = session.Get();
+            _shown.clear();
+        }
+        if (!session) {
+            return;
+        }
+        for (const auto& button :
+             session->SceneObject()->GetComponentsInChildren<Loomwork::UI::LoomButton>(true)) {
+            const Engine::SceneObject& object = *button->SceneObject();
+            const bool shown = object.ActiveInHierarchy();
+            const auto known = _shown.try_emplace(&object, false).first;
+            if (known->second != shown) {
+                known->second = shown;
+                _frontEnd.Show("HUD", object.Name() + (shown ? " shows." : " hides."));
+            }
+        }
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    const GameSession* _session = nullptr;
+    std::map<const Engine::SceneObject*, bool> _shown;
+};
+
+}  // namespace
+
+void WatchHud(FrontEnd& frontEnd) {
+    frontEnd.EachFrame([counters = std::make_shared<CountersWatch>(frontEnd),
+                        buttons = std::make_shared<ButtonsWatch>(frontEnd)] {
+        counters->Look();
+        buttons->Look();
+    });
+}
+
+}  // namespace Game
