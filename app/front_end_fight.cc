@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/front_end.h"
 #include "app/front_end_watchers.h"
+#include "app/runner_frame.h"
 #include "level/objects/equipment_resource.h"
 #include "level/objects/resource_hole_emitter.h"
 #include "missions/quests/quest_mission_icon.h"
@@ -13,8 +15,10 @@
 #include "platform/engine/find_objects.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver.h"
+#include "production/simple_counter.h"
 #include "save/game_save_data.h"
 #include "save/player_storage.h"
+#include "world/view/custom_vfx.h"
 
 namespace Game {
 
@@ -170,6 +174,44 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The damage numbers that rise over whoever was hit, and the grenades' blasts, each as it shows
+// (a pooled object shows again when it is active anew).
+class HitWatch {
+public:
+    explicit HitWatch(FrontEnd& frontEnd) : _frontEnd(frontEnd) {}
+
+    void Look() {
+        std::set<const void*> shown;
+        for (const auto& counter : Engine::FindObjectsByType<SimpleCounter>()) {
+            if (shown.insert(counter.Get()).second && !_shown.contains(counter.Get())) {
+                _frontEnd.Show("Fight", std::to_string(counter->Value()) + " damage at "
+                                            + GroundPlace(counter->WorldPosition())
+                                            + (counter->TextColor() == Engine::Color::Red()
+                                                   ? ", a critical hit."
+                                                   : "."));
+            }
+        }
+        for (const auto& effect : Engine::FindObjectsByType<CustomVfx>()) {
+            if (effect->Type() != CustomVfxType::FxGreandeExplosion) {
+                continue;
+            }
+            if (shown.insert(effect.Get()).second && !_shown.contains(effect.Get())) {
+                _frontEnd.Show("Fight", "a grenade explodes at "
+                                            + GroundPlace(effect->Transform().Position()) + ".");
+            }
+        }
+        _shown = std::move(shown);
+    }
+
+private:
+    FrontEnd& _frontEnd;
+    std::set<const void*> _shown;
+};
+
+}  // namespace
+
 void WatchFight(FrontEnd& frontEnd) {
     frontEnd.Keep(ResourceHoleEmitter::Dug().Subscribe(
         [&frontEnd](const ResourceHoleEmitter&, const BaseResourceEmitter::Drops& drops) {
@@ -179,6 +221,8 @@ void WatchFight(FrontEnd& frontEnd) {
     frontEnd.EachFrame([sites] { sites->Look(); });
     auto quests = std::make_shared<QuestWatch>(frontEnd);
     frontEnd.EachFrame([quests] { quests->Look(); });
+    auto hits = std::make_shared<HitWatch>(frontEnd);
+    frontEnd.EachFrame([hits] { hits->Look(); });
 }
 
 }  // namespace Game

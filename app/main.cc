@@ -104,12 +104,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail));
-    if (options.fight) {
-        Game::InstallScriptedFight();
-    }
-    if (options.equipment) {
-        Game::InstallScriptedEquipment();
-    }
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()

@@ -38,27 +38,6 @@ namespace {
 constexpr int kMaxFrames = 60 * 10;
 constexpr int kMaxFightFrames = 60 * 30;
 
-// The player takes every backpack the stand offers; the reports are printed.
-class EquipmentRunServices final : public EquipmentServices {
-public:
-    void TrackEquipmentUpgraded(const EquipmentItem& item) override {
-        Runtime::Console::Log("Equipment: item_upgraded " + item.Id() + ".");
-    }
-
-    void TrackBackpackChange(const std::string& oldId, const std::string& newId, bool) override {
-        Runtime::Console::Log("Equipment: backpack_was_changed from '" + oldId + "' to '" + newId
-                              + "'.");
-    }
-
-    bool OpenBackpackScreen(const std::string& id, int places,
-                            std::function<void(PurchaseScreenResult)> closed) override {
-        Runtime::Console::Log("Equipment: the backpack screen offers '" + id + "' with "
-                              + std::to_string(places) + " more places; the player takes it.");
-        closed(PurchaseScreenResult::Purchased);
-        return true;
-    }
-};
-
 // The pickup templates the drop needs, the "empty" weapon pickup and the initial weapon's model,
 // unless the run's drops placed their factories already (factories keep the templates they were
 // first asked for).
@@ -173,8 +152,8 @@ int BagPlaces(const ResourceCollector& collector) {
     return bag ? bag->GetResourceLimit() : 0;
 }
 
-// A stand beside the hero puts up the advertised backpack and is then moved onto the hero, who
-// takes it; its capacity bonus shows in the hero's own bag.
+// A stand beside the hero puts up the advertised backpack and is then moved onto the hero, whose
+// offer waits for the backpack screen: the hero keeps its backpack and its bag.
 bool TakeBackpack(PlayerCharacter& hero, const ResourceCollector& collector, GameSaveData& save) {
     Engine::Scene level = hero.SceneObject()->Scene();
     // The bag value is a gameplay value; the runner's game manager does not make the table yet,
@@ -204,16 +183,17 @@ bool TakeBackpack(PlayerCharacter& hero, const ResourceCollector& collector, Gam
     const std::string before = save.GetActivePlayerBackpack();
     Runtime::Console::Log("Equipment: the hero carries '" + before + "'; its bag holds "
                           + std::to_string(BagPlaces(collector)) + " places.");
+    const int places = BagPlaces(collector);
     standObject->Transform().SetPosition(hero.Transform().Position());
     Engine::FrameLoop::RunUntil([&] { return save.GetActivePlayerBackpack() != before; }, 30,
                                 kFrameSeconds);
-    if (save.GetActivePlayerBackpack() == before) {
-        Runtime::Console::LogError("The hero took no backpack at the stand.");
+    // The stand's offer is taken on the backpack screen, which is not built yet.
+    if (save.GetActivePlayerBackpack() != before || BagPlaces(collector) != places) {
+        Runtime::Console::LogError("The hero took a backpack with no backpack screen.");
         return false;
     }
-    Runtime::Console::Log("Equipment: the hero carries '" + save.GetActivePlayerBackpack()
-                          + "'; its bag holds " + std::to_string(BagPlaces(collector))
-                          + " places.");
+    Runtime::Console::Log("Equipment: at the stand the hero still carries '" + before
+                          + "'; its bag holds " + std::to_string(places) + " places.");
     return true;
 }
 
@@ -229,10 +209,6 @@ void ShowIslandLooks() {
 }
 
 }  // namespace
-
-void InstallScriptedEquipment() {
-    EquipmentServices::SetCurrent(std::make_shared<EquipmentRunServices>());
-}
 
 bool PlayScriptedEquipment() {
     const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");

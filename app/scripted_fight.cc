@@ -35,34 +35,6 @@ constexpr float kCriticalChance = 0.25f;
 
 }  // namespace
 
-// What the fight shows, printed; the camera looks along +z, so stick directions are world ones.
-class FightServices final : public PlayerServices {
-public:
-    void ShowDamageCounter(int count, const Engine::Vector3& position,
-                           const Engine::Color& color) override {
-        Runtime::Console::Log("Fight: " + std::to_string(count) + " damage at "
-                              + GroundPlace(position)
-                              + (color == Engine::Color::Red() ? ", a critical hit." : "."));
-    }
-
-    void CreateVfx(CustomVfxType type, const Engine::Vector3& position,
-                   const Engine::Quaternion&) override {
-        if (type == CustomVfxType::FxGreandeExplosion) {
-            Runtime::Console::Log("Fight: a grenade explodes at " + GroundPlace(position) + ".");
-        }
-    }
-
-    const Engine::Transform* GameCameraTransform() override {
-        if (!_camera) {
-            _camera = Engine::SceneObject::Create("FightCamera");
-        }
-        return &_camera->Transform();
-    }
-
-private:
-    Engine::Ref<Engine::SceneObject> _camera;
-};
-
 // Throws a grenade at its target every `period` seconds.
 class GrenadeThrower final : public Engine::Behaviour {
 public:
@@ -147,10 +119,6 @@ Engine::Ref<CharacterHealth> Dummy(Engine::Scene level, const std::string& name,
 }
 
 }  // namespace
-
-void InstallScriptedFight() {
-    PlayerServices::SetCurrent(std::make_shared<FightServices>());
-}
 
 bool PlayScriptedFight() {
     const Engine::Scene level = Engine::SceneManager::GetSceneByName("Level");

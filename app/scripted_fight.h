@@ -3,14 +3,10 @@
 // The hero's fight in the headless run (--fight): armed with the settings' initial weapon, the
 // hero breaks a training dummy in its reach, then a dummy that throws grenades throws at it every
 // 3 s, and before the second blast the hero tries to roll away (a hero that has not yet risen on
-// its first arrival does not roll). Swings, damage numbers, critical hits, the dummy's end and
-// the blasts are printed.
+// its first arrival does not roll). Swings and the dummy's end are printed;
+// the front end shows the damage numbers, critical hits and blasts as the game shows them.
 
 namespace Game {
-
-// Before the first scene: the player services of the run, which print the damage numbers and
-// blasts and give the hero a camera to roll by.
-void InstallScriptedFight();
 
 // On the started island "Level"; false (logged) without a hero or when the fight does not end.
 bool PlayScriptedFight();

@@ -57,7 +57,8 @@ bool IsIslandQuestOwnerInPriority(const std::string& owner) {
 }
 
 bool CanMakeIslandEffect(CustomVfxType type) {
-    return type != CustomVfxType::None && CustomVfxFactory::Instance();
+    const Engine::Ref<CustomVfxFactory>& factory = CustomVfxFactory::Instance();
+    return type != CustomVfxType::None && factory && factory->GetTemplate(type);
 }
 
 }  // namespace Game

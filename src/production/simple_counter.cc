@@ -46,6 +46,10 @@ void SimpleCounter::Initialize(int count, const Engine::Vector3& position,
     StartRoutine(ShowRoutine());
 }
 
+Engine::Color SimpleCounter::TextColor() const {
+    return _text ? _text->Color() : Engine::Color::White();
+}
+
 void SimpleCounter::OnDisable() {
     _initialized = false;
     if (_text) {

@@ -28,6 +28,11 @@ public:
 
     int Value() const { return _value; }
 
+    // The world point it follows, and the colour of its text.
+    const Engine::Vector3& WorldPosition() const { return _position; }
+
+    Engine::Color TextColor() const;
+
     void SetValue(int value);
 
     void Initialize(int count, const Engine::Vector3& position, const Engine::Color& color);
