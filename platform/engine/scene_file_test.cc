@@ -131,13 +131,16 @@ TEST_F(SceneFileTest, TheSceneManagerLoadsSceneFilesByName) {
     EXPECT_THROW(SceneManager::LoadSceneAsync("../Harbour"), Runtime::ArgumentException);
 }
 
+// A pair of gates one unit up, each pointing at the other, the left one also at the root.
+constexpr const char* kGates = R"({"objects": [
+    {"id": 1, "name": "Gates", "position": {"x": 0, "y": 1, "z": 0}},
+    {"id": 2, "name": "Left", "parent": 1,
+     "components": [{"id": 3, "type": "Test.Gate", "fields": {"target": 1, "partner": 4}}]},
+    {"id": 5, "name": "Right", "parent": 1,
+     "components": [{"id": 4, "type": "Test.Gate", "fields": {"partner": 3}}]}]})";
+
 TEST_F(SceneFileTest, PrefabCopiesPointIntoThemselves) {
-    WriteFile("prefabs/Gates.json", R"({"objects": [
-        {"id": 1, "name": "Gates", "position": {"x": 0, "y": 1, "z": 0}},
-        {"id": 2, "name": "Left", "parent": 1,
-         "components": [{"id": 3, "type": "Test.Gate", "fields": {"target": 1, "partner": 4}}]},
-        {"id": 5, "name": "Right", "parent": 1,
-         "components": [{"id": 4, "type": "Test.Gate", "fields": {"partner": 3}}]}]})");
+    WriteFile("prefabs/Gates.json", kGates);
     auto prefab = Prefab::Load("Gates");
     EXPECT_EQ(Prefab::Load("Gates"), prefab);
     auto holder = SceneObject::Create("Holder");
@@ -166,12 +169,7 @@ TEST_F(SceneFileTest, PrefabCopiesPointIntoThemselves) {
 }
 
 TEST_F(SceneFileTest, ASceneHoldsCopiesOfPrefabsPlacedAndNamedByTheirEntries) {
-    WriteFile("prefabs/Gates.json", R"({"objects": [
-        {"id": 1, "name": "Gates", "position": {"x": 0, "y": 1, "z": 0}},
-        {"id": 2, "name": "Left", "parent": 1,
-         "components": [{"id": 3, "type": "Test.Gate", "fields": {"target": 1, "partner": 4}}]},
-        {"id": 5, "name": "Right", "parent": 1,
-         "components": [{"id": 4, "type": "Test.Gate", "fields": {"partner": 3}}]}]})");
+    WriteFile("prefabs/Gates.json", kGates);
     WriteFile("prefabs/Pier.json", R"({"objects": [
         {"id": 1, "name": "Pier"}, {"id": 2, "parent": 1, "prefab": "Gates"}]})");
     WriteFile("scenes/Bay.json", R"({"objects": [
