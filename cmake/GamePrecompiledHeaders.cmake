@@ -14,7 +14,9 @@ option(GAME_PRECOMPILED_HEADERS "Compile the standard and third-party headers on
 if(NOT GAME_PRECOMPILED_HEADERS)
     return()
 endif()
-set(GAME_PCH_QUIET_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(GAME_PCH_QUIET_WARNINGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 
 # What most units read, and no more: a header that few units need (the JSON library, files and
 # streams) costs every unit the time to load it from the precompiled header.
@@ -23,6 +25,12 @@ set(game_pch_headers
     <cstring> <exception> <functional> <initializer_list> <iterator> <limits> <map> <memory>
     <optional> <span> <stdexcept> <string> <string_view> <tuple> <type_traits> <unordered_map>
     <utility> <variant> <vector>)
+
+# clang stamps its precompiled header with the time it was written, and the compiler cache takes no
+# unit that reads a stamped one.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_options(-Xclang -fno-pch-timestamp)
+endif()
 
 add_library(game_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/precompiled_header.cc)
 target_compile_options(game_pch PRIVATE -Wall -Wextra -Wpedantic -Werror)

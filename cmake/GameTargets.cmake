@@ -66,10 +66,15 @@ function(game_tests target)
     endif()
 endfunction()
 
+# game_warnings(<target> [NO_PRECOMPILED_HEADER]): the warnings of every target, and the
+# libraries' precompiled header unless the target compiles with other code-generation flags (the
+# fuzzers' instrumentation), which a precompiled header must match.
 function(game_warnings target)
+    cmake_parse_arguments(ARG "NO_PRECOMPILED_HEADER" "" "" ${ARGN})
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
     get_target_property(type ${target} TYPE)
-    if(GAME_PRECOMPILED_HEADERS AND NOT type STREQUAL "INTERFACE_LIBRARY")
+    if(GAME_PRECOMPILED_HEADERS AND NOT ARG_NO_PRECOMPILED_HEADER
+       AND NOT type STREQUAL "INTERFACE_LIBRARY")
         target_precompile_headers(${target} REUSE_FROM game_pch)
         target_compile_options(${target} PRIVATE ${GAME_PCH_QUIET_WARNINGS})
     endif()

@@ -55,7 +55,7 @@ TEST_F(AsyncSemaphoreTest, TimedWaitGivesUpWithFalseAndLeavesTheQueue) {
     ASSERT_TRUE(patient.IsCompleted());
     EXPECT_TRUE(patient.Result());
     EXPECT_EQ(MainThreadContext::PendingTimerCount(), 0u);
-    EXPECT_THROW(semaphore.WaitAsync(-2), ArgumentOutOfRangeException);
+    EXPECT_THROW((void)semaphore.WaitAsync(-2), ArgumentOutOfRangeException);
 }
 
 TEST_F(AsyncSemaphoreTest, CancellationEndsAWaitWithoutTakingTheSemaphore) {

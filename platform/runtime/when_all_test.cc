@@ -74,7 +74,7 @@ TEST_F(WhenAllTest, WhenAnyPrefersTheFirstAlreadyCompletedAndRefusesAnEmptyList)
     Task<Task<>> any = WhenAny(std::vector<Task<>>{pending.Task(), canceled, done});
     ASSERT_TRUE(any.IsCompleted());
     EXPECT_TRUE(any.Result() == canceled);
-    EXPECT_THROW(WhenAny(std::vector<Task<>>{}), ArgumentException);
+    EXPECT_THROW((void)WhenAny(std::vector<Task<>>{}), ArgumentException);
     pending.SetResult();
 }
 

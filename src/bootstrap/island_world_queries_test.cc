@@ -177,7 +177,7 @@ public:
 TEST_F(IslandWorldQueriesTest, ShipPointsExchangersAndOfferTradersAnswerTheirHintKinds) {
     using Hint = ResourcesHintScreenHintType;
     OfferTraderServices::SetCurrent(std::make_shared<WoodOfferStore>());
-    const auto trader = [this](const std::string& name, float x, const std::string& offerId) {
+    const auto trader = [](const std::string& name, float x, const std::string& offerId) {
         auto object = Engine::SceneObject::Create(name);
         object->SetActive(false);
         object->Transform().SetPosition({x, 0, 0});
@@ -396,8 +396,8 @@ TEST_F(IslandWorldQueriesTest, AFishMissionFindsTheFillingPlaceOrTheNearestPlace
 // A tree mission goes to the nearest plot of its fruit whose tree stands, else the nearest of its
 // fruit, else the default target's plot while its tree stands; that tree is watched once.
 TEST_F(IslandWorldQueriesTest, ATreeMissionWatchesThePlotOfItsFruit) {
-    const auto plot = [this](const std::string& name, float x, ResourceType resource, bool standing,
-                             bool withArrow) {
+    const auto plot = [](const std::string& name, float x, ResourceType resource, bool standing,
+                         bool withArrow) {
         auto object = Engine::SceneObject::Create(name);
         object->SetActive(false);
         object->Transform().SetPosition({x, 0, 0});

@@ -24,7 +24,6 @@ namespace {
 
 constexpr float kArrivalShare = 0.5f;
 constexpr float kCreatureArrivalShare = 1.0f / 3.0f;
-constexpr float kSlowSpeed = 0.1f;
 constexpr float kRunSpeed = 3;
 constexpr float kFlashSeconds = 3;
 constexpr float kFadeSeconds = 2;

@@ -161,8 +161,9 @@ TEST_F(TaskExtensionsTest, ContinueInContextWithRunsOnceThePendingTaskCompletes)
     Runtime::MainThreadContext::RunPending();
     EXPECT_TRUE(failing.IsFaulted());
     (void)failing.Exception();
-    EXPECT_THROW(TaskExtensions::ContinueInContextWith(Runtime::Task<>::CompletedTask(), nullptr),
-                 Runtime::ArgumentNullException);
+    EXPECT_THROW(
+        (void)TaskExtensions::ContinueInContextWith(Runtime::Task<>::CompletedTask(), nullptr),
+        Runtime::ArgumentNullException);
 }
 
 TEST_F(TaskExtensionsTest, NoThrowAwaiterWaitsAndObservesWithoutThrowing) {

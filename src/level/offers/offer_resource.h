@@ -145,6 +145,7 @@ public:
 
     // Placed, with its spawn feedback; it goes after its lifetime when that is above 0.
     void Initialize(const Engine::Vector3& position, const std::string& placement);
+    using BaseResource<OfferResourceType>::Initialize;
 
     const Engine::Ref<BaseOfferResourceAction>& Action() const { return _offerResourceAction; }
 

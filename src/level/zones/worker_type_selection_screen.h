@@ -155,6 +155,7 @@ public:
 
     // Animates out, then closes; a second call changes nothing.
     void Close();
+    using UIScreen::Close;
 
 protected:
     void Awake() override;

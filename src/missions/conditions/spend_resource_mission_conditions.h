@@ -114,7 +114,7 @@ protected:
 
 private:
     int Total() const;
-    void Update();
+    void Update() override;
     void OnResourceUpdated(Game::ResourceType type, int count, int previous,
                            const std::string& placement);
 

@@ -274,7 +274,7 @@ void ObjectSilhouette::StripComponents() {
                           });
     for (const std::shared_ptr<Engine::Component>& component : _componentsBuffer) {
         if (auto* skinned = dynamic_cast<Engine::SkinnedMeshRenderer*>(component.get());
-            skinned != nullptr && typeid(*component) == typeid(Engine::SkinnedMeshRenderer)) {
+            skinned != nullptr && typeid(*skinned) == typeid(Engine::SkinnedMeshRenderer)) {
             ConvertSkinnedMesh(*skinned);
             _pending.push_back(component);
             Engine::Object::Destroy(component.get());

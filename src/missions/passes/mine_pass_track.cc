@@ -89,7 +89,7 @@ void MinePassView::UpdateView(bool isAnimated, std::function<void()> onComplete)
                                        FillDuration)
                         .SetTimeMode(Engine::TimeMode::Unscaled));
     if (isAnimated) {
-        sequence.Join(Engine::Tweens::To([this, from] { return static_cast<float>(from); },
+        sequence.Join(Engine::Tweens::To([from] { return static_cast<float>(from); },
                                          [this](float value) {
                                              WriteCounter(static_cast<int>(std::lround(value)));
                                          },

@@ -138,8 +138,11 @@ TEST_F(EquipmentContentCatalogTest, TheShippedBackpackViewsShowTheBackpacksTheyA
         EXPECT_EQ(view->Transform().Parent(), &parent->Transform());
         shown.push_back(key);
     }
-    EXPECT_NE(std::find(shown.begin(), shown.end(), backpacks["_defaultBackpack"]), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), backpacks["_adsOrder"][0]), shown.end());
+    EXPECT_NE(
+        std::find(shown.begin(), shown.end(), backpacks["_defaultBackpack"].get<std::string>()),
+        shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), backpacks["_adsOrder"][0].get<std::string>()),
+              shown.end());
 }
 
 }  // namespace

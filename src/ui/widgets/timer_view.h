@@ -16,6 +16,8 @@ namespace Loomwork::Timer {
 
 class TimerView : public Engine::Behaviour {
 public:
+    // The scene's attach stays reachable beside the controller's.
+    using Engine::Behaviour::Attach;
     // Follows `controller` in place of the current one and, when it runs, makes it tick now so the
     // view shows its time. Null only detaches.
     void Attach(const std::shared_ptr<TimerController>& controller);
