@@ -114,7 +114,8 @@ private:
 // One per rise of gems bought with shells, whatever the amount.
 class ExchangeShellsDailyMissionLogic final : public PlayerStorageDailyMissionLogic {
 public:
-    ExchangeShellsDailyMissionLogic() : PlayerStorageDailyMissionLogic(std::vector<ResourceType>{}) {}
+    ExchangeShellsDailyMissionLogic()
+        : PlayerStorageDailyMissionLogic(std::vector<ResourceType>{}) {}
 
 protected:
     void OnResourceUpdated(ResourceType type, int count, int previous,
