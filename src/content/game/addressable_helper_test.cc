@@ -12,8 +12,9 @@
 #include "content/service/operation_types.h"
 #include "host/framework/engine_console_logger.h"
 #include "platform/engine/internet_reachability.h"
-#include "publisher/quill_kit.h"
+#include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_logger.h"
+#include "publisher/quill_kit_test_support.h"
 
 namespace {
 
@@ -212,19 +213,22 @@ TEST_F(AddressableHelperTest, BackgroundDownloadsSkipWhatIsThereAndReportFailure
 }
 
 TEST_F(AddressableHelperTest, EachDownloadRunIsReportedToAnalytics) {
+    Sdk::QuillKitNative::Install();
     StartHost({}, &AddressableHelper::Configure);
     Runtime::Task<> download = AddressableHelper::DownloadInBackgroundAsync(std::string("Level2"));
     StepFrames(12);
     ASSERT_TRUE(download.IsCompletedSuccessfully());
     Strings events;
-    for (const auto& event : QuillKitInternal::QuillKit::TrackedEvents()) {
+    for (const auto& event : QuillKitInternal::Testing::TrackedEvents()) {
         if (event.name.starts_with("download_assets")) {
             events.push_back(event.name + " "
-                             + event.extra.substr(0, event.extra.find(",\"time\"")));
+                             + event.extra1.substr(0, event.extra1.find(",\"duration\":")));
         }
     }
-    EXPECT_EQ(events, (Strings{R"(download_assets_started {"tag":"Level2","size":400})",
-                               R"(download_assets_completed {"tag":"Level2","size":400)"}));
+    // The duration follows the two members at the end; the frames took their own time.
+    EXPECT_EQ(events,
+              (Strings{R"(download_assets_started {"target":"Level2","download_size":400})",
+                       R"(download_assets_completed {"target":"Level2","download_size":400)"}));
 }
 
 TEST_F(AddressableHelperTest, ConfigureSetsTheGamesValuesAndTheRemoteEndpoint) {
@@ -244,9 +248,9 @@ TEST_F(AddressableHelperTest, ConfigureSetsTheGamesValuesAndTheRemoteEndpoint) {
               nullptr);
     EXPECT_EQ(AddressableHelper::Endpoint(), "https://build.example");  // no remote value
 
-    QuillKitInternal::QuillKitGameConfig remote;
-    remote.CdnEndpoint = "https://cdn.example";
-    QuillKitInternal::QuillKit::SetGameConfig(remote);
+    QuillKitInternal::Testing::StartQuillKit();
+    QuillKitInternal::Testing::ReceiveRemoteConfig(
+        R"({"game_settings": {"CdnEndpoint": "https://cdn.example"}})");
     AddressableHelper::Configure(config);
     EXPECT_EQ(AddressableHelper::Endpoint(), "https://cdn.example");
 }
