@@ -7,7 +7,6 @@ namespace Engine {
 namespace {
 
 struct Info {
-    int memoryMegabytes = 4096;
     std::string operatingSystem = "Headless OS";
     std::string deviceModel = "Headless";
     std::string deviceId = "headless-device";
@@ -19,10 +18,6 @@ const Info& State() {
 }
 
 }  // namespace
-
-int SystemInfo::SystemMemorySize() {
-    return State().memoryMegabytes;
-}
 
 const std::string& SystemInfo::OperatingSystem() {
     return State().operatingSystem;

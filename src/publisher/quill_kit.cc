@@ -30,7 +30,6 @@ struct Manager {
     std::unique_ptr<QuillKitConfig> config;
     int initCalls = 0;
     EInitState state = EInitState::None;
-    float progress = 0;
     bool versionsSent = false;
     bool finished = false;
     bool remoteConfigReceived = false;
@@ -151,9 +150,9 @@ void QuillKit::init(QuillKitConfig config) {
                           {InitPayloadJson(*manager.config), std::string(kEnvironment)});
 }
 
-void QuillKit::UpdateInitState(int number, float progress) {
+void QuillKit::UpdateInitState(int number, float /*progress*/) {
+    // The progress only feeds the SDK's own debug screen, which the game does not use.
     Manager& manager = Current();
-    manager.progress = progress;
     if (number < 1 || number > 7) {
         return;
     }

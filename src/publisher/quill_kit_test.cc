@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/application_info.h"
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
@@ -55,6 +56,7 @@ TEST_F(QuillKitTest, TheDefaultConfigurationGivesThePayloadInItsOrder) {
 
 TEST_F(QuillKitTest, RuntimeInfoComesFromTheNativeSideAndIsEmptyWhenUnreadable) {
     const RuntimeInfo info = QuillKit::runtimeInfo();
+    EXPECT_EQ(info.version, Engine::ApplicationInfo::Version());
     EXPECT_EQ(info.idfa, "00000000-0000-0000-0000-000000000000");
     EXPECT_EQ(info.idfv, "headless-device");
     EXPECT_EQ(info.deviceModel, "Headless");
