@@ -240,6 +240,31 @@ TEST_F(QuillKitTest, ProgressAndEconomyCallsAreReorderedIntoTheNativeOrder) {
     }
 }
 
+TEST_F(QuillKitTest, NativeCallbacksReachTheConfigurationsHooksAndBadAdReportsAreReported) {
+    Strings raised;
+    QuillKitConfig config;
+    config.onLogInStateChanged = [&raised](bool loggedIn) {
+        raised.push_back(loggedIn ? "logged in" : "logged out");
+    };
+    config.onDeepLinkReceived = [&raised](const std::string& link) {
+        raised.push_back(link);
+    };
+    config.adDisplayed = [&raised](const std::string& type, const AdInfo& info) {
+        raised.push_back(type + " " + info.Json);
+    };
+    Testing::StartQuillKit(config);
+    Sdk::QuillKitNative::CallBack("onLogInStateChanged", {true});
+    Sdk::QuillKitNative::CallBack("onDeepLinkReceived", {std::string("game://island")});
+    Sdk::QuillKitNative::CallBack("onAdDisplayed",
+                                  {std::string("rewarded"), std::string(R"({"network":"n"})")});
+    Sdk::QuillKitNative::CallBack("onAdDisplayed", {std::string("rewarded"), std::string("oops")});
+    Testing::Pump();
+    EXPECT_EQ(raised, (Strings{"logged in", "game://island", R"(rewarded {"network":"n"})"}));
+    const std::vector<NativeEvent> reported = Testing::TrackedEvents("qk_engine_exception");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].extra1.starts_with("Failed to parse AdInfo oops with exception: "));
+}
+
 TEST_F(QuillKitTest, ARewardedOfferBeforeDoneIsDropped) {
     QuillKit::trackRewardedOffer("p", "", QKEventLimit::Enabled);
     EXPECT_EQ(_console.Messages().back(), "Wait for QuillKit initialization.");
