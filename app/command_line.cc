@@ -169,6 +169,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
            "--verbose", [&options] { options.frontEndDetail = 2; },
            "Print also what the player sees change every frame or two")
         ->excludes(quiet);
+    app.add_flag("--analytics", options.analytics,
+                 "Print every call the publisher SDK's native stand-in receives, with all its "
+                 "arguments (\"analytics: qk_version_engine 2026082500 0 0 0 | | |\")");
+    app.add_option("--remote-config", options.remoteConfigFile,
+                   "Once started, hand the publisher SDK this file as a new remote configuration, "
+                   "as its server would, to see the game apply it again")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     app.add_flag("--seams", options.seams,

@@ -42,6 +42,10 @@ struct GameOptions {
     std::optional<std::int64_t> killAtFrame;
     // How much the headless front end prints (front_end.h): 0 quiet, 1 normal, 2 verbose.
     int frontEndDetail = 1;
+    // The front end also prints every call the publisher SDK's native stand-in receives.
+    bool analytics = false;
+    // Set: once started, the publisher SDK receives this file as a new remote configuration.
+    std::string remoteConfigFile;
 };
 
 struct SaveDumpOptions {

@@ -8,7 +8,9 @@
 
 namespace Game {
 
-FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
+FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls)
+    : _detail(detail)
+    , _nativeCalls(nativeCalls) {
     Keep(Engine::FrameLoop::Stepped().Subscribe([this] {
         for (const auto& look : _lookers) {
             look();

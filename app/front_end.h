@@ -26,12 +26,15 @@ enum class FrontEndDetail {
 
 class FrontEnd {
 public:
-    // Starts every watcher.
-    explicit FrontEnd(FrontEndDetail detail);
+    // Starts every watcher. With `nativeCalls` the analytics watcher also prints every call the
+    // publisher SDK's native stand-in receives.
+    explicit FrontEnd(FrontEndDetail detail, bool nativeCalls = false);
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
 
     FrontEndDetail Detail() const { return _detail; }
+
+    bool ShowsNativeCalls() const { return _nativeCalls; }
 
     // Prints "<topic>: <text>" when the run's detail reaches `detail`.
     void Show(std::string_view topic, std::string_view text,
@@ -44,6 +47,7 @@ public:
 
 private:
     FrontEndDetail _detail;
+    bool _nativeCalls;
     std::vector<Runtime::ScopedSubscription> _kept;
     std::vector<std::function<void()>> _lookers;
 };

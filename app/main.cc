@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +43,7 @@
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/sdk/quill_kit_native.h"
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
@@ -103,7 +106,8 @@ int main(int argc, char** argv) {
         Game::PrintSeams();
         return 0;
     }
-    const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail));
+    const Game::FrontEnd frontEnd(static_cast<Game::FrontEndDetail>(options.frontEndDetail),
+                                  options.analytics);
 
     Game::TimeUtils::SetUrl(options.timeServerHost.empty()
                                 ? std::string()
@@ -123,6 +127,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // No native publisher SDK on this machine: its stand-in answers the game's calls.
+    Sdk::QuillKitNative::Install();
     Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
     // The first scene composes the host as it wakes.
     Game::Bootstrap::SetOptions({.failStartup = options.failStartup});
@@ -140,6 +146,14 @@ int main(int argc, char** argv) {
     }
     if (run.IsCompletedSuccessfully() && options.playerName) {
         Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
+    }
+    if (run.IsCompletedSuccessfully() && !options.remoteConfigFile.empty()) {
+        // The publisher's server sends a new configuration; the SDK hands it over at the next
+        // frame.
+        std::ifstream file(options.remoteConfigFile);
+        Sdk::QuillKitNative::DeliverRemoteConfig(
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+        Engine::FrameLoop::Step(Game::kFrameSeconds);
     }
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});

@@ -1019,10 +1019,36 @@ GameRunner.FindsItsAssetsFromAnyWorkingFolder)
     ((status == 1)) || fail "exit code $status with an empty assets folder, not 1"
     expect_log "$scratch/empty/"  # the missing file, by its full path
     ;;
+GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
+    # The publisher SDK's native stand-in receives the start, one state a frame, and every event
+    # in its native form; the version events come before the start-up report, the application's
+    # load and the content downloads. A second remote configuration after the start-up is
+    # applied again, and the game's section shows what it changed.
+    printf '%s\n' '{"game_settings": {"ShowInterstitialsAfterLevel": 0}, "runtime": {"disable_live_request": 1}}' \
+        >"$scratch/remote.json"
+    run_game --data "$data" --analytics --remote-config "$scratch/remote.json"
+    expect_in_order "analytics: setCallback quillbay.bridge.engine.QuillKitBridgeCallback" \
+        'analytics: initIfNeeded {"appKey":"","attributionConfigUpdate":true,' \
+        "analytics: engine_engine 0 0 0 0 1.0.0 | | |" \
+        "analytics: qk_version_engine 2026082500 0 0 0 | | |" \
+        "analytics: qk_version_iap 0 0 0 0 4.12.2 | | |" \
+        "analytics: trackApplicationLoaded" \
+        'analytics: download_assets_started 0 0 0 0 {"target":"AntEnemy","download_size":512} | | |' \
+        'analytics: download_assets_completed 0 0 0 0 {"target":"AntEnemy","download_size":512,"duration":' \
+        "analytics: bootstrap 0 0 0 0 " \
+        "analytics: services_time 1 1 1 0 {" \
+        "[DEBUG] Re-apply remote config..." \
+        "Remote config: ShowInterstitialsAfterLevel = 0"
+    (($(grep -c "^analytics: qk_version_engine " "$log") == 1)) || fail "the version events came twice"
+    expect_no_log "Remote config: DelayedUpgradesEnabled" "the built-in configuration turned delayed upgrades on"
+    # A second launch of the same version counts it.
+    run_game --data "$data" --analytics
+    expect_log "analytics: services_time 2 2 0 0 {"
+    ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
-        --seed --script; do
+        --seed --script --analytics --remote-config; do
         expect_log "$option"
     done
     ;;

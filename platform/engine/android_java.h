@@ -19,8 +19,8 @@ namespace Engine {
 
 class AndroidJavaProxy;
 
-// A value passed across the bridge.
-using JavaValue = std::variant<std::monostate, bool, int, long long, std::string,
+// A value passed across the bridge (a Java float as float).
+using JavaValue = std::variant<std::monostate, bool, int, long long, float, std::string,
                                std::shared_ptr<AndroidJavaProxy>>;
 
 // A failure on the Java side: a missing class or method, a call the proxy does not have.
@@ -59,6 +59,12 @@ public:
     // Fails with AndroidJavaException when the class or the method is missing on the Java side.
     void CallStatic(const std::string& methodName, std::vector<JavaValue> args = {}) const {
         (void)Call(methodName, std::move(args));
+    }
+
+    // The same, with the answer as the Java side gave it.
+    JavaValue CallStaticAnswer(const std::string& methodName,
+                               std::vector<JavaValue> args = {}) const {
+        return Call(methodName, std::move(args));
     }
 
     // The same, for a method that answers: its answer as an R (a text answer of null reads as

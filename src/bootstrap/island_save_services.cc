@@ -9,6 +9,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/internet_reachability.h"
 #include "production/limited_resource_receiver.h"
+#include "publisher/quill_kit.h"
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -16,6 +17,15 @@
 #include "world/location.h"
 
 namespace Game {
+
+bool IslandSaveServices::IsPublisherSdkInitialized() const {
+    return QuillKitInternal::QuillKit::isInitialized();
+}
+
+void IslandSaveServices::TrackEvent(const std::string& name, const std::string& value1,
+                                    const std::string& value2) {
+    QuillKitInternal::QuillKit::trackEvent(name, value1, value2);
+}
 
 bool IslandSaveServices::IsLevelLoaded() const {
     return Location::IsReady();

@@ -5,7 +5,8 @@
 // pass's missions are the game's pass missions manager's. The island's receivers and missions
 // come from the level's missions set and missions manager, the hero's power from the table of
 // derived gameplay values, the tickets store's switch from the settings, texts and alerts from
-// the localization and alerts services, the next world offer from the world offers.
+// the localization and alerts services, the next world offer from the world offers; the save's
+// failure reports go to the publisher SDK once it is started.
 
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ namespace Game {
 
 class IslandSaveServices : public MissionsSaveServices {
 public:
+    bool IsPublisherSdkInitialized() const override;
+    // The publisher SDK's event with the two texts as its extras.
+    void TrackEvent(const std::string& name, const std::string& value1,
+                    const std::string& value2) override;
+
     // A level root is there.
     bool IsLevelLoaded() const override;
     // Each false without a level root.

@@ -14,7 +14,12 @@
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
+#include "platform/runtime/console.h"
+#include "platform/sdk/quill_kit_native.h"
 #include "production/limited_resource_receiver.h"
+#include "publisher/quill_kit_test_support.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 
@@ -173,6 +178,29 @@ TEST_F(IslandSaveReceiversTest, TheIslandsReceiversAreTheMissionsSets) {
     EXPECT_EQ(save.GetIslandResourceReceiver("House"), house.receiver.Get());
     EXPECT_EQ(save.GetIslandResourceReceiver("HouseAnnex"), annex.receiver.Get());
     EXPECT_EQ(save.GetIslandResourceReceiver("Unlisted"), nullptr);
+}
+
+// A failing save reaches the publisher SDK as "save_failed" once the SDK is started.
+TEST_F(IslandSaveServicesTest, ASaveFailureIsReportedToThePublisherSdkOnceItIsStarted) {
+    auto services = std::make_shared<IslandSaveServices>();
+    GameSaveServices::SetCurrent(services);
+    auto provider = std::make_shared<Testing::RecordingProvider>();
+    provider->fail = true;
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Runtime::ConsoleCapture console;
+    Sdk::QuillKitNative::Install();
+
+    EXPECT_FALSE(services->IsPublisherSdkInitialized());
+    EXPECT_FALSE(GameSaveData::SaveSafely(true));
+    EXPECT_TRUE(QuillKitInternal::Testing::TrackedEvents("save_failed").empty());
+
+    QuillKitInternal::Testing::StartQuillKit();
+    EXPECT_TRUE(services->IsPublisherSdkInitialized());
+    EXPECT_FALSE(GameSaveData::SaveSafely(true));
+    const auto reported = QuillKitInternal::Testing::TrackedEvents("save_failed");
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_FALSE(reported[0].extra1.empty());
+    EXPECT_NE(reported[0].extra2.find(reported[0].extra1), std::string::npos);  // the full text
 }
 
 }  // namespace

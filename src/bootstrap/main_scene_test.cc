@@ -32,6 +32,7 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/console.h"
+#include "platform/sdk/quill_kit_native.h"
 #include "player/character_health.h"
 #include "resources/equipment_item.h"
 #include "save/game_save_data.h"
@@ -59,6 +60,8 @@ protected:
         Engine::Layers::Load(Engine::Layers::ProjectFile());
         ComposeShippedGame();
         GameSettingsLoader::RegisterBuiltInAsset();
+        // The program installs the publisher SDK's native stand-in; so does this scene's test.
+        Sdk::QuillKitNative::Install();
     }
 
     // Loads "Main" and steps frames until its host has run; false when it did not.

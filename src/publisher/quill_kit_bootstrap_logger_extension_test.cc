@@ -12,7 +12,7 @@
 #include "platform/engine/player_prefs.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/clock.h"
-#include "publisher/quill_kit.h"
+#include "publisher/quill_kit_test_support.h"
 
 namespace QuillKitInternal {
 namespace {
@@ -24,7 +24,7 @@ protected:
     QuillKitBootstrapLoggerExtensionTest() {
         Runtime::Clock::UseManualTime();
         Engine::ApplicationInfo::SetVersion("1.4.2");
-        QuillKit::init({});
+        Testing::StartQuillKit();
         Loomwork::Loggers::BootstrapLoggerSettings settings;
         settings.SetReleaseLoggingMode(Halden::BootstrapLoggingMode::Summary);
         settings.SetDevLoggingMode(Halden::BootstrapLoggingMode::Summary);
@@ -52,14 +52,12 @@ protected:
         Halden::BootstrapLoggerExtensions::AddReport(*_logger, report);
     }
 
-    std::vector<TrackedEvent> Events(std::string_view name) const {
-        std::vector<TrackedEvent> found;
-        for (const TrackedEvent& event : QuillKit::TrackedEvents()) {
-            if (event.name == name) {
-                found.push_back(event);
-            }
-        }
-        return found;
+    static std::vector<Testing::NativeEvent> Events(std::string_view name) {
+        return Testing::TrackedEvents(name);
+    }
+
+    static std::vector<std::int64_t> Numbers(const Testing::NativeEvent& event) {
+        return {event.param1, event.param2, event.param3};
     }
 
     Engine::ScopedTestFolders _folders;
@@ -77,8 +75,8 @@ TEST_F(QuillKitBootstrapLoggerExtensionTest, TheReportNamesEachServiceTheEngineS
 
     const auto sent = Events("services_time");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].numbers, (std::vector<std::int64_t>{1, 1, 1}));  // first after install
-    EXPECT_EQ(sent[0].extra, R"({"A":0.5,"B":1.25,"EngineStartTime":2.5,"TotalTime":3})");
+    EXPECT_EQ(Numbers(sent[0]), (std::vector<std::int64_t>{1, 1, 1}));  // first after install
+    EXPECT_EQ(sent[0].extra1, R"({"A":0.5,"B":1.25,"EngineStartTime":2.5,"TotalTime":3})");
     EXPECT_EQ(Engine::PlayerPrefs::GetString("QK_BootstrapData"),
               R"({"lv":"1.4.2","lvc":1,"alc":1})");
 }
@@ -104,8 +102,8 @@ TEST_F(QuillKitBootstrapLoggerExtensionTest, LaunchCountersTellInstallsUpdatesAn
         QuillKitBootstrapLoggerExtension(ServicesTimeReportFlags::LogToAnalytics).LoggerStopped();
         const auto sent = Events("services_time");
         ASSERT_EQ(sent.size(), before + 1);
-        EXPECT_EQ(sent.back().numbers, test.numbers);
-        EXPECT_EQ(sent.back().extra, "");  // no service entries, no text
+        EXPECT_EQ(Numbers(sent.back()), test.numbers);
+        EXPECT_EQ(sent.back().extra1, "");  // no service entries, no text
         EXPECT_EQ(Engine::PlayerPrefs::GetString("QK_BootstrapData"), test.after);
     }
 }
@@ -123,7 +121,7 @@ TEST_F(QuillKitBootstrapLoggerExtensionTest, NothingIsCountedOrSentWithoutFlagsS
     QuillKitBootstrapLoggerExtension extension(ServicesTimeReportFlags::LogToAnalytics);
     extension.MessageLogged("== line");
     extension.LoggerStopped();
-    EXPECT_TRUE(QuillKit::TrackedEvents().empty());
+    EXPECT_TRUE(Testing::TrackedEvents().empty());
     EXPECT_EQ(Engine::PlayerPrefs::GetString("QK_BootstrapData"),
               R"({"lv":"1.4.2","lvc":3,"alc":3})");
 }
@@ -131,9 +129,10 @@ TEST_F(QuillKitBootstrapLoggerExtensionTest, NothingIsCountedOrSentWithoutFlagsS
 TEST_F(QuillKitBootstrapLoggerExtensionTest, EveryLineGoesToTheSdkOnceItIsInitialised) {
     QuillKitBootstrapLoggerExtension extension(ServicesTimeReportFlags::LogToAnalytics);
     extension.MessageLogged("== Execute action Game.SettingsModule.Configure");
-    EXPECT_EQ(QuillKit::TrackedEvents(),
-              (std::vector<TrackedEvent>{
-                  {"bootstrap", {}, "== Execute action Game.SettingsModule.Configure"}}));
+    EXPECT_EQ(
+        Events("bootstrap"),
+        (std::vector<Testing::NativeEvent>{
+            {.name = "bootstrap", .extra1 = "== Execute action Game.SettingsModule.Configure"}}));
 }
 
 }  // namespace

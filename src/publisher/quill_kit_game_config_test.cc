@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit.h"
+#include "publisher/quill_kit_test_support.h"
 
 namespace QuillKitInternal {
 namespace {
 
 TEST(QuillKitGameConfigTest, UnsetMembersHoldTheirFallbacks) {
+    const Engine::ScopedTestFolders folders;
     const QuillKitGameConfig& config = QuillKit::gameConfig();
     EXPECT_EQ(config.DefaultNoAdsOfferId, "noads");
     EXPECT_EQ(config.ShowInterstitialsAfterLevel, 7);
@@ -23,6 +26,7 @@ TEST(QuillKitGameConfigTest, UnsetMembersHoldTheirFallbacks) {
 }
 
 TEST(QuillKitGameConfigTest, TheGameSettingsSectionFillsTheNamedMembers) {
+    const Engine::ScopedTestFolders folders;
     QuillKitGameConfig config;
     ASSERT_TRUE(Runtime::PopulateFromJsonText(
         R"({"RemoteConfigJson": "{\"_startingMoney\": 5}", "ClansEnabled": 1,
@@ -34,8 +38,10 @@ TEST(QuillKitGameConfigTest, TheGameSettingsSectionFillsTheNamedMembers) {
     EXPECT_FALSE(config.DefaultNoAdsOfferId);
     EXPECT_EQ(config.ShowInterstitialsAfterLevel, 7);
 
-    QuillKit::SetGameConfig(config);
+    Testing::StartQuillKit();
+    Testing::ReceiveRemoteConfig(R"({"game_settings": {"ClansEnabled": 1}})");
     EXPECT_EQ(QuillKit::gameConfig().ClansEnabled, 1);
+    EXPECT_EQ(QuillKit::gameConfig().DefaultNoAdsOfferId, "noads");
     Runtime::ResetProcessState();
     EXPECT_EQ(QuillKit::gameConfig().ClansEnabled, 0);
 }

@@ -6,14 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game/qk_operations_factory.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service.h"
 #include "content/service/content_service_test_support.h"
 #include "content/service/operation_types.h"
 #include "host/framework/engine_console_logger.h"
 #include "platform/engine/internet_reachability.h"
-#include "publisher/quill_kit.h"
+#include "platform/sdk/quill_kit_native.h"
 #include "publisher/quill_kit_logger.h"
+#include "publisher/quill_kit_test_support.h"
 
 namespace {
 
@@ -212,19 +214,69 @@ TEST_F(AddressableHelperTest, BackgroundDownloadsSkipWhatIsThereAndReportFailure
 }
 
 TEST_F(AddressableHelperTest, EachDownloadRunIsReportedToAnalytics) {
+    Sdk::QuillKitNative::Install();
     StartHost({}, &AddressableHelper::Configure);
     Runtime::Task<> download = AddressableHelper::DownloadInBackgroundAsync(std::string("Level2"));
     StepFrames(12);
     ASSERT_TRUE(download.IsCompletedSuccessfully());
     Strings events;
-    for (const auto& event : QuillKitInternal::QuillKit::TrackedEvents()) {
+    for (const auto& event : QuillKitInternal::Testing::TrackedEvents()) {
         if (event.name.starts_with("download_assets")) {
             events.push_back(event.name + " "
-                             + event.extra.substr(0, event.extra.find(",\"time\"")));
+                             + event.extra1.substr(0, event.extra1.find(",\"duration\":")));
         }
     }
-    EXPECT_EQ(events, (Strings{R"(download_assets_started {"tag":"Level2","size":400})",
-                               R"(download_assets_completed {"tag":"Level2","size":400)"}));
+    // The duration follows the two members at the end; the frames took their own time.
+    EXPECT_EQ(events,
+              (Strings{R"(download_assets_started {"target":"Level2","download_size":400})",
+                       R"(download_assets_completed {"target":"Level2","download_size":400)"}));
+}
+
+// The size is asked before anything is reported: a key the catalogue lacks fails that query
+// and no event goes out; a download with nothing left still reports both, with size 0.
+TEST_F(AddressableHelperTest, DownloadReportsFollowTheSizeQuery) {
+    Sdk::QuillKitNative::Install();
+    StartHost();
+    QKOperationsFactory factory;
+    const auto run = [&factory](const std::string& key) {
+        const auto operation = factory.CreateDownloadOperation(key, key + " tag", nullptr);
+        Runtime::Task<> running = operation->RunAsync(Runtime::CancellationToken());
+        StepFrames(12);
+        EXPECT_TRUE(running.IsCompleted());
+        Strings events;
+        for (const auto& event : QuillKitInternal::Testing::TrackedEvents()) {
+            events.push_back(event.name + " "
+                             + event.extra1.substr(0, event.extra1.find(",\"duration\":")));
+        }
+        return events;
+    };
+    EXPECT_EQ(run("Nothing"), Strings{});
+    run("Level2");
+    EXPECT_EQ(run("Level2"),
+              (Strings{R"(download_assets_started {"target":"Level2 tag","download_size":400})",
+                       R"(download_assets_completed {"target":"Level2 tag","download_size":400)",
+                       R"(download_assets_started {"target":"Level2 tag","download_size":0})",
+                       R"(download_assets_completed {"target":"Level2 tag","download_size":0)"}));
+}
+
+// A download cancelled while it runs ends failed: the failure's text comes before the duration.
+TEST_F(AddressableHelperTest, AFailedDownloadReportsItsErrorBeforeItsDuration) {
+    Sdk::QuillKitNative::Install();
+    StartHost();
+    const auto operation =
+        QKOperationsFactory().CreateDownloadOperation(std::string("Level2"), "Level2", nullptr);
+    Runtime::CancellationTokenSource source;
+    Runtime::Task<> running = operation->RunAsync(source.Token());
+    StepFrame();
+    source.Cancel();
+    StepFrames(12);
+    ASSERT_TRUE(running.IsCompleted());
+    const auto failed = QuillKitInternal::Testing::TrackedEvents("download_assets_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    const std::string& data = failed[0].extra1;
+    EXPECT_TRUE(data.starts_with(R"({"target":"Level2","download_size":400,"error_reason":")"))
+        << data;
+    EXPECT_LT(data.find("\"error_reason\""), data.find("\"duration\":"));
 }
 
 TEST_F(AddressableHelperTest, ConfigureSetsTheGamesValuesAndTheRemoteEndpoint) {
@@ -244,9 +296,9 @@ TEST_F(AddressableHelperTest, ConfigureSetsTheGamesValuesAndTheRemoteEndpoint) {
               nullptr);
     EXPECT_EQ(AddressableHelper::Endpoint(), "https://build.example");  // no remote value
 
-    QuillKitInternal::QuillKitGameConfig remote;
-    remote.CdnEndpoint = "https://cdn.example";
-    QuillKitInternal::QuillKit::SetGameConfig(remote);
+    QuillKitInternal::Testing::StartQuillKit();
+    QuillKitInternal::Testing::ReceiveRemoteConfig(
+        R"({"game_settings": {"CdnEndpoint": "https://cdn.example"}})");
     AddressableHelper::Configure(config);
     EXPECT_EQ(AddressableHelper::Endpoint(), "https://cdn.example");
 }

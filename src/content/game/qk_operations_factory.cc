@@ -11,28 +11,28 @@
 namespace {
 
 void Track(const std::string& name, const nlohmann::ordered_json& parameters) {
-    QuillKitInternal::QuillKit::trackEvent(name, parameters.dump());
+    // An error text need not be UTF-8; a broken byte is replaced rather than failing the report.
+    QuillKitInternal::QuillKit::trackEvent(
+        name, parameters.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 }  // namespace
 
 Runtime::Task<> QKDownloadOperation::OnStartAsync(Runtime::CancellationToken cancellationToken) {
-    _startedAt = Engine::Time::RealtimeSinceStartup();
+    // A failing size query ends the run here, before anything is reported.
     Runtime::Task<std::int64_t> size = GetDownloadSizeAsync(cancellationToken);
     _size = co_await size;
-    Track("download_assets_started", {{"tag", Tag()}, {"size", _size}});
+    _startedAt = Engine::Time::RealtimeSinceStartup();
+    Track(std::string(EventName) + "_started", {{"target", Tag()}, {"download_size", _size}});
 }
 
 Runtime::Task<> QKDownloadOperation::OnCompleteAsync(Runtime::CancellationToken) {
-    nlohmann::ordered_json parameters = {
-        {"tag", Tag()},
-        {"size", _size},
-        {"time", Engine::Time::RealtimeSinceStartup() - _startedAt}};
-    if (Status() == Loomwork::Addressable::OperationStatus::Succeeded) {
-        Track("download_assets_completed", parameters);
-    } else {
-        parameters["error"] = Exception() == nullptr ? "" : Runtime::ExceptionMessage(Exception());
-        Track("download_assets_failed", parameters);
+    nlohmann::ordered_json parameters = {{"target", Tag()}, {"download_size", _size}};
+    const bool succeeded = Status() == Loomwork::Addressable::OperationStatus::Succeeded;
+    if (!succeeded && Exception() != nullptr) {
+        parameters["error_reason"] = Runtime::ExceptionText(Exception());
     }
+    parameters["duration"] = Engine::Time::RealtimeSinceStartup() - _startedAt;
+    Track(std::string(EventName) + (succeeded ? "_completed" : "_failed"), parameters);
     co_return;
 }

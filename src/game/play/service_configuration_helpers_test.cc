@@ -12,7 +12,8 @@
 #include "liveops/app_review_service.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
-#include "publisher/quill_kit.h"
+#include "platform/sdk/quill_kit_native.h"
+#include "publisher/quill_kit_test_support.h"
 #include "save/game_save_data.h"
 
 namespace Game {
@@ -105,17 +106,18 @@ TEST_F(ServiceConfigurationHelpersTest, SignInStartsByTheBackendModeAndLogsToBot
         EXPECT_EQ(config.AuthenticateOnStart, mode != 0);
         ASSERT_EQ(config.Loggers.size(), 2U);
 
+        Sdk::QuillKitNative::Install();
         Runtime::ConsoleCapture console;
-        const std::size_t events = QuillKitInternal::QuillKit::TrackedEvents().size();
+        const std::size_t events = QuillKitInternal::Testing::TrackedEvents().size();
         for (const auto& logger : config.Loggers) {
             logger->Log(Loomwork::Loggers::LogLevel::Debug, "debug line");
             logger->Log(Loomwork::Loggers::LogLevel::Error, "error line");
         }
         EXPECT_EQ(console.Entries().size(), 2U);  // the console takes messages up to Debug
-        ASSERT_EQ(QuillKitInternal::QuillKit::TrackedEvents().size(),
-                  events + 1);  // the publisher errors only
-        EXPECT_EQ(QuillKitInternal::QuillKit::TrackedEvents().back().name, "game_social");
-        EXPECT_EQ(QuillKitInternal::QuillKit::TrackedEvents().back().extra, "error line");
+        const auto tracked = QuillKitInternal::Testing::TrackedEvents();
+        ASSERT_EQ(tracked.size(), events + 1);  // the publisher errors only
+        EXPECT_EQ(tracked.back().name, "game_social");
+        EXPECT_EQ(tracked.back().extra1, "error line");
     }
     GameSocialServiceHelper::SetStartupConnectionMode({});
 }
