@@ -15,7 +15,9 @@ RUNTIME_PROCESS_RESET(Engine, [] { Identifier() = DeviceIdentity::NotAvailable; 
 
 }  // namespace
 
-const std::string& DeviceIdentity::UniqueIdentifier() { return Identifier(); }
+const std::string& DeviceIdentity::UniqueIdentifier() {
+    return Identifier();
+}
 
 void DeviceIdentity::SetUniqueIdentifier(std::string identifier) {
     Identifier() = std::move(identifier);

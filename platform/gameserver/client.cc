@@ -93,9 +93,9 @@ ApiAccount ReadAccount(const Json& json) {
 SessionPtr ReadSession(const std::string& body) {
     const Json json = ReadObject(body);
     const auto created = json.find("created");
-    SessionPtr session = Session::Restore(Text(json, "token"), Text(json, "refresh_token"),
-                                          created != json.end() && created->is_boolean()
-                                              && created->get<bool>());
+    SessionPtr session =
+        Session::Restore(Text(json, "token"), Text(json, "refresh_token"),
+                         created != json.end() && created->is_boolean() && created->get<bool>());
     if (!session) {
         throw WebTransferException("The server's session does not read");
     }
@@ -149,21 +149,17 @@ Runtime::Task<std::string> Client::SendAsync(std::string method, std::string pat
     co_return request->Body();
 }
 
-Runtime::Task<SessionPtr> Client::AuthenticateAsync(std::string kind, std::string body,
-                                                    bool create,
+Runtime::Task<SessionPtr> Client::AuthenticateAsync(std::string kind, std::string body, bool create,
                                                     Runtime::CancellationToken token) const {
-    const std::string answer =
-        co_await SendAsync(kPost,
-                           "/v2/account/authenticate/" + kind
-                               + (create ? "?create=true" : "?create=false"),
-                           BasicAuthorization(), std::move(body), token);
+    const std::string answer = co_await SendAsync(
+        kPost, "/v2/account/authenticate/" + kind + (create ? "?create=true" : "?create=false"),
+        BasicAuthorization(), std::move(body), token);
     co_return ReadSession(answer);
 }
 
 Runtime::Task<> Client::LinkAsync(SessionPtr session, std::string kind, std::string body,
                                   Runtime::CancellationToken token) const {
-    co_await SendAsync(kPost, "/v2/account/link/" + kind, Bearer(session), std::move(body),
-                       token);
+    co_await SendAsync(kPost, "/v2/account/link/" + kind, Bearer(session), std::move(body), token);
 }
 
 Runtime::Task<SessionPtr> Client::AuthenticateDeviceAsync(std::string id, bool create,

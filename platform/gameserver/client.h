@@ -30,8 +30,9 @@ public:
                                                       Runtime::CancellationToken token) override;
     Runtime::Task<SessionPtr> AuthenticateGoogleAsync(std::string userToken, bool create,
                                                       Runtime::CancellationToken token) override;
-    Runtime::Task<SessionPtr> AuthenticateGameCenterAsync(GameCenterIdentity identity, bool create,
-                                                          Runtime::CancellationToken token) override;
+    Runtime::Task<SessionPtr>
+    AuthenticateGameCenterAsync(GameCenterIdentity identity, bool create,
+                                Runtime::CancellationToken token) override;
 
     Runtime::Task<> LinkDeviceAsync(SessionPtr session, std::string id,
                                     Runtime::CancellationToken token) override;

@@ -6,7 +6,7 @@
 
 #include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/testing/game_server_standin.h"
-#include "platform/net/testing/loopback_http_server.h"
+#include "platform/net/testing/await_task.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Nakama {
@@ -14,19 +14,10 @@ namespace {
 
 using Testing::GameServerStandin;
 
+using Net::Testing::Await;
+
 class ClientTest : public ::testing::Test {
 protected:
-    template <class T>
-    T Await(const Runtime::Task<T>& task) {
-        EXPECT_TRUE(Net::Testing::PumpUntil([&] { return task.IsCompleted(); }));
-        return task.Result();
-    }
-
-    void Await(const Runtime::Task<>& task) {
-        EXPECT_TRUE(Net::Testing::PumpUntil([&] { return task.IsCompleted(); }));
-        task.Result();
-    }
-
     // The API error a call ended with.
     ApiResponseException Failure(const Runtime::Task<>& task) {
         EXPECT_TRUE(Net::Testing::PumpUntil([&] { return task.IsCompleted(); }));
@@ -45,8 +36,7 @@ protected:
 };
 
 TEST_F(ClientTest, SignsInCreatesOnlyWhenAskedAndReadsTheAccount) {
-    EXPECT_EQ(Failure(_client.AuthenticateDeviceAsync("device-0001", false, {})).StatusCode(),
-              404);
+    EXPECT_EQ(Failure(_client.AuthenticateDeviceAsync("device-0001", false, {})).StatusCode(), 404);
     const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
     ASSERT_TRUE(session);
     EXPECT_TRUE(session->Created());
@@ -66,7 +56,8 @@ TEST_F(ClientTest, SignsInCreatesOnlyWhenAskedAndReadsTheAccount) {
 
 TEST_F(ClientTest, TheServerKeyAndTheTokensAreChecked) {
     Client wrongKey("http", "127.0.0.1", _server.Port(), "other-key");
-    const ApiResponseException refused = Failure(wrongKey.AuthenticateCustomAsync("custom-1", true, {}));
+    const ApiResponseException refused =
+        Failure(wrongKey.AuthenticateCustomAsync("custom-1", true, {}));
     EXPECT_EQ(refused.StatusCode(), 401);
     EXPECT_EQ(refused.GrpcStatusCode(), 16);
     EXPECT_EQ(refused.Message(), "Server key invalid");
@@ -88,7 +79,8 @@ TEST_F(ClientTest, GoneAndBannedUsersAndTakenIds) {
     const SessionPtr session = Session::Restore(auth, refresh);
     ASSERT_TRUE(session);
     _server.SetBanned(id, true);
-    const ApiResponseException banned = Failure(_client.AuthenticateCustomAsync("custom-gone", false, {}));
+    const ApiResponseException banned =
+        Failure(_client.AuthenticateCustomAsync("custom-gone", false, {}));
     EXPECT_EQ(banned.StatusCode(), 403);
     EXPECT_EQ(banned.Message(), "User account banned.");
     _server.DeleteUser(id);

@@ -22,8 +22,8 @@ SessionPtr Session::Restore(const std::string& authToken, const std::string& ref
     } catch (const Runtime::FormatException&) {
         return nullptr;
     }
-    const nlohmann::json claims = nlohmann::json::parse(payload.begin(), payload.end(), nullptr,
-                                                        false);
+    const nlohmann::json claims =
+        nlohmann::json::parse(payload.begin(), payload.end(), nullptr, false);
     if (!claims.is_object()) {
         return nullptr;
     }
@@ -46,7 +46,8 @@ SessionPtr Session::Restore(const std::string& authToken, const std::string& ref
 }
 
 bool Session::IsExpired() const {
-    return _expireTime != 0 && Runtime::ToUnixTimeSeconds(Runtime::DateTime::UtcNow()) >= _expireTime;
+    return _expireTime != 0
+           && Runtime::ToUnixTimeSeconds(Runtime::DateTime::UtcNow()) >= _expireTime;
 }
 
 }  // namespace Nakama

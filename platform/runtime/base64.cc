@@ -83,13 +83,17 @@ std::string_view WithoutPadding(std::string_view text, bool padRequired) {
 
 }  // namespace
 
-std::string Encode(std::span<const std::uint8_t> bytes) { return EncodeWith(bytes, kStandard, true); }
+std::string Encode(std::span<const std::uint8_t> bytes) {
+    return EncodeWith(bytes, kStandard, true);
+}
 
 std::vector<std::uint8_t> Decode(std::string_view text) {
     return DecodeWith(WithoutPadding(text, true), kStandard);
 }
 
-std::string EncodeUrl(std::span<const std::uint8_t> bytes) { return EncodeWith(bytes, kUrl, false); }
+std::string EncodeUrl(std::span<const std::uint8_t> bytes) {
+    return EncodeWith(bytes, kUrl, false);
+}
 
 std::vector<std::uint8_t> DecodeUrl(std::string_view text) {
     return DecodeWith(WithoutPadding(text, false), kUrl);

@@ -10,12 +10,15 @@
 namespace Runtime {
 namespace {
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string Text(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 TEST(Base64Test, RoundTripsEveryTailLength) {
     struct Case {
         std::string text, standard, url;
     };
+
     for (const Case& c : std::vector<Case>{
              {"", "", ""},
              {"f", "Zg==", "Zg"},

@@ -8,6 +8,7 @@
 #include <openssl/hmac.h>
 
 #include "platform/runtime/base64.h"
+#include "platform/runtime/guid.h"
 
 namespace Nakama::Testing {
 
@@ -73,12 +74,6 @@ std::string RandomHex(std::size_t bytes) {
     return text;
 }
 
-std::string NewUserId() {
-    const std::string hex = RandomHex(16);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-"
-           + hex.substr(16, 4) + "-" + hex.substr(20, 12);
-}
-
 }  // namespace
 
 // Signs and checks the server's web tokens (HS256), with one secret for auth tokens and another
@@ -119,8 +114,8 @@ struct GameServerStandin::Tokens {
             return std::nullopt;
         }
         try {
-            const std::vector<std::uint8_t> payload =
-                Runtime::Base64::DecodeUrl(std::string_view(token).substr(first + 1, last - first - 1));
+            const std::vector<std::uint8_t> payload = Runtime::Base64::DecodeUrl(
+                std::string_view(token).substr(first + 1, last - first - 1));
             Json claims = Json::parse(payload.begin(), payload.end(), nullptr, false);
             if (!claims.is_object()) {
                 return std::nullopt;
@@ -132,8 +127,8 @@ struct GameServerStandin::Tokens {
     }
 };
 
-std::optional<std::string> GameServerStandin::LoggedRequest::QueryValue(
-    const std::string& key) const {
+std::optional<std::string>
+GameServerStandin::LoggedRequest::QueryValue(const std::string& key) const {
     for (const auto& [name, value] : query) {
         if (name == key) {
             return value;
@@ -162,14 +157,16 @@ int GameServerStandin::Port() const {
     return std::stoi(url.substr(url.rfind(':') + 1));
 }
 
-std::string GameServerStandin::Url() const { return _server.Url(""); }
+std::string GameServerStandin::Url() const {
+    return _server.Url("");
+}
 
 void GameServerStandin::AddRoute(std::string method, std::string path, RouteHandler handler) {
     _routes.push_back({{std::move(method), std::move(path)}, std::move(handler)});
 }
 
-Net::Testing::LoopbackHttpServer::Response GameServerStandin::Serve(
-    const Net::Testing::LoopbackHttpServer::Request& request) {
+Net::Testing::LoopbackHttpServer::Response
+GameServerStandin::Serve(const Net::Testing::LoopbackHttpServer::Request& request) {
     LoggedRequest logged;
     logged.method = request.method;
     const std::size_t mark = request.target.find('?');
@@ -200,8 +197,8 @@ Net::Testing::LoopbackHttpServer::Response GameServerStandin::Serve(
     }
     for (const auto& [key, handler] : _routes) {
         const auto& [method, path] = key;
-        const bool matches = path.back() == '/' ? logged.path.rfind(path, 0) == 0
-                                                : logged.path == path;
+        const bool matches =
+            path.back() == '/' ? logged.path.rfind(path, 0) == 0 : logged.path == path;
         if (method == logged.method && matches) {
             const Answer answer = handler(*this, logged);
             return {answer.status, answer.body};
@@ -218,7 +215,7 @@ std::string GameServerStandin::AddUser(User user) {
 
 const GameServerStandin::User& GameServerStandin::AddUserLocked(User user) {
     if (user.id.empty()) {
-        user.id = NewUserId();
+        user.id = Runtime::Guid::NewGuid().ToString();
     }
     if (user.username.empty()) {
         user.username = "player" + user.id.substr(0, 8);
@@ -346,15 +343,15 @@ std::string GameServerStandin::NewSession(const User& user, bool created) {
     const std::string tid = RandomHex(8);
     Json session = {
         {"token", Tokens::Make(_tokens->authSecret, {{"tid", tid},
-                                                      {"uid", user.id},
-                                                      {"usn", user.username},
-                                                      {"iat", now},
-                                                      {"exp", now + _authLifetime}})},
+                                                     {"uid", user.id},
+                                                     {"usn", user.username},
+                                                     {"iat", now},
+                                                     {"exp", now + _authLifetime}})},
         {"refresh_token", Tokens::Make(_tokens->refreshSecret, {{"tid", tid},
-                                                                 {"uid", user.id},
-                                                                 {"usn", user.username},
-                                                                 {"iat", now},
-                                                                 {"exp", now + _refreshLifetime}})},
+                                                                {"uid", user.id},
+                                                                {"usn", user.username},
+                                                                {"iat", now},
+                                                                {"exp", now + _refreshLifetime}})},
     };
     if (created) {
         session["created"] = true;

@@ -108,8 +108,8 @@ private:
     void AddRoute(std::string method, std::string path, RouteHandler handler);
     void AddAccountRoutes();
 
-    Net::Testing::LoopbackHttpServer::Response Serve(
-        const Net::Testing::LoopbackHttpServer::Request& request);
+    Net::Testing::LoopbackHttpServer::Response
+    Serve(const Net::Testing::LoopbackHttpServer::Request& request);
 
     // The answers of the account routes (game_server_standin_account.cc).
     Answer Authenticate(const LoggedRequest& request);

@@ -24,9 +24,13 @@ std::string Text(const Json& body, const char* name) {
     return found != body.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-GameServerStandin::Answer Banned() { return ErrorAnswer(403, "User account banned."); }
+GameServerStandin::Answer Banned() {
+    return ErrorAnswer(403, "User account banned.");
+}
 
-GameServerStandin::Answer AuthTokenInvalid() { return ErrorAnswer(401, "Auth token invalid"); }
+GameServerStandin::Answer AuthTokenInvalid() {
+    return ErrorAnswer(401, "Auth token invalid");
+}
 
 // The identity a sign-in or link names.
 struct Identity {
@@ -64,8 +68,8 @@ bool GameServerStandin::HasServerKey(const LoggedRequest& request) const {
            && header->second == "Basic " + Runtime::Base64::Encode(_serverKey + ":");
 }
 
-std::variant<GameServerStandin::User*, GameServerStandin::Answer> GameServerStandin::BearerUser(
-    const LoggedRequest& request) {
+std::variant<GameServerStandin::User*, GameServerStandin::Answer>
+GameServerStandin::BearerUser(const LoggedRequest& request) {
     auto header = request.headers.find("authorization");
     if (header == request.headers.end() || header->second.rfind("Bearer ", 0) != 0) {
         return ErrorAnswer(401, "Auth token required");
@@ -89,11 +93,11 @@ std::variant<GameServerStandin::User*, GameServerStandin::Answer> GameServerStan
 GameServerStandin::User* GameServerStandin::FindByIdentity(const std::string& kind,
                                                            const std::string& identity) {
     for (User& user : _users) {
-        const bool found = (kind == "device" && std::ranges::find(user.devices, identity)
-                                                    != user.devices.end())
-                           || (kind == "custom" && user.customId == identity)
-                           || (kind == "google" && user.googleId == identity)
-                           || (kind == "gamecenter" && user.gameCenterId == identity);
+        const bool found =
+            (kind == "device" && std::ranges::find(user.devices, identity) != user.devices.end())
+            || (kind == "custom" && user.customId == identity)
+            || (kind == "google" && user.googleId == identity)
+            || (kind == "gamecenter" && user.gameCenterId == identity);
         if (found) {
             return &user;
         }
@@ -105,9 +109,10 @@ namespace {
 
 // The identity of a sign-in or link body, checked as the server checks it; an error answer when
 // it does not pass.
-std::variant<Identity, GameServerStandin::Answer> ReadIdentity(
-    const std::string& kind, const Json& body, const std::map<std::string, std::string>& google,
-    const std::map<std::string, std::string>& gameCenter) {
+std::variant<Identity, GameServerStandin::Answer>
+ReadIdentity(const std::string& kind, const Json& body,
+             const std::map<std::string, std::string>& google,
+             const std::map<std::string, std::string>& gameCenter) {
     if (kind == "device") {
         const std::string id = Text(body, "id");
         if (id.size() < 10 || id.size() > 128) {
@@ -252,8 +257,8 @@ GameServerStandin::Answer GameServerStandin::GetAccount(const LoggedRequest& req
     }
     const User& user = *std::get<User*>(signedIn);
     // Empty members are left out, as the protocol does.
-    Json record = {{"id", user.id}, {"username", user.username},
-                   {"create_time", "2026-01-01T00:00:00Z"}};
+    Json record = {
+        {"id", user.id}, {"username", user.username}, {"create_time", "2026-01-01T00:00:00Z"}};
     if (!user.googleId.empty()) {
         record["google_id"] = user.googleId;
     }

@@ -13,7 +13,7 @@
 #include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/client.h"
 #include "platform/gameserver/testing/game_server_standin.h"
-#include "platform/net/testing/loopback_http_server.h"
+#include "platform/net/testing/await_task.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Loomwork::Nakama {
@@ -23,7 +23,9 @@ using ::Nakama::Testing::GameServerStandin;
 
 class GoogleAccount final : public IGooglePlayGamesAccount {
 public:
-    GoogleAccount(std::string id, std::string userToken) : _id(std::move(id)), _token(std::move(userToken)) {}
+    GoogleAccount(std::string id, std::string userToken)
+        : _id(std::move(id))
+        , _token(std::move(userToken)) {}
 
     const std::string& Id() const override { return _id; }
 
@@ -41,9 +43,13 @@ public:
     std::string id, salt, signature, publicKeyUrl, timestamp;
 
     const std::string& Id() const override { return id; }
+
     const std::string& Salt() const override { return salt; }
+
     const std::string& Signature() const override { return signature; }
+
     const std::string& PublicKeyUrl() const override { return publicKeyUrl; }
+
     const std::string& Timestamp() const override { return timestamp; }
 };
 
@@ -52,32 +58,28 @@ public:
     std::shared_ptr<IGameSocialAccount> account;
 
     bool IsEnabled() const override { return true; }
+
     bool IsAuthenticated() const override { return account != nullptr; }
+
     std::shared_ptr<IGameSocialAccount> Account() const override { return account; }
+
     Runtime::Task<> AuthenticateAsync(Runtime::CancellationToken) override {
         return Runtime::Task<>::CompletedTask();
     }
 };
 
+using Net::Testing::Await;
+
 class AuthenticatorsTest : public ::testing::Test {
 protected:
-    template <class T>
-    T Await(const Runtime::Task<T>& task) {
-        EXPECT_TRUE(Net::Testing::PumpUntil([&] { return task.IsCompleted(); }));
-        return task.Result();
-    }
-
-    void Await(const Runtime::Task<>& task) {
-        EXPECT_TRUE(Net::Testing::PumpUntil([&] { return task.IsCompleted(); }));
-        task.Result();
-    }
-
     ::Nakama::ApiAccount Account(const SessionPtr& session) {
         return Await(client->GetAccountAsync(session, {}));
     }
 
     GameSocialServiceSource Service() {
-        return [this] { return std::static_pointer_cast<IGameSocialService>(signIn); };
+        return [this] {
+            return std::static_pointer_cast<IGameSocialService>(signIn);
+        };
     }
 
     std::shared_ptr<GameSocialAuthenticator> Google() {
@@ -89,7 +91,8 @@ protected:
         std::vector<std::string> flags;
         for (const auto& request : server.Requests()) {
             if (request.path.rfind("/v2/account/authenticate/", 0) == 0) {
-                flags.push_back(request.path.substr(25) + "=" + request.QueryValue("create").value_or("?"));
+                flags.push_back(request.path.substr(25) + "="
+                                + request.QueryValue("create").value_or("?"));
             }
         }
         return flags;
@@ -97,8 +100,8 @@ protected:
 
     Runtime::ScopedProcessReset reset;
     GameServerStandin server;
-    ClientPtr client = std::make_shared<::Nakama::Client>("http", "127.0.0.1", server.Port(),
-                                                          server.ServerKey());
+    ClientPtr client =
+        std::make_shared<::Nakama::Client>("http", "127.0.0.1", server.Port(), server.ServerKey());
     std::shared_ptr<ConnectionDataStub> data = std::make_shared<ConnectionDataStub>();
     std::shared_ptr<Loggers::Testing::RecordingLogger> log =
         std::make_shared<Loggers::Testing::RecordingLogger>();
@@ -128,9 +131,11 @@ TEST_F(AuthenticatorsTest, AnEmptyOrFailingResolverFallsBackToTheDevicesIdentifi
     });
     EXPECT_EQ(failing.GetDeviceId(*data, log), "hardware-0001");
     ASSERT_EQ(log->lines.size(), 1u);
-    EXPECT_EQ(log->lines[0].rfind("Error: Failed to resolve device id. Use idfv instead.\n", 0), 0u);
-    EXPECT_EQ(DeviceIdAuthenticator([] { return std::optional<std::string>("resolved-id"); })
-                  .GetDeviceId(*data, log),
+    EXPECT_EQ(log->lines[0].rfind("Error: Failed to resolve device id. Use idfv instead.\n", 0),
+              0u);
+    EXPECT_EQ(DeviceIdAuthenticator([] {
+                  return std::optional<std::string>("resolved-id");
+              }).GetDeviceId(*data, log),
               "resolved-id");
     EXPECT_FALSE(data->GetString("deviceId", std::nullopt).has_value());
 }
@@ -140,21 +145,23 @@ TEST_F(AuthenticatorsTest, ReauthenticationNeverCreatesAnAccount) {
     server.AddGoogleToken("google-token", "google-1");
     signIn->account = std::make_shared<GoogleAccount>("google-1", "google-token");
     std::vector<std::shared_ptr<INakamaAuthenticator>> authenticators = {
-        std::make_shared<DeviceIdAuthenticator>(), std::make_shared<CustomIdAuthenticator>("custom-1"),
-        Google(), std::make_shared<EngineSocialAuthenticator1>(Service())};
+        std::make_shared<DeviceIdAuthenticator>(),
+        std::make_shared<CustomIdAuthenticator>("custom-1"), Google(),
+        std::make_shared<EngineSocialAuthenticator1>(Service())};
     for (const auto& authenticator : authenticators) {
         auto task = authenticator->ReauthenticateAsync(client, data, log, {});
         ASSERT_TRUE(Net::Testing::PumpUntil([&] { return task.IsCompleted(); }));
         EXPECT_THROW(task.Result(), ::Nakama::ApiResponseException) << authenticator->Name();
     }
-    EXPECT_EQ(CreateFlags(), (std::vector<std::string>{"device=false", "custom=false", "google=false",
-                                                       "custom=false"}));
+    EXPECT_EQ(CreateFlags(), (std::vector<std::string>{"device=false", "custom=false",
+                                                       "google=false", "custom=false"}));
     EXPECT_EQ(server.UserCount(), 0u);
 }
 
 TEST_F(AuthenticatorsTest, ACustomIdIsKeptAfterSignInAndFoundByANewInstance) {
     EXPECT_FALSE(Await(CustomIdAuthenticator().AuthenticateAsync(client, data, log, {})));
-    EXPECT_EQ(log->lines, (std::vector<std::string>{"Information: Skip authentication. Missing custom ID."}));
+    EXPECT_EQ(log->lines,
+              (std::vector<std::string>{"Information: Skip authentication. Missing custom ID."}));
     EXPECT_TRUE(server.Requests().empty());
 
     const SessionPtr session =
@@ -163,8 +170,8 @@ TEST_F(AuthenticatorsTest, ACustomIdIsKeptAfterSignInAndFoundByANewInstance) {
     EXPECT_EQ(data->GetString("customId", {}), "custom-42");
     CustomIdAuthenticator later;
     EXPECT_EQ(Await(later.ReauthenticateAsync(client, data, log, {}))->UserId(), session->UserId());
-    EXPECT_FALSE(Await(CustomIdAuthenticator("custom-other").IsAppropriateAccountAsync(
-        Account(session), data, log, {})));
+    EXPECT_FALSE(Await(CustomIdAuthenticator("custom-other")
+                           .IsAppropriateAccountAsync(Account(session), data, log, {})));
     EXPECT_TRUE(Await(later.IsAppropriateAccountAsync(::Nakama::ApiAccount{}, data, log, {})))
         << "an account without a custom id is accepted";
 }
@@ -182,15 +189,18 @@ TEST_F(AuthenticatorsTest, AnyLinkedDeviceMatches) {
 TEST_F(AuthenticatorsTest, GameCenterNamesTheFirstMissingValue) {
     const GameCenterAuthenticatorWrapper wrapper(Service(), "com.example.island");
     GameCenterAccount account;
+
     struct Step {
         std::string* field;
         const char* missing;
     };
-    const std::vector<Step> order = {{&account.id, "GameSocialService account has no user Id."},
-                                     {&account.signature, "GameSocialService account has no Signature."},
-                                     {&account.salt, "GameSocialService account has no Salt."},
-                                     {&account.publicKeyUrl, "GameSocialService account has no PublicKeyUrl."},
-                                     {&account.timestamp, "GameSocialService account has no Timestamp."}};
+
+    const std::vector<Step> order = {
+        {&account.id, "GameSocialService account has no user Id."},
+        {&account.signature, "GameSocialService account has no Signature."},
+        {&account.salt, "GameSocialService account has no Salt."},
+        {&account.publicKeyUrl, "GameSocialService account has no PublicKeyUrl."},
+        {&account.timestamp, "GameSocialService account has no Timestamp."}};
     for (const Step& step : order) {
         std::string message;
         EXPECT_FALSE(wrapper.Validate(account, message));
@@ -208,8 +218,8 @@ TEST_F(AuthenticatorsTest, MigrationFindsTheOlderAccountAndLinksThePlatformAccou
     const std::string olderId = server.AddUser(older);
     server.AddGoogleToken("google-token", "google-7");
     signIn->account = std::make_shared<GoogleAccount>("google-7", "google-token");
-    GameSocialMigrationAuthenticator migration(Google(),
-                                               std::make_shared<EngineSocialAuthenticator1>(Service()));
+    GameSocialMigrationAuthenticator migration(
+        Google(), std::make_shared<EngineSocialAuthenticator1>(Service()));
 
     const SessionPtr session = Await(migration.AuthenticateAsync(client, data, log, {}));
     ASSERT_TRUE(session);
@@ -226,18 +236,19 @@ TEST_F(AuthenticatorsTest, MigrationFindsTheOlderAccountAndLinksThePlatformAccou
 TEST_F(AuthenticatorsTest, MigrationCreatesANewPlayerByThePlatformAccount) {
     server.AddGoogleToken("google-token", "google-8");
     signIn->account = std::make_shared<GoogleAccount>("google-8", "google-token");
-    GameSocialMigrationAuthenticator migration(Google(),
-                                               std::make_shared<EngineSocialAuthenticator1>(Service()));
+    GameSocialMigrationAuthenticator migration(
+        Google(), std::make_shared<EngineSocialAuthenticator1>(Service()));
     const SessionPtr session = Await(migration.AuthenticateAsync(client, data, log, {}));
     ASSERT_TRUE(session);
     EXPECT_TRUE(session->Created());
-    EXPECT_EQ(CreateFlags(), (std::vector<std::string>{"google=false", "custom=false", "google=true"}));
+    EXPECT_EQ(CreateFlags(),
+              (std::vector<std::string>{"google=false", "custom=false", "google=true"}));
     EXPECT_EQ(server.FindUser(session->UserId())->googleId, "google-8");
 }
 
 TEST_F(AuthenticatorsTest, WithoutAPlatformAccountMigrationGivesNoneAndTheDeviceSignsIn) {
-    GameSocialMigrationAuthenticator migration(Google(),
-                                               std::make_shared<EngineSocialAuthenticator1>(Service()));
+    GameSocialMigrationAuthenticator migration(
+        Google(), std::make_shared<EngineSocialAuthenticator1>(Service()));
     EXPECT_FALSE(Await(migration.AuthenticateAsync(client, data, log, {})));
     EXPECT_TRUE(server.Requests().empty());
     EXPECT_EQ(log->lines,

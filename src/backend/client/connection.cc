@@ -56,10 +56,9 @@ std::string UserIdLine(const char* text, const SessionPtr& session) {
 
 std::shared_ptr<Connection> Connection::Create(ClientPtr client, Authenticators authenticators,
                                                DataPtr data, LoggerPtr logger) {
-    return std::shared_ptr<Connection>(
-        new Connection(std::move(client), std::move(authenticators),
-                       data ? std::move(data) : std::make_shared<ConnectionDataStub>(),
-                       std::move(logger)));
+    return std::shared_ptr<Connection>(new Connection(
+        std::move(client), std::move(authenticators),
+        data ? std::move(data) : std::make_shared<ConnectionDataStub>(), std::move(logger)));
 }
 
 Connection::Connection(ClientPtr client, Authenticators authenticators, DataPtr data,
@@ -294,7 +293,8 @@ SessionPtr Connection::LoadSessionData() const {
 
 void Connection::SetSession(SessionPtr session) {
     _session = std::move(session);
-    _data->SetAuthToken(_session ? std::optional<std::string>(_session->AuthToken()) : std::nullopt);
+    _data->SetAuthToken(_session ? std::optional<std::string>(_session->AuthToken())
+                                 : std::nullopt);
     _data->SetRefreshToken(_session ? std::optional<std::string>(_session->RefreshToken())
                                     : std::nullopt);
     _data->Save(false);
@@ -321,8 +321,8 @@ Runtime::Task<SessionPtr> Connection::ValidateSessionAsync(SessionPtr session,
     co_return appropriate ? session : nullptr;
 }
 
-Runtime::Task<std::optional<::Nakama::ApiAccount>> Connection::GetAccountAsync(
-    SessionPtr session, Runtime::CancellationToken token) {
+Runtime::Task<std::optional<::Nakama::ApiAccount>>
+Connection::GetAccountAsync(SessionPtr session, Runtime::CancellationToken token) {
     std::exception_ptr failure;
     try {
         co_return co_await _client->GetAccountAsync(session, token);
@@ -342,15 +342,16 @@ Runtime::Task<bool> Connection::IsAppropriateAccountAsync(::Nakama::ApiAccount a
         bool appropriate = false;
         std::exception_ptr failure;
         try {
-            appropriate = co_await authenticator->IsAppropriateAccountAsync(account, _data, _logger,
-                                                                            token);
+            appropriate =
+                co_await authenticator->IsAppropriateAccountAsync(account, _data, _logger, token);
         } catch (...) {
             failure = std::current_exception();
         }
         if (failure) {
             token.ThrowIfCancellationRequested();
             LogError(_logger,
-                     "Failed validate user account via '" + std::string(authenticator->Name()) + "'.",
+                     "Failed validate user account via '" + std::string(authenticator->Name())
+                         + "'.",
                      failure);
         }
         if (!appropriate) {
@@ -529,7 +530,8 @@ Runtime::Task<> Connection::TryLinkAccountsAsync(SessionPtr session, bool save,
 
 void Connection::TryLinkAccountsInBackground(SessionPtr session, Runtime::CancellationToken token) {
     // Not awaited: its outcome never changes the status; a cancelled link ends as cancelled.
-    [[maybe_unused]] Runtime::Task<> linking = TryLinkAccountsAsync(std::move(session), true, token);
+    [[maybe_unused]] Runtime::Task<> linking =
+        TryLinkAccountsAsync(std::move(session), true, token);
 }
 
 // --- Reconnecting ---

@@ -53,13 +53,14 @@ enum class ReconnectingMode : std::int32_t {
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     using Authenticators = std::vector<std::shared_ptr<INakamaAuthenticator>>;
-    using ClientAction = std::function<Runtime::Task<>(ClientPtr, SessionPtr, Runtime::CancellationToken)>;
-    using UnauthorizedAction = std::function<Runtime::Task<>(ClientPtr, Runtime::CancellationToken)>;
+    using ClientAction =
+        std::function<Runtime::Task<>(ClientPtr, SessionPtr, Runtime::CancellationToken)>;
+    using UnauthorizedAction =
+        std::function<Runtime::Task<>(ClientPtr, Runtime::CancellationToken)>;
 
     // Without data the tokens live in memory only (ConnectionDataStub).
-    [[nodiscard]] static std::shared_ptr<Connection> Create(ClientPtr client,
-                                                            Authenticators authenticators,
-                                                            DataPtr data, LoggerPtr logger);
+    [[nodiscard]] static std::shared_ptr<Connection>
+    Create(ClientPtr client, Authenticators authenticators, DataPtr data, LoggerPtr logger);
 
     ~Connection();
     Connection(const Connection&) = delete;
@@ -108,14 +109,14 @@ public:
                                                Runtime::CancellationToken token = {});
 
     template <class T>
-    [[nodiscard]] Runtime::Task<T>
-    ExecuteAsync(std::function<Runtime::Task<T>(ClientPtr, SessionPtr, Runtime::CancellationToken)> action,
-                 Runtime::CancellationToken token = {}) {
+    [[nodiscard]] Runtime::Task<T> ExecuteAsync(
+        std::function<Runtime::Task<T>(ClientPtr, SessionPtr, Runtime::CancellationToken)> action,
+        Runtime::CancellationToken token = {}) {
         auto result = std::make_shared<std::optional<T>>();
         // Built apart from the co_await: this compiler mishandles temporaries inside one.
-        ClientAction storing = [action = std::move(action), result](
-                                   ClientPtr client, SessionPtr session,
-                                   Runtime::CancellationToken callToken) {
+        ClientAction storing = [action = std::move(action),
+                                result](ClientPtr client, SessionPtr session,
+                                        Runtime::CancellationToken callToken) {
             return Store(action(std::move(client), std::move(session), callToken), result);
         };
         co_await ExecuteCoreAsync(std::move(storing), true, token);
@@ -127,9 +128,9 @@ public:
                                                            Runtime::CancellationToken token = {});
 
     template <class T>
-    [[nodiscard]] Runtime::Task<T>
-    ExecuteUnauthorizedAsync(std::function<Runtime::Task<T>(ClientPtr, Runtime::CancellationToken)> action,
-                             Runtime::CancellationToken token = {}) {
+    [[nodiscard]] Runtime::Task<T> ExecuteUnauthorizedAsync(
+        std::function<Runtime::Task<T>(ClientPtr, Runtime::CancellationToken)> action,
+        Runtime::CancellationToken token = {}) {
         return action(_client, token.CanBeCanceled() ? token : GlobalToken());
     }
 
@@ -167,7 +168,8 @@ private:
     Runtime::Task<> LogoutBody(Runtime::CancellationToken token);
 
     void SetStatus(ConnectionStatus status);
-    bool TrySetStatus(ConnectionStatus before, ConnectionStatus after, bool cancelOperation = false);
+    bool TrySetStatus(ConnectionStatus before, ConnectionStatus after,
+                      bool cancelOperation = false);
     void CallStatusChanged(ConnectionStatus status);
     void CancelTokenSourceAndRemove();
 
@@ -176,11 +178,12 @@ private:
 
     Runtime::Task<SessionPtr> ValidateSessionAsync(SessionPtr session,
                                                    Runtime::CancellationToken token);
-    Runtime::Task<std::optional<::Nakama::ApiAccount>> GetAccountAsync(SessionPtr session,
-                                                                       Runtime::CancellationToken token);
+    Runtime::Task<std::optional<::Nakama::ApiAccount>>
+    GetAccountAsync(SessionPtr session, Runtime::CancellationToken token);
     Runtime::Task<bool> IsAppropriateAccountAsync(::Nakama::ApiAccount account,
                                                   Runtime::CancellationToken token);
-    Runtime::Task<SessionPtr> RefreshTokenAsync(SessionPtr session, Runtime::CancellationToken token);
+    Runtime::Task<SessionPtr> RefreshTokenAsync(SessionPtr session,
+                                                Runtime::CancellationToken token);
     Runtime::Task<SessionPtr> AuthenticateAsync(Runtime::CancellationToken token);
     Runtime::Task<SessionPtr> ReAuthenticateAsync(Runtime::CancellationToken token);
     Runtime::Task<SessionPtr> RestoreBody(SessionPtr session, Runtime::CancellationToken token);

@@ -2,8 +2,9 @@
 
 namespace Loomwork::Nakama {
 
-std::optional<std::string> ConnectionDataStub::GetString(
-    const std::string& key, std::optional<std::string> defaultValue) const {
+std::optional<std::string>
+ConnectionDataStub::GetString(const std::string& key,
+                              std::optional<std::string> defaultValue) const {
     auto found = _values.find(key);
     return found == _values.end() ? defaultValue : found->second;
 }

@@ -1,10 +1,9 @@
 // Backend requests over the connection: the wait for Open and the one retry after a rejected
 // token.
 
-#include "backend/client/connection.h"
-
 #include <string>
 
+#include "backend/client/connection.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/yield.h"
@@ -51,8 +50,8 @@ Runtime::Task<> Connection::ExecuteCoreAsync(ClientAction action, bool checkBefo
         co_await ExecuteWithRetryAsync(session, std::move(action), connectionToken, linked.Token(),
                                        checkBeforeEachRun);
     } else {
-        co_await ExecuteWithRetryAsync(session, std::move(action), connectionToken,
-                                       connectionToken, checkBeforeEachRun);
+        co_await ExecuteWithRetryAsync(session, std::move(action), connectionToken, connectionToken,
+                                       checkBeforeEachRun);
     }
 }
 

@@ -80,8 +80,8 @@ protected:
 
     Runtime::ScopedProcessReset reset;
     GameServerStandin server;
-    ClientPtr client = std::make_shared<::Nakama::Client>("http", "127.0.0.1", server.Port(),
-                                                          server.ServerKey());
+    ClientPtr client =
+        std::make_shared<::Nakama::Client>("http", "127.0.0.1", server.Port(), server.ServerKey());
     std::shared_ptr<ConnectionDataStub> data = std::make_shared<ConnectionDataStub>();
     std::shared_ptr<Loggers::Testing::RecordingLogger> log =
         std::make_shared<Loggers::Testing::RecordingLogger>();
@@ -89,24 +89,42 @@ protected:
 
 TEST_F(ConnectionTest, EachOperationByTheStatusItMeets) {
     AddDeviceUser();
-    enum Operation { Open, Login, Close, Logout };
+
+    enum Operation {
+        Open,
+        Login,
+        Close,
+        Logout
+    };
+
     struct Case {
         ConnectionStatus status;
         Operation operation;
         // Empty: the running task is given; "done": a completed one; else the status it starts.
         std::string outcome;
     };
+
     const std::vector<Case> cases = {
-        {ConnectionStatus::Opening, Open, ""},          {ConnectionStatus::Opening, Login, "LoggingIn"},
-        {ConnectionStatus::Opening, Close, "Closing"},   {ConnectionStatus::Opening, Logout, "LoggingOut"},
-        {ConnectionStatus::LoggingIn, Open, ""},        {ConnectionStatus::LoggingIn, Login, ""},
-        {ConnectionStatus::LoggingIn, Close, "Closing"}, {ConnectionStatus::LoggingIn, Logout, "LoggingOut"},
-        {ConnectionStatus::Open, Open, "done"},         {ConnectionStatus::Open, Login, "done"},
-        {ConnectionStatus::Open, Close, "Closing"},      {ConnectionStatus::Open, Logout, "LoggingOut"},
-        {ConnectionStatus::LoggingOut, Open, "Opening"}, {ConnectionStatus::LoggingOut, Login, "LoggingIn"},
-        {ConnectionStatus::LoggingOut, Close, ""},      {ConnectionStatus::LoggingOut, Logout, ""},
-        {ConnectionStatus::Closed, Open, "Opening"},    {ConnectionStatus::Closed, Login, "LoggingIn"},
-        {ConnectionStatus::Closed, Close, "done"},      {ConnectionStatus::Closed, Logout, "done"},
+        {ConnectionStatus::Opening, Open, ""},
+        {ConnectionStatus::Opening, Login, "LoggingIn"},
+        {ConnectionStatus::Opening, Close, "Closing"},
+        {ConnectionStatus::Opening, Logout, "LoggingOut"},
+        {ConnectionStatus::LoggingIn, Open, ""},
+        {ConnectionStatus::LoggingIn, Login, ""},
+        {ConnectionStatus::LoggingIn, Close, "Closing"},
+        {ConnectionStatus::LoggingIn, Logout, "LoggingOut"},
+        {ConnectionStatus::Open, Open, "done"},
+        {ConnectionStatus::Open, Login, "done"},
+        {ConnectionStatus::Open, Close, "Closing"},
+        {ConnectionStatus::Open, Logout, "LoggingOut"},
+        {ConnectionStatus::LoggingOut, Open, "Opening"},
+        {ConnectionStatus::LoggingOut, Login, "LoggingIn"},
+        {ConnectionStatus::LoggingOut, Close, ""},
+        {ConnectionStatus::LoggingOut, Logout, ""},
+        {ConnectionStatus::Closed, Open, "Opening"},
+        {ConnectionStatus::Closed, Login, "LoggingIn"},
+        {ConnectionStatus::Closed, Close, "done"},
+        {ConnectionStatus::Closed, Logout, "done"},
     };
     for (const Case& c : cases) {
         const std::string name = Runtime::EnumName(c.status) + " " + std::to_string(c.operation);
@@ -183,7 +201,8 @@ TEST_F(ConnectionTest, AStoredSessionOpensAfterValidationAndLinks) {
     auto connection = Make({std::make_shared<DeviceIdAuthenticator>(),
                             std::make_shared<CustomIdAuthenticator>("custom-of-the-test")});
     std::vector<ConnectionStatus> seen;
-    auto subscription = connection->StatusChanged.Subscribe([&](ConnectionStatus s) { seen.push_back(s); });
+    auto subscription =
+        connection->StatusChanged.Subscribe([&](ConnectionStatus s) { seen.push_back(s); });
     auto open = connection->OpenAsync();
     Settle(open);
     open.Result();
@@ -223,8 +242,15 @@ TEST_F(ConnectionTest, AGoneUserLosesItsTokensAndABannedOneKeepsThem) {
         bool keepsTokens;
         std::string line;
     };
-    for (const Case& c : {Case{false, false, "Information: Failed to re-authenticate via 'DeviceIdAuthenticator'. User not found."},
-                          Case{true, true, "Information: Failed to re-authenticate via 'DeviceIdAuthenticator'. User banned."}}) {
+
+    for (
+        const Case& c :
+        {Case{
+             false, false,
+             "Information: Failed to re-authenticate via 'DeviceIdAuthenticator'. User not found."},
+         Case{
+             true, true,
+             "Information: Failed to re-authenticate via 'DeviceIdAuthenticator'. User banned."}}) {
         const std::string id = AddDeviceUser();
         StoreTokensOf(id);
         if (c.banned) {
@@ -267,7 +293,8 @@ TEST_F(ConnectionTest, AnUnreachableServerIsRetriedWithGrowingDelays) {
         GameServerStandin gone;
         return gone.Port();
     }();
-    auto connection = Make(Device(), std::make_shared<::Nakama::Client>("http", "127.0.0.1", deadPort, "k"));
+    auto connection =
+        Make(Device(), std::make_shared<::Nakama::Client>("http", "127.0.0.1", deadPort, "k"));
     Runtime::ConsoleCapture console;
     auto subscription = connection->StatusChanged.Subscribe([](ConnectionStatus) {
         throw Runtime::InvalidOperationException("a subscriber that fails");
@@ -279,8 +306,8 @@ TEST_F(ConnectionTest, AnUnreachableServerIsRetriedWithGrowingDelays) {
     EXPECT_EQ(connection->Status(), ConnectionStatus::Closed);
     EXPECT_FALSE(console.Entries().empty()) << "the subscriber's failure is reported";
 
-    const std::vector<int> delays = {100, 1000, 2500, 5000, 10000, 20000, 40000,
-                                     80000, 160000, 320000, 600000, 600000};
+    const std::vector<int> delays = {100,   1000,  2500,   5000,   10000,  20000,
+                                     40000, 80000, 160000, 320000, 600000, 600000};
     for (std::size_t attempt = 0; attempt < delays.size(); ++attempt) {
         const int before = Lines("Information: Open connection...");
         AdvanceAndPump(delays[attempt] - 1);
@@ -310,6 +337,17 @@ TEST_F(ConnectionTest, TheCycleWaitsForTheNetworkAndReopens) {
     ASSERT_TRUE(PumpUntil([&] { return connection->Status() == ConnectionStatus::Open; }));
 }
 
+TEST_F(ConnectionTest, ACycleWithNoSessionToOpenEnds) {
+    auto connection = Make(Device());
+    connection->SetKeepConnected(true);
+    Settle(connection->CloseAsync(true));
+    AdvanceAndPump(100);
+    EXPECT_EQ(Lines("Information: Open connection..."), 1);
+    AdvanceAndPump(700'000);
+    EXPECT_EQ(Lines("Information: Open connection..."), 1) << "no attempt after it";
+    EXPECT_EQ(connection->Mode(), ReconnectingMode::Open);
+}
+
 // --- Requests over the connection ---
 
 TEST_F(ConnectionTest, ARequestWhileClosedFailsWithoutRunning) {
@@ -324,10 +362,11 @@ TEST_F(ConnectionTest, ARequestWhileClosedFailsWithoutRunning) {
               "System.InvalidOperationException: Connection has invalid state (Closed).");
     EXPECT_EQ(runs, 0);
     int unauthorized = 0;
-    auto direct = connection->ExecuteUnauthorizedAsync([&](ClientPtr, Runtime::CancellationToken token) {
-        unauthorized += token.CanBeCanceled() ? 1 : 0;
-        return Runtime::Task<>::CompletedTask();
-    });
+    auto direct =
+        connection->ExecuteUnauthorizedAsync([&](ClientPtr, Runtime::CancellationToken token) {
+            unauthorized += token.CanBeCanceled() ? 1 : 0;
+            return Runtime::Task<>::CompletedTask();
+        });
     EXPECT_TRUE(direct.IsCompletedSuccessfully());
     EXPECT_EQ(unauthorized, 1);
 }
@@ -349,9 +388,10 @@ TEST_F(ConnectionTest, ARequestDuringAnOpenRunsWithTheNewSessionOrIsCancelled) {
     Settle(connection->CloseAsync());
     server.DeleteUser(id);
     auto failing = connection->OpenAsync();
-    auto cancelled = connection->ExecuteAsync([](ClientPtr, SessionPtr, Runtime::CancellationToken) {
-        return Runtime::Task<>::CompletedTask();
-    });
+    auto cancelled =
+        connection->ExecuteAsync([](ClientPtr, SessionPtr, Runtime::CancellationToken) {
+            return Runtime::Task<>::CompletedTask();
+        });
     Settle(failing);
     Settle(cancelled);
     EXPECT_TRUE(cancelled.IsCanceled()) << FailureText(cancelled);
@@ -363,11 +403,12 @@ TEST_F(ConnectionTest, ARejectedTokenIsRestoredOnceAndTheSecondFailurePasses) {
     Settle(connection->OpenAsync());
     server.ClearRequests();
     std::vector<std::string> sessions;
-    auto call = connection->ExecuteAsync([&](ClientPtr, SessionPtr session, Runtime::CancellationToken) {
-        sessions.push_back(session->AuthToken());
-        return Runtime::Task<>::FromException(
-            std::make_exception_ptr(::Nakama::ApiResponseException(401, "Auth token invalid", 16)));
-    });
+    auto call =
+        connection->ExecuteAsync([&](ClientPtr, SessionPtr session, Runtime::CancellationToken) {
+            sessions.push_back(session->AuthToken());
+            return Runtime::Task<>::FromException(std::make_exception_ptr(
+                ::Nakama::ApiResponseException(401, "Auth token invalid", 16)));
+        });
     Settle(call);
     EXPECT_EQ(FailureText(call), "Nakama.ApiResponseException: Auth token invalid");
     ASSERT_EQ(sessions.size(), 2u);
@@ -384,7 +425,7 @@ TEST_F(ConnectionTest, TwoRejectedCallsShareOneRestore) {
     auto rejectOnce = [](std::shared_ptr<int> runs) {
         return [runs](ClientPtr, SessionPtr, Runtime::CancellationToken) {
             return ++*runs == 1 ? Runtime::Task<>::FromException(std::make_exception_ptr(
-                                      ::Nakama::ApiResponseException(401, "Auth token invalid", 16)))
+                       ::Nakama::ApiResponseException(401, "Auth token invalid", 16)))
                                 : Runtime::Task<>::CompletedTask();
         };
     };
@@ -399,25 +440,29 @@ TEST_F(ConnectionTest, TwoRejectedCallsShareOneRestore) {
 
 TEST_F(ConnectionTest, AnUnreachableServerClosesTheConnectionToReopen) {
     StoreTokensOf(AddDeviceUser());
+
     struct Case {
         std::exception_ptr failure;
         bool online;
         bool closes;
     };
+
     const auto transfer = std::make_exception_ptr(::Nakama::WebTransferException("refused"));
     const auto server500 = std::make_exception_ptr(::Nakama::ApiResponseException(500, "down", 13));
-    for (const Case& c : {Case{transfer, true, true}, Case{server500, true, false},
-                          Case{server500, false, true}}) {
-        Engine::InternetReachability::Set(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    for (const Case& c :
+         {Case{transfer, true, true}, Case{server500, true, false}, Case{server500, false, true}}) {
+        Engine::InternetReachability::Set(
+            Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
         auto connection = Make(Device());
         Settle(connection->OpenAsync());
         if (!c.online) {
             Engine::InternetReachability::Set(Engine::NetworkReachability::NotReachable);
         }
         log->lines.clear();
-        auto call = connection->ExecuteAsync([&](ClientPtr, SessionPtr, Runtime::CancellationToken) {
-            return Runtime::Task<>::FromException(c.failure);
-        });
+        auto call =
+            connection->ExecuteAsync([&](ClientPtr, SessionPtr, Runtime::CancellationToken) {
+                return Runtime::Task<>::FromException(c.failure);
+            });
         Settle(call);
         EXPECT_EQ(call.Exception(), c.failure) << "the same failure reaches the caller";
         EXPECT_EQ(connection->Status(),
@@ -429,9 +474,31 @@ TEST_F(ConnectionTest, AnUnreachableServerClosesTheConnectionToReopen) {
     }
 }
 
+TEST_F(ConnectionTest, ARestoreForAGoneUserClosesWithoutReopening) {
+    const std::string id = AddDeviceUser();
+    StoreTokensOf(id);
+    auto connection = Make(Device());
+    connection->SetKeepConnected(true);
+    Settle(connection->OpenAsync());
+    server.DeleteUser(id);
+    auto call = connection->ExecuteAsync([](ClientPtr, SessionPtr, Runtime::CancellationToken) {
+        return Runtime::Task<>::FromException(
+            std::make_exception_ptr(::Nakama::ApiResponseException(401, "Auth token invalid", 16)));
+    });
+    Settle(call);
+    EXPECT_EQ(FailureText(call), "System.InvalidOperationException: Session lost.");
+    EXPECT_EQ(Lines("Information: Try re-authenticate."), 1);
+    EXPECT_EQ(connection->Status(), ConnectionStatus::Closed);
+    EXPECT_EQ(connection->Mode(), ReconnectingMode::None);
+    EXPECT_FALSE(connection->HasSessionData());
+    server.ClearRequests();
+    AdvanceAndPump(700'000);
+    EXPECT_TRUE(server.Requests().empty()) << "no reconnect for a user that is gone";
+}
+
 TEST_F(ConnectionTest, DelayTable) {
-    const std::vector<int> expected = {100, 100, 1000, 2500, 5000, 10000, 20000, 40000, 80000,
-                                       160000, 320000, 600000, 600000};
+    const std::vector<int> expected = {100,   100,   1000,   2500,   5000,   10000, 20000,
+                                       40000, 80000, 160000, 320000, 600000, 600000};
     for (int attempt = -1; attempt <= 11; ++attempt) {
         EXPECT_EQ(Connection::GetDelayTime(attempt), expected[attempt + 1]) << attempt;
     }

@@ -11,8 +11,9 @@ const std::string& CustomIdAuthenticator::GetCustomId(const IConnectionData& dat
     return _customId;
 }
 
-Runtime::Task<bool> CustomIdAuthenticator::IsAppropriateAccountAsync(
-    ::Nakama::ApiAccount account, DataPtr data, LoggerPtr logger, Runtime::CancellationToken) {
+Runtime::Task<bool> CustomIdAuthenticator::IsAppropriateAccountAsync(::Nakama::ApiAccount account,
+                                                                     DataPtr data, LoggerPtr logger,
+                                                                     Runtime::CancellationToken) {
     const std::string id = GetCustomId(*data);
     if (id.empty() || account.customId.empty() || account.customId == id) {
         co_return true;
@@ -30,8 +31,8 @@ Runtime::Task<SessionPtr> CustomIdAuthenticator::SignInAsync(ClientPtr client, D
                                : "Skip re-authentication. Missing custom ID.");
         co_return nullptr;
     }
-    LogInfo(logger, (create ? "Authenticate with custom ID: " : "Re-authenticate with custom ID: ")
-                        + id);
+    LogInfo(logger,
+            (create ? "Authenticate with custom ID: " : "Re-authenticate with custom ID: ") + id);
     SessionPtr session = co_await client->AuthenticateCustomAsync(id, create, token);
     if (session) {
         data->SetString(CustomIdKey, id);
@@ -39,13 +40,15 @@ Runtime::Task<SessionPtr> CustomIdAuthenticator::SignInAsync(ClientPtr client, D
     co_return session;
 }
 
-Runtime::Task<SessionPtr> CustomIdAuthenticator::AuthenticateAsync(
-    ClientPtr client, DataPtr data, LoggerPtr logger, Runtime::CancellationToken token) {
+Runtime::Task<SessionPtr>
+CustomIdAuthenticator::AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
+                                         Runtime::CancellationToken token) {
     return SignInAsync(std::move(client), std::move(data), std::move(logger), true, token);
 }
 
-Runtime::Task<SessionPtr> CustomIdAuthenticator::ReauthenticateAsync(
-    ClientPtr client, DataPtr data, LoggerPtr logger, Runtime::CancellationToken token) {
+Runtime::Task<SessionPtr>
+CustomIdAuthenticator::ReauthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
+                                           Runtime::CancellationToken token) {
     return SignInAsync(std::move(client), std::move(data), std::move(logger), false, token);
 }
 

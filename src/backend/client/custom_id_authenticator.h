@@ -25,8 +25,7 @@ public:
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<SessionPtr> AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                 Runtime::CancellationToken token) override;
-    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data,
-                                                  LoggerPtr logger,
+    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<> LinkAsync(ClientPtr client, SessionPtr session,
                               std::optional<::Nakama::ApiAccount> account, DataPtr data,

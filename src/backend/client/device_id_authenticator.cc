@@ -11,8 +11,8 @@ namespace Loomwork::Nakama {
 namespace {
 
 bool HasDevice(const ::Nakama::ApiAccount& account, const std::string& id) {
-    return std::ranges::any_of(account.devices,
-                               [&](const ::Nakama::ApiAccountDevice& device) { return device.id == id; });
+    return std::ranges::any_of(
+        account.devices, [&](const ::Nakama::ApiAccountDevice& device) { return device.id == id; });
 }
 
 }  // namespace
@@ -47,8 +47,9 @@ std::string DeviceIdAuthenticator::GetDeviceFakeId(IConnectionData& data) {
     return fake;
 }
 
-Runtime::Task<bool> DeviceIdAuthenticator::IsAppropriateAccountAsync(
-    ::Nakama::ApiAccount account, DataPtr data, LoggerPtr logger, Runtime::CancellationToken) {
+Runtime::Task<bool> DeviceIdAuthenticator::IsAppropriateAccountAsync(::Nakama::ApiAccount account,
+                                                                     DataPtr data, LoggerPtr logger,
+                                                                     Runtime::CancellationToken) {
     const std::string id = GetDeviceId(*data, logger);
     if (HasDevice(account, id)) {
         co_return true;
@@ -57,18 +58,25 @@ Runtime::Task<bool> DeviceIdAuthenticator::IsAppropriateAccountAsync(
     co_return false;
 }
 
-Runtime::Task<SessionPtr> DeviceIdAuthenticator::AuthenticateAsync(
-    ClientPtr client, DataPtr data, LoggerPtr logger, Runtime::CancellationToken token) {
+Runtime::Task<SessionPtr> DeviceIdAuthenticator::SignInAsync(ClientPtr client, DataPtr data,
+                                                             LoggerPtr logger, bool create,
+                                                             Runtime::CancellationToken token) {
     const std::string id = GetDeviceId(*data, logger);
-    LogInfo(logger, "Authenticate with device ID: " + id);
-    co_return co_await client->AuthenticateDeviceAsync(id, true, token);
+    LogInfo(logger,
+            (create ? "Authenticate with device ID: " : "Re-authenticate with device ID: ") + id);
+    co_return co_await client->AuthenticateDeviceAsync(id, create, token);
 }
 
-Runtime::Task<SessionPtr> DeviceIdAuthenticator::ReauthenticateAsync(
-    ClientPtr client, DataPtr data, LoggerPtr logger, Runtime::CancellationToken token) {
-    const std::string id = GetDeviceId(*data, logger);
-    LogInfo(logger, "Re-authenticate with device ID: " + id);
-    co_return co_await client->AuthenticateDeviceAsync(id, false, token);
+Runtime::Task<SessionPtr>
+DeviceIdAuthenticator::AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
+                                         Runtime::CancellationToken token) {
+    return SignInAsync(std::move(client), std::move(data), std::move(logger), true, token);
+}
+
+Runtime::Task<SessionPtr>
+DeviceIdAuthenticator::ReauthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
+                                           Runtime::CancellationToken token) {
+    return SignInAsync(std::move(client), std::move(data), std::move(logger), false, token);
 }
 
 Runtime::Task<> DeviceIdAuthenticator::LinkAsync(ClientPtr client, SessionPtr session,

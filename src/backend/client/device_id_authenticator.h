@@ -19,7 +19,8 @@ public:
 
     DeviceIdAuthenticator() = default;
 
-    explicit DeviceIdAuthenticator(DeviceIdResolver resolver) : _deviceIdResolver(std::move(resolver)) {}
+    explicit DeviceIdAuthenticator(DeviceIdResolver resolver)
+        : _deviceIdResolver(std::move(resolver)) {}
 
     std::string_view Name() const override { return "DeviceIdAuthenticator"; }
 
@@ -28,8 +29,7 @@ public:
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<SessionPtr> AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                 Runtime::CancellationToken token) override;
-    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data,
-                                                  LoggerPtr logger,
+    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<> LinkAsync(ClientPtr client, SessionPtr session,
                               std::optional<::Nakama::ApiAccount> account, DataPtr data,
@@ -39,6 +39,9 @@ public:
     static std::string GetDeviceFakeId(IConnectionData& data);
 
 private:
+    Runtime::Task<SessionPtr> SignInAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
+                                          bool create, Runtime::CancellationToken token);
+
     DeviceIdResolver _deviceIdResolver;
 };
 

@@ -12,10 +12,12 @@ constexpr const char* kNotSupported =
 }  // namespace
 
 GameSocialAuthenticator::GameSocialAuthenticator()
-    : _wrapper(std::make_shared<GooglePlayGamesAuthenticatorWrapper>(RegisteredGameSocialService())) {}
+    : _wrapper(
+        std::make_shared<GooglePlayGamesAuthenticatorWrapper>(RegisteredGameSocialService())) {}
 
-Runtime::Task<bool> GameSocialAuthenticator::IsAppropriateAccountAsync(
-    ::Nakama::ApiAccount account, DataPtr, LoggerPtr logger, Runtime::CancellationToken) {
+Runtime::Task<bool> GameSocialAuthenticator::IsAppropriateAccountAsync(::Nakama::ApiAccount account,
+                                                                       DataPtr, LoggerPtr logger,
+                                                                       Runtime::CancellationToken) {
     if (!_wrapper) {
         co_return true;
     }
@@ -29,49 +31,47 @@ Runtime::Task<bool> GameSocialAuthenticator::IsAppropriateAccountAsync(
     co_return false;
 }
 
-Runtime::Task<SessionPtr> GameSocialAuthenticator::AuthenticateInternalAsync(
-    ClientPtr client, DataPtr, LoggerPtr logger, bool create, Runtime::CancellationToken token) {
+Runtime::Task<SessionPtr>
+GameSocialAuthenticator::AuthenticateInternalAsync(ClientPtr client, DataPtr, LoggerPtr logger,
+                                                   bool create, Runtime::CancellationToken token) {
+    co_return co_await SignInAsync(client, logger, create, false, token);
+}
+
+Runtime::Task<SessionPtr> GameSocialAuthenticator::SignInAsync(ClientPtr client, LoggerPtr logger,
+                                                               bool create, bool reauthentication,
+                                                               Runtime::CancellationToken token) {
+    const std::string skipped =
+        reauthentication ? "Re-authentication skipped. " : "Authentication skipped. ";
     if (!_wrapper) {
         LogInfo(logger, kNotSupported);
         co_return nullptr;
     }
     std::shared_ptr<IGameSocialAccount> account = _wrapper->GetServiceAccount();
     if (!account) {
-        LogInfo(logger, "Authentication skipped. GameSocialService has no account.");
+        LogInfo(logger, skipped + "GameSocialService has no account.");
         co_return nullptr;
     }
     std::string message;
     if (!_wrapper->Validate(*account, message)) {
-        LogInfo(logger, "Authentication skipped. " + message);
+        LogInfo(logger, skipped + message);
         co_return nullptr;
     }
-    LogInfo(logger, "Authenticate with GameSocialService user ID: " + account->Id());
+    LogInfo(logger, (reauthentication ? "Re-authentication with GameSocialService account ID: "
+                                      : "Authenticate with GameSocialService user ID: ")
+                        + account->Id());
     co_return co_await _wrapper->AuthenticateAsync(client, account, create, token);
 }
 
-Runtime::Task<SessionPtr> GameSocialAuthenticator::AuthenticateAsync(
-    ClientPtr client, DataPtr data, LoggerPtr logger, Runtime::CancellationToken token) {
+Runtime::Task<SessionPtr>
+GameSocialAuthenticator::AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
+                                           Runtime::CancellationToken token) {
     co_return co_await AuthenticateInternalAsync(client, data, logger, true, token);
 }
 
-Runtime::Task<SessionPtr> GameSocialAuthenticator::ReauthenticateAsync(
-    ClientPtr client, DataPtr, LoggerPtr logger, Runtime::CancellationToken token) {
-    if (!_wrapper) {
-        LogInfo(logger, kNotSupported);
-        co_return nullptr;
-    }
-    std::shared_ptr<IGameSocialAccount> account = _wrapper->GetServiceAccount();
-    if (!account) {
-        LogInfo(logger, "Re-authentication skipped. GameSocialService has no account.");
-        co_return nullptr;
-    }
-    std::string message;
-    if (!_wrapper->Validate(*account, message)) {
-        LogInfo(logger, "Re-authentication skipped. " + message);
-        co_return nullptr;
-    }
-    LogInfo(logger, "Re-authentication with GameSocialService account ID: " + account->Id());
-    co_return co_await _wrapper->AuthenticateAsync(client, account, false, token);
+Runtime::Task<SessionPtr>
+GameSocialAuthenticator::ReauthenticateAsync(ClientPtr client, DataPtr, LoggerPtr logger,
+                                             Runtime::CancellationToken token) {
+    co_return co_await SignInAsync(client, logger, false, true, token);
 }
 
 Runtime::Task<> GameSocialAuthenticator::LinkAsync(ClientPtr client, SessionPtr session,
@@ -121,29 +121,35 @@ Runtime::Task<bool> EngineSocialAuthenticator1::IsAppropriateAccountAsync(
 
 Runtime::Task<SessionPtr> EngineSocialAuthenticator1::AuthenticateInternalAsync(
     ClientPtr client, DataPtr, LoggerPtr logger, bool create, Runtime::CancellationToken token) {
+    co_return co_await SignInAsync(client, logger, create, false, token);
+}
+
+Runtime::Task<SessionPtr>
+EngineSocialAuthenticator1::SignInAsync(ClientPtr client, LoggerPtr logger, bool create,
+                                        bool reauthentication, Runtime::CancellationToken token) {
     const std::string id = GetUserId();
     if (id.empty()) {
-        LogInfo(logger, "Authentication skipped. EngineSocial user ID is null or empty.");
+        LogInfo(logger, reauthentication
+                            ? "Re-authentication skipped. EngineSocial user ID is null or empty."
+                            : "Authentication skipped. EngineSocial user ID is null or empty.");
         co_return nullptr;
     }
-    LogInfo(logger, "Authenticate with EngineSocial user ID: " + id);
+    LogInfo(logger, (reauthentication ? "Re-authenticate with EngineSocial user ID: "
+                                      : "Authenticate with EngineSocial user ID: ")
+                        + id);
     co_return co_await client->AuthenticateCustomAsync(id, create, token);
 }
 
-Runtime::Task<SessionPtr> EngineSocialAuthenticator1::AuthenticateAsync(
-    ClientPtr client, DataPtr data, LoggerPtr logger, Runtime::CancellationToken token) {
+Runtime::Task<SessionPtr>
+EngineSocialAuthenticator1::AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
+                                              Runtime::CancellationToken token) {
     co_return co_await AuthenticateInternalAsync(client, data, logger, true, token);
 }
 
-Runtime::Task<SessionPtr> EngineSocialAuthenticator1::ReauthenticateAsync(
-    ClientPtr client, DataPtr, LoggerPtr logger, Runtime::CancellationToken token) {
-    const std::string id = GetUserId();
-    if (id.empty()) {
-        LogInfo(logger, "Re-authentication skipped. EngineSocial user ID is null or empty.");
-        co_return nullptr;
-    }
-    LogInfo(logger, "Re-authenticate with EngineSocial user ID: " + id);
-    co_return co_await client->AuthenticateCustomAsync(id, false, token);
+Runtime::Task<SessionPtr>
+EngineSocialAuthenticator1::ReauthenticateAsync(ClientPtr client, DataPtr, LoggerPtr logger,
+                                                Runtime::CancellationToken token) {
+    co_return co_await SignInAsync(client, logger, false, true, token);
 }
 
 Runtime::Task<> EngineSocialAuthenticator1::LinkAsync(ClientPtr client, SessionPtr session,
@@ -175,9 +181,10 @@ Runtime::Task<SessionPtr> IgnoringApiErrors(Runtime::Task<SessionPtr> step) {
 
 }  // namespace
 
-Runtime::Task<bool> GameSocialMigrationAuthenticator::IsAppropriateAccountAsync(
-    ::Nakama::ApiAccount account, DataPtr data, LoggerPtr logger,
-    Runtime::CancellationToken token) {
+Runtime::Task<bool>
+GameSocialMigrationAuthenticator::IsAppropriateAccountAsync(::Nakama::ApiAccount account,
+                                                            DataPtr data, LoggerPtr logger,
+                                                            Runtime::CancellationToken token) {
     // Awaited apart from the test: this compiler mishandles co_await in a condition.
     const bool accepted =
         co_await _gameSocialAuthenticator->IsAppropriateAccountAsync(account, data, logger, token);
@@ -215,8 +222,8 @@ Runtime::Task<SessionPtr> GameSocialMigrationAuthenticator::ReauthenticateAsync(
 }
 
 Runtime::Task<> GameSocialMigrationAuthenticator::LinkAsync(
-    ClientPtr client, SessionPtr session, std::optional<::Nakama::ApiAccount> account,
-    DataPtr data, LoggerPtr logger, Runtime::CancellationToken token) {
+    ClientPtr client, SessionPtr session, std::optional<::Nakama::ApiAccount> account, DataPtr data,
+    LoggerPtr logger, Runtime::CancellationToken token) {
     co_await _gameSocialAuthenticator->LinkAsync(client, session, account, data, logger, token);
 }
 

@@ -28,8 +28,7 @@ public:
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<SessionPtr> AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                 Runtime::CancellationToken token) override;
-    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data,
-                                                  LoggerPtr logger,
+    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<> LinkAsync(ClientPtr client, SessionPtr session,
                               std::optional<::Nakama::ApiAccount> account, DataPtr data,
@@ -40,6 +39,10 @@ public:
                                                         Runtime::CancellationToken token);
 
 private:
+    // The log texts are those of a re-authentication when `reauthentication` is set.
+    Runtime::Task<SessionPtr> SignInAsync(ClientPtr client, LoggerPtr logger, bool create,
+                                          bool reauthentication, Runtime::CancellationToken token);
+
     std::shared_ptr<IGameSocialAuthenticatorWrapper> _wrapper;
 };
 
@@ -59,8 +62,7 @@ public:
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<SessionPtr> AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                 Runtime::CancellationToken token) override;
-    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data,
-                                                  LoggerPtr logger,
+    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<> LinkAsync(ClientPtr client, SessionPtr session,
                               std::optional<::Nakama::ApiAccount> account, DataPtr data,
@@ -74,6 +76,9 @@ public:
     std::string GetUserId() const;
 
 private:
+    Runtime::Task<SessionPtr> SignInAsync(ClientPtr client, LoggerPtr logger, bool create,
+                                          bool reauthentication, Runtime::CancellationToken token);
+
     GameSocialServiceSource _service;
 };
 
@@ -98,8 +103,7 @@ public:
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<SessionPtr> AuthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                 Runtime::CancellationToken token) override;
-    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data,
-                                                  LoggerPtr logger,
+    Runtime::Task<SessionPtr> ReauthenticateAsync(ClientPtr client, DataPtr data, LoggerPtr logger,
                                                   Runtime::CancellationToken token) override;
     Runtime::Task<> LinkAsync(ClientPtr client, SessionPtr session,
                               std::optional<::Nakama::ApiAccount> account, DataPtr data,

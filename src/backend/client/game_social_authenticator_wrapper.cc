@@ -23,13 +23,15 @@ std::optional<std::string> AccountId(const std::shared_ptr<IGameSocialService>& 
 }  // namespace
 
 GameSocialServiceSource RegisteredGameSocialService() {
-    return [] { return RegisteredService::Instance(); };
+    return [] {
+        return RegisteredService::Instance();
+    };
 }
 
 std::shared_ptr<IGameSocialAccount> GooglePlayGamesAuthenticatorWrapper::GetServiceAccount() const {
     std::shared_ptr<IGameSocialService> service = _service();
-    auto account = service ? std::dynamic_pointer_cast<IGooglePlayGamesAccount>(service->Account())
-                           : nullptr;
+    auto account =
+        service ? std::dynamic_pointer_cast<IGooglePlayGamesAccount>(service->Account()) : nullptr;
     return account;
 }
 
@@ -112,15 +114,16 @@ bool GameCenterAuthenticatorWrapper::Validate(const IGameSocialAccount& account,
     return false;
 }
 
-::Nakama::GameCenterIdentity GameCenterAuthenticatorWrapper::Identity(
-    const IGameCenterAccount& account) const {
-    return {_bundleId,       account.Id(),        account.PublicKeyUrl(),
+::Nakama::GameCenterIdentity
+GameCenterAuthenticatorWrapper::Identity(const IGameCenterAccount& account) const {
+    return {_bundleId,      account.Id(),        account.PublicKeyUrl(),
             account.Salt(), account.Signature(), account.Timestamp()};
 }
 
-Runtime::Task<::Nakama::SessionPtr> GameCenterAuthenticatorWrapper::AuthenticateAsync(
-    std::shared_ptr<::Nakama::IClient> client, std::shared_ptr<IGameSocialAccount> account,
-    bool create, Runtime::CancellationToken token) {
+Runtime::Task<::Nakama::SessionPtr>
+GameCenterAuthenticatorWrapper::AuthenticateAsync(std::shared_ptr<::Nakama::IClient> client,
+                                                  std::shared_ptr<IGameSocialAccount> account,
+                                                  bool create, Runtime::CancellationToken token) {
     const auto& gameCenter = dynamic_cast<const IGameCenterAccount&>(*account);
     co_return co_await client->AuthenticateGameCenterAsync(Identity(gameCenter), create, token);
 }

@@ -54,18 +54,19 @@ public:
     std::optional<std::string>
     GetPlatformAccountId(const std::optional<::Nakama::ApiAccount>& account) const override;
     bool Validate(const IGameSocialAccount& account, std::string& message) const override;
-    Runtime::Task<::Nakama::SessionPtr> AuthenticateAsync(std::shared_ptr<::Nakama::IClient> client,
-                                                          std::shared_ptr<IGameSocialAccount> account,
-                                                          bool create,
-                                                          Runtime::CancellationToken token) override;
+    Runtime::Task<::Nakama::SessionPtr>
+    AuthenticateAsync(std::shared_ptr<::Nakama::IClient> client,
+                      std::shared_ptr<IGameSocialAccount> account, bool create,
+                      Runtime::CancellationToken token) override;
     Runtime::Task<> LinkAsync(std::shared_ptr<::Nakama::IClient> client,
                               ::Nakama::SessionPtr session,
                               std::shared_ptr<IGameSocialAccount> account,
                               Runtime::CancellationToken token) override;
 
     // Fails with "User token is null or empty." when the platform gives none.
-    static Runtime::Task<std::string> RequestUserTokenAsync(std::shared_ptr<IGameSocialAccount> account,
-                                                            Runtime::CancellationToken token);
+    static Runtime::Task<std::string>
+    RequestUserTokenAsync(std::shared_ptr<IGameSocialAccount> account,
+                          Runtime::CancellationToken token);
 
 private:
     GameSocialServiceSource _service;
@@ -83,10 +84,10 @@ public:
     GetPlatformAccountId(const std::optional<::Nakama::ApiAccount>& account) const override;
     // The first missing value in the order id, signature, salt, public key URL, timestamp.
     bool Validate(const IGameSocialAccount& account, std::string& message) const override;
-    Runtime::Task<::Nakama::SessionPtr> AuthenticateAsync(std::shared_ptr<::Nakama::IClient> client,
-                                                          std::shared_ptr<IGameSocialAccount> account,
-                                                          bool create,
-                                                          Runtime::CancellationToken token) override;
+    Runtime::Task<::Nakama::SessionPtr>
+    AuthenticateAsync(std::shared_ptr<::Nakama::IClient> client,
+                      std::shared_ptr<IGameSocialAccount> account, bool create,
+                      Runtime::CancellationToken token) override;
     Runtime::Task<> LinkAsync(std::shared_ptr<::Nakama::IClient> client,
                               ::Nakama::SessionPtr session,
                               std::shared_ptr<IGameSocialAccount> account,

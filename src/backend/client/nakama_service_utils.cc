@@ -15,15 +15,15 @@ bool NakamaServiceUtils::IsInternetReachable() {
     return Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable;
 }
 
-Runtime::Task<> NakamaServiceUtils::WaitForInternetReachableAsync(
-    Runtime::CancellationToken token) {
+Runtime::Task<>
+NakamaServiceUtils::WaitForInternetReachableAsync(Runtime::CancellationToken token) {
     while (!IsInternetReachable()) {
         co_await Runtime::Delay(kPollMilliseconds, token);
     }
 }
 
-Runtime::Task<bool> NakamaServiceUtils::WaitForInternetReachableAsync(
-    int timeout, Runtime::CancellationToken token) {
+Runtime::Task<bool>
+NakamaServiceUtils::WaitForInternetReachableAsync(int timeout, Runtime::CancellationToken token) {
     for (;;) {
         token.ThrowIfCancellationRequested();
         const bool reachable = IsInternetReachable();

@@ -35,6 +35,7 @@ TEST_F(NakamaServiceUtilsTest, SplitsServerAddresses) {
         std::string url, scheme, host;
         bool plainHost;
     };
+
     const std::vector<Case> cases = {
         {"game.example.net", "https", "game.example.net", true},
         {"://game.example.net", "https", "://game.example.net", false},

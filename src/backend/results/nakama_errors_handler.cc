@@ -66,8 +66,8 @@ NakamaOperationStatus NakamaErrorsHandler::Parse(const std::exception_ptr& failu
     return NakamaOperationStatus(failure, source);
 }
 
-std::optional<NakamaOperationStatus> NakamaErrorsHandler::TryParseJson(
-    const std::exception_ptr& failure, const std::string& source) {
+std::optional<NakamaOperationStatus>
+NakamaErrorsHandler::TryParseJson(const std::exception_ptr& failure, const std::string& source) {
     if (!failure) {
         return std::nullopt;
     }
@@ -101,8 +101,9 @@ std::optional<NakamaOperationStatus> NakamaErrorsHandler::TryParseJson(
                                  source);
 }
 
-NakamaOperationStatus NakamaErrorsHandler::TryResolveByCodeAndMessage(
-    const std::exception_ptr& apiError, const std::string& source) {
+NakamaOperationStatus
+NakamaErrorsHandler::TryResolveByCodeAndMessage(const std::exception_ptr& apiError,
+                                                const std::string& source) {
     long status = 0;
     std::string message;
     try {
@@ -124,8 +125,9 @@ NakamaOperationStatus NakamaErrorsHandler::TryResolveByCodeAndMessage(
     return NakamaOperationStatus(code, std::move(message), apiError, source);
 }
 
-std::optional<NakamaOperationStatus> NakamaErrorsHandler::TryHandleOperationCanceledException(
-    const std::exception_ptr& failure, const std::string& source) {
+std::optional<NakamaOperationStatus>
+NakamaErrorsHandler::TryHandleOperationCanceledException(const std::exception_ptr& failure,
+                                                         const std::string& source) {
     if (!failure || !IsA<Runtime::OperationCanceledException>(failure)) {
         return std::nullopt;
     }
@@ -133,8 +135,9 @@ std::optional<NakamaOperationStatus> NakamaErrorsHandler::TryHandleOperationCanc
                                  Runtime::ExceptionMessage(failure), failure, source);
 }
 
-std::optional<NakamaOperationStatus> NakamaErrorsHandler::TryHandleArgumentException(
-    const std::exception_ptr& failure, const std::string& source) {
+std::optional<NakamaOperationStatus>
+NakamaErrorsHandler::TryHandleArgumentException(const std::exception_ptr& failure,
+                                                const std::string& source) {
     if (!failure || !IsA<Runtime::ArgumentException>(failure)) {
         return std::nullopt;
     }

@@ -18,7 +18,8 @@ public:
     // found anywhere in the chain of inner failures (its JSON message, else its HTTP status),
     // then a cancellation (the outer failure only), JSON in the inner then the outer message, an
     // argument error (outer only); else Unknown, logged. No failure ever reads as a success.
-    static NakamaOperationStatus Parse(const std::exception_ptr& failure, const std::string& source);
+    static NakamaOperationStatus Parse(const std::exception_ptr& failure,
+                                       const std::string& source);
 
     // The failure itself or the first of its inner failures that is an E, else null.
     template <class E>

@@ -37,9 +37,8 @@ public:
                 int minimalResponseTime = 0, std::string source = {},
                 Runtime::CancellationToken token = {}) {
         const Runtime::Task<> untyped = apiCall;
-        OperationResult result = co_await ExecuteSafe(untyped, std::move(errorHandler),
-                                                      minimalResponseTime, std::move(source),
-                                                      token);
+        OperationResult result = co_await ExecuteSafe(
+            untyped, std::move(errorHandler), minimalResponseTime, std::move(source), token);
         if (!result.IsSuccess()) {
             co_return result.To(T{});
         }

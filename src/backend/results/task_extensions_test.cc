@@ -26,15 +26,17 @@ protected:
     }
 
     TaskExtensions::ErrorHandler Recorder() {
-        return [this](const NakamaOperationStatus& status) { handled.push_back(status); };
+        return [this](const NakamaOperationStatus& status) {
+            handled.push_back(status);
+        };
     }
 
     std::vector<NakamaOperationStatus> handled;
 };
 
 TEST_F(TaskExtensionsTest, SuccessKeepsTheValueAndCallsNoHandler) {
-    auto result = TaskExtensions::ExecuteSafe(Runtime::Task<int>::FromResult(7), Recorder(), 0,
-                                              "GetCount");
+    auto result =
+        TaskExtensions::ExecuteSafe(Runtime::Task<int>::FromResult(7), Recorder(), 0, "GetCount");
     ASSERT_TRUE(result.IsCompletedSuccessfully());
     EXPECT_TRUE(result.Result().IsSuccess());
     EXPECT_EQ(result.Result().Value(), 7);
@@ -58,8 +60,8 @@ TEST_F(TaskExtensionsTest, FailureBecomesAStatusAndAnEmptyValue) {
 TEST_F(TaskExtensionsTest, SuccessDuringACancelledMinimumWaitReadsAsAborted) {
     Runtime::CancellationTokenSource cancellation;
     Runtime::TaskCompletionSource<> call;
-    auto result = TaskExtensions::ExecuteSafe(call.Task(), Recorder(), 100, "Op",
-                                              cancellation.Token());
+    auto result =
+        TaskExtensions::ExecuteSafe(call.Task(), Recorder(), 100, "Op", cancellation.Token());
     AdvanceAndPump(10);
     call.SetResult();
     cancellation.Cancel();
@@ -84,8 +86,8 @@ TEST_F(TaskExtensionsTest, TheMinimumTimeHoldsAFastFailureBack) {
 TEST_F(TaskExtensionsTest, WithoutAMinimumTheTokenIsNotUsed) {
     Runtime::CancellationTokenSource cancellation;
     cancellation.Cancel();
-    auto result = TaskExtensions::ExecuteSafe(Runtime::Task<>::CompletedTask(), Recorder(), 0,
-                                              "Op", cancellation.Token());
+    auto result = TaskExtensions::ExecuteSafe(Runtime::Task<>::CompletedTask(), Recorder(), 0, "Op",
+                                              cancellation.Token());
     ASSERT_TRUE(result.IsCompletedSuccessfully());
     EXPECT_TRUE(result.Result().IsSuccess());
 }
@@ -127,9 +129,9 @@ TEST_F(TaskExtensionsTest, HarmlessStatusesGoToTheDevelopmentOnlyLog) {
     Loomwork::DevOnlyDebug::SetEnabled(false);
     NakamaOperationStatus(NakamaResultCode::NotFound, "quiet", "Op").LogAsCloud(isHidden);
     EXPECT_EQ(console.Messages(),
-              (std::vector<std::string>{
-                  std::string(Loomwork::DevOnlyDebug::Prefix) + "<color=red>Op</color>: gone\n",
-                  "<color=red>Op</color>: down\n"}));
+              (std::vector<std::string>{std::string(Loomwork::DevOnlyDebug::Prefix)
+                                            + "<color=red>Op</color>: gone\n",
+                                        "<color=red>Op</color>: down\n"}));
 }
 
 }  // namespace

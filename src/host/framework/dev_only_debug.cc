@@ -22,7 +22,9 @@ bool DevOnlyDebug::IsEnabled() {
     return LoomGameSettings<>::Instance()->IsDevelopmentBuild();
 }
 
-void DevOnlyDebug::SetEnabled(std::optional<bool> enabled) { g_enabled = enabled; }
+void DevOnlyDebug::SetEnabled(std::optional<bool> enabled) {
+    g_enabled = enabled;
+}
 
 void DevOnlyDebug::LogError(std::string_view message) {
     if (IsEnabled()) {
