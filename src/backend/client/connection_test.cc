@@ -339,8 +339,8 @@ TEST_F(ConnectionTest, TheCycleWaitsForTheNetworkAndReopens) {
 
 TEST_F(ConnectionTest, ACycleWithNoSessionToOpenEnds) {
     auto connection = Make(Device());
-    connection->SetKeepConnected(true);
     Settle(connection->CloseAsync(true));
+    connection->SetKeepConnected(true);
     AdvanceAndPump(100);
     EXPECT_EQ(Lines("Information: Open connection..."), 1);
     AdvanceAndPump(700'000);
