@@ -1,6 +1,7 @@
 #include "backend/client/nakama_service_utils.h"
 
 #include "platform/engine/internet_reachability.h"
+#include "platform/gameserver/i_client.h"
 #include "platform/runtime/delay.h"
 
 namespace Loomwork::Nakama {
@@ -61,6 +62,15 @@ std::string NakamaServiceUtils::GetEndpoint(const std::string& scheme, const std
 std::string NakamaServiceUtils::GetEndpoint(const std::string& scheme, const std::string& host,
                                             int port, const std::string& path) {
     return GetEndpoint(scheme, host, port) + "/" + path;
+}
+
+std::string NakamaServiceUtils::GetEndpoint(const ::Nakama::IClient& client) {
+    return GetEndpoint(client.Scheme(), client.Host(), client.Port());
+}
+
+std::string NakamaServiceUtils::GetEndpoint(const ::Nakama::IClient& client,
+                                            const std::string& path) {
+    return GetEndpoint(client.Scheme(), client.Host(), client.Port(), path);
 }
 
 }  // namespace Loomwork::Nakama

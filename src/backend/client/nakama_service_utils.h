@@ -8,6 +8,10 @@
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
 
+namespace Nakama {
+class IClient;
+}
+
 namespace Loomwork::Nakama {
 
 class NakamaServiceUtils {
@@ -34,6 +38,10 @@ public:
     static std::string GetEndpoint(const std::string& scheme, const std::string& host, int port);
     static std::string GetEndpoint(const std::string& scheme, const std::string& host, int port,
                                    const std::string& path);
+
+    // The same with the server client's scheme, host and port.
+    static std::string GetEndpoint(const ::Nakama::IClient& client);
+    static std::string GetEndpoint(const ::Nakama::IClient& client, const std::string& path);
 };
 
 }  // namespace Loomwork::Nakama

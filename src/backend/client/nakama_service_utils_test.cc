@@ -9,6 +9,7 @@
 #include "backend/client/connection_data.h"
 #include "backend/client/exceptions_collector.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/gameserver/client.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/main_thread_context.h"
 #include "platform/runtime/process_resets.h"
@@ -54,7 +55,9 @@ TEST_F(NakamaServiceUtilsTest, SplitsServerAddresses) {
         EXPECT_EQ(NakamaServiceUtils::IsPlainHost(host), c.plainHost) << c.url;
     }
     EXPECT_EQ(NakamaServiceUtils::GetEndpoint("http", "127.0.0.1", 7350), "http://127.0.0.1:7350");
-    EXPECT_EQ(NakamaServiceUtils::GetEndpoint("http", "h", 1, "api/k"), "http://h:1/api/k");
+    const ::Nakama::Client client("http", "h", 1, "key");
+    EXPECT_EQ(NakamaServiceUtils::GetEndpoint(client), "http://h:1");
+    EXPECT_EQ(NakamaServiceUtils::GetEndpoint(client, "api/k"), "http://h:1/api/k");
 }
 
 TEST_F(NakamaServiceUtilsTest, CollectsOneFailureAsItselfAndMoreAsAnAggregate) {
