@@ -44,9 +44,22 @@ protected:
         Engine::DeviceIdentity::SetUniqueIdentifier("device-of-the-test");
     }
 
+    // Closes every connection the test made, so that their background work (a link, a
+    // reconnect cycle) ends as cancelled instead of waiting past the test.
+    ~ConnectionTest() override {
+        for (const auto& connection : _made) {
+            connection->SetKeepConnected(false);
+            [[maybe_unused]] auto closing = connection->CloseAsync();
+        }
+        for (int pump = 0; pump < 10; ++pump) {
+            Runtime::MainThreadContext::RunPending();
+        }
+    }
+
     std::shared_ptr<Connection> Make(Connection::Authenticators authenticators,
                                      ClientPtr through = nullptr) {
-        return Connection::Create(through ? through : client, std::move(authenticators), data, log);
+        return _made.emplace_back(
+            Connection::Create(through ? through : client, std::move(authenticators), data, log));
     }
 
     static Connection::Authenticators Device() {
@@ -85,6 +98,9 @@ protected:
     std::shared_ptr<ConnectionDataStub> data = std::make_shared<ConnectionDataStub>();
     std::shared_ptr<Loggers::Testing::RecordingLogger> log =
         std::make_shared<Loggers::Testing::RecordingLogger>();
+
+private:
+    std::vector<std::shared_ptr<Connection>> _made;
 };
 
 TEST_F(ConnectionTest, EachOperationByTheStatusItMeets) {
