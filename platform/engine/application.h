@@ -18,6 +18,9 @@ public:
     // Asks the program to end; the main loop reads the request between frames.
     static void Quit();
     static bool IsQuitRequested();
+
+    // Whether the game plays: from start-up until the program is asked to end.
+    static bool IsPlaying() { return !IsQuitRequested(); }
 };
 
 }  // namespace Engine

@@ -48,6 +48,24 @@ std::optional<HttpAddress> ParseUrl(const std::string& url) {
     return address;
 }
 
+// A method or header name: letters, digits and the few marks HTTP allows, nothing that could end
+// the line.
+bool IsToken(const std::string& text) {
+    return !text.empty()
+           && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                     "0123456789!#$%&'*+-.^_`|~")
+                  == std::string::npos;
+}
+
+bool HeadersAreSafe(const std::vector<std::pair<std::string, std::string>>& headers) {
+    for (const auto& [name, value] : headers) {
+        if (!IsToken(name) || value.find_first_of("\r\n") != std::string::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 template <class Stream>
@@ -66,8 +84,15 @@ void HttpRequest::Worker::Send(Stream& stream) {
 }
 
 void HttpRequest::Worker::Start() {
-    outgoing = "GET " + address.target + " HTTP/1.1\r\nHost: " + address.host
-               + "\r\nUser-Agent: island-game\r\n\r\n";
+    outgoing = message.method + " " + address.target + " HTTP/1.1\r\nHost: " + address.host
+               + "\r\nUser-Agent: island-game\r\n";
+    for (const auto& [name, value] : message.headers) {
+        outgoing += name + ": " + value + "\r\n";
+    }
+    if (!message.body.empty() || message.method != "GET") {
+        outgoing += "Content-Length: " + std::to_string(message.body.size()) + "\r\n";
+    }
+    outgoing += "\r\n" + message.body;
     parser.emplace();
     parser->body_limit(options.bodyLimit);
     if (address.secure) {
@@ -136,7 +161,7 @@ void HttpRequest::Worker::Received(beast::error_code error) {
     }
     auto& response = parser->get();
     const int status = static_cast<int>(response.result_int());
-    if (status < 200 || status > 299) {
+    if (!anyStatus && (status < 200 || status > 299)) {
         Finish(status, {}, "HTTP/1.1 " + std::to_string(status));
         return;
     }
@@ -165,17 +190,35 @@ void HttpRequest::Worker::Finish(int status, std::string body, std::string error
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::Get(std::string url, HttpRequestOptions options) {
+    return Start(std::move(url), {}, options, false);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Send(std::string url, HttpMessage message,
+                                               HttpRequestOptions options) {
+    return Start(std::move(url), std::move(message), options, true);
+}
+
+std::shared_ptr<HttpRequest> HttpRequest::Start(std::string url, HttpMessage message,
+                                                HttpRequestOptions options, bool anyStatus) {
     std::shared_ptr<HttpRequest> request(new HttpRequest());
     std::optional<HttpAddress> address = ParseUrl(url);
+    std::string malformed;
     if (!address) {
-        Runtime::MainThreadContext::Post([weak = std::weak_ptr<HttpRequest>(request), url] {
-            if (auto alive = weak.lock()) {
-                alive->Finish(0, {}, "Malformed address '" + url + "'");
-            }
-        });
+        malformed = "Malformed address '" + url + "'";
+    } else if (!IsToken(message.method) || !HeadersAreSafe(message.headers)) {
+        malformed = "Malformed request to '" + url + "'";
+    }
+    if (!malformed.empty()) {
+        Runtime::MainThreadContext::Post(
+            [weak = std::weak_ptr<HttpRequest>(request), malformed = std::move(malformed)] {
+                if (auto alive = weak.lock()) {
+                    alive->Finish(0, {}, malformed);
+                }
+            });
         return request;
     }
-    request->_worker = std::make_unique<Worker>(request, std::move(*address), options);
+    request->_worker = std::make_unique<Worker>(request, std::move(*address), std::move(message),
+                                                options, anyStatus);
     request->_worker->Start();
     return request;
 }
@@ -204,6 +247,7 @@ void HttpRequest::Finish(int statusCode, std::string body, std::string error) {
     _statusCode = statusCode;
     _body = std::move(body);
     _error = std::move(error);
+    _completion.TrySetResult();
 }
 
 }  // namespace Net

@@ -109,5 +109,38 @@ TEST_F(HttpRequestTest, ReleasingARequestUnderWayEndsItsExchange) {
     Runtime::MainThreadContext::RunPending();
 }
 
+TEST_F(HttpRequestTest, SendCarriesMethodHeadersAndBodyAndTakesAnyStatus) {
+    LoopbackHttpServer::Request seen;
+    _server.Handle([&seen](const LoopbackHttpServer::Request& request) {
+        seen = request;
+        return LoopbackHttpServer::Response{409, R"({"code":6})"};
+    });
+    auto request = HttpRequest::Send(_server.Url("/v2/account/link/custom?x=1"),
+                                     {"POST", {{"Authorization", "Bearer t"}}, R"({"id":"c"})"});
+    Finish(request);
+    EXPECT_TRUE(request->Succeeded());
+    EXPECT_EQ(request->StatusCode(), 409);
+    EXPECT_EQ(request->Body(), R"({"code":6})");
+    EXPECT_TRUE(request->Completion().IsCompletedSuccessfully());
+    EXPECT_EQ(seen.method, "POST");
+    EXPECT_EQ(seen.target, "/v2/account/link/custom?x=1");
+    EXPECT_EQ(seen.headers["authorization"], "Bearer t");
+    EXPECT_EQ(seen.body, R"({"id":"c"})");
+}
+
+TEST_F(HttpRequestTest, ALineBreakInAHeaderNeverReachesTheWire) {
+    for (const HttpMessage& message : {
+             HttpMessage{"GET", {{"X-Key", "a\r\nX-Injected: 1"}}, ""},
+             HttpMessage{"GET", {{"X Key", "a"}}, ""},
+             HttpMessage{"GET /x HTTP/1.1\r\n", {}, ""},
+         }) {
+        auto request = HttpRequest::Send(_server.Url("/runtime"), message);
+        Finish(request);
+        EXPECT_FALSE(request->Succeeded());
+        EXPECT_EQ(request->Error(), "Malformed request to '" + _server.Url("/runtime") + "'");
+    }
+    EXPECT_EQ(_server.RequestCount("/runtime"), 0);
+}
+
 }  // namespace
 }  // namespace Net

@@ -45,10 +45,13 @@ struct HttpAddress {
 // the worker by plain pointer; the request itself is reached only through the main-thread context,
 // as it may be gone by then.
 struct HttpRequest::Worker {
-    Worker(std::weak_ptr<HttpRequest> request, HttpAddress address, HttpRequestOptions options)
+    Worker(std::weak_ptr<HttpRequest> request, HttpAddress address, HttpMessage message,
+           HttpRequestOptions options, bool anyStatus)
         : request(std::move(request))
         , address(std::move(address))
-        , options(options) {}
+        , message(std::move(message))
+        , options(options)
+        , anyStatus(anyStatus) {}
 
     ~Worker() {
         if (thread.joinable()) {
@@ -58,7 +61,10 @@ struct HttpRequest::Worker {
 
     std::weak_ptr<HttpRequest> request;
     HttpAddress address;
+    HttpMessage message;
     HttpRequestOptions options;
+    // Whether an answer of any status is the result, not only 2xx.
+    bool anyStatus;
     asio::io_context io;
     asio::ssl::context tls{asio::ssl::context::tls_client};
     tcp::resolver resolver{io};
@@ -66,7 +72,7 @@ struct HttpRequest::Worker {
     std::optional<beast::tcp_stream> plain;
     std::optional<beast::ssl_stream<beast::tcp_stream>> secure;
     beast::flat_buffer buffer;
-    // The request as sent: a GET without a body needs no serializer.
+    // The request as sent: head and body are plain text, so no serializer is needed.
     std::string outgoing;
     std::optional<http::response_parser<http::string_body>> parser;
     bool finished = false;

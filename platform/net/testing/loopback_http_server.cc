@@ -1,5 +1,6 @@
 #include "platform/net/testing/loopback_http_server.h"
 
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -27,6 +28,21 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(10);
 
+LoopbackHttpServer::Request ToRequest(const http::request<http::string_body>& message) {
+    LoopbackHttpServer::Request request;
+    request.method = std::string(message.method_string());
+    request.target = std::string(message.target());
+    for (const auto& field : message) {
+        std::string name(field.name_string());
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        request.headers[name] = std::string(field.value());
+    }
+    request.body = message.body();
+    return request;
+}
+
 struct Exchange {
     explicit Exchange(tcp::socket socket) : socket(std::move(socket)) {}
 
@@ -45,6 +61,7 @@ struct LoopbackHttpServer::State {
     mutable std::mutex mutex;
     mutable std::condition_variable arrived;
     std::map<std::string, Response> responses;
+    Handler handler;
     std::map<std::string, int> counts;
     std::vector<std::pair<std::shared_ptr<Exchange>, std::string>> held;
     std::thread thread;
@@ -68,15 +85,21 @@ struct LoopbackHttpServer::State {
     void Received(const std::shared_ptr<Exchange>& exchange) {
         std::string path(exchange->request.target());
         Response response{404, "", false};
+        Handler handle;
         {
             std::lock_guard lock(mutex);
             ++counts[path];
             if (auto found = responses.find(path); found != responses.end()) {
                 response = found->second;
+            } else {
+                handle = handler;
             }
             if (response.hold) {
                 held.emplace_back(exchange, path);
             }
+        }
+        if (handle) {
+            response = handle(ToRequest(exchange->request));
         }
         arrived.notify_all();
         if (!response.hold) {
@@ -116,6 +139,11 @@ std::string LoopbackHttpServer::Url(std::string_view path) const {
 void LoopbackHttpServer::Answer(const std::string& path, Response response) {
     std::lock_guard lock(_state->mutex);
     _state->responses[path] = std::move(response);
+}
+
+void LoopbackHttpServer::Handle(Handler handler) {
+    std::lock_guard lock(_state->mutex);
+    _state->handler = std::move(handler);
 }
 
 int LoopbackHttpServer::RequestCount(const std::string& path) const {

@@ -1,11 +1,13 @@
 #pragma once
 
 // A small HTTP/1.1 server on 127.0.0.1 for tests of the network clients: it answers each path
-// with the response a test scripted for it (404 for any other path), counts the requests, and
-// can hold requests unanswered until the test releases them, as a slow or hung server would.
-// It serves on a thread of its own; every member is safe to call from the test's thread.
+// with the response a test scripted for it, else through its handler (404 without one), counts
+// the requests, and can hold requests unanswered until the test releases them, as a slow or hung
+// server would. It serves on a thread of its own; every member is safe to call from the test's
+// thread.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +23,19 @@ public:
         bool hold = false;
     };
 
+    struct Request {
+        std::string method;
+        // Path and query as sent.
+        std::string target;
+        // By lower-case name.
+        std::map<std::string, std::string> headers;
+        std::string body;
+    };
+
+    // Answers the requests of paths without a scripted response from now on. It runs on the
+    // server's thread, one request at a time.
+    using Handler = std::function<Response(const Request&)>;
+
     // Listens on a free port of 127.0.0.1.
     LoopbackHttpServer();
     ~LoopbackHttpServer();
@@ -32,6 +47,8 @@ public:
 
     // How requests for `path` are answered from now on.
     void Answer(const std::string& path, Response response);
+
+    void Handle(Handler handler);
 
     // Requests received for `path` so far, held ones included.
     int RequestCount(const std::string& path) const;

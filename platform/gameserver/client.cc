@@ -1,0 +1,231 @@
+#include "platform/gameserver/client.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/gameserver/api_response_exception.h"
+#include "platform/net/http_request.h"
+#include "platform/runtime/base64.h"
+#include "platform/runtime/exception.h"
+
+namespace Nakama {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Named texts: a string literal converted inside a co_await expression trips the compiler.
+const std::string kPost = "POST";
+const std::string kGet = "GET";
+
+std::string Bearer(const SessionPtr& session) {
+    if (!session) {
+        throw Runtime::ArgumentNullException("session");
+    }
+    return "Bearer " + session->AuthToken();
+}
+
+Json GameCenterBody(const GameCenterIdentity& identity) {
+    Json body = {{"bundle_id", identity.bundleId},
+                 {"player_id", identity.playerId},
+                 {"public_key_url", identity.publicKeyUrl},
+                 {"salt", identity.salt},
+                 {"signature", identity.signature}};
+    // A 64-bit number, which the protocol carries as a JSON string.
+    body["timestamp_seconds"] = identity.timestamp;
+    return body;
+}
+
+std::string Text(const Json& object, const char* name) {
+    auto found = object.find(name);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+Json ReadObject(const std::string& body) {
+    Json json = Json::parse(body, nullptr, false);
+    if (!json.is_object()) {
+        throw WebTransferException("The server's answer is not a JSON object");
+    }
+    return json;
+}
+
+// The gateway's error body {"code": gRPC status, "message": text}; the raw body is never the
+// message, so that a body's gRPC code cannot pass for a result code.
+[[noreturn]] void ThrowApiError(int status, const std::string& body) {
+    const Json json = Json::parse(body, nullptr, false);
+    std::string message;
+    int grpc = -1;
+    if (json.is_object()) {
+        message = Text(json, "message");
+        if (auto code = json.find("code"); code != json.end() && code->is_number_integer()) {
+            grpc = code->get<int>();
+        }
+    }
+    throw ApiResponseException(status, message, grpc);
+}
+
+ApiAccount ReadAccount(const Json& json) {
+    ApiAccount account;
+    account.customId = Text(json, "custom_id");
+    if (auto user = json.find("user"); user != json.end() && user->is_object()) {
+        account.user.id = Text(*user, "id");
+        account.user.username = Text(*user, "username");
+        account.user.displayName = Text(*user, "display_name");
+        account.user.avatarUrl = Text(*user, "avatar_url");
+        account.user.langTag = Text(*user, "lang_tag");
+        account.user.location = Text(*user, "location");
+        account.user.timezone = Text(*user, "timezone");
+        account.user.createTime = Text(*user, "create_time");
+        account.user.googleId = Text(*user, "google_id");
+        account.user.gameCenterId = Text(*user, "gamecenter_id");
+    }
+    if (auto devices = json.find("devices"); devices != json.end() && devices->is_array()) {
+        for (const Json& device : *devices) {
+            if (device.is_object()) {
+                account.devices.push_back({Text(device, "id")});
+            }
+        }
+    }
+    return account;
+}
+
+SessionPtr ReadSession(const std::string& body) {
+    const Json json = ReadObject(body);
+    const auto created = json.find("created");
+    SessionPtr session =
+        Session::Restore(Text(json, "token"), Text(json, "refresh_token"),
+                         created != json.end() && created->is_boolean() && created->get<bool>());
+    if (!session) {
+        throw WebTransferException("The server's session does not read");
+    }
+    return session;
+}
+
+}  // namespace
+
+Client::Client(std::string scheme, std::string host, int port, std::string serverKey,
+               int timeoutMilliseconds)
+    : _scheme(std::move(scheme))
+    , _host(std::move(host))
+    , _port(port)
+    , _serverKey(std::move(serverKey))
+    , _timeoutMilliseconds(timeoutMilliseconds) {}
+
+std::string Client::BasicAuthorization() const {
+    return "Basic " + Runtime::Base64::Encode(_serverKey + ":");
+}
+
+Runtime::Task<std::string> Client::SendAsync(std::string method, std::string pathAndQuery,
+                                             std::string authorization, std::string body,
+                                             Runtime::CancellationToken token) const {
+    token.ThrowIfCancellationRequested();
+    const std::string url = _scheme + "://" + _host + ":" + std::to_string(_port) + pathAndQuery;
+    std::shared_ptr<Net::HttpRequest> request = Net::HttpRequest::Send(
+        url,
+        {std::move(method),
+         {{"Authorization", std::move(authorization)},
+          {"Content-Type", "application/json"},
+          {"Accept", "application/json"}},
+         std::move(body)},
+        {.timeoutMilliseconds = _timeoutMilliseconds, .bodyLimit = DefaultBodyLimit});
+    {
+        Runtime::CancellationTokenRegistration registration =
+            token.Register([weak = std::weak_ptr<Net::HttpRequest>(request)] {
+                if (auto alive = weak.lock()) {
+                    alive->Abort();
+                }
+            });
+        co_await request->Completion();
+    }
+    token.ThrowIfCancellationRequested();
+    if (!request->Succeeded()) {
+        throw WebTransferException(request->Error());
+    }
+    const int status = request->StatusCode();
+    if (status < 200 || status > 299) {
+        ThrowApiError(status, request->Body());
+    }
+    co_return request->Body();
+}
+
+Runtime::Task<SessionPtr> Client::AuthenticateAsync(std::string kind, std::string body, bool create,
+                                                    Runtime::CancellationToken token) const {
+    const std::string answer = co_await SendAsync(
+        kPost, "/v2/account/authenticate/" + kind + (create ? "?create=true" : "?create=false"),
+        BasicAuthorization(), std::move(body), token);
+    co_return ReadSession(answer);
+}
+
+Runtime::Task<> Client::LinkAsync(SessionPtr session, std::string kind, std::string body,
+                                  Runtime::CancellationToken token) const {
+    co_await SendAsync(kPost, "/v2/account/link/" + kind, Bearer(session), std::move(body), token);
+}
+
+Runtime::Task<SessionPtr> Client::AuthenticateDeviceAsync(std::string id, bool create,
+                                                          Runtime::CancellationToken token) {
+    return AuthenticateAsync("device", Json{{"id", id}}.dump(), create, token);
+}
+
+Runtime::Task<SessionPtr> Client::AuthenticateCustomAsync(std::string id, bool create,
+                                                          Runtime::CancellationToken token) {
+    return AuthenticateAsync("custom", Json{{"id", id}}.dump(), create, token);
+}
+
+Runtime::Task<SessionPtr> Client::AuthenticateGoogleAsync(std::string userToken, bool create,
+                                                          Runtime::CancellationToken token) {
+    return AuthenticateAsync("google", Json{{"token", userToken}}.dump(), create, token);
+}
+
+Runtime::Task<SessionPtr> Client::AuthenticateGameCenterAsync(GameCenterIdentity identity,
+                                                              bool create,
+                                                              Runtime::CancellationToken token) {
+    return AuthenticateAsync("gamecenter", GameCenterBody(identity).dump(), create, token);
+}
+
+Runtime::Task<> Client::LinkDeviceAsync(SessionPtr session, std::string id,
+                                        Runtime::CancellationToken token) {
+    return LinkAsync(std::move(session), "device", Json{{"id", id}}.dump(), token);
+}
+
+Runtime::Task<> Client::LinkCustomAsync(SessionPtr session, std::string id,
+                                        Runtime::CancellationToken token) {
+    return LinkAsync(std::move(session), "custom", Json{{"id", id}}.dump(), token);
+}
+
+Runtime::Task<> Client::LinkGoogleAsync(SessionPtr session, std::string userToken,
+                                        Runtime::CancellationToken token) {
+    return LinkAsync(std::move(session), "google", Json{{"token", userToken}}.dump(), token);
+}
+
+Runtime::Task<> Client::LinkGameCenterAsync(SessionPtr session, GameCenterIdentity identity,
+                                            Runtime::CancellationToken token) {
+    return LinkAsync(std::move(session), "gamecenter", GameCenterBody(identity).dump(), token);
+}
+
+Runtime::Task<SessionPtr> Client::SessionRefreshAsync(SessionPtr session,
+                                                      Runtime::CancellationToken token) {
+    if (!session) {
+        throw Runtime::ArgumentNullException("session");
+    }
+    std::string body = Json{{"token", session->RefreshToken()}}.dump();
+    const std::string answer = co_await SendAsync(kPost, "/v2/account/session/refresh",
+                                                  BasicAuthorization(), std::move(body), token);
+    co_return ReadSession(answer);
+}
+
+Runtime::Task<> Client::SessionLogoutAsync(SessionPtr session, Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    std::string body =
+        Json{{"token", session->AuthToken()}, {"refresh_token", session->RefreshToken()}}.dump();
+    co_await SendAsync(kPost, "/v2/session/logout", authorization, std::move(body), token);
+}
+
+Runtime::Task<ApiAccount> Client::GetAccountAsync(SessionPtr session,
+                                                  Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    const std::string answer = co_await SendAsync(kGet, "/v2/account", authorization, {}, token);
+    co_return ReadAccount(ReadObject(answer));
+}
+
+}  // namespace Nakama

@@ -1,0 +1,73 @@
+#pragma once
+
+// The game server's client over HTTP: JSON bodies, the server key (Basic) for sign-ins and
+// refresh, the session's bearer token for the rest. It keeps no session of its own and never
+// refreshes one by itself: its callers decide when to.
+
+#include <string>
+
+#include "platform/gameserver/i_client.h"
+
+namespace Nakama {
+
+class Client final : public IClient {
+public:
+    // Answers past `bodyLimit` bytes fail the call as a transfer error.
+    static constexpr std::size_t DefaultBodyLimit = 64 * 1024 * 1024;
+
+    Client(std::string scheme, std::string host, int port, std::string serverKey,
+           int timeoutMilliseconds = 30'000);
+
+    const std::string& Scheme() const override { return _scheme; }
+
+    const std::string& Host() const override { return _host; }
+
+    int Port() const override { return _port; }
+
+    Runtime::Task<SessionPtr> AuthenticateDeviceAsync(std::string id, bool create,
+                                                      Runtime::CancellationToken token) override;
+    Runtime::Task<SessionPtr> AuthenticateCustomAsync(std::string id, bool create,
+                                                      Runtime::CancellationToken token) override;
+    Runtime::Task<SessionPtr> AuthenticateGoogleAsync(std::string userToken, bool create,
+                                                      Runtime::CancellationToken token) override;
+    Runtime::Task<SessionPtr>
+    AuthenticateGameCenterAsync(GameCenterIdentity identity, bool create,
+                                Runtime::CancellationToken token) override;
+
+    Runtime::Task<> LinkDeviceAsync(SessionPtr session, std::string id,
+                                    Runtime::CancellationToken token) override;
+    Runtime::Task<> LinkCustomAsync(SessionPtr session, std::string id,
+                                    Runtime::CancellationToken token) override;
+    Runtime::Task<> LinkGoogleAsync(SessionPtr session, std::string userToken,
+                                    Runtime::CancellationToken token) override;
+    Runtime::Task<> LinkGameCenterAsync(SessionPtr session, GameCenterIdentity identity,
+                                        Runtime::CancellationToken token) override;
+
+    Runtime::Task<SessionPtr> SessionRefreshAsync(SessionPtr session,
+                                                  Runtime::CancellationToken token) override;
+    Runtime::Task<> SessionLogoutAsync(SessionPtr session,
+                                       Runtime::CancellationToken token) override;
+    Runtime::Task<ApiAccount> GetAccountAsync(SessionPtr session,
+                                              Runtime::CancellationToken token) override;
+
+private:
+    // The answer's body on success; raises the library's failures otherwise.
+    Runtime::Task<std::string> SendAsync(std::string method, std::string pathAndQuery,
+                                         std::string authorization, std::string body,
+                                         Runtime::CancellationToken token) const;
+
+    Runtime::Task<SessionPtr> AuthenticateAsync(std::string kind, std::string body, bool create,
+                                                Runtime::CancellationToken token) const;
+    Runtime::Task<> LinkAsync(SessionPtr session, std::string kind, std::string body,
+                              Runtime::CancellationToken token) const;
+
+    std::string BasicAuthorization() const;
+
+    std::string _scheme;
+    std::string _host;
+    int _port;
+    std::string _serverKey;
+    int _timeoutMilliseconds;
+};
+
+}  // namespace Nakama

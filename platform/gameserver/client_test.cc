@@ -1,0 +1,135 @@
+#include "platform/gameserver/client.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/gameserver/api_response_exception.h"
+#include "platform/gameserver/testing/game_server_standin.h"
+#include "platform/net/testing/await_task.h"
+#include "platform/runtime/process_resets.h"
+
+namespace Nakama {
+namespace {
+
+using Testing::GameServerStandin;
+
+using Net::Testing::Await;
+
+class ClientTest : public ::testing::Test {
+protected:
+    // The API error a call ended with.
+    ApiResponseException Failure(const Runtime::Task<>& task) {
+        EXPECT_TRUE(Net::Testing::PumpUntil([&] { return task.IsCompleted(); }));
+        try {
+            task.Result();
+        } catch (const ApiResponseException& error) {
+            return error;
+        }
+        ADD_FAILURE() << "no API error";
+        return ApiResponseException(0, "");
+    }
+
+    Runtime::ScopedProcessReset _reset;
+    GameServerStandin _server;
+    Client _client{"http", "127.0.0.1", _server.Port(), _server.ServerKey()};
+};
+
+TEST_F(ClientTest, SignsInCreatesOnlyWhenAskedAndReadsTheAccount) {
+    EXPECT_EQ(Failure(_client.AuthenticateDeviceAsync("device-0001", false, {})).StatusCode(), 404);
+    const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(session->Created());
+    EXPECT_FALSE(session->IsExpired());
+    const SessionPtr again = Await(_client.AuthenticateDeviceAsync("device-0001", false, {}));
+    EXPECT_EQ(again->UserId(), session->UserId());
+    EXPECT_FALSE(again->Created());
+
+    Await(_client.LinkCustomAsync(session, "custom-7", {}));
+    const ApiAccount account = Await(_client.GetAccountAsync(session, {}));
+    EXPECT_EQ(account.user.id, session->UserId());
+    EXPECT_EQ(account.customId, "custom-7");
+    ASSERT_EQ(account.devices.size(), 1u);
+    EXPECT_EQ(account.devices[0].id, "device-0001");
+    EXPECT_EQ(_server.Requests().front().QueryValue("create"), "false");
+}
+
+TEST_F(ClientTest, TheServerKeyAndTheTokensAreChecked) {
+    Client wrongKey("http", "127.0.0.1", _server.Port(), "other-key");
+    const ApiResponseException refused =
+        Failure(wrongKey.AuthenticateCustomAsync("custom-1", true, {}));
+    EXPECT_EQ(refused.StatusCode(), 401);
+    EXPECT_EQ(refused.GrpcStatusCode(), 16);
+    EXPECT_EQ(refused.Message(), "Server key invalid");
+
+    const SessionPtr session = Await(_client.AuthenticateCustomAsync("custom-1", true, {}));
+    const SessionPtr refreshed = Await(_client.SessionRefreshAsync(session, {}));
+    EXPECT_EQ(refreshed->UserId(), session->UserId());
+    Await(_client.SessionLogoutAsync(refreshed, {}));
+    EXPECT_EQ(Failure(_client.GetAccountAsync(refreshed, {})).Message(), "Auth token invalid");
+    EXPECT_EQ(Failure(_client.SessionRefreshAsync(refreshed, {})).Message(),
+              "Refresh token invalid or expired.");
+}
+
+TEST_F(ClientTest, GoneAndBannedUsersAndTakenIds) {
+    GameServerStandin::User user;
+    user.customId = "custom-gone";
+    const std::string id = _server.AddUser(user);
+    const auto [auth, refresh] = _server.IssueTokens(id);
+    const SessionPtr session = Session::Restore(auth, refresh);
+    ASSERT_TRUE(session);
+    _server.SetBanned(id, true);
+    const ApiResponseException banned =
+        Failure(_client.AuthenticateCustomAsync("custom-gone", false, {}));
+    EXPECT_EQ(banned.StatusCode(), 403);
+    EXPECT_EQ(banned.Message(), "User account banned.");
+    _server.DeleteUser(id);
+    _server.SetUserNotFoundText("repo user. user: not found");
+    EXPECT_EQ(Failure(_client.SessionRefreshAsync(session, {})).Message(),
+              "repo user. user: not found");
+
+    const SessionPtr first = Await(_client.AuthenticateDeviceAsync("device-aaaa", true, {}));
+    Await(_client.AuthenticateDeviceAsync("device-bbbb", true, {}));
+    EXPECT_EQ(Failure(_client.LinkDeviceAsync(first, "device-bbbb", {})).StatusCode(), 409);
+}
+
+TEST_F(ClientTest, ProviderIdentitiesComeFromTheFixtures) {
+    _server.AddGoogleToken("google-token", "google-42");
+    _server.AddGameCenterPlayer("G:1", "sig");
+    EXPECT_EQ(Failure(_client.AuthenticateGoogleAsync("forged", true, {})).StatusCode(), 401);
+    const SessionPtr google = Await(_client.AuthenticateGoogleAsync("google-token", true, {}));
+    EXPECT_EQ(Await(_client.GetAccountAsync(google, {})).user.googleId, "google-42");
+    GameCenterIdentity identity{"com.example", "G:1", "https://keys", "salt", "sig", "1700000000"};
+    Await(_client.LinkGameCenterAsync(google, identity, {}));
+    EXPECT_EQ(Await(_client.GetAccountAsync(google, {})).user.gameCenterId, "G:1");
+    identity.signature = "forged";
+    EXPECT_EQ(Failure(_client.AuthenticateGameCenterAsync(identity, true, {})).StatusCode(), 401);
+}
+
+TEST_F(ClientTest, NoAnswerIsATransferErrorAndCancellationAbortsTheCall) {
+    const int port = [] {
+        GameServerStandin gone;
+        return gone.Port();
+    }();
+    Client unreachable("http", "127.0.0.1", port, "k");
+    auto refused = unreachable.AuthenticateDeviceAsync("device-0001", true, {});
+    ASSERT_TRUE(Net::Testing::PumpUntil([&] { return refused.IsCompleted(); }));
+    EXPECT_THROW(refused.Result(), WebTransferException);
+
+    Runtime::CancellationTokenSource cancellation;
+    _server.ScriptNext("POST", "/v2/account/authenticate/device", {200, "{}"});
+    auto call = _client.AuthenticateDeviceAsync("device-0001", true, cancellation.Token());
+    cancellation.Cancel();
+    ASSERT_TRUE(Net::Testing::PumpUntil([&] { return call.IsCompleted(); }));
+    EXPECT_TRUE(call.IsCanceled() || call.IsFaulted());
+    EXPECT_THROW(call.Result(), Runtime::OperationCanceledException);
+}
+
+TEST_F(ClientTest, UnreadableTokensRestoreNoSession) {
+    EXPECT_FALSE(Session::Restore("", ""));
+    EXPECT_FALSE(Session::Restore("a.b.c", "r"));
+    EXPECT_FALSE(Session::Restore("a.e30.c", "r")) << "a payload without a user";
+}
+
+}  // namespace
+}  // namespace Nakama

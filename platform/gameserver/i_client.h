@@ -1,0 +1,53 @@
+#pragma once
+
+// The game server's client as the connection and the sign-in methods use it: sign-ins with a
+// create flag, links, refresh, logout and the account. Failures raise ApiResponseException for
+// an answer other than success, WebTransferException when no answer came, and the cancellation
+// error when the token ends the call.
+
+#include <optional>
+#include <string>
+
+#include "platform/gameserver/api_account.h"
+#include "platform/gameserver/session.h"
+#include "platform/runtime/cancellation.h"
+#include "platform/runtime/task.h"
+
+namespace Nakama {
+
+class IClient {
+public:
+    virtual ~IClient() = default;
+
+    virtual const std::string& Scheme() const = 0;
+    virtual const std::string& Host() const = 0;
+    virtual int Port() const = 0;
+
+    virtual Runtime::Task<SessionPtr> AuthenticateDeviceAsync(std::string id, bool create,
+                                                              Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<SessionPtr> AuthenticateCustomAsync(std::string id, bool create,
+                                                              Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<SessionPtr> AuthenticateGoogleAsync(std::string userToken, bool create,
+                                                              Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<SessionPtr>
+    AuthenticateGameCenterAsync(GameCenterIdentity identity, bool create,
+                                Runtime::CancellationToken token) = 0;
+
+    virtual Runtime::Task<> LinkDeviceAsync(SessionPtr session, std::string id,
+                                            Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> LinkCustomAsync(SessionPtr session, std::string id,
+                                            Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> LinkGoogleAsync(SessionPtr session, std::string userToken,
+                                            Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> LinkGameCenterAsync(SessionPtr session, GameCenterIdentity identity,
+                                                Runtime::CancellationToken token) = 0;
+
+    virtual Runtime::Task<SessionPtr> SessionRefreshAsync(SessionPtr session,
+                                                          Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> SessionLogoutAsync(SessionPtr session,
+                                               Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<ApiAccount> GetAccountAsync(SessionPtr session,
+                                                      Runtime::CancellationToken token) = 0;
+};
+
+}  // namespace Nakama

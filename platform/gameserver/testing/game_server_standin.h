@@ -1,0 +1,153 @@
+#pragma once
+
+// The project's own game server for tests: it speaks the game server's HTTP protocol on
+// 127.0.0.1 (a free port) with state in memory, so that the backend client runs over a real
+// socket against answers a test can shape. It serves sign-ins by device, custom, Google and Game
+// Center identities with a create flag, signed session tokens with lifetimes on its own clock,
+// refresh, logout, links and the account; fault controls script a route's next answers, ban or
+// delete users and change the user-not-found text. Every request is logged. Routes of further
+// server areas join in files of their own (see AddRoute).
+//
+// Members are safe to call from the test's thread while the server answers on its own.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/net/testing/loopback_http_server.h"
+
+namespace Nakama::Testing {
+
+class GameServerStandin {
+public:
+    static constexpr const char* DefaultServerKey = "standin-server-key";
+    static constexpr const char* DefaultUserNotFoundText = "User not found";
+
+    struct User {
+        std::string id;
+        std::string username;
+        std::string customId;
+        std::vector<std::string> devices;
+        std::string googleId;
+        std::string gameCenterId;
+        bool banned = false;
+    };
+
+    struct Answer {
+        int status = 200;
+        std::string body = "{}";
+    };
+
+    struct LoggedRequest {
+        std::string method;
+        std::string path;
+        // Decoded, repeated keys in order.
+        std::vector<std::pair<std::string, std::string>> query;
+        std::map<std::string, std::string> headers;
+        std::string body;
+
+        std::optional<std::string> QueryValue(const std::string& key) const;
+    };
+
+    explicit GameServerStandin(std::string serverKey = DefaultServerKey);
+    ~GameServerStandin();
+    GameServerStandin(const GameServerStandin&) = delete;
+    GameServerStandin& operator=(const GameServerStandin&) = delete;
+
+    const std::string& ServerKey() const { return _serverKey; }
+
+    int Port() const;
+
+    // "http://127.0.0.1:<port>".
+    std::string Url() const;
+
+    // Adds a user (an id is made when none is given) and gives its id.
+    std::string AddUser(User user);
+    std::optional<User> FindUser(const std::string& id) const;
+    void SetBanned(const std::string& id, bool banned);
+    void DeleteUser(const std::string& id);
+    std::size_t UserCount() const;
+
+    // The Google user tokens the server accepts, each standing for a Google account id.
+    void AddGoogleToken(std::string userToken, std::string googleId);
+    // The Game Center players the server accepts, by player id and signature.
+    void AddGameCenterPlayer(std::string playerId, std::string signature);
+
+    // Lifetimes of new tokens in seconds, on the server's clock.
+    void SetTokenLifetimes(std::int64_t authSeconds, std::int64_t refreshSeconds);
+    // Moves the server's clock, which starts at the device's time.
+    void AdvanceClock(std::int64_t seconds);
+    void SetUserNotFoundText(std::string text);
+
+    // Signed tokens for the user, as a sign-in would give them: {auth, refresh}.
+    std::pair<std::string, std::string> IssueTokens(const std::string& userId);
+
+    // The next requests of `method` `path` get these answers, in order, before normal handling.
+    void ScriptNext(const std::string& method, const std::string& path, Answer answer);
+
+    std::vector<LoggedRequest> Requests() const;
+    int CountRequests(const std::string& method, const std::string& path) const;
+    void ClearRequests();
+
+    // A route's answer; runs on the server's thread under the state's lock.
+    using RouteHandler = std::function<Answer(GameServerStandin&, const LoggedRequest&)>;
+
+private:
+    struct Tokens;
+
+    // `path` is exact, or a prefix when it ends in '/'.
+    void AddRoute(std::string method, std::string path, RouteHandler handler);
+    void AddAccountRoutes();
+
+    Net::Testing::LoopbackHttpServer::Response
+    Serve(const Net::Testing::LoopbackHttpServer::Request& request);
+
+    // The answers of the account routes (game_server_standin_account.cc).
+    Answer Authenticate(const LoggedRequest& request);
+    Answer Refresh(const LoggedRequest& request);
+    Answer Logout(const LoggedRequest& request);
+    Answer Link(const LoggedRequest& request);
+    Answer GetAccount(const LoggedRequest& request);
+
+    bool HasServerKey(const LoggedRequest& request) const;
+    // The signed-in user of a bearer token, or the error answer.
+    std::variant<User*, Answer> BearerUser(const LoggedRequest& request);
+    User* FindByIdentity(const std::string& kind, const std::string& identity);
+    // With the state's lock held.
+    const User& AddUserLocked(User user);
+    std::string NewSession(const User& user, bool created);
+    // The user id of a valid, unexpired and not logged-out token of that kind, else none.
+    std::optional<std::string> TokenUser(const std::string& token, bool refresh) const;
+    std::int64_t Now() const;
+
+    std::string _serverKey;
+    std::unique_ptr<Tokens> _tokens;
+    mutable std::mutex _mutex;
+    std::vector<User> _users;
+    std::map<std::string, std::string> _googleTokens;
+    std::map<std::string, std::string> _gameCenterPlayers;
+    std::set<std::string> _revoked;
+    std::int64_t _authLifetime = 3600;
+    std::int64_t _refreshLifetime = 7 * 24 * 3600;
+    std::int64_t _clockOffset = 0;
+    std::string _userNotFoundText = DefaultUserNotFoundText;
+    std::map<std::pair<std::string, std::string>, std::deque<Answer>> _scripted;
+    std::vector<std::pair<std::pair<std::string, std::string>, RouteHandler>> _routes;
+    std::vector<LoggedRequest> _log;
+    // Last: it serves until destroyed, and its handler reaches the members above.
+    Net::Testing::LoopbackHttpServer _server;
+};
+
+// An error body as the server's gateway writes it, with the gRPC status of the HTTP status.
+GameServerStandin::Answer ErrorAnswer(int status, const std::string& message);
+
+}  // namespace Nakama::Testing
