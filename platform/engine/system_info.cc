@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/runtime/process_resets.h"
+
 namespace Engine {
 
 namespace {
@@ -9,13 +11,15 @@ namespace {
 struct Info {
     std::string operatingSystem = "Headless OS";
     std::string deviceModel = "Headless";
-    std::string deviceId = "headless-device";
+    std::string deviceId = SystemInfo::NotAvailable;
 };
 
-const Info& State() {
-    static const Info info;
+Info& State() {
+    static Info info;
     return info;
 }
+
+RUNTIME_PROCESS_RESET(Engine, [] { State() = Info{}; });
 
 }  // namespace
 
@@ -29,6 +33,10 @@ const std::string& SystemInfo::DeviceModel() {
 
 const std::string& SystemInfo::DeviceUniqueIdentifier() {
     return State().deviceId;
+}
+
+void SystemInfo::SetDeviceUniqueIdentifier(std::string identifier) {
+    State().deviceId = std::move(identifier);
 }
 
 }  // namespace Engine

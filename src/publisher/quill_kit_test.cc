@@ -58,7 +58,7 @@ TEST_F(QuillKitTest, RuntimeInfoComesFromTheNativeSideAndIsEmptyWhenUnreadable) 
     const RuntimeInfo info = QuillKit::runtimeInfo();
     EXPECT_EQ(info.version, Engine::ApplicationInfo::Version());
     EXPECT_EQ(info.idfa, "00000000-0000-0000-0000-000000000000");
-    EXPECT_EQ(info.idfv, "headless-device");
+    EXPECT_EQ(info.idfv, "n/a");
     EXPECT_EQ(info.deviceModel, "Headless");
     EXPECT_EQ(info.language, "en");
 

@@ -9,7 +9,7 @@
 #include "backend/client/device_id_authenticator.h"
 #include "backend/client/game_social_authenticator.h"
 #include "host/framework/logger_test_support.h"
-#include "platform/engine/device_identity.h"
+#include "platform/engine/system_info.h"
 #include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/client.h"
 #include "platform/gameserver/testing/game_server_standin.h"
@@ -123,7 +123,7 @@ TEST_F(AuthenticatorsTest, ADeviceWithoutAnIdentifierKeepsOneFakeId) {
 }
 
 TEST_F(AuthenticatorsTest, AnEmptyOrFailingResolverFallsBackToTheDevicesIdentifier) {
-    Engine::DeviceIdentity::SetUniqueIdentifier("hardware-0001");
+    Engine::SystemInfo::SetDeviceUniqueIdentifier("hardware-0001");
     const DeviceIdAuthenticator empty([] { return std::optional<std::string>(""); });
     EXPECT_EQ(empty.GetDeviceId(*data, log), "hardware-0001");
     const DeviceIdAuthenticator failing([]() -> std::optional<std::string> {
@@ -141,7 +141,7 @@ TEST_F(AuthenticatorsTest, AnEmptyOrFailingResolverFallsBackToTheDevicesIdentifi
 }
 
 TEST_F(AuthenticatorsTest, ReauthenticationNeverCreatesAnAccount) {
-    Engine::DeviceIdentity::SetUniqueIdentifier("hardware-0001");
+    Engine::SystemInfo::SetDeviceUniqueIdentifier("hardware-0001");
     server.AddGoogleToken("google-token", "google-1");
     signIn->account = std::make_shared<GoogleAccount>("google-1", "google-token");
     std::vector<std::shared_ptr<INakamaAuthenticator>> authenticators = {
@@ -177,7 +177,7 @@ TEST_F(AuthenticatorsTest, ACustomIdIsKeptAfterSignInAndFoundByANewInstance) {
 }
 
 TEST_F(AuthenticatorsTest, AnyLinkedDeviceMatches) {
-    Engine::DeviceIdentity::SetUniqueIdentifier("hardware-0002");
+    Engine::SystemInfo::SetDeviceUniqueIdentifier("hardware-0002");
     ::Nakama::ApiAccount account;
     account.devices = {{"hardware-0001"}, {"hardware-0002"}};
     EXPECT_TRUE(Await(DeviceIdAuthenticator().IsAppropriateAccountAsync(account, data, log, {})));

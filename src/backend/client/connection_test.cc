@@ -11,8 +11,8 @@
 #include "backend/client/custom_id_authenticator.h"
 #include "backend/client/device_id_authenticator.h"
 #include "host/framework/logger_test_support.h"
-#include "platform/engine/device_identity.h"
 #include "platform/engine/internet_reachability.h"
+#include "platform/engine/system_info.h"
 #include "platform/gameserver/api_response_exception.h"
 #include "platform/gameserver/client.h"
 #include "platform/gameserver/testing/game_server_standin.h"
@@ -41,7 +41,7 @@ class ConnectionTest : public ::testing::Test {
 protected:
     ConnectionTest() {
         Runtime::Clock::UseManualTime();
-        Engine::DeviceIdentity::SetUniqueIdentifier("device-of-the-test");
+        Engine::SystemInfo::SetDeviceUniqueIdentifier("device-of-the-test");
     }
 
     // Closes every connection the test made, so that their background work (a link, a

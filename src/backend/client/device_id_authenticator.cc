@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backend/client/connection_data.h"
-#include "platform/engine/device_identity.h"
+#include "platform/engine/system_info.h"
 #include "platform/runtime/guid.h"
 
 namespace Loomwork::Nakama {
@@ -29,8 +29,8 @@ std::string DeviceIdAuthenticator::GetDeviceId(IConnectionData& data,
         }
     }
     if (!id || id->empty()) {
-        id = Engine::DeviceIdentity::UniqueIdentifier();
-        if (*id == Engine::DeviceIdentity::NotAvailable) {
+        id = Engine::SystemInfo::DeviceUniqueIdentifier();
+        if (*id == Engine::SystemInfo::NotAvailable) {
             id = GetDeviceFakeId(data);
         }
     }
