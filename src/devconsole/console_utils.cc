@@ -1,7 +1,9 @@
 #include "devconsole/console_utils.h"
 
 #include "devconsole/console_view.h"
+#include "devconsole/toolbar_toggle_button.h"
 #include "platform/engine/clipboard.h"
+#include "platform/engine/sprite.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/exception.h"
@@ -41,6 +43,13 @@ const std::string& ConsoleUtils::Clipboard() {
 
 void ConsoleUtils::SetClipboard(std::string text) {
     Engine::Clipboard::SetText(std::move(text));
+}
+
+std::shared_ptr<ToolbarToggleButton>
+ConsoleUtils::CreateToolbarToggleButton(std::string text, Engine::Ref<Engine::Sprite> icon) {
+    auto button = std::make_shared<ToolbarToggleButton>();
+    button->SetTopText(std::move(text)).SetIcon(std::move(icon));
+    return button;
 }
 
 Engine::RoutineHandle ConsoleUtils::StartRoutine(Engine::Routine routine) {

@@ -2,13 +2,18 @@
 
 // What the console's parts share: the one console view (set by the console's Init), the system
 // clipboard, routines that run on the view (which lives as long as the console), and the move of
-// a modal window above the pages.
+// a modal window above the pages, and the toolbar's buttons.
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Engine::UI {
 class RectTransform;
@@ -17,6 +22,7 @@ class RectTransform;
 namespace Halden::DevConsole {
 
 class ConsoleView;
+class ToolbarToggleButton;
 
 class ConsoleUtils {
 public:
@@ -27,6 +33,10 @@ public:
 
     static const std::string& Clipboard();
     static void SetClipboard(std::string text);
+
+    // A toolbar button showing `text` and `icon` (either may be empty), not yet on the toolbar.
+    static std::shared_ptr<ToolbarToggleButton>
+    CreateToolbarToggleButton(std::string text, Engine::Ref<Engine::Sprite> icon);
 
     // Fails with an invalid-operation error while there is no view.
     static Engine::RoutineHandle StartRoutine(Engine::Routine routine);
