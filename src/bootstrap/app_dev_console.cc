@@ -17,12 +17,16 @@ namespace Game {
 
 namespace Console = Halden::DevConsole;
 
-namespace {
+bool AppDevConsole::ShouldBeEnabled() {
+    const Engine::Ref<Loomwork::LoomGameSettings<>> settings =
+        Loomwork::LoomGameSettings<>::Instance();
+    return settings->IsDevelopmentBuild()
+           && settings->DevelopmentBuildSettings().IsDevConsoleEnabled();
+}
 
-// A window that throws while it is built (a damaged preference, a service not there) is left
-// out with a log line; the other windows and the console stay.
-void AddWindow(Console::IConsoleContainerWidget& page, const std::string& name,
-               const std::function<std::shared_ptr<Console::IConsoleWidget>()>& make) {
+void AppDevConsole::AddGuardedWindow(
+    Console::IConsoleContainerWidget& page, const std::string& name,
+    const std::function<std::shared_ptr<Console::IConsoleWidget>()>& make) {
     try {
         page.AddWidget(make());
     } catch (...) {
@@ -31,23 +35,15 @@ void AddWindow(Console::IConsoleContainerWidget& page, const std::string& name,
     }
 }
 
-}  // namespace
-
-bool AppDevConsole::ShouldBeEnabled() {
-    const Engine::Ref<Loomwork::LoomGameSettings<>> settings =
-        Loomwork::LoomGameSettings<>::Instance();
-    return settings->IsDevelopmentBuild()
-           && settings->DevelopmentBuildSettings().IsDevConsoleEnabled();
-}
-
 void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
     auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
-    AddWindow(*page, "AddressableConsoleWindow",
-              [] { return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>(); });
-    AddWindow(*page, "ProxyConsoleWindow",
-              [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
-    AddWindow(*page, "SupportConsoleWindow",
-              [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
+    AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
+        return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();
+    });
+    AddGuardedWindow(*page, "ProxyConsoleWindow",
+                     [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
+    AddGuardedWindow(*page, "SupportConsoleWindow",
+                     [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
 }
 
 }  // namespace Game

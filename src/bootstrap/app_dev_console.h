@@ -8,6 +8,10 @@
 // The console is there only in a development build whose development settings switch it on
 // (ShouldBeEnabled); the runner's --build-configuration stamps the build configuration.
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "devconsole/dev_console.h"
 #include "platform/runtime/type_info.h"
 
@@ -17,6 +21,12 @@ class AppDevConsole final : public Halden::DevConsole::DevConsole {
 public:
     // A development build with the console switched on in its development settings.
     static bool ShouldBeEnabled();
+
+    // Adds the window `make` builds to `page`; a window that throws while it is built is logged
+    // ("[Dev Console]: failed to build window {name}: {reason}") and left out.
+    static void AddGuardedWindow(
+        Halden::DevConsole::IConsoleContainerWidget& page, const std::string& name,
+        const std::function<std::shared_ptr<Halden::DevConsole::IConsoleWidget>()>& make);
 
 protected:
     void OnInitialize(Halden::DevConsole::IDevConsoleDesigner& console) override;
