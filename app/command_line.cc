@@ -177,6 +177,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, GameOptions& options)
                    "as its server would, to see the game apply it again")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
+    app.add_option("--build-configuration", options.buildConfiguration,
+                   "Run as this build configuration instead of the built-in settings' own")
+        ->check(CLI::IsMember({"Release", "Staging", "Development"}));
     app.add_flag("--fail-startup", options.failStartup,
                  "Add a start-up action that fails, to see how a failed start-up ends");
     app.add_flag("--seams", options.seams,

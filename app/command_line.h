@@ -40,6 +40,9 @@ struct GameOptions {
     std::string scriptFile;
     // Set: the script's run ends at this frame without the quit path, as a kill would end it.
     std::optional<std::int64_t> killAtFrame;
+    // Set: "Release", "Staging" or "Development", stamped over the built-in settings' build
+    // configuration as a build pipeline would (the developer console needs Development).
+    std::optional<std::string> buildConfiguration;
     // How much the headless front end prints (front_end.h): 0 quiet, 1 normal, 2 verbose.
     int frontEndDetail = 1;
     // The front end also prints every call the publisher SDK's native stand-in receives.

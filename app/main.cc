@@ -30,6 +30,7 @@
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/framework/bootstrap_logger.h"
 #include "host/framework/loom_game_save_data.h"
+#include "host/framework/loom_game_settings.h"
 #include "platform/engine/application.h"
 #include "platform/engine/application_messages.h"
 #include "platform/engine/application_paths.h"
@@ -42,6 +43,7 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/console.h"
+#include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "save/game_save_data.h"
@@ -131,7 +133,12 @@ int main(int argc, char** argv) {
     Sdk::QuillKitNative::Install();
     Game::QuillKitApp::init(GAME_PUBLISHER_APP_KEY);
     // The first scene composes the host as it wakes.
-    Game::Bootstrap::SetOptions({.failStartup = options.failStartup});
+    Game::Bootstrap::SetOptions(
+        {.failStartup = options.failStartup,
+         .buildConfiguration =
+             options.buildConfiguration
+                 ? Runtime::TryParseEnum<Loomwork::BuildConfiguration>(*options.buildConfiguration)
+                 : std::nullopt});
     static_cast<void>(Engine::SceneManager::LoadSceneAsync("Main"));
     Engine::FrameLoop::RunUntil(
         [] {

@@ -384,6 +384,28 @@ GameRunner.TheBundleTraderWaitsForTheStore)
     expect_no_log "offer button floats" "a hidden trader showed its offer button"
     expect_log "Script: 0 screens opened, every one closed."
     ;;
+GameRunner.TheDevelopmentBuildHasADeveloperConsole)
+    # A development build starts with the console closed on its one page of the framework's
+    # windows, each with its rows; the shipped configuration has none.
+    play=(--seed 1 --script "$(dirname "$0")/testdata/dev_console.json")
+    run_game --data "$data" --build-configuration Development "${play[@]}"
+    expect_in_order "Console: closed, page 1 of 1." \
+        'Console: window "Content Delivery".' \
+        "Console:   Allow Internet Access: off." \
+        "Console:   Force Fail Downloading: off." \
+        "Console:   [Cancel All Downloading Tasks]." \
+        'Console:   Cache Valid: "' \
+        'Console: window "Proxy".' \
+        'Console:   text area "".' \
+        "Console:   [Update]." \
+        'Console: window "Support".' \
+        'Console:   field "".' \
+        "Console:   [Send]."
+    expect_no_log "[Dev Console]: failed to build window" "a window failed to build"
+    run_game --data "$data" "${play[@]}"
+    expect_log "Console: the game has no developer console."
+    expect_no_log "Console: closed" "the shipped configuration built a console"
+    ;;
 GameRunner.TheVillagersTalkPlaysOncePerSave)
     # The hero walks up to the first island's villager: its three lines show in the story dialog
     # and the talk is recorded; on the next run the hero walks up again and nothing replays.
@@ -732,18 +754,21 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     expect_log '"PlayerName": ""'
     ;;
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
-    # The bootstrap of "Main" composes the host; its actions run layer by layer, the remote
-    # configuration right after the framework's configure action and before the later services
+    # The bootstrap of "Main" composes the host; its actions run layer by layer (the developer
+    # console's log cache in Core, right after the settings), the remote configuration right after
+    # the framework's configure action and before the later services
     # in their rows' order (the content service after the app review), the framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
-    printf '%s\n' Game.SettingsModule.Configure Halden.Storage.StorageServiceModule.Run \
+    printf '%s\n' Game.SettingsModule.Configure Halden.DevConsole.DevConsoleModule.CreateRecordsCache \
+        Halden.Storage.StorageServiceModule.Run \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
+        Halden.DevConsole.DevConsoleModule.ConfigureConsole \
         Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.ConfigureFallback \
@@ -756,6 +781,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
         Loomwork.Addressable.AddressableServiceModule.RunAsync \
+        Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \
         Loomwork.UserInputServiceModule.Run Loomwork.LoomworkModule.PostRun \

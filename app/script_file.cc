@@ -75,6 +75,10 @@ const std::map<std::string, MissingField, std::less<>>& GoalKinds() {
          }},
         {"break", NeedsEmitter},
         {"look", NeedsEmitter},
+        {"console",
+         [](const ScriptGoal& goal) {
+             return goal.look ? nullptr : "look";
+         }},
     };
     return kinds;
 }

@@ -16,6 +16,8 @@
 //   {"goal": "away"}                                       the game goes to the background and back
 //   {"goal": "break", "emitter": "Level-Level_NorthGrove_Tree_1"}  works it until it breaks
 //   {"goal": "look", "emitter": "Level-Level_NorthGrove_Tree_1"}   prints whether it stands
+//   {"goal": "console", "look": true}  prints the developer console as it stands: open or closed,
+//                                      its page, each window with its rows (or that there is none)
 //   {"goal": "gather", "resource": "Wood", "count": 30}  works the emitters around until the bag
 //                                                        holds that much
 //   {"goal": "catch", "resource": "Sheep"}  runs after the nearest ready animal until it is held
@@ -49,6 +51,7 @@ struct ScriptGoal {
     std::string control;
     float seconds = 0;
     std::string emitter;
+    bool look = false;
 
     template <class Self = ScriptGoal>
     static constexpr auto Fields() {
@@ -59,7 +62,7 @@ struct ScriptGoal {
                           Field("count", &Self::count),         Field("product", &Self::product),
                           Field("level", &Self::level),         Field("button", &Self::button),
                           Field("control", &Self::control),     Field("seconds", &Self::seconds),
-                          Field("emitter", &Self::emitter)};
+                          Field("emitter", &Self::emitter),     Field("look", &Self::look)};
     }
 };
 

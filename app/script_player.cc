@@ -15,6 +15,7 @@
 
 #include "app/runner_frame.h"
 #include "app/script_file.h"
+#include "app/scripted_console.h"
 #include "app/scripted_hero.h"
 #include "level/objects/player_boat.h"
 #include "missions/story/mission.h"
@@ -235,6 +236,10 @@ private:
         }
         if (goal.goal == "look") {
             return Look(goal.emitter);
+        }
+        if (goal.goal == "console") {
+            LookAtDevConsole();
+            return true;
         }
         if (goal.goal == "wait") {
             const std::int64_t until =

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "bootstrap/app_dev_console.h"
 #include "buildings/upgrade_controller.h"
 #include "content/game/addressable_helper.h"
 #include "content/game/transition_splash.h"
 #include "content/service/addressable_service_module.h"
+#include "devconsole/dev_console_module.h"
 #include "extensions/scene/target_frame_rate_extensions.h"
 #include "extensions/sound/haptic_service_module.h"
 #include "extensions/sound/loom_vibrations_module.h"
@@ -179,6 +181,15 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     using Halden::AppHostLayer;
     // The project's own first row: the settings, in Core.
     builder.AddModule(std::make_shared<SettingsModule>());
+    if (const std::optional<Loomwork::BuildConfiguration> configuration =
+            State().options.buildConfiguration) {
+        AppHostActionExtensions::AddConfigureAction(
+            builder, AppHostLayer::Core, "Build Configuration",
+            Halden::AppHostAction::Callback(
+                "Game.Bootstrap.StampBuildConfiguration", [configuration](Halden::IAppHost&) {
+                    Loomwork::LoomGameSettings<>::Instance()->SetBuildConfiguration(*configuration);
+                }));
+    }
     Halden::Storage::StorageServiceExtensions::AddStorageService(builder, ConfigureStorageService);
     Loomwork::LoomVibrations::LoomVibrationsModuleExtensions::AddLoomVibrations(builder);
     Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
@@ -213,6 +224,9 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     // Also the screen manager: every screen not built in comes from downloadable content.
     Loomwork::Addressable::AddressableServiceModuleExtensions::AddAddressableService(
         builder, &AddressableHelper::Configure);
+    Halden::DevConsole::DevConsoleModuleExtension::AddDevConsole<AppDevConsole>(
+        builder, std::shared_ptr<Halden::DevConsole::DevConsoleConfig>(),
+        &AppDevConsole::ShouldBeEnabled);
     if (State().options.failStartup) {
         AppHostActionExtensions::AddRunAction(
             builder, AppHostLayer::Application, "Failing Service",

@@ -5,11 +5,13 @@
 // and removes its own object. The runner reads the host's run through HostRun().
 
 #include <memory>
+#include <optional>
 
 #include "game/play/app_splash.h"
 #include "game/play/game_manager.h"
 #include "host/app_host/i_app_host.h"
 #include "host/app_host/i_app_host_builder.h"
+#include "host/framework/loom_game_settings.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
@@ -23,6 +25,9 @@ namespace Game {
 struct BootstrapOptions {
     // A run action that fails, to try the failure path of the start-up.
     bool failStartup = false;
+    // Set: written over the built-in settings' build configuration before any service reads
+    // it, as a build pipeline stamps the asset.
+    std::optional<Loomwork::BuildConfiguration> buildConfiguration;
 };
 
 class Bootstrap : public Engine::Behaviour {

@@ -10,33 +10,35 @@
 #include "devconsole/console_widget.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
-#include "platform/engine/ui/input_field.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text_anchor.h"
 #include "platform/runtime/event.h"
 
+namespace Engine::UI {
+class Button;
+class InputField;
+}  // namespace Engine::UI
+
 namespace Halden::DevConsole {
 
-// A field for one string. Its UI element carries the platform's text-input component
-// (Engine::UI::InputField), which holds the value; the element goes with the widget.
+// A field for one string. Its node carries the platform's text-input component
+// (Engine::UI::InputField), which holds the value.
 class StringInputField final : public ConsoleWidget {
 public:
     StringInputField();
-    ~StringInputField() override;
 
-    const std::string& Value() const { return _inputField->Text(); }
+    const std::string& Value() const;
+    void SetValue(std::string value);
 
-    void SetValue(std::string value) { _inputField->SetText(std::move(value)); }
-
-    const Engine::Ref<Engine::UI::RectTransform>& RectTransform() const { return _rectTransform; }
+    const Engine::Ref<Engine::UI::InputField>& InputField() const { return _inputField; }
 
 private:
-    Engine::Ref<Engine::UI::RectTransform> _rectTransform;
     Engine::Ref<Engine::UI::InputField> _inputField;
 };
 
 class TextArea final : public ConsoleWidget {
 public:
+    TextArea() : ConsoleWidget("TextArea") {}
+
     const std::string& Text() const { return _text; }
 
     void SetText(std::string text) { _text = std::move(text); }
@@ -45,11 +47,19 @@ private:
     std::string _text;
 };
 
-class ConsoleButton final : public ConsoleWidget {
+// A push button over the UI stand-in's button: a click raises Click while the button is shown,
+// interactable, and no canvas group above takes input away. A failing handler is logged; the
+// click ends there.
+class ConsoleButton final : public ConsoleWidget, public IConsoleInteractableWidget {
 public:
-    explicit ConsoleButton(std::string text) : _text(std::move(text)) {}
+    ConsoleButton();
 
     const std::string& Text() const { return _text; }
+
+    ConsoleButton& SetText(std::string text) {
+        _text = std::move(text);
+        return *this;
+    }
 
     Runtime::Event<ConsoleButton&>& Click() { return _click; }
 
@@ -58,26 +68,36 @@ public:
         return *this;
     }
 
-    bool Interactable() const { return _interactable; }
+    // The UI button's flag and the button's own canvas group together.
+    bool Interactable() const override;
+    void SetInteractable(bool interactable) override;
+    // Whether a click would reach the button now.
+    bool InteractableInHierarchy() const;
 
-    void SetInteractable(bool interactable) { _interactable = interactable; }
-
-    // A press by the player: raises Click when the button is shown and takes input.
+    // A click by the player, as the event system delivers it to the UI button.
     void Press();
 
 private:
+    Engine::Ref<Engine::UI::Button> _button;
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
     std::string _text;
     Runtime::Event<ConsoleButton&> _click;
-    bool _interactable = true;
 };
 
+// A label. Its shown colour is its colour with the alpha scaled by 0.3 while it is disabled or
+// a canvas group above it takes input away.
 class ConsoleText final : public ConsoleWidget {
 public:
-    explicit ConsoleText(std::string text) : _text(std::move(text)) {}
+    static constexpr float DisabledAlpha = 0.3f;
+
+    ConsoleText() : ConsoleWidget("ConsoleText") {}
 
     const std::string& Text() const { return _text; }
 
-    void SetText(std::string text) { _text = std::move(text); }
+    ConsoleText& SetText(std::string text) {
+        _text = std::move(text);
+        return *this;
+    }
 
     Engine::UI::TextAnchor Alignment() const { return _alignment; }
 
@@ -93,46 +113,52 @@ public:
         return *this;
     }
 
+    bool Enabled() const { return _enabled; }
+
+    void SetEnabled(bool enabled) { _enabled = enabled; }
+
+    Engine::Color DisplayedColor() const;
+
 private:
     std::string _text;
     Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
     Engine::Color _color = Engine::Color(1, 1, 1, 1);
+    bool _enabled = true;
 };
 
 class StringInputFieldExtensions {
 public:
     StringInputFieldExtensions() = delete;
 
-    static std::shared_ptr<StringInputField> AddStringInputField(ConsoleContainer& container) {
-        return container.AddWidget(std::make_shared<StringInputField>());
-    }
+    static std::shared_ptr<StringInputField>
+    AddStringInputField(IConsoleContainerWidget& container);
 };
 
 class TextAreaExtensions {
 public:
     TextAreaExtensions() = delete;
 
-    static std::shared_ptr<TextArea> AddTextArea(ConsoleContainer& container) {
-        return container.AddWidget(std::make_shared<TextArea>());
-    }
+    static std::shared_ptr<TextArea> AddTextArea(IConsoleContainerWidget& container);
 };
 
 class ConsoleButtonExtensions {
 public:
     ConsoleButtonExtensions() = delete;
 
-    static std::shared_ptr<ConsoleButton> AddButton(ConsoleContainer& container, std::string text) {
-        return container.AddWidget(std::make_shared<ConsoleButton>(std::move(text)));
-    }
+    // Added first, captioned after.
+    static std::shared_ptr<ConsoleButton> AddButton(IConsoleContainerWidget& container,
+                                                    std::string text);
 };
 
 class ConsoleTextExtensions {
 public:
     ConsoleTextExtensions() = delete;
 
-    static std::shared_ptr<ConsoleText> AddText(ConsoleContainer& container, std::string text) {
-        return container.AddWidget(std::make_shared<ConsoleText>(std::move(text)));
-    }
+    static std::shared_ptr<ConsoleText> AddText(IConsoleContainerWidget& container,
+                                                std::string text);
+    // A property row titled `title` holding the text; the text is handed back.
+    static std::shared_ptr<ConsoleText> AddLabelProperty(IConsoleContainerWidget& container,
+                                                         std::string title, std::string text);
 };
 
 }  // namespace Halden::DevConsole

@@ -1,12 +1,63 @@
 #include "devconsole/console_toggle.h"
 
+#include <exception>
+
+#include "devconsole/console_layouts.h"
+#include "platform/runtime/console.h"
+
 namespace Halden::DevConsole {
 
-void ConsoleToggle::Flip() {
-    if (_interactable && IsVisibleInHierarchy() && IsInteractableInHierarchy()) {
-        _value = !_value;
-        _valueChanged.Raise(*this);
+namespace {
+
+Engine::Color Darkened(Engine::Color color, float factor) {
+    color.r *= factor;
+    color.g *= factor;
+    color.b *= factor;
+    return color;
+}
+
+}  // namespace
+
+bool ConsoleToggle::InteractableInHierarhy() const {
+    return _interactable && IsVisibleInHierarchy() && GetParentsAllowInteractions();
+}
+
+void ConsoleToggle::OnPointerClick() {
+    if (!InteractableInHierarhy()) {
+        return;
     }
+    _value = !_value;
+    try {
+        _valueChanged.Raise(*this);
+    } catch (...) {
+        Runtime::Console::LogException(std::current_exception());
+    }
+}
+
+Engine::Vector2 ConsoleToggle::KnobPosition() const {
+    return Engine::Vector2(_value ? KnobShiftX : -KnobShiftX, KnobShiftY);
+}
+
+Engine::Color ConsoleToggle::BarColor() const {
+    const Engine::Color color = _value ? _enabledBarColor : _disabledBarColor;
+    return _interactable && GetParentsAllowInteractions() ? color : Darkened(color, 0.6f);
+}
+
+Engine::Color ConsoleToggle::KnobColor() const {
+    const Engine::Color color = _value ? _enabledKnobColor : _disabledKnobColor;
+    return _interactable && GetParentsAllowInteractions() ? color : Darkened(color, 0.5f);
+}
+
+std::shared_ptr<ConsoleToggle>
+ConsoleToggleExtensions::AddToggle(IConsoleContainerWidget& container) {
+    return AddNewWidget<ConsoleToggle>(container);
+}
+
+std::shared_ptr<ConsoleToggle>
+ConsoleToggleExtensions::AddToggleProperty(IConsoleContainerWidget& container, std::string title) {
+    auto row = ConsolePropertyLayoutExtensions::AddPropertyLayout(container, std::move(title));
+    ConsoleFlexibleSpaceExtensions::AddFlexibleSpace(*row);
+    return AddToggle(*row);
 }
 
 }  // namespace Halden::DevConsole

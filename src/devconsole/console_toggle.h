@@ -1,22 +1,27 @@
 #pragma once
 
-// The developer console's switches and the generic widget helpers that go with them: a toggle
-// with its title, handlers of value changes and a per-widget input switch.
+// The developer console's on/off switch and the generic value-changed helper that goes with it.
+// The knob stands right of centre while on, left while off; the colours are the on or off
+// colours, their red, green and blue darkened (bar 0.6, knob 0.5) while the switch takes no
+// input. Only a click by the player raises ValueChanged; a failing handler is logged.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "devconsole/console_widget.h"
+#include "platform/engine/color.h"
+#include "platform/engine/vector2.h"
 #include "platform/runtime/event.h"
 
 namespace Halden::DevConsole {
 
-class ConsoleToggle final : public ConsoleWidget {
+class ConsoleToggle final : public ConsoleWidget, public IConsoleInteractableWidget {
 public:
-    explicit ConsoleToggle(std::string title) : _title(std::move(title)) {}
+    static constexpr float KnobShiftX = 20;
+    static constexpr float KnobShiftY = -2;
 
-    const std::string& Title() const { return _title; }
+    ConsoleToggle() : ConsoleWidget("ConsoleToggle") {}
 
     bool Value() const { return _value; }
 
@@ -26,19 +31,29 @@ public:
         return *this;
     }
 
-    bool Interactable() const { return _interactable; }
+    bool Interactable() const override { return _interactable; }
 
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable) override { _interactable = interactable; }
 
-    // A flip by the player: raises ValueChanged when the toggle is shown and takes input.
-    void Flip();
+    // The switch's own flag, the shown state and the canvas groups above it together.
+    bool InteractableInHierarhy() const;
+
+    // A click by the player: flips the value and raises ValueChanged when input reaches it.
+    void OnPointerClick();
 
     Runtime::Event<ConsoleToggle&>& ValueChanged() { return _valueChanged; }
 
+    Engine::Vector2 KnobPosition() const;
+    Engine::Color BarColor() const;
+    Engine::Color KnobColor() const;
+
 private:
-    std::string _title;
     bool _value = false;
     bool _interactable = true;
+    Engine::Color _enabledBarColor = Engine::Color(0.30f, 0.69f, 0.31f, 1);
+    Engine::Color _enabledKnobColor = Engine::Color(1, 1, 1, 1);
+    Engine::Color _disabledBarColor = Engine::Color(0.45f, 0.45f, 0.45f, 1);
+    Engine::Color _disabledKnobColor = Engine::Color(0.85f, 0.85f, 0.85f, 1);
     Runtime::Event<ConsoleToggle&> _valueChanged;
 };
 
@@ -46,10 +61,10 @@ class ConsoleToggleExtensions {
 public:
     ConsoleToggleExtensions() = delete;
 
-    static std::shared_ptr<ConsoleToggle> AddToggleProperty(ConsoleContainer& container,
-                                                            std::string title) {
-        return container.AddWidget(std::make_shared<ConsoleToggle>(std::move(title)));
-    }
+    static std::shared_ptr<ConsoleToggle> AddToggle(IConsoleContainerWidget& container);
+    // A property row titled `title`, a flexible space, then the switch, which is handed back.
+    static std::shared_ptr<ConsoleToggle> AddToggleProperty(IConsoleContainerWidget& container,
+                                                            std::string title);
 };
 
 class ValueChangedApiExtensions {
@@ -60,17 +75,6 @@ public:
     static std::shared_ptr<W> AddValueChangedHandler(std::shared_ptr<W> widget,
                                                      std::function<void(W&)> handler) {
         widget->ValueChanged().Add(std::move(handler));
-        return widget;
-    }
-};
-
-class InteractableWidgetExtensions {
-public:
-    InteractableWidgetExtensions() = delete;
-
-    template <class W>
-    static std::shared_ptr<W> SetInteractable(std::shared_ptr<W> widget, bool value) {
-        widget->SetInteractable(value);
         return widget;
     }
 };

@@ -1,23 +1,154 @@
 #include "devconsole/console_widget.h"
 
+#include "platform/engine/behaviour.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/layout_element.h"
+#include "platform/engine/ui/rect_transform.h"
+
 namespace Halden::DevConsole {
 
-bool ConsoleWidget::IsVisibleInHierarchy() const {
-    for (const ConsoleWidget* widget = this; widget != nullptr; widget = widget->_parent) {
-        if (!widget->Visible()) {
-            return false;
-        }
+class ConsoleFrameUpdateHook final : public Engine::Behaviour {
+public:
+    Runtime::Event<> frameUpdate;
+
+protected:
+    void LateUpdate() override { frameUpdate.Raise(); }
+};
+
+Runtime::Event<>& ConsoleHorizontalLayout::FrameUpdate() {
+    if (!_frameUpdate.IsSet()) {
+        _frameUpdate = Node().AddComponent<ConsoleFrameUpdateHook>();
     }
-    return true;
+    return _frameUpdate->frameUpdate;
 }
 
-bool ConsoleWidget::IsInteractableInHierarchy() const {
-    return _parent == nullptr || _parent->IsInteractableInHierarchy();
+void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content) {
+    Engine::Transform& child = widget.RectTransform()->Transform();
+    child.SetParent(&content.Transform(), true);
+    child.SetLocalScale(Engine::Vector3(1, 1, 1));
 }
 
-void ConsoleContainer::Adopt(const std::shared_ptr<ConsoleWidget>& widget) {
-    widget->_parent = this;
-    _children.push_back(widget);
+ConsoleWidget::ConsoleWidget(std::string name) {
+    Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create(std::move(name));
+    _rectTransform = node->AddComponent<Engine::UI::RectTransform>();
+    _layoutElement = node->AddComponent<Engine::UI::LayoutElement>();
+}
+
+ConsoleWidget::~ConsoleWidget() {
+    if (_rectTransform.IsSet()) {
+        Engine::Object::Destroy(_rectTransform->SceneObject().Get());
+    }
+}
+
+Engine::SceneObject& ConsoleWidget::Node() const {
+    return *_rectTransform->SceneObject();
+}
+
+bool ConsoleWidget::Visible() const {
+    return Node().ActiveSelf();
+}
+
+void ConsoleWidget::SetVisible(bool visible) {
+    Node().SetActive(visible);
+}
+
+bool ConsoleWidget::IsVisibleInHierarchy() const {
+    return Node().ActiveInHierarchy();
+}
+
+bool ConsoleWidget::GetParentsAllowInteractions() const {
+    return Engine::UI::CanvasGroup::AllowsInteraction(_rectTransform->Transform());
+}
+
+float ConsoleWidget::MinWidth() const {
+    return _layoutElement->MinWidth();
+}
+
+void ConsoleWidget::SetMinWidth(float value) {
+    _layoutElement->SetMinWidth(value);
+}
+
+float ConsoleWidget::PreferredWidth() const {
+    return _layoutElement->PreferredWidth();
+}
+
+void ConsoleWidget::SetPreferredWidth(float value) {
+    _layoutElement->SetPreferredWidth(value);
+}
+
+float ConsoleWidget::FlexibleWidth() const {
+    return _layoutElement->FlexibleWidth();
+}
+
+void ConsoleWidget::SetFlexibleWidth(float value) {
+    _layoutElement->SetFlexibleWidth(value);
+}
+
+float ConsoleWidget::MinHeight() const {
+    return _layoutElement->MinHeight();
+}
+
+void ConsoleWidget::SetMinHeight(float value) {
+    _layoutElement->SetMinHeight(value);
+}
+
+float ConsoleWidget::PreferredHeight() const {
+    return _layoutElement->PreferredHeight();
+}
+
+void ConsoleWidget::SetPreferredHeight(float value) {
+    _layoutElement->SetPreferredHeight(value);
+}
+
+float ConsoleWidget::FlexibleHeight() const {
+    return _layoutElement->FlexibleHeight();
+}
+
+void ConsoleWidget::SetFlexibleHeight(float value) {
+    _layoutElement->SetFlexibleHeight(value);
+}
+
+ConsoleContainer::ConsoleContainer(std::string name)
+    : ConsoleWidget(std::move(name))
+    , _content(RectTransform())
+    , _canvasGroup(Node().AddComponent<Engine::UI::CanvasGroup>()) {}
+
+void ConsoleContainer::AddWidget(std::shared_ptr<IConsoleWidget> widget) {
+    _widgets.push_back(widget);
+    PlaceWidgetUnder(*widget, *_content);
+}
+
+bool ConsoleContainer::Interactable() const {
+    return _canvasGroup->Interactable();
+}
+
+void ConsoleContainer::SetInteractable(bool value) {
+    _canvasGroup->SetInteractable(value);
+}
+
+ConsoleLayoutContainer::ConsoleLayoutContainer(std::string name)
+    : ConsoleContainer(std::move(name))
+    , _layout(Node().AddComponent<Engine::UI::LayoutGroup>()) {}
+
+Engine::UI::RectOffset& ConsoleLayoutContainer::Padding() const {
+    return _layout->EditPadding();
+}
+
+void ConsoleLayoutContainer::SetPadding(const Engine::UI::RectOffset& padding) {
+    _layout->SetPadding(padding);
+}
+
+std::shared_ptr<ConsoleVertictalLayout>
+ConsoleVertictalLayoutExtensions::AddVerticalLayout(IConsoleContainerWidget& container) {
+    return AddNewWidget<ConsoleVertictalLayout>(container);
+}
+
+std::shared_ptr<ConsoleHorizontalLayout>
+ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(IConsoleContainerWidget& container) {
+    return AddNewWidget<ConsoleHorizontalLayout>(container);
 }
 
 }  // namespace Halden::DevConsole

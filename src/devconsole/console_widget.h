@@ -1,103 +1,188 @@
 #pragma once
 
-// The developer console's widgets: a tree of widgets inside containers (windows and layouts),
-// each visible or hidden with its children, each with the layout sizes its container reads.
-// Widgets are made by the Add* functions of their kinds, which add them to a container and hand
-// them back; the container owns them.
+// The developer console's widget kit: every widget is a node of the UI tree (a scene object with
+// a rectangle transform) that the widget object owns and destroys when it goes. Containers
+// (windows, layouts, rows) hold their children's nodes under their content node and gate input
+// for everything below them with a canvas group. Widgets are made by the Add* functions of
+// their kinds, which add them to a container and hand them back; the fluent Set* functions of
+// the extension classes return the widget they were given, so calls chain.
 
+#include <concepts>
 #include <memory>
-#include <optional>
-#include <type_traits>
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "devconsole/console_contracts.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/ui/layout_group.h"
+#include "platform/engine/ui/text_anchor.h"
+#include "platform/runtime/event.h"
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Engine::UI {
+class CanvasGroup;
+class LayoutElement;
+}  // namespace Engine::UI
 
 namespace Halden::DevConsole {
 
-class ConsoleContainer;
+// Makes a widget, adds it to `container` and hands it back: what every Add* function does.
+template <class W, class... Args>
+std::shared_ptr<W> AddNewWidget(IConsoleContainerWidget& container, Args&&... args) {
+    auto widget = std::make_shared<W>(std::forward<Args>(args)...);
+    container.AddWidget(widget);
+    return widget;
+}
 
-class IConsoleWidget {
-public:
-    virtual ~IConsoleWidget() = default;
-
-    // Shows or hides the widget and its children.
-    virtual bool Visible() const = 0;
-    virtual void SetVisible(bool visible) = 0;
-};
+// Puts the widget's node last under `content`, keeping its world position, at scale 1.
+void PlaceWidgetUnder(const IConsoleWidget& widget, Engine::UI::RectTransform& content);
 
 class ConsoleWidget : public IConsoleWidget {
 public:
-    ConsoleWidget() = default;
-    // Containers point back at their children's parent: a tree is never copied.
+    explicit ConsoleWidget(std::string name);
+    ~ConsoleWidget() override;
+    // A widget is one node of the tree: never copied.
     ConsoleWidget(const ConsoleWidget&) = delete;
     ConsoleWidget& operator=(const ConsoleWidget&) = delete;
 
-    bool Visible() const override { return _visible; }
+    Engine::Ref<Engine::UI::RectTransform> RectTransform() const override { return _rectTransform; }
 
-    void SetVisible(bool visible) override { _visible = visible; }
+    bool Visible() const override;
+    void SetVisible(bool visible) override;
 
-    // Visible itself and inside visible containers.
+    // Shown itself and inside shown containers.
     bool IsVisibleInHierarchy() const;
+    // Whether the canvas groups on the node and above let input through.
+    bool GetParentsAllowInteractions() const;
 
-    // Whether input reaches the widget: no container above it switched input off.
-    virtual bool IsInteractableInHierarchy() const;
+    // The layout sizes of the node (-1: not set).
+    float MinWidth() const;
+    void SetMinWidth(float value);
+    float PreferredWidth() const;
+    void SetPreferredWidth(float value);
+    float FlexibleWidth() const;
+    void SetFlexibleWidth(float value);
+    float MinHeight() const;
+    void SetMinHeight(float value);
+    float PreferredHeight() const;
+    void SetPreferredHeight(float value);
+    float FlexibleHeight() const;
+    void SetFlexibleHeight(float value);
 
-    // None: the container's choice.
-    std::optional<float> FixedHeight() const { return _fixedHeight; }
+    Engine::SceneObject& Node() const;
 
-    void SetFixedHeight(float height) { _fixedHeight = height; }
-
-    // The share of spare width the widget takes; none takes none.
-    std::optional<float> FlexibleWidth() const { return _flexibleWidth; }
-
-    void SetFlexibleWidth(float weight) { _flexibleWidth = weight; }
-
-    // None: the container's choice.
-    std::optional<float> FixedWidth() const { return _fixedWidth; }
-
-    void SetFixedWidth(float width) { _fixedWidth = width; }
-
-    const ConsoleContainer* Parent() const { return _parent; }
+    const Engine::Ref<Engine::UI::LayoutElement>& LayoutElement() const { return _layoutElement; }
 
 private:
-    friend class ConsoleContainer;
-
-    ConsoleContainer* _parent = nullptr;
-    bool _visible = true;
-    std::optional<float> _fixedHeight;
-    std::optional<float> _flexibleWidth;
-    std::optional<float> _fixedWidth;
+    Engine::Ref<Engine::UI::RectTransform> _rectTransform;
+    Engine::Ref<Engine::UI::LayoutElement> _layoutElement;
 };
 
-class ConsoleContainer : public ConsoleWidget {
+// A widget whose children hang under its content node (the node itself unless a derived widget
+// gives another) and whose canvas group carries Interactable.
+class ConsoleContainer : public ConsoleWidget,
+                         public IConsoleInteractableWidget,
+                         public IConsoleContainerWidget {
 public:
-    // Adds the widget as the last child and hands it back.
-    template <class W>
+    explicit ConsoleContainer(std::string name);
 
-    requires std::derived_from<W, ConsoleWidget> std::shared_ptr<W>
-    AddWidget(std::shared_ptr<W> widget) {
-        Adopt(widget);
-        return widget;
+    const std::vector<std::shared_ptr<IConsoleWidget>>& Widgets() const override {
+        return _widgets;
     }
 
-    const std::vector<std::shared_ptr<ConsoleWidget>>& Children() const { return _children; }
+    void AddWidget(std::shared_ptr<IConsoleWidget> widget) override;
+
+    bool Interactable() const override;
+    void SetInteractable(bool value) override;
+
+    const Engine::Ref<Engine::UI::RectTransform>& Content() const { return _content; }
+
+    const Engine::Ref<Engine::UI::CanvasGroup>& CanvasGroup() const { return _canvasGroup; }
+
+protected:
+    void SetContent(Engine::Ref<Engine::UI::RectTransform> content) {
+        _content = std::move(content);
+    }
 
 private:
-    void Adopt(const std::shared_ptr<ConsoleWidget>& widget);
-
-    std::vector<std::shared_ptr<ConsoleWidget>> _children;
+    Engine::Ref<Engine::UI::RectTransform> _content;
+    Engine::Ref<Engine::UI::CanvasGroup> _canvasGroup;
+    std::vector<std::shared_ptr<IConsoleWidget>> _widgets;
 };
 
-class ConsoleVerticalLayout final : public ConsoleContainer {};
+// A container that arranges its children with a layout group on its content node: the padding
+// record is the group's own, shared by reference with whoever reads it.
+class ConsoleLayoutContainer : public ConsoleContainer {
+public:
+    explicit ConsoleLayoutContainer(std::string name);
 
-class ConsoleHorizontalLayout final : public ConsoleContainer {};
+    float Spacing() const { return _spacing; }
+
+    void SetSpacing(float value) { _spacing = value; }
+
+    Engine::UI::RectOffset& Padding() const;
+    void SetPadding(const Engine::UI::RectOffset& padding);
+
+    // Nine-way child alignment, as texts anchor.
+    Engine::UI::TextAnchor Alignment() const { return _alignment; }
+
+    void SetAlignment(Engine::UI::TextAnchor value) { _alignment = value; }
+
+    bool ControlChildWidth() const { return _controlChildWidth; }
+
+    void SetControlChildWidth(bool value) { _controlChildWidth = value; }
+
+    bool ControlChildHeight() const { return _controlChildHeight; }
+
+    void SetControlChildHeight(bool value) { _controlChildHeight = value; }
+
+    bool ExpandChildWidth() const { return _expandChildWidth; }
+
+    void SetExpandChildWidth(bool value) { _expandChildWidth = value; }
+
+    bool ExpandChildHeight() const { return _expandChildHeight; }
+
+    void SetExpandChildHeight(bool value) { _expandChildHeight = value; }
+
+private:
+    Engine::Ref<Engine::UI::LayoutGroup> _layout;
+    float _spacing = 0;
+    Engine::UI::TextAnchor _alignment = Engine::UI::TextAnchor::UpperLeft;
+    bool _controlChildWidth = true;
+    bool _controlChildHeight = true;
+    bool _expandChildWidth = true;
+    bool _expandChildHeight = false;
+};
 
 // The name is spelled as the console's own code has it.
+class ConsoleVertictalLayout final : public ConsoleLayoutContainer {
+public:
+    ConsoleVertictalLayout() : ConsoleLayoutContainer("ConsoleVertictalLayout") {}
+};
+
+class ConsoleFrameUpdateHook;
+
+class ConsoleHorizontalLayout final : public ConsoleLayoutContainer {
+public:
+    ConsoleHorizontalLayout() : ConsoleLayoutContainer("ConsoleHorizontalLayout") {}
+
+    // Raised once a frame, after the frame's updates, while the layout is shown.
+    Runtime::Event<>& FrameUpdate();
+
+private:
+    Engine::Ref<ConsoleFrameUpdateHook> _frameUpdate;
+};
+
 class ConsoleVertictalLayoutExtensions {
 public:
     ConsoleVertictalLayoutExtensions() = delete;
 
-    static std::shared_ptr<ConsoleVerticalLayout> AddVerticalLayout(ConsoleContainer& container) {
-        return container.AddWidget(std::make_shared<ConsoleVerticalLayout>());
-    }
+    static std::shared_ptr<ConsoleVertictalLayout>
+    AddVerticalLayout(IConsoleContainerWidget& container);
 };
 
 class ConsoleHorizontalLayoutExtensions {
@@ -105,18 +190,25 @@ public:
     ConsoleHorizontalLayoutExtensions() = delete;
 
     static std::shared_ptr<ConsoleHorizontalLayout>
-    AddHorizontalLayout(ConsoleContainer& container) {
-        return container.AddWidget(std::make_shared<ConsoleHorizontalLayout>());
-    }
+    AddHorizontalLayout(IConsoleContainerWidget& container);
 };
 
 class LayoutHeightApiExtensions {
 public:
     LayoutHeightApiExtensions() = delete;
 
+    // Flexible height -1, then min and preferred height `value`.
     template <std::derived_from<ConsoleWidget> W>
-    static std::shared_ptr<W> SetFixedHeight(std::shared_ptr<W> widget, float height) {
-        widget->SetFixedHeight(height);
+    static std::shared_ptr<W> SetFixedHeight(std::shared_ptr<W> widget, float value) {
+        widget->SetFlexibleHeight(-1);
+        widget->SetMinHeight(value);
+        widget->SetPreferredHeight(value);
+        return widget;
+    }
+
+    template <std::derived_from<ConsoleWidget> W>
+    static std::shared_ptr<W> SetFlexibleHeight(std::shared_ptr<W> widget, float value) {
+        widget->SetFlexibleHeight(value);
         return widget;
     }
 };
@@ -125,15 +217,59 @@ class LayoutWidthApiExtensions {
 public:
     LayoutWidthApiExtensions() = delete;
 
+    // Flexible width -1, then min and preferred width `value`.
     template <std::derived_from<ConsoleWidget> W>
-    static std::shared_ptr<W> SetFlexibleWidth(std::shared_ptr<W> widget, float weight) {
-        widget->SetFlexibleWidth(weight);
+    static std::shared_ptr<W> SetFixedWidth(std::shared_ptr<W> widget, float value) {
+        widget->SetFlexibleWidth(-1);
+        widget->SetMinWidth(value);
+        widget->SetPreferredWidth(value);
         return widget;
     }
 
     template <std::derived_from<ConsoleWidget> W>
-    static std::shared_ptr<W> SetFixedWidth(std::shared_ptr<W> widget, float width) {
-        widget->SetFixedWidth(width);
+    static std::shared_ptr<W> SetFlexibleWidth(std::shared_ptr<W> widget, float value) {
+        widget->SetFlexibleWidth(value);
+        return widget;
+    }
+};
+
+class LayoutPaddingApiExtensions {
+public:
+    LayoutPaddingApiExtensions() = delete;
+
+    // Each changes one side of the layout's own padding record in place.
+    template <class W>
+    static std::shared_ptr<W> SetTopPadding(std::shared_ptr<W> widget, int value) {
+        widget->Padding().top = value;
+        return widget;
+    }
+
+    template <class W>
+    static std::shared_ptr<W> SetBottomPadding(std::shared_ptr<W> widget, int value) {
+        widget->Padding().bottom = value;
+        return widget;
+    }
+
+    template <class W>
+    static std::shared_ptr<W> SetLeftPadding(std::shared_ptr<W> widget, int value) {
+        widget->Padding().left = value;
+        return widget;
+    }
+
+    template <class W>
+    static std::shared_ptr<W> SetRightPadding(std::shared_ptr<W> widget, int value) {
+        widget->Padding().right = value;
+        return widget;
+    }
+};
+
+class InteractableWidgetExtensions {
+public:
+    InteractableWidgetExtensions() = delete;
+
+    template <std::derived_from<IConsoleInteractableWidget> W>
+    static std::shared_ptr<W> SetInteractable(std::shared_ptr<W> widget, bool value) {
+        widget->SetInteractable(value);
         return widget;
     }
 };

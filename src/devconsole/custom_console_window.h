@@ -1,32 +1,42 @@
 #pragma once
 
-// The base of the developer console's windows: a caption, a switch that enables input on the
-// whole window, and its widgets. A window that needs to hear the console open implements
-// IConsoleOpeningHandler.
+// The console's window: a captioned box over a vertical stack of widgets. The caption bar is
+// shown only while the caption is not empty. Feature windows derive from CustomConsoleWindow,
+// build their controls in their constructors, and implement the console's handler contracts
+// (console_contracts.h) to hear it open and close: the console's broadcasts reach the window and
+// every control inside it.
 
+#include <memory>
 #include <string>
 
 #include "devconsole/console_widget.h"
 
 namespace Halden::DevConsole {
 
-class CustomConsoleWindow : public ConsoleContainer {
+class ConsoleWindow : public ConsoleLayoutContainer {
 public:
+    ConsoleWindow();
+
     const std::string& Caption() const { return _caption; }
 
-    void SetCaption(std::string caption) { _caption = std::move(caption); }
-
-    bool Interactable() const { return _interactable; }
-
-    void SetInteractable(bool interactable) { _interactable = interactable; }
-
-    bool IsInteractableInHierarchy() const override {
-        return _interactable && ConsoleContainer::IsInteractableInHierarchy();
-    }
+    // An empty caption hides the caption bar; the label keeps the empty text.
+    void SetCaption(std::string caption);
+    bool CaptionBarVisible() const;
 
 private:
     std::string _caption;
-    bool _interactable = true;
+    Engine::Ref<Engine::SceneObject> _captionRoot;
+};
+
+// The base of the feature windows: a window of its own from construction on.
+class CustomConsoleWindow : public ConsoleWindow {};
+
+class ConsoleWindowExtensions {
+public:
+    ConsoleWindowExtensions() = delete;
+
+    static std::shared_ptr<ConsoleWindow> AddWindow(IConsoleContainerWidget& page,
+                                                    std::string caption);
 };
 
 }  // namespace Halden::DevConsole

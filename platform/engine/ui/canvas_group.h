@@ -9,6 +9,10 @@
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/type_info.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Engine::UI {
 
 class CanvasGroup final : public Behaviour {
@@ -28,19 +32,31 @@ public:
 
     void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
 
+    // On: the groups above this one no longer count for what is under it.
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+
+    void SetIgnoreParentGroups(bool value) { _ignoreParentGroups = value; }
+
+    // Whether the enabled groups on `transform` and above let input through: every group met
+    // must be interactable; the walk ends after the level of a group that says no or that
+    // ignores its parents. True when no group is met.
+    static bool AllowsInteraction(const Engine::Transform& transform);
+
     template <class Self = CanvasGroup>
     static constexpr auto Fields() {
         return std::tuple{
             Runtime::Property("enabled", &Self::Enabled, &Self::SetEnabled),
             Runtime::Property("alpha", &Self::Alpha, &Self::SetAlpha),
             Runtime::Property("interactable", &Self::Interactable, &Self::SetInteractable),
-            Runtime::Property("blocksRaycasts", &Self::BlocksRaycasts, &Self::SetBlocksRaycasts)};
+            Runtime::Property("blocksRaycasts", &Self::BlocksRaycasts, &Self::SetBlocksRaycasts),
+            Runtime::Field("ignoreParentGroups", &Self::_ignoreParentGroups)};
     }
 
 private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
 };
 
 RUNTIME_TYPE_NAME(CanvasGroup, "Engine.UI.CanvasGroup")

@@ -1,8 +1,9 @@
 #pragma once
 
-// Layout stand-ins: a layout element states the size an element prefers (-1: no preference),
-// and a content-size fitter says, per axis, whether the element's size follows its preferred
-// size. There is no layout pass: the stand-in keeps what was set, for the code that drives it.
+// Layout stand-ins: a layout element states the least, preferred and flexible size of an element
+// per axis (-1: not set), and a content-size fitter says, per axis, whether the element's size
+// follows its preferred size. There is no layout pass: the stand-in keeps what was set, for the
+// code that drives it.
 
 #include <cstdint>
 #include <tuple>
@@ -15,6 +16,22 @@ namespace Engine::UI {
 
 class LayoutElement final : public Behaviour {
 public:
+    float MinWidth() const { return _minWidth; }
+
+    void SetMinWidth(float width) { _minWidth = width; }
+
+    float MinHeight() const { return _minHeight; }
+
+    void SetMinHeight(float height) { _minHeight = height; }
+
+    float FlexibleWidth() const { return _flexibleWidth; }
+
+    void SetFlexibleWidth(float weight) { _flexibleWidth = weight; }
+
+    float FlexibleHeight() const { return _flexibleHeight; }
+
+    void SetFlexibleHeight(float weight) { _flexibleHeight = weight; }
+
     float PreferredWidth() const { return _preferredWidth; }
 
     void SetPreferredWidth(float width) { _preferredWidth = width; }
@@ -25,11 +42,20 @@ public:
 
     template <class Self = LayoutElement>
     static constexpr auto Fields() {
-        return std::tuple{Runtime::Field("preferredWidth", &Self::_preferredWidth),
-                          Runtime::Field("preferredHeight", &Self::_preferredHeight)};
+        using Runtime::Field;
+        return std::tuple{Field("minWidth", &Self::_minWidth),
+                          Field("minHeight", &Self::_minHeight),
+                          Field("preferredWidth", &Self::_preferredWidth),
+                          Field("preferredHeight", &Self::_preferredHeight),
+                          Field("flexibleWidth", &Self::_flexibleWidth),
+                          Field("flexibleHeight", &Self::_flexibleHeight)};
     }
 
 private:
+    float _minWidth = -1;
+    float _minHeight = -1;
+    float _flexibleWidth = -1;
+    float _flexibleHeight = -1;
     float _preferredWidth = -1;
     float _preferredHeight = -1;
 };

@@ -37,6 +37,9 @@ public:
 
     void SetPadding(const RectOffset& padding) { _padding = padding; }
 
+    // The group's own record, for changing one side in place.
+    RectOffset& EditPadding() { return _padding; }
+
     void SetLayoutHorizontal() { ++_horizontalLayouts; }
 
     void SetLayoutVertical() { ++_verticalLayouts; }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A scroll view: its content rectangle moves inside the view along the axes it scrolls on. The
-// stand-in keeps the content and the axes; it has no dragging or inertia.
+// A scroll view: its content rectangle moves inside its viewport (the view's own rectangle when
+// none is set) along the axes it scrolls on. The stand-in keeps the content, viewport, axes and
+// the inertia switch; it moves nothing by itself: components beside it take the drags.
 
 #include <tuple>
 #include <utility>
@@ -20,6 +21,15 @@ public:
 
     void SetContent(Ref<RectTransform> content) { _content = std::move(content); }
 
+    // The viewport, or the view's own rectangle when none is set.
+    Ref<RectTransform> Viewport() const;
+
+    void SetViewport(Ref<RectTransform> viewport) { _viewport = std::move(viewport); }
+
+    bool Inertia() const { return _inertia; }
+
+    void SetInertia(bool value) { _inertia = value; }
+
     bool Horizontal() const { return _horizontal; }
 
     void SetHorizontal(bool value) { _horizontal = value; }
@@ -31,13 +41,15 @@ public:
     template <class Self = ScrollRect>
     static constexpr auto Fields() {
         using Runtime::Field;
-        return std::tuple{Field("content", &Self::_content),
+        return std::tuple{Field("content", &Self::_content), Field("viewport", &Self::_viewport),
                           Field("horizontal", &Self::_horizontal),
-                          Field("vertical", &Self::_vertical)};
+                          Field("vertical", &Self::_vertical), Field("inertia", &Self::_inertia)};
     }
 
 private:
     Ref<RectTransform> _content;
+    Ref<RectTransform> _viewport;
+    bool _inertia = true;
     bool _horizontal = true;
     bool _vertical = true;
 };

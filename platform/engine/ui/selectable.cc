@@ -9,16 +9,7 @@ bool Selectable::IsInteractable() const {
     if (!_interactable) {
         return false;
     }
-    for (const Engine::Transform* transform = &Transform(); transform != nullptr;
-         transform = transform->Parent()) {
-        for (const auto& component : transform->SceneObject()->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
-            if (group != nullptr && group->Enabled() && !group->Interactable()) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return CanvasGroup::AllowsInteraction(Transform());
 }
 
 void Selectable::OnPointerDown(const PointerEventData& eventData) {

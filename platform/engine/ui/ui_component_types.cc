@@ -5,6 +5,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/grid_layout_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout_element.h"
 #include "platform/engine/ui/layout_group.h"
@@ -28,6 +29,7 @@ void RegisterComponentTypes() {
     ComponentTypes::Register<Button>();
     ComponentTypes::Register<Slider>();
     ComponentTypes::Register<LayoutGroup>();
+    ComponentTypes::Register<GridLayoutGroup>();
     ComponentTypes::Register<LayoutElement>();
     ComponentTypes::Register<ScrollRect>();
     ComponentTypes::Register<Outline>();

@@ -16,10 +16,9 @@ namespace {
 
 namespace Console = Halden::DevConsole;
 
-std::shared_ptr<Console::ConsoleText> AddCacheProperty(Console::ConsoleContainer& parent,
+std::shared_ptr<Console::ConsoleText> AddCacheProperty(Console::IConsoleContainerWidget& parent,
                                                        std::string name) {
-    auto text =
-        Console::ConsolePropertyExtensions::AddLabelProperty(parent, std::move(name), "N/A");
+    auto text = Console::ConsoleTextExtensions::AddLabelProperty(parent, std::move(name), "N/A");
     text->SetColor(Engine::Color(189.0f / 255.0f, 189.0f / 255.0f, 1.0f, 1.0f))
         .SetTextAlignment(Engine::UI::TextAnchor::MiddleRight);
     return Console::LayoutWidthApiExtensions::SetFixedWidth(text, 200);

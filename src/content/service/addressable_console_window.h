@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "devconsole/console_contracts.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/console_layouts.h"
-#include "devconsole/console_opening_handler.h"
 #include "devconsole/console_toggle.h"
 #include "devconsole/custom_console_window.h"
 

@@ -56,8 +56,16 @@ protected:
     }
 
     template <class W>
-    static std::shared_ptr<W> Child(const Console::ConsoleContainer& container, std::size_t index) {
-        return std::dynamic_pointer_cast<W>(container.Children().at(index));
+    static std::shared_ptr<W> Child(const Console::IConsoleContainerWidget& container,
+                                    std::size_t index) {
+        return std::dynamic_pointer_cast<W>(container.Widgets().at(index));
+    }
+
+    // The switch of the property row at `index`: the row holds a flexible space, then it.
+    static std::shared_ptr<Console::ConsoleToggle> Switch(const AddressableConsoleWindow& window,
+                                                          std::size_t index) {
+        return Child<Console::ConsoleToggle>(*Child<Console::ConsolePropertyLayout>(window, index),
+                                             1);
     }
 
     std::shared_ptr<Halden::IAppHost> _host;
@@ -68,14 +76,14 @@ TEST_F(AddressableConsoleWindowHostTest, WithoutAServiceTheWindowTakesNoInput) {
     EXPECT_EQ(window.Caption(), "Content Delivery");
     window.OnConsoleOpening();
     EXPECT_FALSE(window.Interactable());
-    auto internet = Child<Console::ConsoleToggle>(window, 0);
+    auto internet = Switch(window, 0);
     EXPECT_TRUE(internet->Value());
     EXPECT_FALSE(internet->Interactable());
-    EXPECT_FALSE(Child<Console::ConsoleToggle>(window, 1)->Value());
+    EXPECT_FALSE(Switch(window, 1)->Value());
     EXPECT_FALSE(Child<Console::ConsoleButton>(window, 2)->Interactable());
     auto columns = Child<Console::ConsoleColumnsLayout>(window, 5);
-    auto valid = Child<Console::ConsoleProperty>(*columns, 0);
-    EXPECT_EQ(valid->Title(), "Cache Valid");
+    auto valid = Child<Console::ConsolePropertyLayout>(*columns, 0);
+    EXPECT_EQ(valid->Title()->View()->Text(), "Cache Valid");
     EXPECT_EQ(Child<Console::ConsoleText>(*valid, 0)->Text(), "True");
 }
 
@@ -85,13 +93,13 @@ TEST_F(AddressableConsoleWindowHostTest, TheTogglesDriveTheDevelopmentSwitches) 
     AddressableConsoleWindow window;
     window.OnConsoleOpening();
     EXPECT_TRUE(window.Interactable());
-    auto internet = Child<Console::ConsoleToggle>(window, 0);
-    auto fail = Child<Console::ConsoleToggle>(window, 1);
+    auto internet = Switch(window, 0);
+    auto fail = Switch(window, 1);
     EXPECT_TRUE(fail->Value());  // shown as it stands, no event raised
     EXPECT_TRUE(service->ForceFailDownloading());
-    internet->Flip();
+    internet->OnPointerClick();
     EXPECT_FALSE(service->AllowInternetAccess());
-    fail->Flip();
+    fail->OnPointerClick();
     EXPECT_FALSE(service->ForceFailDownloading());
 }
 

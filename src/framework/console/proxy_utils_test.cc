@@ -28,9 +28,9 @@ protected:
     static std::string WindowText() {
         ProxyConsoleWindow window;
         EXPECT_EQ(window.Caption(), "Proxy");
-        auto info = std::dynamic_pointer_cast<Halden::DevConsole::TextArea>(window.Children()[0]);
+        auto info = std::dynamic_pointer_cast<Halden::DevConsole::TextArea>(window.Widgets()[0]);
         auto update =
-            std::dynamic_pointer_cast<Halden::DevConsole::ConsoleButton>(window.Children()[1]);
+            std::dynamic_pointer_cast<Halden::DevConsole::ConsoleButton>(window.Widgets()[1]);
         EXPECT_EQ(update->Text(), "Update");
         update->Press();
         return info->Text();

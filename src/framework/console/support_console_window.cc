@@ -6,6 +6,7 @@
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "platform/engine/clipboard.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/runtime/exception.h"
 
 namespace Loomwork {

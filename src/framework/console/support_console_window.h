@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "devconsole/console_contracts.h"
 #include "devconsole/console_controls.h"
-#include "devconsole/console_opening_handler.h"
 #include "devconsole/custom_console_window.h"
 #include "liveops/support_service.h"
 #include "platform/engine/behaviour.h"
@@ -44,8 +44,8 @@ private:
     Engine::Routine Waiting();
 
     ConfigureFeedback _configureFeedbackForSubmission;
-    std::shared_ptr<Halden::DevConsole::ConsoleVerticalLayout> _requestGroup;
-    std::shared_ptr<Halden::DevConsole::ConsoleVerticalLayout> _responseGroup;
+    std::shared_ptr<Halden::DevConsole::ConsoleVertictalLayout> _requestGroup;
+    std::shared_ptr<Halden::DevConsole::ConsoleVertictalLayout> _responseGroup;
     std::shared_ptr<Halden::DevConsole::StringInputField> _message;
     std::shared_ptr<Halden::DevConsole::ConsoleText> _status;
     std::shared_ptr<Halden::DevConsole::ConsoleButton> _copyButton;

@@ -5,6 +5,7 @@
 #include "host/app_host/app_host.h"
 #include "platform/engine/clipboard.h"
 #include "platform/engine/scene_test_support.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/runtime/exception.h"
 #include "platform/runtime/task_completion_source.h"
 
@@ -60,13 +61,14 @@ protected:
             {ready, "https://support.example", "island", "1.0", kToken});
     }
 
-    std::shared_ptr<Console::ConsoleVerticalLayout> Group(std::size_t index) const {
-        return Child<Console::ConsoleVerticalLayout>(*_window, index);
+    std::shared_ptr<Console::ConsoleVertictalLayout> Group(std::size_t index) const {
+        return Child<Console::ConsoleVertictalLayout>(*_window, index);
     }
 
     template <class W>
-    static std::shared_ptr<W> Child(const Console::ConsoleContainer& container, std::size_t index) {
-        auto child = std::dynamic_pointer_cast<W>(container.Children().at(index));
+    static std::shared_ptr<W> Child(const Console::IConsoleContainerWidget& container,
+                                    std::size_t index) {
+        auto child = std::dynamic_pointer_cast<W>(container.Widgets().at(index));
         EXPECT_NE(child, nullptr) << index;
         return child;
     }
@@ -75,8 +77,8 @@ protected:
     std::shared_ptr<ScriptedSender> _sender = std::make_shared<ScriptedSender>();
     int _configured = 0;
     std::unique_ptr<SupportConsoleWindow> _window;
-    std::shared_ptr<Console::ConsoleVerticalLayout> _request;
-    std::shared_ptr<Console::ConsoleVerticalLayout> _response;
+    std::shared_ptr<Console::ConsoleVertictalLayout> _request;
+    std::shared_ptr<Console::ConsoleVertictalLayout> _response;
     std::shared_ptr<Console::StringInputField> _message;
     std::shared_ptr<Console::ConsoleButton> _send;
     std::shared_ptr<Console::ConsoleText> _status;
@@ -86,14 +88,15 @@ protected:
 
 TEST_F(SupportConsoleWindowTest, TheWindowIsLaidOutAndTakesInputOnlyWhileTheServiceIsReady) {
     EXPECT_EQ(_window->Caption(), "Support");
-    EXPECT_EQ(_message->FixedHeight(), 200);
+    EXPECT_EQ(_message->MinHeight(), 200);
+    EXPECT_EQ(_message->PreferredHeight(), 200);
     auto input = _message->RectTransform()->SceneObject()->GetComponent<Engine::UI::InputField>();
     EXPECT_EQ(input->LineType(), Engine::UI::InputField::LineType::MultiLineNewline);
     EXPECT_EQ(input->TextAlignment(), Engine::UI::TextAnchor::UpperLeft);
     EXPECT_EQ(input->PlaceholderAlignment(), Engine::UI::TextAnchor::UpperLeft);
     EXPECT_EQ(_send->Text(), "Send");
     EXPECT_EQ(_status->Text(), "Status\n...");
-    EXPECT_EQ(_status->FixedHeight(), 200);
+    EXPECT_EQ(_status->PreferredHeight(), 200);
     EXPECT_EQ(_status->FlexibleWidth(), 1);
     EXPECT_EQ(_status->Alignment(), Engine::UI::TextAnchor::MiddleCenter);
     EXPECT_EQ(_copy->Text(), "Copy Id");

@@ -1,0 +1,105 @@
+#include "app/scripted_console.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devconsole/console_controls.h"
+#include "devconsole/console_dashboard_scroll.h"
+#include "devconsole/console_layouts.h"
+#include "devconsole/console_toggle.h"
+#include "devconsole/console_view.h"
+#include "devconsole/custom_console_window.h"
+#include "devconsole/dev_console.h"
+#include "host/app_host/app_host.h"
+#include "host/ioc/i_service_provider.h"
+#include "platform/runtime/console.h"
+
+namespace Game {
+
+namespace {
+
+namespace Console = Halden::DevConsole;
+
+void Print(const std::string& text) {
+    Runtime::Console::Log("Console: " + text + ".");
+}
+
+std::string Greyed(const Console::IConsoleInteractableWidget& widget) {
+    return widget.Interactable() ? "" : " (greyed)";
+}
+
+// What one control shows, or nothing for spaces and lines.
+std::string Describe(const Console::IConsoleWidget& widget) {
+    if (const auto* toggle = dynamic_cast<const Console::ConsoleToggle*>(&widget)) {
+        return std::string(toggle->Value() ? "on" : "off") + Greyed(*toggle);
+    }
+    if (const auto* button = dynamic_cast<const Console::ConsoleButton*>(&widget)) {
+        return "[" + button->Text() + "]" + Greyed(*button);
+    }
+    if (const auto* text = dynamic_cast<const Console::ConsoleText*>(&widget)) {
+        return "\"" + text->Text() + "\"";
+    }
+    if (const auto* area = dynamic_cast<const Console::TextArea*>(&widget)) {
+        return "text area \"" + area->Text() + "\"";
+    }
+    if (const auto* field = dynamic_cast<const Console::StringInputField*>(&widget)) {
+        return "field \"" + field->Value() + "\"";
+    }
+    return {};
+}
+
+// A window's rows: a property row is one line, a stack or grid lists its children, hidden
+// widgets are not seen.
+void PrintRows(const Console::IConsoleContainerWidget& container, const std::string& indent) {
+    for (const std::shared_ptr<Console::IConsoleWidget>& widget : container.Widgets()) {
+        if (!widget->Visible()) {
+            continue;
+        }
+        if (const auto* row = dynamic_cast<const Console::ConsolePropertyLayout*>(widget.get())) {
+            std::string line = indent + row->Title()->View()->Text() + ":";
+            for (const std::shared_ptr<Console::IConsoleWidget>& each : row->Widgets()) {
+                if (const std::string shown = Describe(*each); !shown.empty()) {
+                    line += " " + shown;
+                }
+            }
+            Print(line);
+        } else if (const auto* inner =
+                       dynamic_cast<const Console::IConsoleContainerWidget*>(widget.get())) {
+            PrintRows(*inner, indent);
+        } else if (const std::string shown = Describe(*widget); !shown.empty()) {
+            Print(indent + shown);
+        }
+    }
+}
+
+}  // namespace
+
+void LookAtDevConsole() {
+    const auto console = std::dynamic_pointer_cast<Console::DevConsole>(
+        Halden::Ioc::GetService<Console::IDevConsole>(Halden::AppHost::ServiceContainer()));
+    if (console == nullptr || !console->IsInited()) {
+        Print("the game has no developer console");
+        return;
+    }
+    const Console::ConsoleDashboard& dashboard = *console->Dashboard();
+    const int pages = static_cast<int>(dashboard.Pages().size());
+    const int shown =
+        dashboard.IsOpen()
+            ? dashboard.Scroll()->GetCellIndex(dashboard.Scroll()->ContentPosition()).x
+            : dashboard.SelectedPageIndex();
+    Print(std::string(console->IsOpen() ? "open" : "closed") + ", page " + std::to_string(shown + 1)
+          + " of " + std::to_string(pages));
+    for (const std::shared_ptr<Console::IConsolePage>& page : dashboard.Pages()) {
+        for (const std::shared_ptr<Console::IConsoleWidget>& widget : page->Widgets()) {
+            const auto* window = dynamic_cast<const Console::ConsoleWindow*>(widget.get());
+            if (window == nullptr) {
+                continue;
+            }
+            Print("window \"" + window->Caption() + "\"" + Greyed(*window));
+            PrintRows(*window, "  ");
+        }
+    }
+}
+
+}  // namespace Game

@@ -1,0 +1,49 @@
+#include "bootstrap/app_dev_console.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/service/addressable_console_window.h"
+#include "devconsole/console_page.h"
+#include "framework/console/proxy_console_window.h"
+#include "framework/console/support_console_window.h"
+#include "host/framework/loom_game_settings.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/exception.h"
+
+namespace Game {
+
+namespace Console = Halden::DevConsole;
+
+bool AppDevConsole::ShouldBeEnabled() {
+    const Engine::Ref<Loomwork::LoomGameSettings<>> settings =
+        Loomwork::LoomGameSettings<>::Instance();
+    return settings->IsDevelopmentBuild()
+           && settings->DevelopmentBuildSettings().IsDevConsoleEnabled();
+}
+
+void AppDevConsole::AddGuardedWindow(
+    Console::IConsoleContainerWidget& page, const std::string& name,
+    const std::function<std::shared_ptr<Console::IConsoleWidget>()>& make) {
+    try {
+        page.AddWidget(make());
+    } catch (...) {
+        Runtime::Console::LogError("[Dev Console]: failed to build window " + name + ": "
+                                   + Runtime::ExceptionMessage(std::current_exception()));
+    }
+}
+
+void AppDevConsole::OnInitialize(Console::IDevConsoleDesigner& console) {
+    auto page = Console::ConsolePageExtensions::AddPage(console, "Framework", true);
+    AddGuardedWindow(*page, "AddressableConsoleWindow", [] {
+        return std::make_shared<Loomwork::Addressable::AddressableConsoleWindow>();
+    });
+    AddGuardedWindow(*page, "ProxyConsoleWindow",
+                     [] { return std::make_shared<Loomwork::DevProxy::ProxyConsoleWindow>(); });
+    AddGuardedWindow(*page, "SupportConsoleWindow",
+                     [] { return std::make_shared<Loomwork::SupportConsoleWindow>(); });
+}
+
+}  // namespace Game

@@ -1,0 +1,37 @@
+#pragma once
+
+// The game's developer console: the pages of windows it adds to the console framework. So far
+// one page holds the framework's windows (content delivery, proxy, support); the game's own
+// windows join it as their areas are built. Each window is built in its own guarded step: one
+// that fails to build is logged and left out, and the console goes on.
+//
+// The console is there only in a development build whose development settings switch it on
+// (ShouldBeEnabled); the runner's --build-configuration stamps the build configuration.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devconsole/dev_console.h"
+#include "platform/runtime/type_info.h"
+
+namespace Game {
+
+class AppDevConsole final : public Halden::DevConsole::DevConsole {
+public:
+    // A development build with the console switched on in its development settings.
+    static bool ShouldBeEnabled();
+
+    // Adds the window `make` builds to `page`; a window that throws while it is built is logged
+    // ("[Dev Console]: failed to build window {name}: {reason}") and left out.
+    static void AddGuardedWindow(
+        Halden::DevConsole::IConsoleContainerWidget& page, const std::string& name,
+        const std::function<std::shared_ptr<Halden::DevConsole::IConsoleWidget>()>& make);
+
+protected:
+    void OnInitialize(Halden::DevConsole::IDevConsoleDesigner& console) override;
+};
+
+RUNTIME_TYPE_NAME(AppDevConsole, "Game.AppDevConsole")
+
+}  // namespace Game

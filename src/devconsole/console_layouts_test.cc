@@ -1,0 +1,124 @@
+#include "devconsole/console_layouts.h"
+
+#include <gtest/gtest.h>
+
+#include "devconsole/custom_console_window.h"
+#include "platform/engine/scene_test_support.h"
+
+namespace Halden::DevConsole {
+namespace {
+
+class ConsoleLayoutsTest : public ::testing::Test, protected Engine::Testing::SceneTest {};
+
+TEST_F(ConsoleLayoutsTest, ChildrenFillTheGridsCellsInItsOrder) {
+    struct Case {
+        const char* name;
+        int children;
+        int columns;
+        ColumnsLayoutFillMode mode;
+        int rows;
+        // Which child each cell holds, row by row; -1 for an empty cell.
+        std::vector<int> cells;
+        std::vector<float> columnWidths;
+    };
+
+    const Case cases[] = {
+        {"five in two by rows",
+         5,
+         2,
+         ColumnsLayoutFillMode::ByRows,
+         3,
+         {0, 1, 2, 3, 4, -1},
+         {50, 50}},
+        {"four in three by columns",
+         4,
+         3,
+         ColumnsLayoutFillMode::ByColumns,
+         2,
+         {0, 2, -1, 1, 3, -1},
+         {50, 50, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomConsoleWindow window;
+        auto grid = ConsoleColumnsLayoutExtensions::AddColumnsLayout(window);
+        grid->SetColumnsCount(c.columns).SetFillMode(c.mode);
+        grid->SetSpacing(4);
+        std::vector<std::shared_ptr<IConsoleWidget>> children;
+        for (int i = 0; i < c.children; ++i) {
+            children.push_back(LayoutWidthApiExtensions::SetFixedWidth(
+                ConsoleTextExtensions::AddText(*grid, std::to_string(i)), 50));
+        }
+        EXPECT_EQ(grid->RowsCount(), c.rows);
+        std::vector<int> cells;
+        for (int row = 0; row < c.rows; ++row) {
+            for (int column = 0; column < c.columns; ++column) {
+                const auto child = grid->GetChild(column, row);
+                const auto found = std::find(children.begin(), children.end(), child);
+                cells.push_back(child ? static_cast<int>(found - children.begin()) : -1);
+            }
+        }
+        EXPECT_EQ(cells, c.cells);
+        std::vector<float> widths;
+        for (const auto& column : grid->ColumnSizes()) {
+            widths.push_back(column.Preferred);
+        }
+        EXPECT_EQ(widths, c.columnWidths);
+        // The spacing after an empty column still counts.
+        EXPECT_FLOAT_EQ(grid->ReportedWidth().Preferred,
+                        100.0f + 4.0f * static_cast<float>(c.columns - 1));
+    }
+}
+
+TEST_F(ConsoleLayoutsTest, AColumnCountBelowTwoIsOneAndARepeatMarksNothing) {
+    CustomConsoleWindow window;
+    auto grid = ConsoleColumnsLayoutExtensions::AddColumnsLayout(window);
+    EXPECT_EQ(grid->ColumnsCount(), 2);
+    for (const int count : {0, -3, 1}) {
+        grid->SetColumnsCount(count);
+        EXPECT_EQ(grid->ColumnsCount(), 1) << count;
+    }
+    EXPECT_EQ(grid->RebuildRequests(), 1);
+    grid->SetColumnsCount(3).SetColumnsCount(3);
+    EXPECT_EQ(grid->RebuildRequests(), 2);
+}
+
+TEST_F(ConsoleLayoutsTest, SurplusWidthIsSharedOutByTheAlignment) {
+    CustomConsoleWindow window;
+    auto grid = ConsoleColumnsLayoutExtensions::AddColumnsLayout(window);
+    grid->SetExpandChildWidth(false);
+    grid->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    grid->Padding().left = 6;
+    grid->Padding().right = 4;
+    LayoutWidthApiExtensions::SetFixedWidth(ConsoleTextExtensions::AddText(*grid, "a"), 100);
+    LayoutWidthApiExtensions::SetFixedWidth(ConsoleTextExtensions::AddText(*grid, "b"), 80);
+    const float preferred = grid->ReportedWidth().Preferred;
+    EXPECT_FLOAT_EQ(preferred, 190);
+    EXPECT_FLOAT_EQ(grid->FirstColumnStart(500), 6 + 0.5f * (500 - preferred));
+    grid->SetAlignment(Engine::UI::TextAnchor::UpperLeft);
+    EXPECT_FLOAT_EQ(grid->FirstColumnStart(500), 6);
+}
+
+TEST_F(ConsoleLayoutsTest, SpacesAndSplittersRunAcrossTheirStack) {
+    CustomConsoleWindow window;
+    auto row = ConsoleHorizontalLayoutExtensions::AddHorizontalLayout(window);
+    auto across = ConsoleSpaceExtensions::AddSpace(*row, -5);
+    EXPECT_EQ(across->Orientation(), LayoutOrientation::Vertical);
+    EXPECT_FLOAT_EQ(across->PreferredWidth(), 10);
+    EXPECT_FLOAT_EQ(across->FlexibleHeight(), 1);
+    EXPECT_FLOAT_EQ(across->PreferredHeight(), -1);
+
+    auto strip = ConsoleSpaceExtensions::AddSpace(window, 20);
+    EXPECT_EQ(strip->Orientation(), LayoutOrientation::Horizontal);
+    EXPECT_FLOAT_EQ(strip->PreferredHeight(), 20);
+    EXPECT_FLOAT_EQ(strip->FlexibleWidth(), 1);
+
+    auto line = SplitterExtensions::AddSplitter(*row);
+    EXPECT_EQ(line->Orientation(), LayoutOrientation::Vertical);
+    EXPECT_FLOAT_EQ(line->PreferredWidth(), Splitter::LineWidth);
+    EXPECT_EQ(SplitterExtensions::AddSplitter(window)->Orientation(),
+              LayoutOrientation::Horizontal);
+}
+
+}  // namespace
+}  // namespace Halden::DevConsole

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the console's parts share: the one console view (set by the console's Init), the system
+// clipboard, routines that run on the view (which lives as long as the console), and the move of
+// a modal window above the pages, and the toolbar's buttons.
+
+#include <memory>
+#include <string>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/routine.h"
+
+namespace Engine {
+class Sprite;
+}
+
+namespace Engine::UI {
+class RectTransform;
+}
+
+namespace Halden::DevConsole {
+
+class ConsoleView;
+class ToolbarToggleButton;
+
+class ConsoleUtils {
+public:
+    ConsoleUtils() = delete;
+
+    static const Engine::Ref<ConsoleView>& ViewController();
+    static void SetViewController(Engine::Ref<ConsoleView> view);
+
+    static const std::string& Clipboard();
+    static void SetClipboard(std::string text);
+
+    // A toolbar button showing `text` and `icon` (either may be empty), not yet on the toolbar.
+    static std::shared_ptr<ToolbarToggleButton>
+    CreateToolbarToggleButton(std::string text, Engine::Ref<Engine::Sprite> icon);
+
+    // Fails with an invalid-operation error while there is no view.
+    static Engine::RoutineHandle StartRoutine(Engine::Routine routine);
+    // Puts `transform` last under the dashboard's frame, drawn above the pages.
+    static void MoveToDashboardTop(Engine::UI::RectTransform& transform);
+};
+
+}  // namespace Halden::DevConsole

@@ -1,0 +1,241 @@
+#include "devconsole/console_view.h"
+
+#include "devconsole/console_dashboard_scroll.h"
+#include "devconsole/dev_console_config.h"
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/grid_layout_group.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/scroll_rect.h"
+
+namespace Halden::DevConsole {
+
+namespace {
+
+Engine::Ref<Engine::UI::RectTransform> StretchedNode(std::string name, Engine::Transform& parent) {
+    auto rect = Engine::SceneObject::Create(std::move(name), parent)
+                    ->AddComponent<Engine::UI::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+Engine::Ref<Engine::UI::Button> ButtonNode(std::string name, Engine::Transform& parent) {
+    Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create(std::move(name), parent);
+    node->AddComponent<Engine::UI::RectTransform>();
+    return node->AddComponent<Engine::UI::Button>();
+}
+
+void VisitForward(IConsoleWidget& widget, const std::function<void(IConsoleWidget&)>& visit) {
+    visit(widget);
+    if (auto* container = dynamic_cast<IConsoleContainerWidget*>(&widget)) {
+        for (const std::shared_ptr<IConsoleWidget>& child : container->Widgets()) {
+            VisitForward(*child, visit);
+        }
+    }
+}
+
+void VisitBackward(IConsoleWidget& widget, const std::function<void(IConsoleWidget&)>& visit) {
+    if (auto* container = dynamic_cast<IConsoleContainerWidget*>(&widget)) {
+        const auto& children = container->Widgets();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            VisitBackward(**child, visit);
+        }
+    }
+    visit(widget);
+}
+
+}  // namespace
+
+ConsoleDashboard::ConsoleDashboard(Engine::Transform& parent)
+    : _frame(StretchedNode("Dashboard", parent))
+    , _toolbar(StretchedNode("Toolbar", _frame->Transform())) {
+    Engine::UI::RectTransform& scrollRect = *StretchedNode("Pages", _frame->Transform());
+    Engine::SceneObject& scrollNode = *scrollRect.SceneObject();
+    auto scrollView = scrollNode.AddComponent<Engine::UI::ScrollRect>();
+    scrollView->SetVertical(false);
+    _pagesRoot = Engine::SceneObject::Create("PagesRoot", scrollRect.Transform())
+                     ->AddComponent<Engine::UI::RectTransform>();
+    // The content hangs from the viewport's upper-left corner and grows to the right.
+    _pagesRoot->SetAnchorMin({0, 1});
+    _pagesRoot->SetAnchorMax({0, 1});
+    _pagesRoot->SetPivot({0, 1});
+    _pagesRoot->SetSizeDelta({0, 0});
+    scrollView->SetContent(_pagesRoot);
+    auto grid = _pagesRoot->SceneObject()->AddComponent<Engine::UI::GridLayoutGroup>();
+    _scroll = scrollNode.AddComponent<ConsoleDashboardScroll>();
+    _scroll->Configure(scrollView, grid);
+    _pagesRoot->SceneObject()->AddComponent<ConsoleDashboardScrollContent>()->SetScroll(_scroll);
+    _scroll->ContentPositionChanged.Add(
+        [this] { _selectedPageIndex = _scroll->GetCellIndex(_scroll->ContentPosition()).x; });
+
+    _pageLeftButton = ButtonNode("PageLeftButton", _frame->Transform());
+    _pageRightButton = ButtonNode("PageRightButton", _frame->Transform());
+    _closeConsoleButton1 = ButtonNode("CloseConsoleButton1", _frame->Transform());
+    _closeConsoleButton2 = ButtonNode("CloseConsoleButton2", _toolbar->Transform());
+    _pageLeftButton->OnClick.Add([this] { MoveToPage(_selectedPageIndex - 1, true); });
+    _pageRightButton->OnClick.Add([this] { MoveToPage(_selectedPageIndex + 1, true); });
+    _closeConsoleButton1->OnClick.Add([this] { CloseConsoleTriggered.Raise(); });
+    _closeConsoleButton2->OnClick.Add([this] { CloseConsoleTriggered.Raise(); });
+}
+
+void ConsoleDashboard::Open() {
+    const bool arrows = _pages.size() > 1;
+    _pageLeftButton->SceneObject()->SetActive(arrows);
+    _pageRightButton->SceneObject()->SetActive(arrows);
+    _frame->SceneObject()->SetActive(true);
+    _isOpen = true;
+    if (_isFirstOpen) {
+        _isFirstOpen = false;
+        Engine::UI::Canvas::ForceUpdateCanvases();
+        MoveToPage(_selectedPageIndex, false);
+    }
+}
+
+void ConsoleDashboard::Close() {
+    _isOpen = false;
+    _frame->SceneObject()->SetActive(false);
+}
+
+void ConsoleDashboard::AddPage(std::shared_ptr<IConsolePage> page) {
+    Engine::Transform& node = page->RectTransform()->Transform();
+    node.SetParent(&_pagesRoot->Transform(), false);
+    node.SetLocalScale(Engine::Vector3(1, 1, 1));
+    _pages.push_back(std::move(page));
+    LayOutPages();
+}
+
+void ConsoleDashboard::LayOutPages() {
+    const auto grid = _pagesRoot->SceneObject()->GetComponent<Engine::UI::GridLayoutGroup>();
+    const Engine::Vector2 cell = grid->CellSize();
+    const Engine::Vector2 spacing = grid->Spacing();
+    const Engine::UI::RectOffset& padding = grid->Padding();
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        Engine::UI::RectTransform& rect = *_pages[i]->RectTransform();
+        rect.SetAnchorMin({0, 1});
+        rect.SetAnchorMax({0, 1});
+        rect.SetPivot({0, 1});
+        rect.SetSizeDelta(cell);
+        rect.SetAnchoredPosition(
+            {static_cast<float>(padding.left) + static_cast<float>(i) * (cell.x + spacing.x),
+             -static_cast<float>(padding.top)});
+    }
+    const auto count = static_cast<float>(_pages.size());
+    _pagesRoot->SetSizeDelta({static_cast<float>(padding.left + padding.right) + count * cell.x
+                                  + std::max(0.0f, count - 1) * spacing.x,
+                              static_cast<float>(padding.top + padding.bottom) + cell.y});
+}
+
+void ConsoleDashboard::MoveToPage(int index, bool animate) {
+    if (_isOpen) {
+        static_cast<void>(_scroll->SnapToCell({index, 0}, animate));
+    } else {
+        _selectedPageIndex = index;
+    }
+}
+
+void ConsoleDashboard::MoveToPage(const IConsolePage& page, bool animate) {
+    for (std::size_t i = 0; i < _pages.size(); ++i) {
+        if (_pages[i].get() == &page) {
+            MoveToPage(static_cast<int>(i), animate);
+            return;
+        }
+    }
+}
+
+void ConsoleDashboard::AddToolbarWidget(std::shared_ptr<IConsoleDashboardWidget> widget) {
+    widget->RectTransform()->Transform().SetParent(&_toolbar->Transform(), false);
+    _toolbarWidgets.push_back(std::move(widget));
+}
+
+ConsoleOverlay::ConsoleOverlay(Engine::Transform& parent)
+    : _transform(StretchedNode("Overlay", parent)) {}
+
+void ConsoleOverlay::AddWidget(std::shared_ptr<IConsoleOverlayWidget> widget) {
+    widget->RectTransform()->Transform().SetParent(&_transform->Transform(), false);
+    _widgets.push_back(std::move(widget));
+}
+
+Engine::Ref<ConsoleView> ConsoleView::Create() {
+    Engine::Ref<Engine::SceneObject> root = Engine::SceneObject::Create("DevConsole");
+    auto rect = root->AddComponent<Engine::UI::RectTransform>();
+    rect->SetSizeDelta({static_cast<float>(Engine::Screen::Width()),
+                        static_cast<float>(Engine::Screen::Height())});
+    auto view = root->AddComponent<ConsoleView>();
+    view->_canvas = root->AddComponent<Engine::UI::Canvas>();
+    view->_overlay = std::make_unique<ConsoleOverlay>(root->Transform());
+    view->_dashboard = std::make_unique<ConsoleDashboard>(root->Transform());
+    view->_dashboard->Close();
+    return view;
+}
+
+void ConsoleView::Init(const DevConsoleConfig& config) {
+    _canvas->SetSortingOrder(config.Canvas.SortingOrder);
+    _closeTriggered = _dashboard->CloseConsoleTriggered.Subscribe(this, &ConsoleView::Close);
+}
+
+bool ConsoleView::IsOverlayVisible() const {
+    return _overlay->Transform()->SceneObject()->ActiveSelf();
+}
+
+void ConsoleView::SetOverlayVisible(bool visible) {
+    _overlay->Transform()->SceneObject()->SetActive(visible);
+}
+
+void ConsoleView::Open() {
+    if (_dashboard->IsOpen()) {
+        return;
+    }
+    ConsoleOpening.Raise();
+    ForEachForward([](IConsoleWidget& widget) {
+        if (auto* handler = dynamic_cast<IConsoleOpeningHandler*>(&widget)) {
+            handler->OnConsoleOpening();
+        }
+    });
+    _dashboard->Open();
+}
+
+void ConsoleView::Close() {
+    if (!_dashboard->IsOpen()) {
+        return;
+    }
+    _dashboard->Close();
+    ForEachBackward([](IConsoleWidget& widget) {
+        if (auto* handler = dynamic_cast<IConsoleClosedHandler*>(&widget)) {
+            handler->OnConsoleClosed();
+        }
+    });
+    ConsoleClosed.Raise();
+}
+
+void ConsoleView::BroadcastConsoleInitialize(IDevConsoleDesigner& console) {
+    ForEachForward([&console](IConsoleWidget& widget) {
+        if (auto* handler = dynamic_cast<IConsoleInitializeHandler*>(&widget)) {
+            handler->OnConsoleInitialize(console);
+        }
+    });
+}
+
+void ConsoleView::ForEachForward(const std::function<void(IConsoleWidget&)>& visit) const {
+    for (const std::shared_ptr<IConsolePage>& page : _dashboard->Pages()) {
+        VisitForward(*page, visit);
+    }
+}
+
+void ConsoleView::ForEachBackward(const std::function<void(IConsoleWidget&)>& visit) const {
+    const auto& pages = _dashboard->Pages();
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page) {
+        VisitBackward(**page, visit);
+    }
+}
+
+void ConsoleView::OnDestroy() {
+    _closeTriggered.Reset();
+}
+
+}  // namespace Halden::DevConsole

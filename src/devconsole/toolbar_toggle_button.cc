@@ -1,0 +1,114 @@
+#include "devconsole/toolbar_toggle_button.h"
+
+#include <exception>
+
+#include "platform/engine/object.h"
+#include "platform/engine/scene_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/pointer_event_data.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/runtime/console.h"
+
+namespace Halden::DevConsole {
+
+namespace {
+
+Engine::Ref<Engine::SceneObject> Part(const char* name, Engine::Transform& parent) {
+    Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create(name, parent);
+    node->AddComponent<Engine::UI::RectTransform>();
+    node->SetActive(false);
+    return node;
+}
+
+}  // namespace
+
+ToolbarToggleButton::ToolbarToggleButton() {
+    Engine::Ref<Engine::SceneObject> node = Engine::SceneObject::Create("ToolbarToggleButton");
+    _rectTransform = node->AddComponent<Engine::UI::RectTransform>();
+    _background = node->AddComponent<Engine::UI::Image>();
+    _button = node->AddComponent<Engine::UI::Button>();
+    _icon = Part("Icon", node->Transform())->AddComponent<Engine::UI::Image>();
+    _topTextNode = Part("TopText", node->Transform());
+    _bottomTextNode = Part("BottomText", node->Transform());
+    _background->SetColor(_colorOff);
+    _button->OnClick.Add([this] {
+        // A failing handler must not unwind into the input path that delivered the click.
+        try {
+            SetValue(!_value, true);
+        } catch (...) {
+            Runtime::Console::LogException(std::current_exception());
+        }
+    });
+}
+
+ToolbarToggleButton::~ToolbarToggleButton() {
+    if (_rectTransform.IsSet()) {
+        Engine::Object::Destroy(_rectTransform->SceneObject().Get());
+    }
+}
+
+bool ToolbarToggleButton::Visible() const {
+    return _rectTransform->SceneObject()->ActiveSelf();
+}
+
+void ToolbarToggleButton::SetVisible(bool visible) {
+    _rectTransform->SceneObject()->SetActive(visible);
+}
+
+ToolbarToggleButton& ToolbarToggleButton::SetTopText(std::string text) {
+    _topText = std::move(text);
+    _topTextNode->SetActive(!_topText.empty());
+    return *this;
+}
+
+ToolbarToggleButton& ToolbarToggleButton::SetBottomText(std::string text) {
+    _bottomText = std::move(text);
+    _bottomTextNode->SetActive(!_bottomText.empty());
+    return *this;
+}
+
+const Engine::Ref<Engine::Sprite>& ToolbarToggleButton::Icon() const {
+    return _icon->Sprite();
+}
+
+ToolbarToggleButton& ToolbarToggleButton::SetIcon(Engine::Ref<Engine::Sprite> icon) {
+    const bool present = icon.IsSet();
+    _icon->SetSprite(std::move(icon));
+    _icon->SceneObject()->SetActive(present);
+    return *this;
+}
+
+bool ToolbarToggleButton::TopTextVisible() const {
+    return _topTextNode->ActiveSelf();
+}
+
+bool ToolbarToggleButton::BottomTextVisible() const {
+    return _bottomTextNode->ActiveSelf();
+}
+
+bool ToolbarToggleButton::IconVisible() const {
+    return _icon->SceneObject()->ActiveSelf();
+}
+
+const Engine::Color& ToolbarToggleButton::BackgroundColor() const {
+    return _background->Color();
+}
+
+void ToolbarToggleButton::Press() {
+    _button->OnPointerClick(Engine::UI::PointerEventData{});
+}
+
+void ToolbarToggleButton::SetValue(bool value, bool raiseEvent) {
+    if (value == _value) {
+        return;
+    }
+    _value = value;
+    _background->SetColor(_value ? _colorOn : _colorOff);
+    if (raiseEvent) {
+        ValueChanged.Raise(*this);
+    }
+}
+
+}  // namespace Halden::DevConsole
