@@ -29,6 +29,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail) : _detail(detail) {
     WatchSettlement(*this);
     WatchProgress(*this);
     WatchMissions(*this);
+    WatchMail(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {
