@@ -115,8 +115,6 @@ public:
         }
     }
 
-    int PendingDelay() const { return _delay; }
-
     // Marks the kept task as in its stop step while it lives.
     class [[nodiscard]] FinishingScope {
     public:

@@ -43,8 +43,6 @@ public:
     // The attachment as the record's JSON form.
     void SetAttachment(Runtime::ConstRecordRef attachment);
 
-    void ClearAttachment() { Attachment = Runtime::RawValue(); }
-
     bool HasHash() const { return Hash.has_value() && !Hash->empty(); }
 
     // At or after the expiry (UTC); never without one.

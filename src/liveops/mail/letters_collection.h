@@ -54,8 +54,6 @@ public:
     // The letter with that id, or null.
     LetterPtr FindLetter(const std::string& id) const;
 
-    LetterPtr GetLetter(const std::string& id) const { return FindLetter(id); }
-
     // Null is an argument-null error "letter"; an id present already an argument error.
     void Add(LetterPtr letter);
     // Removes only this very letter object.

@@ -30,7 +30,7 @@ void LocalMailProvider::RequireConfigured() const {
 
 Runtime::Task<> LocalMailProvider::ConfigureAsync(MailServiceData& serviceData,
                                                   Runtime::CancellationToken) {
-    _sharedLogger = serviceData.SharedLogger();
+    _sharedLogger = serviceData.Logger();
     _logger = _sharedLogger.get();
     ResolveData(serviceData);
     _letters = std::make_shared<LettersCollection>();

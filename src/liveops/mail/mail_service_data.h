@@ -33,9 +33,7 @@ public:
     }
 
     // The service's logger (none when it has none), handed to the providers; not stored.
-    Loggers::ILogger* Logger() const { return _logger.get(); }
-
-    const std::shared_ptr<Loggers::ILogger>& SharedLogger() const { return _logger; }
+    const std::shared_ptr<Loggers::ILogger>& Logger() const { return _logger; }
 
     void SetLogger(std::shared_ptr<Loggers::ILogger> logger) { _logger = std::move(logger); }
 

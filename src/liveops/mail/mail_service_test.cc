@@ -266,8 +266,8 @@ TEST_F(MailServiceTest, AFirstReadCountsOnceAndEveryReadReachesTheProvider) {
     EXPECT_EQ(Service().UnreadLettersCount(), 2);
     EXPECT_EQ(Service().UnclaimedLettersCount(), 2);
     Service().ReadLetter("x");
-    Service().ReadLetter("x");
-    Service().ClaimLetter("y");
+    LetterExtensions::Read(Service().Letters()->FindLetter("x"));
+    LetterExtensions::Claim(Service().Letters()->FindLetter("y"));
     Service().ReadLetter("nope");
     // Ids no provider holds do not lower the counts.
     EXPECT_TRUE(Service().SetLetterRead("elsewhere"));
