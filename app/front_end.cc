@@ -31,6 +31,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls)
     WatchSettlement(*this);
     WatchProgress(*this);
     WatchMissions(*this);
+    WatchMail(*this);
 }
 
 void FrontEnd::Show(std::string_view topic, std::string_view text, FrontEndDetail detail) const {

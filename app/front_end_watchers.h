@@ -38,6 +38,8 @@ void WatchSettlement(FrontEnd& frontEnd);
 // them, the hero's arrival, the time away credited, the passes' days, missions, claims and points
 // and their screens' tracks.
 void WatchProgress(FrontEnd& frontEnd);
+// The mail inbox: what its syncs bring, the letters read and claimed, its counts.
+void WatchMail(FrontEnd& frontEnd);
 // The story's missions as they start and complete, upgrades applied and paid, the island level.
 void WatchMissions(FrontEnd& frontEnd);
 

@@ -423,6 +423,41 @@ GameRunner.TheVillagersTalkPlaysOncePerSave)
     expect_log "Script: goal 3 (walk: home) reached"
     ! grep -q "level_villager_talk_message\|$talk is held" "$log" || fail "the talk played again"
     ;;
+GameRunner.TheInboxKeepsThePlayersLettersBetweenRuns)
+    # The mail inbox starts with the game: a new save's inbox is empty, and the quit writes its
+    # file with the local provider's record. A letter the file holds (as an earlier run's local
+    # letter) is in the inbox at the next start, and the player's read decision with it.
+    run_game --data "$data"
+    expect_log "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed."
+    grep -qF '"LocalMailProvider":{"Letters":null,"LastChangeId":0}' "$data/mail-service.json" ||
+        fail "the quit did not write the inbox's file"
+    letter='{"Id": "runner_welcome", "Hash": "h1", "Title": "Welcome", "ExpiredAt": "2099-01-01T00:00:00Z"}'
+    echo "{\"ProvidersData\": {\"LocalMailProvider\": {\"Letters\": [$letter], \"LastChangeId\": 1}}}" \
+        >"$data/mail-service.json"
+    run_game --data "$data"
+    expect_log "Mail: the inbox holds 1 letter, 1 unread, 1 unclaimed."
+    grep -qF '"Id":"runner_welcome"' "$data/mail-service.json" || fail "the letter was not kept"
+    echo "{\"ProvidersData\": {\"LocalMailProvider\": {\"Letters\": [$letter], \"LastChangeId\": 1}}, \"ReadLettersIds\": [\"runner_welcome\"]}" \
+        >"$data/mail-service.json"
+    run_game --data "$data"
+    expect_log "Mail: the inbox holds 1 letter, 0 unread, 1 unclaimed."
+    ;;
+GameRunner.ADamagedInboxFileDoesNotStopTheGame)
+    # A provider record that is not an object is logged and replaced by an empty one; a file
+    # that is not JSON is set aside and the inbox starts afresh. The game starts either way.
+    mkdir -p "$data"
+    echo '{"ProvidersData": {"LocalMailProvider": null}, "ReadLettersIds": ["a"]}' >"$data/mail-service.json"
+    run_game --data "$data"
+    expect_log "Cannot cast object with id LocalMailProvider from JSON null"
+    expect_log "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed."
+    grep -qF '"LocalMailProvider":{"Letters":null,"LastChangeId":0}' "$data/mail-service.json" ||
+        fail "the damaged record was not replaced"
+    grep -qF '"ReadLettersIds":["a"]' "$data/mail-service.json" || fail "the decisions were lost"
+    echo 'not json' >"$data/mail-service.json"
+    run_game --data "$data"
+    expect_log "Mail: the inbox holds 0 letters, 0 unread, 0 unclaimed."
+    compgen -G "$data/mail-service.unreadable-*" >/dev/null || fail "the unreadable file was not kept aside"
+    ;;
 GameRunner.GrowsShellsAndEmploysASettlementWorker)
     # A first visit fills the shell beach and the hero walking along it takes its shell, which
     # keeps the beach empty on the next run until its period has passed; the house gets its saved
@@ -756,9 +791,9 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer (the developer
     # console's log cache in Core, right after the settings), the remote configuration right after
-    # the framework's configure action and before the later services
-    # in their rows' order (the content service after the app review), the framework's fallbacks
-    # in reverse, its post-run action last in its layer, and the game manager's launch last.
+    # the framework's configure action and before the later services in their rows' order (the
+    # mail inbox, then the content service, after the app review), the framework's fallbacks in
+    # reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.DevConsole.DevConsoleModule.CreateRecordsCache \
@@ -767,6 +802,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.Mail.MailServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
         Loomwork.AppReviewServiceModule.Configure \
@@ -780,7 +816,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
-        Loomwork.Addressable.AddressableServiceModule.RunAsync \
+        Loomwork.Mail.MailServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \

@@ -15,6 +15,7 @@
 #include "framework/module/loomwork_module_extensions.h"
 #include "framework/splash/loom_app_splash_extensions.h"
 #include "game/clock/time_manager.h"
+#include "game/liveops/mail_service_helper.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "game/play/game_hud_manager.h"
@@ -28,9 +29,10 @@
 #include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/storage/storage_service_extensions.h"
-#include "liveops/app_review_service.h"
-#include "liveops/date_time_service.h"
-#include "liveops/remote_config_extensions.h"
+#include "liveops/app_review/app_review_service.h"
+#include "liveops/mail/mail_service_module.h"
+#include "liveops/remote_config/remote_config_extensions.h"
+#include "liveops/timing/date_time_service.h"
 #include "missions/passes/farm_pass_screen_scene.h"
 #include "missions/passes/season_pass_screen_scene.h"
 #include "missions/quests/quest_info_screen.h"
@@ -219,6 +221,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
+    Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
+                                                                &MailServiceHelper::Configure);
     // Downloads wait behind the HUD's transition splash.
     ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     // Also the screen manager: every screen not built in comes from downloadable content.

@@ -32,7 +32,7 @@
 #include "extensions/scene/operating_mode.h"
 #include "extensions/scene/target_frame_rate_mode.h"
 #include "host/framework/loom_game_settings.h"
-#include "liveops/platforms.h"
+#include "liveops/remote_config/platforms.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/owned.h"
 #include "platform/runtime/raw_value.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "liveops/remote_config_utils.h"
+#include "liveops/remote_config/remote_config_utils.h"
 
 namespace Game::RemoteConfigBlocks {
 

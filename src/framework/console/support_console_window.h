@@ -13,7 +13,7 @@
 #include "devconsole/console_contracts.h"
 #include "devconsole/console_controls.h"
 #include "devconsole/custom_console_window.h"
-#include "liveops/support_service.h"
+#include "liveops/support/support_service.h"
 #include "platform/engine/behaviour.h"
 #include "platform/runtime/task.h"
 

@@ -9,7 +9,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/i_service_provider.h"
 #include "host/ioc/service_fluent_descriptor.h"
-#include "liveops/app_review_service.h"
+#include "liveops/app_review/app_review_service.h"
 #include "publisher/ads_service.h"
 #include "ui/screens/addressable_screen_manager.h"
 #include "ui/screens/alerts_service_module.h"

@@ -16,7 +16,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/i_service_provider.h"
 #include "host/ioc/service_fluent_descriptor.h"
-#include "liveops/app_review_service.h"
+#include "liveops/app_review/app_review_service.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "publisher/ads_service.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "liveops/date_time_service.h"
+#include "liveops/timing/date_time_service.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/exception.h"
 #include "save/core_save_area.h"

@@ -12,7 +12,7 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/service_fluent_descriptor.h"
-#include "liveops/date_time_service.h"
+#include "liveops/timing/date_time_service.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/time.h"

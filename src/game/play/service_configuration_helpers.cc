@@ -10,7 +10,7 @@
 #include "extensions/sound/sound_tarnger.h"
 #include "game/play/game_manager_services.h"
 #include "host/framework/engine_console_logger.h"
-#include "liveops/app_review_service.h"
+#include "liveops/app_review/app_review_service.h"
 #include "platform/runtime/process_resets.h"
 #include "publisher/quill_kit_logger.h"
 #include "save/core_save_area.h"

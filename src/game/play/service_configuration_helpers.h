@@ -9,8 +9,8 @@
 #include <string>
 
 #include "host/framework/game_social_service_config.h"
-#include "liveops/app_review_service.h"
-#include "liveops/date_time_service.h"
+#include "liveops/app_review/app_review_service.h"
+#include "liveops/timing/date_time_service.h"
 #include "platform/runtime/culture_info.h"
 
 namespace Game {

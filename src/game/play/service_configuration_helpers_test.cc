@@ -9,7 +9,7 @@
 #include "game/play/game_manager_services.h"
 #include "game/play/play_test_support.h"
 #include "host/framework/loom_game_save_data.h"
-#include "liveops/app_review_service.h"
+#include "liveops/app_review/app_review_service.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"

@@ -6,7 +6,7 @@
 
 #include "host/app_host/app_host_action.h"
 #include "host/app_host/i_app_host_builder.h"
-#include "liveops/platforms.h"
+#include "liveops/remote_config/platforms.h"
 
 namespace Loomwork {
 

@@ -1,4 +1,4 @@
-#include "liveops/app_review_service.h"
+#include "liveops/app_review/app_review_service.h"
 
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/fallback_service.h"

@@ -1,4 +1,4 @@
-#include "liveops/remote_config_extensions.h"
+#include "liveops/remote_config/remote_config_extensions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "liveops/platforms.h"
+#include "liveops/remote_config/platforms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "liveops/support_service.h"
+#include "liveops/support/support_service.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "liveops/remote_config_extensions.h"
+#include "liveops/remote_config/remote_config_extensions.h"
 
 #include "host/app_host/app_host_action_extensions.h"
 #include "platform/runtime/exception.h"

@@ -1,4 +1,4 @@
-#include "liveops/remote_config_utils.h"
+#include "liveops/remote_config/remote_config_utils.h"
 
 #include <map>
 #include <string>

@@ -1,4 +1,4 @@
-#include "liveops/date_time_service.h"
+#include "liveops/timing/date_time_service.h"
 
 #include <utility>
 

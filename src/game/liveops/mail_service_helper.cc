@@ -1,0 +1,34 @@
+#include "game/liveops/mail_service_helper.h"
+
+#include "host/framework/engine_console_logger.h"
+#include "platform/runtime/process_resets.h"
+#include "publisher/quill_kit_logger.h"
+
+namespace Game {
+namespace {
+
+std::shared_ptr<Loomwork::Mail::LocalMailProvider>& HeldProvider() {
+    static std::shared_ptr<Loomwork::Mail::LocalMailProvider> provider;
+    return provider;
+}
+
+RUNTIME_PROCESS_RESET(Game, [] { HeldProvider().reset(); });
+
+}  // namespace
+
+void MailServiceHelper::Configure(Loomwork::Mail::MailServiceConfig& config) {
+    using Loomwork::Loggers::LogLevel;
+    HeldProvider() = std::make_shared<Loomwork::Mail::LocalMailProvider>();
+    config.Providers().push_back(HeldProvider());
+    config.Loggers().push_back(std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
+        LogLevel::Error, Loomwork::Loggers::LogOption::NoStacktrace,
+        Loomwork::Loggers::LogOption::None));
+    config.Loggers().push_back(
+        std::make_shared<QuillKitInternal::QuillKitLogger>("mail_service", LogLevel::Error));
+}
+
+const std::shared_ptr<Loomwork::Mail::LocalMailProvider>& MailServiceHelper::LocalProvider() {
+    return HeldProvider();
+}
+
+}  // namespace Game
