@@ -11,6 +11,7 @@
 #include "production/limited_resource_receiver.h"
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
+#include "store/purchases/iap_product_ids.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
@@ -115,6 +116,10 @@ void IslandSaveServices::ShowAlert(const std::string& key, float seconds) {
 
 bool IslandSaveServices::IsNetworkReachable() const {
     return Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable;
+}
+
+std::string IslandSaveServices::IapProductIdByBundleType(IAPStoreBundleType type) const {
+    return IapProductIds::IapProductIdByBundleType(type);
 }
 
 }  // namespace Game

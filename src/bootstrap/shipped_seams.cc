@@ -58,6 +58,7 @@
 #include "production/resource_pickups.h"
 #include "save/game_save_services.h"
 #include "settings/monument_settings.h"
+#include "store/purchases/purchase_services.h"
 #include "store/rewards/reward_services.h"
 #include "world/gameplay_data_services.h"
 #include "world/location_setup_services.h"
@@ -493,6 +494,11 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
         hooks, "src/store/rewards/reward_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(TrackRewardError);
+        });
+    Describe<PurchaseServices, PurchaseServices>(
+        hooks, "src/store/purchases/purchase_services.h", Install::No, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(TrackRemoteOfferPurchased);
         });
     Describe<MissionServices, IslandMissionServices>(
         hooks, "src/missions/story/mission_services.h", Install::Yes, [](auto& table) {

@@ -312,7 +312,7 @@ void GameSession::OnIapOfferButtonClick() {
 
 void GameSession::OnFreePaidOfferClicked() {
     if (Engine::InternetReachability::Current() == Engine::NetworkReachability::NotReachable) {
-        SessionOfferServices::Current().ShowNoInternetConnectionScreen();
+        SessionOfferServices::Current().ShowNoInternetConnectionScreen([] {});
         return;
     }
     const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();

@@ -104,8 +104,10 @@ public:
         closed();
     }
 
-    // The notice that the free-and-paid offer needs a connection, tapped while offline.
-    virtual void ShowNoInternetConnectionScreen() {}
+    // The notice that the free-and-paid offer needs a connection, tapped while offline;
+    // `closed` runs when it closes (at once without the notice), so a caller waiting on it is
+    // never left locked.
+    virtual void ShowNoInternetConnectionScreen(Closed closed) { closed(); }
 
     // Whether the offer wall's HUD placement can be offered (never without the offer wall's
     // service).
