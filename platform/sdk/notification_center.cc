@@ -6,9 +6,9 @@
 #include "platform/engine/application_paths.h"
 #include "platform/engine/file_stream.h"
 #include "platform/engine/file_system.h"
-#include "platform/runtime/console.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/sdk/sdk_document_file.h"
 
 namespace Sdk {
 
@@ -33,24 +33,10 @@ struct Document {
 
 Document ReadDocument(const std::string& path) {
     Document document;
-    if (!Engine::FileSystem::FileExists(path)) {
-        return document;
+    if (!ReadDocumentFile(path, Runtime::RecordRef(document), "notifications")) {
+        return Document();
     }
-    try {
-        auto stream = Engine::FileStream::OpenRead(path);
-        std::vector<std::uint8_t> bytes = Engine::ReadToEnd(*stream);
-        stream->Close();
-        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (Runtime::PopulateFromJsonText(text, Runtime::RecordRef(document))) {
-            return document;
-        }
-    } catch (const std::exception&) {
-        Runtime::Console::LogException(std::current_exception());
-    }
-    // Kept aside rather than overwritten.
-    Runtime::Console::LogError("Unreadable notifications file moved to '"
-                               + Engine::FileSystem::MoveAsUnreadable(path) + "'.");
-    return Document();
+    return document;
 }
 
 std::optional<Document>& Loaded() {

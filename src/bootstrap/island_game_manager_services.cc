@@ -11,6 +11,7 @@
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
 #include "save/current_save.h"
+#include "store/purchases/purchase_service.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/gameplay_data.h"
 #include "world/view/gameplay_camera.h"
@@ -37,6 +38,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
                 Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>().Get();
         }
         values->Initialize();
+    } else if (manager == "StoreManager") {
+        static_cast<void>(PurchaseService::RecoverUncompletedPurchases());
     }
     GameManagerServices::Initialize(manager);
 }

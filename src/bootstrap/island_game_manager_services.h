@@ -3,7 +3,8 @@
 // The game manager's services of the island game: its start and stop of the game camera of the
 // first scene, the table of gameplay values made and initialised at its start, the farm pass's
 // notifier started with the save and the game's pass missions manager, that manager stopped,
-// then the base's managers; the level's factory set from its built-in template; the island's
+// then the base's managers; the store's start gives the paid orders an earlier run never
+// completed; the level's factory set from its built-in template; the island's
 // purchase-based progress recomputed by its missions set; every open screen taken off the screen
 // layout at the teardown.
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// The pass screens' services of the island game: the short alerts go to the alerts service.
-// Rewards, their views and loot screens, the purchase tracking, the premium and gems stores and
-// the tutorial overlays keep their base answers until the store, the loot screens, the analytics
-// and the HUD's tutorials are built.
+// The pass screens' services of the island game: the short alerts go to the alerts service, and
+// rewards and reward chests are given through the store's reward giving. Reward views and loot
+// screens, the purchase tracking, the premium and gems stores and the tutorial overlays keep
+// their base answers until the loot screens, the analytics and the HUD's tutorials are built.
 
 #include <string>
 
@@ -15,6 +15,13 @@ class IslandPassScreenServices final : public PassScreenServices {
 public:
     // The alert of the localization key (nothing without an alerts service).
     void ShowMessage(const std::string& key, float seconds) override;
+
+    // The reward's product, given without showing it in the world; a kind without a product
+    // is logged.
+    void GiveReward(const RewardSettings& reward, const std::string& placement) override;
+
+    // The chest's rolled content, with the hero as its source.
+    void GiveRewardChest(const std::string& chestId, const std::string& placement) override;
 };
 
 }  // namespace Game

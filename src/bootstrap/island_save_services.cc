@@ -12,6 +12,7 @@
 #include "publisher/quill_kit.h"
 #include "settings/game_settings.h"
 #include "settings/offer_settings.h"
+#include "store/purchases/iap_product_ids.h"
 #include "ui/widgets/localization/localization_service.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
@@ -125,6 +126,10 @@ void IslandSaveServices::ShowAlert(const std::string& key, float seconds) {
 
 bool IslandSaveServices::IsNetworkReachable() const {
     return Engine::InternetReachability::Current() != Engine::NetworkReachability::NotReachable;
+}
+
+std::string IslandSaveServices::IapProductIdByBundleType(IAPStoreBundleType type) const {
+    return IapProductIds::IapProductIdByBundleType(type);
 }
 
 }  // namespace Game

@@ -51,6 +51,8 @@ public:
     // Through the alerts service; nothing while the host has none.
     void ShowAlert(const std::string& key, float seconds) override;
     bool IsNetworkReachable() const override;
+    // The store's product id of the bundle kind.
+    std::string IapProductIdByBundleType(IAPStoreBundleType type) const override;
 };
 
 }  // namespace Game

@@ -24,6 +24,7 @@
 #include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
+#include "bootstrap/island_reward_services.h"
 #include "bootstrap/island_save_services.h"
 #include "bootstrap/island_session_level_services.h"
 #include "bootstrap/island_session_screen_services.h"
@@ -57,6 +58,8 @@
 #include "production/resource_pickups.h"
 #include "save/game_save_services.h"
 #include "settings/monument_settings.h"
+#include "store/purchases/purchase_services.h"
+#include "store/rewards/reward_services.h"
 #include "world/gameplay_data_services.h"
 #include "world/location_setup_services.h"
 #include "world/location_visit_services.h"
@@ -322,7 +325,6 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(PredictedNoAdsOfferId);
             GAME_SEAM_HOOK(PredictedNoAdsOfferLifetime);
             GAME_SEAM_HOOK(ShowFreePaidOfferScreen);
-            GAME_SEAM_HOOK(IsFreePaidOfferCanAutoShow);
             GAME_SEAM_HOOK(ShowNoInternetConnectionScreen);
             GAME_SEAM_HOOK(IsOfferWallHudPlacementAvailable);
         });
@@ -487,6 +489,16 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(ShowTutorialShade);
             GAME_SEAM_HOOK(ShowTutorialHand);
             GAME_SEAM_HOOK(HideAllTutorials);
+        });
+    Describe<RewardServices, IslandRewardServices>(
+        hooks, "src/store/rewards/reward_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(TrackRewardError);
+        });
+    Describe<PurchaseServices, PurchaseServices>(
+        hooks, "src/store/purchases/purchase_services.h", Install::No, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(TrackRemoteOfferPurchased);
         });
     Describe<MissionServices, IslandMissionServices>(
         hooks, "src/missions/story/mission_services.h", Install::Yes, [](auto& table) {

@@ -16,9 +16,45 @@ namespace Game {
 class FreePaidOfferEntry;
 class MissionsArea;
 
+// The progress a session will have once a paid card's purchase is applied: the last claimed
+// card, and the colour index and first card of the next window. Purchase records carry it.
+class FPSessionData {
+public:
+    FPSessionData() = default;
+
+    FPSessionData(int lastPurchased, int colorIdx, int lootIdx)
+        : _lastPurchased(lastPurchased)
+        , _colorIdx(colorIdx)
+        , _lootIdx(lootIdx) {}
+
+    int LastPurchased() const { return _lastPurchased; }
+
+    int ColorIdx() const { return _colorIdx; }
+
+    int LootIdx() const { return _lootIdx; }
+
+    bool operator==(const FPSessionData&) const = default;
+
+    template <class Self = FPSessionData>
+    static constexpr auto Fields() {
+        using Runtime::Field;
+        return std::tuple{Field("_lastPurchased", &Self::_lastPurchased),
+                          Field("_colorIdx", &Self::_colorIdx), Field("_lootIdx", &Self::_lootIdx)};
+    }
+
+private:
+    int _lastPurchased = 0;
+    int _colorIdx = 0;
+    int _lootIdx = 0;
+};
+
+RUNTIME_TYPE_NAME(FPSessionData, "Game.FPSessionData");
+
 class FreePaidSessionData {
 public:
-    // Raised by Complete for any session.
+    // Raised by UpdateSession for any session.
+    static Runtime::Event<const FreePaidSessionData&>& OnOfferUpdated();
+    // Raised when any session becomes completed (once per session).
     static Runtime::Event<const FreePaidSessionData&>& OnCompleted();
 
     FreePaidSessionData() = default;
@@ -39,23 +75,46 @@ public:
 
     Runtime::DateTime EndTime() const { return _endTime; }
 
+    Runtime::DateTime LastShownTime() const { return _lastShownTime; }
+
+    bool IsWasShown() const { return _isWasShown; }
+
     int LastEntryPurchased() const { return _lastEntryPurchased; }
 
+    int LastColorIndex() const { return _lastColorIndex; }
+
     int FirstCardIndex() const { return _firstCardIdx; }
+
+    // The end time minus `now`; negative once past.
+    Runtime::TimeSpan TimeLeft(Runtime::DateTime now) const { return _endTime - now; }
 
     // Runs from `now` for the ladder's duration, or for `minutesLeftToEnd`.
     void Start(Runtime::DateTime now);
     void Start(Runtime::DateTime now, int minutesLeftToEnd);
+    void SetShown(Runtime::DateTime now);
+    // Stores a claim's progress and raises OnOfferUpdated.
+    void UpdateSession(int purchaseId, int colorIdx, int firstCardIndex);
+    // Ends the session; OnCompleted is raised only when it was not completed before.
     void Complete();
 
     // Active, not completed, and the ladder's duration has passed since the start.
     bool IsExpired(Runtime::DateTime now) const;
     // Not started and the ladder's expiration mission is completed.
     bool IsExpireByProgress(const MissionsArea& missions) const;
+    // Whether the popup may open by itself now. A session never shown answers whether it runs,
+    // except the first time for a ladder that skips its first automatic popup: that call marks
+    // it shown and answers false. Later the ladder's auto-open cooldown must have passed since
+    // the last showing.
+    bool IsCanAutoShow(Runtime::DateTime now);
+    // The next card is free for the payer tier (false past the last card).
+    bool IsCurrentCardFree(int payerTier) const;
+    bool IsCardLast(int lootIdx) const;
 
-    // False when the ladder has fewer cards than its window. A session whose last card was
-    // claimed is completed; a window that runs past the last card is moved back, and the
-    // session stays valid while the window's start is not negative.
+    // Indexes below their range are first brought back (last claimed -1, window start and colour
+    // 0). False when the ladder has fewer cards than its window, a window below one card or a
+    // card without payment keys. A session whose last card was claimed is completed; a window
+    // that runs past the last card is moved back to two less than the last full window, and the
+    // session stays valid while that start is not negative.
     bool ValidateIndexes();
 
     template <class Self = FreePaidSessionData>

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "extensions/core/tarn_date_time_utils.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/saturating_math.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
 #include "save/player_storage.h"
@@ -150,13 +153,22 @@ MineAndFreePaidOffersArea::SessionPtr MineAndFreePaidOffersArea::PrepareRegularS
     if (session == nullptr || session->OfferEntry() == nullptr) {
         session = CreateOffer();
     }
-    if (session == nullptr || !session->ValidateIndexes()) {
+    if (session == nullptr) {
         return nullptr;
     }
+    // A ladder that fails validation (say fewer cards than its window after a remote change) is
+    // never offered, but ends like a finished one so that the ladders after it still follow.
+    const bool broken = !session->ValidateIndexes();
+    if (broken) {
+        Runtime::Console::LogWarning("The free-and-paid offer \"" + session->OfferId()
+                                     + "\" is not valid; the next one follows after the "
+                                       "cooldown.");
+    }
     Runtime::DateTime now = DeviceNow();
-    if (session->IsCompleted() || session->IsExpired(now)
+    if (broken || session->IsCompleted() || session->IsExpired(now)
         || session->IsExpireByProgress(OwningSave(*this))) {
-        _nextFreePaidOfferStartTime = now.AddMinutes(FreePaid().OfferCooldownMinutes());
+        _nextFreePaidOfferStartTime =
+            Tarn::DateTimeUtils::SaturatingAddMinutes(now, FreePaid().OfferCooldownMinutes());
         session = CreateNextOffer(*session);
     }
     return session;
@@ -206,7 +218,9 @@ int MineAndFreePaidOffersArea::GetFreePaidStartCounter(const std::string& offerI
 }
 
 int MineAndFreePaidOffersArea::UpdateFreePaidOpenCounter(const std::string& offerId) {
-    return ++OpenCounter().try_emplace(offerId, 0).first->second;
+    int& counter = OpenCounter().try_emplace(offerId, 0).first->second;
+    counter = Runtime::SafePlus(counter, 1);
+    return counter;
 }
 
 bool MineAndFreePaidOffersArea::IsLocationIsValidForGameEventFreePaidOffer(

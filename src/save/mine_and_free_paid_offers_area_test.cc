@@ -41,7 +41,8 @@ protected:
         return R"({"_offerId": ")" + id + R"(", "_missionLock": "lock",
             "_missionExpiration": "retire_)"
                + id + R"(", "_durationMinutes": 60,
-            "_maxCardsVisible": 2, "_offerProducts": {"_cardsContent": [{}, {}, {}]}})";
+            "_maxCardsVisible": 2, "_offerProducts": {"_cardsContent": [{"_paymentKeys": [""]},
+                {"_paymentKeys": ["paid"]}, {"_paymentKeys": [""]}]}})";
     }
 
     void Complete(const std::string& mission) {

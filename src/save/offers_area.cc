@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/data_value.h"
+#include "platform/runtime/saturating_math.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
 #include "save/game_save_services.h"
@@ -81,7 +82,8 @@ std::int32_t OffersArea::GetResourceOfferBlocker(ResourceType type) const {
 }
 
 void OffersArea::ChangeResourceOfferBlocker(ResourceType type, std::int32_t value) {
-    _resourceOfferBlockers.try_emplace(type, 0).first->second += value;
+    std::int32_t& counter = _resourceOfferBlockers.try_emplace(type, 0).first->second;
+    counter = Runtime::SafePlus(counter, value);
 }
 
 void OffersArea::SpecialOfferWasShown(const std::string& offerID) {

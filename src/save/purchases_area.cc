@@ -279,4 +279,26 @@ std::int32_t PurchasesArea::TotalSuccessfulIAPs() const {
     return total;
 }
 
+bool PurchasesArea::IsIapOrderGranted(const std::string& orderId) const {
+    return _grantedIapOrders
+           && std::ranges::find(*_grantedIapOrders, orderId) != _grantedIapOrders->end();
+}
+
+void PurchasesArea::MarkIapOrderGranted(const std::string& orderId) {
+    if (!IsIapOrderGranted(orderId)) {
+        if (!_grantedIapOrders) {
+            _grantedIapOrders.emplace();
+        }
+        _grantedIapOrders->push_back(orderId);
+    }
+}
+
+void PurchasesArea::KeepGrantedIapOrders(const std::vector<std::string>& pendingOrderIds) {
+    if (_grantedIapOrders) {
+        std::erase_if(*_grantedIapOrders, [&](const std::string& id) {
+            return std::ranges::find(pendingOrderIds, id) == pendingOrderIds.end();
+        });
+    }
+}
+
 }  // namespace Game

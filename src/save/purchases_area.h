@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/runtime/data_record.h"
 #include "platform/runtime/date_time.h"
@@ -204,6 +206,13 @@ public:
     // The purchases of all products.
     std::int32_t TotalSuccessfulIAPs() const;
 
+    // Store orders whose goods were given: an order the store still lists as pending after a
+    // crash is then acknowledged without a second grant.
+    bool IsIapOrderGranted(const std::string& orderId) const;
+    void MarkIapOrderGranted(const std::string& orderId);
+    // Forgets the granted orders the store no longer lists.
+    void KeepGrantedIapOrders(const std::vector<std::string>& pendingOrderIds);
+
     template <class Self = PurchasesArea>
     static constexpr auto Fields() {
         using Runtime::Field;
@@ -225,10 +234,13 @@ public:
             Field("_openedMysteryIslands", &Self::_openedMysteryIslands),
             Field("_successfulIAPs", &Self::_successfulIAPs),
             Field("_dedicatedUpgradeLevelContainers", &Self::_dedicatedUpgradeLevelContainers),
+            Field("_grantedIapOrders", &Self::_grantedIapOrders, Runtime::kIgnoreNull),
         };
     }
 
 private:
+    std::optional<std::vector<std::string>> _grantedIapOrders;
+
     StringSet _purchasedProducts;
     StringSet _permanentlyPurchasedProducts;
     StringSet _productSpecialTransactions;

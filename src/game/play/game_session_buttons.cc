@@ -16,6 +16,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "save/free_paid_session_data.h"
 #include "save/game_save_data.h"
+#include "settings/free_paid_offer_settings.h"
 #include "settings/iap_settings.h"
 #include "ui/widgets/loom_button.h"
 
@@ -46,10 +47,9 @@ std::shared_ptr<IGameEventsController> EventsController() {
     return manager ? manager->GameEventsController() : nullptr;
 }
 
-// Every ladder shows its HUD widget while its session is active: the ladders' settings hold no
-// switch that would hide it.
 bool HasHudWidget(const FreePaidSessionData& offer) {
-    return offer.OfferEntry() != nullptr;
+    const FreePaidOfferEntry* entry = offer.OfferEntry();
+    return entry != nullptr && entry->HasHudWidget();
 }
 
 bool IsSocialWidgetAvailable(const GameSaveData& save) {

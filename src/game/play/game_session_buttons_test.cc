@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,7 +76,7 @@ protected:
                                     "_tutorialSettings": {"_tutorialResourceAmount": 2}},
             "_freePaidOfferSettings": {"_offers": [{"_offerId": "ladder", "_missionLock": "lock",
                 "_durationMinutes": 60, "_maxCardsVisible": 1,
-                "_offerProducts": {"_cardsContent": [{}]}}]}})");
+                "_offerProducts": {"_cardsContent": [{"_paymentKeys": [""]}]}}]}})");
     }
 
     ~GameSessionButtonsTest() override {
@@ -207,6 +208,28 @@ TEST_F(GameSessionButtonsTest, ARefreshWhileARevealIsPendingQueuesNoSecond) {
     ASSERT_TRUE(Active(session, "FreePaidButton"));
     Save()->FreePaidOfferSessionData()->Complete();
     EXPECT_FALSE(Active(session, "FreePaidButton"));
+}
+
+TEST_F(GameSessionButtonsTest, AnActiveLadderOpensByItselfUntilShownAndWithoutAWidgetShowsNone) {
+    const auto session = RunningSession();
+    Save()->SetMissionCompleted("lock");  // the refresh starts the ladder and opens it
+    StepFrames(4);
+    EXPECT_TRUE(Active(session, "FreePaidButton"));
+    EXPECT_EQ(_services->shown, Lines{"free-paid ladder auto auto_open_timer"});
+    // Shown: the next refresh within the auto-open cooldown opens nothing.
+    Save()->FreePaidOfferSessionData()->SetShown(GameSaveServices::Current().DeviceUtcNow());
+    _services->shown.clear();
+    EXPECT_TRUE(session->UpdateFreePaidOfferButton(0.15f));
+    StepFrames(4);
+    EXPECT_TRUE(_services->shown.empty());
+    Engine::Object::Destroy(session->SceneObject().Get());
+    StepFrame();
+
+    _settings.Author(R"({"_freePaidOfferSettings": {"_offers": [{"_offerId": "ladder",
+        "_missionLock": "lock", "_hasHUDWidget": false, "_maxCardsVisible": 1,
+        "_offerProducts": {"_cardsContent": [{"_paymentKeys": [""]}]}}]}})");
+    const auto hidden = RunningSession();
+    EXPECT_FALSE(Active(hidden, "FreePaidButton"));
 }
 
 TEST_F(GameSessionButtonsTest, TheSocialPopupOpensOnceWithTheButtonsFirstShowing) {

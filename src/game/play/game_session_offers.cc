@@ -312,7 +312,7 @@ void GameSession::OnIapOfferButtonClick() {
 
 void GameSession::OnFreePaidOfferClicked() {
     if (Engine::InternetReachability::Current() == Engine::NetworkReachability::NotReachable) {
-        SessionOfferServices::Current().ShowNoInternetConnectionScreen();
+        SessionOfferServices::Current().ShowNoInternetConnectionScreen([] {});
         return;
     }
     const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
@@ -383,8 +383,7 @@ void GameSession::UpdatePaidFreeOfferState() {
     const bool isEvent =
         save->IsLocationIsValidForGameEventFreePaidOffer(eventId, location->CurrentLocation());
     const auto update = [this, isEvent](const MineAndFreePaidOffersArea::SessionPtr& offer) {
-        if (offer && offer->IsActive()
-            && SessionOfferServices::Current().IsFreePaidOfferCanAutoShow(*offer)) {
+        if (offer && offer->IsActive() && offer->IsCanAutoShow(DeviceNow())) {
             ShowFreePaidOfferScreen(true, isEvent, "auto_open_timer");
         }
     };

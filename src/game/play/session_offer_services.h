@@ -97,20 +97,17 @@ public:
         return std::nullopt;
     }
 
-    // The free-and-paid offer screen of a session; the free-and-paid offer may open by itself
-    // now (the store's rule for the session; never without the store).
+    // The free-and-paid offer screen of a session.
     virtual void ShowFreePaidOfferScreen(const std::shared_ptr<FreePaidSessionData>& /*offer*/,
                                          bool /*isAutoShow*/, const std::string& /*source*/,
                                          Closed closed) {
         closed();
     }
 
-    virtual bool IsFreePaidOfferCanAutoShow(const FreePaidSessionData& /*offer*/) const {
-        return false;
-    }
-
-    // The notice that the free-and-paid offer needs a connection, tapped while offline.
-    virtual void ShowNoInternetConnectionScreen() {}
+    // The notice that the free-and-paid offer needs a connection, tapped while offline;
+    // `closed` runs when it closes (at once without the notice), so a caller waiting on it is
+    // never left locked.
+    virtual void ShowNoInternetConnectionScreen(Closed closed) { closed(); }
 
     // Whether the offer wall's HUD placement can be offered (never without the offer wall's
     // service).

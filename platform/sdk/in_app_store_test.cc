@@ -1,0 +1,67 @@
+#include "platform/sdk/in_app_store.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/file_stream.h"
+#include "platform/engine/file_system.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/console.h"
+#include "platform/runtime/main_thread_context.h"
+
+namespace Sdk {
+namespace {
+
+class InAppStoreTest : public ::testing::Test {
+protected:
+    InAppStoreTest() {
+        Engine::ReplaceFileText(InAppStore::CatalogueFilePath(),
+                                R"({"Products": [{"Id": "gems", "PriceMicros": 990000,
+                                    "CurrencyCode": "EUR", "PriceText": "0,99 €"}]})");
+    }
+
+    // The answers of one purchase of `productId`, after the next pump.
+    static std::vector<std::string> Buy(const std::string& productId) {
+        std::vector<std::string> answers;
+        InAppStore::Purchase(
+            productId, R"({"Tag": "none"})", [&answers](const StorePurchaseResult& result) {
+                answers.push_back((result.IsPaid ? "paid " + result.OrderId : "unpaid ")
+                                  + result.Details);
+            });
+        Runtime::MainThreadContext::RunPending();
+        return answers;
+    }
+
+    Engine::ScopedTestFolders _folders;
+};
+
+TEST_F(InAppStoreTest, EachAnswerOfTheSwitchAndAnUnknownProduct) {
+    EXPECT_EQ(InAppStore::FindProduct("gems")->PriceMicros, 990000);
+    EXPECT_EQ(Buy("gems"), std::vector<std::string>{"paid order-1"});
+    EXPECT_EQ(InAppStore::PendingOrders().size(), 1u);
+    InAppStore::Acknowledge("order-1");
+    InAppStore::Acknowledge("order-9");  // unknown: ignored
+    EXPECT_TRUE(InAppStore::PendingOrders().empty());
+
+    EXPECT_EQ(Buy("coins"), std::vector<std::string>{
+                                "unpaid The product 'coins' is not in the store's catalogue."});
+    InAppStore::SetAnswer(StoreAnswer::Failed);
+    EXPECT_EQ(Buy("gems"), std::vector<std::string>{"unpaid The purchase failed."});
+    InAppStore::SetAnswer(StoreAnswer::Unfinished);
+    EXPECT_TRUE(Buy("gems").empty());
+    ASSERT_EQ(InAppStore::PendingOrders().size(), 1u);
+    EXPECT_EQ(InAppStore::PendingOrders()[0].Payload, R"({"Tag": "none"})");
+}
+
+TEST_F(InAppStoreTest, AnUnreadableOrdersFileIsMovedAsideAndNothingIsPending) {
+    std::ofstream(InAppStore::OrdersFilePath()) << "{not json";
+    Runtime::ConsoleCapture console;
+    EXPECT_TRUE(InAppStore::PendingOrders().empty());
+    EXPECT_FALSE(Engine::FileSystem::FileExists(InAppStore::OrdersFilePath()));
+}
+
+}  // namespace
+}  // namespace Sdk

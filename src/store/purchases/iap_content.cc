@@ -1,0 +1,132 @@
+#include "store/purchases/iap_content.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
+#include "save/game_save_data.h"
+#include "store/purchases/purchase_services.h"
+#include "store/rewards/products.h"
+#include "store/rewards/reward_utils.h"
+
+namespace Game {
+
+namespace {
+
+void GiveBundle(const Rewards& reward, const std::string& placement) {
+    RewardUtils::GiveReward(&reward, placement, nullptr, false);
+}
+
+GameSaveData& Save() {
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (save == nullptr) {
+        throw Runtime::InvalidOperationException("There is no save to give the purchase to.");
+    }
+    return *save;
+}
+
+void GiveUnsupported(std::string_view kindName, std::string id, const std::string& placement) {
+    UnsupportedProduct(kindName, std::move(id), nullptr).Give(nullptr, placement, false);
+}
+
+void ApplySnapshot(const std::shared_ptr<FreePaidSessionData>& session,
+                   const FPSessionData& snapshot) {
+    if (session == nullptr || !session->IsActive()
+        || snapshot.LastPurchased() <= session->LastEntryPurchased()) {
+        return;
+    }
+    session->UpdateSession(snapshot.LastPurchased(), snapshot.ColorIdx(), snapshot.LootIdx());
+    if (session->IsCardLast(snapshot.LootIdx())) {
+        session->Complete();
+    }
+}
+
+}  // namespace
+
+template <class Kind>
+nlohmann::ordered_json IapContentKind<Kind>::ToJson() const {
+    nlohmann::ordered_json json = {{"Tag", std::string(Kind::DefaultTag)}};
+    nlohmann::ordered_json fields = Runtime::ToJson(static_cast<const Kind&>(*this));
+    for (auto& [key, value] : fields.items()) {
+        json[key] = std::move(value);
+    }
+    return json;
+}
+
+template class IapContentKind<ResourcesIapContent>;
+template class IapContentKind<RewardIapContent>;
+template class IapContentKind<RemoteOfferIapContent>;
+template class IapContentKind<StarterPackIapContent>;
+template class IapContentKind<StoreBundleIapContent>;
+template class IapContentKind<ResourceReceiverIapContent>;
+template class IapContentKind<BattlePassPremiumIapContent>;
+template class IapContentKind<FarmPassPremiumIapContent>;
+template class IapContentKind<FreePaidOfferIapContent>;
+template class IapContentKind<GameEventPremiumIapContent>;
+template class IapContentKind<GameEventStoreBundleIapContent>;
+template class IapContentKind<NoneIapContent>;
+
+void ResourcesIapContent::Give(const std::string& placement) {
+    if (Resources.empty()) {
+        return;
+    }
+    GameSaveData& save = Save();
+    for (const ResourceIntPair& pair : Resources) {
+        static_cast<void>(save.AddResourceForPlayer(pair.Type(), pair.Value(), placement, true));
+    }
+}
+
+void RewardIapContent::Give(const std::string& placement) {
+    GiveBundle(Reward, placement);
+}
+
+void RemoteOfferIapContent::Give(const std::string& placement) {
+    GiveBundle(Reward, placement);
+    PurchaseServices::Current().TrackRemoteOfferPurchased(OfferId, OfferName, ProductId,
+                                                          TrackingPayload);
+}
+
+void StarterPackIapContent::Give(const std::string& placement) {
+    Save().SetStarterPackPurchased();
+    GiveBundle(Reward, placement);
+}
+
+void StoreBundleIapContent::Give(const std::string& placement) {
+    Save().StoreBundleWasPurchased(BundleType);
+    GiveBundle(Reward, placement);
+}
+
+void ResourceReceiverIapContent::Give(const std::string& /*placement*/) {
+    GameSaveData& save = Save();
+    if (!save.IsProductPurchased(ReceiverId)) {
+        save.ForcePurchaseProduct(ProductId, ReceiverId, Permanently);
+    }
+}
+
+void BattlePassPremiumIapContent::Give(const std::string& placement) {
+    GiveUnsupported("BattlePassPremiumProduct", PassId, placement);
+}
+
+void FarmPassPremiumIapContent::Give(const std::string& placement) {
+    GiveUnsupported("FarmPassPremiumProduct", PassId, placement);
+}
+
+void FreePaidOfferIapContent::Give(const std::string& placement) {
+    GiveBundle(Reward, placement);
+    if (!SessionData) {
+        return;
+    }
+    GameSaveData& save = Save();
+    ApplySnapshot(save.GetCurrentFreePaidSession(OfferId), *SessionData);
+    ApplySnapshot(save.GetActiveGameEventFreePaidSession(OfferId), *SessionData);
+}
+
+void GameEventPremiumIapContent::Give(const std::string& placement) {
+    GiveUnsupported("GameEventPremiumProduct", EventId, placement);
+}
+
+void GameEventStoreBundleIapContent::Give(const std::string& placement) {
+    GiveBundle(Reward, placement);
+}
+
+}  // namespace Game

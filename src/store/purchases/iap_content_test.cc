@@ -1,0 +1,202 @@
+#include "store/purchases/iap_content.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/runtime/exception.h"
+#include "platform/runtime/json_codec.h"
+#include "platform/runtime/process_resets.h"
+#include "save/current_save_queries.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+#include "store/purchases/iap_content_utls.h"
+#include "store/purchases/iap_product_ids.h"
+
+namespace Game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class IapContentTest : public ::testing::Test, private Runtime::ScopedProcessReset {
+protected:
+    IapContentTest() {
+        Testing::InstallSettings(R"({"_freePaidOfferSettings": {"_offers": [{
+            "_offerId": "ladder", "_missionLock": "lock", "_maxCardsVisible": 3,
+            "_offerProducts": {"_cardsContent": [{"_paymentKeys": [""]},
+                {"_paymentKeys": ["fpoffer1"]}, {"_paymentKeys": [""]},
+                {"_paymentKeys": ["fpoffer2"]}, {"_paymentKeys": [""]}]}}]}})");
+        GameSaveServices::SetCurrent(_services);
+        _provider->LoadOrCreate();
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        RegisterCurrentSaveQueries();
+    }
+
+    ~IapContentTest() override { GameSaveServices::SetCurrent(nullptr); }
+
+    GameSaveData& Save() { return *_provider->Data(); }
+
+    // The running regular session of "ladder".
+    std::shared_ptr<FreePaidSessionData> Running() {
+        Save().SetMissionCompleted("lock");
+        Save().UpdateFreePaidOfferState(nullptr);
+        return Save().FreePaidOfferSessionData();
+    }
+
+    static void Give(const std::string& json) {
+        IapContentUtls::Parse(json)->Give("IAPStoreUncompleteTransaction");
+    }
+
+    int Wood() { return Save().GetResourceForPlayer(ResourceType::Wood); }
+
+    std::shared_ptr<Testing::RecordingServices> _services =
+        std::make_shared<Testing::RecordingServices>();
+    std::shared_ptr<Testing::RecordingProvider> _provider =
+        std::make_shared<Testing::RecordingProvider>();
+};
+
+TEST_F(IapContentTest, RecordsParseByTheirTagInAnyKeyCaseAndFailWithTheirMessages) {
+    struct Case {
+        const char* json;
+        const char* tag;    // the parsed kind's tag, or none
+        const char* error;  // the error's message, or none
+    };
+
+    const Case cases[] = {
+        {R"({"Tag": "reward", "OfferId": "o"})", "reward", nullptr},
+        {R"({"tag": "resources"})", "resources", nullptr},
+        {R"({"TAG": "free-paid-offer"})", "free-paid-offer", nullptr},
+        {R"({"Tag": "none", "Reward": {"Resources": [{"Type": "Wood", "Value": 5}]}})", "none",
+         nullptr},
+        {R"({"Tag": "Reward"})", nullptr, "There is no implementation for tag == 'Reward'."},
+        {R"([{"Tag": "reward"}])", nullptr, "There is no required property 'tag'."},
+        {R"("reward")", nullptr, "There is no required property 'tag'."},
+        {R"({"Tag": 3})", nullptr, "There is no required property 'tag'."},
+        {R"({"OfferId": "o"})", nullptr, "There is no required property 'tag'."},
+    };
+    for (const Case& c : cases) {
+        try {
+            const auto content = IapContentUtls::Parse(std::string(c.json));
+            ASSERT_NE(c.tag, nullptr) << c.json;
+            EXPECT_EQ(content->Tag(), c.tag) << c.json;
+        } catch (const Runtime::SystemException& error) {
+            ASSERT_NE(c.error, nullptr) << c.json << ": " << error.what();
+            EXPECT_EQ(std::string(error.Message()), c.error) << c.json;
+        }
+    }
+    EXPECT_THROW(static_cast<void>(IapContentUtls::Parse(static_cast<const Json*>(nullptr))),
+                 Runtime::FormatException);
+}
+
+TEST_F(IapContentTest, AnalyticsTagsNameTheOfferOrNothingAndNeverThrow) {
+    const Json reward = {{"Tag", "reward"}, {"OfferId", "offer7"}};
+    const Json bundle = {{"Tag", "store-bundle"}, {"BundleType", 3}};
+    const Json blank = {{"Tag", "reward"}, {"OfferId", "  "}};
+    const Json broken = {{"Tag", "nothing"}};
+    EXPECT_EQ(IapContentUtls::GetAnalyticsTag(&reward), "offer7");
+    EXPECT_EQ(IapContentUtls::GetAnalyticsTag(&bundle), std::nullopt);
+    EXPECT_EQ(IapContentUtls::GetAnalyticsTag(&blank), std::nullopt);
+    EXPECT_EQ(IapContentUtls::GetAnalyticsTag(&broken), std::nullopt);
+    EXPECT_EQ(IapContentUtls::GetAnalyticsTag(nullptr), std::nullopt);
+}
+
+TEST_F(IapContentTest, EveryKindWritesItsTagFirstAndReadsBackEqual) {
+    Rewards reward;
+    Runtime::PopulateFromJsonText(
+        R"({"Resources": [{"Type": "Wood", "Value": 5}], "Chests": ["island_chest"]})", reward);
+    const FreePaidOfferIapContent record("ladder", FPSessionData(1, 2, 3), reward);
+    const Json written = IapContentUtls::ConvertToJson(&record);
+    EXPECT_EQ(written.begin().key(), "Tag");
+    EXPECT_EQ(written["Tag"], "free-paid-offer");
+    EXPECT_EQ(written["SessionData"],
+              (Json{{"_lastPurchased", 1}, {"_colorIdx", 2}, {"_lootIdx", 3}}));
+    const auto read = IapContentUtls::Parse(&written);
+    const auto& back = dynamic_cast<const FreePaidOfferIapContent&>(*read);
+    EXPECT_EQ(back.OfferId, "ladder");
+    EXPECT_EQ(back.SessionData, record.SessionData);
+    EXPECT_EQ(back.Reward, reward);
+    EXPECT_EQ(IapContentUtls::ConvertToJson(&back), written);
+    EXPECT_TRUE(IapContentUtls::ConvertToJson(nullptr).is_null());
+
+    StoreBundleIapContent bundle;
+    bundle.BundleType = IAPStoreBundleType::WinterPack;
+    EXPECT_EQ(bundle.ToJson()["BundleType"], 2);  // enumerations as their numbers
+}
+
+TEST_F(IapContentTest, GivingEachKindChangesTheSaveAsItsRecordSays) {
+    std::vector<IAPStoreBundleType> bundles;
+    Save().StoreBundleWasPurchase.Add([&](IAPStoreBundleType type) { bundles.push_back(type); });
+    Give(R"({"Tag": "resources"})");  // no list: nothing
+    Give(R"({"Tag": "resources", "Resources": [{"Type": "Wood", "Value": 5}]})");
+    Give(R"({"Tag": "reward", "Reward": {"Resources": [{"Type": "Wood", "Value": 2}]}})");
+    Give(R"({"Tag": "starter-pack", "Reward": {"Resources": [{"Type": "Wood", "Value": 1}]}})");
+    Give(R"({"Tag": "store-bundle", "BundleType": 2})");
+    // An event the save does not hold still gives its bundle.
+    Give(R"({"Tag": "game-event-store-bundle", "EventId": "gone", "BundleId": "b",
+             "Reward": {"Resources": [{"Type": "Wood", "Value": 3}]}})");
+    Give(R"({"Tag": "none", "Reward": {"Resources": [{"Type": "Wood", "Value": 100}]}})");
+    EXPECT_EQ(Wood(), 11);
+    EXPECT_TRUE(Save().StarterPackPurchased());
+    EXPECT_EQ(bundles, std::vector{IAPStoreBundleType::WinterPack});
+
+    // The premiums have no save operation yet: giving fails, so a recovery keeps the order.
+    EXPECT_THROW(Give(R"({"Tag": "battle-pass-premium", "PassId": "s1"})"),
+                 Runtime::NotSupportedException);
+}
+
+TEST_F(IapContentTest, AFreePaidRecordMovesOnlyAnActiveSessionForwardAndCompletesOnTheLastCard) {
+    int completed = 0;
+    auto subscription = FreePaidSessionData::OnCompleted().Subscribe(
+        [&](const FreePaidSessionData&) { ++completed; });
+    const auto session = Running();
+    ASSERT_TRUE(session && session->IsActive());
+
+    Give(R"({"Tag": "free-paid-offer", "OfferId": "ladder",
+             "Reward": {"Resources": [{"Type": "Wood", "Value": 4}]}})");
+    EXPECT_EQ(Wood(), 4);
+    EXPECT_EQ(session->LastEntryPurchased(), -1);  // no snapshot: untouched
+
+    const auto snapshot = [](int last, int first) {
+        return R"({"Tag": "free-paid-offer", "OfferId": "ladder", "SessionData": {
+                   "_lastPurchased": )"
+               + std::to_string(last) + R"(, "_colorIdx": 1, "_lootIdx": )" + std::to_string(first)
+               + "}}";
+    };
+    Give(snapshot(1, 2));
+    EXPECT_EQ(session->LastEntryPurchased(), 1);
+    EXPECT_EQ(session->FirstCardIndex(), 2);
+    Give(snapshot(0, 1));  // stale: behind the session
+    EXPECT_EQ(session->LastEntryPurchased(), 1);
+    Give(snapshot(4, 4));
+    EXPECT_TRUE(session->IsCompleted());
+    Give(snapshot(5, 4));  // completed, no longer active: nothing, no second completion
+    EXPECT_EQ(completed, 1);
+}
+
+TEST_F(IapContentTest, ProductIdsOfBundlesFamiliesAndNoAds) {
+    EXPECT_EQ(IapProductIds::IapProductIdByBundleType(IAPStoreBundleType::StarterPack), "");
+    EXPECT_EQ(IapProductIds::IapProductIdByBundleType(IAPStoreBundleType::Count), "");
+    EXPECT_EQ(IapProductIds::IapProductIdByBundleType(IAPStoreBundleType::None), "");
+    EXPECT_EQ(IapProductIds::IapProductIdByBundleType(IAPStoreBundleType::FactoryPack),
+              "factorypack");
+    EXPECT_EQ(IapProductIds::IapProductIdByBundleType(IAPStoreBundleType::PinkOutfitPack),
+              "fashionpackpink");
+    EXPECT_EQ(
+        IapProductIds::IapProductIdByBundleType(IAPStoreBundleType::SkipTimeResourceSuperPack),
+        "skiptimepack1");
+    EXPECT_EQ(IapProductIds::GetFamily("offer12"), "Offer");
+    EXPECT_EQ(IapProductIds::GetFamily("eventpass30"), "EventPremium");
+    EXPECT_EQ(IapProductIds::GetFamily("fpoffer1"), "FreePaidOffer");
+    EXPECT_EQ(IapProductIds::GetFamily("coins1"), std::nullopt);
+    EXPECT_EQ(IapProductIds::GetFamily(""), std::nullopt);
+    EXPECT_TRUE(IapProductIds::IsNoAds("noads30"));
+    EXPECT_FALSE(IapProductIds::IsNoAds("NoAds"));
+    EXPECT_EQ(IapProductIds::EnumerateNoAdsIds().size(), 13u);
+}
+
+}  // namespace
+}  // namespace Game

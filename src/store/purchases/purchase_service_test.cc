@@ -1,0 +1,173 @@
+#include "store/purchases/purchase_service.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/engine/application_paths.h"
+#include "platform/engine/file_stream.h"
+#include "platform/engine/scoped_test_folders.h"
+#include "platform/runtime/main_thread_context.h"
+#include "platform/sdk/in_app_store.h"
+#include "save/current_save_queries.h"
+#include "save/game_save_data.h"
+#include "save/save_test_support.h"
+#include "store/purchases/iap_content.h"
+#include "store/rewards/reward_services.h"
+
+namespace Game {
+namespace {
+
+using ::testing::ElementsAre;
+
+class RecordingRewardServices final : public RewardServices {
+public:
+    void TrackRewardError(const std::string& message, const std::string&) override {
+        errors.push_back(message);
+    }
+
+    std::vector<std::string> errors;
+};
+
+// The store sells "fpoffer1"; a record of 20 gold is bound to each purchase.
+class PurchaseServiceTest : public ::testing::Test {
+protected:
+    PurchaseServiceTest() {
+        Engine::ReplaceFileText(Sdk::InAppStore::CatalogueFilePath(),
+                                R"({"Products": [{"Id": "fpoffer1", "PriceMicros": 1990000,
+                                    "CurrencyCode": "USD", "PriceText": "$1.99"}]})");
+        _provider->LoadOrCreate();
+        Start();
+    }
+
+    ~PurchaseServiceTest() override {
+        RewardServices::SetCurrent(nullptr);
+        GameSaveServices::SetCurrent(nullptr);
+    }
+
+    // A start of the game on the folders' files and the provider's save.
+    void Start() {
+        Testing::InstallSettings("{}");
+        GameSaveServices::SetCurrent(_services);
+        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        RegisterCurrentSaveQueries();
+        RewardServices::SetCurrent(_rewards);
+    }
+
+    // The process ends and starts again with the same folders and save.
+    void Restart() {
+        Runtime::ResetProcessState();
+        Start();
+    }
+
+    std::shared_ptr<IapPurchaseControl> Control() {
+        auto control = std::make_shared<IapPurchaseControl>();
+        control->SetProduct("fpoffer1", &_record);
+        control->PurchaseCompleted.Add([this](IapPurchaseControl&, const PurchaseResult& result) {
+            _results.push_back(result.IsPaid() ? "paid" : "unpaid " + result.Details());
+            if (result.IsPaid()) {
+                _record.Give("freepaid_offer_id_ladder");
+                result.Acknowledge();
+            }
+        });
+        return control;
+    }
+
+    int Gold() { return _provider->Data()->GetResourceForPlayer(ResourceType::Gold); }
+
+    static std::vector<std::string> PendingProducts() {
+        std::vector<std::string> ids;
+        for (const Sdk::StoreOrder& order : Sdk::InAppStore::PendingOrders()) {
+            ids.push_back(order.ProductId);
+        }
+        return ids;
+    }
+
+    Engine::ScopedTestFolders _folders;
+    std::shared_ptr<Testing::RecordingServices> _services =
+        std::make_shared<Testing::RecordingServices>();
+    std::shared_ptr<Testing::RecordingProvider> _provider =
+        std::make_shared<Testing::RecordingProvider>();
+    std::shared_ptr<RecordingRewardServices> _rewards = std::make_shared<RecordingRewardServices>();
+    ResourcesIapContent _record{{ResourceIntPair(ResourceType::Gold, 20)}};
+    std::vector<std::string> _results;
+};
+
+TEST_F(PurchaseServiceTest, APaidPurchaseReachesItsControlOnceAndEndsTheOrder) {
+    const auto control = Control();
+    EXPECT_EQ(control->PriceText(), "$1.99");
+    control->Buy();
+    EXPECT_TRUE(_results.empty());  // answered at the next pump
+    Runtime::MainThreadContext::RunPending();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_THAT(_results, ElementsAre("paid"));
+    EXPECT_EQ(Gold(), 20);
+    EXPECT_TRUE(Sdk::InAppStore::PendingOrders().empty());
+
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Cancelled);
+    control->Buy();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_THAT(_results, ElementsAre("paid", "unpaid The purchase was cancelled."));
+    EXPECT_EQ(Gold(), 20);
+}
+
+TEST_F(PurchaseServiceTest, AnUnfinishedOrderIsGivenByTheNextStartsRecoveryOnce) {
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Unfinished);
+    Control()->Buy();
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_TRUE(_results.empty());
+    EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));
+    EXPECT_TRUE(std::filesystem::exists(Sdk::InAppStore::OrdersFilePath()));
+
+    Restart();
+    EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));  // read back from the file
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 1);
+    EXPECT_EQ(Gold(), 20);
+    EXPECT_TRUE(PendingProducts().empty());
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
+    EXPECT_EQ(Gold(), 20);
+}
+
+TEST_F(PurchaseServiceTest, AnOrderTheSaveListsAsGrantedIsOnlyAcknowledged) {
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Unfinished);
+    Control()->Buy();
+    const std::string orderId = Sdk::InAppStore::PendingOrders().at(0).OrderId;
+    // The goods were given and the save written, but the process died before the store heard.
+    _record.Give("freepaid_offer_id_ladder");
+    _provider->Data()->MarkIapOrderGranted(orderId);
+    Restart();
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
+    EXPECT_EQ(Gold(), 20);
+    EXPECT_TRUE(PendingProducts().empty());
+    EXPECT_FALSE(_provider->Data()->IsIapOrderGranted(orderId));  // trimmed
+}
+
+TEST_F(PurchaseServiceTest, ARecordThatCannotBeGivenStaysPendingAndIsReported) {
+    Sdk::InAppStore::SetAnswer(Sdk::StoreAnswer::Unfinished);
+    auto control = std::make_shared<IapPurchaseControl>();
+    control->SetProduct("fpoffer1", nullptr);  // no record: nothing to give later
+    control->Buy();
+    Restart();
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);
+    EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));
+    EXPECT_THAT(_rewards->errors, ElementsAre("Failed to give purchase fpoffer1."));
+    EXPECT_EQ(PurchaseService::RecoverUncompletedPurchases(), 0);  // tried again, still kept
+    EXPECT_THAT(PendingProducts(), ElementsAre("fpoffer1"));
+}
+
+TEST_F(PurchaseServiceTest, APaidResultWhoseControlIsGoneIsGivenAtOnce) {
+    auto control = Control();
+    control->Buy();
+    control.reset();  // its screen closed during the purchase
+    Runtime::MainThreadContext::RunPending();
+    EXPECT_TRUE(_results.empty());
+    EXPECT_EQ(Gold(), 20);
+    EXPECT_TRUE(PendingProducts().empty());
+}
+
+}  // namespace
+}  // namespace Game

@@ -1,0 +1,26 @@
+#include "store/purchases/purchase_services.h"
+
+#include <utility>
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<PurchaseServices>& Registered() {
+    static std::shared_ptr<PurchaseServices> services;
+    return services;
+}
+
+}  // namespace
+
+PurchaseServices& PurchaseServices::Current() {
+    static PurchaseServices absent;
+    const std::shared_ptr<PurchaseServices>& services = Registered();
+    return services != nullptr ? *services : absent;
+}
+
+void PurchaseServices::SetCurrent(std::shared_ptr<PurchaseServices> services) {
+    Registered() = std::move(services);
+}
+
+}  // namespace Game

@@ -1,0 +1,116 @@
+#include "store/rewards/products.h"
+
+#include "platform/runtime/enum_traits.h"
+#include "platform/runtime/exception.h"
+#include "resources/equipment_item.h"
+#include "save/current_save.h"
+#include "save/game_save_data.h"
+#include "settings/random_by_weight.h"
+#include "settings/reward_chests_settings.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kFirstRune = 147;
+constexpr int kRuneCount = 10;
+
+GameSaveData& SaveToGiveTo() {
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    if (save == nullptr) {
+        throw Runtime::InvalidOperationException("There is no save to give the product to.");
+    }
+    return *save;
+}
+
+void AddForced(GameSaveData& save, ResourceType type, int amount, const std::string& placement) {
+    static_cast<void>(save.AddResourceForPlayer(type, amount, placement, true));
+}
+
+}  // namespace
+
+ResourceProduct::ResourceProduct(ResourceType type, int amount,
+                                 std::shared_ptr<const ProductView> view)
+    : IProduct(std::move(view))
+    , _type(type)
+    , _amount(amount) {}
+
+std::string ResourceProduct::AnalyticsRepresentation() const {
+    return Runtime::EnumName(_type) + ":" + std::to_string(_amount);
+}
+
+void ResourceProduct::Give(Engine::Transform* /*anchor*/, const std::string& placement,
+                           bool /*inGameSpawn*/) {
+    GameSaveData& save = SaveToGiveTo();
+    if (_type != ResourceType::RuneUnspecified) {
+        AddForced(save, _type, _amount, placement);
+        return;
+    }
+    Runtime::OrderedMap<ResourceType, int> runes;
+    for (int unit = 0; unit < _amount; ++unit) {
+        ++runes[static_cast<ResourceType>(kFirstRune
+                                          + Helpers::SharedRandom().Next(0, kRuneCount))];
+    }
+    for (const auto& [type, count] : runes) {
+        AddForced(save, type, count, placement);
+    }
+}
+
+ChestProduct::ChestProduct(const RewardChest& chest, std::shared_ptr<const ProductView> view,
+                           RandomSource& random)
+    : IProduct(std::move(view))
+    , _chestId(chest.ID())
+    , _content(chest.GetContent(random)) {}
+
+void ChestProduct::Give(Engine::Transform* /*anchor*/, const std::string& placement,
+                        bool /*inGameSpawn*/) {
+    GameSaveData& save = SaveToGiveTo();
+    for (const auto& [type, amount] : _content) {
+        AddForced(save, type, amount, placement);
+    }
+}
+
+EquipmentProduct::EquipmentProduct(std::string id, ItemRarity rarity, int level,
+                                   std::shared_ptr<const ProductView> view)
+    : IProduct(std::move(view))
+    , _id(std::move(id))
+    , _rarity(rarity)
+    , _level(level) {}
+
+void EquipmentProduct::Give(Engine::Transform* /*anchor*/, const std::string& placement,
+                            bool /*inGameSpawn*/) {
+    SaveToGiveTo().CollectItem(std::make_shared<EquipmentItem>(_id, _rarity, _level), placement,
+                               false);
+}
+
+std::string IdProduct::AnalyticsRepresentation() const {
+    return std::string(_prefix) + ":" + _id;
+}
+
+void BackpackProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
+                           bool /*inGameSpawn*/) {
+    static_cast<void>(SaveToGiveTo().TryCollectBackpack(Id(), true));
+}
+
+void PetProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
+                      bool /*inGameSpawn*/) {
+    SaveToGiveTo().UnlockPet(Id());
+}
+
+void MedalProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
+                        bool /*inGameSpawn*/) {
+    SaveToGiveTo().AddPendingMedal(Id(), _level);
+}
+
+void BlueprintProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
+                            bool /*inGameSpawn*/) {
+    SaveToGiveTo().PurchaseBlueprintProduct(Id());
+}
+
+void UnsupportedProduct::Give(Engine::Transform* /*anchor*/, const std::string& /*placement*/,
+                              bool /*inGameSpawn*/) {
+    throw Runtime::NotSupportedException(std::string(_kindName)
+                                         + " cannot be given: the game keeps no record of it.");
+}
+
+}  // namespace Game

@@ -1,0 +1,63 @@
+#include "store/rewards/products_helper.h"
+
+#include "settings/backpack_settings.h"
+#include "settings/game_settings.h"
+#include "settings/pet_settings.h"
+#include "settings/random_by_weight.h"
+#include "settings/reward_chests_settings.h"
+#include "store/rewards/product_view.h"
+#include "store/rewards/products.h"
+
+namespace Game {
+
+namespace {
+
+std::shared_ptr<IProduct> Resource(ResourceType type, int amount) {
+    return std::make_shared<ResourceProduct>(
+        type, amount, ProductViewsHandler::Instance().GetProductView(type, 0));
+}
+
+}  // namespace
+
+std::shared_ptr<IProduct> ProductsHelper::GetProduct(RewardType rewardType,
+                                                     ResourceType resourceType,
+                                                     const std::string& id, int amount, int level) {
+    const GameSettings& settings = GameSettings::Get();
+    ProductViewsHandler& views = ProductViewsHandler::Instance();
+    switch (rewardType) {
+    case RewardType::Resource:
+        return Resource(resourceType, amount);
+    case RewardType::Coins:
+        return Resource(ResourceType::Money, amount);
+    case RewardType::Tiket:
+        return Resource(ResourceType::Ticket, amount);
+    case RewardType::Gold:
+        return Resource(ResourceType::Gold, amount);
+    case RewardType::Scroll:
+        return Resource(ResourceType::Scroll, amount);
+    case RewardType::Chest: {
+        const RewardChest* chest = settings.RewardChests().GetChest(id);
+        return chest == nullptr
+                   ? nullptr
+                   : std::make_shared<ChestProduct>(*chest,
+                                                    views.GetProductView(RewardType::Chest, id),
+                                                    Helpers::SharedRandom());
+    }
+    case RewardType::Item:
+        return std::make_shared<EquipmentProduct>(id, ItemRarity{}, level,
+                                                  views.GetProductView(RewardType::Item, id));
+    case RewardType::Bag:
+        return settings.Backpacks().GetDescriptor(id) == nullptr
+                   ? nullptr
+                   : std::make_shared<BackpackProduct>(id,
+                                                       views.GetProductView(RewardType::Bag, id));
+    case RewardType::Pet:
+        return settings.Pets().ContainsLockedPet(id)
+                   ? std::make_shared<PetProduct>(id, views.GetProductView(RewardType::Pet, id))
+                   : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace Game
