@@ -13,7 +13,8 @@
 #include "bootstrap/island_reward_services.h"
 #include "platform/runtime/json_codec.h"
 #include "platform/runtime/process_resets.h"
-#include "publisher/quill_kit.h"
+#include "platform/sdk/quill_kit_native.h"
+#include "publisher/quill_kit_test_support.h"
 #include "resources/reward_settings.h"
 #include "save/current_save_queries.h"
 #include "save/game_save_data.h"
@@ -66,13 +67,13 @@ TEST_F(IslandPassScreenServicesTest, PassRewardsAndChestsReachTheSaveAndUnknownC
 }
 
 TEST_F(IslandPassScreenServicesTest, AProductThatCannotBeGivenIsReportedAsARewardsError) {
+    Sdk::QuillKitNative::Install();
     // No save to give to.
     Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(nullptr);
     _passes.GiveReward(Reward(R"({"_rewardType": "Gold", "_amount": 3})"), "pass_reward");
-    const auto& events = QuillKitInternal::QuillKit::TrackedEvents();
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back().name, "rewards_error");
-    const nlohmann::json extra = nlohmann::json::parse(events.back().extra);
+    const auto events = QuillKitInternal::Testing::TrackedEvents("rewards_error");
+    ASSERT_EQ(events.size(), 1U);
+    const nlohmann::json extra = nlohmann::json::parse(events.back().extra1);
     EXPECT_EQ(extra["message"], "Failed to give product of type ResourceProduct.");
     EXPECT_THAT(extra["error"].get<std::string>(),
                 ::testing::HasSubstr("There is no save to give the product to."));

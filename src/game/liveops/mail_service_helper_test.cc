@@ -11,13 +11,15 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/main_thread_context.h"
-#include "publisher/quill_kit.h"
+#include "platform/sdk/quill_kit_native.h"
+#include "publisher/quill_kit_test_support.h"
 
 namespace Game {
 namespace {
 
 TEST(MailServiceHelper, TheGamesInboxHasItsLocalProviderAndReportsErrorsToThePublisher) {
     Engine::ScopedTestFolders folders;
+    Sdk::QuillKitNative::Install();
     std::ofstream(std::filesystem::path(Engine::ApplicationPaths::PersistentDataPath())
                   / "mail-service.json")
         << R"({"ProvidersData": {"LocalMailProvider": 7}})";
@@ -34,10 +36,9 @@ TEST(MailServiceHelper, TheGamesInboxHasItsLocalProviderAndReportsErrorsToThePub
     run.Result();
     EXPECT_TRUE(service.IsEnabled());
     EXPECT_EQ(service.Letters()->Count(), 0U);
-    const auto& events = QuillKitInternal::QuillKit::TrackedEvents();
+    const auto events = QuillKitInternal::Testing::TrackedEvents("mail_service");
     ASSERT_EQ(events.size(), 1U);
-    EXPECT_EQ(events[0].name, "mail_service");
-    EXPECT_NE(events[0].extra.find("Cannot cast object with id LocalMailProvider"),
+    EXPECT_NE(events[0].extra1.find("Cannot cast object with id LocalMailProvider"),
               std::string::npos);
     ASSERT_FALSE(console.Entries().empty());
     EXPECT_EQ(console.Entries().front().type, Runtime::LogType::Error);
