@@ -17,8 +17,11 @@
 #include "extensions/sound/tarn_function_sound_tarnger.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "hud/game/timer_icon.h"
+#include "level/zones/island_zone_services.h"
 #include "missions/quests/quest_screen_view.h"
 #include "missions/story/mission_services.h"
+#include "offers/offer_services.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/input/input_system.h"
@@ -226,6 +229,31 @@ TEST_F(MainSceneTest, TheUpgradeControllerIsBoundToTheSaveFromTheStart) {
 
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex(), before + 1);
+}
+
+// The session canvas carries the row of timer icons: the offers' and the water workers' seams
+// show their icons there, each kind from its own template.
+TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsOnTheSessionCanvas) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<TimerIconFactory>& factory = TimerIconFactory::Instance();
+    ASSERT_TRUE(factory);
+    for (TimerIconType type :
+         {TimerIconType::PlayerBoost, TimerIconType::Pet, TimerIconType::Backpack,
+          TimerIconType::AnimalForm, TimerIconType::WarerWorker, TimerIconType::Timer}) {
+        EXPECT_TRUE(factory->GetTemplate(type)) << Runtime::EnumName(type);
+    }
+    OfferServices::Current().CreateTimerIcon(TimerIconType::PlayerBoost, {}, 30);
+    IslandZoneServices::Current().CreateWaterWorkerTimerIcon(120, 45);
+    StepFrame(0.5f);
+    ASSERT_EQ(factory->ActiveProducts().size(), 2u);
+    for (const Engine::Ref<TimerIcon>& icon : factory->ActiveProducts()) {
+        EXPECT_TRUE(icon->IsShown());
+        EXPECT_FLOAT_EQ(icon->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1);
+        EXPECT_TRUE(icon->Transform().IsChildOf(factory->Transform()));
+    }
+    const Engine::Ref<TimerIcon>& boost = factory->ActiveProducts().front();
+    EXPECT_EQ(boost->Type(), TimerIconType::PlayerBoost);
+    EXPECT_NEAR(boost->CurrentTime(), 30, 1);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_monument_services.h"
+#include "bootstrap/island_offer_services.h"
 #include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
@@ -576,8 +577,8 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(AttachQuestResourceReceiver);
             GAME_SEAM_HOOK(IsQuestOwnerInPriority);
         });
-    Describe<OfferServices, OfferServices>(
-        hooks, "src/offers/offer_services.h", Install::No, [](auto& table) {
+    Describe<OfferServices, IslandOfferServices>(
+        hooks, "src/offers/offer_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateTimerIcon);
         });
