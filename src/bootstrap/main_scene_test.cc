@@ -231,9 +231,9 @@ TEST_F(MainSceneTest, TheUpgradeControllerIsBoundToTheSaveFromTheStart) {
     EXPECT_EQ(save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex(), before + 1);
 }
 
-// The session canvas carries the row of timer icons: the offers' and the water workers' seams
-// show their icons there, each kind from its own template.
-TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsOnTheSessionCanvas) {
+// The level carries the row of timer icons: the offers' and the water workers' seams show their
+// icons there, each kind from its own template.
+TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsInTheLevelsRow) {
     ASSERT_TRUE(Start());
     const Engine::Ref<TimerIconFactory>& factory = TimerIconFactory::Instance();
     ASSERT_TRUE(factory);

@@ -3,6 +3,8 @@
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "hud/ui_baid.h"
 #include "platform/engine/component_types.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/rewarded_video_button_module.h"
 
 namespace Game {
 
@@ -12,7 +14,10 @@ void RegisterBuildingsComponentTypes() {
     RegisterSkipTimeWidgetsComponentTypes();
     RegisterSkipButtonComponentTypes();
     RegisterHealingFountainComponentTypes();
+    // The ticket-or-ad module with its two buttons.
     ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+    ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
     RegisterResourceEmitterTimeSkipHandlerComponentTypes();
     RegisterUpgradeControllerComponentTypes();
     RegisterUpgradeRequirementInfoComponentTypes();

@@ -1,11 +1,12 @@
 #pragma once
 
 // A HUD timer icon: an offer's (or a water worker's) icon with its countdown, in the HUD's row
-// of timer icons (GameHudManager's root, else under its factory). Create shows one: a new Pet
-// icon first returns the shown ones, since a single pet rides at a time; other kinds stand side
-// by side. An icon shows over 0.2 s, hides when its countdown ends and goes back to the pool
-// 0.5 s of game time later. Water-worker icons are ordered longest first, so the one that ends
-// soonest stands last; any other icon goes first in the row (or last without `_firstSibling`).
+// of timer icons (GameHudManager's root, else under its factory, which the level holds). Create
+// shows one: a new Pet icon first returns the shown ones, since a single pet rides at a time;
+// other kinds stand side by side. An icon shows over 0.2 s, hides when its countdown ends and
+// goes back to the pool 0.5 s of game time later. Water-worker icons are ordered longest first,
+// so the one that ends soonest stands last; any other icon goes first in the row (or last
+// without `_firstSibling`).
 
 #include <functional>
 #include <memory>
