@@ -17,6 +17,7 @@
 #include "extensions/sound/tarn_function_sound_tarnger.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
 #include "level/zones/island_zone_services.h"
 #include "missions/quests/quest_screen_view.h"
@@ -250,6 +251,13 @@ TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsInTheLevelsR
         EXPECT_TRUE(icon->IsShown());
         EXPECT_FLOAT_EQ(icon->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1);
         EXPECT_TRUE(icon->Transform().IsChildOf(factory->Transform()));
+    }
+    const Engine::Ref<TimerButtonFactory>& buttons = TimerButtonFactory::Instance();
+    ASSERT_TRUE(buttons);
+    for (TimerIconType type :
+         {TimerIconType::PlayerBoost, TimerIconType::Pet, TimerIconType::Backpack,
+          TimerIconType::AnimalForm, TimerIconType::WarerWorker, TimerIconType::Timer}) {
+        EXPECT_TRUE(buttons->GetTemplate(type)) << Runtime::EnumName(type);
     }
     const Engine::Ref<TimerIcon>& boost = factory->ActiveProducts().front();
     EXPECT_EQ(boost->Type(), TimerIconType::PlayerBoost);

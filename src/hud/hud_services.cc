@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "platform/runtime/console.h"
+#include "platform/runtime/string_utils.h"
+
 namespace Game {
 
 namespace {
@@ -17,6 +20,14 @@ HudServices& HudServices::Current() {
     static HudServices absent;
     const std::shared_ptr<HudServices>& services = Registered();
     return services != nullptr ? *services : absent;
+}
+
+void HudServices::ReportRewardedVideoOffer(const std::string& placement) {
+    if (Runtime::IsNullOrWhiteSpace(placement)) {
+        Runtime::Console::LogWarning("AdsPlacement is null or empty.");
+        return;
+    }
+    Current().TrackRewardedVideoOffer(placement);
 }
 
 void HudServices::SetCurrent(std::shared_ptr<HudServices> services) {

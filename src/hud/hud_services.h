@@ -17,7 +17,11 @@ public:
 
     static void SetCurrent(std::shared_ptr<HudServices> services);
 
-    // A rewarded-video offer was shown at `placement` (never blank: the widgets check it).
+    // A rewarded-video offer was shown at `placement`: a blank one is warned about
+    // ("AdsPlacement is null or empty.") and not reported.
+    static void ReportRewardedVideoOffer(const std::string& placement);
+
+    // The report of a rewarded-video offer at `placement`, never blank.
     virtual void TrackRewardedVideoOffer(const std::string& placement) { (void)placement; }
 };
 

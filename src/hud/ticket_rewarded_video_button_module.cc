@@ -5,7 +5,6 @@
 
 #include "hud/hud_services.h"
 #include "platform/engine/scene_object.h"
-#include "platform/runtime/console.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/string_utils.h"
 #include "save/game_save_data.h"
@@ -53,7 +52,7 @@ void TicketRewardedVideoButtonModule::SetState(TicketAdState state) {
     case TicketAdState::Ads:
         SetActive(_ticketButton, false);
         SetActive(_rewardedButton, true);
-        TrackRewardedVideoOffer();
+        HudServices::ReportRewardedVideoOffer(AdsPlacement());
         break;
     case TicketAdState::None:
         break;
@@ -92,15 +91,6 @@ void TicketRewardedVideoButtonModule::UseTicket() {
     if (IsTicketAvailable()) {
         save->ChangeTickets(-1, _ticketPlacement);
     }
-}
-
-void TicketRewardedVideoButtonModule::TrackRewardedVideoOffer() {
-    const std::string placement = AdsPlacement();
-    if (Runtime::IsNullOrWhiteSpace(placement)) {
-        Runtime::Console::LogWarning("AdsPlacement is null or empty.");
-        return;
-    }
-    HudServices::Current().TrackRewardedVideoOffer(placement);
 }
 
 void TicketRewardedVideoButtonModule::OnAdResult(const Loomwork::AdsImpressionResult& result) {

@@ -102,7 +102,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void TrackRewardedVideoOffer();
     void OnAdResult(const Loomwork::AdsImpressionResult& result);
 
     Engine::Ref<Loomwork::UI::RewardedVideoButtonModule> _rewardedButton;
