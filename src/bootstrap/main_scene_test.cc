@@ -12,6 +12,7 @@
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/shipped_game.h"
 #include "buildings/upgrade_controller.h"
+#include "buildings/upgrade_screen.h"
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "extensions/sound/tarn_function_sound_tarnger.h"
@@ -262,6 +263,40 @@ TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsInTheLevelsR
     const Engine::Ref<TimerIcon>& boost = factory->ActiveProducts().front();
     EXPECT_EQ(boost->Type(), TimerIconType::PlayerBoost);
     EXPECT_NEAR(boost->CurrentTime(), 30, 1);
+}
+
+// The town hall's upgrade screen, as shipped, carries the reward button: a new save's tickets pay
+// the screen's money reward, after which the button counts the settings' minute down.
+TEST_F(MainSceneTest, TheShippedTownHallScreensRewardButtonPaysForATicket) {
+    ASSERT_TRUE(Start());
+    UpgradeScreen::Parameters parameters;
+    parameters.UpgradeType = UpgradeType::TownHall;
+    parameters.ScreenType = UpgradeScreenTriggerType::TownHall;
+    UpgradeScreen::Show(parameters);
+    ASSERT_TRUE(StepUntil([] {
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>());
+    }));
+    StepFrames(3, 1.0f / 60);  // the screen fills itself once its scene has loaded
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>();
+    const auto rewards = screen->SceneObject()->GetComponentsInChildren<TimerRewardedButton>();
+    ASSERT_EQ(rewards.size(), 1U);
+    const Engine::Ref<TimerRewardedButton>& reward = rewards.front();
+    ASSERT_EQ(reward->State(), TimerRewardedButtonState::RewardButton);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const int tickets = save->GetTickets();
+    ASSERT_GT(tickets, 0);
+    const int money = save->GetResourceForPlayer(ResourceType::Money);
+    const auto pay =
+        screen->SceneObject()->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
+    ASSERT_EQ(pay.size(), 1U);
+    ASSERT_EQ(pay.front()->State(), TicketAdState::Ticket);
+    pay.front()->TicketButton()->OnClick.Raise();
+    EXPECT_EQ(save->GetTickets(), tickets - 1);
+    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Money),
+              money + screen->GetRewardButtonValue());
+    EXPECT_EQ(save->UpgradeScreenMoneyRewardUseCount(), 1);
+    EXPECT_EQ(reward->State(), TimerRewardedButtonState::Timer);
+    EXPECT_FLOAT_EQ(reward->TimeLeft(), 60);
 }
 
 }  // namespace

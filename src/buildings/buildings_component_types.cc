@@ -1,6 +1,7 @@
 #include "buildings/buildings_component_types.h"
 
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "hud/timer_rewarded_button.h"
 #include "hud/ui_baid.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/loom_button.h"
@@ -18,6 +19,8 @@ void RegisterBuildingsComponentTypes() {
     ComponentTypes::Register<TicketRewardedVideoButtonModule>();
     ComponentTypes::Register<Loomwork::UI::LoomButton>();
     ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
+    // The town hall screen's reward button.
+    ComponentTypes::Register<TimerRewardedButton>();
     RegisterResourceEmitterTimeSkipHandlerComponentTypes();
     RegisterUpgradeControllerComponentTypes();
     RegisterUpgradeRequirementInfoComponentTypes();
