@@ -3,6 +3,7 @@
 #include "hud/base_animation.h"
 #include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
+#include "hud/no_ads_offer_timer.h"
 #include "hud/notification_badge.h"
 #include "hud/resource_button_module.h"
 #include "hud/season_pass_button.h"
@@ -28,6 +29,7 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<ScaleAnimation>();
     Engine::ComponentTypes::Register<VerticalBounceAnimator>();
     Engine::ComponentTypes::Register<UIResourceUpdateBounce>();
+    Engine::ComponentTypes::Register<NoAdsOfferTimer>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
 }
