@@ -5,36 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include "host/app_host/app_host.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/hud_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "save/current_save.h"
 #include "save/game_save_data.h"
 #include "save/offers_area.h"
 #include "save/save_test_support.h"
-#include "ui/widgets/localization/in_memory_localization_provider.h"
-#include "ui/widgets/localization/localization_service_config.h"
-#include "ui/widgets/localization/localization_service_module_extensions.h"
-#include "ui/widgets/localization/localization_test_support.h"
 #include "ui/widgets/timer_formatter.h"
 
 namespace Game {
 namespace {
 
 // English texts and a save of its own on a device clock the test moves.
-class NoAdsOfferTimerTest : public Loomwork::Localization::Testing::LocalizationTest {
+class NoAdsOfferTimerTest : public Testing::EnglishTextsTest {
 protected:
     NoAdsOfferTimerTest() {
-        namespace Localization = Loomwork::Localization;
-        RunHost([](Halden::IAppHostBuilder& builder) {
-            auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
-            provider->SetLocalizedStrings("en-US", {});
-            auto config = std::make_shared<Localization::LocalizationServiceConfig>();
-            config->SetLocalizationProvider(provider);
-            Localization::LocalizationServiceModuleExtensions::AddLocalizationService(builder,
-                                                                                      config);
-        });
         GameSaveServices::SetCurrent(_services);
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();

@@ -12,6 +12,7 @@
 #include "host/framework/loom_game_save_data.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "hud/hud_services.h"
+#include "hud/hud_test_support.h"
 #include "platform/runtime/console.h"
 #include "publisher/ads_service_test_support.h"
 #include "save/game_save_data.h"
@@ -20,15 +21,6 @@
 
 namespace Game {
 namespace {
-
-class RecordingHudServices : public HudServices {
-public:
-    void TrackRewardedVideoOffer(const std::string& placement) override {
-        offers.push_back(placement);
-    }
-
-    std::vector<std::string> offers;
-};
 
 // A host with a scripted ads service, a save of its own and the module on a template whose
 // placements are "ad_rewarded_template" and "TemplateTicket".
@@ -102,7 +94,8 @@ protected:
 
     std::shared_ptr<Loomwork::Testing::ScriptedAdsService> _ads =
         std::make_shared<Loomwork::Testing::ScriptedAdsService>();
-    std::shared_ptr<RecordingHudServices> _analytics = std::make_shared<RecordingHudServices>();
+    std::shared_ptr<Testing::RecordingHudServices> _analytics =
+        std::make_shared<Testing::RecordingHudServices>();
     Engine::Ref<Loomwork::UI::LoomButton> _ticket;
     Engine::Ref<Loomwork::UI::RewardedVideoButtonModule> _rewarded;
     Engine::Ref<TicketRewardedVideoButtonModule> _module;

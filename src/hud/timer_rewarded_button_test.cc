@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "host/app_host/app_host.h"
 #include "host/framework/loom_game_save_data.h"
+#include "hud/hud_test_support.h"
 #include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
@@ -17,10 +17,6 @@
 #include "save/purchases_area.h"
 #include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
-#include "ui/widgets/localization/in_memory_localization_provider.h"
-#include "ui/widgets/localization/localization_service_config.h"
-#include "ui/widgets/localization/localization_service_module_extensions.h"
-#include "ui/widgets/localization/localization_test_support.h"
 
 namespace Game {
 namespace {
@@ -32,18 +28,9 @@ public:
 
 // English texts, a save of its own on a device clock the test moves, settings with a 300 s
 // cooldown, and the button with its ticket-or-ad module, reward text, countdown button and text.
-class TimerRewardedButtonTest : public Loomwork::Localization::Testing::LocalizationTest {
+class TimerRewardedButtonTest : public Testing::EnglishTextsTest {
 protected:
     TimerRewardedButtonTest() {
-        namespace Localization = Loomwork::Localization;
-        RunHost([](Halden::IAppHostBuilder& builder) {
-            auto provider = std::make_shared<Localization::InMemoryLocalizationProvider>();
-            provider->SetLocalizedStrings("en-US", {});
-            auto config = std::make_shared<Localization::LocalizationServiceConfig>();
-            config->SetLocalizationProvider(provider);
-            Localization::LocalizationServiceModuleExtensions::AddLocalizationService(builder,
-                                                                                      config);
-        });
         Engine::Tweens::Install();
         Testing::InstallSettings(R"({"_upgradeSettings": {"_upgradeScreenMoneyAmount": 100,
             "_upgradeScreenMoneyTime": 300, "_upgradeScreenMoneyUseProgression": true}})");

@@ -7,6 +7,7 @@
 #include "hud/notification_badge.h"
 #include "hud/resource_button_module.h"
 #include "hud/season_pass_button.h"
+#include "hud/time_reduce_rewarded_button.h"
 #include "hud/ui_resource_update_bounce.h"
 #include "hud/vertical_bounce_animator.h"
 #include "platform/engine/component_types.h"
@@ -30,6 +31,7 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<VerticalBounceAnimator>();
     Engine::ComponentTypes::Register<UIResourceUpdateBounce>();
     Engine::ComponentTypes::Register<NoAdsOfferTimer>();
+    Engine::ComponentTypes::Register<TimeReduceRewardedButton>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
     Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
 }

@@ -9,6 +9,7 @@
 
 #include "hud/game/hud_game_component_types.h"
 #include "hud/hud_services.h"
+#include "hud/hud_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/tween/tweens.h"
@@ -18,15 +19,6 @@
 
 namespace Game {
 namespace {
-
-class RecordingHudServices : public HudServices {
-public:
-    void TrackRewardedVideoOffer(const std::string& placement) override {
-        offers.push_back(placement);
-    }
-
-    std::vector<std::string> offers;
-};
 
 // A factory with a template of the Timer kind: its canvas group and its rewarded-video button.
 class TimerButtonTest : public ::testing::Test, public Engine::Testing::SceneTest {
@@ -59,7 +51,8 @@ protected:
                                             watched});
     }
 
-    std::shared_ptr<RecordingHudServices> _analytics = std::make_shared<RecordingHudServices>();
+    std::shared_ptr<Testing::RecordingHudServices> _analytics =
+        std::make_shared<Testing::RecordingHudServices>();
 };
 
 TEST_F(TimerButtonTest, AWatchedAdRunsTheCallbackAndHidesASkippedOneKeepsTheOffer) {
