@@ -8,6 +8,7 @@
 #include "app/runner_frame.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "hud/game/timer_icon.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_storage.h"
@@ -148,6 +149,15 @@ void WatchHud(FrontEnd& frontEnd) {
         counters->Look();
         buttons->Look();
     });
+    // The row of timer icons: each icon with its countdown as it shows, and as it goes.
+    frontEnd.Keep(TimerIcon::Shown().Subscribe([&frontEnd](const TimerIcon& icon) {
+        frontEnd.Show("Timer icon",
+                      Runtime::EnumName(icon.Type()) + ", "
+                          + std::to_string(static_cast<int>(icon.CurrentTime() + 0.5f)) + " s.");
+    }));
+    frontEnd.Keep(TimerIcon::Hidden().Subscribe([&frontEnd](const TimerIcon& icon) {
+        frontEnd.Show("Timer icon", Runtime::EnumName(icon.Type()) + " hidden.");
+    }));
 }
 
 }  // namespace Game

@@ -214,11 +214,23 @@ private:
                     Show("Offers", "the " + tool + " stand's popup opens: a boost of "
                                        + std::to_string(minutes)
                                        + " minutes for an ad or a ticket.");
+                    ShowPayButton(tool, *stand->Popup());
                 } else if (!first) {
                     Show("Offers", "the " + tool + " stand's popup closes.");
                 }
             });
         }
+    }
+
+    // Which way the popup is paid: the ticket button while the player holds a ticket.
+    void ShowPayButton(const std::string& tool, const StaticToolOfferPopup& popup) {
+        const Engine::Ref<TicketRewardedVideoButtonModule>& pay = popup.PayButton();
+        if (!pay || pay->State() == TicketAdState::None) {
+            return;
+        }
+        Show("Offers", "the " + tool + " stand's popup shows its "
+                           + (pay->State() == TicketAdState::Ticket ? "ticket" : "ad")
+                           + " button.");
     }
 
     void LookAtRider() {

@@ -757,6 +757,22 @@ GameRunner.TheSeasonPassScreenShowsTheSeasonsTiers)
         [[ $(season_start) == "$started" ]] || fail "the season started again"
     done
     ;;
+GameRunner.ATicketPaysTheToolBoostWhoseTimerIconShowsUntilItEnds)
+    # A new save holds tickets, so the golden axe stand's popup shows its ticket button; pressing
+    # it pays the minute's boost with one ticket, the boost's timer icon shows in the HUD's row
+    # and hides as the boost ends, a minute later.
+    run_game --data "$data" --script "$(dirname "$0")/testdata/tool_boost.json"
+    expect_log "Offers: the golden Axe stand's popup shows its ticket button."
+    expect_log "Offers: the golden Axe stand's pedestal is hidden."
+    shown=$(grep -n "^Timer icon: PlayerBoost, 60 s\.$" "$log" | cut -d: -f1 || true)
+    waiting=$(grep -n "^Script: goal 4 (wait: until the boost runs out) begins" "$log" | cut -d: -f1 || true)
+    hidden=$(grep -n "^Timer icon: PlayerBoost hidden\.$" "$log" | cut -d: -f1 || true)
+    [[ -n $shown && -n $waiting && -n $hidden ]] || fail "the boost's timer icon did not show and hide"
+    ((shown < waiting && waiting < hidden)) || fail "the icon hid before the boost ran out (lines $shown, $waiting, $hidden)"
+    "$save_dump" "$data/gamesave.json" >"$log" || fail "save-dump failed"
+    tickets=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["_currencies"][1])' "$log")
+    [[ $tickets == 29 ]] || fail "the save holds $tickets tickets; the boost should have taken one of the thirty"
+    ;;
 GameRunner.ThePetAndTheToolStandOfferThemselves)
     # The dragon stands at its spawn point; the hero walks up, which asks for its pet screen, and
     # away, which asks the pet screens to close. No pet screen is built yet, so the hero never

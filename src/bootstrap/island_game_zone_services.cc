@@ -7,6 +7,7 @@
 #include "bootstrap/island_scene_search.h"
 #include "bootstrap/island_service_helpers.h"
 #include "buildings/unlockable_by_resource.h"
+#include "hud/game/timer_icon.h"
 #include "level/objects/blueprint_resource.h"
 #include "level/objects/island_objects_set.h"
 #include "level/pets/character_pet_offers.h"
@@ -159,6 +160,11 @@ bool IslandGameZoneServices::CreateFarmAnimal(AIAnimalType type, const Engine::V
                                               std::function<void()> returnedToFactory) {
     return static_cast<bool>(
         AIFarmAnimal::Create(type, position, rotation, false, std::move(returnedToFactory)));
+}
+
+void IslandGameZoneServices::CreateWaterWorkerTimerIcon(double fullSeconds, double secondsLeft) {
+    (void)TimerIcon::Create(TimerIconType::WarerWorker, {}, static_cast<float>(fullSeconds),
+                            static_cast<float>(secondsLeft));
 }
 
 }  // namespace Game

@@ -58,6 +58,9 @@ public:
     // missions set.
     std::vector<std::string> WaterCollectorStorageIds() override;
 
+    // The HUD's water-worker icon; none without its factory.
+    void CreateWaterWorkerTimerIcon(double fullSeconds, double secondsLeft) override;
+
     void QueueCameraFocus(const Engine::Ref<Engine::SceneObject>& target) override;
 
     // The kind an assign-worker condition of the missions manager's current mission asks for.

@@ -12,13 +12,18 @@
 #include "bootstrap/island_service_helpers.h"
 #include "bootstrap/shipped_game.h"
 #include "buildings/upgrade_controller.h"
+#include "buildings/upgrade_screen.h"
 #include "extensions/sound/audio_service.h"
 #include "extensions/sound/sound_tarnger.h"
 #include "extensions/sound/tarn_function_sound_tarnger.h"
 #include "game/play/game_manager.h"
 #include "game/play/game_session.h"
+#include "hud/game/timer_button.h"
+#include "hud/game/timer_icon.h"
+#include "level/zones/island_zone_services.h"
 #include "missions/quests/quest_screen_view.h"
 #include "missions/story/mission_services.h"
+#include "offers/offer_services.h"
 #include "platform/content/addressables.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/input/input_system.h"
@@ -229,6 +234,72 @@ TEST_F(MainSceneTest, TheUpgradeControllerIsBoundToTheSaveFromTheStart) {
 
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex(), before + 1);
+}
+
+// The level carries the row of timer icons: the offers' and the water workers' seams show their
+// icons there, each kind from its own template.
+TEST_F(MainSceneTest, TheTimedOffersAndTheWaterWorkersShowTheirIconsInTheLevelsRow) {
+    ASSERT_TRUE(Start());
+    const Engine::Ref<TimerIconFactory>& factory = TimerIconFactory::Instance();
+    ASSERT_TRUE(factory);
+    for (TimerIconType type :
+         {TimerIconType::PlayerBoost, TimerIconType::Pet, TimerIconType::Backpack,
+          TimerIconType::AnimalForm, TimerIconType::WarerWorker, TimerIconType::Timer}) {
+        EXPECT_TRUE(factory->GetTemplate(type)) << Runtime::EnumName(type);
+    }
+    OfferServices::Current().CreateTimerIcon(TimerIconType::PlayerBoost, {}, 30);
+    IslandZoneServices::Current().CreateWaterWorkerTimerIcon(120, 45);
+    StepFrame(0.5f);
+    ASSERT_EQ(factory->ActiveProducts().size(), 2u);
+    for (const Engine::Ref<TimerIcon>& icon : factory->ActiveProducts()) {
+        EXPECT_TRUE(icon->IsShown());
+        EXPECT_FLOAT_EQ(icon->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha(), 1);
+        EXPECT_TRUE(icon->Transform().IsChildOf(factory->Transform()));
+    }
+    const Engine::Ref<TimerButtonFactory>& buttons = TimerButtonFactory::Instance();
+    ASSERT_TRUE(buttons);
+    for (TimerIconType type :
+         {TimerIconType::PlayerBoost, TimerIconType::Pet, TimerIconType::Backpack,
+          TimerIconType::AnimalForm, TimerIconType::WarerWorker, TimerIconType::Timer}) {
+        EXPECT_TRUE(buttons->GetTemplate(type)) << Runtime::EnumName(type);
+    }
+    const Engine::Ref<TimerIcon>& boost = factory->ActiveProducts().front();
+    EXPECT_EQ(boost->Type(), TimerIconType::PlayerBoost);
+    EXPECT_NEAR(boost->CurrentTime(), 30, 1);
+}
+
+// The town hall's upgrade screen, as shipped, carries the reward button: a new save's tickets pay
+// the screen's money reward, after which the button counts the settings' minute down.
+TEST_F(MainSceneTest, TheShippedTownHallScreensRewardButtonPaysForATicket) {
+    ASSERT_TRUE(Start());
+    UpgradeScreen::Parameters parameters;
+    parameters.UpgradeType = UpgradeType::TownHall;
+    parameters.ScreenType = UpgradeScreenTriggerType::TownHall;
+    UpgradeScreen::Show(parameters);
+    ASSERT_TRUE(StepUntil([] {
+        return static_cast<bool>(Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>());
+    }));
+    StepFrames(3, 1.0f / 60);  // the screen fills itself once its scene has loaded
+    const auto screen = Loomwork::UI::UIScreenLayout::FindScreen<UpgradeScreen>();
+    const auto rewards = screen->SceneObject()->GetComponentsInChildren<TimerRewardedButton>();
+    ASSERT_EQ(rewards.size(), 1U);
+    const Engine::Ref<TimerRewardedButton>& reward = rewards.front();
+    ASSERT_EQ(reward->State(), TimerRewardedButtonState::RewardButton);
+    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const int tickets = save->GetTickets();
+    ASSERT_GT(tickets, 0);
+    const int money = save->GetResourceForPlayer(ResourceType::Money);
+    const auto pay =
+        screen->SceneObject()->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
+    ASSERT_EQ(pay.size(), 1U);
+    ASSERT_EQ(pay.front()->State(), TicketAdState::Ticket);
+    pay.front()->TicketButton()->OnClick.Raise();
+    EXPECT_EQ(save->GetTickets(), tickets - 1);
+    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Money),
+              money + screen->GetRewardButtonValue());
+    EXPECT_EQ(save->UpgradeScreenMoneyRewardUseCount(), 1);
+    EXPECT_EQ(reward->State(), TimerRewardedButtonState::Timer);
+    EXPECT_FLOAT_EQ(reward->TimeLeft(), 60);
 }
 
 }  // namespace

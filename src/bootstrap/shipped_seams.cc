@@ -17,10 +17,12 @@
 #include "bootstrap/island_game_manager_services.h"
 #include "bootstrap/island_game_zone_services.h"
 #include "bootstrap/island_gameplay_data_services.h"
+#include "bootstrap/island_hud_services.h"
 #include "bootstrap/island_location_setup_services.h"
 #include "bootstrap/island_location_visit_services.h"
 #include "bootstrap/island_mission_services.h"
 #include "bootstrap/island_monument_services.h"
+#include "bootstrap/island_offer_services.h"
 #include "bootstrap/island_pass_screen_services.h"
 #include "bootstrap/island_player_services.h"
 #include "bootstrap/island_production_services.h"
@@ -40,6 +42,7 @@
 #include "game/play/session_level_services.h"
 #include "game/play/session_offer_services.h"
 #include "game/play/session_screen_services.h"
+#include "hud/hud_services.h"
 #include "level/objects/world_object_services.h"
 #include "level/objects/world_resource_pickups.h"
 #include "level/offers/offer_pickup_services.h"
@@ -588,8 +591,13 @@ void VisitSeams(std::vector<SeamHook>* hooks) {
             GAME_SEAM_HOOK(AttachQuestResourceReceiver);
             GAME_SEAM_HOOK(IsQuestOwnerInPriority);
         });
-    Describe<OfferServices, OfferServices>(
-        hooks, "src/offers/offer_services.h", Install::No, [](auto& table) {
+    Describe<HudServices, IslandHudServices>(
+        hooks, "src/hud/hud_services.h", Install::Yes, [](auto& table) {
+            using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
+            GAME_SEAM_HOOK(TrackRewardedVideoOffer);
+        });
+    Describe<OfferServices, IslandOfferServices>(
+        hooks, "src/offers/offer_services.h", Install::Yes, [](auto& table) {
             using Answer = typename std::remove_reference_t<decltype(table)>::Answer;
             GAME_SEAM_HOOK(CreateTimerIcon);
         });

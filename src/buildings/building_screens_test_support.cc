@@ -1,7 +1,7 @@
 #include "buildings/building_screens_test_support.h"
 
 #include "buildings/buildings_component_types.h"
-#include "buildings/resource_button_module_legacy.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
@@ -253,12 +253,13 @@ BuildingScreensTest::Shown(const Engine::Ref<Loomwork::Localization::LocalizedTe
     return text->SceneObject()->GetComponent<Engine::UI::UIText>()->Text();
 }
 
-Engine::Ref<ResourceButtonModuleLegacy>
+Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy>
 BuildingScreensTest::PriceButton(const std::string& name, Engine::Transform& parent) {
     auto object = Element(name, parent);
-    auto module = object->AddComponent<ResourceButtonModuleLegacy>();
-    module->SetParts(object->AddComponent<Engine::UI::Button>(),
-                     Element("Price", object->Transform())->AddComponent<Engine::UI::UIText>(), {});
+    auto module = object->AddComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    module->SetParts(object->AddComponent<Loomwork::UI::LoomButton>(), {});
+    module->SetPriceLabel(
+        Element("Price", object->Transform())->AddComponent<Engine::UI::UIText>());
     return module;
 }
 

@@ -20,7 +20,7 @@ namespace Loomwork::Localization {
 class LocalizedTextModule;
 }
 
-namespace Game {
+namespace Sunmeadow::UI {
 class ResourceButtonModuleLegacy;
 }
 
@@ -142,8 +142,8 @@ protected:
     static std::string Shown(const Engine::Ref<Loomwork::Localization::LocalizedTextModule>& text);
 
     // A priced button with a price text.
-    static Engine::Ref<ResourceButtonModuleLegacy> PriceButton(const std::string& name,
-                                                               Engine::Transform& parent);
+    static Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy>
+    PriceButton(const std::string& name, Engine::Transform& parent);
 
     std::shared_ptr<RecordingBuildingScreens> screens;
 };

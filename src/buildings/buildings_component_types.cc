@@ -1,8 +1,11 @@
 #include "buildings/buildings_component_types.h"
 
 #include "hud/ticket_rewarded_video_button_module.h"
+#include "hud/timer_rewarded_button.h"
 #include "hud/ui_baid.h"
 #include "platform/engine/component_types.h"
+#include "ui/widgets/loom_button.h"
+#include "ui/widgets/rewarded_video_button_module.h"
 
 namespace Game {
 
@@ -12,7 +15,12 @@ void RegisterBuildingsComponentTypes() {
     RegisterSkipTimeWidgetsComponentTypes();
     RegisterSkipButtonComponentTypes();
     RegisterHealingFountainComponentTypes();
+    // The ticket-or-ad module with its two buttons.
     ComponentTypes::Register<TicketRewardedVideoButtonModule>();
+    ComponentTypes::Register<Loomwork::UI::LoomButton>();
+    ComponentTypes::Register<Loomwork::UI::RewardedVideoButtonModule>();
+    // The town hall screen's reward button.
+    ComponentTypes::Register<TimerRewardedButton>();
     RegisterResourceEmitterTimeSkipHandlerComponentTypes();
     RegisterUpgradeControllerComponentTypes();
     RegisterUpgradeRequirementInfoComponentTypes();

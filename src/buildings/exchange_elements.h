@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "buildings/resource_button_module_legacy.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/graphic.h"
@@ -34,7 +34,7 @@ public:
     int Price() const { return _price; }
 
     void SetParts(Engine::Ref<Engine::UI::Image> icon,
-                  Engine::Ref<ResourceButtonModuleLegacy> resourceButton) {
+                  Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> resourceButton) {
         _icon = std::move(icon);
         _resourceButton = std::move(resourceButton);
     }
@@ -61,7 +61,7 @@ private:
     void OnNotEnough();
 
     Engine::Ref<Engine::UI::Image> _icon;
-    Engine::Ref<ResourceButtonModuleLegacy> _resourceButton;
+    Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> _resourceButton;
     ResourceType _resourceTypeFrom;
     ResourceType _resourceTypeTo;
     int _price = 0;

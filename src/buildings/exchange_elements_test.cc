@@ -9,7 +9,7 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
-#include "buildings/resource_button_module_legacy.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -45,8 +45,8 @@ protected:
     Engine::Ref<T> NewRow() {
         auto object = Element("Row", *rootTransform());
         object->SetActive(false);  // the priced button listens from its enable
-        auto price = object->AddComponent<ResourceButtonModuleLegacy>();
-        price->SetParts(object->AddComponent<Engine::UI::Button>(), {}, {});
+        auto price = object->AddComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+        price->SetParts(object->AddComponent<Loomwork::UI::LoomButton>(), {});
         auto row = object->AddComponent<T>();
         row->SetParts({}, price);
         object->SetActive(true);

@@ -9,9 +9,9 @@
 
 #include "buildings/building_screens_test_support.h"
 #include "buildings/offer_trader_test_support.h"
-#include "buildings/resource_button_module_legacy.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_screen.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
@@ -160,7 +160,7 @@ protected:
             ->Transform()
             .Find("Buy")
             ->SceneObject()
-            ->GetComponent<ResourceButtonModuleLegacy>()
+            ->GetComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>()
             ->Press();
     }
 

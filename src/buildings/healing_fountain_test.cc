@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_component_types.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/find_objects.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/physics/physics.h"
@@ -95,7 +96,9 @@ protected:
         auto object = Engine::SceneObject::Create("HealButton", templates->Transform());
         auto button = object->AddComponent<HealingFountainButton>();
         button->SetParts(object->AddComponent<Engine::UI::CanvasGroup>(), {});
-        button->SetModule(object->AddComponent<TicketRewardedVideoButtonModule>());
+        auto module = object->AddComponent<TicketRewardedVideoButtonModule>();
+        Testing::AddTicketAndAdButtons(*module);
+        button->SetModule(module);
         Engine::SceneObject::Create("ButtonFactory")
             ->AddComponent<HealingFountainButtonFactory>()
             ->SetTemplate(button);
@@ -201,12 +204,16 @@ TEST_F(HealingFountainTest, UnderTheAdSettingsOnlyAWatchedUseHealsAndTheFirstFou
         MoveTo({10, 0, 0});
         const Engine::Ref<HealingFountainButton> button = ShownButton();
         ASSERT_TRUE(button);
-        EXPECT_EQ(button->Module()->AdPlacement(), "ad_rewarded_healing_fountain_button");
+        EXPECT_EQ(button->Module()->AdsPlacement(), "ad_rewarded_healing_fountain_button");
         EXPECT_EQ(button->Module()->TicketPlacement(), "HealingFountain");
-        button->Module()->Complete(false, false);
+        Testing::EndAd(*button->Module(), false);  // a skipped ad heals nothing
         EXPECT_FLOAT_EQ(health->Value(), 40);
-        button->Module()->Complete(true, true);
+        EXPECT_EQ(button->Module()->State(), TicketAdState::Ads);
+        GameSaveData::Instance()->SetTickets(1, "test");
+        EXPECT_EQ(button->Module()->State(), TicketAdState::Ticket);
+        Testing::ClickTicket(*button->Module());
         EXPECT_FLOAT_EQ(health->Value(), 100);
+        EXPECT_EQ(GameSaveData::Instance()->GetTickets(), 0);
         EXPECT_TRUE(second->Used());
         Run(0.5f);
         EXPECT_FALSE(ShownButton());

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "buildings/resource_button_module_legacy.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -39,7 +39,7 @@ public:
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> description = {};
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> levelText = {};
         Engine::Ref<Engine::UI::Image> progressBar = {};
-        Engine::Ref<ResourceButtonModuleLegacy> priceButton = {};
+        Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> priceButton = {};
         Engine::Ref<Engine::SceneObject> disabledButton = {};
     };
 
@@ -113,7 +113,7 @@ private:
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _description;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _levelText;
     Engine::Ref<Engine::UI::Image> _progressBar;
-    Engine::Ref<ResourceButtonModuleLegacy> _priceButton;
+    Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> _priceButton;
     Engine::Ref<Engine::SceneObject> _disabledButton;
 
     Levels _levels;

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "buildings/resource_button_module_legacy.h"
 #include "buildings/skip_time_parameters.h"
 #include "buildings/skip_time_widgets.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_object.h"
@@ -56,7 +56,7 @@ public:
         Engine::Ref<Engine::UI::Button> quickButton;
         Engine::Ref<Engine::UI::Button> addResourceButton;
         Engine::Ref<Engine::UI::Button> removeResourceButton;
-        Engine::Ref<ResourceButtonModuleLegacy> completeButton;
+        Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> completeButton;
         Engine::Ref<Engine::UI::Image> progressBar;
         Engine::Ref<Engine::UI::UIText> progressBarTimer;
         Engine::Ref<Engine::UI::Slider> resourceSlider;

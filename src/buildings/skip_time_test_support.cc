@@ -102,10 +102,10 @@ void SkipScreensTest::BuildSkipTimeScreen(Engine::Scene scene) {
     views.addResourceButton = Element("Add", under)->AddComponent<Engine::UI::Button>();
     views.removeResourceButton = Element("Remove", under)->AddComponent<Engine::UI::Button>();
     auto complete = Element("Complete", under);
-    views.completeButton = complete->AddComponent<ResourceButtonModuleLegacy>();
-    views.completeButton->SetParts(
-        complete->AddComponent<Engine::UI::Button>(),
-        Element("Price", complete->Transform())->AddComponent<Engine::UI::UIText>(), {});
+    views.completeButton = complete->AddComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+    views.completeButton->SetParts(complete->AddComponent<Loomwork::UI::LoomButton>(), {});
+    views.completeButton->SetPriceLabel(
+        Element("Price", complete->Transform())->AddComponent<Engine::UI::UIText>());
     views.progressBar = Element("Progress", under)->AddComponent<Engine::UI::Image>();
     views.progressBarTimer = Element("Timer", under)->AddComponent<Engine::UI::UIText>();
     views.resourceSlider = Element("Slider", under)->AddComponent<Engine::UI::Slider>();

@@ -14,7 +14,7 @@
 #include <tuple>
 
 #include "buildings/ladder_upgrade_view.h"
-#include "buildings/resource_button_module_legacy.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/color.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/scene_object.h"
@@ -81,7 +81,7 @@ public:
         Engine::Ref<Engine::SceneObject> shipBuyLayout = {};
         Engine::Ref<Engine::SceneObject> shipUpgradeLayout = {};
         Engine::Ref<Engine::SceneObject> shipLockedLayout = {};
-        Engine::Ref<ResourceButtonModuleLegacy> priceButton = {};
+        Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> priceButton = {};
         Engine::Ref<TradePortUpgradeView> capacityView = {};
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> shipName = {};
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> shipUnlockText = {};
@@ -134,7 +134,7 @@ private:
     Engine::Ref<Engine::SceneObject> _shipBuyLayout;
     Engine::Ref<Engine::SceneObject> _shipUpgradeLayout;
     Engine::Ref<Engine::SceneObject> _shipLockedLayout;
-    Engine::Ref<ResourceButtonModuleLegacy> _priceButton;
+    Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> _priceButton;
     Engine::Ref<TradePortUpgradeView> _capacityView;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _shipName;
     Engine::Ref<Loomwork::Localization::LocalizedTextModule> _shipUnlockText;

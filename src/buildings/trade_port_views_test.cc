@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/building_screens_test_support.h"
-#include "buildings/resource_button_module_legacy.h"
+#include "hud/resource_button_module.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -135,7 +135,7 @@ TEST_F(TradePortViewsTest, BuyingTheNextShipRaisesThePortsLevelAndBuyingCapacity
     next->Transform()
         .Find("BuyLayout/Buy")
         ->SceneObject()
-        ->GetComponent<ResourceButtonModuleLegacy>()
+        ->GetComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>()
         ->Press();
     EXPECT_EQ(save->PortProduction().LevelIndex(), 2);
     EXPECT_EQ(Held(ResourceType::Money), 100);
@@ -148,7 +148,7 @@ TEST_F(TradePortViewsTest, BuyingTheNextShipRaisesThePortsLevelAndBuyingCapacity
     row->Transform()
         .Find("Upgrade")
         ->SceneObject()
-        ->GetComponent<ResourceButtonModuleLegacy>()
+        ->GetComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>()
         ->Press();
     EXPECT_EQ(Capacity("Ship_A"), 1);
     EXPECT_EQ(Held(ResourceType::Money), 50);
@@ -161,7 +161,7 @@ TEST_F(TradePortViewsTest, BuyingTheNextShipRaisesThePortsLevelAndBuyingCapacity
     row->Transform()
         .Find("Upgrade")
         ->SceneObject()
-        ->GetComponent<ResourceButtonModuleLegacy>()
+        ->GetComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>()
         ->Press();
     EXPECT_THAT(*trace, Contains("not enough Money 50 Trade_ship_upgrade"));
     EXPECT_EQ(Capacity("Ship_A"), 1);
@@ -220,7 +220,7 @@ TEST_F(TradePortViewsTest, AShipWithoutADescriptorLeavesItsCardUnset) {
     const auto button = card->Transform()
                             .Find("BuyLayout/Buy")
                             ->SceneObject()
-                            ->GetComponent<ResourceButtonModuleLegacy>();
+                            ->GetComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>();
     EXPECT_FALSE(button->HasPrice());
     const auto row = card->Transform()
                          .Find("UpgradeLayout/CapacityRow")

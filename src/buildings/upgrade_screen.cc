@@ -148,8 +148,15 @@ void UpgradeScreen::OnLoaded(const Parameters& parameters) {
     _notEnoughHid = parameters.NotEnoughHid;
 
     if (_views.timerRewardedButtonFrame) {
-        _views.timerRewardedButtonFrame->SetActive(_screenType
-                                                   == UpgradeScreenTriggerType::TownHall);
+        const bool townHall = _screenType == UpgradeScreenTriggerType::TownHall;
+        _views.timerRewardedButtonFrame->SetActive(townHall);
+        for (const auto& reward :
+             _views.timerRewardedButtonFrame->GetComponentsInChildren<TimerRewardedButton>()) {
+            if (townHall) {
+                reward->Initialize(this, RewardAdsPlacement, RewardTicketPlacement,
+                                   RewardPlacement);
+            }
+        }
     }
 
     RefreshElements();

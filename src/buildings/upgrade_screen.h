@@ -22,6 +22,7 @@
 #include "buildings/upgrade_popup_worker_name.h"
 #include "buildings/upgrade_requirement_info.h"
 #include "buildings/upgrade_screen_trigger_type.h"
+#include "hud/timer_rewarded_button.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -87,7 +88,8 @@ struct UpgradeScreenParameters {
     NotEnoughHandler NotEnoughHid;
 };
 
-class UpgradeScreen final : public Loomwork::UI::UIScreen<UpgradeScreen, UpgradeScreenParameters> {
+class UpgradeScreen final : public Loomwork::UI::UIScreen<UpgradeScreen, UpgradeScreenParameters>,
+                            public IUpgradeRewardButtonHandler {
 public:
     using Parameters = UpgradeScreenParameters;
 
@@ -171,7 +173,7 @@ public:
 
     // The money on the town hall's reward button: the settings' amount, plus a step per
     // completed period of uses when progression is on.
-    int GetRewardButtonValue() const;
+    int GetRewardButtonValue() const override;
 
     // Closes while the content is interactable; otherwise the press ends here.
     void OnBackButtonPressed(Loomwork::IBackButtonPressedEventArgs& args) override;

@@ -10,6 +10,7 @@
 
 #include "buildings/upgrade_element.h"
 #include "buildings/upgrade_test_support.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
@@ -206,6 +207,32 @@ TEST_F(UpgradeScreenTest, TheTownHallsRewardGrowsByAStepPerPeriodOfUses) {
     StepFrames(3, 0.2f);
     Show(plain);
     EXPECT_FALSE(views.timerRewardedButtonFrame->ActiveSelf());
+}
+
+// The town hall's reward button pays the screen's reward for a ticket, stamps the save and
+// waits out the settings' minute.
+TEST_F(UpgradeScreenTest, TheTownHallsRewardButtonPaysItsValueForATicketAndThenCountsDown) {
+    StartUpgrades();
+    save->SetTickets(1, "test");
+    UpgradeScreen::Parameters parameters;
+    parameters.UpgradeType = UpgradeType::TownHall;
+    parameters.ScreenType = UpgradeScreenTriggerType::TownHall;
+    auto screen = Show(parameters);
+    const auto reward = views.timerRewardedButtonFrame->GetComponent<TimerRewardedButton>();
+    ASSERT_TRUE(reward);
+    ASSERT_EQ(reward->State(), TimerRewardedButtonState::RewardButton);
+    const int value = screen->GetRewardButtonValue();
+    const int before = save->GetResourceForPlayer(ResourceType::Money);
+    const auto pay =
+        views.timerRewardedButtonFrame->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
+    ASSERT_EQ(pay.size(), 1U);
+    EXPECT_EQ(pay.front()->TicketPlacement(), UpgradeScreen::RewardTicketPlacement);
+    Testing::ClickTicket(*pay.front());
+    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Money), before + value);
+    EXPECT_EQ(save->UpgradeScreenMoneyRewardUseCount(), 1);
+    EXPECT_EQ(save->LastUpgradeScreenMoneyTime(), services->deviceNow);
+    EXPECT_EQ(reward->State(), TimerRewardedButtonState::Timer);
+    EXPECT_FLOAT_EQ(reward->TimeLeft(), 60);
 }
 
 TEST_F(UpgradeScreenTest, AFlowThatLeadsAwayHidesTheContentAndTellsTheCaller) {

@@ -6,6 +6,7 @@
 #include "buildings/buildings_component_types.h"
 #include "buildings/upgrade_controller.h"
 #include "buildings/upgrade_element.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
@@ -187,6 +188,17 @@ void UpgradeScreensTest::BuildUpgradeScreen(Engine::Scene scene) {
     templates->SetActive(false);
     views.upgradeElementTemplate = NewElement(templates->Transform());
     views.timerRewardedButtonFrame = Element("Reward", under);
+    {
+        auto frame = views.timerRewardedButtonFrame;
+        auto pay = Element("Pay", frame->Transform());
+        auto module = pay->AddComponent<TicketRewardedVideoButtonModule>();
+        AddTicketAndAdButtons(*module);
+        auto timer = Element("Timer", frame->Transform());
+        frame->AddComponent<TimerRewardedButton>()->SetParts(
+            module, Add<Engine::UI::UIText>("Amount", pay->Transform()),
+            timer->AddComponent<Loomwork::UI::LoomButton>(),
+            timer->AddComponent<Engine::UI::UIText>());
+    }
     for (auto type : {UpgradeScreenTriggerType::Default, UpgradeScreenTriggerType::TownHall}) {
         auto header = Add<UpgradeScreenHeader>("Header", under);
         header->SetParts(type, Add<Engine::UI::UIText>("Title", header->Transform()));

@@ -1,6 +1,7 @@
 #include "hud/ui_baid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/scene_references.h"
 #include "platform/engine/time.h"
@@ -9,6 +10,16 @@
 namespace Game {
 
 void UIBaid::DoPlay(float duration, std::function<void()> onComplete) {
+    Play(duration, std::move(onComplete), std::nullopt);
+}
+
+void UIBaid::DoPlay(float duration, std::function<void()> onComplete,
+                    Engine::AnimationCurve curve) {
+    Play(duration, std::move(onComplete), std::move(curve));
+}
+
+void UIBaid::Play(float duration, std::function<void()> onComplete,
+                  std::optional<Engine::AnimationCurve> curve) {
     StopRoutine(_fx);
     if (!IsActiveAndEnabled()) {
         SetAlpha(0);
@@ -17,7 +28,7 @@ void UIBaid::DoPlay(float duration, std::function<void()> onComplete) {
         }
         return;
     }
-    _fx = StartRoutine(FadeIn(duration, std::move(onComplete)));
+    _fx = StartRoutine(FadeIn(duration, std::move(onComplete), std::move(curve)));
 }
 
 void UIBaid::Start() {
@@ -25,12 +36,14 @@ void UIBaid::Start() {
     SetAlpha(0);
 }
 
-Engine::Routine UIBaid::FadeIn(float duration, std::function<void()> onComplete) {
+Engine::Routine UIBaid::FadeIn(float duration, std::function<void()> onComplete,
+                               std::optional<Engine::AnimationCurve> curve) {
+    const Engine::AnimationCurve& shape = curve ? *curve : _fadeCurve;
     float timer = 0;
     SetAlpha(0);
     while (timer < duration && duration > 0) {
         timer += Engine::Time::DeltaTime();
-        SetAlpha(_fadeCurve.Evaluate(std::clamp(timer / duration, 0.0f, 1.0f)));
+        SetAlpha(shape.Evaluate(std::clamp(timer / duration, 0.0f, 1.0f)));
         co_yield nullptr;
     }
     SetAlpha(0);

@@ -4,9 +4,10 @@
 // duration of game time, from invisible back to invisible, then calls back. A new play restarts
 // the flash from nothing; starting the component hides the group, disabling it stops the flash
 // where it is. The curve maps the played fraction (0 to 1) to opacity; its default rises to full
-// at the middle and falls back.
+// at the middle and falls back; a play may bring a curve of its own.
 
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     // Restarts the flash over `duration` seconds, then `onComplete`. A component that cannot run
     // (its object inactive) shows nothing and calls back at once, so whoever waits goes on.
     void DoPlay(float duration, std::function<void()> onComplete = {});
+    // The same flash shaped by `curve` in place of the fade curve, for this play only.
+    void DoPlay(float duration, std::function<void()> onComplete, Engine::AnimationCurve curve);
 
     void SetCanvasGroup(Engine::Ref<Engine::UI::CanvasGroup> group) {
         _canvasGroup = std::move(group);
@@ -44,7 +47,10 @@ protected:
     void Start() override;
 
 private:
-    Engine::Routine FadeIn(float duration, std::function<void()> onComplete);
+    void Play(float duration, std::function<void()> onComplete,
+              std::optional<Engine::AnimationCurve> curve);
+    Engine::Routine FadeIn(float duration, std::function<void()> onComplete,
+                           std::optional<Engine::AnimationCurve> curve);
     void SetAlpha(float alpha);
 
     Engine::AnimationCurve _fadeCurve{std::vector<Engine::Keyframe>{{0, 0}, {0.5f, 1}, {1, 0}}};

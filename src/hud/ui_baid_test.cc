@@ -77,5 +77,16 @@ TEST_F(UIBaidTest, AFlashOfNoTimeOrOfAnInactiveGlowCallsBackAtOnce) {
     EXPECT_EQ(group->Alpha(), 0);
 }
 
+TEST_F(UIBaidTest, AGivenCurveShapesThatFlashOnly) {
+    baid->DoPlay(
+        1, [this] { ++completions; }, Engine::AnimationCurve::Linear(0, 1, 1, 0));
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.75f);  // falling where the fade curve rises
+    StepFrames(4, 0.25f);
+    EXPECT_EQ(group->Alpha(), 0);
+    EXPECT_EQ(completions, 1);
+    baid->DoPlay(1);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.25f);  // the next play has the fade curve again
+}
+
 }  // namespace
 }  // namespace Game

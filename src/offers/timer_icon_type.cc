@@ -2,6 +2,7 @@
 
 namespace Game {
 
-RUNTIME_ENUM_MEMBERS(TimerIconType, None, PlayerBoost, Pet, Backpack, AnimalForm)
+RUNTIME_ENUM_MEMBERS(TimerIconType, None, PlayerBoost, Pet, Timer, Backpack, Vip, WarerWorker,
+                     AnimalForm)
 
 }  // namespace Game

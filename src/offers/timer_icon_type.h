@@ -1,6 +1,6 @@
 #pragma once
 
-// The kinds of HUD timer icons that running timed offers show.
+// The kinds of HUD timer icons that running timed offers and the water workers show.
 
 #include <cstdint>
 
@@ -13,7 +13,10 @@ enum class TimerIconType : std::int32_t {
     None = -1,
     PlayerBoost = 0,
     Pet = 1,
+    Timer = 2,
     Backpack = 3,
+    Vip = 4,
+    WarerWorker = 5,
     AnimalForm = 6,
 };
 RUNTIME_TYPE_NAME(TimerIconType, "Game.TimerIconType");

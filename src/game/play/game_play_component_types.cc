@@ -1,9 +1,15 @@
 #include "game/play/game_play_component_types.h"
 
+#include "hud/base_animation.h"
 #include "hud/button_with_badge.h"
 #include "hud/button_with_badge_extended.h"
+#include "hud/no_ads_offer_timer.h"
 #include "hud/notification_badge.h"
+#include "hud/resource_button_module.h"
 #include "hud/season_pass_button.h"
+#include "hud/time_reduce_rewarded_button.h"
+#include "hud/ui_resource_update_bounce.h"
+#include "hud/vertical_bounce_animator.h"
 #include "platform/engine/component_types.h"
 #include "ui/widgets/loom_button.h"
 
@@ -19,6 +25,15 @@ void RegisterGamePlayComponentTypes() {
     Engine::ComponentTypes::Register<SeasonPassButton>();
     Engine::ComponentTypes::Register<ButtonWithBadgeExtended>();
     Engine::ComponentTypes::Register<NotificationBadge>();
+    // The HUD's shared animations and price buttons that screens carry.
+    Engine::ComponentTypes::Register<FadeAnimation>();
+    Engine::ComponentTypes::Register<ScaleAnimation>();
+    Engine::ComponentTypes::Register<VerticalBounceAnimator>();
+    Engine::ComponentTypes::Register<UIResourceUpdateBounce>();
+    Engine::ComponentTypes::Register<NoAdsOfferTimer>();
+    Engine::ComponentTypes::Register<TimeReduceRewardedButton>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModule>();
+    Engine::ComponentTypes::Register<Sunmeadow::UI::ResourceButtonModuleLegacy>();
 }
 
 }  // namespace Game

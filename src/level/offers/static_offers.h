@@ -229,6 +229,11 @@ public:
     // The handler's texts and its boost's whole minutes, shown at its anchor.
     void Initialize(IStaticOffer& handler);
 
+    // The ticket-or-ad button that pays for the boost.
+    const Engine::Ref<TicketRewardedVideoButtonModule>& PayButton() const {
+        return _ticketRewardedVideoButtonModule;
+    }
+
     void SetParts(Engine::Ref<TicketRewardedVideoButtonModule> button,
                   Engine::Ref<Loomwork::Localization::LocalizedTextModule> title,
                   Engine::Ref<Loomwork::Localization::LocalizedTextModule> description,

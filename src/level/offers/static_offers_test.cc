@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "buildings/buildings_component_types.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "level/offers/level_intro_animal_offer.h"
 #include "level/offers/world_offers_test_support.h"
 #include "platform/engine/physics/rigidbody.h"
@@ -29,7 +30,9 @@ protected:
         auto object = Engine::SceneObject::Create("Popup", templates->Transform());
         object->AddComponent<Engine::UI::UIText>();
         auto popup = object->AddComponent<StaticToolOfferPopup>();
-        popup->SetParts(object->AddComponent<TicketRewardedVideoButtonModule>(), {}, {},
+        auto module = object->AddComponent<TicketRewardedVideoButtonModule>();
+        Testing::AddTicketAndAdButtons(*module);
+        popup->SetParts(module, {}, {},
                         object->AddComponent<Loomwork::Localization::LocalizedTextModule>());
         factory->AddComponent<StaticToolOfferPopupFactory>()->SetTemplate(popup);
         hero = Engine::SceneObject::Create("Hero");
@@ -169,13 +172,14 @@ TEST_F(StaticOffersTest, OnlyAWatchedAdOrASpentTicketGrantsTheBoost) {
     ASSERT_TRUE(stand->Popup());
     const auto button =
         stand->Popup()->SceneObject()->GetComponent<TicketRewardedVideoButtonModule>();
-    EXPECT_EQ(button->AdPlacement(), "ad_rewarded_static_tool_offer");
+    EXPECT_EQ(button->AdsPlacement(), "ad_rewarded_static_tool_offer");
     EXPECT_EQ(button->TicketPlacement(), "StaticToolOffer");
-    button->Complete(false, false);
+    Testing::EndAd(*button, false);
     EXPECT_FALSE(boosts->HasActive(UpgradeType::Axe));
     EXPECT_TRUE(stand->Popup());
 
-    button->Complete(true, true);
+    save->SetTickets(1, "test");
+    Testing::ClickTicket(*button);
     EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
     EXPECT_FLOAT_EQ(boosts->GetOfferTime(UpgradeType::Axe), 300);
     EXPECT_FALSE(stand->Popup());
@@ -240,7 +244,11 @@ TEST_F(ShippedToolStandTest, TheShippedStandsPopupComesFromItsFactoryAndGrantsIt
     const auto button =
         stand->Popup()->SceneObject()->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
     ASSERT_EQ(button.size(), 1U);
-    button.front()->Complete(true, true);
+    EXPECT_EQ(button.front()->State(), TicketAdState::Ads);  // no ticket: the ad button
+    GameSaveData::Instance()->SetTickets(1, "test");
+    ASSERT_EQ(button.front()->State(), TicketAdState::Ticket);
+    Testing::ClickTicket(*button.front());
+    EXPECT_EQ(GameSaveData::Instance()->GetTickets(), 0);
     EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
     EXPECT_FALSE(stand->Popup());
     EXPECT_FALSE(stand->IsPedestalShown());

@@ -16,9 +16,9 @@
 #include <tuple>
 #include <vector>
 
-#include "buildings/resource_button_module_legacy.h"
 #include "buildings/world_control_button.h"
 #include "content/factories/factory.h"
+#include "hud/resource_button_module.h"
 #include "hud/ticket_rewarded_video_button_module.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
@@ -63,7 +63,7 @@ public:
     struct Views {
         Engine::Ref<Engine::UI::CanvasGroup> canvasGroup;
         Engine::Ref<TicketRewardedVideoButtonModule> videoButton;
-        Engine::Ref<ResourceButtonModuleLegacy> priceButton;
+        Engine::Ref<Sunmeadow::UI::ResourceButtonModuleLegacy> priceButton;
         Engine::Ref<Engine::UI::Button> closeButton;
         Engine::Ref<Engine::UI::Button> touchBlocker;
         Engine::Ref<Loomwork::Localization::LocalizedTextModule> rewardedTimeText;

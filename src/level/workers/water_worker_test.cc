@@ -9,6 +9,7 @@
 
 #include "buildings/buildings_services.h"
 #include "host/app_host/app_host.h"
+#include "hud/ticket_rewarded_video_test_support.h"
 #include "level/workers/workers_test_support.h"
 #include "level/zones/water_zones.h"
 #include "platform/engine/material.h"
@@ -120,10 +121,11 @@ protected:
         panel->AddComponent<Engine::UI::RectTransform>();
         views.canvasGroup = panel->AddComponent<Engine::UI::CanvasGroup>();
         views.videoButton = panel->AddComponent<TicketRewardedVideoButtonModule>();
+        Testing::AddTicketAndAdButtons(*views.videoButton);
         auto price = Engine::SceneObject::Create("Price", panel->Transform());
         price->AddComponent<Engine::UI::RectTransform>();
-        views.priceButton = price->AddComponent<ResourceButtonModuleLegacy>();
-        views.priceButton->SetParts(price->AddComponent<Engine::UI::Button>(), {}, {});
+        views.priceButton = price->AddComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>();
+        views.priceButton->SetParts(price->AddComponent<Loomwork::UI::LoomButton>(), {});
         auto close = Engine::SceneObject::Create("Close", panel->Transform());
         close->AddComponent<Engine::UI::RectTransform>();
         views.closeButton = close->AddComponent<Engine::UI::Button>();
@@ -232,7 +234,7 @@ TEST_F(WaterWorkerTest, AVideoOrThePriceBuysItsMinutesOfWork) {
         EXPECT_EQ(ModelOutline(), StrokeMaterial::TransparentPath);
         EXPECT_TRUE(timers->HasPopupCooldown());
         if (c.video) {
-            views.videoButton->Complete(false, true);
+            Testing::EndAd(*views.videoButton, true);
         } else {
             views.priceButton->Press();
         }
@@ -249,7 +251,7 @@ TEST_F(WaterWorkerTest, APurchaseOutlivesALeaveAndTheNextVisitWithinTheCooldownS
     Enable();
     Enter();
     ASSERT_TRUE(Screen());
-    views.videoButton->Complete(false, true);
+    Testing::EndAd(*views.videoButton, true);
     Leave();  // during the closing animation
     StepFrames(10, kStep);
     EXPECT_FALSE(Screen());

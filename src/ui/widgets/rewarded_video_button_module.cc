@@ -3,13 +3,19 @@
 #include <memory>
 #include <utility>
 
+#include "host/app_host/app_host.h"
 #include "host/app_host/service_singleton.h"
 
 namespace Loomwork::UI {
 
 namespace {
 
+// Without a host (a screen shown before the host starts, or after it stopped) there is no ads
+// service either, so never an ad.
 std::shared_ptr<IAdsService> Ads() {
+    if (!Halden::AppHost::Instance()) {
+        return nullptr;
+    }
     return Halden::Ioc::ServiceNullableSingleton<IAdsService>::Instance();
 }
 

@@ -137,6 +137,17 @@ TEST_F(RewardedVideoTest, WithoutAnAdsServiceTheButtonStaysLoading) {
     EXPECT_TRUE(_log.empty());
 }
 
+// A screen built before the host runs (or in a test of a screen alone) asks for no service.
+TEST_F(RewardedVideoTest, WithoutAHostTheButtonStaysLoading) {
+    auto object = Element("Rewarded");
+    object->AddComponent<LoomButton>();
+    auto module = object->AddComponent<RewardedVideoButtonModule>();
+    module->Configure({{}, {}, "ad_rewarded_x"});
+    StepFrames(3, 0.5f);
+    EXPECT_FALSE(module->IsAdsAvailable());
+    EXPECT_FALSE(module->Button()->Interactable());
+}
+
 TEST_F(RewardedVideoTest, AModuleDestroyedDuringTheVideoStillReportsItsEnd) {
     _ads->available["ad_rewarded_x"] = true;
     Start();

@@ -7,9 +7,13 @@
 // sets the period (two formats of different periods make it tick every frame). A culture change
 // makes the controller tick at once, so the text is rewritten in the new language.
 
+#include <tuple>
+
 #include "platform/engine/ref.h"
+#include "platform/engine/scene_references.h"
 #include "platform/engine/ui/rich_text_label.h"
 #include "platform/engine/ui/ui_text.h"
+#include "platform/runtime/data_record.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/type_info.h"
 #include "ui/widgets/localization/localization_service.h"
@@ -32,6 +36,12 @@ public:
     bool DoNotControlUpdatePeriod() const { return _doNotControlUpdatePeriod; }
 
     void SetDoNotControlUpdatePeriod(bool value) { _doNotControlUpdatePeriod = value; }
+
+    // The text is set on the template; the format is each kind's default.
+    template <class Self = TextTimerViewBase>
+    static constexpr auto Fields() {
+        return std::tuple{Runtime::Field("_timerText", &Self::_timerText)};
+    }
 
 protected:
     explicit TextTimerViewBase(TimerFormat defaultFormat) : _format(defaultFormat) {}

@@ -10,6 +10,7 @@
 #include "platform/engine/behaviour.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/time_span.h"
+#include "platform/runtime/type_info.h"
 #include "ui/widgets/timer_controller.h"
 
 namespace Loomwork::Timer {
@@ -55,5 +56,7 @@ private:
     Runtime::ScopedSubscription _startedSubscription;
     Runtime::ScopedSubscription _endedSubscription;
 };
+
+RUNTIME_TYPE_NAME(TimerView, "Loomwork.Timer.TimerView")
 
 }  // namespace Loomwork::Timer

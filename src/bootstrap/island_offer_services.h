@@ -1,0 +1,16 @@
+#pragma once
+
+// The timed offers' HUD: each running offer's timer icon in the HUD's row.
+
+#include "offers/offer_services.h"
+
+namespace Game {
+
+class IslandOfferServices : public OfferServices {
+public:
+    // Counts `seconds` down on the device clock; none without the kind's template.
+    void CreateTimerIcon(TimerIconType type, const Engine::Ref<Engine::Sprite>& icon,
+                         float seconds) override;
+};
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the HUD's widgets ask of areas above them: the analytics reports. The base answers mean
+// "not there" (nothing is sent); the composition registers an implementation.
+
+#include <memory>
+#include <string>
+
+namespace Game {
+
+class HudServices {
+public:
+    virtual ~HudServices() = default;
+
+    // The registered services, or the base answers when none is.
+    static HudServices& Current();
+
+    static void SetCurrent(std::shared_ptr<HudServices> services);
+
+    // A rewarded-video offer was shown at `placement`: a blank one is warned about
+    // ("AdsPlacement is null or empty.") and not reported.
+    static void ReportRewardedVideoOffer(const std::string& placement);
+
+    // The report of a rewarded-video offer at `placement`, never blank.
+    virtual void TrackRewardedVideoOffer(const std::string& placement) { (void)placement; }
+};
+
+}  // namespace Game

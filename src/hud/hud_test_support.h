@@ -1,0 +1,29 @@
+#pragma once
+
+// For the HUD widgets' tests: a recording analytics seam, and a fixture whose localization
+// service serves English texts of the test's own.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hud/hud_services.h"
+#include "ui/widgets/localization/localization_test_support.h"
+
+namespace Game::Testing {
+
+// Writes each rewarded offer it is told of into `offers`.
+class RecordingHudServices : public HudServices {
+public:
+    void TrackRewardedVideoOffer(const std::string& placement) override;
+
+    std::vector<std::string> offers;
+};
+
+class EnglishTextsTest : public Loomwork::Localization::Testing::LocalizationTest {
+protected:
+    // A host with the localization service over `strings` in "en-US".
+    explicit EnglishTextsTest(std::map<std::string, std::string> strings = {});
+};
+
+}  // namespace Game::Testing
