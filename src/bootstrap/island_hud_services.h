@@ -10,7 +10,7 @@ namespace Game {
 
 class IslandHudServices : public HudServices {
 public:
-    // The event "rewarded_video_offer" with the placement.
+    // A rewarded offer shown at the placement, with the SDK's event limit on.
     void TrackRewardedVideoOffer(const std::string& placement) override;
 };
 
