@@ -31,6 +31,16 @@ struct ApiAccount {
     std::vector<ApiAccountDevice> devices;
 };
 
+// The profile values a player may change; the server takes all six in one update.
+struct ApiAccountUpdate {
+    std::string username;
+    std::string displayName;
+    std::string avatarUrl;
+    std::string langTag;
+    std::string location;
+    std::string timezone;
+};
+
 // What the other mobile platform's game services give to prove a player's identity.
 struct GameCenterIdentity {
     std::string bundleId;

@@ -18,6 +18,7 @@ using Json = nlohmann::json;
 // Named texts: a string literal converted inside a co_await expression trips the compiler.
 const std::string kPost = "POST";
 const std::string kGet = "GET";
+const std::string kPut = "PUT";
 
 std::string Bearer(const SessionPtr& session) {
     if (!session) {
@@ -226,6 +227,16 @@ Runtime::Task<ApiAccount> Client::GetAccountAsync(SessionPtr session,
     const std::string authorization = Bearer(session);
     const std::string answer = co_await SendAsync(kGet, "/v2/account", authorization, {}, token);
     co_return ReadAccount(ReadObject(answer));
+}
+
+Runtime::Task<> Client::UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
+                                           Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    std::string body = Json{{"username", update.username},    {"display_name", update.displayName},
+                            {"avatar_url", update.avatarUrl}, {"lang_tag", update.langTag},
+                            {"location", update.location},    {"timezone", update.timezone}}
+                           .dump();
+    co_await SendAsync(kPut, "/v2/account", authorization, std::move(body), token);
 }
 
 }  // namespace Nakama

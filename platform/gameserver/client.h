@@ -49,6 +49,8 @@ public:
                                        Runtime::CancellationToken token) override;
     Runtime::Task<ApiAccount> GetAccountAsync(SessionPtr session,
                                               Runtime::CancellationToken token) override;
+    Runtime::Task<> UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
+                                       Runtime::CancellationToken token) override;
 
 private:
     // The answer's body on success; raises the library's failures otherwise.

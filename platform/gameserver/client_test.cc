@@ -54,6 +54,28 @@ TEST_F(ClientTest, SignsInCreatesOnlyWhenAskedAndReadsTheAccount) {
     EXPECT_EQ(_server.Requests().front().QueryValue("create"), "false");
 }
 
+TEST_F(ClientTest, TheAccountUpdateSendsTheSixProfileValues) {
+    const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
+    Await(_client.UpdateAccountAsync(session,
+                                     {.username = "ada",
+                                      .displayName = "Ada \"L\"",
+                                      .avatarUrl = "flag:7",
+                                      .langTag = "de",
+                                      .location = "Hill",
+                                      .timezone = "UTC+1"},
+                                     {}));
+    const ApiAccount account = Await(_client.GetAccountAsync(session, {}));
+    EXPECT_EQ(account.user.username, "ada");
+    EXPECT_EQ(account.user.displayName, "Ada \"L\"");
+    EXPECT_EQ(account.user.avatarUrl, "flag:7");
+    EXPECT_EQ(account.user.langTag, "de");
+    EXPECT_EQ(account.user.location, "Hill");
+    EXPECT_EQ(account.user.timezone, "UTC+1");
+    const auto requests = _server.Requests();
+    EXPECT_EQ(requests[1].method, "PUT");
+    EXPECT_EQ(requests[1].headers.at("authorization"), "Bearer " + session->AuthToken());
+}
+
 TEST_F(ClientTest, TheServerKeyAndTheTokensAreChecked) {
     Client wrongKey("http", "127.0.0.1", _server.Port(), "other-key");
     const ApiResponseException refused =

@@ -1,9 +1,9 @@
 #pragma once
 
 // The game server's client as the connection and the sign-in methods use it: sign-ins with a
-// create flag, links, refresh, logout and the account. Failures raise ApiResponseException for
-// an answer other than success, WebTransferException when no answer came, and the cancellation
-// error when the token ends the call.
+// create flag, links, refresh, logout, the account and its update. Failures raise
+// ApiResponseException for an answer other than success, WebTransferException when no answer came,
+// and the cancellation error when the token ends the call.
 
 #include <optional>
 #include <string>
@@ -48,6 +48,8 @@ public:
                                                Runtime::CancellationToken token) = 0;
     virtual Runtime::Task<ApiAccount> GetAccountAsync(SessionPtr session,
                                                       Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
+                                               Runtime::CancellationToken token) = 0;
 };
 
 }  // namespace Nakama

@@ -4,9 +4,9 @@
 // 127.0.0.1 (a free port) with state in memory, so that the backend client runs over a real
 // socket against answers a test can shape. It serves sign-ins by device, custom, Google and Game
 // Center identities with a create flag, signed session tokens with lifetimes on its own clock,
-// refresh, logout, links and the account; fault controls script a route's next answers, ban or
-// delete users and change the user-not-found text. Every request is logged. Routes of further
-// server areas join in files of their own (see AddRoute).
+// refresh, logout, links, the account and its update; fault controls script a route's next answers,
+// ban or delete users and change the user-not-found text. Every request is logged. Routes of
+// further server areas join in files of their own (see AddRoute).
 //
 // Members are safe to call from the test's thread while the server answers on its own.
 
@@ -40,6 +40,14 @@ public:
         std::string googleId;
         std::string gameCenterId;
         bool banned = false;
+        // The profile the account update changes.
+        std::string displayName;
+        std::string avatarUrl;
+        std::string langTag;
+        std::string location;
+        std::string timezone;
+        // As the account record gives it, any text.
+        std::string createTime = "2026-01-01T00:00:00Z";
     };
 
     struct Answer {
@@ -117,6 +125,7 @@ private:
     Answer Logout(const LoggedRequest& request);
     Answer Link(const LoggedRequest& request);
     Answer GetAccount(const LoggedRequest& request);
+    Answer UpdateAccount(const LoggedRequest& request);
 
     bool HasServerKey(const LoggedRequest& request) const;
     // The signed-in user of a bearer token, or the error answer.

@@ -1,5 +1,7 @@
 // The stand-in's sessions and account: sign-ins, refresh, logout, links and the account record.
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/gameserver/testing/game_server_standin.h"
@@ -59,6 +61,9 @@ void GameServerStandin::AddAccountRoutes() {
              });
     AddRoute("GET", "/v2/account", [](GameServerStandin& server, const LoggedRequest& request) {
         return server.GetAccount(request);
+    });
+    AddRoute("PUT", "/v2/account", [](GameServerStandin& server, const LoggedRequest& request) {
+        return server.UpdateAccount(request);
     });
 }
 
@@ -257,8 +262,18 @@ GameServerStandin::Answer GameServerStandin::GetAccount(const LoggedRequest& req
     }
     const User& user = *std::get<User*>(signedIn);
     // Empty members are left out, as the protocol does.
-    Json record = {
-        {"id", user.id}, {"username", user.username}, {"create_time", "2026-01-01T00:00:00Z"}};
+    Json record = {{"id", user.id}, {"username", user.username}};
+    for (const auto& [name, value] :
+         {std::pair<const char*, const std::string*>{"display_name", &user.displayName},
+          {"avatar_url", &user.avatarUrl},
+          {"lang_tag", &user.langTag},
+          {"location", &user.location},
+          {"timezone", &user.timezone},
+          {"create_time", &user.createTime}}) {
+        if (!value->empty()) {
+            record[name] = *value;
+        }
+    }
     if (!user.googleId.empty()) {
         record["google_id"] = user.googleId;
     }
@@ -277,6 +292,31 @@ GameServerStandin::Answer GameServerStandin::GetAccount(const LoggedRequest& req
         account["devices"] = devices;
     }
     return {200, account.dump()};
+}
+
+GameServerStandin::Answer GameServerStandin::UpdateAccount(const LoggedRequest& request) {
+    auto signedIn = BearerUser(request);
+    if (auto* error = std::get_if<Answer>(&signedIn)) {
+        return *error;
+    }
+    User& user = *std::get<User*>(signedIn);
+    const Json body = ReadBody(request);
+    if (!body.is_object()) {
+        return ErrorAnswer(400, "Invalid request body.");
+    }
+    // Members left out keep their values, as the protocol's optional fields do.
+    for (const auto& [name, value] :
+         {std::pair<const char*, std::string*>{"username", &user.username},
+          {"display_name", &user.displayName},
+          {"avatar_url", &user.avatarUrl},
+          {"lang_tag", &user.langTag},
+          {"location", &user.location},
+          {"timezone", &user.timezone}}) {
+        if (body.contains(name)) {
+            *value = Text(body, name);
+        }
+    }
+    return {200, "{}"};
 }
 
 }  // namespace Nakama::Testing
