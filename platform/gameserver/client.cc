@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/gameserver/api_response_exception.h"
+#include "platform/gameserver/qbs_api_write_storage_objects_request.h"
 #include "platform/net/http_request.h"
 #include "platform/runtime/base64.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/uri_escape.h"
 
 namespace Nakama {
 
@@ -89,6 +91,37 @@ ApiAccount ReadAccount(const Json& json) {
         }
     }
     return account;
+}
+
+int Number(const Json& object, const char* name) {
+    auto found = object.find(name);
+    return found != object.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+ApiStorageObject ReadStorageObject(const Json& json) {
+    return {Text(json, "collection"),
+            Text(json, "key"),
+            Text(json, "user_id"),
+            Text(json, "value"),
+            Text(json, "version"),
+            Number(json, "permission_read"),
+            Number(json, "permission_write"),
+            Text(json, "create_time"),
+            Text(json, "update_time")};
+}
+
+// The objects of an answer's array member; entries that are not objects are skipped.
+template <class T, class Read>
+std::vector<T> ReadArray(const Json& json, const char* name, Read read) {
+    std::vector<T> items;
+    if (auto found = json.find(name); found != json.end() && found->is_array()) {
+        for (const Json& item : *found) {
+            if (item.is_object()) {
+                items.push_back(read(item));
+            }
+        }
+    }
+    return items;
 }
 
 SessionPtr ReadSession(const std::string& body) {
@@ -237,6 +270,79 @@ Runtime::Task<> Client::UpdateAccountAsync(SessionPtr session, ApiAccountUpdate 
                             {"location", update.location},    {"timezone", update.timezone}}
                            .dump();
     co_await SendAsync(kPut, "/v2/account", authorization, std::move(body), token);
+}
+
+Runtime::Task<std::vector<ApiStorageObject>>
+Client::ReadStorageObjectsAsync(SessionPtr session, std::vector<ApiReadStorageObjectId> ids,
+                                Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json objectIds = Json::array();
+    for (const ApiReadStorageObjectId& id : ids) {
+        objectIds.push_back(
+            {{"collection", id.collection}, {"key", id.key}, {"user_id", id.userId}});
+    }
+    std::string body = Json{{"object_ids", objectIds}}.dump();
+    const std::string answer =
+        co_await SendAsync(kPost, "/v2/storage", authorization, std::move(body), token);
+    co_return ReadArray<ApiStorageObject>(ReadObject(answer), "objects", ReadStorageObject);
+}
+
+Runtime::Task<std::vector<ApiStorageObjectAck>>
+Client::WriteStorageObjectsAsync(SessionPtr session, std::vector<ApiWriteStorageObject> objects,
+                                 Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json items = Json::array();
+    for (const ApiWriteStorageObject& object : objects) {
+        Json item = {{"collection", object.collection},
+                     {"key", object.key},
+                     {"value", object.value},
+                     {"permission_read", object.permissionRead},
+                     {"permission_write", object.permissionWrite}};
+        if (object.version) {
+            item["version"] = *object.version;
+        }
+        items.push_back(std::move(item));
+    }
+    std::string body = Json{{"objects", items}}.dump();
+    const std::string path = "/v2/storage?" + QBSApiWriteStorageObjectsRequest().ToQueryString();
+    const std::string answer =
+        co_await SendAsync(kPut, path, authorization, std::move(body), token);
+    co_return ReadArray<ApiStorageObjectAck>(ReadObject(answer), "acks", [](const Json& ack) {
+        return ApiStorageObjectAck{Text(ack, "collection"), Text(ack, "key"), Text(ack, "version"),
+                                   Text(ack, "user_id")};
+    });
+}
+
+Runtime::Task<> Client::DeleteStorageObjectsAsync(SessionPtr session,
+                                                  std::vector<ApiDeleteStorageObjectId> ids,
+                                                  Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json objectIds = Json::array();
+    for (const ApiDeleteStorageObjectId& id : ids) {
+        Json item = {{"collection", id.collection}, {"key", id.key}};
+        if (id.version) {
+            item["version"] = *id.version;
+        }
+        objectIds.push_back(std::move(item));
+    }
+    std::string body = Json{{"object_ids", objectIds}}.dump();
+    co_await SendAsync(kPut, "/v2/storage/delete", authorization, std::move(body), token);
+}
+
+Runtime::Task<ApiStorageObjectList>
+Client::ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
+                                     int limit, std::string cursor,
+                                     Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    std::string path = "/v2/storage/" + Runtime::EscapeDataString(collection) + "?user_id="
+                       + Runtime::EscapeDataString(userId) + "&limit=" + std::to_string(limit);
+    if (!cursor.empty()) {
+        path += "&cursor=" + Runtime::EscapeDataString(cursor);
+    }
+    const std::string answer = co_await SendAsync(kGet, path, authorization, {}, token);
+    const Json json = ReadObject(answer);
+    co_return ApiStorageObjectList{ReadArray<ApiStorageObject>(json, "objects", ReadStorageObject),
+                                   Text(json, "cursor")};
 }
 
 }  // namespace Nakama

@@ -52,6 +52,24 @@ public:
     Runtime::Task<> UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
                                        Runtime::CancellationToken token) override;
 
+    // The objects found, in the server's order; objects that are missing or not readable are
+    // left out.
+    Runtime::Task<std::vector<ApiStorageObject>>
+    ReadStorageObjectsAsync(SessionPtr session, std::vector<ApiReadStorageObjectId> ids,
+                            Runtime::CancellationToken token) override;
+    // One request, one transaction; the query carries the publisher's storage-write fields.
+    Runtime::Task<std::vector<ApiStorageObjectAck>>
+    WriteStorageObjectsAsync(SessionPtr session, std::vector<ApiWriteStorageObject> objects,
+                             Runtime::CancellationToken token) override;
+    Runtime::Task<> DeleteStorageObjectsAsync(SessionPtr session,
+                                              std::vector<ApiDeleteStorageObjectId> ids,
+                                              Runtime::CancellationToken token) override;
+    // The objects of `collection` owned by `userId` that the session may read.
+    Runtime::Task<ApiStorageObjectList>
+    ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
+                                 int limit, std::string cursor,
+                                 Runtime::CancellationToken token) override;
+
 private:
     // The answer's body on success; raises the library's failures otherwise.
     Runtime::Task<std::string> SendAsync(std::string method, std::string pathAndQuery,

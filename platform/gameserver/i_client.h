@@ -7,8 +7,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gameserver/api_account.h"
+#include "platform/gameserver/api_storage.h"
 #include "platform/gameserver/session.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
@@ -50,6 +52,24 @@ public:
                                                       Runtime::CancellationToken token) = 0;
     virtual Runtime::Task<> UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
                                                Runtime::CancellationToken token) = 0;
+
+    // The objects found, in the server's order; objects that are missing or not readable are
+    // left out.
+    virtual Runtime::Task<std::vector<ApiStorageObject>>
+    ReadStorageObjectsAsync(SessionPtr session, std::vector<ApiReadStorageObjectId> ids,
+                            Runtime::CancellationToken token) = 0;
+    // One request, one transaction; the query carries the publisher's storage-write fields.
+    virtual Runtime::Task<std::vector<ApiStorageObjectAck>>
+    WriteStorageObjectsAsync(SessionPtr session, std::vector<ApiWriteStorageObject> objects,
+                             Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> DeleteStorageObjectsAsync(SessionPtr session,
+                                                      std::vector<ApiDeleteStorageObjectId> ids,
+                                                      Runtime::CancellationToken token) = 0;
+    // The objects of `collection` owned by `userId` that the session may read.
+    virtual Runtime::Task<ApiStorageObjectList>
+    ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
+                                 int limit, std::string cursor,
+                                 Runtime::CancellationToken token) = 0;
 };
 
 }  // namespace Nakama

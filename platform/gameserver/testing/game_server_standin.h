@@ -4,9 +4,9 @@
 // 127.0.0.1 (a free port) with state in memory, so that the backend client runs over a real
 // socket against answers a test can shape. It serves sign-ins by device, custom, Google and Game
 // Center identities with a create flag, signed session tokens with lifetimes on its own clock,
-// refresh, logout, links, the account and its update; fault controls script a route's next answers,
-// ban or delete users and change the user-not-found text. Every request is logged. Routes of
-// further server areas join in files of their own (see AddRoute).
+// refresh, logout, links, the account and its update, storage objects; fault controls script a
+// route's next answers, ban or delete users and change the user-not-found text. Every request is
+// logged. Routes of further server areas join in files of their own (see AddRoute).
 //
 // Members are safe to call from the test's thread while the server answers on its own.
 
@@ -50,6 +50,17 @@ public:
         std::string createTime = "2026-01-01T00:00:00Z";
     };
 
+    // A storage object; the version changes with every write.
+    struct StoredObject {
+        std::string userId;
+        std::string collection;
+        std::string key;
+        std::string value;
+        std::string version;
+        int permissionRead = 1;
+        int permissionWrite = 1;
+    };
+
     struct Answer {
         int status = 200;
         std::string body = "{}";
@@ -58,6 +69,8 @@ public:
     struct LoggedRequest {
         std::string method;
         std::string path;
+        // Path and query as sent, undecoded.
+        std::string target;
         // Decoded, repeated keys in order.
         std::vector<std::pair<std::string, std::string>> query;
         std::map<std::string, std::string> headers;
@@ -96,6 +109,11 @@ public:
     void AdvanceClock(std::int64_t seconds);
     void SetUserNotFoundText(std::string text);
 
+    std::optional<StoredObject> FindObject(const std::string& userId, const std::string& collection,
+                                           const std::string& key) const;
+    // Stores (or replaces) an object as a write would; a version is made when none is given.
+    void PutObject(StoredObject object);
+
     // Signed tokens for the user, as a sign-in would give them: {auth, refresh}.
     std::pair<std::string, std::string> IssueTokens(const std::string& userId);
 
@@ -115,6 +133,7 @@ private:
     // `path` is exact, or a prefix when it ends in '/'.
     void AddRoute(std::string method, std::string path, RouteHandler handler);
     void AddAccountRoutes();
+    void AddStorageRoutes();
 
     Net::Testing::LoopbackHttpServer::Response
     Serve(const Net::Testing::LoopbackHttpServer::Request& request);
@@ -126,6 +145,14 @@ private:
     Answer Link(const LoggedRequest& request);
     Answer GetAccount(const LoggedRequest& request);
     Answer UpdateAccount(const LoggedRequest& request);
+
+    // The answers of the storage routes (game_server_standin_storage.cc).
+    Answer ReadStorage(const LoggedRequest& request);
+    Answer WriteStorage(const LoggedRequest& request);
+    Answer DeleteStorage(const LoggedRequest& request);
+    Answer ListStorage(const LoggedRequest& request);
+    StoredObject* FindObjectLocked(const std::string& userId, const std::string& collection,
+                                   const std::string& key);
 
     bool HasServerKey(const LoggedRequest& request) const;
     // The signed-in user of a bearer token, or the error answer.
@@ -142,6 +169,8 @@ private:
     std::unique_ptr<Tokens> _tokens;
     mutable std::mutex _mutex;
     std::vector<User> _users;
+    std::vector<StoredObject> _storage;
+    std::int64_t _nextVersion = 1;
     std::map<std::string, std::string> _googleTokens;
     std::map<std::string, std::string> _gameCenterPlayers;
     std::set<std::string> _revoked;

@@ -5,13 +5,16 @@
 // Guarded operations fail their task with "Service not ready." before the client has started,
 // and those that need the player's user id with "No account." while none is loaded.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/client/connection.h"
 #include "platform/gameserver/api_account.h"
+#include "platform/gameserver/api_storage.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
@@ -20,6 +23,18 @@
 namespace Loomwork::Nakama {
 
 class IAccount;
+
+// The protocol's storage permission numbers, passed unchanged.
+enum class ReadPermissions : std::int32_t {
+    Nobody = 0,
+    Owner = 1,
+    Anybody = 2,
+};
+
+enum class WritePermissions : std::int32_t {
+    Nobody = 0,
+    Owner = 1,
+};
 
 class INakamaClient {
 public:
@@ -44,6 +59,41 @@ public:
 
     [[nodiscard]] virtual Runtime::Task<::Nakama::ApiAccount>
     GetAccountAsync(Runtime::CancellationToken token = {}) = 0;
+
+    // Storage objects of the loaded account's user (A) or of any user. A list through this
+    // interface without a limit asks for one object, as the server's own default does.
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiStorageObjectList>
+    ListStorageObjectsAsync(std::string collection, int limit = 1, std::string cursor = {},
+                            Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiStorageObjectList>
+    ListUsersStorageObjectsAsync(std::string userId, std::string collection, int limit = 1,
+                                 std::string cursor = {},
+                                 Runtime::CancellationToken token = {}) = 0;
+    // None when the object is missing (A).
+    [[nodiscard]] virtual Runtime::Task<std::optional<::Nakama::ApiStorageObject>>
+    ReadStorageObjectAsync(std::string collection, std::string key,
+                           Runtime::CancellationToken token = {}) = 0;
+    // One read for all keys, in their order; no keys send nothing (A).
+    [[nodiscard]] virtual Runtime::Task<std::vector<::Nakama::ApiStorageObject>>
+    ReadStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                            Runtime::CancellationToken token = {}) = 0;
+    // Written without a version, so it replaces what is stored.
+    [[nodiscard]] virtual Runtime::Task<>
+    WriteStorageObjectAsync(std::string collection, std::string key, std::string value,
+                            ReadPermissions readPermission = ReadPermissions::Owner,
+                            WritePermissions writePermission = WritePermissions::Owner,
+                            Runtime::CancellationToken token = {}) = 0;
+    // One request; none sends nothing.
+    [[nodiscard]] virtual Runtime::Task<>
+    WriteStorageObjectsAsync(std::vector<::Nakama::ApiWriteStorageObject> objects,
+                             Runtime::CancellationToken token = {}) = 0;
+    [[nodiscard]] virtual Runtime::Task<>
+    DeleteStorageObjectAsync(std::string collection, std::string key,
+                             Runtime::CancellationToken token = {}) = 0;
+    // One delete for all keys; no keys send nothing (A).
+    [[nodiscard]] virtual Runtime::Task<>
+    DeleteStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                              Runtime::CancellationToken token = {}) = 0;
 
     // The base address for an empty path, else the base and the path joined by one '/'. Raises
     // "Service not ready." before the start.

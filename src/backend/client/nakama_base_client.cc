@@ -50,6 +50,11 @@ std::exception_ptr NakamaBaseClient::CheckHasAccount() const {
                     : std::make_exception_ptr(Runtime::InvalidOperationException("No account."));
 }
 
+std::exception_ptr NakamaBaseClient::CheckServiceReadyAndAccount() const {
+    std::exception_ptr error = CheckServiceReady();
+    return error ? error : CheckHasAccount();
+}
+
 bool NakamaBaseClient::Connected() const {
     return _connection && _connection->Status() == ConnectionStatus::Open;
 }

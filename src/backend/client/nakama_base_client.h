@@ -49,7 +49,35 @@ public:
 
     bool HasAccount() const override { return _account != nullptr; }
 
-    Runtime::Task<::Nakama::ApiAccount> GetAccountAsync(Runtime::CancellationToken token) override;
+    Runtime::Task<::Nakama::ApiAccount>
+    GetAccountAsync(Runtime::CancellationToken token = {}) override;
+
+    // The base client's own lists ask for ten objects without a limit (the interface's ask for
+    // one): callers see the defaults of the type they call through.
+    Runtime::Task<::Nakama::ApiStorageObjectList>
+    ListStorageObjectsAsync(std::string collection, int limit = 10, std::string cursor = {},
+                            Runtime::CancellationToken token = {}) override;
+    Runtime::Task<::Nakama::ApiStorageObjectList>
+    ListUsersStorageObjectsAsync(std::string userId, std::string collection, int limit = 10,
+                                 std::string cursor = {},
+                                 Runtime::CancellationToken token = {}) override;
+    Runtime::Task<std::optional<::Nakama::ApiStorageObject>>
+    ReadStorageObjectAsync(std::string collection, std::string key,
+                           Runtime::CancellationToken token = {}) override;
+    Runtime::Task<std::vector<::Nakama::ApiStorageObject>>
+    ReadStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                            Runtime::CancellationToken token = {}) override;
+    Runtime::Task<>
+    WriteStorageObjectAsync(std::string collection, std::string key, std::string value,
+                            ReadPermissions readPermission = ReadPermissions::Owner,
+                            WritePermissions writePermission = WritePermissions::Owner,
+                            Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> WriteStorageObjectsAsync(std::vector<::Nakama::ApiWriteStorageObject> objects,
+                                             Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> DeleteStorageObjectAsync(std::string collection, std::string key,
+                                             Runtime::CancellationToken token = {}) override;
+    Runtime::Task<> DeleteStorageObjectsAsync(std::string collection, std::vector<std::string> keys,
+                                              Runtime::CancellationToken token = {}) override;
 
     std::string GetUrl(const std::string& path) const override;
 
@@ -81,6 +109,8 @@ protected:
     std::exception_ptr CheckServiceReady() const;
     // The account error ("No account."), or none while an account is loaded.
     std::exception_ptr CheckHasAccount() const;
+    // The first of the two.
+    std::exception_ptr CheckServiceReadyAndAccount() const;
 
     const LoggerPtr& Logger() const { return _logger; }
 

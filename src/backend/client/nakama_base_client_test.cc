@@ -303,6 +303,59 @@ TEST_F(NakamaBaseClientTest, TheDataFileIsTheOwnersAndKeepsTheTokens) {
     EXPECT_NE(text.find(R"("RefreshToken":")"), std::string::npos) << text;
 }
 
+TEST_F(NakamaBaseClientTest, StorageOperationsUseTheAccountsUserAndTheirDefaults) {
+    auto idle = Start(Config(StartupConnectionMode::None));
+    EXPECT_EQ(FailureText(idle->ReadStorageObjectsAsync("c", {})),
+              "System.InvalidOperationException: No account.");
+    EXPECT_EQ(FailureText(idle->DeleteStorageObjectsAsync("c", {})),
+              "System.InvalidOperationException: No account.");
+    Settle(idle->LoginAsync());
+    ASSERT_TRUE(PumpUntil([&] { return idle->HasAccount(); }));
+    const std::string userId = idle->Account()->UserId();
+    server.ClearRequests();
+
+    // Nothing to read, write or delete sends nothing.
+    const auto none = idle->ReadStorageObjectsAsync("c", {});
+    ASSERT_TRUE(none.IsCompletedSuccessfully());
+    EXPECT_TRUE(none.Result().empty());
+    EXPECT_TRUE(idle->WriteStorageObjectsAsync({}).IsCompletedSuccessfully());
+    EXPECT_TRUE(idle->DeleteStorageObjectsAsync("c", {}).IsCompletedSuccessfully());
+    EXPECT_TRUE(server.Requests().empty());
+
+    const Runtime::Task<> written = idle->WriteStorageObjectAsync("c", "k1", R"({"n":1})");
+    Settle(written);
+    EXPECT_TRUE(written.IsCompletedSuccessfully()) << FailureText(written);
+    Settle(idle->WriteStorageObjectAsync("c", "k2", R"({"n":2})", ReadPermissions::Anybody));
+    ASSERT_TRUE(server.FindObject(userId, "c", "k2").has_value());
+    EXPECT_EQ(server.FindObject(userId, "c", "k2")->permissionRead, 2);
+    const auto read = idle->ReadStorageObjectsAsync("c", {"k2", "k1", "missing"});
+    Settle(read);
+    ASSERT_EQ(read.Result().size(), 2u);
+    EXPECT_EQ(read.Result()[0].value, R"({"n":2})");
+    const auto readRequest = server.Requests().back();
+    EXPECT_NE(readRequest.body.find(R"("user_id":")" + userId + "\""), std::string::npos);
+    const auto one = idle->ReadStorageObjectAsync("c", "missing");
+    Settle(one);
+    EXPECT_FALSE(one.Result().has_value());
+
+    // Through the interface a list asks for one object; through the base client for ten.
+    INakamaClient& through = *idle;
+    const auto first = through.ListStorageObjectsAsync("c");
+    Settle(first);
+    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "1");
+    EXPECT_EQ(server.Requests().back().QueryValue("user_id"), userId);
+    EXPECT_EQ(first.Result().objects.size(), 1u);
+    EXPECT_FALSE(first.Result().cursor.empty());
+    Settle(idle->ListStorageObjectsAsync("c"));
+    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "10");
+
+    Settle(idle->DeleteStorageObjectsAsync("c", {"k1", "k2"}));
+    EXPECT_FALSE(server.FindObject(userId, "c", "k1").has_value());
+    const Runtime::Task<> again = idle->DeleteStorageObjectAsync("c", "k1");
+    Settle(again);
+    EXPECT_TRUE(FailureText(again).find("Storage delete rejected") != std::string::npos);
+}
+
 TEST(NakamaClientDataTest, ChangesMarkItDirtyAndSavesNeedAProvider) {
     Engine::ScopedTestFolders folders;
     NakamaClientData loose;
