@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/gameserver/api_response_exception.h"
+#include "platform/gameserver/i_quillbay_services.h"
 #include "platform/gameserver/qbs_api_write_storage_objects_request.h"
 #include "platform/net/http_request.h"
 #include "platform/runtime/base64.h"
@@ -150,18 +151,23 @@ std::string Client::BasicAuthorization() const {
     return "Basic " + Runtime::Base64::Encode(_serverKey + ":");
 }
 
-Runtime::Task<std::string> Client::SendAsync(std::string method, std::string pathAndQuery,
-                                             std::string authorization, std::string body,
-                                             Runtime::CancellationToken token) const {
+Runtime::Task<std::string>
+Client::SendAsync(std::string method, std::string pathAndQuery, std::string authorization,
+                  std::string body, Runtime::CancellationToken token,
+                  std::vector<std::pair<std::string, std::string>> extraHeaders) const {
     token.ThrowIfCancellationRequested();
     const std::string url = _scheme + "://" + _host + ":" + std::to_string(_port) + pathAndQuery;
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (!authorization.empty()) {
+        headers.emplace_back("Authorization", std::move(authorization));
+    }
+    headers.emplace_back("Content-Type", "application/json");
+    headers.emplace_back("Accept", "application/json");
+    for (auto& header : extraHeaders) {
+        headers.push_back(std::move(header));
+    }
     std::shared_ptr<Net::HttpRequest> request = Net::HttpRequest::Send(
-        url,
-        {std::move(method),
-         {{"Authorization", std::move(authorization)},
-          {"Content-Type", "application/json"},
-          {"Accept", "application/json"}},
-         std::move(body)},
+        url, {std::move(method), std::move(headers), std::move(body)},
         {.timeoutMilliseconds = _timeoutMilliseconds, .bodyLimit = DefaultBodyLimit});
     {
         Runtime::CancellationTokenRegistration registration =
@@ -343,6 +349,30 @@ Client::ListUsersStorageObjectsAsync(SessionPtr session, std::string collection,
     const Json json = ReadObject(answer);
     co_return ApiStorageObjectList{ReadArray<ApiStorageObject>(json, "objects", ReadStorageObject),
                                    Text(json, "cursor")};
+}
+
+Runtime::Task<std::string> Client::SendWebRequestAsync(SessionPtr session, WebRequest request,
+                                                       Runtime::CancellationToken token) {
+    std::string authorization;
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (auto& [name, value] : request.headers) {
+        if (name == "Authorization") {
+            authorization = std::move(value);
+        } else {
+            headers.emplace_back(std::move(name), std::move(value));
+        }
+    }
+    if (authorization.empty() && session) {
+        authorization = Bearer(session);
+    }
+    if (const std::shared_ptr<IQuillbayServices>& services = QBSInject::Services()) {
+        headers.emplace_back("X-Serverkey", services->ServerKey());
+        headers.emplace_back("X-Appkey", services->AppKey());
+        headers.emplace_back("X-SDK-Version", services->SdkVersion());
+    }
+    const std::string target = request.PathAndQuery();
+    co_return co_await SendAsync(std::move(request.method), target, std::move(authorization),
+                                 request.body.value_or(""), token, std::move(headers));
 }
 
 }  // namespace Nakama

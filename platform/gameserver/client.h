@@ -5,6 +5,8 @@
 // refreshes one by itself: its callers decide when to.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gameserver/i_client.h"
 
@@ -70,11 +72,18 @@ public:
                                  int limit, std::string cursor,
                                  Runtime::CancellationToken token) override;
 
+    // A custom web call; `session` may be none (an open request, without authorization). Gives
+    // the answer's body.
+    Runtime::Task<std::string> SendWebRequestAsync(SessionPtr session, WebRequest request,
+                                                   Runtime::CancellationToken token) override;
+
 private:
     // The answer's body on success; raises the library's failures otherwise.
-    Runtime::Task<std::string> SendAsync(std::string method, std::string pathAndQuery,
-                                         std::string authorization, std::string body,
-                                         Runtime::CancellationToken token) const;
+    // No "Authorization" header when `authorization` is empty; `extraHeaders` follow the rest.
+    Runtime::Task<std::string>
+    SendAsync(std::string method, std::string pathAndQuery, std::string authorization,
+              std::string body, Runtime::CancellationToken token,
+              std::vector<std::pair<std::string, std::string>> extraHeaders = {}) const;
 
     Runtime::Task<SessionPtr> AuthenticateAsync(std::string kind, std::string body, bool create,
                                                 Runtime::CancellationToken token) const;

@@ -12,6 +12,7 @@
 #include "platform/gameserver/api_account.h"
 #include "platform/gameserver/api_storage.h"
 #include "platform/gameserver/session.h"
+#include "platform/gameserver/web_request.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
 
@@ -70,6 +71,11 @@ public:
     ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
                                  int limit, std::string cursor,
                                  Runtime::CancellationToken token) = 0;
+
+    // A custom web call; `session` may be none (an open request, without authorization). Gives
+    // the answer's body.
+    virtual Runtime::Task<std::string> SendWebRequestAsync(SessionPtr session, WebRequest request,
+                                                           Runtime::CancellationToken token) = 0;
 };
 
 }  // namespace Nakama

@@ -146,6 +146,7 @@ GameServerStandin::GameServerStandin(std::string serverKey)
     , _tokens(std::make_unique<Tokens>()) {
     AddAccountRoutes();
     AddStorageRoutes();
+    AddPublisherRoutes();
     _server.Handle([this](const Net::Testing::LoopbackHttpServer::Request& request) {
         return Serve(request);
     });

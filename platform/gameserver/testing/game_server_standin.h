@@ -4,9 +4,10 @@
 // 127.0.0.1 (a free port) with state in memory, so that the backend client runs over a real
 // socket against answers a test can shape. It serves sign-ins by device, custom, Google and Game
 // Center identities with a create flag, signed session tokens with lifetimes on its own clock,
-// refresh, logout, links, the account and its update, storage objects; fault controls script a
-// route's next answers, ban or delete users and change the user-not-found text. Every request is
-// logged. Routes of further server areas join in files of their own (see AddRoute).
+// refresh, logout, links, the account and its update, storage objects, the publisher's routes;
+// fault controls script a route's next answers, ban or delete users and change the user-not-found
+// text. Every request is logged. Routes of further server areas join in files of their own (see
+// AddRoute).
 //
 // Members are safe to call from the test's thread while the server answers on its own.
 
@@ -48,6 +49,10 @@ public:
         std::string timezone;
         // As the account record gives it, any text.
         std::string createTime = "2026-01-01T00:00:00Z";
+        // JSON object text the publisher's user call writes.
+        std::string metadata;
+        // The player's open resource request (JSON object text), empty when none.
+        std::string resourceRequest;
     };
 
     // A storage object; the version changes with every write.
@@ -114,6 +119,13 @@ public:
     // Stores (or replaces) an object as a write would; a version is made when none is given.
     void PutObject(StoredObject object);
 
+    // The publisher's routes under "/api/" + key: the key and the headers they require.
+    static constexpr const char* DefaultAppKey = "standin-app-key";
+    static constexpr const char* PublisherSdkVersion = "1.0.57";
+    void SetAppKey(std::string appKey);
+    // The game's custom configuration texts by id; an unknown id answers "null".
+    void SetGameConfig(std::string id, std::string text);
+
     // Signed tokens for the user, as a sign-in would give them: {auth, refresh}.
     std::pair<std::string, std::string> IssueTokens(const std::string& userId);
 
@@ -134,6 +146,7 @@ private:
     void AddRoute(std::string method, std::string path, RouteHandler handler);
     void AddAccountRoutes();
     void AddStorageRoutes();
+    void AddPublisherRoutes();
 
     Net::Testing::LoopbackHttpServer::Response
     Serve(const Net::Testing::LoopbackHttpServer::Request& request);
@@ -151,6 +164,9 @@ private:
     Answer WriteStorage(const LoggedRequest& request);
     Answer DeleteStorage(const LoggedRequest& request);
     Answer ListStorage(const LoggedRequest& request);
+    // The answers of the publisher's routes (game_server_standin_publisher.cc).
+    Answer Publisher(const LoggedRequest& request);
+    Answer PublisherCall(const std::string& route, User& user, const LoggedRequest& request);
     StoredObject* FindObjectLocked(const std::string& userId, const std::string& collection,
                                    const std::string& key);
 
@@ -171,6 +187,8 @@ private:
     std::vector<User> _users;
     std::vector<StoredObject> _storage;
     std::int64_t _nextVersion = 1;
+    std::string _appKey = DefaultAppKey;
+    std::map<std::string, std::string> _gameConfigs;
     std::map<std::string, std::string> _googleTokens;
     std::map<std::string, std::string> _gameCenterPlayers;
     std::set<std::string> _revoked;
