@@ -1,11 +1,11 @@
 #include "backend/publisher/publisher_web_calls.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "backend/publisher/publisher_requests.h"
 #include "backend/publisher/quillbay_services_internal.h"
 #include "platform/gameserver/web_request.h"
 #include "platform/runtime/exception.h"
@@ -13,88 +13,9 @@
 
 namespace Quillbay::Services {
 
+using namespace Requests;
+
 namespace {
-
-using Json = nlohmann::json;
-
-// Named texts: a string literal converted inside a co_await expression trips the compiler.
-const std::string kGet = "GET";
-const std::string kPut = "PUT";
-const std::string kPost = "POST";
-
-bool SameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x))
-               == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-// The member of that name in any case, or none.
-const Json* Member(const Json& object, const std::string& name) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    for (auto item = object.begin(); item != object.end(); ++item) {
-        if (SameIgnoringCase(item.key(), name)) {
-            return &item.value();
-        }
-    }
-    return nullptr;
-}
-
-std::string TextOf(const Json& object, const std::string& name) {
-    const Json* member = Member(object, name);
-    return member && member->is_string() ? member->get<std::string>() : std::string();
-}
-
-template <class T>
-T NumberOf(const Json& object, const std::string& name) {
-    const Json* member = Member(object, name);
-    return member && member->is_number() ? member->get<T>() : T{};
-}
-
-bool BoolOf(const Json& object, const std::string& name) {
-    const Json* member = Member(object, name);
-    return member && member->is_boolean() && member->get<bool>();
-}
-
-// ISO 8601 text; none when absent or unreadable.
-std::optional<Runtime::DateTime> TimeOf(const Json& object, const std::string& name) {
-    std::optional<Runtime::DateTime> time =
-        Runtime::DateTime::TryParseRoundTrip(TextOf(object, name));
-    return time ? std::optional(time->ToUniversalTime()) : std::nullopt;
-}
-
-// Unix seconds as a number or a numeric text; none when absent or out of range.
-std::optional<Runtime::DateTime> UnixSecondsOf(const Json& object, const std::string& name) {
-    const Json* member = Member(object, name);
-    std::int64_t seconds = 0;
-    if (member && member->is_number_integer()) {
-        seconds = member->get<std::int64_t>();
-    } else if (member && member->is_string()) {
-        try {
-            seconds = std::stoll(member->get<std::string>());
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-    } else {
-        return std::nullopt;
-    }
-    try {
-        return Runtime::FromUnixTimeSeconds(seconds);
-    } catch (const Runtime::Exception&) {
-        return std::nullopt;
-    }
-}
-
-// A JSON string literal; bytes that are not UTF-8 are replaced instead of failing the call.
-std::string JsonString(const std::string& text) {
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-Json ReadJson(const std::string& text) {
-    return Json::parse(text, nullptr, false);
-}
 
 ResourceRequestData ReadResourceRequest(const Json& json) {
     ResourceRequestData data;
@@ -106,24 +27,10 @@ ResourceRequestData ReadResourceRequest(const Json& json) {
     if (const Json* metadata = Member(json, "metadata"); metadata && metadata->is_object()) {
         data.Metadata = ResourceRequestMetadata{
             TextOf(*metadata, "requestHelpChannelId"), TextOf(*metadata, "requestItemId"),
-            NumberOf<int>(*metadata, "requestItemCount"),
-            NumberOf<int>(*metadata, "requestItemMaxCount"),
+            IntOf(*metadata, "requestItemCount"), IntOf(*metadata, "requestItemMaxCount"),
             UnixSecondsOf(*metadata, "requestHelpNextTimestamp")};
     }
     return data;
-}
-
-::Nakama::WebRequest Request(const std::string& method, const std::string& path) {
-    ::Nakama::WebRequest request;
-    request.method = method;
-    request.path = QbsUtils::AppKeyRelativePath(path);
-    return request;
-}
-
-void RequireText(const std::string& value, const char* name) {
-    if (value.empty()) {
-        throw Runtime::ArgumentNullException(name);
-    }
 }
 
 }  // namespace
@@ -165,15 +72,15 @@ NakamaAccountExtensions::GetUserPurchaseDataAsync(ClientPtr client, ::Nakama::Se
         co_await client->SendWebRequestAsync(std::move(session), std::move(request), token);
     const Json json = ReadJson(answer);
     UserPurchaseData data;
-    data.Count = NumberOf<int>(json, "purchases_count");
+    data.Count = IntOf(json, "purchases_count");
     data.LastTime = TimeOf(json, "last_purchase_time");
     if (data.LastTime && *data.LastTime == Runtime::DateTime::MinValue()) {
         data.LastTime.reset();
     }
-    data.MoneySpent = NumberOf<float>(json, "money_spent");
-    data.AvgPeriod = NumberOf<float>(json, "avg_purchase_time");
-    data.MaxValue = NumberOf<float>(json, "max_purchase_value");
-    data.AvgValue = NumberOf<float>(json, "avg_purchase_value");
+    data.MoneySpent = FloatOf(json, "money_spent");
+    data.AvgPeriod = FloatOf(json, "avg_purchase_time");
+    data.MaxValue = FloatOf(json, "max_purchase_value");
+    data.AvgValue = FloatOf(json, "avg_purchase_value");
     co_return data;
 }
 
@@ -223,10 +130,10 @@ NakamaResourceRequestsExtensions::GetResourceRequestConfigAsync(ClientPtr client
                                                                           token);
     ResourceRequestConfig config;
     const Json json = ReadJson(text.value_or(""));
-    config.Period = NumberOf<int>(json, "requestTimeLimit");
+    config.Period = IntOf(json, "requestTimeLimit");
     if (const Json* resources = Member(json, "resources"); resources && resources->is_object()) {
         for (auto item = resources->begin(); item != resources->end(); ++item) {
-            config.Resources[item.key()] = {NumberOf<int>(item.value(), "maxCount")};
+            config.Resources[item.key()] = {IntOf(item.value(), "maxCount")};
         }
     }
     co_return config;
@@ -286,7 +193,7 @@ NakamaResourceRequestsExtensions::SendRequestedResourceAsync(
     SendRequestedResourceResult result;
     // A hostile count would make the sent amount negative or larger than asked.
     result.ReturnedAmount =
-        std::clamp(NumberOf<int>(ReadJson(answer), "itemsReturned"), 0, std::max(amount, 0));
+        std::clamp(IntOf(ReadJson(answer), "itemsReturned"), 0, std::max(amount, 0));
     result.Amount = amount - result.ReturnedAmount;
     co_return result;
 }
