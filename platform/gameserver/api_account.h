@@ -19,6 +19,8 @@ struct ApiUser {
     std::string createTime;
     std::string googleId;
     std::string gameCenterId;
+    // JSON object text only the server writes; empty when absent.
+    std::string metadata;
 };
 
 struct ApiAccountDevice {

@@ -69,20 +69,27 @@ Json ReadObject(const std::string& body) {
     throw ApiResponseException(status, message, grpc);
 }
 
+ApiUser ReadUser(const Json& user) {
+    ApiUser read;
+    read.id = Text(user, "id");
+    read.username = Text(user, "username");
+    read.displayName = Text(user, "display_name");
+    read.avatarUrl = Text(user, "avatar_url");
+    read.langTag = Text(user, "lang_tag");
+    read.location = Text(user, "location");
+    read.timezone = Text(user, "timezone");
+    read.createTime = Text(user, "create_time");
+    read.googleId = Text(user, "google_id");
+    read.gameCenterId = Text(user, "gamecenter_id");
+    read.metadata = Text(user, "metadata");
+    return read;
+}
+
 ApiAccount ReadAccount(const Json& json) {
     ApiAccount account;
     account.customId = Text(json, "custom_id");
     if (auto user = json.find("user"); user != json.end() && user->is_object()) {
-        account.user.id = Text(*user, "id");
-        account.user.username = Text(*user, "username");
-        account.user.displayName = Text(*user, "display_name");
-        account.user.avatarUrl = Text(*user, "avatar_url");
-        account.user.langTag = Text(*user, "lang_tag");
-        account.user.location = Text(*user, "location");
-        account.user.timezone = Text(*user, "timezone");
-        account.user.createTime = Text(*user, "create_time");
-        account.user.googleId = Text(*user, "google_id");
-        account.user.gameCenterId = Text(*user, "gamecenter_id");
+        account.user = ReadUser(*user);
     }
     if (auto devices = json.find("devices"); devices != json.end() && devices->is_array()) {
         for (const Json& device : *devices) {
@@ -373,6 +380,25 @@ Runtime::Task<std::string> Client::SendWebRequestAsync(SessionPtr session, WebRe
     const std::string target = request.PathAndQuery();
     co_return co_await SendAsync(std::move(request.method), target, std::move(authorization),
                                  request.body.value_or(""), token, std::move(headers));
+}
+
+Runtime::Task<std::vector<ApiUser>> Client::GetUsersAsync(SessionPtr session,
+                                                          std::vector<std::string> ids,
+                                                          std::vector<std::string> usernames,
+                                                          std::vector<std::string> facebookIds,
+                                                          Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/user";
+    for (const auto& [key, values] :
+         {std::pair{"ids", &ids}, {"usernames", &usernames}, {"facebook_ids", &facebookIds}}) {
+        for (const std::string& value : *values) {
+            request.AddQuery(key, value);
+        }
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    co_return ReadArray<ApiUser>(ReadObject(answer), "users", ReadUser);
 }
 
 }  // namespace Nakama

@@ -53,6 +53,12 @@ public:
                                               Runtime::CancellationToken token) override;
     Runtime::Task<> UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
                                        Runtime::CancellationToken token) override;
+    // The users found by any of the three kinds of id; unknown ones are left out.
+    Runtime::Task<std::vector<ApiUser>> GetUsersAsync(SessionPtr session,
+                                                      std::vector<std::string> ids,
+                                                      std::vector<std::string> usernames,
+                                                      std::vector<std::string> facebookIds,
+                                                      Runtime::CancellationToken token) override;
 
     // The objects found, in the server's order; objects that are missing or not readable are
     // left out.

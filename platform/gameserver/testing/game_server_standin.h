@@ -158,6 +158,7 @@ private:
     Answer Link(const LoggedRequest& request);
     Answer GetAccount(const LoggedRequest& request);
     Answer UpdateAccount(const LoggedRequest& request);
+    Answer GetUsers(const LoggedRequest& request);
 
     // The answers of the storage routes (game_server_standin_storage.cc).
     Answer ReadStorage(const LoggedRequest& request);

@@ -1,5 +1,6 @@
 // The stand-in's sessions and account: sign-ins, refresh, logout, links and the account record.
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,26 @@ struct Identity {
     std::string value;
 };
 
+// Empty members are left out, as the protocol does.
+Json UserRecord(const GameServerStandin::User& user) {
+    Json record = {{"id", user.id}, {"username", user.username}};
+    for (const auto& [name, value] :
+         {std::pair<const char*, const std::string*>{"display_name", &user.displayName},
+          {"avatar_url", &user.avatarUrl},
+          {"lang_tag", &user.langTag},
+          {"location", &user.location},
+          {"timezone", &user.timezone},
+          {"create_time", &user.createTime},
+          {"google_id", &user.googleId},
+          {"gamecenter_id", &user.gameCenterId},
+          {"metadata", &user.metadata}}) {
+        if (!value->empty()) {
+            record[name] = *value;
+        }
+    }
+    return record;
+}
+
 }  // namespace
 
 void GameServerStandin::AddAccountRoutes() {
@@ -64,6 +85,9 @@ void GameServerStandin::AddAccountRoutes() {
     });
     AddRoute("PUT", "/v2/account", [](GameServerStandin& server, const LoggedRequest& request) {
         return server.UpdateAccount(request);
+    });
+    AddRoute("GET", "/v2/user", [](GameServerStandin& server, const LoggedRequest& request) {
+        return server.GetUsers(request);
     });
 }
 
@@ -261,25 +285,7 @@ GameServerStandin::Answer GameServerStandin::GetAccount(const LoggedRequest& req
         return *error;
     }
     const User& user = *std::get<User*>(signedIn);
-    // Empty members are left out, as the protocol does.
-    Json record = {{"id", user.id}, {"username", user.username}};
-    for (const auto& [name, value] :
-         {std::pair<const char*, const std::string*>{"display_name", &user.displayName},
-          {"avatar_url", &user.avatarUrl},
-          {"lang_tag", &user.langTag},
-          {"location", &user.location},
-          {"timezone", &user.timezone},
-          {"create_time", &user.createTime}}) {
-        if (!value->empty()) {
-            record[name] = *value;
-        }
-    }
-    if (!user.googleId.empty()) {
-        record["google_id"] = user.googleId;
-    }
-    if (!user.gameCenterId.empty()) {
-        record["gamecenter_id"] = user.gameCenterId;
-    }
+    const Json record = UserRecord(user);
     Json account = {{"user", record}};
     if (!user.customId.empty()) {
         account["custom_id"] = user.customId;
@@ -317,6 +323,24 @@ GameServerStandin::Answer GameServerStandin::UpdateAccount(const LoggedRequest& 
         }
     }
     return {200, "{}"};
+}
+
+GameServerStandin::Answer GameServerStandin::GetUsers(const LoggedRequest& request) {
+    auto signedIn = BearerUser(request);
+    if (auto* error = std::get_if<Answer>(&signedIn)) {
+        return *error;
+    }
+    Json users = Json::array();
+    for (const User& user : _users) {
+        const bool named = std::ranges::any_of(request.query, [&](const auto& pair) {
+            return (pair.first == "ids" && pair.second == user.id)
+                   || (pair.first == "usernames" && pair.second == user.username);
+        });
+        if (named) {
+            users.push_back(UserRecord(user));
+        }
+    }
+    return {200, users.empty() ? "{}" : Json{{"users", users}}.dump()};
 }
 
 }  // namespace Nakama::Testing

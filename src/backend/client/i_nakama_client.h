@@ -60,6 +60,18 @@ public:
     [[nodiscard]] virtual Runtime::Task<::Nakama::ApiAccount>
     GetAccountAsync(Runtime::CancellationToken token = {}) = 0;
 
+    // The loaded account's metadata text, as the server gives it now (A).
+    [[nodiscard]] virtual Runtime::Task<std::string>
+    GetUserMetadataJsonAsync(Runtime::CancellationToken token = {}) = 0;
+    // Users by ids, usernames and external ids (A).
+    [[nodiscard]] virtual Runtime::Task<std::vector<::Nakama::ApiUser>>
+    GetUsersAsync(std::vector<std::string> ids, std::vector<std::string> usernames = {},
+                  std::vector<std::string> facebookIds = {},
+                  Runtime::CancellationToken token = {}) = 0;
+    // None for an unknown id (A).
+    [[nodiscard]] virtual Runtime::Task<std::optional<::Nakama::ApiUser>>
+    GetUserAsync(std::string userId, Runtime::CancellationToken token = {}) = 0;
+
     // Storage objects of the loaded account's user (A) or of any user. A list through this
     // interface without a limit asks for one object, as the server's own default does.
     [[nodiscard]] virtual Runtime::Task<::Nakama::ApiStorageObjectList>

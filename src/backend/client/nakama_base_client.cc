@@ -105,6 +105,43 @@ NakamaBaseClient::GetAccountAsync(Runtime::CancellationToken token) {
     co_return co_await _connection->ExecuteAsync(std::move(get), token);
 }
 
+Runtime::Task<std::string>
+NakamaBaseClient::GetUserMetadataJsonAsync(Runtime::CancellationToken token) {
+    if (auto error = CheckServiceReadyAndAccount()) {
+        std::rethrow_exception(error);
+    }
+    const ::Nakama::ApiAccount account = co_await GetAccountAsync(token);
+    co_return account.user.metadata;
+}
+
+Runtime::Task<std::vector<::Nakama::ApiUser>>
+NakamaBaseClient::GetUsersAsync(std::vector<std::string> ids, std::vector<std::string> usernames,
+                                std::vector<std::string> facebookIds,
+                                Runtime::CancellationToken token) {
+    if (auto error = CheckServiceReadyAndAccount()) {
+        std::rethrow_exception(error);
+    }
+    std::function<Runtime::Task<std::vector<::Nakama::ApiUser>>(ClientPtr, SessionPtr,
+                                                                Runtime::CancellationToken)>
+        get = [ids = std::move(ids), usernames = std::move(usernames),
+               facebookIds = std::move(facebookIds)](ClientPtr client, SessionPtr session,
+                                                     Runtime::CancellationToken callToken) {
+            return client->GetUsersAsync(std::move(session), ids, usernames, facebookIds,
+                                         callToken);
+        };
+    co_return co_await ExecuteAsync(std::move(get), token);
+}
+
+Runtime::Task<std::optional<::Nakama::ApiUser>>
+NakamaBaseClient::GetUserAsync(std::string userId, Runtime::CancellationToken token) {
+    std::vector<std::string> ids{std::move(userId)};
+    std::vector<::Nakama::ApiUser> users = co_await GetUsersAsync(std::move(ids), {}, {}, token);
+    if (users.empty()) {
+        co_return std::nullopt;
+    }
+    co_return std::move(users.front());
+}
+
 std::string NakamaBaseClient::GetUrl(const std::string& path) const {
     if (auto error = CheckServiceReady()) {
         std::rethrow_exception(error);

@@ -52,6 +52,15 @@ public:
     Runtime::Task<::Nakama::ApiAccount>
     GetAccountAsync(Runtime::CancellationToken token = {}) override;
 
+    Runtime::Task<std::string>
+    GetUserMetadataJsonAsync(Runtime::CancellationToken token = {}) override;
+    Runtime::Task<std::vector<::Nakama::ApiUser>>
+    GetUsersAsync(std::vector<std::string> ids, std::vector<std::string> usernames = {},
+                  std::vector<std::string> facebookIds = {},
+                  Runtime::CancellationToken token = {}) override;
+    Runtime::Task<std::optional<::Nakama::ApiUser>>
+    GetUserAsync(std::string userId, Runtime::CancellationToken token = {}) override;
+
     // The base client's own lists ask for ten objects without a limit (the interface's ask for
     // one): callers see the defaults of the type they call through.
     Runtime::Task<::Nakama::ApiStorageObjectList>

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "backend/client/device_id_authenticator.h"
+#include "backend/client/nakama_client_module.h"
 #include "backend/client/pure_nakama_client.h"
+#include "host/app_host/app_host.h"
 #include "host/framework/logger_test_support.h"
+#include "host/ioc/i_service_provider.h"
 #include "host/storage/json_file_provider.h"
 #include "host/storage/storage_service.h"
 #include "platform/engine/scoped_test_folders.h"
@@ -123,7 +126,6 @@ protected:
     std::shared_ptr<Loggers::Testing::RecordingLogger> log =
         std::make_shared<Loggers::Testing::RecordingLogger>();
 
-private:
     std::vector<std::shared_ptr<NakamaBaseClient>> _started;
 };
 
@@ -354,6 +356,58 @@ TEST_F(NakamaBaseClientTest, StorageOperationsUseTheAccountsUserAndTheirDefaults
     const Runtime::Task<> again = idle->DeleteStorageObjectAsync("c", "k1");
     Settle(again);
     EXPECT_TRUE(FailureText(again).find("Storage delete rejected") != std::string::npos);
+}
+
+TEST_F(NakamaBaseClientTest, TheModuleRegistersAndStartsThePlainClient) {
+    auto builder = Halden::AppHost::CreateDefault();
+    NakamaClientModuleExtensions::AddNakamaClient(*builder, [&](NakamaClientConfig& config) {
+        config.ServerUrl = "http://127.0.0.1";
+        config.ServerKey = server.ServerKey();
+        config.Port = server.Port();
+        config.StartupMode = StartupConnectionMode::None;
+        config.Loggers = {log};
+    });
+    auto host = builder->Build();
+    const Runtime::Task<> run = host->RunAsync({});
+    Settle(run);
+    EXPECT_TRUE(run.IsCompletedSuccessfully()) << FailureText(run);
+    auto client = Halden::Ioc::GetService<PureNakamaClient>(Halden::AppHost::ServiceContainer());
+    ASSERT_TRUE(client);
+    EXPECT_EQ(Halden::Ioc::GetService<INakamaClient>(Halden::AppHost::ServiceContainer()), client);
+    EXPECT_TRUE(client->IsReady());
+    EXPECT_EQ(client->GetUrl("p"), "http://127.0.0.1/p");
+    _started.push_back(client);
+}
+
+TEST_F(NakamaBaseClientTest, UsersAndTheAccountsMetadata) {
+    GameServerStandin::User friendUser;
+    friendUser.username = "bee";
+    const std::string friendId = server.AddUser(friendUser);
+    GameServerStandin::User player;
+    player.devices = {"device-of-the-test"};
+    player.metadata = R"({"flag":2})";
+    server.AddUser(player);
+    auto client = Start(Config(StartupConnectionMode::None));
+    EXPECT_EQ(FailureText(client->GetUserAsync(friendId)),
+              "System.InvalidOperationException: No account.");
+    Settle(client->LoginAsync());
+    ASSERT_TRUE(PumpUntil([&] { return client->HasAccount(); }));
+
+    const auto metadata = client->GetUserMetadataJsonAsync();
+    Settle(metadata);
+    EXPECT_EQ(metadata.Result(), R"({"flag":2})");
+    const auto found = client->GetUserAsync(friendId);
+    Settle(found);
+    ASSERT_TRUE(found.Result().has_value());
+    EXPECT_EQ(found.Result()->username, "bee");
+    EXPECT_EQ(server.Requests().back().query.size(), 1u);
+    const auto unknown = client->GetUserAsync("nobody");
+    Settle(unknown);
+    EXPECT_FALSE(unknown.Result().has_value());
+    const auto both = client->GetUsersAsync({friendId}, {"bee", "a b"});
+    Settle(both);
+    EXPECT_EQ(both.Result().size(), 1u);
+    EXPECT_NE(server.Requests().back().target.find("usernames=a%20b"), std::string::npos);
 }
 
 TEST(NakamaClientDataTest, ChangesMarkItDirtyAndSavesNeedAProvider) {
