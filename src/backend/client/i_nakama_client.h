@@ -15,6 +15,7 @@
 #include "backend/client/connection.h"
 #include "platform/gameserver/api_account.h"
 #include "platform/gameserver/api_storage.h"
+#include "platform/gameserver/web_request.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
@@ -110,6 +111,10 @@ public:
     // The base address for an empty path, else the base and the path joined by one '/'. Raises
     // "Service not ready." before the start.
     virtual std::string GetUrl(const std::string& path) const = 0;
+
+    // A custom web call run over the connection with its session; gives the answer's body.
+    [[nodiscard]] virtual Runtime::Task<std::string>
+    SendHttpRequestAsync(::Nakama::WebRequest request, Runtime::CancellationToken token = {}) = 0;
 
     // Runs `action` over the connection (its wait for Open, session and retry rules).
     [[nodiscard]] virtual Runtime::Task<> ExecuteAsync(Connection::ClientAction action,

@@ -152,6 +152,17 @@ std::string NakamaBaseClient::GetUrl(const std::string& path) const {
     return path.front() == '/' ? _baseUrl + path : _baseUrl + "/" + path;
 }
 
+Runtime::Task<std::string>
+NakamaBaseClient::SendHttpRequestAsync(::Nakama::WebRequest request,
+                                       Runtime::CancellationToken token) {
+    std::function<Runtime::Task<std::string>(ClientPtr, SessionPtr, Runtime::CancellationToken)>
+        send = [request = std::move(request)](ClientPtr client, SessionPtr session,
+                                              Runtime::CancellationToken callToken) {
+            return client->SendWebRequestAsync(std::move(session), request, callToken);
+        };
+    co_return co_await ExecuteAsync(std::move(send), token);
+}
+
 Runtime::Task<> NakamaBaseClient::ExecuteAsync(Connection::ClientAction action,
                                                Runtime::CancellationToken token) {
     if (auto error = CheckServiceReady()) {

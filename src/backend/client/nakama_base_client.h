@@ -90,6 +90,9 @@ public:
 
     std::string GetUrl(const std::string& path) const override;
 
+    Runtime::Task<std::string> SendHttpRequestAsync(::Nakama::WebRequest request,
+                                                    Runtime::CancellationToken token = {}) override;
+
     Runtime::Task<> ExecuteAsync(Connection::ClientAction action,
                                  Runtime::CancellationToken token) override;
     using INakamaClient::ExecuteAsync;

@@ -404,6 +404,14 @@ TEST_F(NakamaBaseClientTest, UsersAndTheAccountsMetadata) {
     const auto unknown = client->GetUserAsync("nobody");
     Settle(unknown);
     EXPECT_FALSE(unknown.Result().has_value());
+    ::Nakama::WebRequest request;
+    request.path = "/v2/user";
+    request.AddQuery("ids", friendId);
+    const auto custom = client->SendHttpRequestAsync(request);
+    Settle(custom);
+    EXPECT_NE(custom.Result().find(R"("username":"bee")"), std::string::npos) << custom.Result();
+    EXPECT_EQ(server.Requests().back().headers.at("authorization"),
+              "Bearer " + client->GetConnection()->Session()->AuthToken());
     const auto both = client->GetUsersAsync({friendId}, {"bee", "a b"});
     Settle(both);
     EXPECT_EQ(both.Result().size(), 1u);
