@@ -132,6 +132,31 @@ std::vector<T> ReadArray(const Json& json, const char* name, Read read) {
     return items;
 }
 
+// A 64-bit number of the protocol: a JSON string, or a plain number.
+std::int64_t Int64(const Json& object, const char* name) {
+    auto found = object.find(name);
+    if (found == object.end()) {
+        return 0;
+    }
+    if (found->is_number_integer()) {
+        return found->get<std::int64_t>();
+    }
+    if (found->is_string()) {
+        try {
+            return std::stoll(found->get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+ApiLeaderboardRecord ReadLeaderboardRecord(const Json& json) {
+    return {Text(json, "leaderboard_id"), Text(json, "owner_id"),  Text(json, "username"),
+            Int64(json, "score"),         Int64(json, "subscore"), Int64(json, "rank"),
+            Text(json, "metadata")};
+}
+
 SessionPtr ReadSession(const std::string& body) {
     const Json json = ReadObject(body);
     const auto created = json.find("created");
@@ -399,6 +424,33 @@ Runtime::Task<std::vector<ApiUser>> Client::GetUsersAsync(SessionPtr session,
     const std::string answer =
         co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
     co_return ReadArray<ApiUser>(ReadObject(answer), "users", ReadUser);
+}
+
+Runtime::Task<ApiLeaderboardRecordList>
+Client::ListLeaderboardRecordsAsync(SessionPtr session, std::string leaderboardId,
+                                    std::vector<std::string> ownerIds,
+                                    std::optional<std::int64_t> expiry, int limit,
+                                    std::string cursor, Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/leaderboard/" + Runtime::EscapeDataString(leaderboardId);
+    for (const std::string& owner : ownerIds) {
+        request.AddQuery("owner_ids", owner);
+    }
+    request.AddQuery("limit", std::to_string(limit));
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    if (expiry) {
+        request.AddQuery("expiry", std::to_string(*expiry));
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    const Json json = ReadObject(answer);
+    co_return ApiLeaderboardRecordList{
+        ReadArray<ApiLeaderboardRecord>(json, "records", ReadLeaderboardRecord),
+        ReadArray<ApiLeaderboardRecord>(json, "owner_records", ReadLeaderboardRecord),
+        Text(json, "next_cursor"), Text(json, "prev_cursor")};
 }
 
 }  // namespace Nakama

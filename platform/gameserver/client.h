@@ -77,6 +77,12 @@ public:
     ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
                                  int limit, std::string cursor,
                                  Runtime::CancellationToken token) override;
+    // The board's records (best first) and those of `ownerIds`; `expiry` selects an earlier run.
+    Runtime::Task<ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAsync(SessionPtr session, std::string leaderboardId,
+                                std::vector<std::string> ownerIds,
+                                std::optional<std::int64_t> expiry, int limit, std::string cursor,
+                                Runtime::CancellationToken token) override;
 
     // A custom web call; `session` may be none (an open request, without authorization). Gives
     // the answer's body.

@@ -5,11 +5,13 @@
 // ApiResponseException for an answer other than success, WebTransferException when no answer came,
 // and the cancellation error when the token ends the call.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gameserver/api_account.h"
+#include "platform/gameserver/api_leaderboard.h"
 #include "platform/gameserver/api_storage.h"
 #include "platform/gameserver/session.h"
 #include "platform/gameserver/web_request.h"
@@ -77,6 +79,12 @@ public:
     ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
                                  int limit, std::string cursor,
                                  Runtime::CancellationToken token) = 0;
+    // The board's records (best first) and those of `ownerIds`; `expiry` selects an earlier run.
+    virtual Runtime::Task<ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAsync(SessionPtr session, std::string leaderboardId,
+                                std::vector<std::string> ownerIds,
+                                std::optional<std::int64_t> expiry, int limit, std::string cursor,
+                                Runtime::CancellationToken token) = 0;
 
     // A custom web call; `session` may be none (an open request, without authorization). Gives
     // the answer's body.

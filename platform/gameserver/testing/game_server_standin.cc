@@ -147,6 +147,7 @@ GameServerStandin::GameServerStandin(std::string serverKey)
     AddAccountRoutes();
     AddStorageRoutes();
     AddPublisherRoutes();
+    AddLeaderboardRoutes();
     _server.Handle([this](const Net::Testing::LoopbackHttpServer::Request& request) {
         return Serve(request);
     });

@@ -119,6 +119,10 @@ public:
     // Stores (or replaces) an object as a write would; a version is made when none is given.
     void PutObject(StoredObject object);
 
+    // A record of the board, written as the owner's best score.
+    void AddLeaderboardRecord(const std::string& leaderboardId, const std::string& ownerId,
+                              std::int64_t score);
+
     // The publisher's routes under "/api/" + key: the key and the headers they require.
     static constexpr const char* DefaultAppKey = "standin-app-key";
     static constexpr const char* PublisherSdkVersion = "1.0.57";
@@ -147,6 +151,8 @@ private:
     void AddAccountRoutes();
     void AddStorageRoutes();
     void AddPublisherRoutes();
+    void AddLeaderboardRoutes();
+    Answer ListLeaderboardRecords(const LoggedRequest& request);
 
     Net::Testing::LoopbackHttpServer::Response
     Serve(const Net::Testing::LoopbackHttpServer::Request& request);
@@ -188,6 +194,8 @@ private:
     std::vector<User> _users;
     std::vector<StoredObject> _storage;
     std::int64_t _nextVersion = 1;
+    // Best score by owner, by board.
+    std::map<std::string, std::map<std::string, std::int64_t>> _leaderboards;
     std::string _appKey = DefaultAppKey;
     std::map<std::string, std::string> _gameConfigs;
     std::map<std::string, std::string> _googleTokens;

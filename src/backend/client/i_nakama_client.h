@@ -14,6 +14,7 @@
 
 #include "backend/client/connection.h"
 #include "platform/gameserver/api_account.h"
+#include "platform/gameserver/api_leaderboard.h"
 #include "platform/gameserver/api_storage.h"
 #include "platform/gameserver/web_request.h"
 #include "platform/runtime/cancellation.h"
@@ -111,6 +112,13 @@ public:
     // The base address for an empty path, else the base and the path joined by one '/'. Raises
     // "Service not ready." before the start.
     virtual std::string GetUrl(const std::string& path) const = 0;
+
+    // The board's records and the owners' (A); without a limit it asks for 50.
+    [[nodiscard]] virtual Runtime::Task<::Nakama::ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAsync(std::string leaderboardId, std::vector<std::string> ownerIds = {},
+                                std::optional<std::int64_t> expiry = std::nullopt,
+                                std::optional<int> limit = std::nullopt, std::string cursor = {},
+                                Runtime::CancellationToken token = {}) = 0;
 
     // A custom web call run over the connection with its session; gives the answer's body.
     [[nodiscard]] virtual Runtime::Task<std::string>

@@ -20,6 +20,7 @@ RUNTIME_ENUM_MEMBERS(StartupConnectionMode, None, Open, Login)
 namespace {
 
 constexpr int kAccountRetryMilliseconds = 1000;
+constexpr int kLeaderboardLimit = 50;
 
 // A subscriber that raises is reported; the ones after it miss this raise.
 template <class Event, class Value>
@@ -150,6 +151,24 @@ std::string NakamaBaseClient::GetUrl(const std::string& path) const {
         return _baseUrl;
     }
     return path.front() == '/' ? _baseUrl + path : _baseUrl + "/" + path;
+}
+
+Runtime::Task<::Nakama::ApiLeaderboardRecordList> NakamaBaseClient::ListLeaderboardRecordsAsync(
+    std::string leaderboardId, std::vector<std::string> ownerIds,
+    std::optional<std::int64_t> expiry, std::optional<int> limit, std::string cursor,
+    Runtime::CancellationToken token) {
+    if (auto error = CheckServiceReadyAndAccount()) {
+        std::rethrow_exception(error);
+    }
+    std::function<Runtime::Task<::Nakama::ApiLeaderboardRecordList>(ClientPtr, SessionPtr,
+                                                                    Runtime::CancellationToken)>
+        list = [leaderboardId = std::move(leaderboardId), ownerIds = std::move(ownerIds), expiry,
+                limit = limit.value_or(kLeaderboardLimit), cursor = std::move(cursor)](
+                   ClientPtr client, SessionPtr session, Runtime::CancellationToken callToken) {
+            return client->ListLeaderboardRecordsAsync(std::move(session), leaderboardId, ownerIds,
+                                                       expiry, limit, cursor, callToken);
+        };
+    co_return co_await ExecuteAsync(std::move(list), token);
 }
 
 Runtime::Task<std::string>

@@ -90,6 +90,12 @@ public:
 
     std::string GetUrl(const std::string& path) const override;
 
+    Runtime::Task<::Nakama::ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAsync(std::string leaderboardId, std::vector<std::string> ownerIds = {},
+                                std::optional<std::int64_t> expiry = std::nullopt,
+                                std::optional<int> limit = std::nullopt, std::string cursor = {},
+                                Runtime::CancellationToken token = {}) override;
+
     Runtime::Task<std::string> SendHttpRequestAsync(::Nakama::WebRequest request,
                                                     Runtime::CancellationToken token = {}) override;
 

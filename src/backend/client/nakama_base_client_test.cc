@@ -379,7 +379,7 @@ TEST_F(NakamaBaseClientTest, TheModuleRegistersAndStartsThePlainClient) {
     _started.push_back(client);
 }
 
-TEST_F(NakamaBaseClientTest, UsersAndTheAccountsMetadata) {
+TEST_F(NakamaBaseClientTest, UsersLeaderboardsAndTheAccountsMetadata) {
     GameServerStandin::User friendUser;
     friendUser.username = "bee";
     const std::string friendId = server.AddUser(friendUser);
@@ -412,6 +412,16 @@ TEST_F(NakamaBaseClientTest, UsersAndTheAccountsMetadata) {
     EXPECT_NE(custom.Result().find(R"("username":"bee")"), std::string::npos) << custom.Result();
     EXPECT_EQ(server.Requests().back().headers.at("authorization"),
               "Bearer " + client->GetConnection()->Session()->AuthToken());
+    server.AddLeaderboardRecord("race", friendId, 40);
+    server.AddLeaderboardRecord("race", client->Account()->UserId(), 90);
+    const auto board = client->ListLeaderboardRecordsAsync("race", {friendId});
+    Settle(board);
+    EXPECT_EQ(server.Requests().back().QueryValue("limit"), "50");
+    ASSERT_EQ(board.Result().records.size(), 2u);
+    EXPECT_EQ(board.Result().records[0].score, 90);
+    EXPECT_EQ(board.Result().records[1].rank, 2);
+    ASSERT_EQ(board.Result().ownerRecords.size(), 1u);
+    EXPECT_EQ(board.Result().ownerRecords[0].ownerId, friendId);
     const auto both = client->GetUsersAsync({friendId}, {"bee", "a b"});
     Settle(both);
     EXPECT_EQ(both.Result().size(), 1u);
