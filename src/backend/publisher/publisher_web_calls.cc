@@ -55,6 +55,18 @@ std::optional<std::string> QbsUtils::ConvertToJsonObject(const std::string& text
     return json.dump();
 }
 
+Runtime::Task<std::optional<::Nakama::ApiUser>>
+NakamaAccountExtensions::GetUserAsync(ClientPtr client, ::Nakama::SessionPtr session,
+                                      std::string userId, Runtime::CancellationToken token) {
+    std::vector<std::string> ids{std::move(userId)};
+    std::vector<::Nakama::ApiUser> users =
+        co_await client->GetUsersAsync(std::move(session), std::move(ids), {}, {}, token);
+    if (users.empty()) {
+        co_return std::nullopt;
+    }
+    co_return std::move(users.front());
+}
+
 Runtime::Task<> NakamaAccountExtensions::WriteUserMetadataAsync(ClientPtr client,
                                                                 ::Nakama::SessionPtr session,
                                                                 std::string metadata,

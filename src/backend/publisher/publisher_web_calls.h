@@ -93,6 +93,10 @@ using ClientPtr = std::shared_ptr<::Nakama::IClient>;
 
 class NakamaAccountExtensions {
 public:
+    // The client library's get-users call with the one id; none for an unknown id.
+    static Runtime::Task<std::optional<::Nakama::ApiUser>>
+    GetUserAsync(ClientPtr client, ::Nakama::SessionPtr session, std::string userId,
+                 Runtime::CancellationToken token = {});
     // PUT "/v1/user" with the metadata as a JSON object.
     static Runtime::Task<> WriteUserMetadataAsync(ClientPtr client, ::Nakama::SessionPtr session,
                                                   std::string metadata,

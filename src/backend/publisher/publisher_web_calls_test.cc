@@ -160,6 +160,11 @@ TEST_F(PublisherWebCallsTest, StorageKeysAndUserMetadata) {
 
     Await(NakamaAccountExtensions::WriteUserMetadataAsync(client, session, R"({"flag":3})"));
     EXPECT_EQ(server.FindUser(userId)->metadata, R"({"flag":3})");
+    const auto user = Await(NakamaAccountExtensions::GetUserAsync(client, session, userId));
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->metadata, R"({"flag":3})");
+    EXPECT_EQ(Last().target, "/v2/user?ids=" + userId);
+    EXPECT_FALSE(Await(NakamaAccountExtensions::GetUserAsync(client, session, "nobody")));
     Await(NakamaAccountExtensions::WriteUserMetadataAsync(client, session, "  "));
     EXPECT_EQ(Last().body, "{}");
     const std::size_t sent = server.Requests().size();
