@@ -19,6 +19,8 @@ struct ApiUser {
     std::string createTime;
     std::string googleId;
     std::string gameCenterId;
+    // JSON object text only the server writes; empty when absent.
+    std::string metadata;
 };
 
 struct ApiAccountDevice {
@@ -29,6 +31,16 @@ struct ApiAccount {
     ApiUser user;
     std::string customId;
     std::vector<ApiAccountDevice> devices;
+};
+
+// The profile values a player may change; the server takes all six in one update.
+struct ApiAccountUpdate {
+    std::string username;
+    std::string displayName;
+    std::string avatarUrl;
+    std::string langTag;
+    std::string location;
+    std::string timezone;
 };
 
 // What the other mobile platform's game services give to prove a player's identity.

@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/gameserver/api_response_exception.h"
+#include "platform/gameserver/i_quillbay_services.h"
+#include "platform/gameserver/qbs_api_write_storage_objects_request.h"
 #include "platform/net/http_request.h"
 #include "platform/runtime/base64.h"
 #include "platform/runtime/exception.h"
+#include "platform/runtime/uri_escape.h"
 
 namespace Nakama {
 
@@ -18,6 +21,7 @@ using Json = nlohmann::json;
 // Named texts: a string literal converted inside a co_await expression trips the compiler.
 const std::string kPost = "POST";
 const std::string kGet = "GET";
+const std::string kPut = "PUT";
 
 std::string Bearer(const SessionPtr& session) {
     if (!session) {
@@ -65,20 +69,27 @@ Json ReadObject(const std::string& body) {
     throw ApiResponseException(status, message, grpc);
 }
 
+ApiUser ReadUser(const Json& user) {
+    ApiUser read;
+    read.id = Text(user, "id");
+    read.username = Text(user, "username");
+    read.displayName = Text(user, "display_name");
+    read.avatarUrl = Text(user, "avatar_url");
+    read.langTag = Text(user, "lang_tag");
+    read.location = Text(user, "location");
+    read.timezone = Text(user, "timezone");
+    read.createTime = Text(user, "create_time");
+    read.googleId = Text(user, "google_id");
+    read.gameCenterId = Text(user, "gamecenter_id");
+    read.metadata = Text(user, "metadata");
+    return read;
+}
+
 ApiAccount ReadAccount(const Json& json) {
     ApiAccount account;
     account.customId = Text(json, "custom_id");
     if (auto user = json.find("user"); user != json.end() && user->is_object()) {
-        account.user.id = Text(*user, "id");
-        account.user.username = Text(*user, "username");
-        account.user.displayName = Text(*user, "display_name");
-        account.user.avatarUrl = Text(*user, "avatar_url");
-        account.user.langTag = Text(*user, "lang_tag");
-        account.user.location = Text(*user, "location");
-        account.user.timezone = Text(*user, "timezone");
-        account.user.createTime = Text(*user, "create_time");
-        account.user.googleId = Text(*user, "google_id");
-        account.user.gameCenterId = Text(*user, "gamecenter_id");
+        account.user = ReadUser(*user);
     }
     if (auto devices = json.find("devices"); devices != json.end() && devices->is_array()) {
         for (const Json& device : *devices) {
@@ -88,6 +99,62 @@ ApiAccount ReadAccount(const Json& json) {
         }
     }
     return account;
+}
+
+int Number(const Json& object, const char* name) {
+    auto found = object.find(name);
+    return found != object.end() && found->is_number_integer() ? found->get<int>() : 0;
+}
+
+ApiStorageObject ReadStorageObject(const Json& json) {
+    return {Text(json, "collection"),
+            Text(json, "key"),
+            Text(json, "user_id"),
+            Text(json, "value"),
+            Text(json, "version"),
+            Number(json, "permission_read"),
+            Number(json, "permission_write"),
+            Text(json, "create_time"),
+            Text(json, "update_time")};
+}
+
+// The objects of an answer's array member; entries that are not objects are skipped.
+template <class T, class Read>
+std::vector<T> ReadArray(const Json& json, const char* name, Read read) {
+    std::vector<T> items;
+    if (auto found = json.find(name); found != json.end() && found->is_array()) {
+        for (const Json& item : *found) {
+            if (item.is_object()) {
+                items.push_back(read(item));
+            }
+        }
+    }
+    return items;
+}
+
+// A 64-bit number of the protocol: a JSON string, or a plain number.
+std::int64_t Int64(const Json& object, const char* name) {
+    auto found = object.find(name);
+    if (found == object.end()) {
+        return 0;
+    }
+    if (found->is_number_integer()) {
+        return found->get<std::int64_t>();
+    }
+    if (found->is_string()) {
+        try {
+            return std::stoll(found->get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+ApiLeaderboardRecord ReadLeaderboardRecord(const Json& json) {
+    return {Text(json, "leaderboard_id"), Text(json, "owner_id"),  Text(json, "username"),
+            Int64(json, "score"),         Int64(json, "subscore"), Int64(json, "rank"),
+            Text(json, "metadata")};
 }
 
 SessionPtr ReadSession(const std::string& body) {
@@ -116,18 +183,23 @@ std::string Client::BasicAuthorization() const {
     return "Basic " + Runtime::Base64::Encode(_serverKey + ":");
 }
 
-Runtime::Task<std::string> Client::SendAsync(std::string method, std::string pathAndQuery,
-                                             std::string authorization, std::string body,
-                                             Runtime::CancellationToken token) const {
+Runtime::Task<std::string>
+Client::SendAsync(std::string method, std::string pathAndQuery, std::string authorization,
+                  std::string body, Runtime::CancellationToken token,
+                  std::vector<std::pair<std::string, std::string>> extraHeaders) const {
     token.ThrowIfCancellationRequested();
     const std::string url = _scheme + "://" + _host + ":" + std::to_string(_port) + pathAndQuery;
+    std::vector<std::pair<std::string, std::string>> headers;
+    if (!authorization.empty()) {
+        headers.emplace_back("Authorization", std::move(authorization));
+    }
+    headers.emplace_back("Content-Type", "application/json");
+    headers.emplace_back("Accept", "application/json");
+    for (auto& header : extraHeaders) {
+        headers.push_back(std::move(header));
+    }
     std::shared_ptr<Net::HttpRequest> request = Net::HttpRequest::Send(
-        url,
-        {std::move(method),
-         {{"Authorization", std::move(authorization)},
-          {"Content-Type", "application/json"},
-          {"Accept", "application/json"}},
-         std::move(body)},
+        url, {std::move(method), std::move(headers), std::move(body)},
         {.timeoutMilliseconds = _timeoutMilliseconds, .bodyLimit = DefaultBodyLimit});
     {
         Runtime::CancellationTokenRegistration registration =
@@ -226,6 +298,159 @@ Runtime::Task<ApiAccount> Client::GetAccountAsync(SessionPtr session,
     const std::string authorization = Bearer(session);
     const std::string answer = co_await SendAsync(kGet, "/v2/account", authorization, {}, token);
     co_return ReadAccount(ReadObject(answer));
+}
+
+Runtime::Task<> Client::UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
+                                           Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    std::string body = Json{{"username", update.username},    {"display_name", update.displayName},
+                            {"avatar_url", update.avatarUrl}, {"lang_tag", update.langTag},
+                            {"location", update.location},    {"timezone", update.timezone}}
+                           .dump();
+    co_await SendAsync(kPut, "/v2/account", authorization, std::move(body), token);
+}
+
+Runtime::Task<std::vector<ApiStorageObject>>
+Client::ReadStorageObjectsAsync(SessionPtr session, std::vector<ApiReadStorageObjectId> ids,
+                                Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json objectIds = Json::array();
+    for (const ApiReadStorageObjectId& id : ids) {
+        objectIds.push_back(
+            {{"collection", id.collection}, {"key", id.key}, {"user_id", id.userId}});
+    }
+    std::string body = Json{{"object_ids", objectIds}}.dump();
+    const std::string answer =
+        co_await SendAsync(kPost, "/v2/storage", authorization, std::move(body), token);
+    co_return ReadArray<ApiStorageObject>(ReadObject(answer), "objects", ReadStorageObject);
+}
+
+Runtime::Task<std::vector<ApiStorageObjectAck>>
+Client::WriteStorageObjectsAsync(SessionPtr session, std::vector<ApiWriteStorageObject> objects,
+                                 Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json items = Json::array();
+    for (const ApiWriteStorageObject& object : objects) {
+        Json item = {{"collection", object.collection},
+                     {"key", object.key},
+                     {"value", object.value},
+                     {"permission_read", object.permissionRead},
+                     {"permission_write", object.permissionWrite}};
+        if (object.version) {
+            item["version"] = *object.version;
+        }
+        items.push_back(std::move(item));
+    }
+    std::string body = Json{{"objects", items}}.dump();
+    const std::string path = "/v2/storage?" + QBSApiWriteStorageObjectsRequest().ToQueryString();
+    const std::string answer =
+        co_await SendAsync(kPut, path, authorization, std::move(body), token);
+    co_return ReadArray<ApiStorageObjectAck>(ReadObject(answer), "acks", [](const Json& ack) {
+        return ApiStorageObjectAck{Text(ack, "collection"), Text(ack, "key"), Text(ack, "version"),
+                                   Text(ack, "user_id")};
+    });
+}
+
+Runtime::Task<> Client::DeleteStorageObjectsAsync(SessionPtr session,
+                                                  std::vector<ApiDeleteStorageObjectId> ids,
+                                                  Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    Json objectIds = Json::array();
+    for (const ApiDeleteStorageObjectId& id : ids) {
+        Json item = {{"collection", id.collection}, {"key", id.key}};
+        if (id.version) {
+            item["version"] = *id.version;
+        }
+        objectIds.push_back(std::move(item));
+    }
+    std::string body = Json{{"object_ids", objectIds}}.dump();
+    co_await SendAsync(kPut, "/v2/storage/delete", authorization, std::move(body), token);
+}
+
+Runtime::Task<ApiStorageObjectList>
+Client::ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
+                                     int limit, std::string cursor,
+                                     Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    std::string path = "/v2/storage/" + Runtime::EscapeDataString(collection) + "?user_id="
+                       + Runtime::EscapeDataString(userId) + "&limit=" + std::to_string(limit);
+    if (!cursor.empty()) {
+        path += "&cursor=" + Runtime::EscapeDataString(cursor);
+    }
+    const std::string answer = co_await SendAsync(kGet, path, authorization, {}, token);
+    const Json json = ReadObject(answer);
+    co_return ApiStorageObjectList{ReadArray<ApiStorageObject>(json, "objects", ReadStorageObject),
+                                   Text(json, "cursor")};
+}
+
+Runtime::Task<std::string> Client::SendWebRequestAsync(SessionPtr session, WebRequest request,
+                                                       Runtime::CancellationToken token) {
+    std::string authorization;
+    std::vector<std::pair<std::string, std::string>> headers;
+    for (auto& [name, value] : request.headers) {
+        if (name == "Authorization") {
+            authorization = std::move(value);
+        } else {
+            headers.emplace_back(std::move(name), std::move(value));
+        }
+    }
+    if (authorization.empty() && session) {
+        authorization = Bearer(session);
+    }
+    if (const std::shared_ptr<IQuillbayServices>& services = QBSInject::Services()) {
+        headers.emplace_back("X-Serverkey", services->ServerKey());
+        headers.emplace_back("X-Appkey", services->AppKey());
+        headers.emplace_back("X-SDK-Version", services->SdkVersion());
+    }
+    const std::string target = request.PathAndQuery();
+    co_return co_await SendAsync(std::move(request.method), target, std::move(authorization),
+                                 request.body.value_or(""), token, std::move(headers));
+}
+
+Runtime::Task<std::vector<ApiUser>> Client::GetUsersAsync(SessionPtr session,
+                                                          std::vector<std::string> ids,
+                                                          std::vector<std::string> usernames,
+                                                          std::vector<std::string> facebookIds,
+                                                          Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/user";
+    for (const auto& [key, values] :
+         {std::pair{"ids", &ids}, {"usernames", &usernames}, {"facebook_ids", &facebookIds}}) {
+        for (const std::string& value : *values) {
+            request.AddQuery(key, value);
+        }
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    co_return ReadArray<ApiUser>(ReadObject(answer), "users", ReadUser);
+}
+
+Runtime::Task<ApiLeaderboardRecordList>
+Client::ListLeaderboardRecordsAsync(SessionPtr session, std::string leaderboardId,
+                                    std::vector<std::string> ownerIds,
+                                    std::optional<std::int64_t> expiry, int limit,
+                                    std::string cursor, Runtime::CancellationToken token) {
+    const std::string authorization = Bearer(session);
+    WebRequest request;
+    request.path = "/v2/leaderboard/" + Runtime::EscapeDataString(leaderboardId);
+    for (const std::string& owner : ownerIds) {
+        request.AddQuery("owner_ids", owner);
+    }
+    request.AddQuery("limit", std::to_string(limit));
+    if (!cursor.empty()) {
+        request.AddQuery("cursor", cursor);
+    }
+    if (expiry) {
+        request.AddQuery("expiry", std::to_string(*expiry));
+    }
+    const std::string answer =
+        co_await SendAsync(kGet, request.PathAndQuery(), authorization, {}, token);
+    const Json json = ReadObject(answer);
+    co_return ApiLeaderboardRecordList{
+        ReadArray<ApiLeaderboardRecord>(json, "records", ReadLeaderboardRecord),
+        ReadArray<ApiLeaderboardRecord>(json, "owner_records", ReadLeaderboardRecord),
+        Text(json, "next_cursor"), Text(json, "prev_cursor")};
 }
 
 }  // namespace Nakama

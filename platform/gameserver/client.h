@@ -5,6 +5,8 @@
 // refreshes one by itself: its callers decide when to.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/gameserver/i_client.h"
 
@@ -49,12 +51,51 @@ public:
                                        Runtime::CancellationToken token) override;
     Runtime::Task<ApiAccount> GetAccountAsync(SessionPtr session,
                                               Runtime::CancellationToken token) override;
+    Runtime::Task<> UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
+                                       Runtime::CancellationToken token) override;
+    // The users found by any of the three kinds of id; unknown ones are left out.
+    Runtime::Task<std::vector<ApiUser>> GetUsersAsync(SessionPtr session,
+                                                      std::vector<std::string> ids,
+                                                      std::vector<std::string> usernames,
+                                                      std::vector<std::string> facebookIds,
+                                                      Runtime::CancellationToken token) override;
+
+    // The objects found, in the server's order; objects that are missing or not readable are
+    // left out.
+    Runtime::Task<std::vector<ApiStorageObject>>
+    ReadStorageObjectsAsync(SessionPtr session, std::vector<ApiReadStorageObjectId> ids,
+                            Runtime::CancellationToken token) override;
+    // One request, one transaction; the query carries the publisher's storage-write fields.
+    Runtime::Task<std::vector<ApiStorageObjectAck>>
+    WriteStorageObjectsAsync(SessionPtr session, std::vector<ApiWriteStorageObject> objects,
+                             Runtime::CancellationToken token) override;
+    Runtime::Task<> DeleteStorageObjectsAsync(SessionPtr session,
+                                              std::vector<ApiDeleteStorageObjectId> ids,
+                                              Runtime::CancellationToken token) override;
+    // The objects of `collection` owned by `userId` that the session may read.
+    Runtime::Task<ApiStorageObjectList>
+    ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
+                                 int limit, std::string cursor,
+                                 Runtime::CancellationToken token) override;
+    // The board's records (best first) and those of `ownerIds`; `expiry` selects an earlier run.
+    Runtime::Task<ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAsync(SessionPtr session, std::string leaderboardId,
+                                std::vector<std::string> ownerIds,
+                                std::optional<std::int64_t> expiry, int limit, std::string cursor,
+                                Runtime::CancellationToken token) override;
+
+    // A custom web call; `session` may be none (an open request, without authorization). Gives
+    // the answer's body.
+    Runtime::Task<std::string> SendWebRequestAsync(SessionPtr session, WebRequest request,
+                                                   Runtime::CancellationToken token) override;
 
 private:
     // The answer's body on success; raises the library's failures otherwise.
-    Runtime::Task<std::string> SendAsync(std::string method, std::string pathAndQuery,
-                                         std::string authorization, std::string body,
-                                         Runtime::CancellationToken token) const;
+    // No "Authorization" header when `authorization` is empty; `extraHeaders` follow the rest.
+    Runtime::Task<std::string>
+    SendAsync(std::string method, std::string pathAndQuery, std::string authorization,
+              std::string body, Runtime::CancellationToken token,
+              std::vector<std::pair<std::string, std::string>> extraHeaders = {}) const;
 
     Runtime::Task<SessionPtr> AuthenticateAsync(std::string kind, std::string body, bool create,
                                                 Runtime::CancellationToken token) const;

@@ -54,6 +54,69 @@ TEST_F(ClientTest, SignsInCreatesOnlyWhenAskedAndReadsTheAccount) {
     EXPECT_EQ(_server.Requests().front().QueryValue("create"), "false");
 }
 
+TEST_F(ClientTest, TheAccountUpdateSendsTheSixProfileValues) {
+    const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
+    Await(_client.UpdateAccountAsync(session,
+                                     {.username = "ada",
+                                      .displayName = "Ada \"L\"",
+                                      .avatarUrl = "flag:7",
+                                      .langTag = "de",
+                                      .location = "Hill",
+                                      .timezone = "UTC+1"},
+                                     {}));
+    const ApiAccount account = Await(_client.GetAccountAsync(session, {}));
+    EXPECT_EQ(account.user.username, "ada");
+    EXPECT_EQ(account.user.displayName, "Ada \"L\"");
+    EXPECT_EQ(account.user.avatarUrl, "flag:7");
+    EXPECT_EQ(account.user.langTag, "de");
+    EXPECT_EQ(account.user.location, "Hill");
+    EXPECT_EQ(account.user.timezone, "UTC+1");
+    const auto requests = _server.Requests();
+    EXPECT_EQ(requests[1].method, "PUT");
+    EXPECT_EQ(requests[1].headers.at("authorization"), "Bearer " + session->AuthToken());
+}
+
+TEST_F(ClientTest, StorageObjectsAreWrittenReadListedAndDeleted) {
+    const SessionPtr session = Await(_client.AuthenticateDeviceAsync("device-0001", true, {}));
+    const std::vector<ApiStorageObjectAck> acks =
+        Await(_client.WriteStorageObjectsAsync(session,
+                                               {{"saves", "a", R"({"n":1})", std::nullopt, 1, 1},
+                                                {"saves", "b", R"({"n":2})", std::nullopt, 2, 1}},
+                                               {}));
+    ASSERT_EQ(acks.size(), 2u);
+    EXPECT_EQ(acks[1].key, "b");
+    EXPECT_EQ(acks[1].userId, session->UserId());
+
+    const std::vector<ApiStorageObject> read = Await(_client.ReadStorageObjectsAsync(
+        session, {{"saves", "b", session->UserId()}, {"saves", "gone", session->UserId()}}, {}));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].value, R"({"n":2})");
+    EXPECT_EQ(read[0].permissionRead, 2);
+    EXPECT_EQ(read[0].version, acks[1].version);
+
+    const ApiStorageObjectList page =
+        Await(_client.ListUsersStorageObjectsAsync(session, "saves", session->UserId(), 1, "", {}));
+    ASSERT_EQ(page.objects.size(), 1u);
+    const ApiStorageObjectList rest = Await(_client.ListUsersStorageObjectsAsync(
+        session, "saves", session->UserId(), 5, page.cursor, {}));
+    ASSERT_EQ(rest.objects.size(), 1u);
+    EXPECT_TRUE(rest.cursor.empty());
+
+    // A value that is no JSON object, and a delete of a missing object, are refused whole.
+    EXPECT_EQ(Failure(_client.WriteStorageObjectsAsync(
+                          session, {{"saves", "c", "[1]", std::nullopt, 1, 1}}, {}))
+                  .Message(),
+              "Value must be a JSON object.");
+    EXPECT_EQ(
+        Failure(_client.DeleteStorageObjectsAsync(
+                    session, {{"saves", "a", std::nullopt}, {"saves", "gone", std::nullopt}}, {}))
+            .StatusCode(),
+        400);
+    EXPECT_TRUE(_server.FindObject(session->UserId(), "saves", "a").has_value());
+    Await(_client.DeleteStorageObjectsAsync(session, {{"saves", "a", std::nullopt}}, {}));
+    EXPECT_FALSE(_server.FindObject(session->UserId(), "saves", "a").has_value());
+}
+
 TEST_F(ClientTest, TheServerKeyAndTheTokensAreChecked) {
     Client wrongKey("http", "127.0.0.1", _server.Port(), "other-key");
     const ApiResponseException refused =

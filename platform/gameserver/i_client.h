@@ -1,15 +1,20 @@
 #pragma once
 
 // The game server's client as the connection and the sign-in methods use it: sign-ins with a
-// create flag, links, refresh, logout and the account. Failures raise ApiResponseException for
-// an answer other than success, WebTransferException when no answer came, and the cancellation
-// error when the token ends the call.
+// create flag, links, refresh, logout, the account and its update. Failures raise
+// ApiResponseException for an answer other than success, WebTransferException when no answer came,
+// and the cancellation error when the token ends the call.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gameserver/api_account.h"
+#include "platform/gameserver/api_leaderboard.h"
+#include "platform/gameserver/api_storage.h"
 #include "platform/gameserver/session.h"
+#include "platform/gameserver/web_request.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
 
@@ -48,6 +53,43 @@ public:
                                                Runtime::CancellationToken token) = 0;
     virtual Runtime::Task<ApiAccount> GetAccountAsync(SessionPtr session,
                                                       Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> UpdateAccountAsync(SessionPtr session, ApiAccountUpdate update,
+                                               Runtime::CancellationToken token) = 0;
+    // The users found by any of the three kinds of id; unknown ones are left out.
+    virtual Runtime::Task<std::vector<ApiUser>> GetUsersAsync(SessionPtr session,
+                                                              std::vector<std::string> ids,
+                                                              std::vector<std::string> usernames,
+                                                              std::vector<std::string> facebookIds,
+                                                              Runtime::CancellationToken token) = 0;
+
+    // The objects found, in the server's order; objects that are missing or not readable are
+    // left out.
+    virtual Runtime::Task<std::vector<ApiStorageObject>>
+    ReadStorageObjectsAsync(SessionPtr session, std::vector<ApiReadStorageObjectId> ids,
+                            Runtime::CancellationToken token) = 0;
+    // One request, one transaction; the query carries the publisher's storage-write fields.
+    virtual Runtime::Task<std::vector<ApiStorageObjectAck>>
+    WriteStorageObjectsAsync(SessionPtr session, std::vector<ApiWriteStorageObject> objects,
+                             Runtime::CancellationToken token) = 0;
+    virtual Runtime::Task<> DeleteStorageObjectsAsync(SessionPtr session,
+                                                      std::vector<ApiDeleteStorageObjectId> ids,
+                                                      Runtime::CancellationToken token) = 0;
+    // The objects of `collection` owned by `userId` that the session may read.
+    virtual Runtime::Task<ApiStorageObjectList>
+    ListUsersStorageObjectsAsync(SessionPtr session, std::string collection, std::string userId,
+                                 int limit, std::string cursor,
+                                 Runtime::CancellationToken token) = 0;
+    // The board's records (best first) and those of `ownerIds`; `expiry` selects an earlier run.
+    virtual Runtime::Task<ApiLeaderboardRecordList>
+    ListLeaderboardRecordsAsync(SessionPtr session, std::string leaderboardId,
+                                std::vector<std::string> ownerIds,
+                                std::optional<std::int64_t> expiry, int limit, std::string cursor,
+                                Runtime::CancellationToken token) = 0;
+
+    // A custom web call; `session` may be none (an open request, without authorization). Gives
+    // the answer's body.
+    virtual Runtime::Task<std::string> SendWebRequestAsync(SessionPtr session, WebRequest request,
+                                                           Runtime::CancellationToken token) = 0;
 };
 
 }  // namespace Nakama

@@ -145,6 +145,9 @@ GameServerStandin::GameServerStandin(std::string serverKey)
     : _serverKey(std::move(serverKey))
     , _tokens(std::make_unique<Tokens>()) {
     AddAccountRoutes();
+    AddStorageRoutes();
+    AddPublisherRoutes();
+    AddLeaderboardRoutes();
     _server.Handle([this](const Net::Testing::LoopbackHttpServer::Request& request) {
         return Serve(request);
     });
@@ -171,6 +174,7 @@ GameServerStandin::Serve(const Net::Testing::LoopbackHttpServer::Request& reques
     logged.method = request.method;
     const std::size_t mark = request.target.find('?');
     logged.path = DecodeComponent(request.target.substr(0, mark));
+    logged.target = request.target;
     if (mark != std::string::npos) {
         std::string_view query = std::string_view(request.target).substr(mark + 1);
         while (!query.empty()) {

@@ -4,9 +4,10 @@
 // 127.0.0.1 (a free port) with state in memory, so that the backend client runs over a real
 // socket against answers a test can shape. It serves sign-ins by device, custom, Google and Game
 // Center identities with a create flag, signed session tokens with lifetimes on its own clock,
-// refresh, logout, links and the account; fault controls script a route's next answers, ban or
-// delete users and change the user-not-found text. Every request is logged. Routes of further
-// server areas join in files of their own (see AddRoute).
+// refresh, logout, links, the account and its update, storage objects, the publisher's routes;
+// fault controls script a route's next answers, ban or delete users and change the user-not-found
+// text. Every request is logged. Routes of further server areas join in files of their own (see
+// AddRoute).
 //
 // Members are safe to call from the test's thread while the server answers on its own.
 
@@ -40,6 +41,29 @@ public:
         std::string googleId;
         std::string gameCenterId;
         bool banned = false;
+        // The profile the account update changes.
+        std::string displayName;
+        std::string avatarUrl;
+        std::string langTag;
+        std::string location;
+        std::string timezone;
+        // As the account record gives it, any text.
+        std::string createTime = "2026-01-01T00:00:00Z";
+        // JSON object text the publisher's user call writes.
+        std::string metadata;
+        // The player's open resource request (JSON object text), empty when none.
+        std::string resourceRequest;
+    };
+
+    // A storage object; the version changes with every write.
+    struct StoredObject {
+        std::string userId;
+        std::string collection;
+        std::string key;
+        std::string value;
+        std::string version;
+        int permissionRead = 1;
+        int permissionWrite = 1;
     };
 
     struct Answer {
@@ -50,6 +74,8 @@ public:
     struct LoggedRequest {
         std::string method;
         std::string path;
+        // Path and query as sent, undecoded.
+        std::string target;
         // Decoded, repeated keys in order.
         std::vector<std::pair<std::string, std::string>> query;
         std::map<std::string, std::string> headers;
@@ -88,6 +114,22 @@ public:
     void AdvanceClock(std::int64_t seconds);
     void SetUserNotFoundText(std::string text);
 
+    std::optional<StoredObject> FindObject(const std::string& userId, const std::string& collection,
+                                           const std::string& key) const;
+    // Stores (or replaces) an object as a write would; a version is made when none is given.
+    void PutObject(StoredObject object);
+
+    // A record of the board, written as the owner's best score.
+    void AddLeaderboardRecord(const std::string& leaderboardId, const std::string& ownerId,
+                              std::int64_t score);
+
+    // The publisher's routes under "/api/" + key: the key and the headers they require.
+    static constexpr const char* DefaultAppKey = "standin-app-key";
+    static constexpr const char* PublisherSdkVersion = "1.0.57";
+    void SetAppKey(std::string appKey);
+    // The game's custom configuration texts by id; an unknown id answers "null".
+    void SetGameConfig(std::string id, std::string text);
+
     // Signed tokens for the user, as a sign-in would give them: {auth, refresh}.
     std::pair<std::string, std::string> IssueTokens(const std::string& userId);
 
@@ -107,6 +149,10 @@ private:
     // `path` is exact, or a prefix when it ends in '/'.
     void AddRoute(std::string method, std::string path, RouteHandler handler);
     void AddAccountRoutes();
+    void AddStorageRoutes();
+    void AddPublisherRoutes();
+    void AddLeaderboardRoutes();
+    Answer ListLeaderboardRecords(const LoggedRequest& request);
 
     Net::Testing::LoopbackHttpServer::Response
     Serve(const Net::Testing::LoopbackHttpServer::Request& request);
@@ -117,6 +163,19 @@ private:
     Answer Logout(const LoggedRequest& request);
     Answer Link(const LoggedRequest& request);
     Answer GetAccount(const LoggedRequest& request);
+    Answer UpdateAccount(const LoggedRequest& request);
+    Answer GetUsers(const LoggedRequest& request);
+
+    // The answers of the storage routes (game_server_standin_storage.cc).
+    Answer ReadStorage(const LoggedRequest& request);
+    Answer WriteStorage(const LoggedRequest& request);
+    Answer DeleteStorage(const LoggedRequest& request);
+    Answer ListStorage(const LoggedRequest& request);
+    // The answers of the publisher's routes (game_server_standin_publisher.cc).
+    Answer Publisher(const LoggedRequest& request);
+    Answer PublisherCall(const std::string& route, User& user, const LoggedRequest& request);
+    StoredObject* FindObjectLocked(const std::string& userId, const std::string& collection,
+                                   const std::string& key);
 
     bool HasServerKey(const LoggedRequest& request) const;
     // The signed-in user of a bearer token, or the error answer.
@@ -133,6 +192,12 @@ private:
     std::unique_ptr<Tokens> _tokens;
     mutable std::mutex _mutex;
     std::vector<User> _users;
+    std::vector<StoredObject> _storage;
+    std::int64_t _nextVersion = 1;
+    // Best score by owner, by board.
+    std::map<std::string, std::map<std::string, std::int64_t>> _leaderboards;
+    std::string _appKey = DefaultAppKey;
+    std::map<std::string, std::string> _gameConfigs;
     std::map<std::string, std::string> _googleTokens;
     std::map<std::string, std::string> _gameCenterPlayers;
     std::set<std::string> _revoked;

@@ -1,5 +1,8 @@
 // The stand-in's sessions and account: sign-ins, refresh, logout, links and the account record.
 
+#include <algorithm>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/gameserver/testing/game_server_standin.h"
@@ -38,6 +41,26 @@ struct Identity {
     std::string value;
 };
 
+// Empty members are left out, as the protocol does.
+Json UserRecord(const GameServerStandin::User& user) {
+    Json record = {{"id", user.id}, {"username", user.username}};
+    for (const auto& [name, value] :
+         {std::pair<const char*, const std::string*>{"display_name", &user.displayName},
+          {"avatar_url", &user.avatarUrl},
+          {"lang_tag", &user.langTag},
+          {"location", &user.location},
+          {"timezone", &user.timezone},
+          {"create_time", &user.createTime},
+          {"google_id", &user.googleId},
+          {"gamecenter_id", &user.gameCenterId},
+          {"metadata", &user.metadata}}) {
+        if (!value->empty()) {
+            record[name] = *value;
+        }
+    }
+    return record;
+}
+
 }  // namespace
 
 void GameServerStandin::AddAccountRoutes() {
@@ -59,6 +82,12 @@ void GameServerStandin::AddAccountRoutes() {
              });
     AddRoute("GET", "/v2/account", [](GameServerStandin& server, const LoggedRequest& request) {
         return server.GetAccount(request);
+    });
+    AddRoute("PUT", "/v2/account", [](GameServerStandin& server, const LoggedRequest& request) {
+        return server.UpdateAccount(request);
+    });
+    AddRoute("GET", "/v2/user", [](GameServerStandin& server, const LoggedRequest& request) {
+        return server.GetUsers(request);
     });
 }
 
@@ -256,15 +285,7 @@ GameServerStandin::Answer GameServerStandin::GetAccount(const LoggedRequest& req
         return *error;
     }
     const User& user = *std::get<User*>(signedIn);
-    // Empty members are left out, as the protocol does.
-    Json record = {
-        {"id", user.id}, {"username", user.username}, {"create_time", "2026-01-01T00:00:00Z"}};
-    if (!user.googleId.empty()) {
-        record["google_id"] = user.googleId;
-    }
-    if (!user.gameCenterId.empty()) {
-        record["gamecenter_id"] = user.gameCenterId;
-    }
+    const Json record = UserRecord(user);
     Json account = {{"user", record}};
     if (!user.customId.empty()) {
         account["custom_id"] = user.customId;
@@ -277,6 +298,49 @@ GameServerStandin::Answer GameServerStandin::GetAccount(const LoggedRequest& req
         account["devices"] = devices;
     }
     return {200, account.dump()};
+}
+
+GameServerStandin::Answer GameServerStandin::UpdateAccount(const LoggedRequest& request) {
+    auto signedIn = BearerUser(request);
+    if (auto* error = std::get_if<Answer>(&signedIn)) {
+        return *error;
+    }
+    User& user = *std::get<User*>(signedIn);
+    const Json body = ReadBody(request);
+    if (!body.is_object()) {
+        return ErrorAnswer(400, "Invalid request body.");
+    }
+    // Members left out keep their values, as the protocol's optional fields do.
+    for (const auto& [name, value] :
+         {std::pair<const char*, std::string*>{"username", &user.username},
+          {"display_name", &user.displayName},
+          {"avatar_url", &user.avatarUrl},
+          {"lang_tag", &user.langTag},
+          {"location", &user.location},
+          {"timezone", &user.timezone}}) {
+        if (body.contains(name)) {
+            *value = Text(body, name);
+        }
+    }
+    return {200, "{}"};
+}
+
+GameServerStandin::Answer GameServerStandin::GetUsers(const LoggedRequest& request) {
+    auto signedIn = BearerUser(request);
+    if (auto* error = std::get_if<Answer>(&signedIn)) {
+        return *error;
+    }
+    Json users = Json::array();
+    for (const User& user : _users) {
+        const bool named = std::ranges::any_of(request.query, [&](const auto& pair) {
+            return (pair.first == "ids" && pair.second == user.id)
+                   || (pair.first == "usernames" && pair.second == user.username);
+        });
+        if (named) {
+            users.push_back(UserRecord(user));
+        }
+    }
+    return {200, users.empty() ? "{}" : Json{{"users", users}}.dump()};
 }
 
 }  // namespace Nakama::Testing

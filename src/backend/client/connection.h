@@ -119,8 +119,15 @@ public:
                                         Runtime::CancellationToken callToken) {
             return Store(action(std::move(client), std::move(session), callToken), result);
         };
-        co_await ExecuteCoreAsync(std::move(storing), true, token);
+        co_await ExecuteForValueAsync(std::move(storing), token);
         co_return std::move(**result);
+    }
+
+    // The run of the forms that give a value: the token is checked before each run as well.
+    // `storing` keeps the value where its caller reads it.
+    [[nodiscard]] Runtime::Task<> ExecuteForValueAsync(ClientAction storing,
+                                                       Runtime::CancellationToken token = {}) {
+        return ExecuteCoreAsync(std::move(storing), true, token);
     }
 
     // At once, with the client and `token` (the global token when none): no wait, no retry.

@@ -12,6 +12,12 @@ namespace Loomwork::Nakama {
 
 using LoggerPtr = std::shared_ptr<Loggers::ILogger>;
 
+inline void LogDebug(const LoggerPtr& logger, const std::string& message) {
+    if (logger) {
+        Loggers::LogDebug(*logger, message);
+    }
+}
+
 inline void LogInfo(const LoggerPtr& logger, const std::string& message) {
     if (logger) {
         Loggers::LogInfo(*logger, message);
@@ -28,6 +34,12 @@ inline void LogWarning(const LoggerPtr& logger, const std::string& message,
                        const std::exception_ptr& error) {
     if (logger) {
         Loggers::LogWarning(*logger, message, error);
+    }
+}
+
+inline void LogError(const LoggerPtr& logger, const std::string& message) {
+    if (logger) {
+        Loggers::LogError(*logger, message);
     }
 }
 

@@ -1,0 +1,136 @@
+// The stand-in's publisher routes under "/api/" + the application key: the three publisher
+// headers and (but for the game's configurations) the bearer token are required; the user's
+// metadata and purchase figures, the game's configurations, the storage key list and the clan's
+// resource requests.
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/gameserver/testing/game_server_standin.h"
+
+namespace Nakama::Testing {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string Header(const GameServerStandin::LoggedRequest& request, const std::string& name) {
+    auto found = request.headers.find(name);
+    return found != request.headers.end() ? found->second : std::string();
+}
+
+}  // namespace
+
+void GameServerStandin::AddPublisherRoutes() {
+    for (const char* method : {"GET", "PUT", "POST"}) {
+        AddRoute(method, "/api/", [](GameServerStandin& server, const LoggedRequest& request) {
+            return server.Publisher(request);
+        });
+    }
+}
+
+void GameServerStandin::SetAppKey(std::string appKey) {
+    std::lock_guard lock(_mutex);
+    _appKey = std::move(appKey);
+}
+
+void GameServerStandin::SetGameConfig(std::string id, std::string text) {
+    std::lock_guard lock(_mutex);
+    _gameConfigs[std::move(id)] = std::move(text);
+}
+
+GameServerStandin::Answer GameServerStandin::Publisher(const LoggedRequest& request) {
+    const std::string base = "/api/" + _appKey + "/";
+    if (request.path.rfind(base, 0) != 0) {
+        return ErrorAnswer(404, "Not Found");
+    }
+    if (Header(request, "x-serverkey") != _serverKey || Header(request, "x-appkey") != _appKey
+        || Header(request, "x-sdk-version") != PublisherSdkVersion) {
+        return ErrorAnswer(403, "Publisher headers invalid");
+    }
+    const std::string route = request.method + " " + request.path.substr(base.size());
+    const std::string configs = "GET v1/game_custom_configs/";
+    if (route.rfind(configs, 0) == 0) {
+        auto found = _gameConfigs.find(route.substr(configs.size()));
+        return {200, found != _gameConfigs.end() ? found->second : "null"};
+    }
+    auto signedIn = BearerUser(request);
+    if (auto* error = std::get_if<Answer>(&signedIn)) {
+        return *error;
+    }
+    return PublisherCall(route, *std::get<User*>(signedIn), request);
+}
+
+GameServerStandin::Answer GameServerStandin::PublisherCall(const std::string& route, User& user,
+                                                           const LoggedRequest& request) {
+    const Json body = Json::parse(request.body, nullptr, false);
+    if (route == "PUT v1/user") {
+        if (!body.is_object()) {
+            return ErrorAnswer(400, "Metadata must be a JSON object.");
+        }
+        user.metadata = body.dump();
+        return {200, "{}"};
+    }
+    if (route == "GET v1/user/money") {
+        return {200, R"({"purchases_count":0,"money_spent":0})"};
+    }
+    if (route == "POST v1/storage/keys") {
+        if (!body.is_object() || !body.contains("limit") || !body["limit"].is_number_integer()) {
+            return ErrorAnswer(400, "Invalid request body.");
+        }
+        const auto limit = body["limit"].get<std::size_t>();
+        const std::string cursor = body.value("cursor", std::string());
+        const std::size_t start = std::strtoul(cursor.c_str(), nullptr, 10);
+        Json objects = Json::array();
+        std::size_t index = 0;
+        std::size_t next = 0;
+        for (const StoredObject& object : _storage) {
+            if (object.userId != user.id) {
+                continue;
+            }
+            if (index >= start && objects.size() < limit) {
+                objects.push_back({{"collection", object.collection},
+                                   {"key", object.key},
+                                   {"create_time", "2026-01-01T00:00:00Z"},
+                                   {"update_time", "2026-01-02T00:00:00Z"}});
+                next = index + 1;
+            }
+            ++index;
+        }
+        return {200, Json{{"cursor", next < index && !objects.empty() ? std::to_string(next) : ""},
+                          {"objects", objects}}
+                         .dump()};
+    }
+    if (route == "GET v1/lives") {
+        return {200, user.resourceRequest.empty() ? "{}" : user.resourceRequest};
+    }
+    if (route == "POST v1/lives/request") {
+        if (!body.is_object()) {
+            return ErrorAnswer(400, "Invalid request body.");
+        }
+        user.resourceRequest = Json{{"messageId", "message-1"},
+                                    {"userId", user.id},
+                                    {"is_closed", false},
+                                    {"metadata",
+                                     {{"requestHelpChannelId", body.value("channelId", "")},
+                                      {"requestItemId", body.value("itemKey", "")},
+                                      {"requestItemCount", 0},
+                                      {"requestItemMaxCount", 5},
+                                      {"requestHelpNextTimestamp", 1767225600}}}}
+                                   .dump();
+        return {200, user.resourceRequest};
+    }
+    if (route == "POST v1/lives/remove") {
+        user.resourceRequest.clear();
+        return {200, "{}"};
+    }
+    if (route == "POST v1/lives/response") {
+        return {200, R"({"itemsReturned":0})"};
+    }
+    return ErrorAnswer(404, "Not Found");
+}
+
+}  // namespace Nakama::Testing

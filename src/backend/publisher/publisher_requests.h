@@ -1,0 +1,50 @@
+#pragma once
+
+// What the publisher's web calls share: their requests on application-key paths, argument
+// checks, and the reading of answers whose member names match without regard to case.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/gameserver/web_request.h"
+#include "platform/runtime/date_time.h"
+
+namespace Quillbay::Services::Requests {
+
+using Json = nlohmann::json;
+
+// Named texts: a string literal converted inside a co_await expression trips the compiler.
+extern const std::string kGet;
+extern const std::string kPut;
+extern const std::string kPost;
+
+// A request of `method` on the application-key path of `path`.
+::Nakama::WebRequest Request(const std::string& method, const std::string& path);
+
+// Raises argument-null `name` for an empty value.
+void RequireText(const std::string& value, const char* name);
+
+// A JSON string literal; bytes that are not UTF-8 are replaced instead of failing the call.
+std::string JsonString(const std::string& text);
+
+// Discarded (not an object) when the text does not read.
+Json ReadJson(const std::string& text);
+
+// The member of that name in any case, or none.
+const Json* Member(const Json& object, const std::string& name);
+// The member's value, or the default when absent or of another kind.
+std::string TextOf(const Json& object, const std::string& name);
+int IntOf(const Json& object, const std::string& name);
+std::int64_t Int64Of(const Json& object, const std::string& name);
+float FloatOf(const Json& object, const std::string& name);
+bool BoolOf(const Json& object, const std::string& name);
+std::optional<int> OptionalIntOf(const Json& object, const std::string& name);
+// ISO 8601 text as UTC; none when absent or unreadable.
+std::optional<Runtime::DateTime> TimeOf(const Json& object, const std::string& name);
+// Unix seconds as a number or a numeric text; none when absent or out of range.
+std::optional<Runtime::DateTime> UnixSecondsOf(const Json& object, const std::string& name);
+
+}  // namespace Quillbay::Services::Requests
