@@ -1071,6 +1071,27 @@ GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
     run_game --data "$data" --analytics
     expect_log "analytics: services_time 2 2 0 0 {"
     ;;
+GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
+    # The built-in threshold lets interstitials play only once more than seven missions are
+    # completed; a remote configuration of 0 lets them play from the first one on. Each watched
+    # one reaches the SDK's stand-in, closes and is counted in the preferences.
+    script="$(dirname "$0")/testdata/first_island.json"
+    run_game --data "$data" --script "$script"
+    expect_in_order "Mission: 'Level_Unlock_Cell_1' is completed" \
+        "Ads: ad_interstitial_upgrade_item AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Ads: InterstitialImpressionsCount = 1"
+    first_ad=$(grep -n "^Ads: " "$log" | head -1 | cut -d: -f1)
+    eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | cut -d: -f1)
+    ((first_ad > eighth)) || fail "an interstitial played before the eighth mission was completed"
+    printf '%s\n' '{"game_settings": {"ShowInterstitialsAfterLevel": 0}, "runtime": {"disable_live_request": 1}}' \
+        >"$scratch/remote.json"
+    rm -rf "$data"
+    run_game --data "$data" --remote-config "$scratch/remote.json" --script "$script"
+    expect_in_order "Mission: 'Level_Sell_Wood' is completed" \
+        "Ads: ad_interstitial_tutorial_get_reward AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Ads: InterstitialImpressionsCount = 1" "Mission: 'Level_Upgrade_Axe' is completed"
+    grep -qF '"InterstitialImpressionsCount":' "$data/prefs.json" || fail "the count was not saved"
+    ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"
     for option in --assets --data --player-name --time-server --away --fail-startup --start-time \
