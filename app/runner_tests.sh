@@ -755,7 +755,8 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     ;;
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer (the developer
-    # console's log cache in Core, right after the settings), the remote configuration right after
+    # console's log cache in Core, right after the settings; the publisher SDK's module, which
+    # waits for the SDK, before the framework's services), the remote configuration right after
     # the framework's configure action and before the later services
     # in their rows' order (the content service after the app review), the framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
@@ -763,10 +764,12 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.DevConsole.DevConsoleModule.CreateRecordsCache \
         Halden.Storage.StorageServiceModule.Run \
+        Loomwork.QuillKit.QuillKitModule.Configure Loomwork.QuillKit.QuillKitModule.RunAsync \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.AdsServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
         Loomwork.AppReviewServiceModule.Configure \
@@ -780,7 +783,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
-        Loomwork.Addressable.AddressableServiceModule.RunAsync \
+        Loomwork.AdsServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run Loomwork.HapticServiceModule.Run \

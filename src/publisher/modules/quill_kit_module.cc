@@ -12,6 +12,7 @@
 #include "platform/runtime/task.h"
 #include "platform/runtime/yield.h"
 #include "publisher/modules/quill_kit_ads_service_module.h"
+#include "publisher/modules/quill_kit_app_review_module.h"
 #include "publisher/quill_kit.h"
 
 namespace Loomwork::QuillKit {
@@ -24,6 +25,10 @@ void Configure(Halden::IAppHost& host) {
         .ExclusivelyBindTo<IInterstitialAdsServiceModule>()
         .ExclusivelyBindTo<IRewardedVideoAdsServiceModule>()
         .ExclusivelyBindTo<IBannerAdsServiceModule>()
+        .AsSingleton();
+    // Not exclusively: the review service takes the module bound last.
+    Halden::Ioc::CreateService<AppReviewServiceModule>(container)
+        .BindTo<IAppReviewModule>()
         .AsSingleton();
 }
 

@@ -10,10 +10,12 @@
 #include "host/app_host/app_host_action.h"
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/i_service_provider.h"
+#include "liveops/app_review_service.h"
 #include "platform/engine/end_user_consent.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/sdk/quill_kit_native.h"
 #include "publisher/modules/quill_kit_ads_service_module.h"
+#include "publisher/modules/quill_kit_app_review_module.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_test_support.h"
 
@@ -112,6 +114,44 @@ TEST_F(QuillKitModuleTest, TheAdModulesAnswerFromTheSdk) {
                            "AdsImpressionResult: ResultCode = Failed, IsWatched = False",
                            "AdsImpressionResult: ResultCode = Ok, IsWatched = True",
                            "AdsImpressionResult: ResultCode = Ok, IsWatched = False"}));
+}
+
+TEST_F(QuillKitModuleTest, TheReviewModuleRemembersTheSdksRecordUntilARequest) {
+    QuillKitInternal::Testing::StartQuillKit();
+    const auto asks = [] {
+        int count = 0;
+        for (const std::string& method : QuillKitInternal::Testing::NativeMethods()) {
+            count += method == "getRateAppStatus" ? 1 : 0;
+        }
+        return count;
+    };
+    AppReviewServiceModule review;
+    EXPECT_FALSE(review.HasReviewRequests());
+    EXPECT_FALSE(review.HasReviewRequests());
+    EXPECT_EQ(asks(), 1);
+    EXPECT_TRUE(review.RequestReview());
+    EXPECT_TRUE(review.HasReviewRequests());  // the SDK showed its popup
+    EXPECT_EQ(asks(), 2);
+
+    AppReviewServiceModule fresh;
+    fresh.SetReviewed();
+    EXPECT_TRUE(fresh.HasReviewRequests());
+    EXPECT_EQ(asks(), 2);
+}
+
+TEST_F(QuillKitModuleTest, TheReviewServiceRunsWithTheSdksModule) {
+    QuillKitInternal::Testing::StartQuillKit();
+    auto builder = Halden::AppHost::CreateDefault();
+    QuillKitModuleExtensions::AddQuillKit(*builder);
+    AppReviewServiceModuleExtensions::AddAppReviewService(*builder, nullptr);
+    const auto host = builder->Build();
+    const Runtime::Task<> run = host->RunAsync({});
+    for (int frame = 0; frame < 3 && !run.IsCompleted(); ++frame) {
+        StepFrame();
+    }
+    ASSERT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_TRUE(AppReviewService::Instance()->TryRequestReview());
+    EXPECT_TRUE(AppReviewService::Instance()->HasReviewRequests());
 }
 
 }  // namespace
