@@ -1077,13 +1077,15 @@ GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
 GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
     # The built-in threshold lets interstitials play only once more than seven missions are
     # completed; a remote configuration of 0 lets them play from the first one on. Each watched
-    # one reaches the SDK's stand-in, closes and is counted in the preferences.
+    # one reaches the SDK's stand-in, closes and is counted in the preferences. The banner shows
+    # once the player was asked for a review (after the seventh mission).
     script="$(dirname "$0")/testdata/first_island.json"
     run_game --data "$data" --script "$script"
-    expect_in_order "Mission: 'Level_Unlock_Cell_1' is completed" \
+    expect_in_order "Mission: 'Level_Build_Plankmill' is completed" "Ads: banner shown" \
+        "Mission: 'Level_Unlock_Cell_1' is completed" \
         "Ads: ad_interstitial_upgrade_item AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
         "Ads: InterstitialImpressionsCount = 1"
-    first_ad=$(grep -n "^Ads: " "$log" | head -1 | cut -d: -f1)
+    first_ad=$(grep -n "^Ads: ad_interstitial_" "$log" | head -1 | cut -d: -f1)
     eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | cut -d: -f1)
     ((first_ad > eighth)) || fail "an interstitial played before the eighth mission was completed"
     printf '%s\n' '{"game_settings": {"ShowInterstitialsAfterLevel": 0}, "runtime": {"disable_live_request": 1}}' \
