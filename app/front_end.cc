@@ -24,6 +24,7 @@ FrontEnd::FrontEnd(FrontEndDetail detail, bool nativeCalls)
     WatchEffects(*this);
     WatchAlerts(*this);
     WatchAnalytics(*this);
+    WatchAds(*this);
     WatchShore(*this);
     WatchOffers(*this);
     WatchFarm(*this);

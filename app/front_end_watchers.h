@@ -23,6 +23,9 @@ void WatchEffects(FrontEnd& frontEnd);
 void WatchAlerts(FrontEnd& frontEnd);
 // The events the game reports to the publisher SDK, as it reports them.
 void WatchAnalytics(FrontEnd& frontEnd);
+// The ads: each completed impression with its placement, the banner, the count of watched
+// interstitials as it grows.
+void WatchAds(FrontEnd& frontEnd);
 // The shore: boarding, sailing, fishing and landing; the hero's damage, death, restart and heal.
 void WatchShore(FrontEnd& frontEnd);
 // The island's offers: the bundle trader, the pets at their points and the tool offer stands.

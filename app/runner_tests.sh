@@ -806,18 +806,21 @@ GameRunner.AChangeReachesTheFileThroughTheQuitPath)
     ;;
 GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # The bootstrap of "Main" composes the host; its actions run layer by layer (the developer
-    # console's log cache in Core, right after the settings), the remote configuration right after
-    # the framework's configure action and before the later services in their rows' order (the
-    # mail inbox, then the content service, after the app review), the framework's fallbacks in
-    # reverse, its post-run action last in its layer, and the game manager's launch last.
+    # console's log cache in Core, right after the settings; the publisher SDK's module, which
+    # waits for the SDK, before the framework's services), the remote configuration right after
+    # the framework's configure action and before the later services in their rows' order (the ads
+    # service, the app review, the mail inbox, then the content service), the framework's fallbacks
+    # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
     printf '%s\n' Game.SettingsModule.Configure Halden.DevConsole.DevConsoleModule.CreateRecordsCache \
         Halden.Storage.StorageServiceModule.Run \
+        Loomwork.QuillKit.QuillKitModule.Configure Loomwork.QuillKit.QuillKitModule.RunAsync \
         Loomwork.LoomworkModule.Configure Loomwork.RemoteConfigExtensions.ApplyRemoteConfig \
         Loomwork.DateTimeServiceModule.Configure \
         Loomwork.Localization.LocalizationServiceModule.Configure \
-        Loomwork.HapticServiceModule.Configure Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.Configure \
+        Loomwork.AppReviewServiceModule.Configure \
         Loomwork.Mail.MailServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
@@ -831,7 +834,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.DateTimeServiceModule.Run \
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
-        Loomwork.HapticServiceModule.Run Loomwork.AppReviewServiceModule.Run \
+        Loomwork.HapticServiceModule.Run Loomwork.AdsServiceModule.Run Loomwork.AppReviewServiceModule.Run \
         Loomwork.Mail.MailServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
@@ -1122,6 +1125,29 @@ GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
     # A second launch of the same version counts it.
     run_game --data "$data" --analytics
     expect_log "analytics: services_time 2 2 0 0 {"
+    ;;
+GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
+    # The built-in threshold lets interstitials play only once more than seven missions are
+    # completed; a remote configuration of 0 lets them play from the first one on. Each watched
+    # one reaches the SDK's stand-in, closes and is counted in the preferences. The banner shows
+    # once the player was asked for a review (after the seventh mission).
+    script="$(dirname "$0")/testdata/first_island.json"
+    run_game --data "$data" --script "$script"
+    expect_in_order "Mission: 'Level_Build_Plankmill' is completed" "Ads: banner shown" \
+        "Mission: 'Level_Unlock_Cell_1' is completed" \
+        "Ads: ad_interstitial_upgrade_item AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Ads: InterstitialImpressionsCount = 1"
+    first_ad=$(grep -n "^Ads: ad_interstitial_" "$log" | head -1 | cut -d: -f1)
+    eighth=$(grep -nF "Mission: 'Level_Unlock_Cell_1' is completed" "$log" | cut -d: -f1)
+    ((first_ad > eighth)) || fail "an interstitial played before the eighth mission was completed"
+    printf '%s\n' '{"game_settings": {"ShowInterstitialsAfterLevel": 0}, "runtime": {"disable_live_request": 1}}' \
+        >"$scratch/remote.json"
+    rm -rf "$data"
+    run_game --data "$data" --remote-config "$scratch/remote.json" --script "$script"
+    expect_in_order "Mission: 'Level_Sell_Wood' is completed" \
+        "Ads: ad_interstitial_tutorial_get_reward AdsImpressionResult: ResultCode = Ok, IsWatched = True" \
+        "Ads: InterstitialImpressionsCount = 1" "Mission: 'Level_Upgrade_Axe' is completed"
+    grep -qF '"InterstitialImpressionsCount":' "$data/prefs.json" || fail "the count was not saved"
     ;;
 GameRunner.HelpListsTheOptions)
     "$game" --help >"$log" 2>&1 || fail "--help failed"

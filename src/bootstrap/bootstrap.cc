@@ -50,6 +50,9 @@
 #include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/yield.h"
+#include "publisher/ads/ads_service_module.h"
+#include "publisher/game/ads_service_helper.h"
+#include "publisher/modules/quill_kit_module.h"
 #include "publisher/quill_kit.h"
 #include "publisher/quill_kit_bootstrap_logger_extension.h"
 #include "save/game_save_data.h"
@@ -193,6 +196,9 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
                 }));
     }
     Halden::Storage::StorageServiceExtensions::AddStorageService(builder, ConfigureStorageService);
+    // The common services start once the publisher SDK is Done; its ad modules serve the ads
+    // service.
+    Loomwork::QuillKit::QuillKitModuleExtensions::AddQuillKit(builder);
     Loomwork::LoomVibrations::LoomVibrationsModuleExtensions::AddLoomVibrations(builder);
     Loomwork::LoomworkModuleExtensions::AddLoomwork(builder);
     Loomwork::RemoteConfigExtensions::ApplyRemoteConfig(builder, Loomwork::Platforms::Player,
@@ -219,6 +225,7 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::LocalNotifications::LocalNotificationsModuleExtensions::AddLocalNotifications(
         builder, &LocalNotificationsHelper::Configure);
     Loomwork::HapticServiceModuleExtensions::AddHapticService(builder);
+    Loomwork::AdsServiceModuleExtensions::AddAdsService(builder, &AdsServiceHelper::Configure);
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
     Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,

@@ -5,11 +5,14 @@
 
 #include "buildings/upgrade_controller.h"
 #include "game/play/farm_pass_notifications_handler.h"
+#include "host/app_host/app_host.h"
 #include "level/objects/level_factory_set.h"
 #include "missions/passes/pass_missions_manager.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_manager.h"
 #include "platform/engine/scene_object.h"
+#include "publisher/ads_service.h"
+#include "publisher/game/ads_service_helper.h"
 #include "save/current_save.h"
 #include "store/purchases/purchase_service.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -28,6 +31,8 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
                 FarmPassNotificationsHandler::Instance().Get()) {
             handler->Init(CurrentSave(), PassMissionsManager::Instance());
         }
+    } else if (manager == "AdsService") {
+        AdsServiceHelper::Initialize();
     } else if (manager == "GameplayData") {
         // Made once, at the launch, while the first scene is the active one, so the table
         // outlives every level; each later start (remote configuration, a cloud save applied)
@@ -42,6 +47,14 @@ void IslandGameManagerServices::Initialize(std::string_view manager) {
         static_cast<void>(PurchaseService::RecoverUncompletedPurchases());
     }
     GameManagerServices::Initialize(manager);
+}
+
+void IslandGameManagerServices::ShowAdsBanner() {
+    const std::shared_ptr<Loomwork::IAdsService> ads =
+        Halden::AppHost::Instance() != nullptr ? Loomwork::AdsService::Instance() : nullptr;
+    if (ads != nullptr) {
+        ads->ShowBanner();
+    }
 }
 
 void IslandGameManagerServices::Deinitialize(std::string_view manager) {

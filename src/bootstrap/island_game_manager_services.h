@@ -17,6 +17,8 @@ namespace Game {
 class IslandGameManagerServices : public GameManagerServices {
 public:
     void Initialize(std::string_view manager) override;
+    // The banner, when the game's rules allow it.
+    void ShowAdsBanner() override;
     void Deinitialize(std::string_view manager) override;
     Engine::Ref<Engine::SceneObject> CreateLevelFactorySet() override;
     void CalculatePurchaseBasedLevelProgress() override;

@@ -116,10 +116,10 @@ TEST_F(IslandProductionServicesTest, InterstitialsCloseWhenTheAdsServiceEndsThem
     services.ShowInterstitial("ad_interstitial_get_resources", [&closed] { ++closed; });
     EXPECT_EQ(ads->interstitials, std::vector<std::string>{"ad_interstitial_get_resources"});
     EXPECT_EQ(closed, 1);
-    ads->Finish({Loomwork::AdsImpressionResultCode::Failed, false});
+    ads->Finish(Loomwork::AdsImpressionResult(Loomwork::AdsImpressionResultCode::Failed));
     EXPECT_EQ(closed, 2);
     services.ShowInterstitial("ad_interstitial_get_resources", {});
-    ads->Finish({Loomwork::AdsImpressionResultCode::Ok, false});
+    ads->Finish(Loomwork::AdsImpressionResult(false));
 }
 
 // A converter's bubble carries its text; a mine's bubble for an upgrade carries that upgrade's

@@ -43,6 +43,7 @@
 #include "save/game_save_data.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quest_settings.h"
+#include "settings/quill_kit_app.h"
 #include "testing/source_tree.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -65,8 +66,10 @@ protected:
         Engine::Layers::Load(Engine::Layers::ProjectFile());
         ComposeShippedGame();
         GameSettingsLoader::RegisterBuiltInAsset();
-        // The program installs the publisher SDK's native stand-in; so does this scene's test.
+        // The program installs the publisher SDK's native stand-in and starts the SDK before the
+        // first scene; so does this scene's test (the host waits for the SDK).
         Sdk::QuillKitNative::Install();
+        QuillKitApp::init("test-app-key");
     }
 
     // Loads "Main" and steps frames until its host has run; false when it did not.

@@ -1,30 +1,40 @@
 #include "publisher/ads_service.h"
 
-#include <memory>
+#include <utility>
 
-#include "host/app_host/app_host_action_extensions.h"
-#include "host/app_host/fallback_service.h"
+#include "platform/runtime/exception.h"
 
 namespace Loomwork {
 
-void AdsServiceModule::AttachToAppHostBuilder(Halden::IAppHostBuilder& appHostBuilder) {
-    if (!_isFallback) {
-        return;
+RUNTIME_ENUM_MEMBERS(AdsImpressionResultCode, None, Ok, Failed, Aborted, NotSupported,
+                     AdsNotAvailable, ConcurentOperationDenied)
+
+std::string AdsImpressionResult::ToString() const {
+    return "AdsImpressionResult: ResultCode = " + Runtime::EnumName(_resultCode)
+           + ", IsWatched = " + (_isWatched ? "True" : "False");
+}
+
+namespace {
+
+template <class Predicate>
+Predicate Required(Predicate predicate) {
+    if (!predicate) {
+        throw Runtime::ArgumentNullException("predicate");
     }
-    Halden::AppHostActionExtensions::AddConfigureAction(
-        appHostBuilder, Halden::AppHostQueue::Backward, ServiceName,
-        Halden::AppHostAction::Callback::Of(this, &AdsServiceModule::ConfigureFallback,
-                                            "ConfigureFallback"));
+    return predicate;
 }
 
-void AdsServiceModule::ConfigureFallback(Halden::IAppHost& appHost) {
-    Halden::RegisterFallbackService<IAdsService, AdsServiceStub>(appHost.ServiceContainer());
-}
+}  // namespace
 
-Halden::IAppHostBuilder&
-AdsServiceModuleExtensions::AddAdsServiceFallback(Halden::IAppHostBuilder& builder) {
-    return builder.AddModule(std::make_shared<AdsServiceModule>(true),
-                             Halden::AddModuleOptions::AllowMultiple);
-}
+InterstitialAdsFilterFunc::InterstitialAdsFilterFunc(
+    std::function<bool(const std::string&)> predicate)
+    : _predicate(Required(std::move(predicate))) {}
+
+RewardedVideoAdsFilterFunc::RewardedVideoAdsFilterFunc(
+    std::function<bool(const std::string&)> predicate)
+    : _predicate(Required(std::move(predicate))) {}
+
+BannerAdsFilterFunc::BannerAdsFilterFunc(std::function<bool()> predicate)
+    : _predicate(Required(std::move(predicate))) {}
 
 }  // namespace Loomwork

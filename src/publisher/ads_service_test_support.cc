@@ -8,10 +8,18 @@ ScriptedAdsService::ScriptedAdsService() = default;
 
 ScriptedAdsService::~ScriptedAdsService() = default;
 
-bool ScriptedAdsService::IsRewardedVideoAvailable(const std::string& placement) {
+bool ScriptedAdsService::IsAvailable(const std::string& placement) {
     availabilityQueries.push_back(placement);
     const auto found = available.find(placement);
     return found != available.end() && found->second;
+}
+
+bool ScriptedAdsService::IsInterstitialAvailable(const std::string& placement) {
+    return IsAvailable(placement);
+}
+
+bool ScriptedAdsService::IsRewardedVideoAvailable(const std::string& placement) {
+    return IsAvailable(placement);
 }
 
 void ScriptedAdsService::ShowRewardedVideo(const std::string& placement,

@@ -1,7 +1,8 @@
 #pragma once
 
 // A framework logger that hands the messages at its level or more severe to the publisher SDK,
-// each as an event named `eventName` with the message as its text.
+// each as an event named `eventName` with the level's name as first text and the message as
+// second. Subclasses narrow what goes out with IsMessageAllowed.
 
 #include <string>
 
@@ -9,13 +10,21 @@
 
 namespace QuillKitInternal {
 
-class QuillKitLogger final : public Loomwork::Loggers::ILogger {
+class QuillKitLogger : public Loomwork::Loggers::ILogger {
 public:
     QuillKitLogger(std::string eventName, Loomwork::Loggers::LogLevel level)
         : _eventName(std::move(eventName))
         , _level(level) {}
 
+    const std::string& EventName() const { return _eventName; }
+
     void Log(Loomwork::Loggers::LogLevel level, const std::string& message) override;
+
+protected:
+    virtual bool IsMessageAllowed(Loomwork::Loggers::LogLevel /*level*/,
+                                  const std::string& /*message*/) const {
+        return true;
+    }
 
 private:
     std::string _eventName;

@@ -10,7 +10,7 @@
 #include "host/ioc/i_service_provider.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "liveops/app_review/app_review_service.h"
-#include "publisher/ads_service.h"
+#include "publisher/ads/ads_service_module.h"
 #include "ui/screens/addressable_screen_manager.h"
 #include "ui/screens/alerts_service_module.h"
 #include "ui/screens/ui_screen_layout.h"

@@ -19,7 +19,7 @@
 #include "liveops/app_review/app_review_service.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
-#include "publisher/ads_service.h"
+#include "publisher/ads_service_test_support.h"
 #include "ui/screens/addressable_screen_manager.h"
 #include "ui/screens/alerts_service.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -87,15 +87,6 @@ public:
     void CloseAlert(const std::optional<std::string>&) override {}
 };
 
-class GameAds final : public IAdsService {
-public:
-    bool IsRewardedVideoAvailable(const std::string&) override { return false; }
-
-    void ShowRewardedVideo(const std::string&, ImpressionCallback) override {}
-
-    void ShowInterstitial(const std::string&, ImpressionCallback) override {}
-};
-
 class GameInput final : public IUserInputService {
 public:
     bool IsEnabled() const override { return true; }
@@ -150,7 +141,7 @@ private:
         CreateService(container, std::make_shared<GameAlerts>())
             .ExclusivelyBindTo<IAlertsService>()
             .AsSingleton();
-        CreateService(container, std::make_shared<GameAds>())
+        CreateService(container, std::make_shared<Loomwork::Testing::ScriptedAdsService>())
             .ExclusivelyBindTo<IAdsService>()
             .AsSingleton();
         CreateService(container, std::make_shared<GameInput>())
@@ -172,7 +163,6 @@ private:
 RUNTIME_TYPE_NAME(GameServicesModule, "Game.GameServicesModule")
 RUNTIME_TYPE_NAME(RecordingAudioService, "Game.RecordingAudioService")
 RUNTIME_TYPE_NAME(GameAlerts, "Game.GameAlerts")
-RUNTIME_TYPE_NAME(GameAds, "Game.GameAds")
 RUNTIME_TYPE_NAME(GameInput, "Game.GameInput")
 RUNTIME_TYPE_NAME(GameReview, "Game.GameReview")
 RUNTIME_TYPE_NAME(GameScreens, "Game.GameScreens")
@@ -260,7 +250,9 @@ TEST_F(LoomworkModuleTest, TheGamesOwnServicesWinWhetherAddedBeforeOrAfter) {
             }
         });
         EXPECT_NE(std::dynamic_pointer_cast<GameAlerts>(Resolve<IAlertsService>()), nullptr);
-        EXPECT_NE(std::dynamic_pointer_cast<GameAds>(Resolve<IAdsService>()), nullptr);
+        EXPECT_NE(std::dynamic_pointer_cast<Loomwork::Testing::ScriptedAdsService>(
+                      Resolve<IAdsService>()),
+                  nullptr);
         EXPECT_NE(std::dynamic_pointer_cast<GameInput>(Resolve<IUserInputService>()), nullptr);
         EXPECT_NE(std::dynamic_pointer_cast<GameReview>(Resolve<IAppReviewService>()), nullptr);
         EXPECT_NE(std::dynamic_pointer_cast<RecordingAudioService>(Resolve<IAudioService>()),

@@ -117,7 +117,8 @@ TEST_F(ServiceConfigurationHelpersTest, SignInStartsByTheBackendModeAndLogsToBot
         const auto tracked = QuillKitInternal::Testing::TrackedEvents();
         ASSERT_EQ(tracked.size(), events + 1);  // the publisher errors only
         EXPECT_EQ(tracked.back().name, "game_social");
-        EXPECT_EQ(tracked.back().extra1, "error line");
+        EXPECT_EQ(tracked.back().extra1, "Error");
+        EXPECT_EQ(tracked.back().extra2, "error line");
     }
     GameSocialServiceHelper::SetStartupConnectionMode({});
 }

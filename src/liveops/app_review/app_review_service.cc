@@ -2,6 +2,7 @@
 
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/fallback_service.h"
+#include "host/ioc/i_service_provider.h"
 #include "host/ioc/service_fluent_descriptor.h"
 #include "platform/runtime/process_resets.h"
 
@@ -65,10 +66,15 @@ void AppReviewServiceModule::Configure(Halden::IAppHost& appHost) {
     _registered = true;
 }
 
-void AppReviewServiceModule::Run(Halden::IAppHost&) {
-    if (_registered) {
-        AppReviewService::Instance()->Run(_config);
+void AppReviewServiceModule::Run(Halden::IAppHost& appHost) {
+    if (!_registered) {
+        return;
     }
+    const std::shared_ptr<AppReviewService>& service = AppReviewService::Instance();
+    if (auto module = Halden::Ioc::GetService<IAppReviewModule>(appHost.ServiceContainer())) {
+        service->SetModule(std::move(module));
+    }
+    service->Run(_config);
 }
 
 Halden::IAppHostBuilder&

@@ -39,6 +39,8 @@ public:
     virtual void SetReviewed() = 0;
 };
 
+RUNTIME_TYPE_NAME(IAppReviewModule, "Loomwork.IAppReviewModule")
+
 class AppReviewService final : public IAppReviewService {
 public:
     // The process-wide service, made on first use.
@@ -76,7 +78,8 @@ RUNTIME_TYPE_NAME(AppReviewService, "Loomwork.AppReviewService")
 // for the fallback module (which steps aside when IAppReviewService is bound already) and on
 // Main otherwise. Configure registers the process-wide service bound exclusively to
 // IAppReviewService, after calling the configure callback with the given or a default
-// configuration; run starts the service with it.
+// configuration; run starts the service with it and the review module that an SDK registered
+// in the container, when there is one.
 class AppReviewServiceModule final : public Halden::IAppHostModule {
 public:
     static constexpr const char* ServiceName = "AppReviewService";

@@ -93,7 +93,7 @@ void RewardedVideoButtonModule::OnAdsImpressionStarting() {
 
 void RewardedVideoButtonModule::OnAdImpressionComplete(const AdsImpressionResult& result) {
     AdImpressionCompleted.Raise(*this, result);
-    AdImpressionComplete.Raise(*this, result.isWatched);
+    AdImpressionComplete.Raise(*this, result.IsWatched());
 }
 
 void RewardedVideoButtonModule::StartStatusUpdater() {

@@ -42,10 +42,10 @@ protected:
         _module->Configure({_loading, _ready, "ad_rewarded_x"});
         _module->AdsImpressionStarting.Add(
             [this](RewardedVideoButtonModule&) { _log.push_back("starting"); });
-        _module->AdImpressionCompleted.Add(
-            [this](RewardedVideoButtonModule&, const AdsImpressionResult& result) {
-                _log.push_back("completed " + std::to_string(static_cast<int>(result.resultCode)));
-            });
+        _module->AdImpressionCompleted.Add([this](RewardedVideoButtonModule&,
+                                                  const AdsImpressionResult& result) {
+            _log.push_back("completed " + std::to_string(static_cast<int>(result.ResultCode())));
+        });
         _module->AdImpressionComplete.Add([this](RewardedVideoButtonModule&, bool watched) {
             _log.push_back(std::string("complete ") + (watched ? "watched" : "unwatched"));
         });
@@ -98,7 +98,7 @@ TEST_F(RewardedVideoTest, AClickShowsTheVideoAndReportsItsEnd) {
     EXPECT_EQ(_ads->availabilityQueries.size(), queries);
     EXPECT_TRUE(ShowsReady());
 
-    _ads->Finish({AdsImpressionResultCode::Aborted, false});
+    _ads->Finish(AdsImpressionResult(AdsImpressionResultCode::Aborted));
     // The poll restarts at once, then the two events.
     EXPECT_EQ(_ads->availabilityQueries.size(), queries + 1);
     EXPECT_TRUE(ShowsLoading());
@@ -155,7 +155,7 @@ TEST_F(RewardedVideoTest, AModuleDestroyedDuringTheVideoStillReportsItsEnd) {
     Engine::Object::Destroy(_module->SceneObject().Get());
     StepFrame();
     const std::size_t queries = _ads->availabilityQueries.size();
-    _ads->Finish({AdsImpressionResultCode::Ok, true});
+    _ads->Finish(AdsImpressionResult(true));
     EXPECT_EQ(_ads->availabilityQueries.size(), queries);  // no poll on a destroyed module
     EXPECT_EQ(_log, (std::vector<std::string>{"starting", "completed 1", "complete watched"}));
 }
