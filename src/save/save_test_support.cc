@@ -59,6 +59,10 @@ nlohmann::ordered_json DocumentOf(const GameSaveData& save) {
     return CanonicalJson(Runtime::ToBson(save.AsRecord()));
 }
 
+std::shared_ptr<GameSaveData> NewSave() {
+    return std::make_shared<GameSaveData>();
+}
+
 void ExpectEntries(const nlohmann::ordered_json& document, const nlohmann::ordered_json& expected) {
     for (const auto& [key, value] : expected.items()) {
         EXPECT_EQ(document.value(key, nlohmann::ordered_json()), value) << key;
@@ -76,6 +80,14 @@ void InstallSettings(std::string json) {
         Runtime::PopulateFromJsonText(json, settings->AsRecord());
         return settings;
     });
+}
+
+void InstallSaveProvider(std::shared_ptr<Halden::Storage::IDataProvider<GameSaveData>> provider) {
+    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(std::move(provider));
+}
+
+void InstallFileSaveProvider() {
+    InstallSaveProvider(GameSaveData::CreateDataProvider());
 }
 
 RecordingProvider::RecordingProvider() = default;
