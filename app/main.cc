@@ -41,7 +41,8 @@
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
 #include "world/location.h"
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (run.IsCompletedSuccessfully() && options.playerName) {
-        Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
+        Game::CurrentSaveArea<Game::CoreSaveArea>()->SetPlayerName(*options.playerName);
     }
     const bool scripted = !run.IsCompletedSuccessfully() || options.scriptFile.empty()
                           || Game::PlayScript(options.scriptFile, {options.killAtFrame});
