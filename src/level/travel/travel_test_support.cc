@@ -38,7 +38,7 @@ void RecordingTravelServices::AnswerDownload(bool done) {
     callback(done);
 }
 
-void RecordingTravelServices::RestartLevel(const GameSession::Parameters& parameters) {
+void RecordingTravelServices::RestartLevel(const GameSessionParameters& parameters) {
     Record("restart style " + std::to_string(static_cast<int>(parameters.TransitionStyle)));
 }
 

@@ -18,6 +18,7 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_codec.h"
 #include "production/resource_events.h"
 #include "save/game_save_data.h"
 #include "save/save_test_support.h"

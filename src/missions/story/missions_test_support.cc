@@ -83,7 +83,7 @@ void RecordingMissionServices::ShowStartLogoScreen(std::function<void()> transit
     startLogoTransit = std::move(transit);
 }
 
-void RecordingMissionServices::RestartLevel(const GameSession::Parameters& parameters) {
+void RecordingMissionServices::RestartLevel(const GameSessionParameters& parameters) {
     Record("RestartLevel " + std::to_string(static_cast<int>(parameters.EnemyLevelMode)) + " "
            + std::to_string(static_cast<int>(parameters.TransitionStyle))
            + (parameters.GoToLevelIfNotDownloaded ? " download" : ""));
