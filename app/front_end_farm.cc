@@ -21,8 +21,9 @@
 #include "production/resource_processing_factory.h"
 #include "production/resource_storage.h"
 #include "resources/resource_set.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -159,7 +160,7 @@ private:
 };
 
 int Money() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     return save ? save->GetResource(std::string(PlayerStorage::kPlayerStorageId),
                                     ResourceType::Money)
                 : 0;

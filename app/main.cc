@@ -46,7 +46,8 @@
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/sdk/quill_kit_native.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quill_kit_app.h"
 #include "world/location.h"
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (run.IsCompletedSuccessfully() && options.playerName) {
-        Game::GameSaveData::Instance()->SetPlayerName(*options.playerName);
+        Game::CurrentSaveArea<Game::CoreSaveArea>()->SetPlayerName(*options.playerName);
     }
     if (run.IsCompletedSuccessfully() && !options.remoteConfigFile.empty()) {
         // The publisher's server sends a new configuration; the SDK hands it over at the next

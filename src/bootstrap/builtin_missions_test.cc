@@ -28,7 +28,11 @@
 #include "platform/runtime/enum_traits.h"
 #include "production/multy_stage_resource_receiver.h"
 #include "production/resource_converter.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings_loader.h"
 #include "settings/mine_mini_game_settings.h"
 #include "settings/mission_settings.h"
@@ -86,9 +90,10 @@ TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
         const auto reward =
             GameSettings::Get().GetMineMiniGameSettings().GetMineMiniGameVipDailyReward(random);
         ASSERT_TRUE(reward);
-        save->AddResourceForPlayer(reward->Type(), reward->Count(), "MinerVipDailyReward");
+        SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(reward->Type(), reward->Count(),
+                                                                  "MinerVipDailyReward");
     }
-    EXPECT_FALSE(save->IsMultiConverterEnabled());
+    EXPECT_FALSE(SaveArea<ResourceStorageArea>(save)->IsMultiConverterEnabled());
 
     ASSERT_NE(manager->CurrentMission(), nullptr);
     Mission& wood = *manager->CurrentMission();
@@ -100,12 +105,12 @@ TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
     EXPECT_TRUE(wood.IsAutoGetReward());
     EXPECT_FALSE(tradePoint->SceneObject()->ActiveInHierarchy());
 
-    save->AddResourceForPlayer(ResourceType::Wood, 10, "harvest");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 10, "harvest");
     ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
     ClaimReward();
 
-    EXPECT_TRUE(save->IsMissionCompleted("Level_Harvest_Wood"));
-    EXPECT_EQ(save->XP(), GameSettings::Get().MissionXP());
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionCompleted("Level_Harvest_Wood"));
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), GameSettings::Get().MissionXP());
     ASSERT_NE(manager->CurrentMission(), nullptr);
     Mission& sell = *manager->CurrentMission();
     EXPECT_EQ(sell.Id(), "Level_Sell_Wood");
@@ -115,13 +120,13 @@ TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
     EXPECT_EQ(&trade->Transform(), tradePoint);
     EXPECT_TRUE(tradePoint->SceneObject()->ActiveInHierarchy());
     EXPECT_TRUE(trade->CanConvert());
-    EXPECT_FALSE(save->IsMultiConverterEnabled());
+    EXPECT_FALSE(SaveArea<ResourceStorageArea>(save)->IsMultiConverterEnabled());
     EXPECT_EQ(services->cards.back()->DescriptionKey, "sell_wood_task_key");
     EXPECT_EQ(services->cards.back()->TargetValue, 5);
     trade->ResourceSold.Raise(ResourceType::Wood, trade->FromCount());
     ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
     ClaimReward();
-    EXPECT_TRUE(save->IsMissionCompleted("Level_Sell_Wood"));
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionCompleted("Level_Sell_Wood"));
     // Kept after its mission: it sells on until the player has the multi-converter.
     EXPECT_TRUE(tradePoint->SceneObject()->ActiveInHierarchy());
 
@@ -134,7 +139,7 @@ TEST_F(BuiltInMissionsTest, FirstIslandHarvestsWoodSellsItAndThenBreaksStone) {
     EXPECT_EQ(services->cards.back()->TargetValue, 15);
     EXPECT_EQ(services->cards.back()->DescriptionKey, "stone_task_key");
 
-    save->AddResourceForPlayer(ResourceType::Stone, 15, "harvest");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Stone, 15, "harvest");
     ClaimReward();
     ASSERT_NE(manager->CurrentMission(), nullptr);
     EXPECT_EQ(manager->CurrentMission()->Id(), "Level_Collect_Building_Materials");
@@ -183,7 +188,7 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
         manager->CurrentMission()->Condition()->ForceComplete();
         ClaimReward();
     }
-    const int xpBefore = save->XP();
+    const int xpBefore = SaveArea<ExperienceArea>(save)->XP();
     for (const Site& site : sites) {
         SCOPED_TRACE(site.mission);
         ASSERT_NE(manager->CurrentMission(), nullptr);
@@ -204,9 +209,9 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
         adapter->Receiver()->Purchase();
         ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
         ClaimReward();
-        EXPECT_TRUE(save->IsMissionCompleted(site.mission));
+        EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionCompleted(site.mission));
     }
-    EXPECT_EQ(save->XP(), xpBefore + 4 * GameSettings::Get().MissionXP());
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), xpBefore + 4 * GameSettings::Get().MissionXP());
     EXPECT_TRUE(intake->SceneObject()->ActiveInHierarchy());
 
     ASSERT_NE(manager->CurrentMission(), nullptr);
@@ -250,12 +255,14 @@ TEST_F(BuiltInMissionsTest, TheFirstIslandBuysItsSitesInTurnThenUpgradesTheAxe) 
     EXPECT_TRUE(statue->SceneObject()->ActiveSelf());
     ASSERT_EQ(services->cards.back()->TaskCardState, TaskCardStateType::Performed);
     ClaimReward();
-    EXPECT_TRUE(save->IsMissionCompleted("Level_Raise_Monument"));
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionCompleted("Level_Raise_Monument"));
     // The completed mission leaves the paid-up site hidden: shown again with no price left, it
     // would take a fourth stage for nothing.
     StepFrames(5);
     EXPECT_FALSE(monument->SceneObject()->ActiveInHierarchy());
-    EXPECT_EQ(save->GetMultyStageProductPurchasesCount("Level_BigMonument_1"), 3);
+    EXPECT_EQ(
+        SaveArea<PurchasesArea>(save)->GetMultyStageProductPurchasesCount("Level_BigMonument_1"),
+        3);
 }
 
 // The camera's wait before a mission's focus and the focus itself are authored, not the code's

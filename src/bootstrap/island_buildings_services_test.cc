@@ -19,7 +19,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "save/resource_level_container.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
@@ -141,7 +142,9 @@ TEST_F(IslandBuildingsServicesTest, TheRowsReadTheCurrentMissionsUpgrade) {
     LiveCondition(*manager).Raise(1);
     ClaimReward();
     EXPECT_EQ(Condition(), "upgrade PlayerPower Mill");
-    save->GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower).SetLevelIndex(1);
+    SaveArea<PurchasesArea>(save)
+        ->GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower)
+        .SetLevelIndex(1);
     EXPECT_EQ(Condition(), "upgrade PlayerPower Mill performed");
 
     ClaimReward();

@@ -22,7 +22,10 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/save_test_support.h"
 #include "world/gameplay_data.h"
 #include "world/location.h"
 #include "world/location_setup_services.h"
@@ -107,8 +110,10 @@ TEST_F(IslandLocationSetupServicesTest, TheLevelStartUnlocksTheAxeAndLoadsOrLink
         StartLevel(c.island, c.intro);
         EXPECT_EQ(*trace, c.trace);
         EXPECT_EQ(missions->MissionLevel(), c.missionLevel);
-        const bool axeUnlocked =
-            save->GetUpgradeLevelContainer("", UpgradeType::Axe).LevelIndex() >= 0;
+        const bool axeUnlocked = SaveArea<PurchasesArea>(save)
+                                     ->GetUpgradeLevelContainer("", UpgradeType::Axe)
+                                     .LevelIndex()
+                                 >= 0;
         EXPECT_EQ(axeUnlocked, !c.intro);
     }
 }
@@ -133,7 +138,7 @@ TEST_F(IslandLocationSetupServicesTest,
     IslandMissionServices missionServices;
     IslandSessionLevelServices sessionServices;
     EXPECT_FALSE(missionServices.IsQuestOwnerInPriority("Level_Keeper"));  // no level loaded
-    save->SetMissionCompleted("M1");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("M1");
     StartLevel(true, false);
     EXPECT_TRUE(missionServices.IsQuestOwnerInPriority("Level_Keeper"));
     EXPECT_TRUE(sessionServices.IsQuestOwnerInPriority("Level_Keeper"));

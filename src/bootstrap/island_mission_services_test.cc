@@ -28,8 +28,11 @@
 #include "platform/runtime/process_resets.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -162,8 +165,8 @@ protected:
             "_questNpcs": ["Level_NPC"],
             "_npcs": [{"_id": "Level_NPC", "_npcType": "Settler_01", "_questOwnerType": "Adult"}]
         }})");
-        save->SetMissionCompleted("M0");
-        static_cast<void>(save->TryAssignQuestSequence("Level_NPC"));
+        SaveArea<MissionsArea>(save)->SetMissionCompleted("M0");
+        static_cast<void>(SaveArea<QuestsArea>(save)->TryAssignQuestSequence("Level_NPC"));
         MissionServices::SetCurrent(island);
         auto object = Engine::SceneObject::Create("Npc");
         object->SetActive(false);
@@ -208,7 +211,7 @@ TEST_F(IslandQuestServicesTest, TheQuestScreenTakesTheQuestOnlyFromItsGetButton)
         ASSERT_TRUE(screen);
         EXPECT_TRUE(island->IsQuestScreenOpen());
         const QuestScreenView::Views& views = screen->GetViews();
-        const bool running = save->HasActiveQuest("Level_NPC");
+        const bool running = SaveArea<QuestsArea>(save)->HasActiveQuest("Level_NPC");
         EXPECT_EQ(Shown(views.continueButton), running);
         EXPECT_EQ(Shown(views.getButton), !running);
         EXPECT_EQ(Shown(views.noButton), !running);
@@ -218,7 +221,7 @@ TEST_F(IslandQuestServicesTest, TheQuestScreenTakesTheQuestOnlyFromItsGetButton)
         StepFrames(2, 0.1f);
         EXPECT_FALSE(island->IsQuestScreenOpen());
         EXPECT_FALSE(QuestScreenShown());
-        EXPECT_EQ(save->CurrentQuest(), c.current);
+        EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), c.current);
     }
 }
 
@@ -226,7 +229,7 @@ TEST_F(IslandQuestServicesTest, TheQuestScreenTakesTheQuestOnlyFromItsGetButton)
 // for nothing.
 TEST_F(IslandQuestServicesTest, TheQuestInfoPopupAsksForFocusOnlyFromItsSearch) {
     GameSettings::QuestMissionDescriptor quest;
-    ASSERT_TRUE(save->GetQuest("Level_NPC", quest));
+    ASSERT_TRUE(SaveArea<QuestsArea>(save)->GetQuest("Level_NPC", quest));
 
     struct Case {
         const char* name;
@@ -284,11 +287,13 @@ TEST_F(IslandQuestServicesTest, TheHeroHandsABringQuestsResourcesToItsContainer)
     collector->SetId("Player");
     collector->SetResourceStorage(storage);
     hero->SetActive(true);
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Stone, 6, "test", true));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Stone,
+                                                                                6, "test", true));
 
     StepFrames(40, 0.1f);
     EXPECT_EQ(container->Delivered(), 4);
-    EXPECT_EQ(save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone),
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(
+                  std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone),
               2);
 }
 

@@ -15,8 +15,10 @@
 #include "production/emitters_test_support.h"
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/island_cave_state_container.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
 #include "world/view/custom_vfx.h"
@@ -157,7 +159,7 @@ TEST_F(IslandPlayerServicesTest, TheHerosCollectorTakesTheToolPowers) {
 TEST_F(IslandPlayerServicesTest, TheHerosCollectorsBagTakesTheLimit) {
     auto provider = std::make_shared<Testing::RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     auto object = Engine::SceneObject::Create("Hero");
     object->SetActive(false);
     auto hero = object->AddComponent<PlayerCharacter>();
@@ -172,7 +174,8 @@ TEST_F(IslandPlayerServicesTest, TheHerosCollectorsBagTakesTheLimit) {
     collector->SetResourceStorage(bag);
     services.SetBagLimit(*hero, 25);
 
-    EXPECT_EQ(provider->Data()->GetResourcesLimit("PlayerStorage"), 25);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(provider->Data())->GetResourcesLimit("PlayerStorage"),
+              25);
 }
 
 // A hero dying in a cave keeps the cave's rocks as it found them: every cave rock stores its
@@ -193,7 +196,8 @@ TEST_F(IslandPlayerServicesCaveTest, ADeathStoresTheCaveRocksHealth) {
 
     IslandPlayerServices().StoreCaveResourceEmitters();
     float health = 0;
-    ASSERT_TRUE(save->GetIslandCaveStateContainer(cave->CaveName())
+    ASSERT_TRUE(SaveArea<CavesArea>(save)
+                    ->GetIslandCaveStateContainer(cave->CaveName())
                     .GetEntityHealthCondition("rock_1", health));
     EXPECT_EQ(health, 75);
 }

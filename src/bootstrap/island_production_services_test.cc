@@ -33,7 +33,7 @@
 #include "production/resource_collector_boost.h"
 #include "production/resource_storage.h"
 #include "publisher/ads_service_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "settings/offer_settings.h"
 #include "world/entity_id.h"
 

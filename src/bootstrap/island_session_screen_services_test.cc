@@ -15,9 +15,10 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 #include "settings/random_source.h"
 #include "ui/screens/built_in_screen_manager.h"
@@ -84,7 +85,7 @@ protected:
 // The session's pass openings show the pass screens on the save's seasons: open until the
 // player closes them, and the session hears of the close once.
 TEST_F(IslandSessionScreenServicesTest, PassScreensOpenOnTheSavesSeasonsAndReportTheirCloseOnce) {
-    FarmPassSeason& farm = save->GetFarmPassSeason("farm", 1);
+    FarmPassSeason& farm = SaveArea<PassSeasonsArea>(save)->GetFarmPassSeason("farm", 1);
     Run(farm);
     EXPECT_FALSE(session.IsFarmPassScreenOpen());
     session.ShowFarmPassScreen(Farm(), farm, std::nullopt, [this] { ++closed; });
@@ -100,7 +101,7 @@ TEST_F(IslandSessionScreenServicesTest, PassScreensOpenOnTheSavesSeasonsAndRepor
     EXPECT_FALSE(session.IsFarmPassScreenOpen());
     EXPECT_EQ(closed, 1);
 
-    BattlePassSeason& battle = save->GetBattlePassSeason("season");
+    BattlePassSeason& battle = SaveArea<PassSeasonsArea>(save)->GetBattlePassSeason("season");
     Run(battle);
     session.ShowSeasonPassScreen(SeasonPass(), battle, [this] { ++closed; });
     StepFrames(6, 0.1f);  // past the entrance, which ends with the unlock button
@@ -139,9 +140,9 @@ TEST_F(IslandSessionScreenServicesTest, ASeasonTheSaveDoesNotHoldClosesAtOnce) {
 
 // The game manager's teardown takes every screen the session opened off the layout.
 TEST_F(IslandSessionScreenServicesTest, TheGameManagersTeardownRemovesEveryOpenScreen) {
-    FarmPassSeason& farm = save->GetFarmPassSeason("farm", 1);
+    FarmPassSeason& farm = SaveArea<PassSeasonsArea>(save)->GetFarmPassSeason("farm", 1);
     Run(farm);
-    BattlePassSeason& battle = save->GetBattlePassSeason("season");
+    BattlePassSeason& battle = SaveArea<PassSeasonsArea>(save)->GetBattlePassSeason("season");
     Run(battle);
     session.ShowFarmPassScreen(Farm(), farm, std::nullopt, [this] { ++closed; });
     session.ShowSeasonPassScreen(SeasonPass(), battle, [this] { ++closed; });

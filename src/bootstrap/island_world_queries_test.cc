@@ -42,7 +42,8 @@
 #include "production/resource_emitter.h"
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
 
@@ -464,7 +465,9 @@ TEST_F(IslandWorldQueriesTest, AnEnemyZoneAnswersItsGateAndItsStandingBuilding) 
     auto second = Place<TestIslandEnemy>("Tower2", 2, true);
     second->id = "Tower2";
     set->SetEnemyBuildings({first, second});
-    save->GetIslandEnemySet("Zone_Camp_1").SetUnlocked(true);  // open: its set hears the kills
+    SaveArea<CavesArea>(save)
+        ->GetIslandEnemySet("Zone_Camp_1")
+        .SetUnlocked(true);  // open: its set hears the kills
     zone->SetActive(true);
 
     EXPECT_EQ(NameOf(IslandWorldQueries::EnemyZoneGate("Camp")), "Gate");

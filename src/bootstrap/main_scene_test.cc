@@ -40,7 +40,9 @@
 #include "platform/sdk/quill_kit_native.h"
 #include "player/character_health.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/purchases_area.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quest_settings.h"
 #include "settings/quill_kit_app.h"
@@ -213,10 +215,10 @@ TEST_F(MainSceneTest, EquipmentBoostsReachTheGameplayValues) {
     ASSERT_TRUE(values);
     const float before = values->AttackPower().Value();
 
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     auto sword = std::make_shared<EquipmentItem>("wooden_sword_new", ItemRarity::Common, 1);
-    save->CollectItem(sword, "test", true);
-    save->EquipItem(sword);
+    SaveArea<EquipmentArea>(save)->CollectItem(sword, "test", true);
+    SaveArea<EquipmentArea>(save)->EquipItem(sword);
 
     EXPECT_FLOAT_EQ(values->AttackPower().Value(), before + 2);
 }
@@ -227,7 +229,7 @@ TEST_F(MainSceneTest, TheUpgradeControllerIsBoundToTheSaveFromTheStart) {
     ASSERT_TRUE(Start());
     const Engine::Ref<UpgradeController>& upgrades = UpgradeController::Instance();
     ASSERT_TRUE(upgrades);
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     int applied = 0;
     const Runtime::ScopedSubscription subscription = upgrades->UpgradeApplied.Subscribe(
         [&applied](UpgradeType, const std::string&) { ++applied; });

@@ -63,7 +63,7 @@ void BuildingScreens::TravelToArena(const std::string& sceneName, EnemyLevelMode
         return;
     }
     manager->SetCurrentLevelName(sceneName, TravelType::HubGate);
-    GameSession::Parameters parameters;
+    GameSessionParameters parameters;
     parameters.EnemyLevelMode = mode;
     parameters.TransitionStyle = SplashTransition::ViewStyle::Raid;
     parameters.GoToLevelIfNotDownloaded = false;

@@ -4,6 +4,7 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_services.h"
+#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_references.h"
@@ -11,9 +12,10 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/data_value.h"
 #include "production/resource_icons.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -36,7 +38,7 @@ void PricedExchangeElement::InitializeRate(const ResourceKindExchangeRate& rate)
 
 void PricedExchangeElement::OnPaid() {
     BuildingsServices::Current().PlayResourceSpendFeedback(_resourceTypeFrom);
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), _resourceTypeTo, 1,
                                 _placement, true);
     }
@@ -50,8 +52,9 @@ void PricedExchangeElement::OnNotEnough() {
 void CurrencyButtonView::Init(int currencyType, int cost) {
     _currencyType = currencyType;
     _cost = cost;
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    SetIsActive(save && save->GetCurrency(currencyType) >= cost);
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
+    SetIsActive(save
+                && SaveArea<Loomwork::LoomGameSaveData>(save)->GetCurrency(currencyType) >= cost);
     // The price text may have changed its width: lay the button out now, not next frame.
     if (const Engine::Ref<Engine::UI::RectTransform> rect =
             SceneObject()->GetComponent<Engine::UI::RectTransform>()) {
@@ -68,9 +71,9 @@ void CurrencyButtonView::SetIsActive(bool value) {
 }
 
 void CurrencyButtonView::OnEnable() {
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-        _currencyChanged =
-            save->CurrencyChanged.Subscribe(this, &CurrencyButtonView::OnCurrencyChanged);
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
+        _currencyChanged = SaveArea<Loomwork::LoomGameSaveData>(save)->CurrencyChanged.Subscribe(
+            this, &CurrencyButtonView::OnCurrencyChanged);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "buildings/buildings_component_types.h"
 #include "buildings/buildings_test_support.h"
+#include "host/framework/loom_game_save_data.h"
 #include "hud/resource_button_module.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
@@ -17,7 +18,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/shop_settings.h"
@@ -118,7 +119,7 @@ TEST_F(ExchangeElementsTest, TheCurrencyButtonIsActiveWhileTheCostIsHeld) {
     auto button = Element("Button", *rootTransform());
     auto view = button->AddComponent<CurrencyButtonView>();
     view->SetLook(look);
-    ASSERT_TRUE(save->SetCurrency(1, 50, "test"));
+    ASSERT_TRUE(SaveArea<Loomwork::LoomGameSaveData>(save)->SetCurrency(1, 50, "test"));
 
     view->Init(1, 50);  // the cost held exactly
     EXPECT_TRUE(view->IsActive());
@@ -126,12 +127,13 @@ TEST_F(ExchangeElementsTest, TheCurrencyButtonIsActiveWhileTheCostIsHeld) {
     ASSERT_FALSE(Engine::UI::LayoutRebuilder::ForcedRebuilds().empty());
     EXPECT_EQ(Engine::UI::LayoutRebuilder::ForcedRebuilds().back(),
               button->GetComponent<Engine::UI::RectTransform>());
-    ASSERT_TRUE(save->SetCurrency(1, 49, "test"));
+    ASSERT_TRUE(SaveArea<Loomwork::LoomGameSaveData>(save)->SetCurrency(1, 49, "test"));
     EXPECT_FALSE(view->IsActive());
     EXPECT_EQ(look.view->Color(), Engine::Color::Red());
-    ASSERT_TRUE(save->SetCurrency(0, 100, "test"));  // another currency
+    ASSERT_TRUE(SaveArea<Loomwork::LoomGameSaveData>(save)->SetCurrency(
+        0, 100, "test"));  // another currency
     EXPECT_FALSE(view->IsActive());
-    ASSERT_TRUE(save->SetCurrency(1, 60, "test"));
+    ASSERT_TRUE(SaveArea<Loomwork::LoomGameSaveData>(save)->SetCurrency(1, 60, "test"));
     EXPECT_TRUE(view->IsActive());
     EXPECT_EQ(look.view->Color(), Engine::Color::Green());
 }

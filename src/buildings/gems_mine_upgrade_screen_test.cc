@@ -26,7 +26,9 @@
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
 #include "production/special_resource_mine.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
 #include "save/resource_mine_container.h"
 #include "save/save_test_support.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -102,7 +104,7 @@ protected:
 
     // The island's ruby mine over the storage "RubyStore", switched on, with its unlocker.
     Engine::Ref<SpecialResourceMine> AddRubyMine() {
-        save->SetSpecialResourceMineActive("RubyMine", true);
+        SaveArea<ProductionArea>(save)->SetSpecialResourceMineActive("RubyMine", true);
         auto object = Engine::SceneObject::Create("RubyMine");
         object->SetActive(false);
         auto mine = object->AddComponent<ResourceMine>();
@@ -267,7 +269,7 @@ private:
 
 TEST_F(GemsMineUpgradeScreenTest, TheLinesShowTheSavedLevelsValuesAndPricesOrTheMaximum) {
     AddRubyMine();
-    save->SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 1);
+    SaveArea<ProductionArea>(save)->SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 1);
     auto screen = Open({.Resource = ResourceType::Ruby});
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->Placement(), "rare_gems_upgrade_screen");
@@ -292,10 +294,13 @@ TEST_F(GemsMineUpgradeScreenTest, BuyingALevelRaisesTheSavedTrackAndReportsIt) {
     trace->clear();
 
     Press(0);
-    EXPECT_EQ(save->SpecialMineProduction().GetLevelIndex(ResourceType::Ruby), 1);
+    EXPECT_EQ(
+        SaveArea<ProductionArea>(save)->SpecialMineProduction().GetLevelIndex(ResourceType::Ruby),
+        1);
     EXPECT_EQ(Held(ResourceType::Money), 150);
     Press(2);
-    EXPECT_EQ(save->SpecialMineCapacity().GetLevelIndex(ResourceType::Ruby), 1);
+    EXPECT_EQ(
+        SaveArea<ProductionArea>(save)->SpecialMineCapacity().GetLevelIndex(ResourceType::Ruby), 1);
     EXPECT_THAT(*trace, ElementsAre("event log UpgradeCrystalMine Ruby Production",
                                     "special_mine_upgrade Ruby Production 2 100 Money",
                                     "event log UpgradeCrystalMine Ruby Capacity",
@@ -307,7 +312,9 @@ TEST_F(GemsMineUpgradeScreenTest, BuyingALevelRaisesTheSavedTrackAndReportsIt) {
     // Short of the next production level: the not-enough flow, and nothing bought.
     Press(0);
     EXPECT_THAT(*trace, Contains("not enough Money 100 Rare_gems_upgrade"));
-    EXPECT_EQ(save->SpecialMineProduction().GetLevelIndex(ResourceType::Ruby), 1);
+    EXPECT_EQ(
+        SaveArea<ProductionArea>(save)->SpecialMineProduction().GetLevelIndex(ResourceType::Ruby),
+        1);
 }
 
 TEST_F(GemsMineUpgradeScreenTest, TheCountdownReadsTheMinesTimerWhileItWorks) {
@@ -600,7 +607,7 @@ TEST_F(GemsMineUpgradeScreenTest, TheGemsPackOfTheOpenMissionWindowIsOffered) {
         StartGems();
         AddRubyMine();
         for (const std::string& mission : c.started) {
-            save->SetMissionStateValue(mission, 1);
+            SaveArea<MissionsArea>(save)->SetMissionStateValue(mission, 1);
         }
         int n = 1;
         for (IAPStoreBundleType type : {IAPStoreBundleType::GemsPack, IAPStoreBundleType::GemsPack2,

@@ -19,7 +19,7 @@
 #include "platform/engine/ui/canvas_update_registry.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "publisher/quill_kit_game_config.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
@@ -47,7 +47,7 @@ protected:
         RegisterBuildingsComponentTypes();
         auto provider = std::make_shared<Testing::RecordingProvider>();
         provider->LoadOrCreate();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         health = NewHealth();
     }
 

@@ -15,8 +15,9 @@
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/enum_traits.h"
 #include "player/player_services.h"
+#include "save/current_save.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_data.h"
+#include "save/mine_and_free_paid_offers_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -73,7 +74,7 @@ protected:
         store->freePaidStyles["spring_offer"] = {.labelTopColor = {0, 1, 0, 1},
                                                  .titleKey = "spring_title",
                                                  .bottomTitleKey = "spring_bottom"};
-        save->UpdateCurrentFreePaidOfferSession(
+        SaveArea<MineAndFreePaidOffersArea>(save)->UpdateCurrentFreePaidOfferSession(
             std::make_shared<FreePaidSessionData>("regular_offer"));
         services->networkReachable = true;
         services->levelName = "Level";
@@ -120,7 +121,7 @@ TEST_F(OfferControlsTest, TheFreePaidWidgetTakesTheEventsSessionOnItsIslandAndTh
         {"no event", "", "Level", "regular_title"},
     };
     const std::shared_ptr<FreePaidSessionData> spring =
-        save->TryCreateGameEventFreePaidOffer("spring");
+        SaveArea<MineAndFreePaidOffersArea>(save)->TryCreateGameEventFreePaidOffer("spring");
     spring->Start(services->deviceNow);
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -14,7 +14,8 @@
 #include "platform/engine/physics/physics.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
 
 namespace Game {
 namespace {
@@ -31,7 +32,7 @@ protected:
         StartStalls(kShopStall);
         Engine::Physics::RegisterComponentTypes();
         Engine::NavMesh::RegisterComponentTypes();
-        save->UnlockGameEventCharacter("Stall");
+        SaveArea<LiveFeaturesArea>(save)->UnlockGameEventCharacter("Stall");
     }
 
     // The shop over the stall "Stall", with `templates` visitor templates and a crowding zone;
@@ -157,7 +158,7 @@ TEST_F(OrdersShopTest, EveryTemplateComesOncePerPass) {
 }
 
 TEST_F(OrdersShopTest, AStallWithoutItsCharacterGetsNoVisitorButTheFirstOne) {
-    save->TryRemoveGameEventUnlockedCharacter("Stall");
+    SaveArea<LiveFeaturesArea>(save)->TryRemoveGameEventUnlockedCharacter("Stall");
     NewShop(2, false);
     Run(5);
     EXPECT_TRUE(Slot().clients.empty());

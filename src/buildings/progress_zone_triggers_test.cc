@@ -21,7 +21,9 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -138,7 +140,7 @@ TEST_F(ProgressZonesTest, ALockedItemShowsWhileItsSourceRunsUntilItsBlueprintIsB
     EXPECT_TRUE(Shown(*item));
 
     // Bought elsewhere: hidden for good, whatever the source does.
-    save->PurchaseBlueprintProduct("Item_Lantern");
+    SaveArea<PurchasesArea>(save)->PurchaseBlueprintProduct("Item_Lantern");
     EXPECT_FALSE(Shown(*item));
     source->Set(true);
     EXPECT_FALSE(Shown(*item));
@@ -167,7 +169,7 @@ TEST_F(ProgressZonesTest, ABuiltMonumentOpensItsScreenAndReportsTheTimesSinceEar
     // The first monument ever: -1 for any earlier monument; upgrading was never available.
     receivers[0]->Build();
     services->now = services->now.AddSeconds(90.7);
-    save->Monuments().MonumentUpgradeStartAvailable("Monument_Healing");
+    SaveArea<LiveFeaturesArea>(save)->Monuments().MonumentUpgradeStartAvailable("Monument_Healing");
     services->now = services->now.AddSeconds(30);
     receivers[1]->Build();
     EXPECT_THAT(*trace, ElementsAre("monument Monument_Sword 1 monument 1 0 -1 -1",

@@ -18,8 +18,11 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/format.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/mission_settings.h"
 #include "settings/resource_exchanger_settings.h"
@@ -88,9 +91,9 @@ bool ResourceExchangerTrigger::IsAvailable() const {
 
 void ResourceExchangerTrigger::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
         _save = save;
-        _tutorialCompleted = save->TutorialCompleted.Subscribe(
+        _tutorialCompleted = SaveArea<MissionsArea>(save)->TutorialCompleted.Subscribe(
             [this](const std::string& mission) { OnTutorialCompleted(mission); });
     }
     _session = GameSession::Instance();
@@ -127,7 +130,7 @@ void ResourceExchangerTrigger::OnRunning() {
         return;
     }
     const std::shared_ptr<GameSaveData> save = _save.lock();
-    if (save && save->ResourceExchanger().IsResourceExchangerOpened()) {
+    if (save && SaveArea<LiveFeaturesArea>(save)->ResourceExchanger().IsResourceExchangerOpened()) {
         SetExchangerIsActive(true);
     } else {
         QueueCutScene();
@@ -136,7 +139,8 @@ void ResourceExchangerTrigger::OnRunning() {
 
 void ResourceExchangerTrigger::OnTutorialCompleted(const std::string&) {
     const std::shared_ptr<GameSaveData> save = _save.lock();
-    if (IsAvailable() && save && !save->ResourceExchanger().IsResourceExchangerOpened()) {
+    if (IsAvailable() && save
+        && !SaveArea<LiveFeaturesArea>(save)->ResourceExchanger().IsResourceExchangerOpened()) {
         QueueCutScene();
     }
 }
@@ -310,13 +314,13 @@ Engine::Routine ResourceExchangerTrigger::CutScene() {
     _originCameraTarget = nullptr;
     SetZoneShown(true);
     if (const std::shared_ptr<GameSaveData> save = _save.lock()) {
-        if (!save->ResourceExchanger().IsResourceExchangerOpened()) {
+        if (!SaveArea<LiveFeaturesArea>(save)->ResourceExchanger().IsResourceExchangerOpened()) {
             const ResourceExchangerSettings& exchanger = GameSettings::Get().ResourceExchanger();
-            (void)save->AddResource(
+            (void)SaveArea<ResourceStorageArea>(save)->AddResource(
                 std::string(PlayerStorage::kPlayerStorageId), exchanger.UniversalResource(),
                 exchanger.UniversalResourceStartCount(), "ResourceExchangerOpened", true);
         }
-        save->ResourceExchanger().ResourceExchangerWasOpened();
+        SaveArea<LiveFeaturesArea>(save)->ResourceExchanger().ResourceExchangerWasOpened();
     }
     ShowInterface(true);
     FinishCutScene();
@@ -332,7 +336,7 @@ void AfkRaiderTrigger::SetParts(ServiceCharacterParts parts,
 }
 
 bool AfkRaiderTrigger::IsAvailable() const {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     return save && save->AfkPatrol().IsAfkPatrolAvailable();
 }
 
@@ -346,16 +350,17 @@ void AfkRaiderTrigger::OnEnable() {
     } else {
         SetRaiderIsActive(false);
     }
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const std::shared_ptr<GameSaveData> save = CurrentSave()) {
         _save = save;
-        _tutorialCompleted = save->TutorialCompleted.Subscribe([this](const std::string&) {
-            if (IsAvailable()) {
-                SetRaiderIsActive(true);
-                TryShowHint();
-            }
-        });
-        save->AfkPatrol().TryStartAfkPatrol();
-        save->AfkPatrol().UpdateAfkPatrolRewards();
+        _tutorialCompleted =
+            SaveArea<MissionsArea>(save)->TutorialCompleted.Subscribe([this](const std::string&) {
+                if (IsAvailable()) {
+                    SetRaiderIsActive(true);
+                    TryShowHint();
+                }
+            });
+        SaveArea<MissionsArea>(save)->AfkPatrol().TryStartAfkPatrol();
+        SaveArea<MissionsArea>(save)->AfkPatrol().UpdateAfkPatrolRewards();
     }
 }
 
@@ -373,7 +378,7 @@ void AfkRaiderTrigger::OnDisable() {
 }
 
 void AfkRaiderTrigger::TryShowHint() {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save || save->AfkPatrol().IsAfkPatrolScreenWasShowed()) {
         return;
     }
@@ -399,7 +404,7 @@ void AfkRaiderTrigger::OnBeginInteraction(ResourceCollector&) {
     if (_hintArrow) {
         _hintArrow->SetActive(false);
     }
-    if (const std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<MissionsArea>()) {
         save->AfkPatrol().UpdateAfkPatrolRewards();
     }
     BuildingScreens::Current().ShowScreen({kAfkRaidScreen}, {});

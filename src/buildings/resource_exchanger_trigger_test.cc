@@ -12,8 +12,11 @@
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "world/joystick.h"
 
 namespace Game {
@@ -73,9 +76,10 @@ protected:
 };
 
 TEST_F(ServiceCharactersTest, TheExchangersCutSceneWalksItInAndGrantsTheStartAmountOnce) {
-    save->SetMissionCompleted("M_Exchanger");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("M_Exchanger");
     // A full storage: the grant goes past its limit.
-    save->SetResourcesLimit(std::string(PlayerStorage::kPlayerStorageId), 10);
+    SaveArea<ResourceStorageArea>(save)->SetResourcesLimit(
+        std::string(PlayerStorage::kPlayerStorageId), 10);
     auto exchanger = NewExchanger();
     int finished = 0;
     exchanger->ShowCutScene([&finished] { ++finished; });
@@ -103,7 +107,7 @@ TEST_F(ServiceCharactersTest, TheExchangersCutSceneWalksItInAndGrantsTheStartAmo
     StepFrames(20, 0.1f);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Held(ResourceType::KtulhuCoin), 50);
-    EXPECT_TRUE(save->ResourceExchanger().IsResourceExchangerOpened());
+    EXPECT_TRUE(SaveArea<LiveFeaturesArea>(save)->ResourceExchanger().IsResourceExchangerOpened());
     EXPECT_TRUE(joystick->Enabled());
     EXPECT_TRUE(exchanger->SceneObject()->GetComponent<Engine::SphereCollider>()->Enabled());
     EXPECT_TRUE(Shown("Ring", *exchanger));
@@ -118,7 +122,7 @@ TEST_F(ServiceCharactersTest, TheExchangersCutSceneWalksItInAndGrantsTheStartAmo
 }
 
 TEST_F(ServiceCharactersTest, AnExchangerSwitchedOffMidSceneGivesEverythingBack) {
-    save->SetMissionCompleted("M_Exchanger");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("M_Exchanger");
     auto exchanger = NewExchanger();
     int finished = 0;
     exchanger->ShowCutScene([&finished] { ++finished; });
@@ -128,7 +132,7 @@ TEST_F(ServiceCharactersTest, AnExchangerSwitchedOffMidSceneGivesEverythingBack)
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(joystick->Enabled());
     EXPECT_TRUE(Shown("Ring", *exchanger));
-    EXPECT_FALSE(save->ResourceExchanger().IsResourceExchangerOpened());
+    EXPECT_FALSE(SaveArea<LiveFeaturesArea>(save)->ResourceExchanger().IsResourceExchangerOpened());
     EXPECT_EQ(Held(ResourceType::KtulhuCoin), 0);
 }
 
@@ -150,10 +154,10 @@ TEST_F(ServiceCharactersTest, TheIslandShowsAnOpenedExchangerAtOnceAndQueuesTheS
         SCOPED_TRACE(c.name);
         StartCharacters();
         if (c.missionDone) {
-            save->SetMissionCompleted("M_Exchanger");
+            SaveArea<MissionsArea>(save)->SetMissionCompleted("M_Exchanger");
         }
         if (c.opened) {
-            save->ResourceExchanger().ResourceExchangerWasOpened();
+            SaveArea<LiveFeaturesArea>(save)->ResourceExchanger().ResourceExchangerWasOpened();
         }
         auto session = Engine::SceneObject::Create("Session")->AddComponent<GameSession>();
         auto exchanger = NewExchanger();
@@ -178,14 +182,14 @@ TEST_F(ServiceCharactersTest, TheRaiderPointsItselfOutOnEveryEnableUntilItsScree
     EXPECT_FALSE(arrow->ActiveSelf());  // not available yet
     EXPECT_THAT(*trace, IsEmpty());
     zone->SetActive(false);
-    save->SetMissionCompleted("M_Raider");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("M_Raider");
     for (int i = 0; i < 2; ++i) {
         zone->SetActive(true);
         EXPECT_TRUE(arrow->ActiveSelf());
         zone->SetActive(false);
     }
     EXPECT_THAT(*trace, ElementsAre("focus Raider 2.000000", "focus Raider 2.000000"));
-    save->AfkPatrol().AfkPatrolScreenWasShowed();
+    SaveArea<MissionsArea>(save)->AfkPatrol().AfkPatrolScreenWasShowed();
     zone->SetActive(true);
     EXPECT_FALSE(arrow->ActiveSelf());
     EXPECT_EQ(trace->size(), 2U);

@@ -12,7 +12,8 @@
 #include "game/play/session_screen_services.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/offers_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -79,7 +80,8 @@ protected:
     void Buy(const std::string& offerId) {
         const auto& record = store->offers.at(offerId);
         if (record.cooldownSec > 0) {
-            save->ResourceOfferPurchaseTimes().emplace_back(offerId, services->deviceNow);
+            SaveArea<OffersArea>(save)->ResourceOfferPurchaseTimes().emplace_back(
+                offerId, services->deviceNow);
         }
         screens->Closed("ResourceOfferScreen", 1);
     }
@@ -139,7 +141,7 @@ TEST_F(ResourceOfferTraderTest, ABoughtOfferWalksOutForItsCooldownAndBackADayLat
     StepFrame(86400);
     StepFrames(15, 0.02f);
     EXPECT_TRUE(Stands(*trader));
-    EXPECT_FALSE(save->TryGetResourceOfferPurchaseTime("wood_offer"));
+    EXPECT_FALSE(SaveArea<OffersArea>(save)->TryGetResourceOfferPurchaseTime("wood_offer"));
 }
 
 TEST_F(ResourceOfferTraderTest, AnOfferWithoutACooldownLeavesItsTraderStanding) {
@@ -155,7 +157,7 @@ TEST_F(ResourceOfferTraderTest, AnOfferWithoutACooldownLeavesItsTraderStanding) 
 
 TEST_F(ResourceOfferTraderTest, TheOfferIsRecordedAsShownOneFrameAfterEnabling) {
     auto trader = NewTrader("daily_offer");
-    const std::vector<std::string>& shown = save->SpecialOffersWereShown();
+    const std::vector<std::string>& shown = SaveArea<OffersArea>(save)->SpecialOffersWereShown();
     EXPECT_TRUE(shown.empty());
     StepFrame(0.02f);
     EXPECT_EQ(shown, std::vector<std::string>{"daily_offer"});

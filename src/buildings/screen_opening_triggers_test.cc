@@ -24,7 +24,12 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/random_source.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "world/location.h"
@@ -172,7 +177,7 @@ TEST_F(ScreenOpeningTriggersTest, PlainZonesOpenTheirScreenOnceAndCloseItOnLeave
         std::string closed;
     };
 
-    save->SetIsMultiConverterEnabled(true);
+    SaveArea<ResourceStorageArea>(save)->SetIsMultiConverterEnabled(true);
     const std::vector<Case> cases = {
         {"exchange shells",
          [this] {
@@ -202,7 +207,7 @@ TEST_F(ScreenOpeningTriggersTest, PlainZonesOpenTheirScreenOnceAndCloseItOnLeave
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartTriggers();
-        save->SetIsMultiConverterEnabled(true);
+        SaveArea<ResourceStorageArea>(save)->SetIsMultiConverterEnabled(true);
         c.make();
         Enter();
         // The hero's second collider, and walking in again while the screen is open, open no
@@ -220,7 +225,7 @@ TEST_F(ScreenOpeningTriggersTest, TheMarketAndShellExchangeWaitForTheMultiConver
     EXPECT_EQ(shopScreenLoads, 0);
     Leave();
 
-    save->SetIsMultiConverterEnabled(true);
+    SaveArea<ResourceStorageArea>(save)->SetIsMultiConverterEnabled(true);
     Enter();
     EXPECT_EQ(shopScreenLoads, 1);
     // A screen that never comes (its scene holds no screen) leaves the zone waiting until the
@@ -390,7 +395,7 @@ TEST_F(ScreenOpeningTriggersTest, TheResearchLabListsItsBlueprintsInTheLevelsMis
 
     // Every blueprint bought: no button.
     for (const char* id : {"OvenBlueprint", "KilnBlueprint", "SawBlueprint"}) {
-        save->PurchaseBlueprintProduct(id);
+        SaveArea<PurchasesArea>(save)->PurchaseBlueprintProduct(id);
     }
     StepFrames(3, 0.2f);
     Enter();
@@ -484,7 +489,8 @@ TEST_F(ScreenOpeningTriggersTest, TheGlyphAltarTakesTheHeroToAnArena) {
                                 "dungeon selection 0 0 0 1",
                                 "travel Arena_" + std::to_string(expected) + " Default",
                                 "island event island_exit"));
-        EXPECT_EQ(save->GetCurrentPosition(false, {}), Engine::Vector3(4, 0, 2));
+        EXPECT_EQ(SaveArea<LocationArea>(save)->GetCurrentPosition(false, {}),
+                  Engine::Vector3(4, 0, 2));
     }
 }
 
@@ -532,7 +538,7 @@ TEST_F(ScreenOpeningTriggersTest, TheGlyphAltarShowsHintsAndRefusesOverAnotherSc
 }
 
 TEST_F(ScreenOpeningTriggersTest, ThePortalEntersTheNextSpecialRaid) {
-    save->SetSpecialArenaLevelIndex(4);
+    SaveArea<CavesArea>(save)->SetSpecialArenaLevelIndex(4);
     screens->arenaIndex = 1;
     NewZone<HeroRaidPortalEnteringScreenTrigger>();
     Enter();
@@ -546,8 +552,9 @@ TEST_F(ScreenOpeningTriggersTest, ThePortalEntersTheNextSpecialRaid) {
 
 TEST_F(ScreenOpeningTriggersTest, TheFlagScreenRenamesTheIslandOfItsOpening) {
     std::vector<std::string> events;
-    save->IslandNameUpdated.Add([&] { events.push_back("name " + save->GetIslandName("Level")); });
-    save->FlagUpdated.Add([&] { events.push_back("flag"); });
+    SaveArea<IslandsArea>(save)->IslandNameUpdated.Add(
+        [&] { events.push_back("name " + SaveArea<IslandsArea>(save)->GetIslandName("Level")); });
+    SaveArea<IslandsArea>(save)->FlagUpdated.Add([&] { events.push_back("flag"); });
     auto flag = NewZone<HavenloftScreenTrigger>();
     Enter();
     Press(flag->Button());
@@ -558,13 +565,14 @@ TEST_F(ScreenOpeningTriggersTest, TheFlagScreenRenamesTheIslandOfItsOpening) {
     EXPECT_THAT(events, IsEmpty());
 
     // The player travels while the screen is open: the island of the opening is renamed.
-    save->SetCurrentLocation("Hub", TravelType::HubGate);
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Hub", TravelType::HubGate);
     FlagDataContainer redFlag;
     redFlag.SetData("1 2 3 4 5");
     screens->flagClosed({"Palm Bay", redFlag, false});
     EXPECT_THAT(events, ElementsAre("name Palm Bay", "flag"));
-    EXPECT_EQ(save->GetIslandFlagData("Level").ToString(), redFlag.ToString());
-    EXPECT_EQ(save->GetIslandName("Level"), "Palm Bay");
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandFlagData("Level").ToString(),
+              redFlag.ToString());
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandName("Level"), "Palm Bay");
 }
 
 }  // namespace

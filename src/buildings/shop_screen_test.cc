@@ -18,8 +18,9 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -179,8 +180,9 @@ TEST_F(ShopScreenTest, ASalePaysOnlyForWhatThePlayerStillHolds) {
     Give(ResourceType::Wood, 47);
     Engine::Ref<ShopScreen> screen = Show();
     ASSERT_TRUE(screen);
-    save->RemoveResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood, 30,
-                         "workers");  // 17 left of the 40 offered
+    SaveArea<ResourceStorageArea>(save)->RemoveResource(
+        std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood, 30,
+        "workers");  // 17 left of the 40 offered
     screen->Elements().front()->Sell();
     EXPECT_EQ(Held(ResourceType::Wood), 0);
     EXPECT_EQ(Held(ResourceType::Money), 5);  // 17 at 0.3, not 40

@@ -16,7 +16,8 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/save_test_support.h"
 #include "save/time_container.h"
 
@@ -31,7 +32,7 @@ class SkipButtonTest : public Testing::SkipScreensTest {
 protected:
     SkipButtonTest() {
         StartScreens();
-        save->SetSkipTimeTutorialCompleted();
+        SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
         Engine::Physics::RegisterComponentTypes();
         AddButtonFactory();
         auto zone = Engine::SceneObject::Create("Farm");

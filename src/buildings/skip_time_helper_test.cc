@@ -10,8 +10,9 @@
 
 #include "buildings/buildings_test_support.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/skip_time_settings.h"
 
@@ -194,23 +195,23 @@ TEST_F(SkipTimeHelperTest, ChangeIsPaidFromTheLargestWorthBelowTheSurplus) {
 TEST_F(SkipTimeHelperTest, ChargingMovesTheItemsOnlyWhenAllAreHeld) {
     Start(SkipSettings({{T::SkipTimeTier0, 5}, {T::SkipTimeTier1, 15}, {T::SkipTimeTier2, 60}}));
     const std::string storage(PlayerStorage::kPlayerStorageId);
-    (void)save->AddResource(storage, T::SkipTimeTier2, 2, "test");
-    (void)save->AddResource(storage, T::SkipTimeTier1, 1, "test");
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource(storage, T::SkipTimeTier2, 2, "test");
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource(storage, T::SkipTimeTier1, 1, "test");
     QuickSkipResources choice{
         75, {{T::SkipTimeTier2, 1}, {T::SkipTimeTier1, 1}}, {{T::SkipTimeTier0, 2}}};
 
     EXPECT_TRUE(SkipTimeHelper::ChargeResources(choice, 71, "upgrade"));
-    EXPECT_EQ(save->GetResource(storage, T::SkipTimeTier2), 1);
-    EXPECT_EQ(save->GetResource(storage, T::SkipTimeTier1), 0);
-    EXPECT_EQ(save->GetResource(storage, T::SkipTimeTier0), 2);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(storage, T::SkipTimeTier2), 1);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(storage, T::SkipTimeTier1), 0);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(storage, T::SkipTimeTier0), 2);
     EXPECT_THAT(*trace, ElementsAre("skip_time_use SkipTimeTier1 1 quick 71 upgrade",
                                     "skip_time_use SkipTimeTier2 1 quick 71 upgrade"));
 
     // The 15-minute item is gone now: the same choice takes nothing, not even the 60.
     trace->clear();
     EXPECT_FALSE(SkipTimeHelper::ChargeResources(choice, 71, "upgrade"));
-    EXPECT_EQ(save->GetResource(storage, T::SkipTimeTier2), 1);
-    EXPECT_EQ(save->GetResource(storage, T::SkipTimeTier0), 2);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(storage, T::SkipTimeTier2), 1);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(storage, T::SkipTimeTier0), 2);
     EXPECT_THAT(*trace, IsEmpty());
 }
 

@@ -15,7 +15,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/save_test_support.h"
 #include "save/time_container.h"
 #include "settings/skip_time_settings.h"
@@ -85,7 +86,7 @@ TEST_F(SkipTimeScreenTest, TheCurrentItemAndTheSliderFollowTheTimeLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minutesLeft);
         StartScreens();
-        save->SetSkipTimeTutorialCompleted();
+        SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
         for (const auto& [type, count] : c.held) {
             Give(type, count);
         }
@@ -109,7 +110,7 @@ TEST_F(SkipTimeScreenTest, ApplyingSkipsGivesChangeForTheSurplusAndClosesAsAFull
     auto screen = OpenScreen();
     ASSERT_TRUE(screen);
     EXPECT_THAT(*trace, Contains("skip_time_screen 125 mine"));
-    EXPECT_TRUE(save->IsSkipTimeScreenShown());
+    EXPECT_TRUE(SaveArea<ExperienceArea>(save)->IsSkipTimeScreenShown());
     screen->SetSelectedResourceCount(3);
     EXPECT_EQ(views.timeToSkip->Text(), "03:00:00");
 
@@ -119,7 +120,7 @@ TEST_F(SkipTimeScreenTest, ApplyingSkipsGivesChangeForTheSurplusAndClosesAsAFull
     EXPECT_EQ(Held(T::SkipTimeTier1), 3);
     EXPECT_EQ(Held(T::SkipTimeTier0), 2 + 3);  // and the tutorial's three
     EXPECT_EQ(SecondsLeft(), -55 * 60);
-    EXPECT_TRUE(save->IsSkipTimeTutorialCompleted());
+    EXPECT_TRUE(SaveArea<ExperienceArea>(save)->IsSkipTimeTutorialCompleted());
     EXPECT_THAT(*trace, Contains("skip_time_use SkipTimeTier2 3 default -55 mine"));
     StepFrames(3);
     EXPECT_THAT(closed, ElementsAre(true));
@@ -128,7 +129,7 @@ TEST_F(SkipTimeScreenTest, ApplyingSkipsGivesChangeForTheSurplusAndClosesAsAFull
 
 TEST_F(SkipTimeScreenTest, ApplyingLessThanTheTimeLeftKeepsTheScreenOpen) {
     StartScreens();
-    save->SetSkipTimeTutorialCompleted();
+    SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
     Give(T::SkipTimeTier1, 2);
     StartTimer(60 * 60);
     auto screen = OpenScreen();
@@ -147,7 +148,7 @@ TEST_F(SkipTimeScreenTest, ApplyingLessThanTheTimeLeftKeepsTheScreenOpen) {
 
 TEST_F(SkipTimeScreenTest, AQuickSkipIsSpentOnlyWhenConfirmed) {
     StartScreens();
-    save->SetSkipTimeTutorialCompleted();
+    SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
     Give(T::SkipTimeTier2, 2);
     Give(T::SkipTimeTier1, 1);
     StartTimer(70 * 60 + 20);
@@ -209,7 +210,7 @@ TEST_F(SkipTimeScreenTest, TheQuickSkipScreenClosesOnlyAtTheEndOfItsTimer) {
 
 TEST_F(SkipTimeScreenTest, CompletingPaysThePriceOrStartsTheNotEnoughFlow) {
     StartScreens();
-    save->SetSkipTimeTutorialCompleted();
+    SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
     StartTimer(30 * 60);
     const int price =
         GameSettings::Get().GetSkipTimeSettings().GetSkipTimePrice().CalculatePrice(30 * 60);
@@ -231,7 +232,7 @@ TEST_F(SkipTimeScreenTest, CompletingPaysThePriceOrStartsTheNotEnoughFlow) {
 
 TEST_F(SkipTimeScreenTest, InTheLastSecondCompletingIsFree) {
     StartScreens();
-    save->SetSkipTimeTutorialCompleted();
+    SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
     Give(T::Gold, 50);
     StartTimer(0.5);
     auto screen = OpenScreen();
@@ -249,7 +250,7 @@ TEST_F(SkipTimeScreenTest, TheTutorialGrantsItsItemsOncePerSaveAndPointsAtApply)
     OpenScreen();
     StepFrame();
     EXPECT_EQ(Held(T::SkipTimeTier0), 3);
-    EXPECT_TRUE(save->IsSkipTimeTutorialStarted());
+    EXPECT_TRUE(SaveArea<ExperienceArea>(save)->IsSkipTimeTutorialStarted());
     EXPECT_THAT(*trace, Contains("tutorial hint Apply"));
     Press(views.closeButton);
     StepFrames(3);
@@ -266,12 +267,12 @@ TEST_F(SkipTimeScreenTest, TheTutorialGrantsItsItemsOncePerSaveAndPointsAtApply)
     OpenScreen();
     StepFrame();
     EXPECT_EQ(Held(T::SkipTimeTier0), 0);
-    EXPECT_FALSE(save->IsSkipTimeTutorialStarted());
+    EXPECT_FALSE(SaveArea<ExperienceArea>(save)->IsSkipTimeTutorialStarted());
 }
 
 TEST_F(SkipTimeScreenTest, AnItemNotHeldOpensTheStoreAndCountsFollowTheStorage) {
     StartScreens();
-    save->SetSkipTimeTutorialCompleted();
+    SaveArea<ExperienceArea>(save)->SetSkipTimeTutorialCompleted();
     StartTimer(125 * 60);
     auto screen = OpenScreen();
     ASSERT_TRUE(screen);

@@ -7,8 +7,9 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 
@@ -67,12 +68,13 @@ void SkipScreensTest::StartScreens(std::shared_ptr<GameSaveData> saved) {
 }
 
 void SkipScreensTest::Give(ResourceType type, int count) {
-    (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test",
-                            true);
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource(
+        std::string(PlayerStorage::kPlayerStorageId), type, count, "test", true);
 }
 
 int SkipScreensTest::Held(ResourceType type) {
-    return save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+    return SaveArea<ResourceStorageArea>(save)->GetResource(
+        std::string(PlayerStorage::kPlayerStorageId), type);
 }
 
 template <class TFactory, class TProduct, class TSetUp>

@@ -15,7 +15,9 @@
 #include "platform/engine/sprite.h"
 #include "production/resource_collector.h"
 #include "publisher/quill_kit_game_config.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings_remote_config.h"
 #include "settings/resource_factory_and_mine_settings.h"
 
@@ -47,11 +49,12 @@ protected:
         Engine::Physics::RegisterComponentTypes();
         bubbles = std::make_shared<BubbleServices>();
         BuildingsServices::SetCurrent(bubbles);
-        save->SetResourcesLimit("IslandStorage", 10);
+        SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("IslandStorage", 10);
     }
 
     void Fill(int count) {
-        (void)save->AddResource("IslandStorage", ResourceType::Wood, count, "test", true);
+        (void)SaveArea<ResourceStorageArea>(save)->AddResource("IslandStorage", ResourceType::Wood,
+                                                               count, "test", true);
     }
 
     std::shared_ptr<BubbleServices> bubbles;
@@ -81,7 +84,8 @@ TEST_F(SmallWorldHelpersTest, TheHintShowsInAFullStorageAndGoesWhenItHasRoomAgai
     zone.OnTriggerEnter(*collider);
     EXPECT_THAT(bubbles->log,
                 ElementsAre("show storage_full_2 with FullStorageIcon at StorageHint"));
-    (void)save->RemoveResource("IslandStorage", ResourceType::Wood, 1, "test");
+    (void)SaveArea<ResourceStorageArea>(save)->RemoveResource("IslandStorage", ResourceType::Wood,
+                                                              1, "test");
     EXPECT_THAT(bubbles->log, ElementsAre("show storage_full_2 with FullStorageIcon at StorageHint",
                                           "hide at StorageHint"));
     EXPECT_FALSE(hint->IsMessageShown());
@@ -126,11 +130,11 @@ TEST_F(SmallWorldHelpersTest, TheVipHandlerBuysTheVipFactoriesOnly) {
         {"_productId": "Sawmill", "_recieverId": "SawmillReceiver"},
         {"_productId": "VipMine", "_recieverId": "VipMineReceiver", "isVip": true}]}})";
     GameSettingsRemoteConfig::Apply(GameSettings::Get(), config);
-    save->PurchaseProduct("VipMineReceiver", false);  // bought already
+    SaveArea<PurchasesArea>(save)->PurchaseProduct("VipMineReceiver", false);  // bought already
     Engine::SceneObject::Create("Vip")->AddComponent<VipDedicatedFactoriesHandler>();
-    EXPECT_TRUE(save->IsProductPurchased("VipSawmillReceiver"));
-    EXPECT_TRUE(save->IsProductPurchased("VipMineReceiver"));
-    EXPECT_FALSE(save->IsProductPurchased("SawmillReceiver"));
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductPurchased("VipSawmillReceiver"));
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductPurchased("VipMineReceiver"));
+    EXPECT_FALSE(SaveArea<PurchasesArea>(save)->IsProductPurchased("SawmillReceiver"));
 }
 
 }  // namespace

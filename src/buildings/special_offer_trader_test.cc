@@ -14,7 +14,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/limited_resource_receiver_base.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/offers_area.h"
+#include "save/store_area.h"
 
 namespace Game {
 namespace {
@@ -45,7 +48,7 @@ protected:
 
     void StartTrader(const std::string& settings) {
         StartTraders(settings);
-        save->SetIsStoreAvailable(true);
+        SaveArea<StoreArea>(save)->SetIsStoreAvailable(true);
         for (IAPStoreBundleType type :
              {IAPStoreBundleType::GemsPack, IAPStoreBundleType::FarmerPack,
               IAPStoreBundleType::MinerPack}) {
@@ -99,7 +102,8 @@ TEST_F(SpecialOfferTraderTest, AFreshTraderIgnoresThePlayerForATenthOfASecond) {
     EXPECT_EQ(trader->Button()->ColorType(), IAPStoreColorType::BundleJade);
     EXPECT_EQ(trader->Button()->ActionSource(), "offer_traider");
     EXPECT_EQ(trader->Button()->ActionInitiator(), ActionInitiator::User);
-    EXPECT_TRUE(save->IsStoreBundleTypeAvailable(IAPStoreBundleType::GemsPack));
+    EXPECT_TRUE(
+        SaveArea<StoreArea>(save)->IsStoreBundleTypeAvailable(IAPStoreBundleType::GemsPack));
 
     Walk(-10);
     EXPECT_FALSE(trader->Button());
@@ -128,11 +132,11 @@ TEST_F(SpecialOfferTraderTest, TheTraderStaysAwayWhileTheBundleCannotBeBought) {
          {}},
         {"a one-use bundle was bought", kSettings, IAPStoreBundleType::FarmerPack,
          [this] {
-             save->StoreBundleWasPurchased(IAPStoreBundleType::FarmerPack);
+             SaveArea<StoreArea>(save)->StoreBundleWasPurchased(IAPStoreBundleType::FarmerPack);
          }},
         {"its cooldown runs", kSettings, IAPStoreBundleType::GemsPack,
          [this] {
-             save->UpdateIAPResourceOfferTime(IAPStoreBundleType::GemsPack);
+             SaveArea<OffersArea>(save)->UpdateIAPResourceOfferTime(IAPStoreBundleType::GemsPack);
              MoveDeviceClock(3599);
          }},
         {"it has no store record", kSettings, IAPStoreBundleType::StonePack, {}},
@@ -152,7 +156,7 @@ TEST_F(SpecialOfferTraderTest, TheTraderStaysAwayWhileTheBundleCannotBeBought) {
         EXPECT_FALSE(trader->Button());
         if (each.type != IAPStoreBundleType::StonePack) {
             EXPECT_FALSE(Stands(*trader));
-            EXPECT_FALSE(save->IsStoreBundleTypeAvailable(each.type));
+            EXPECT_FALSE(SaveArea<StoreArea>(save)->IsStoreBundleTypeAvailable(each.type));
         }
     }
 }
@@ -163,7 +167,7 @@ TEST_F(SpecialOfferTraderTest, ABoughtBundleWithACooldownLeavesAndComesBackAnHou
     Walk(10);
     ASSERT_TRUE(trader->Button());
 
-    save->StoreBundleWasPurchased(IAPStoreBundleType::GemsPack);
+    SaveArea<StoreArea>(save)->StoreBundleWasPurchased(IAPStoreBundleType::GemsPack);
     EXPECT_FALSE(trader->Button());
     EXPECT_FALSE(Stands(*trader));
 
@@ -181,7 +185,7 @@ TEST_F(SpecialOfferTraderTest, AOneUseBundleBoughtNeverShowsItsTraderAgain) {
     StepFrames(10, 0.02f);
     ASSERT_TRUE(Stands(*trader));
 
-    save->StoreBundleWasPurchased(IAPStoreBundleType::FarmerPack);
+    SaveArea<StoreArea>(save)->StoreBundleWasPurchased(IAPStoreBundleType::FarmerPack);
     EXPECT_FALSE(Stands(*trader));
     trader->SceneObject()->SetActive(false);
     trader->SceneObject()->SetActive(true);
@@ -221,7 +225,7 @@ TEST_F(SpecialOfferTraderTest, TheOfferPresentsItselfOnceAndOnlyAtABuildingBough
         EXPECT_EQ(Count(kShownGemsScreen), 0);
         StepFrames(2, 0.2f);
         EXPECT_EQ(Count(kShownGemsScreen), each.presented);
-        EXPECT_FALSE(save->CanShowOnEnable(IAPStoreBundleType::GemsPack));
+        EXPECT_FALSE(SaveArea<OffersArea>(save)->CanShowOnEnable(IAPStoreBundleType::GemsPack));
 
         screens->Closed("StoreBundleScreen");
         trader->SceneObject()->SetActive(false);
@@ -237,12 +241,12 @@ TEST_F(SpecialOfferTraderTest, APurchaseDuringTheDelayPutsThePresentationOffUnti
     auto trader = NewTrader(IAPStoreBundleType::GemsPack);
     StepFrames(10, 0.02f);
     StepFrames(5, 0.2f);
-    save->StoreBundleWasPurchased(IAPStoreBundleType::GemsPack);
+    SaveArea<StoreArea>(save)->StoreBundleWasPurchased(IAPStoreBundleType::GemsPack);
 
     // The routine that waited is gone with the purchase: nothing comes up while it cools down.
     StepFrames(20, 0.2f);
     EXPECT_EQ(Count(kShownGemsScreen), 0);
-    EXPECT_TRUE(save->CanShowOnEnable(IAPStoreBundleType::GemsPack));
+    EXPECT_TRUE(SaveArea<OffersArea>(save)->CanShowOnEnable(IAPStoreBundleType::GemsPack));
 
     MoveDeviceClock(3600);
     StepFrames(12, 0.2f);
@@ -256,12 +260,13 @@ TEST_F(SpecialOfferTraderTest, ATapReportsTheOfferAndItsActionWaitsForTheScreen)
     ASSERT_TRUE(trader->Button());
     trace->clear();
     Tap(*trader->Button());
-    EXPECT_EQ(*trace, (std::vector<std::string>{
-                          "iap_offer_old iap_offer_pressed offerId=bundle_GemsPack "
-                          "iapId=bundle_GemsPack location="
-                              + save->CurrentLocation() + " source=offer_traider",
-                          "show StoreBundleScreen(BundleSettings=GemsPack, Source=offer_traider, "
-                          "ActionInitiator=User)"}));
+    EXPECT_EQ(*trace,
+              (std::vector<std::string>{
+                  "iap_offer_old iap_offer_pressed offerId=bundle_GemsPack "
+                  "iapId=bundle_GemsPack location="
+                      + SaveArea<LocationArea>(save)->CurrentLocation() + " source=offer_traider",
+                  "show StoreBundleScreen(BundleSettings=GemsPack, Source=offer_traider, "
+                  "ActionInitiator=User)"}));
     screens->Closed("StoreBundleScreen");
 
     auto action = std::make_shared<SpecialOfferTraderOfferAction>(

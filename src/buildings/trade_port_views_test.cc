@@ -11,7 +11,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 #include "save/trade_port_ship_container.h"
 #include "settings/trade_port_settings.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -81,12 +82,15 @@ protected:
     }
 
     int Capacity(const std::string& shipId) {
-        return save->GetTradePortShipContainer(shipId).Capacity().LevelIndex();
+        return SaveArea<TradePortArea>(save)
+            ->GetTradePortShipContainer(shipId)
+            .Capacity()
+            .LevelIndex();
     }
 };
 
 TEST_F(TradePortViewsTest, CardsAreBoughtInOrderAndUpgradedOnceBought) {
-    save->PortProduction().SetLevelIndex(2);
+    SaveArea<TradePortArea>(save)->PortProduction().SetLevelIndex(2);
     std::vector<Engine::Ref<TradePortShipView>> cards;
     const char* ids[] = {"Ship_A", "Ship_B", "Ship_C", "Ship_D"};
     for (int i = 0; i < 4; ++i) {
@@ -128,7 +132,7 @@ TEST_F(TradePortViewsTest, CardsAreBoughtInOrderAndUpgradedOnceBought) {
 
 TEST_F(TradePortViewsTest, BuyingTheNextShipRaisesThePortsLevelAndBuyingCapacityTheShips) {
     Give(ResourceType::Money, 300);
-    save->PortProduction().SetLevelIndex(1);
+    SaveArea<TradePortArea>(save)->PortProduction().SetLevelIndex(1);
     auto bought = NewCard("Ship_A", 0);
     auto next = NewCard("Ship_B", 1);
 
@@ -137,7 +141,7 @@ TEST_F(TradePortViewsTest, BuyingTheNextShipRaisesThePortsLevelAndBuyingCapacity
         ->SceneObject()
         ->GetComponent<Sunmeadow::UI::ResourceButtonModuleLegacy>()
         ->Press();
-    EXPECT_EQ(save->PortProduction().LevelIndex(), 2);
+    EXPECT_EQ(SaveArea<TradePortArea>(save)->PortProduction().LevelIndex(), 2);
     EXPECT_EQ(Held(ResourceType::Money), 100);
     EXPECT_EQ(next->CurrentState(), TradePortShipView::State::Upgrade);
 
@@ -191,7 +195,8 @@ TEST_F(TradePortViewsTest, TheCapacityRowShowsItsLevelValuesAndPrice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartScreens(kPortSettings);
-        save->GetTradePortShipContainer("Ship_A").Capacity().SetLevelIndex(c.level);
+        SaveArea<TradePortArea>(save)->GetTradePortShipContainer("Ship_A").Capacity().SetLevelIndex(
+            c.level);
         auto root = Engine::SceneObject::Create("Root");
         auto row = NewRow(root->Transform());
         row->Initialize(

@@ -9,11 +9,15 @@
 
 #include "buildings/order_stall_test_support.h"
 #include "buildings/unlimited_stage_rewards.h"
+#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -70,9 +74,9 @@ protected:
 
     // The save as the next run reads it: written and loaded through its own steps.
     std::shared_ptr<GameSaveData> Saved() {
-        save->OnBeforeSave();
+        SaveArea<Loomwork::LoomGameSaveData>(save)->OnBeforeSave();
         std::shared_ptr<GameSaveData> next = Reloaded();
-        next->OnAfterLoad();
+        SaveArea<Loomwork::LoomGameSaveData>(next)->OnAfterLoad();
         return next;
     }
 
@@ -131,9 +135,9 @@ TEST_F(StallTest, OrdersOpenInTurnWithACooldownAndALimitThatRefills) {
 
     // The stall decides on the next order before the paid one is counted off the limit: the
     // third order leaves one to count, so a fourth opens.
-    EXPECT_EQ(save->GetUnlimitedReceiverOrdersAmount("Stall"), 1);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(save)->GetUnlimitedReceiverOrdersAmount("Stall"), 1);
     Complete();
-    EXPECT_EQ(save->GetUnlimitedReceiverOrdersAmount("Stall"), 0);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(save)->GetUnlimitedReceiverOrdersAmount("Stall"), 0);
     Run(61.1);
     ASSERT_TRUE(OrderOpen());
     EXPECT_EQ(stall->GetMissionID(), "Stall_order_mission_4");
@@ -146,7 +150,7 @@ TEST_F(StallTest, OrdersOpenInTurnWithACooldownAndALimitThatRefills) {
     const Runtime::DateTime completed = services->now;
     Complete();
     EXPECT_FALSE(OrderOpen());
-    EXPECT_EQ(save->GetUnlimitedReceiverOrdersAmount("Stall"), 0);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(save)->GetUnlimitedReceiverOrdersAmount("Stall"), 0);
     ASSERT_TRUE(receiver->HasSavedRefreshTimer());
     EXPECT_EQ(receiver->GetRefereshTime(), completed.AddSeconds(3600));
     Run(1800, 0.5f);
@@ -154,7 +158,7 @@ TEST_F(StallTest, OrdersOpenInTurnWithACooldownAndALimitThatRefills) {
     EXPECT_TRUE(noOrders->ActiveSelf());
 
     Run(1805, 0.5f);
-    EXPECT_EQ(save->GetUnlimitedReceiverOrdersAmount("Stall"), 3);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(save)->GetUnlimitedReceiverOrdersAmount("Stall"), 3);
     EXPECT_FALSE(receiver->HasSavedRefreshTimer());
     EXPECT_FALSE(noOrders->ActiveSelf());
     EXPECT_TRUE(OrderOpen());
@@ -187,19 +191,24 @@ TEST_F(StallTest, AStallResumesFromItsSaveAfterARestart) {
     const Runtime::DateTime refresh = receiver->GetRefereshTime();
     const TimeContainer cooldown = stall->TimerContainer();
     std::shared_ptr<GameSaveData> next = Saved();
-    EXPECT_EQ(next->GetMultyStageProductPurchasesCount("Stall"), 2);
-    EXPECT_EQ(next->GetUnlimitedReceiverOrdersAmount("Stall"), 1);
-    EXPECT_EQ(next->GetUnlimitedReceiverNextRefreshTime("Stall"), refresh);
-    EXPECT_EQ(next->GetUnlimitedResourceReceiverTimerContainer("Stall"), cooldown);
-    EXPECT_EQ(next->GetUnlimitedResourceLoopIndex("Stall"), 1);
-    EXPECT_EQ(next->GetResource("Stall", ResourceType::Fish), 1);
-    ASSERT_NE(next->GetOrderUnlimitedResourceReceiver("Stall"), nullptr);
-    EXPECT_EQ(next->GetOrderUnlimitedResourceReceiver("Stall")->at(0).Count(), 4);
+    EXPECT_EQ(SaveArea<PurchasesArea>(next)->GetMultyStageProductPurchasesCount("Stall"), 2);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(next)->GetUnlimitedReceiverOrdersAmount("Stall"), 1);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(next)->GetUnlimitedReceiverNextRefreshTime("Stall"),
+              refresh);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(next)->GetUnlimitedResourceReceiverTimerContainer("Stall"),
+              cooldown);
+    EXPECT_EQ(SaveArea<LiveFeaturesArea>(next)->GetUnlimitedResourceLoopIndex("Stall"), 1);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(next)->GetResource("Stall", ResourceType::Fish), 1);
+    ASSERT_NE(SaveArea<LiveFeaturesArea>(next)->GetOrderUnlimitedResourceReceiver("Stall"),
+              nullptr);
+    EXPECT_EQ(
+        SaveArea<LiveFeaturesArea>(next)->GetOrderUnlimitedResourceReceiver("Stall")->at(0).Count(),
+        4);
 
     // The next run asks for the saved loop order and counts what was delivered.
-    (*next->GetOrderUnlimitedResourceReceiver("Stall"))[0] =
+    (*SaveArea<LiveFeaturesArea>(next)->GetOrderUnlimitedResourceReceiver("Stall"))[0] =
         ResourceSet::Create(ResourceType::Fish, 7);
-    next->ResetUnlimitedReceiverNextRefreshTime("Stall");
+    SaveArea<LiveFeaturesArea>(next)->ResetUnlimitedReceiverNextRefreshTime("Stall");
     StartStalls(kStall, next);
     NewStall();
     Run(1.1);
@@ -326,7 +335,7 @@ TEST_F(StallTest, ARefreshPollStartsAgainAfterTheStallWasSwitchedOff) {
     parts.noOrdersActions = {action};
     NewPayingStall(std::move(parts));
     action->Set(stall, "lunar_newyear");
-    save->SetUnlimitedReceiverOrdersAmount("Stall", 1);
+    SaveArea<LiveFeaturesArea>(save)->SetUnlimitedReceiverOrdersAmount("Stall", 1);
     Run(1.1);
     Complete();  // the last order counted: one more follows
     Run(1.1);

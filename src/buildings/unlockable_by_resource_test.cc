@@ -11,7 +11,8 @@
 #include "platform/engine/scene_object.h"
 #include "production/limited_resource_receiver_base.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "world/entity_id.h"
 
 namespace Game {
@@ -26,7 +27,9 @@ class TestReceiver final : public LimitedResourceReceiverBase {
 public:
     bool IsFull() const override { return full; }
 
-    void MarkPurchased() override { GameSaveData::Instance()->PurchaseProduct(Id(), false); }
+    void MarkPurchased() override {
+        CurrentSaveArea<PurchasesArea>()->PurchaseProduct(Id(), false);
+    }
 
     const std::vector<std::string>& LockedProducts() const override { return lockedProducts; }
 
@@ -126,7 +129,7 @@ TEST_F(UnlockableByResourceTest,
     auto receiver = NewReceiver("Bridge");
     receiver->full = true;
     // An earlier run bought it.
-    save->PurchaseProduct("Bridge", false);
+    SaveArea<PurchasesArea>(save)->PurchaseProduct("Bridge", false);
     receiver->SceneObject()->SetActive(true);
     auto bridge = NewBridge(receiver, {.upgradesToUnlock = {UpgradeType::Shovel}});
     auto action = NewExecuter(bridge);
@@ -138,7 +141,7 @@ TEST_F(UnlockableByResourceTest,
     EXPECT_FALSE(placeholder->ActiveSelf());
     EXPECT_FALSE(receiver->SceneObject()->ActiveSelf());
     // The unlocks run again on load; the actions do not.
-    EXPECT_TRUE(save->IsUpgradeUnlocked(UpgradeType::Shovel));
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsUpgradeUnlocked(UpgradeType::Shovel));
     EXPECT_EQ(action->runs, 0);
 }
 
@@ -162,9 +165,9 @@ TEST_F(UnlockableByResourceTest, APurchaseUnlocksItsUpgradesAndBlueprintAndRunsT
     EXPECT_TRUE(thing->ActiveSelf());
     EXPECT_FALSE(placeholder->ActiveSelf());
     EXPECT_FALSE(receiver->SceneObject()->ActiveSelf());
-    EXPECT_TRUE(save->IsProductPurchased("Bridge"));
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductPurchased("Bridge"));
     EXPECT_EQ(unlocked, (std::vector<UpgradeType>{UpgradeType::Shovel, UpgradeType::Axe}));
-    EXPECT_TRUE(save->IsProductBlueprintPurchased("Blueprint_Mill"));
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductBlueprintPurchased("Blueprint_Mill"));
     EXPECT_EQ(action->runs, 1);
 
     // Bought again (a reverted and repaid plot): the actions stay done.
@@ -188,7 +191,7 @@ TEST_F(UnlockableByResourceTest, ARevertedPurchaseHidesTheThingAgain) {
     EXPECT_FALSE(thing->ActiveSelf());
     EXPECT_TRUE(placeholder->ActiveSelf());
     EXPECT_TRUE(receiver->SceneObject()->ActiveSelf());
-    EXPECT_FALSE(save->IsProductPurchased("Bridge"));
+    EXPECT_FALSE(SaveArea<PurchasesArea>(save)->IsProductPurchased("Bridge"));
 }
 
 TEST_F(UnlockableByResourceTest, TheReceiversItRevealsFollowTheThingUnlessAlreadyFull) {

@@ -11,7 +11,9 @@
 #include "buildings/upgrade_zone_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
 
@@ -181,7 +183,7 @@ TEST_F(UpgradeControlHandlerTest, WorkerUpgradesJoinOnTheirTabOnceTheFirstIsUnlo
         if (c.firstLocked) {
             SetLevelIndex(UpgradeType::Shovel, -1);
         }
-        save->SetTutorialUpgradeType(c.tutorial);
+        SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(c.tutorial);
         Walk(10);
         ASSERT_TRUE(handler->Button());
         handler->Button()->Processed.Raise();
@@ -236,13 +238,13 @@ TEST_F(UpgradeControlHandlerTest, ARunningUpgradeShowsItsBarAndOneConstructionVi
 // controller gone first, disabling the handler still takes its handler out.
 TEST_F(UpgradeControlHandlerTest, DisabledAfterTheControllerWentItLeavesTheSavesEvent) {
     StartHandler(FactorySettings(true), Sawmill());
-    const std::size_t held = save->UpgradeStarted.Count();
+    const std::size_t held = SaveArea<PurchasesArea>(save)->UpgradeStarted.Count();
     Engine::Object::Destroy(controller->SceneObject().Get());
     StepFrame();
     ASSERT_FALSE(UpgradeController::Instance());
 
     handler->SceneObject()->SetActive(false);
-    EXPECT_EQ(save->UpgradeStarted.Count(), held - 1);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->UpgradeStarted.Count(), held - 1);
 }
 
 TEST_F(UpgradeControlHandlerTest, NoViewWhenConstructionsAreOffAndAnErrorWithoutABar) {

@@ -10,7 +10,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/event.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -56,7 +58,7 @@ protected:
     void Advance(double seconds) { services->now = services->now.AddSeconds(seconds); }
 
     int Level(const std::string& owner, UpgradeType type) {
-        return save->GetUpgradeLevelContainer(owner, type).LevelIndex();
+        return SaveArea<PurchasesArea>(save)->GetUpgradeLevelContainer(owner, type).LevelIndex();
     }
 
     std::vector<std::string> GameEvents() const {
@@ -165,14 +167,15 @@ TEST_F(UpgradeControllerTest, AppliesLevelsAtOnceOrWhenTheirTimerEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Start(kSettings);
-        save->SetTutorialUpgradeType(c.tutorialType);
+        SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(c.tutorialType);
         auto controller = NewController();
         const int before = Level(c.owner, c.type);
 
         EXPECT_EQ(controller->AddLevel(c.owner, c.type), c.appliedAtOnce);
         if (!c.appliedAtOnce) {
             EXPECT_TRUE(controller->IsUpgradeInProgress(c.owner, c.type));
-            ASSERT_NE(save->TryGetUpgradeTimeContainer(c.owner, c.type), nullptr);
+            ASSERT_NE(SaveArea<PurchasesArea>(save)->TryGetUpgradeTimeContainer(c.owner, c.type),
+                      nullptr);
             Advance(599);
             StepFrame();
             EXPECT_EQ(Level(c.owner, c.type), before);
@@ -181,9 +184,9 @@ TEST_F(UpgradeControllerTest, AppliesLevelsAtOnceOrWhenTheirTimerEnds) {
             EXPECT_FALSE(controller->IsUpgradeInProgress(c.owner, c.type));
         }
         EXPECT_EQ(Level(c.owner, c.type), c.levelAfter);
-        EXPECT_THAT(save->DelayedUpgrades(), IsEmpty());
-        EXPECT_EQ(save->XP(), c.xp);
-        EXPECT_EQ(save->TutorialXP(), c.tutorialXp);
+        EXPECT_THAT(SaveArea<PurchasesArea>(save)->DelayedUpgrades(), IsEmpty());
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), c.xp);
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialXP(), c.tutorialXp);
         EXPECT_EQ(*trace, c.trace);
         EXPECT_EQ(GameEvents(), c.gameEvents);
     }
@@ -229,7 +232,7 @@ TEST_F(UpgradeControllerTest, UpgradesFinishedWhileAwayCompleteInTheFirstFrameOn
     auto controller = NewController();
     StepFrames(3);
     EXPECT_THAT(*trace, IsEmpty());
-    EXPECT_EQ(save->DelayedUpgrades().size(), 2u);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->DelayedUpgrades().size(), 2u);
 
     const auto stillRunning = Reloaded();
     Advance(3600);
@@ -241,10 +244,10 @@ TEST_F(UpgradeControllerTest, UpgradesFinishedWhileAwayCompleteInTheFirstFrameOn
                             "pass mission Shovel", "applied MilkFactoryCapacity Farm1",
                             "pass mission MilkFactoryCapacity", "applied WorkerPower Farm1",
                             "worker_upgrade Farm1 WorkerPower 2", "pass mission WorkerPower"));
-    EXPECT_THAT(save->DelayedUpgrades(), IsEmpty());
+    EXPECT_THAT(SaveArea<PurchasesArea>(save)->DelayedUpgrades(), IsEmpty());
     EXPECT_EQ(Level("", UpgradeType::Shovel), 0);
     EXPECT_EQ(Level("Farm1", UpgradeType::MilkFactoryCapacity), 1);
-    EXPECT_EQ(save->XP(), 10);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), 10);
 }
 
 TEST_F(UpgradeControllerTest, WithDelayedUpgradesOffStoredUpgradesCompleteAtInitialize) {
@@ -257,12 +260,12 @@ TEST_F(UpgradeControllerTest, WithDelayedUpgradesOffStoredUpgradesCompleteAtInit
                                         "_timeSets": [{"_level": 0, "_time": 600}]}]}})",
           saved);
     auto controller = NewController();
-    EXPECT_THAT(save->DelayedUpgrades(), IsEmpty());
+    EXPECT_THAT(SaveArea<PurchasesArea>(save)->DelayedUpgrades(), IsEmpty());
     EXPECT_EQ(Level("Farm1", UpgradeType::MilkFactoryCapacity), 1);
 
     EXPECT_TRUE(controller->AddLevel("Farm1", UpgradeType::MilkFactoryCapacity));
     EXPECT_EQ(Level("Farm1", UpgradeType::MilkFactoryCapacity), 2);
-    EXPECT_THAT(save->DelayedUpgrades(), IsEmpty());
+    EXPECT_THAT(SaveArea<PurchasesArea>(save)->DelayedUpgrades(), IsEmpty());
 }
 
 // The listener's handlers end with it, whether or not it was unsubscribed, and Unsubscribe
@@ -270,14 +273,14 @@ TEST_F(UpgradeControllerTest, WithDelayedUpgradesOffStoredUpgradesCompleteAtInit
 TEST_F(UpgradeControllerTest, AChangesListenerLeavesTheSaveWhenItGoesOrUnsubscribes) {
     Start(kSettings);
     const Engine::Ref<UpgradeController> controller = NewController();
-    const std::size_t held = save->UpgradeStarted.Count();
+    const std::size_t held = SaveArea<PurchasesArea>(save)->UpgradeStarted.Count();
     int changes = 0;
     {
         UpgradeChangesListener listener;
         listener.Subscribe([&] { ++changes; });
-        EXPECT_EQ(save->UpgradeStarted.Count(), held + 1);
+        EXPECT_EQ(SaveArea<PurchasesArea>(save)->UpgradeStarted.Count(), held + 1);
     }
-    EXPECT_EQ(save->UpgradeStarted.Count(), held);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->UpgradeStarted.Count(), held);
 
     UpgradeChangesListener listener;
     listener.Subscribe([&] { ++changes; });
@@ -285,7 +288,7 @@ TEST_F(UpgradeControllerTest, AChangesListenerLeavesTheSaveWhenItGoesOrUnsubscri
     StepFrame();
     ASSERT_FALSE(UpgradeController::Instance());
     listener.Unsubscribe();
-    EXPECT_EQ(save->UpgradeStarted.Count(), held);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->UpgradeStarted.Count(), held);
     EXPECT_EQ(changes, 0);
 }
 
@@ -297,7 +300,7 @@ TEST_F(UpgradeControllerTest, UnlockingAndDevelopmentLevels) {
 
     controller->UnlockUpgrade(UpgradeType::Pickaxe);
     EXPECT_THAT(*trace, ElementsAre("unlocked Pickaxe", "applied Pickaxe "));
-    EXPECT_EQ(save->XP(), 0);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), 0);
 
     trace->clear();
     controller->DBG_SetUpgradeLevel(UpgradeType::Sickle, 0);

@@ -11,8 +11,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 
 namespace Game {
 namespace {
@@ -209,7 +211,7 @@ TEST_F(UpgradeElementTest, TheCurrentMissionsUpgradeIsHighlightedWithThePointerT
         SCOPED_TRACE(c.name);
         StartUpgrades();
         buildings->mission = c.mission;
-        save->SetTutorialUpgradeType(c.tutorialType);
+        SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(c.tutorialType);
         auto element = Bind(UpgradeType::Axe);
         EXPECT_EQ(element->IsTutorialActive(), c.active);
         EXPECT_EQ(
@@ -224,7 +226,7 @@ TEST_F(UpgradeElementTest, TheCurrentMissionsUpgradeIsHighlightedWithThePointerT
     buildings->mission = {Kind::DedicatedUpgrade, false, UpgradeType::Axe, ""};
     auto element = Bind(UpgradeType::Axe);
     element->Buy();
-    EXPECT_TRUE(save->IsUpgradeTutorialShowed());
+    EXPECT_TRUE(SaveArea<TradePortArea>(save)->IsUpgradeTutorialShowed());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/scroll_rect.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/trade_port_area.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "ui/widgets/localization/localized_text_module.h"
@@ -233,7 +234,7 @@ TEST_F(UpgradeListScreenTest, TheQuarryOpensTheListWithItsActiveWorkersAndMachin
     settings.insert(settings.find(section) + section.size(),
                     R"("_upgradeFactoryTypes": ["SawmillCapacity"],)");
     StartList(settings);
-    save->SetWorkerName("worker-1", "Ann");
+    SaveArea<TradePortArea>(save)->SetWorkerName("worker-1", "Ann");
     SetLevelIndex(UpgradeType::Shovel, 1, "cart-1");
     auto trigger = NewZone<UpgradeQuarryScreenTrigger>("Quarry");
     trigger->SetType(UpgradeScreenTriggerType::Default);

@@ -10,8 +10,9 @@
 #include "buildings/upgrade_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/layout_element.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "ui/screens/ui_screen_layout.h"
 
 namespace Game {
@@ -67,8 +68,8 @@ TEST_F(UpgradeRequirementInfoTest, RowsListUnmetFirstAndFollowTheStorageAndTheLo
     SetLevelIndex(UpgradeType::Axe, 1);  // the axe reaches level 2
     EXPECT_TRUE(lock->IsConditionValid());
     EXPECT_FALSE(lock->Button()->SceneObject()->ActiveSelf());
-    (void)save->RemoveResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood, 6,
-                               "test");
+    (void)SaveArea<ResourceStorageArea>(save)->RemoveResource(
+        std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood, 6, "test");
     EXPECT_THAT(Rows(), ElementsAre("Axe Lv. 2 met", "4/10 unmet", "4/5 unmet"));
     EXPECT_EQ(info->Elements()[1]->Text()->Color(), UpgradeRequirementElement::kUnmetTextColor);
     EXPECT_THAT(states, ElementsAre("all met", "not all met", "not all met"));

@@ -14,8 +14,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 
 namespace Game {
 namespace {
@@ -92,7 +95,7 @@ TEST_F(UpgradeScreenTest, TheListTabScrollsOneFrameLaterToTheTutorialUpgrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StartUpgrades();
-        save->SetTutorialUpgradeType(c.tutorialType);
+        SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(c.tutorialType);
         views = {};
         UpgradeScreen::Parameters parameters;
         parameters.UpgradeType = UpgradeType::SawmillCapacity;
@@ -193,7 +196,7 @@ TEST_F(UpgradeScreenTest, TheTownHallsRewardGrowsByAStepPerPeriodOfUses) {
         settings.replace(settings.find(from), from.size(),
                          "\"_upgradeScreenMoneyProgressionPeriod\": " + std::to_string(c.period));
         StartUpgrades(settings);
-        save->SetUpgradeScreenMoneyRewardUseCount(c.uses);
+        SaveArea<PurchasesArea>(save)->SetUpgradeScreenMoneyRewardUseCount(c.uses);
         UpgradeScreen::Parameters parameters;
         parameters.UpgradeType = UpgradeType::TownHall;
         parameters.ScreenType = UpgradeScreenTriggerType::TownHall;
@@ -283,7 +286,7 @@ TEST_F(UpgradeScreenTest, WorkerNamesAreCleanedBeforeTheyAreStored) {
         EXPECT_EQ(WorkerNames::Clean(c.typed), c.stored);
     }
 
-    save->SetWorkerName("house-1", "Ann");
+    SaveArea<TradePortArea>(save)->SetWorkerName("house-1", "Ann");
     UpgradeScreen::Parameters parameters;
     parameters.UpgradeType = UpgradeType::WorkerPower;
     parameters.HouseId = "house-1";
@@ -295,16 +298,16 @@ TEST_F(UpgradeScreenTest, WorkerNamesAreCleanedBeforeTheyAreStored) {
     views.workerName->StartEditing();
     EXPECT_TRUE(field->Interactable());
     field->EndEdit("   ");  // refused: the old name stays
-    EXPECT_EQ(save->GetWorkerName("house-1"), "Ann");
+    EXPECT_EQ(SaveArea<TradePortArea>(save)->GetWorkerName("house-1"), "Ann");
     EXPECT_EQ(field->Text(), "Ann");
     StepFrame(0.01f);
     EXPECT_FALSE(field->Interactable());
 
     views.workerName->StartEditing();
     field->EndEdit(" Bob ");
-    EXPECT_EQ(save->GetWorkerName("house-1"), "Bob");
+    EXPECT_EQ(SaveArea<TradePortArea>(save)->GetWorkerName("house-1"), "Bob");
     field->EndEdit("Carl");  // editing has ended: not listened to
-    EXPECT_EQ(save->GetWorkerName("house-1"), "Bob");
+    EXPECT_EQ(SaveArea<TradePortArea>(save)->GetWorkerName("house-1"), "Bob");
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 #include "buildings/upgrade_zone_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 
 namespace Game {
 namespace {
@@ -92,11 +93,11 @@ TEST_F(UpgradeScreenTriggerTest, EnteringOpensTheScreenWithTheUnlockedKindsFirst
 TEST_F(UpgradeScreenTriggerTest, TheTutorialKindOpensTheListTabUntilTheNextEnable) {
     StartTrigger(kIslandKinds + R"("_townHallUpgradeEnabled": true,)",
                  UpgradeScreenTriggerType::TownHall);
-    save->SetTutorialUpgradeType(UpgradeType::Shovel);
+    SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(UpgradeType::Shovel);
     trigger->ShowScreen();
     EXPECT_EQ(trigger->Parameters().TabIndex, 1);
 
-    save->SetTutorialUpgradeType(UpgradeType::None);
+    SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(UpgradeType::None);
     trigger->ShowScreen();
     EXPECT_EQ(trigger->Parameters().TabIndex, 1);  // kept
 

@@ -11,7 +11,8 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -81,11 +82,11 @@ void UpgradeScreensTest::StartUpgrades(const std::string& settings) {
 }
 
 int UpgradeScreensTest::LevelIndex(UpgradeType type, const std::string& owner) {
-    return save->GetUpgradeLevelContainer(owner, type).LevelIndex();
+    return SaveArea<PurchasesArea>(save)->GetUpgradeLevelContainer(owner, type).LevelIndex();
 }
 
 void UpgradeScreensTest::SetLevelIndex(UpgradeType type, int index, const std::string& owner) {
-    save->GetUpgradeLevelContainer(owner, type).SetLevelIndex(index);
+    SaveArea<PurchasesArea>(save)->GetUpgradeLevelContainer(owner, type).SetLevelIndex(index);
 }
 
 Engine::Ref<UpgradeRequirementInfo>

@@ -19,7 +19,8 @@
 #include "player/character_weapon.h"
 #include "player/player_character.h"
 #include "player/player_test_support.h"
-#include "save/game_save_data.h"
+#include "save/boosts_area.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -52,7 +53,7 @@ private:
 class PlayerCharacterAttackTest : public Testing::PlayerTest {
 protected:
     PlayerCharacterAttackTest() {
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         hero = Engine::SceneObject::Create("Hero");
         hero->SetActive(false);
         hero->SetLayer(Engine::Layers::NameToLayer("Player"));
@@ -213,7 +214,7 @@ TEST_F(PlayerCharacterAttackTest, TheSweepHitsTheConeUpToItsAngleWithOneCritical
 }
 
 TEST_F(PlayerCharacterAttackTest, SwingsCycleTheirVariantsAndFollowEachOtherWhenThePeriodIsShort) {
-    provider->Data()->SetCurrentWeaponItemRarityActionCount(3);
+    SaveArea<BoostsArea>(provider->Data())->SetCurrentWeaponItemRarityActionCount(3);
     weapon->Select("wooden_sword_new");
     attack->AttackPeriod = 0.1f;
     // The index each swing played, read at the start of the next swing.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/play/game_manager.h"
+#include "game/play/game_session.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"

@@ -14,7 +14,9 @@
 #include "platform/runtime/console.h"
 #include "player/player_location_setup_services.h"
 #include "player/player_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "save/location_area.h"
 #include "save/save_test_support.h"
 #include "save/travel_type.h"
 #include "settings/save_queries_test_support.h"
@@ -40,10 +42,11 @@ protected:
         (void)Engine::SceneManager::LoadSceneAsync("Island");
         StepFrame();
         GameSaveServices::SetCurrent(saveServices);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+        Testing::InstallSaveProvider(provider);
         save = provider->Data();
         AddGroundAndCamera();
-        save->SetCurrentLocation(level->LevelName(), TravelType::ForceTravel);
+        SaveArea<LocationArea>(save)->SetCurrentLocation(level->LevelName(),
+                                                         TravelType::ForceTravel);
         auto point = Engine::SceneObject::Create("Spawn");
         point->Transform().SetPosition({10, 0, 0});
         auto box = point->AddComponent<Engine::BoxCollider>();
@@ -76,7 +79,7 @@ protected:
     }
 
     // The save has passed the intro and asks for no rise.
-    void IntroPassed() { save->SetIntroWasPassed(true); }
+    void IntroPassed() { SaveArea<HomeArea>(save)->SetIntroWasPassed(true); }
 
     Testing::FakeHeroState heroState;
     std::shared_ptr<Testing::RecordingServices> saveServices =
@@ -117,13 +120,14 @@ TEST_F(SpawnPointTest, TheHeroStartsWhereTheSaveTheSpawnPointOrTravelSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        save->SetIntroWasPassed(c.introPassed);
-        save->ResetPlayerPositionForLocation(save->CurrentLocation());
+        SaveArea<HomeArea>(save)->SetIntroWasPassed(c.introPassed);
+        SaveArea<LocationArea>(save)->ResetPlayerPositionForLocation(
+            SaveArea<LocationArea>(save)->CurrentLocation());
         if (c.saved.SqrMagnitude() > 0) {
-            save->SetCurrentPosition(c.saved);
+            SaveArea<LocationArea>(save)->SetCurrentPosition(c.saved);
         }
         spawnPoint->SetFixedPosition(c.fixed);
-        save->SetPlayerSpawnpoint(level->LevelName(), c.desired);
+        SaveArea<LocationArea>(save)->SetPlayerSpawnpoint(level->LevelName(), c.desired);
 
         auto hero = PlayerCharacter::Create(PlayerCharacterType::Default);
         ASSERT_TRUE(hero);
@@ -137,8 +141,8 @@ TEST_F(SpawnPointTest, TheHeroStartsWhereTheSaveTheSpawnPointOrTravelSays) {
 
 TEST_F(SpawnPointTest, TheLevelsStartCreatesTheHeroAtItsPlace) {
     LocationSetupServices::SetCurrent(std::make_shared<PlayerLocationSetupServices>());
-    save->SetIntroWasPassed(true);
-    save->SetCurrentPosition({3, 0, 3});
+    SaveArea<HomeArea>(save)->SetIntroWasPassed(true);
+    SaveArea<LocationArea>(save)->SetCurrentPosition({3, 0, 3});
     // The island starts again, now with the hero's services.
     (void)Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetSceneByName("Island"));
     StepFrame();
@@ -153,12 +157,15 @@ TEST_F(SpawnPointTest, TheLevelsStartCreatesTheHeroAtItsPlace) {
 }
 
 TEST_F(SpawnPointTest, ANonFinitePositionIsNeverSaved) {
-    save->SetCurrentPosition({3, 0, 3});
+    SaveArea<LocationArea>(save)->SetCurrentPosition({3, 0, 3});
     Runtime::ConsoleCapture console;
-    save->SetCurrentPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
-    save->SetCurrentPosition({0, std::numeric_limits<float>::infinity(), 0});
+    SaveArea<LocationArea>(save)->SetCurrentPosition(
+        {std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    SaveArea<LocationArea>(save)->SetCurrentPosition(
+        {0, std::numeric_limits<float>::infinity(), 0});
     EXPECT_EQ(console.Entries().size(), 2u);
-    EXPECT_EQ(save->GetCurrentPosition(false, {10, 0, 0}), (Engine::Vector3{3, 0, 3}));
+    EXPECT_EQ(SaveArea<LocationArea>(save)->GetCurrentPosition(false, {10, 0, 0}),
+              (Engine::Vector3{3, 0, 3}));
 }
 
 TEST_F(SpawnPointTest, TheFirstStickMovementStartsThePlayOnceAndAfterARiseOnceTheHeroStands) {
@@ -169,11 +176,11 @@ TEST_F(SpawnPointTest, TheFirstStickMovementStartsThePlayOnceAndAfterARiseOnceTh
     EXPECT_EQ(services->runLevels, 1);
     hero->Destroy();
 
-    save->SetIntroWasPassed(false);
+    SaveArea<HomeArea>(save)->SetIntroWasPassed(false);
     hero = PlayerCharacter::Create(PlayerCharacterType::Default);
     hero->OnDirectionUpdated({0, 1});
     StepFrame(0.02f);
-    EXPECT_TRUE(save->IntroWasPassed());
+    EXPECT_TRUE(SaveArea<HomeArea>(save)->IntroWasPassed());
     hero->OnStickMoved();  // still rising
     StepFrames(160, 0.02f);
     EXPECT_TRUE(hero->Agent()->Enabled());
@@ -191,15 +198,16 @@ TEST_F(SpawnPointTest, WalkingIntoASavingSpawnPointStoresItsPlaceAndForgetsTheDe
     for (bool saving : {false, true}) {
         SCOPED_TRACE(saving ? "saving" : "not saving");
         spawnPoint->SetSavePositionInZone(saving);
-        save->SetCurrentPosition({3, 0, 3});
-        save->SetPlayerSpawnpoint(level->LevelName(), "Dock");
+        SaveArea<LocationArea>(save)->SetCurrentPosition({3, 0, 3});
+        SaveArea<LocationArea>(save)->SetPlayerSpawnpoint(level->LevelName(), "Dock");
         auto hero = PlayerCharacter::Create(PlayerCharacterType::Default);
         hero->Warp({10, 0, 0});
         StepFrame(0.02f);
         std::string point;
-        EXPECT_EQ(save->TryGetPlayerSpawnpoint(level->LevelName(), point), !saving);
+        EXPECT_EQ(SaveArea<LocationArea>(save)->TryGetPlayerSpawnpoint(level->LevelName(), point),
+                  !saving);
         // Without saving, the named point the hero arrived at stays the level's position.
-        EXPECT_EQ(save->GetCurrentPosition(false, {}),
+        EXPECT_EQ(SaveArea<LocationArea>(save)->GetCurrentPosition(false, {}),
                   saving ? Engine::Vector3(10, 0, 0) : Engine::Vector3(-5, 0, 5));
         hero->Destroy();
         StepFrame(0.02f);

@@ -16,8 +16,11 @@
 #include "player/player_bag.h"
 #include "player/player_fisher.h"
 #include "player/player_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
+#include "save/store_area.h"
 #include "settings/save_queries_test_support.h"
 #include "world/gameplay_data.h"
 #include "world/joystick.h"
@@ -377,44 +380,44 @@ TEST_F(PlayerCharacterTest, TheFisherWorksOnlyWhileTheHeroSwimsAtTheSurface) {
 TEST_F(PlayerCharacterTest, TheBagLimitFollowsTheBagValueTheExtraSpaceAndTheBackpackOffers) {
     auto provider = std::make_shared<Testing::RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     const std::shared_ptr<GameSaveData> save = provider->Data();
     auto offers =
         Engine::SceneObject::Create("Offers")->AddComponent<CharacterBackpackOfferController>();
     auto table = Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
     table->PlayerBag().SetValue(20.5f);
-    save->SetPlayerBackpackEarnSpace(4);
+    SaveArea<PetsAndBackpacksArea>(save)->SetPlayerBackpackEarnSpace(4);
     auto hero = NewHero();
     EXPECT_EQ(services->bagLimit, 24);
 
     table->PlayerBag().SetValue(30);
     EXPECT_EQ(services->bagLimit, 34);
-    save->SetPlayerBackpackEarnSpace(10);
+    SaveArea<PetsAndBackpacksArea>(save)->SetPlayerBackpackEarnSpace(10);
     EXPECT_EQ(services->bagLimit, 34);  // not told yet
     PlayerBag::Updated().Raise();
     EXPECT_EQ(services->bagLimit, 40);
-    save->SetPlayerBackpackEarnSpace(11);
-    save->ExtendedBagCapacityChanged.Raise();
+    SaveArea<PetsAndBackpacksArea>(save)->SetPlayerBackpackEarnSpace(11);
+    SaveArea<StoreArea>(save)->ExtendedBagCapacityChanged.Raise();
     EXPECT_EQ(services->bagLimit, 41);
 
-    const std::string owned = save->LastOwnedBackpack();
+    const std::string owned = SaveArea<PetsAndBackpacksArea>(save)->LastOwnedBackpack();
     offers->Create({"sack"}, false);
-    EXPECT_EQ(save->GetActivePlayerBackpack(), "sack");
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->GetActivePlayerBackpack(), "sack");
     offers->Remove({"sack"});
-    EXPECT_EQ(save->GetActivePlayerBackpack(), owned);
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->GetActivePlayerBackpack(), owned);
 
     hero->SceneObject()->SetActive(false);
-    save->SetPlayerBackpackEarnSpace(12);
+    SaveArea<PetsAndBackpacksArea>(save)->SetPlayerBackpackEarnSpace(12);
     PlayerBag::Updated().Raise();
     offers->Create({"sack"}, false);
     EXPECT_EQ(services->bagLimit, 41);
-    EXPECT_EQ(save->GetActivePlayerBackpack(), owned);
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->GetActivePlayerBackpack(), owned);
 }
 
 TEST_F(PlayerCharacterTest, ALevelChangeOfEitherXPTotalMakesTheHeroCheerUnderItsEffect) {
     auto provider = std::make_shared<Testing::RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     const std::shared_ptr<GameSaveData> save = provider->Data();
     auto hero = NewInactiveHero();
     auto effect = Engine::SceneObject::Create("LevelUp", hero->Transform());
@@ -428,17 +431,17 @@ TEST_F(PlayerCharacterTest, ALevelChangeOfEitherXPTotalMakesTheHeroCheerUnderIts
 
     struct Case {
         const char* name;
-        GameSaveData::XPUpdateAction& event;
+        ExperienceArea::XPUpdateAction& event;
         int before;
         int after;
         bool cheers;
     };
 
     const Case cases[] = {
-        {"island XP within a level", save->XPUpdated, 2, 2, false},
-        {"a new island level", save->XPUpdated, 2, 3, true},
-        {"hero XP within a level", save->PlayerXPUpdated, 4, 4, false},
-        {"a new hero level", save->PlayerXPUpdated, 4, 5, true},
+        {"island XP within a level", SaveArea<ExperienceArea>(save)->XPUpdated, 2, 2, false},
+        {"a new island level", SaveArea<ExperienceArea>(save)->XPUpdated, 2, 3, true},
+        {"hero XP within a level", SaveArea<ExperienceArea>(save)->PlayerXPUpdated, 4, 4, false},
+        {"a new hero level", SaveArea<ExperienceArea>(save)->PlayerXPUpdated, 4, 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,11 +456,11 @@ TEST_F(PlayerCharacterTest, ALevelChangeOfEitherXPTotalMakesTheHeroCheerUnderIts
     // A disabled hero no longer listens; enabled again it listens once.
     hero->SceneObject()->SetActive(false);
     services->toolUses.clear();
-    save->PlayerXPUpdated.Raise(100, 5, 6, std::nullopt);
+    SaveArea<ExperienceArea>(save)->PlayerXPUpdated.Raise(100, 5, 6, std::nullopt);
     EXPECT_TRUE(services->toolUses.empty());
     hero->SceneObject()->SetActive(true);
     services->toolUses.clear();
-    save->XPUpdated.Raise(100, 3, 4, std::nullopt);
+    SaveArea<ExperienceArea>(save)->XPUpdated.Raise(100, 3, 4, std::nullopt);
     EXPECT_THAT(services->toolUses, ElementsAre(CharacterAction::Happy));
 }
 

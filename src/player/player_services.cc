@@ -38,7 +38,7 @@ void PlayerServices::RestartLevel(bool raidTransition) {
     if (!manager) {
         return;
     }
-    GameSession::Parameters parameters;
+    GameSessionParameters parameters;
     parameters.EnemyLevelMode = EnemyLevelMode::Default;
     parameters.TransitionStyle =
         raidTransition ? SplashTransition::ViewStyle::Raid : SplashTransition::ViewStyle::Default;

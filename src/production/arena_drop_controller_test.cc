@@ -9,7 +9,9 @@
 
 #include "platform/engine/random_test_support.h"
 #include "production/emitters_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/save_queries_test_support.h"
 
@@ -48,8 +50,10 @@ protected:
     }
 
     void AddGlyphs(int common, int special) {
-        save->AddResource(kArenaStorage, ResourceType::GlyphCommon, common, "test", true);
-        save->AddResource(kArenaStorage, ResourceType::GlyphSpecial, special, "test", true);
+        SaveArea<ResourceStorageArea>(save)->AddResource(kArenaStorage, ResourceType::GlyphCommon,
+                                                         common, "test", true);
+        SaveArea<ResourceStorageArea>(save)->AddResource(kArenaStorage, ResourceType::GlyphSpecial,
+                                                         special, "test", true);
     }
 
     // "<type> <amount> <placement>" per drop, in order.
@@ -96,8 +100,10 @@ TEST_F(ArenaDropTest, TheFirstChestLaysOutItsRewardAndTheTutorialWeaponWithItsPr
                                                           Pair(ResourceType::RuneHelmet, 6),
                                                           Pair(ResourceType::RuneArmor, 1),
                                                           Pair(ResourceType::OrbsShards, 7)));
-    EXPECT_TRUE(save->IsAscensionTutorialPrepared());
-    EXPECT_EQ(save->GetResource(kArenaStorage, ResourceType::GlyphCommon), 0);
+    EXPECT_TRUE(SaveArea<EquipmentArea>(save)->IsAscensionTutorialPrepared());
+    EXPECT_EQ(
+        SaveArea<ResourceStorageArea>(save)->GetResource(kArenaStorage, ResourceType::GlyphCommon),
+        0);
     EXPECT_EQ(random->Remaining(), 0u);
 
     // A later chest of one special glyph: no weapon, no price; the runes of both rewards.
@@ -110,11 +116,13 @@ TEST_F(ArenaDropTest, TheFirstChestLaysOutItsRewardAndTheTutorialWeaponWithItsPr
                 ElementsAre("OrbRare 1 arena", "OrbRare 1 arena", "RuneWeaponArrow 5 arena"));
     EXPECT_EQ(pickups->others.size(), 1u);
     EXPECT_THAT(chests[1].equipment, IsEmpty());
-    EXPECT_EQ(save->GetResource(kArenaStorage, ResourceType::GlyphSpecial), 0);
+    EXPECT_EQ(
+        SaveArea<ResourceStorageArea>(save)->GetResource(kArenaStorage, ResourceType::GlyphSpecial),
+        0);
 }
 
 TEST_F(ArenaDropTest, ChestsOpenedTogetherEachPayForTheirOwnGlyphs) {
-    save->SetIsAscensionTutorialPrepared(true);
+    SaveArea<EquipmentArea>(save)->SetIsAscensionTutorialPrepared(true);
     AddGlyphs(2, 0);
     // Each chest: its reward's draws, then its three runes' kinds.
     random->Ints({0, 3, 2, 7, 0, 0, 7, 0, 0, 0, 0, 0});
@@ -128,7 +136,9 @@ TEST_F(ArenaDropTest, ChestsOpenedTogetherEachPayForTheirOwnGlyphs) {
     ASSERT_EQ(chests.size(), 2u);
     EXPECT_EQ(chests[0].resources.at(ResourceType::OrbsShards), 14);
     EXPECT_EQ(chests[1].resources.at(ResourceType::OrbsShards), 7);
-    EXPECT_EQ(save->GetResource(kArenaStorage, ResourceType::GlyphCommon), 0);
+    EXPECT_EQ(
+        SaveArea<ResourceStorageArea>(save)->GetResource(kArenaStorage, ResourceType::GlyphCommon),
+        0);
     EXPECT_EQ(random->Remaining(), 0u);
 }
 

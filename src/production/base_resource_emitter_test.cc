@@ -11,7 +11,8 @@
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "production/emitters_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -134,21 +135,21 @@ TEST_F(BaseResourceEmitterTest, HealthIsSavedOnlyBelowTheInitialAndNeverBelowZer
     auto emitter = NewEmitter({.disableSelfRevive = true});
     const std::string id = emitter->StaticObjectId();
     float health = -1;
-    EXPECT_FALSE(save->GetEmitterHealth(id, health));
+    EXPECT_FALSE(SaveArea<ResourceStorageArea>(save)->GetEmitterHealth(id, health));
 
     emitter->Collect(*hero);
-    ASSERT_TRUE(save->GetEmitterHealth(id, health));
+    ASSERT_TRUE(SaveArea<ResourceStorageArea>(save)->GetEmitterHealth(id, health));
     EXPECT_EQ(health, 75);
 
     // A blow far beyond what is left keeps 0, not the overshoot.
     hero->SetPowerLevel(UpgradeType::Axe, 1000000);
     emitter->Collect(*hero);
-    ASSERT_TRUE(save->GetEmitterHealth(id, health));
+    ASSERT_TRUE(SaveArea<ResourceStorageArea>(save)->GetEmitterHealth(id, health));
     EXPECT_EQ(health, 0);
     EXPECT_LT(emitter->Health(), 0);
 
     emitter->ForceRevive();
-    EXPECT_FALSE(save->GetEmitterHealth(id, health));
+    EXPECT_FALSE(SaveArea<ResourceStorageArea>(save)->GetEmitterHealth(id, health));
     EXPECT_EQ(emitter->Health(), 100);
 }
 
@@ -207,7 +208,8 @@ TEST_F(BaseResourceEmitterTest, TheRewindFixCutsARevivalEndTooFarAhead) {
         InstallEmitterSettings(fix ? R"("_rewindTimeFix": true,)" : "");
         auto emitter = NewEmitter({}, 4, ResourceType::Wood, false);
         // A clock set back by five hours after the emitter was used up.
-        save->SetEmitterReviveTime(emitter->StaticObjectId(), saveServices->deviceNow.AddHours(5));
+        SaveArea<ResourceStorageArea>(save)->SetEmitterReviveTime(
+            emitter->StaticObjectId(), saveServices->deviceNow.AddHours(5));
         emitter->SceneObject()->SetActive(true);
 
         EXPECT_TRUE(emitter->IsReviving());

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "production/emitters_test_support.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/island_cave_state_container.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -35,7 +37,8 @@ TEST_F(CaveResourceEmitterTest, ADeathKeepsTheRocksHealthForTheNextStart) {
     Rock(*first).Collect(*hero);
 
     CaveResourceEmitter::StoreStateAll();
-    IslandCaveStateContainer& state = save->GetIslandCaveStateContainer(first->CaveName());
+    IslandCaveStateContainer& state =
+        SaveArea<CavesArea>(save)->GetIslandCaveStateContainer(first->CaveName());
     float health = 0;
     ASSERT_TRUE(state.GetEntityHealthCondition("rock_1", health));
     EXPECT_EQ(health, 50);
@@ -43,7 +46,7 @@ TEST_F(CaveResourceEmitterTest, ADeathKeepsTheRocksHealthForTheNextStart) {
     EXPECT_EQ(health, 100);
 
     // The cave restarts: the rock's own health was lost, the stored one comes back.
-    save->RemoveEmitterHealth(Rock(*first).StaticObjectId());
+    SaveArea<ResourceStorageArea>(save)->RemoveEmitterHealth(Rock(*first).StaticObjectId());
     Rock(*first).SetHeathAndUpdateView(100);
     CaveResourceEmitter::RestoreStateAll();
     EXPECT_EQ(Rock(*first).Health(), 50);

@@ -4,7 +4,8 @@
 
 #include "production/emitters_test_support.h"
 #include "production/limited_resource_receiver.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -145,13 +146,15 @@ TEST_F(DismantlableResourceEmitterGroupTest, ItsReceiverTakesNothingUntilTheRubb
     UseUp(*emitters[0]);
     StepFrames(10, 0.1f);
     EXPECT_FALSE(site->IsInitialized());
-    EXPECT_EQ(save->GetResource("SiteStorage", ResourceType::Wood), 0);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("SiteStorage", ResourceType::Wood),
+              0);
 
     UseUp(*emitters[1]);
     EXPECT_FALSE(site->IsLockedByResourceEmitterGroup());
     EXPECT_TRUE(site->IsInitialized()) << "opened by the group's completion";
     StepFrames(10, 0.1f);
-    EXPECT_EQ(save->GetResource("SiteStorage", ResourceType::Wood), 5);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("SiteStorage", ResourceType::Wood),
+              5);
     site->FinishReceiving(*hero);
 }
 

@@ -4,7 +4,8 @@
 
 #include "production/resource_collector.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/gameplay_data.h"
 
@@ -152,7 +153,8 @@ void EmitterTest::AdvanceClock(float seconds) {
 
 float EmitterTest::SavedTimeLeft(const BaseResourceEmitter& emitter) {
     float seconds = -1;
-    save->TryGetTimeLeftOfResourceEmitter(emitter.StaticObjectId(), 1e9f, false, seconds);
+    SaveArea<ResourceStorageArea>(save)->TryGetTimeLeftOfResourceEmitter(emitter.StaticObjectId(),
+                                                                         1e9f, false, seconds);
     return seconds;
 }
 

@@ -6,7 +6,8 @@
 #include "platform/engine/transform.h"
 #include "production/resource_collector.h"
 #include "publisher/quill_kit_game_config.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "save/resource_mine_container.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
@@ -75,7 +76,7 @@ Engine::Ref<Engine::SceneObject> FactoryTest::NewZoneObject(const std::string& n
 }
 
 ResourceMineContainer& FactoryTest::Timer(const std::string& id) {
-    return save->GetResourceMineContainer(id);
+    return SaveArea<ProductionArea>(save)->GetResourceMineContainer(id);
 }
 
 void FactoryTest::UseGameClock() {

@@ -1,11 +1,13 @@
 #include "production/header_resource_counters_controller.h"
 
+#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "production/production_component_types.h"
 #include "save/currency.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -13,7 +15,7 @@ void HeaderResourceCountersController::Init() {
     if (_inited) {
         return;
     }
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
@@ -21,11 +23,11 @@ void HeaderResourceCountersController::Init() {
          {&_ticketsCounter, &_scrollsCounter, &_gemsCounter, &_moneyCounter}) {
         InitializeCounter(*counter);
     }
-    _resourceUpdates =
-        save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
-                                       &HeaderResourceCountersController::OnResourceUpdated);
-    _currencySubscription =
-        save->CurrencyChanged.Subscribe(this, &HeaderResourceCountersController::CurrencyChanged);
+    _resourceUpdates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
+        std::string(PlayerStorage::kPlayerStorageId), this,
+        &HeaderResourceCountersController::OnResourceUpdated);
+    _currencySubscription = SaveArea<Loomwork::LoomGameSaveData>(save)->CurrencyChanged.Subscribe(
+        this, &HeaderResourceCountersController::CurrencyChanged);
     _inited = true;
 }
 
@@ -44,8 +46,8 @@ void HeaderResourceCountersController::InitializeCounter(
         return;
     }
     const ResourceType type = counter->GetResourceType();
-    const int count =
-        GameSaveData::Instance()->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+    const int count = CurrentSaveArea<ResourceStorageArea>()->GetResource(
+        std::string(PlayerStorage::kPlayerStorageId), type);
     counter->Init(type, count);
     UpdateCounter(type, count);
 }
@@ -75,7 +77,7 @@ bool HeaderResourceCountersController::ShowOnceOwned(ResourceIndicator& counter,
 }
 
 void HeaderResourceCountersController::UpdateCounter(ResourceType type, int count) {
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     switch (type) {
     case ResourceType::Money:
         if (_moneyCounter) {

@@ -11,8 +11,12 @@
 #include "production/drop_services.h"
 #include "production/production_component_types.h"
 #include "production/resource_pickups.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/resource_exchanger_settings.h"
 #include "settings/zone_settings.h"
 #include "world/gameplay_data.h"
@@ -40,7 +44,7 @@ DroppedPickups DropHoleContents(const Engine::Vector3& position, const std::stri
 
 bool TryDropFirstInventoryItem(const Engine::Vector3& position, const std::string& placement,
                                DroppedPickups& dropped) {
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<EquipmentArea>();
     if (!save || save->IsFirstEquippedItemWasSpawned()) {
         return false;
     }
@@ -81,18 +85,18 @@ FossilResourceHoleDropController::~FossilResourceHoleDropController() {
 
 void FossilResourceHoleDropController::Awake() {
     _firstFossils = GameSettings::Get().FirstFossils();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
-    const std::vector<ResourceType>& used = save->UsedFossils();
+    const std::vector<ResourceType>& used = SaveArea<MissionsArea>(save)->UsedFossils();
     std::erase_if(_firstFossils, [&](ResourceType type) {
-        return save->GetResourceForPlayer(type) > 0
+        return SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type) > 0
                || std::find(used.begin(), used.end(), type) != used.end();
     });
-    _subscriptions->playerStorage =
-        save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
-                                       &FossilResourceHoleDropController::OnPlayerResourceUpdated);
+    _subscriptions->playerStorage = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
+        std::string(PlayerStorage::kPlayerStorageId), this,
+        &FossilResourceHoleDropController::OnPlayerResourceUpdated);
 }
 
 void FossilResourceHoleDropController::OnDestroy() {
@@ -120,10 +124,10 @@ DroppedPickups FossilResourceHoleDropController::DropContents(const Engine::Vect
                 pickups.CreateBlueprint(kMineKeyBlueprint, BlueprintLook::MineMiniGame, position)) {
             dropped.push_back(key);
         }
-        const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+        const std::shared_ptr<GameSaveData> save = CurrentSave();
         if (save && _subscriptions->keySave.lock() != save) {
             StopWaitingForKey();
-            _blueprintPurchased = save->BlueprintPurchased.Subscribe(
+            _blueprintPurchased = SaveArea<PurchasesArea>(save)->BlueprintPurchased.Subscribe(
                 this, &FossilResourceHoleDropController::OnBlueprintPurchased);
             _subscriptions->keySave = save;
         }
@@ -144,7 +148,7 @@ DroppedPickups FossilResourceHoleDropController::DropContents(const Engine::Vect
 DroppedPickups FossilResourceHoleDropController::DropWeighted(const Engine::Vector3& position,
                                                               const std::string& placement) {
     const GameSettings& settings = GameSettings::Get();
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<PurchasesArea>();
     const bool exchange = settings.ResourceExchanger().IsResourceExchangeAvailable();
     const bool museum = save && save->IsProductPurchased(kMuseumProduct);
     const float coinBonus =

@@ -8,7 +8,8 @@
 #include "production/multy_stage_building_actions.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/production_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -84,7 +85,7 @@ TEST_F(MultyStageBuildingTest, StagesArePaidInTurnAndTheLastOneIsReportedOnce) {
     }
     EXPECT_EQ(required, (std::vector<int>{2, 3, 4}));
     EXPECT_EQ(*stages, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(save->GetMultyStageProductPurchasesCount("TowerSite"), 3);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->GetMultyStageProductPurchasesCount("TowerSite"), 3);
     EXPECT_FALSE(receiver->SceneObject()->ActiveSelf()) << "a finished building hides its receiver";
     EXPECT_EQ(tower->PurchasedStages(), 3);
     EXPECT_EQ(productionServices->completedBuildings, (std::vector<std::string>{"Tower"}));

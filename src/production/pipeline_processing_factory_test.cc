@@ -7,8 +7,9 @@
 
 #include "production/factory_test_support.h"
 #include "production/resource_simultanious_processing_factory.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/resource_mine_container.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -71,14 +72,15 @@ TEST_F(PipelineFactoryTest, APackIsFreeOnlyWhenItsInputAndOutputAreEmpty) {
 
 TEST_F(PipelineFactoryTest, APackWhoseTimePassedWhileClosedCompletesOnTheFirstFrame) {
     auto shed = NewShed();
-    static_cast<void>(save->AddResource("Pack1In", ResourceType::Sheep, 1, "test"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "Pack1In", ResourceType::Sheep, 1, "test"));
     Timer("Pack1In").UpdateLastIterationTime(3600);
 
     shed->SceneObject()->SetActive(true);
     StepFrame(0.01f);
 
-    EXPECT_EQ(save->GetResource("Pack1Out", ResourceType::Wool), 1);
-    EXPECT_EQ(save->GetResource("Pack1In", ResourceType::Sheep), 0);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Pack1Out", ResourceType::Wool), 1);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Pack1In", ResourceType::Sheep), 0);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(finished, 1);
 }

@@ -7,7 +7,8 @@
 #include "platform/runtime/data_value.h"
 #include "production/production_component_types.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -26,7 +27,7 @@ void PlayerContainer::OnEnable() {
         _capacitySubscription =
             _capacity->SubscribeOnChanged([this](float value) { SetCapacity(value); });
     }
-    if (auto save = GameSaveData::Instance()) {
+    if (auto save = CurrentSaveArea<ResourceStorageArea>()) {
         _resourceUpdates =
             save->SubscribeResourceUpdates(std::string(ResourceStorage::ContainerStorageName), this,
                                            &PlayerContainer::OnResourceUpdated);

@@ -13,7 +13,8 @@
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "production/production_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -147,8 +148,8 @@ TEST_F(PlayerContainerTest, TheCapacityLimitsTheStorageAndTheModelShowsHowFullIt
         Restart();
         values = Engine::SceneObject::Create("Values")->AddComponent<GameplayData>();
         animator = {};
-        static_cast<void>(
-            save->AddResource("ContainerStorage", ResourceType::Wood, c.stored, "test", true));
+        static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+            "ContainerStorage", ResourceType::Wood, c.stored, "test", true));
         auto container = NewContainer(c.capacity, c.animated);
         EXPECT_EQ(container->GetResourceStorage()->GetResourceLimit(), c.expectedLimit);
         if (!c.animated) {
@@ -160,7 +161,8 @@ TEST_F(PlayerContainerTest, TheCapacityLimitsTheStorageAndTheModelShowsHowFullIt
         } else {
             EXPECT_EQ(animator->GetFloat(value), 0);
             animator->SetFloat(value, -1);
-            static_cast<void>(save->AddResource("ContainerStorage", ResourceType::Wood, 1, "test"));
+            static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+                "ContainerStorage", ResourceType::Wood, 1, "test"));
             EXPECT_EQ(animator->GetFloat(value), -1);  // never written
         }
     }
@@ -169,14 +171,16 @@ TEST_F(PlayerContainerTest, TheCapacityLimitsTheStorageAndTheModelShowsHowFullIt
 TEST_F(PlayerContainerTest, FollowsTheCapacityAndTheStoredResourcesWhileEnabled) {
     auto container = NewContainer(8);
     const int value = Engine::Animator::StringToHash("Value");
-    static_cast<void>(save->AddResource("ContainerStorage", ResourceType::Stone, 2, "test"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "ContainerStorage", ResourceType::Stone, 2, "test"));
     EXPECT_FLOAT_EQ(animator->GetFloat(value), 0.25f);
     values->PlayerContainer().SetValue(16);
     EXPECT_EQ(container->GetResourceStorage()->GetResourceLimit(), 16);
 
     container->SetEnabled(false);
     values->PlayerContainer().SetValue(32);
-    static_cast<void>(save->AddResource("ContainerStorage", ResourceType::Stone, 2, "test"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "ContainerStorage", ResourceType::Stone, 2, "test"));
     EXPECT_EQ(container->GetResourceStorage()->GetResourceLimit(), 16);
     EXPECT_FLOAT_EQ(animator->GetFloat(value), 0.25f);
 

@@ -13,7 +13,9 @@
 #include "production/resource_converting_factory.h"
 #include "production/resource_group_processing_factory.h"
 #include "production/resource_processing_factory.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_mine_container.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/world_mechanics_settings.h"
 #include "world/gameplay_data.h"
 
@@ -337,7 +339,8 @@ TEST_F(ConvertingFactoryTest, OrdersAreWorkedDownInOrderAsFarAsRoomAndTimeGo) {
     target->SetResourceLimit(5);
     forge->SetStorage(target);
     forge->SetResources({ResourceType::Wood}, {ResourceType::WoodenPlank});
-    auto& queue = save->GetResourceConvertingFactoryContainer("ForgeOut");
+    auto& queue =
+        SaveArea<TimersAndOffersArea>(save)->GetResourceConvertingFactoryContainer("ForgeOut");
     queue.AddResources(ResourceType::WoodenPlank, 3);
     queue.AddResources(ResourceType::Stone, 5);
     object->SetActive(true);
@@ -386,7 +389,8 @@ TEST_F(ConvertingFactoryTest, TheMachineTakesTheColourOfThePaintedPieceItMakes) 
     renderer->SetSharedMaterials(
         {Engine::Material::Create("Body"), Engine::Material::Create("Paint")});
     shop->SetOutcomeRenderer(renderer, 1);
-    auto& queue = save->GetResourceConvertingFactoryContainer("PaintShopOut");
+    auto& queue =
+        SaveArea<TimersAndOffersArea>(save)->GetResourceConvertingFactoryContainer("PaintShopOut");
     for (ResourceType type : {ResourceType::PipeRed, ResourceType::Stone, ResourceType::PipeBlue,
                               ResourceType::ConveyorBlue}) {
         queue.AddResources(type, 1);

@@ -16,7 +16,7 @@
 #include "production/resource_collector.h"
 #include "production/resource_collector_trigger.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -331,7 +331,7 @@ void ProductionTest::Begin() {
     GameSaveServices::SetCurrent(saveServices);
     auto provider = std::make_shared<RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     save = provider->Data();
     productionServices = std::make_shared<RecordingProductionServices>();
     ProductionServices::SetCurrent(productionServices);

@@ -25,7 +25,9 @@
 #include "production/resource_indicator.h"
 #include "production/search_button_handlers.h"
 #include "production/storage_fill_views.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 
@@ -283,13 +285,13 @@ TEST_F(ReceiverViewsTest, HeaderCountersShowTicketsWhileHeldAndGemsOnceOwned) {
     };
     EXPECT_EQ(shown(), "M");
     const std::string player = "PlayerStorage";
-    (void)save->AddResource(player, ResourceType::Ticket, 1, "test");
-    (void)save->AddResource(player, ResourceType::Gold, 2, "test");
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource(player, ResourceType::Ticket, 1, "test");
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource(player, ResourceType::Gold, 2, "test");
     EXPECT_EQ(shown(), "TGM");
-    save->RemoveResource(player, ResourceType::Ticket, 1, "test");
-    save->RemoveResource(player, ResourceType::Gold, 2, "test");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource(player, ResourceType::Ticket, 1, "test");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource(player, ResourceType::Gold, 2, "test");
     EXPECT_EQ(shown(), "GM") << "gems stay once owned";
-    EXPECT_TRUE(save->GemsCounterEnabled());
+    EXPECT_TRUE(SaveArea<ResourceStorageArea>(save)->GemsCounterEnabled());
 
     // A later session shows the gems at 0 too.
     header->SetActive(false);
@@ -335,7 +337,7 @@ TEST_F(ReceiverViewsTest, APercentFillWithoutAFullAmountShowsNothingUntilTheRece
     view->SetViews(views);
     object->SetActive(true);
     EXPECT_EQ(Shown(views), 0);
-    save->PurchaseProduct("Pen", false);
+    SaveArea<PurchasesArea>(save)->PurchaseProduct("Pen", false);
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_EQ(Shown(views), 3);
@@ -523,9 +525,11 @@ TEST_F(ReceiverViewsTest, TheResourceSearchButtonShowsWhileSomethingUnignoredIsS
         if (!c.expectedShown) {
             continue;
         }
-        (void)save->AddResource("PlayerStorage", ResourceType::Wood, 5, "test");
+        (void)SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Wood,
+                                                               5, "test");
         EXPECT_FALSE(handler->IsButtonShown()) << "gaining the wood removes it";
-        save->RemoveResource("PlayerStorage", ResourceType::Wood, 5, "test");
+        SaveArea<ResourceStorageArea>(save)->RemoveResource("PlayerStorage", ResourceType::Wood, 5,
+                                                            "test");
         EXPECT_TRUE(handler->IsButtonShown());
         handler->SetIsPlayerInView(false);
         EXPECT_FALSE(handler->IsButtonShown()) << "leaving the zone removes it";
@@ -542,12 +546,12 @@ TEST_F(ReceiverViewsTest, TheResourceSearchButtonWaitsForTheBlueprint) {
                            "_blueprintRequired": true}]}})");
     ProductionServices::SetCurrent(std::make_shared<RecordingSearchServices>());
     AddCounterTemplates();
-    save->PurchaseBlueprintProduct("Shed");
+    SaveArea<PurchasesArea>(save)->PurchaseBlueprintProduct("Shed");
     auto receiver = NewReceiver("Site", "Shed");
     auto handler = NewSearchHandler(receiver);
     handler->SetIsPlayerInView(true);
     EXPECT_FALSE(handler->IsButtonShown());
-    save->UseBlueprintProduct("Shed");
+    SaveArea<PurchasesArea>(save)->UseBlueprintProduct("Shed");
     receiver->BlueprintUsed.Raise();
     EXPECT_TRUE(handler->IsButtonShown());
 }

@@ -12,7 +12,8 @@
 #include "production/collect_resource_indicator.h"
 #include "production/production_test_support.h"
 #include "production/resource_collector_trigger.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -114,7 +115,8 @@ TEST_F(ResourceCollectorTest, CreditsPickupsThatEnterItsZone) {
 
         StepFrames(2);
 
-        EXPECT_EQ(save->GetResource("Bag", ResourceType::Wood), c.expectedStored);
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Bag", ResourceType::Wood),
+                  c.expectedStored);
         EXPECT_EQ(pickup->collected, c.expectedCollected);
         ASSERT_EQ(counters->ActiveProducts().size(), static_cast<size_t>(c.expectedCounters));
         EXPECT_EQ(pickup->cantCollect, c.expectedCantCollect);
@@ -132,7 +134,8 @@ TEST_F(ResourceCollectorTest, AGoldenPickupIsWorthFiveTimesItsBase) {
     pickup->baseAmount = 2;
     pickup->behaviour = ResourceBehaviourType::Golden;
     StepFrames(2);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Wood), 10);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Wood),
+              10);
 }
 
 TEST_F(ResourceCollectorTest, AWaitingPickupIsTakenOnceReadyAndForgottenWhenItLeaves) {
@@ -152,7 +155,8 @@ TEST_F(ResourceCollectorTest, AWaitingPickupIsTakenOnceReadyAndForgottenWhenItLe
     StepFrames(2);
     EXPECT_TRUE(early->collected);
     EXPECT_FALSE(leaving->collected);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Wood), 1);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Wood),
+              1);
 }
 
 TEST_F(ResourceCollectorTest, MasksLimitWhatIsTaken) {
@@ -494,7 +498,7 @@ TEST_F(ResourceCollectorTest, ACollectorThatWastesNothingTakesOnlyForcedPickups)
     EXPECT_TRUE(passing->collected);
     EXPECT_FALSE(forHero->collected);
     EXPECT_TRUE(anyway->collected);
-    EXPECT_EQ(save->GetResource("Bag", ResourceType::Wood), 2);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Bag", ResourceType::Wood), 2);
 }
 
 TEST_F(ResourceCollectorTest, ADisabledCollectorLetsItsWaitingPickupsGo) {

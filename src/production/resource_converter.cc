@@ -7,7 +7,9 @@
 #include "platform/runtime/saturating_math.h"
 #include "production/production_component_types.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/shop_settings.h"
 #include "world/helpers.h"
@@ -33,7 +35,7 @@ void ResourceConverter::SetParts(Parts parts) {
 }
 
 bool ResourceConverter::MultiConverterEnabled() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     return save != nullptr && save->IsMultiConverterEnabled();
 }
 
@@ -42,7 +44,7 @@ bool ResourceConverter::CanConvert() const {
         return true;
     }
     // The missions manager sits above production: the save answers whether the mission started.
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<MissionsArea>();
     return save != nullptr && save->IsMissionStarted(_startResourceExchangeMission);
 }
 
@@ -50,11 +52,12 @@ void ResourceConverter::OnEnable() {
     ResourceCollectorTrigger::OnEnable();
     _startResourceExchangeMission = GameSettings::Get().StartResourceExchangeMission();
     _canConvert = _startResourceExchangeMission.empty();
-    auto save = GameSaveData::Instance();
+    std::shared_ptr<GameSaveData> save = CurrentSave();
     if (save != nullptr) {
         _save = save;
         _multiConverterSubscription =
-            save->MultiConverterEnabled.Subscribe([this] { RefreshView(); });
+            SaveArea<ResourceStorageArea>(save)->MultiConverterEnabled.Subscribe(
+                [this] { RefreshView(); });
     }
     RefreshView();
 }

@@ -7,7 +7,9 @@
 
 #include "production/factory_test_support.h"
 #include "publisher/quill_kit_game_config.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings_remote_config.h"
 
 namespace Game::Testing {
@@ -60,7 +62,8 @@ TEST_F(ResourceConverterTest, PassesExchangeTenTimesMoreEveryTenPassesInOneStepE
     UseRates("");
     auto converter = NewConverter();
     auto hero = NewHero();
-    static_cast<void>(save->AddResource("PlayerStorage", ResourceType::Wood, 100000, "test"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "PlayerStorage", ResourceType::Wood, 100000, "test"));
 
     MoveTo(*hero, 0);
     RunPasses(25);
@@ -73,8 +76,11 @@ TEST_F(ResourceConverterTest, PassesExchangeTenTimesMoreEveryTenPassesInOneStepE
     }
     EXPECT_EQ(taken, 6100);
     EXPECT_EQ(sold[24], 1000);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Wood), 100000 - 6100);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Money), 3050);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Wood),
+              100000 - 6100);
+    EXPECT_EQ(
+        SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Money),
+        3050);
     // One pair of flights a pass.
     EXPECT_EQ(productionServices->transfers.size(), 50u);
     EXPECT_EQ(productionServices->transfers.front(), "Money Trader > PlayerStorage");
@@ -104,22 +110,24 @@ TEST_F(ResourceConverterTest, ItIsLockedUntilItsMissionStartsAndStepsAsideForThe
     EXPECT_EQ(converter->FromCount(), 10);
     EXPECT_EQ(converter->ToCount(), 5);
     auto hero = NewHero();
-    static_cast<void>(save->AddResource("PlayerStorage", ResourceType::Wood, 5, "test"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "PlayerStorage", ResourceType::Wood, 5, "test"));
 
     MoveTo(*hero, 0);
     EXPECT_EQ(productionServices->bubbles.front(), "show storehouse_need_more_wood_key");
-    static_cast<void>(save->AddResource("PlayerStorage", ResourceType::Wood, 45, "test"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "PlayerStorage", ResourceType::Wood, 45, "test"));
     Run(2, 0.05f);
     EXPECT_TRUE(sold.empty());
 
-    save->SetMissionStateValue("sell_wood", 0);
+    SaveArea<MissionsArea>(save)->SetMissionStateValue("sell_wood", 0);
     Run(0.5, 0.05f);
     EXPECT_FALSE(sold.empty());
     MoveTo(*hero, 50);
     EXPECT_EQ(productionServices->bubbles.back(), "hide");
 
     sold.clear();
-    save->SetIsMultiConverterEnabled(true);
+    SaveArea<ResourceStorageArea>(save)->SetIsMultiConverterEnabled(true);
     EXPECT_TRUE(multiView->ActiveSelf());
     EXPECT_FALSE(fromIndicator->SceneObject()->ActiveSelf());
     MoveTo(*hero, 0);

@@ -9,7 +9,9 @@
 #include "platform/runtime/data_value.h"
 #include "production/construction_resources.h"
 #include "production/production_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"
 #include "settings/world_mechanics_settings.h"
 
@@ -70,7 +72,7 @@ int ResourceConvertingFactory::GetResourceCount() const {
 }
 
 ResourceConvertingFactoryContainer* ResourceConvertingFactory::QueueContainer() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<TimersAndOffersArea>();
     std::string id = TargetStorageId();
     if (save == nullptr || id.empty()) {
         return nullptr;
@@ -80,7 +82,7 @@ ResourceConvertingFactoryContainer* ResourceConvertingFactory::QueueContainer() 
 
 void ResourceConvertingFactory::OnEnable() {
     BaseResourceProcessingFactory::OnEnable();
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     std::string id = TargetStorageId();
     if (save != nullptr && !id.empty()) {
         _targetUpdates = save->SubscribeResourceUpdates(

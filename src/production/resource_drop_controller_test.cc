@@ -12,7 +12,11 @@
 #include "production/emitters_test_support.h"
 #include "production/enemy_drop_controllers.h"
 #include "production/hole_drop_controllers.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/ai_enemy_type.h"
 #include "settings/save_queries_test_support.h"
@@ -111,7 +115,7 @@ TEST_F(DropControllerTest, ActionsThatShareAWeightShareItsChance) {
         InstallDropSettings(kHoleTables);
         pickups->drops.clear();
         pickups->pickups.clear();
-        save->SetIsFirstEquippedItemWasSpawned(true);
+        SaveArea<EquipmentArea>(save)->SetIsFirstEquippedItemWasSpawned(true);
         auto controller = Controller<ResourceHoleDropController>();
         random->Floats({c.u}).Ints({c.member});
         if (c.member == 1) {
@@ -133,7 +137,7 @@ TEST_F(DropControllerTest, AnEmptyOrWeightlessTableDropsNothing) {
         Restart();
         random = Engine::Testing::ScriptedRandom::Install();
         InstallDropSettings(table);
-        save->SetIsFirstEquippedItemWasSpawned(true);
+        SaveArea<EquipmentArea>(save)->SetIsFirstEquippedItemWasSpawned(true);
         auto controller = Controller<ResourceHoleDropController>();
         EXPECT_THAT(controller->DropContents({}, "hole"), IsEmpty());
         EXPECT_THAT(pickups->drops, IsEmpty());
@@ -148,7 +152,7 @@ TEST_F(DropControllerTest, AFreshSavesFirstHoleGivesOnlyTheFirstItem) {
     EXPECT_EQ(controller->DropContents({}, "collect_drop").size(), 1u);
     EXPECT_THAT(pickups->others, ElementsAre("equipment wooden_sword_new collect_drop"));
     EXPECT_THAT(pickups->drops, IsEmpty());
-    EXPECT_TRUE(save->IsFirstEquippedItemWasSpawned());
+    EXPECT_TRUE(SaveArea<EquipmentArea>(save)->IsFirstEquippedItemWasSpawned());
 
     random->Floats({0.0f}).Ints({0, 3});
     controller->DropContents({}, "collect_drop");
@@ -183,7 +187,7 @@ TEST_F(DropControllerTest, EventDropsComeOnlyDuringAnEvent) {
 // Fossil holes: a fresh save's first item is given already unless a case says otherwise.
 class FossilHoleTest : public DropControllerTest {
 protected:
-    FossilHoleTest() { save->SetIsFirstEquippedItemWasSpawned(true); }
+    FossilHoleTest() { SaveArea<EquipmentArea>(save)->SetIsFirstEquippedItemWasSpawned(true); }
 
     // Two starter fossils; the start table: KtulhuCoin, a fossil and Money, one each; the hole
     // amounts Money 5 and Stone 2, all paid at once.
@@ -208,14 +212,16 @@ protected:
 
 TEST_F(FossilHoleTest, StarterFossilsAreGivenUntilThePlayerHasMetThem) {
     InstallFossilSettings();
-    save->AddResourceForPlayer(ResourceType::FossilArmor1, 1, "test", true);  // held at load
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::FossilArmor1, 1, "test",
+                                                              true);  // held at load
     auto controller = Controller<FossilResourceHoleDropController>();
     EXPECT_THAT(controller->FirstFossils(), ElementsAre(ResourceType::FossilArmor2));
 
     random->Ints({0});
     controller->DropContents({}, "collect_drop");
     EXPECT_THAT(DropTypes(), ElementsAre("FossilArmor2 1"));
-    save->AddResourceForPlayer(ResourceType::FossilArmor2, 1, "collect_drop");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::FossilArmor2, 1,
+                                                              "collect_drop");
     EXPECT_THAT(controller->FirstFossils(), IsEmpty());
 }
 
@@ -231,9 +237,9 @@ TEST_F(FossilHoleTest, TheMineKeyDropsFromEveryHoleAndItsPurchaseOpensOnePreview
                             "blueprint MineMiniGameUnlock"));
     EXPECT_THAT(pickups->drops, IsEmpty());
 
-    save->PurchaseBlueprintProduct("SomethingElse");
+    SaveArea<PurchasesArea>(save)->PurchaseBlueprintProduct("SomethingElse");
     EXPECT_THAT(drops->mineKeySteps, IsEmpty());
-    save->PurchaseBlueprintProduct("MineMiniGameUnlock");
+    SaveArea<PurchasesArea>(save)->PurchaseBlueprintProduct("MineMiniGameUnlock");
     EXPECT_THAT(drops->mineKeySteps,
                 ElementsAre("preview mine_mini_game_key_founded_key", "focus"));
 }
@@ -258,8 +264,9 @@ TEST_F(FossilHoleTest, TheStartTableLeavesOutWhatThePlayerCannotUseYet) {
         random = Engine::Testing::ScriptedRandom::Install();
         pickups->drops.clear();
         InstallFossilSettings();
-        save->SetIsFirstEquippedItemWasSpawned(true);
-        save->UsedFossils() = {ResourceType::FossilArmor1, ResourceType::FossilArmor2};
+        SaveArea<EquipmentArea>(save)->SetIsFirstEquippedItemWasSpawned(true);
+        SaveArea<MissionsArea>(save)->UsedFossils() = {ResourceType::FossilArmor1,
+                                                       ResourceType::FossilArmor2};
         Testing::FakeMissionProgress missions;
         if (c.exchange) {
             missions.completed.insert("");

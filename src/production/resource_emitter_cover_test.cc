@@ -4,7 +4,8 @@
 
 #include "platform/engine/physics/sphere_collider.h"
 #include "production/emitters_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -41,7 +42,8 @@ TEST_F(ResourceEmitterCoverTest, TheFirstVisitFadesItOutForGood) {
 
     hero->Transform().SetPosition({0, 0, 3});
     StepFrames(2, 0.1f);
-    EXPECT_TRUE(save->IsResourceEmitterCoverHidden(tree->StaticObjectId()));
+    EXPECT_TRUE(
+        SaveArea<ResourceStorageArea>(save)->IsResourceEmitterCoverHidden(tree->StaticObjectId()));
     EXPECT_TRUE(cover->SceneObject()->ActiveSelf());  // fading
     StepFrames(3, 0.1f);
     EXPECT_FALSE(cover->SceneObject()->ActiveSelf());

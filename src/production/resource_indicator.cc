@@ -1,5 +1,6 @@
 #include "production/resource_indicator.h"
 
+#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/component_types.h"
 #include "platform/engine/tween/transform_tweens.h"
 #include "platform/engine/tween/tweens.h"
@@ -11,8 +12,9 @@
 #include "production/resource_icons.h"
 #include "production/widget_helpers.h"
 #include "save/currency.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
 
 namespace Game {
@@ -131,25 +133,25 @@ void ResourceCounter::Initialize() {
     if (_initialized || !_enityId) {
         return;
     }
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    std::shared_ptr<GameSaveData> save = CurrentSave();
     if (!save) {
         return;
     }
     _initialized = true;
     SetResourceType(GetResourceType());
     _subscribedId = _enityId->Id();
-    _resourceUpdates =
-        save->SubscribeResourceUpdates(_subscribedId, this, &ResourceCounter::OnResourceUpdated);
+    _resourceUpdates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
+        _subscribedId, this, &ResourceCounter::OnResourceUpdated);
     if (IsTrackingCurrency()) {
-        _currencyChanged =
-            save->CurrencyChanged.Subscribe(this, &ResourceCounter::OnCurrencyChanged);
+        _currencyChanged = SaveArea<Loomwork::LoomGameSaveData>(save)->CurrencyChanged.Subscribe(
+            this, &ResourceCounter::OnCurrencyChanged);
     }
     if (Type() == ResourceIndicatorType::Comparable) {
-        _limitUpdates = save->SubscribeResourceLimitUpdates(_subscribedId, this,
-                                                            &ResourceCounter::OnLimitUpdated);
-        _destination = save->GetResourcesLimit(_subscribedId);
+        _limitUpdates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceLimitUpdates(
+            _subscribedId, this, &ResourceCounter::OnLimitUpdated);
+        _destination = SaveArea<ResourceStorageArea>(save)->GetResourcesLimit(_subscribedId);
     }
-    SetCount(save->GetResource(_subscribedId, GetResourceType()));
+    SetCount(SaveArea<ResourceStorageArea>(save)->GetResource(_subscribedId, GetResourceType()));
     RebuildLayout(*SceneObject());
 }
 
@@ -290,7 +292,7 @@ void ResourceReceiverCounter::Subscribe() {
         return;
     }
     Engine::Ref<ResourceStorage> storage = _resourceReceiver->GetResourceStorage();
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     if (!storage || !save) {
         return;
     }

@@ -8,8 +8,11 @@
 #include "platform/engine/animator.h"
 #include "production/factory_test_support.h"
 #include "production/special_resource_mine.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "save/resource_mine_container.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/time_container.h"
 #include "world/gameplay_data.h"
@@ -83,7 +86,8 @@ TEST_F(ResourceMineTest, TimeAwayIsCreditedInWholeCyclesCappedByRoom) {
         Timer("QuarryStore") = ResourceMineContainer(TimeContainer(20, clock->now));
         Timer("QuarryStore").UpdateLastIterationTime(c.away);
         Credits credits;
-        save->SubscribeResourceUpdatedEvent("QuarryStore", &credits, &Credits::On);
+        SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdatedEvent("QuarryStore", &credits,
+                                                                           &Credits::On);
         auto mine = NewMine();
         StepFrame(0.01f);
 
@@ -91,7 +95,8 @@ TEST_F(ResourceMineTest, TimeAwayIsCreditedInWholeCyclesCappedByRoom) {
         EXPECT_EQ(mine->Storage()->GetResource(ResourceType::Stone), c.units);
         EXPECT_DOUBLE_EQ(Timer("QuarryStore").Timer(), c.kept);
         EXPECT_EQ(credits.count, 1);
-        save->UnsubscribeResourceUpdatedEvent("QuarryStore", &credits, &Credits::On);
+        SaveArea<ResourceStorageArea>(save)->UnsubscribeResourceUpdatedEvent(
+            "QuarryStore", &credits, &Credits::On);
     }
 }
 
@@ -122,10 +127,12 @@ TEST_F(ResourceMineTest, TheSenderHandsOutInGrowingStepsAndAsksForAnAdvertAfterT
     mine->Storage()->SetResourceLimit(100);
 
     Credits steps;
-    save->SubscribeResourceUpdatedEvent("PlayerStorage", &steps, &Credits::On);
+    SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdatedEvent("PlayerStorage", &steps,
+                                                                       &Credits::On);
     MoveTo(*hero, 0);
     Run(2, 0.1f);
-    save->UnsubscribeResourceUpdatedEvent("PlayerStorage", &steps, &Credits::On);
+    SaveArea<ResourceStorageArea>(save)->UnsubscribeResourceUpdatedEvent("PlayerStorage", &steps,
+                                                                         &Credits::On);
 
     // Ten steps of 1, then 10, then the 5 left.
     EXPECT_EQ(steps.changes, (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10, 5}));
@@ -147,7 +154,9 @@ TEST_F(ResourceMineTest, ARequiredUpgradeShowsItsBubbleAndHandsOutNothing) {
     SetCapacity(100);
     auto mine = NewMine(false);
     mine->SetRequiredUpgrade(UpgradeType::Pickaxe);
-    save->GetUpgradeLevelContainer("", UpgradeType::Pickaxe).SetLevelIndex(-1);
+    SaveArea<PurchasesArea>(save)
+        ->GetUpgradeLevelContainer("", UpgradeType::Pickaxe)
+        .SetLevelIndex(-1);
     mine->SceneObject()->SetActive(true);
     auto hero = NewHero();
     static_cast<void>(mine->Storage()->AddResource(ResourceType::Stone, 5));
@@ -212,15 +221,15 @@ TEST_F(SpecialResourceMineTest, GemMinesFollowTheirTracksAndCreditAtTheOldRateFi
     EXPECT_FLOAT_EQ(Timer("GemStore").Multiplier(), 1);
     EXPECT_EQ(mine->Storage()->GetResourceLimit(), 5);
 
-    save->SpecialMineCapacity().SetLevelIndex(ResourceType::Ruby, 1);
+    SaveArea<ProductionArea>(save)->SpecialMineCapacity().SetLevelIndex(ResourceType::Ruby, 1);
     EXPECT_EQ(mine->Storage()->GetResourceLimit(), 20);
     // Two cycles at the old speed are credited before the new one applies.
     Away(2 * 7200 + 100);
-    save->SpecialMineSpeed().SetLevelIndex(ResourceType::Ruby, 1);
+    SaveArea<ProductionArea>(save)->SpecialMineSpeed().SetLevelIndex(ResourceType::Ruby, 1);
     EXPECT_EQ(special->ResourceAmount(), 2);
     EXPECT_FLOAT_EQ(Timer("GemStore").Interval(), 3600);
     EXPECT_DOUBLE_EQ(Timer("GemStore").Timer(), 100);
-    save->SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 1);
+    SaveArea<ProductionArea>(save)->SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 1);
     Away(3600);
     special->ForceUpdateProduction();
     EXPECT_EQ(special->ResourceAmount(), 5);
@@ -236,12 +245,13 @@ TEST_F(SpecialResourceMineTest, GivingMovesWhatIsAskedAndHeldAndSwitchingOffStop
     EXPECT_EQ(special->ResourceAmount(), 3);
     EXPECT_EQ(special->GiveResource(10, "gems_mine"), 3);
     EXPECT_EQ(special->ResourceAmount(), 0);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Ruby), 8);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Ruby),
+              8);
 
     EXPECT_FALSE(root->ActiveSelf());
     special->SwitchActivity();
     EXPECT_TRUE(root->ActiveSelf());
-    EXPECT_TRUE(save->IsSpecialResourceMineActive("RubyMine"));
+    EXPECT_TRUE(SaveArea<ProductionArea>(save)->IsSpecialResourceMineActive("RubyMine"));
     Away(100);
     EXPECT_DOUBLE_EQ(Timer("GemStore").Timer(), 100);
     special->SwitchActivity();

@@ -12,7 +12,10 @@
 #include "production/production_test_support.h"
 #include "production/resource_receiver.h"
 #include "production/resource_sets_receiver.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -85,7 +88,9 @@ protected:
         return *amounts;
     }
 
-    int Wood(const std::string& storage) { return save->GetResource(storage, ResourceType::Wood); }
+    int Wood(const std::string& storage) {
+        return SaveArea<ResourceStorageArea>(save)->GetResource(storage, ResourceType::Wood);
+    }
 
 private:
     void Begin() { InstallSettings(kSettings); }
@@ -155,7 +160,7 @@ TEST_F(ResourceReceiversTest, ThePriceIsPaidAtItsLastUnitAndTheDevModeTakesNothi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        save->SetIsResourceReceiversDevMode(c.devMode);
+        SaveArea<ResourceStorageArea>(save)->SetIsResourceReceiversDevMode(c.devMode);
         auto hero = NewHero(c.heroWood);
         auto receiver = NewReceiver<LimitedResourceReceiver>("Site", "Hut");
         int full = 0;
@@ -167,7 +172,7 @@ TEST_F(ResourceReceiversTest, ThePriceIsPaidAtItsLastUnitAndTheDevModeTakesNothi
         EXPECT_EQ(Wood("PlayerStorage"), c.expectedHeroWood);
         EXPECT_EQ(full, 1);
         EXPECT_TRUE(receiver->IsFull());
-        EXPECT_EQ(save->XP(), 12);
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), 12);
         EXPECT_EQ(productionServices->analytics, (std::vector<std::string>{"build Id=Hut"}));
     }
 }
@@ -235,7 +240,7 @@ TEST_F(ResourceReceiversTest, APurchaseGrantsTheXPOfItsKindAndRaisesFullAfterThe
         int full = 0;
         receiver->Full.Add([&] { ++full; });
         receiver->Purchase();
-        EXPECT_EQ(save->XP(), c.expectedXP);
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), c.expectedXP);
         EXPECT_EQ(productionServices->interstitials,
                   (std::vector<std::string>{c.expectedInterstitial}));
         EXPECT_EQ(productionServices->analytics.size(), c.expectedBuildEvent ? 1u : 0u);
@@ -249,12 +254,12 @@ TEST_F(ResourceReceiversTest, ATutorialPurchaseParksItsXP) {
     auto receiver = NewReceiver<LimitedResourceReceiver>("Site", "Hut");
     receiver->SetIsLockedByTutorial(true);
     receiver->Purchase();
-    EXPECT_EQ(save->XP(), 0);
-    EXPECT_EQ(save->TutorialXP(), 12);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), 0);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialXP(), 12);
 }
 
 TEST_F(ResourceReceiversTest, PurchasesInTheSaveDecideFullnessAndUndoing) {
-    save->PurchaseProduct("Bought", false);
+    SaveArea<PurchasesArea>(save)->PurchaseProduct("Bought", false);
     auto bought = NewReceiver<LimitedResourceReceiver>("Bought", "Hut");
     EXPECT_TRUE(bought->IsFull()) << "full without resources";
 
@@ -317,14 +322,14 @@ TEST_F(ResourceReceiversTest, HandingInTheBlueprintTakesItsShowBeforeTheDelivery
     auto shed = NewReceiver<LimitedResourceReceiver>("ShedSite", "Shed");
     EXPECT_TRUE(shed->IsLockedByBlueprint());
     EXPECT_FALSE(shed->IsInitialized());
-    save->PurchaseBlueprintProduct("Shed");
+    SaveArea<PurchasesArea>(save)->PurchaseBlueprintProduct("Shed");
     EXPECT_TRUE(shed->IsInitialized()) << "the bought blueprint opens the receiver";
     int used = 0;
     shed->BlueprintUsed.Add([&] { ++used; });
     StepFrames(2, 0.1f);
     shed->TryStartReceiving(*hero);
     StepFrames(2, 0.1f);
-    EXPECT_TRUE(save->IsProductBlueprintUsed("Shed"));
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductBlueprintUsed("Shed"));
 
     StepFrames(6, 0.1f);
     EXPECT_EQ(used, 0) << "the indicator shows for 0.75 s, the price 0.15 s later";
@@ -389,7 +394,7 @@ TEST_F(ResourceReceiversTest, AMultiStageReceiverAsksEachStagesPriceInTurn) {
         tower->ResetState();
     }
     EXPECT_EQ(required, (std::vector<int>{2, 3, 4, 0}));
-    EXPECT_EQ(save->GetMultyStageProductPurchasesCount("TowerSite"), 4);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->GetMultyStageProductPurchasesCount("TowerSite"), 4);
     EXPECT_TRUE(tower->IsFull()) << "past the last stage the price is empty";
 
     auto unknown = NewReceiver<MultyStageResourceReceiver>("Nowhere", "NoSuchTower");

@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "production/production_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(ResourceStorageTest, ChangesTheSaveUnderItsEntityId) {
         storage->SetResourceLimit(c.limit);
         (void)storage->AddResource(ResourceType::Stone, c.held);
         std::vector<std::string> events;
-        save->GetStorage("Sawmill").ResourceUpdated.Add(
+        SaveArea<ResourceStorageArea>(save)->GetStorage("Sawmill").ResourceUpdated.Add(
             [&](ResourceType, int now, int before, const std::string& placement) {
                 events.push_back("updated " + std::to_string(now) + " " + std::to_string(before)
                                  + " " + placement);
@@ -67,7 +68,8 @@ TEST_F(ResourceStorageTest, ChangesTheSaveUnderItsEntityId) {
             storage->RemoveResource(ResourceType::Stone, -c.count);
         }
         EXPECT_EQ(storage->GetResource(ResourceType::Stone), c.expectedHeld);
-        EXPECT_EQ(save->GetResource("Sawmill", ResourceType::Stone), c.expectedHeld);
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Sawmill", ResourceType::Stone),
+                  c.expectedHeld);
         EXPECT_EQ(storage->GetAvailablePlace(ResourceType::Stone), c.expectedFree);
         EXPECT_EQ(events, c.expectedEvents);
     }
@@ -76,7 +78,7 @@ TEST_F(ResourceStorageTest, ChangesTheSaveUnderItsEntityId) {
 TEST_F(ResourceStorageTest, AddsOfNothingOrLessRaiseNothing) {
     auto storage = NewStorage("Sawmill");
     int updates = 0;
-    save->GetStorage("Sawmill").ResourceUpdated.Add(
+    SaveArea<ResourceStorageArea>(save)->GetStorage("Sawmill").ResourceUpdated.Add(
         [&](ResourceType, int, int, const std::string&) { ++updates; });
     EXPECT_EQ(storage->AddResource(ResourceType::Wood, 0), 0);
     EXPECT_EQ(storage->AddResource(ResourceType::Wood, -3), 0);
@@ -88,7 +90,7 @@ TEST_F(ResourceStorageTest, AddsOfNothingOrLessRaiseNothing) {
 TEST_F(ResourceStorageTest, PlayerStoragesSendEachTypeWhereItIsHeld) {
     auto player = NewStorage("PlayerStorage");
     player->SetResourceLimit(10);
-    save->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 5);
+    SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 5);
 
     // Money is the framework's currency: no storage room is used or asked for.
     EXPECT_EQ(player->AddResource(ResourceType::Money, 50), 50);
@@ -98,8 +100,12 @@ TEST_F(ResourceStorageTest, PlayerStoragesSendEachTypeWhereItIsHeld) {
 
     // Lava goes to the lava storage, capped by its own limit.
     EXPECT_EQ(player->AddResource(ResourceType::Lava, 7), 5);
-    EXPECT_EQ(save->GetResource("PlayerLavaLiquidCollectorStorage", ResourceType::Lava), 5);
-    EXPECT_EQ(save->GetResourcesTotal("PlayerLavaLiquidCollectorStorage"), 5);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerLavaLiquidCollectorStorage",
+                                                               ResourceType::Lava),
+              5);
+    EXPECT_EQ(
+        SaveArea<ResourceStorageArea>(save)->GetResourcesTotal("PlayerLavaLiquidCollectorStorage"),
+        5);
     EXPECT_EQ(player->GetResource(ResourceType::Lava), 5);
     EXPECT_EQ(player->GetResourcesTotal(), 0);
 

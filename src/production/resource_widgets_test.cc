@@ -20,7 +20,8 @@
 #include "production/production_test_support.h"
 #include "production/resource_indicator.h"
 #include "production/simple_counter.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "ui/widgets/localization/in_memory_localization_provider.h"
 #include "ui/widgets/localization/localization_service_config.h"
 #include "ui/widgets/localization/localization_service_module_extensions.h"
@@ -132,7 +133,8 @@ TEST_F(ResourceWidgetsTest, ACounterOfThePlayersMoneyFollowsTheCurrency) {
         NewIndicator<ResourceCounter>(ResourceIndicatorType::Simple, ResourceType::Money);
     counter->Initialize(NewStorage("PlayerStorage")->GetEntityId());
     EXPECT_TRUE(counter->IsTrackingCurrency());
-    (void)save->AddResource("PlayerStorage", ResourceType::Money, 1500, "reward");
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Money,
+                                                           1500, "reward");
     EXPECT_EQ(counter->Counter()->Text(), "1.5K");
 }
 
@@ -268,22 +270,26 @@ TEST_F(ResourceWidgetsTest, TheTankShowsTheShareOfItsLiquidStorage) {
     auto level = tank->AddComponent<Engine::SkinnedMeshRenderer>();
     tank->AddComponent<CharacterLiquidTank>()->SetLiquidLevel(level);
     tank->SetActive(true);
-    save->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 10);
-    (void)save->AddResource("PlayerStorage", ResourceType::Lava, 4, "vacuum");
+    SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 10);
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Lava, 4,
+                                                           "vacuum");
     EXPECT_FLOAT_EQ(level->GetBlendShapeWeight(0), 40);
     // Other storages leave it alone.
-    (void)save->AddResource("PlayerStorage", ResourceType::Stone, 4, "vacuum");
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Stone, 4,
+                                                           "vacuum");
     EXPECT_FLOAT_EQ(level->GetBlendShapeWeight(0), 40);
     // A storage without room shows an empty tank rather than dividing by zero.
-    save->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 0);
-    (void)save->AddResource("PlayerStorage", ResourceType::Lava, 1, "vacuum", true);
+    SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 0);
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Lava, 1,
+                                                           "vacuum", true);
     EXPECT_FLOAT_EQ(level->GetBlendShapeWeight(0), 0);
 
     // Gone, it hears nothing more (a handler left behind would reach freed memory).
     Engine::Object::Destroy(tank.Get());
     StepFrame();
-    save->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 10);
-    (void)save->AddResource("PlayerStorage", ResourceType::Lava, 1, "vacuum");
+    SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("PlayerLavaLiquidCollectorStorage", 10);
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Lava, 1,
+                                                           "vacuum");
 }
 
 class TestTriggerView : public BaseTriggerView<PlayerCharacterTarget> {};

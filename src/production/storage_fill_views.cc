@@ -13,7 +13,8 @@
 #include "production/limited_resource_receiver_base.h"
 #include "production/production_component_types.h"
 #include "production/production_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings.h"
 #include "settings/products_settings.h"
 #include "world/custom_vfx_type.h"
@@ -46,7 +47,7 @@ int FullAmount(const LimitedResourceReceiverBase& receiver, ResourceType type) {
 
 void StorageStepsView::OnEnable() {
     if (_resourceStorage) {
-        _subscription = GameSaveData::Instance()->SubscribeResourceUpdates(
+        _subscription = CurrentSaveArea<ResourceStorageArea>()->SubscribeResourceUpdates(
             _resourceStorage->Id(), this, &StorageStepsView::OnResourceUpdated);
     }
     if (_receiver && _receiver->IsFull()) {
@@ -139,7 +140,7 @@ void StorageFollowingView::OnDisable() {
 }
 
 void StorageFollowingView::Listen() {
-    _subscription = GameSaveData::Instance()->SubscribeResourceUpdates(
+    _subscription = CurrentSaveArea<ResourceStorageArea>()->SubscribeResourceUpdates(
         _resourceStorage->Id(), this, &StorageFollowingView::OnResourceUpdated);
     UpdateView();
 }

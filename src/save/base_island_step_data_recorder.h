@@ -12,14 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/behaviour.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/process_resets.h"
 #include "platform/runtime/saturating_math.h"
 #include "save/currency.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 #include "save/island_step_data.h"
 #include "save/island_step_notifications.h"
+#include "save/missions_area.h"
 
 namespace Game {
 
@@ -30,16 +33,18 @@ protected:
     virtual T& GetIslandStepData() = 0;
 
     void Start() override {
-        if (std::shared_ptr<GameSaveData> save = GameSaveData::Instance()) {
-            _currencyChanged = save->CurrencyChanged.Subscribe(
-                [this](int currency, int, int difference, const std::string&) {
-                    OnCurrencyChanged(currency, difference);
-                });
-            _caveCompleted = save->CaveCompleted.Subscribe(
+        if (std::shared_ptr<GameSaveData> save = CurrentSave()) {
+            _currencyChanged =
+                SaveArea<Loomwork::LoomGameSaveData>(save)->CurrencyChanged.Subscribe(
+                    [this](int currency, int, int difference, const std::string&) {
+                        OnCurrencyChanged(currency, difference);
+                    });
+            _caveCompleted = SaveArea<ExperienceArea>(save)->CaveCompleted.Subscribe(
                 [this] { Count(GetIslandStepData().completedCaveCount); });
-            _enemyKilled = save->EnemyKilled.Subscribe([this](AIEnemyType, AIEnemyClass) {
-                Count(GetIslandStepData().enemyKillCountCount);
-            });
+            _enemyKilled = SaveArea<MissionsArea>(save)->EnemyKilled.Subscribe(
+                [this](AIEnemyType, AIEnemyClass) {
+                    Count(GetIslandStepData().enemyKillCountCount);
+                });
         }
         _purchaseCompleted = IslandStepNotifications::PurchaseCompleted().Subscribe(
             [this](const std::string& productId, bool paid) {

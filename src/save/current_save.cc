@@ -27,6 +27,10 @@ std::shared_ptr<GameSaveData> CurrentSave() {
     template <>                                                                                    \
     std::shared_ptr<Area> CurrentSaveArea<Area>() {                                                \
         return AreaOf<Area>(GameSaveData::Instance());                                             \
+    }                                                                                              \
+    template <>                                                                                    \
+    std::shared_ptr<Area> SaveArea<Area>(const std::shared_ptr<GameSaveData>& save) {              \
+        return AreaOf<Area>(save);                                                                 \
     }
 GAME_DETAIL_CURRENT_SAVE_AREA(CoreSaveArea)
 GAME_DETAIL_CURRENT_SAVE_AREA(ResourceStorageArea)
@@ -54,5 +58,11 @@ GAME_DETAIL_CURRENT_SAVE_AREA(PetsAndBackpacksArea)
 GAME_DETAIL_CURRENT_SAVE_AREA(PassSeasonsArea)
 GAME_DETAIL_CURRENT_SAVE_AREA(MineAndFreePaidOffersArea)
 #undef GAME_DETAIL_CURRENT_SAVE_AREA
+
+template <>
+std::shared_ptr<Loomwork::LoomGameSaveData>
+SaveArea<Loomwork::LoomGameSaveData>(const std::shared_ptr<GameSaveData>& save) {
+    return AreaOf<Loomwork::LoomGameSaveData>(save);
+}
 
 }  // namespace Game

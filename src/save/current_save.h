@@ -16,6 +16,10 @@
 
 #include <memory>
 
+namespace Loomwork {
+class LoomGameSaveData;
+}
+
 namespace Game {
 
 class GameSaveData;
@@ -102,5 +106,74 @@ template <>
 std::shared_ptr<PassSeasonsArea> CurrentSaveArea<PassSeasonsArea>();
 template <>
 std::shared_ptr<MineAndFreePaidOffersArea> CurrentSaveArea<MineAndFreePaidOffersArea>();
+
+// One area of `save` (null with a null save), sharing the save's ownership: for code that holds
+// a save of its own (a test's, a reloaded one) and uses one of its areas.
+template <class Area>
+std::shared_ptr<Area> SaveArea(const std::shared_ptr<GameSaveData>& save) = delete;
+
+template <>
+std::shared_ptr<CoreSaveArea> SaveArea<CoreSaveArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<ResourceStorageArea>
+SaveArea<ResourceStorageArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<LegacySaveArea> SaveArea<LegacySaveArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<PurchasesArea> SaveArea<PurchasesArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<MissionsArea> SaveArea<MissionsArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<ExperienceArea> SaveArea<ExperienceArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<HomeArea> SaveArea<HomeArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<ProductionArea> SaveArea<ProductionArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<LiveFeaturesArea>
+SaveArea<LiveFeaturesArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<CavesArea> SaveArea<CavesArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<IslandsArea> SaveArea<IslandsArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<LocationArea> SaveArea<LocationArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<EquipmentArea> SaveArea<EquipmentArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<BoostsArea> SaveArea<BoostsArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<QuestsArea> SaveArea<QuestsArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<TradePortArea> SaveArea<TradePortArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<LotteryAndMedalsArea>
+SaveArea<LotteryAndMedalsArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<TimersAndOffersArea>
+SaveArea<TimersAndOffersArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<ArenaHubArea> SaveArea<ArenaHubArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<AnalyticsContextsArea>
+SaveArea<AnalyticsContextsArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<OffersArea> SaveArea<OffersArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<StoreArea> SaveArea<StoreArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<PetsAndBackpacksArea>
+SaveArea<PetsAndBackpacksArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<PassSeasonsArea>
+SaveArea<PassSeasonsArea>(const std::shared_ptr<GameSaveData>& save);
+template <>
+std::shared_ptr<MineAndFreePaidOffersArea>
+SaveArea<MineAndFreePaidOffersArea>(const std::shared_ptr<GameSaveData>& save);
+
+// The save base's part: the player's switches and the integer currencies.
+template <>
+std::shared_ptr<Loomwork::LoomGameSaveData>
+SaveArea<Loomwork::LoomGameSaveData>(const std::shared_ptr<GameSaveData>& save);
 
 }  // namespace Game

@@ -39,6 +39,14 @@ std::vector<std::string> KeysOf(const nlohmann::ordered_json& json);
 
 std::shared_ptr<GameSaveData> Read(const Bytes& bytes);
 
+// A new save with every field at its first-launch value.
+std::shared_ptr<GameSaveData> NewSave();
+
+// One area of `save`, for a test that is handed the save by reference (a step of a table of
+// cases): each area and the save base (Loomwork::LoomGameSaveData), instantiated in the .cc.
+template <class Area>
+Area& AreaOf(GameSaveData& save);
+
 // The save as canonical extended JSON.
 nlohmann::ordered_json DocumentOf(const GameSaveData& save);
 
@@ -52,6 +60,13 @@ void ExpectRoundTrip(const std::string& extendedJson);
 // Makes settings authored by `json` (members of the asset, every section inline) the
 // "GameSettings" asset, read on the next access. The process reset forgets them.
 void InstallSettings(std::string json);
+
+// Makes `provider` the current save provider: GameSaveData::Instance() answers its data. A test
+// installs its save through this, so that it needs no more of the save than the areas it uses.
+void InstallSaveProvider(std::shared_ptr<Halden::Storage::IDataProvider<GameSaveData>> provider);
+
+// Makes the game's own provider of "gamesave.json" in the persistent data folder the current one.
+void InstallFileSaveProvider();
 
 // A provider held in memory: its writes are counted, announced through `onSave` and, with
 // `fail`, fail.

@@ -15,7 +15,9 @@
 #include "platform/engine/object.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 #include "world/gameplay_data_services.h"
 
@@ -109,7 +111,7 @@ protected:
         Testing::InstallSettings(kSettings);
         GameSaveServices::SetCurrent(_saveServices);
         GameplayDataServices::SetCurrent(services);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         save = _provider->Data();
         data = Engine::SceneObject::Create("GameplayData")->AddComponent<GameplayData>();
     }
@@ -121,7 +123,7 @@ protected:
     }
 
     UpgradeLevelContainer& Level(UpgradeType type, const std::string& id = "") {
-        return save->GetUpgradeLevelContainer(id, type);
+        return SaveArea<PurchasesArea>(save)->GetUpgradeLevelContainer(id, type);
     }
 
     // Subscribes a recorder of the values the container announces.
@@ -178,9 +180,9 @@ TEST_F(GameplayDataTest, ContainersFollowLevelsBoostsAndPlayerLevel) {
     EXPECT_EQ(data->Health().Value(), 105);
     EXPECT_EQ(data->AttackPower().Value(), 11);
     auto health = Record(data->Health());
-    save->SetPlayerXP(5);  // XP within level 1 recomputes nothing
+    SaveArea<ExperienceArea>(save)->SetPlayerXP(5);  // XP within level 1 recomputes nothing
     EXPECT_THAT(*health, ElementsAre());
-    save->SetPlayerXP(10);  // level 2
+    SaveArea<ExperienceArea>(save)->SetPlayerXP(10);  // level 2
     EXPECT_THAT(*health, ElementsAre(110));
     EXPECT_EQ(data->AttackPower().Value(), 12);
     Level(UpgradeType::PlayerHealth).SetLevelIndex(-1);
@@ -321,13 +323,13 @@ TEST_F(GameplayDataTest, ADestroyedTableLeavesNoHandlerBehind) {
     Engine::Object::Destroy(data->SceneObject().Get());
     StepFrame();
     Level(UpgradeType::Axe).SetLevelIndex(2);
-    save->SetPlayerXP(30);
+    SaveArea<ExperienceArea>(save)->SetPlayerXP(30);
     services->Boost(StatType::PlayerBagBonus, 1, 1);
     EXPECT_THAT(*axe, ElementsAre());
     for (auto& [stat, event] : services->recalculated) {
         EXPECT_EQ(event.Count(), 0u) << Runtime::EnumName(stat);
     }
-    EXPECT_EQ(save->PlayerXPUpdated.Count(), 0u);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->PlayerXPUpdated.Count(), 0u);
 }
 
 }  // namespace

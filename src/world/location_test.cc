@@ -32,8 +32,15 @@
 #include "platform/engine/transform.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/ai_enemy_type.h"
 #include "world/helpers.h"
 #include "world/location_setup_services.h"
@@ -65,7 +72,7 @@ class LocationTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
     LocationTest() {
         GameSaveServices::SetCurrent(services);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         save = _provider->Data();
     }
 
@@ -105,8 +112,8 @@ protected:
 
     // The island was last online `seconds` before the device clock's now.
     void LastOnline(double seconds) {
-        save->UpdateLastIslandOnlineTime("Level");
-        save->DateBackIslandOnlineTime("Level", seconds);
+        SaveArea<ProductionArea>(save)->UpdateLastIslandOnlineTime("Level");
+        SaveArea<ProductionArea>(save)->DateBackIslandOnlineTime("Level", seconds);
     }
 
     std::shared_ptr<Testing::RecordingServices> services =
@@ -136,7 +143,7 @@ TEST_F(LocationTest, EveryWorkerGetsTheTimeAwayOnceWhateverItsLength) {
         log->clear();
         Restart();
         GameSaveServices::SetCurrent(services);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         LastOnline(c.away);
         // The credit is told once, before the workers work.
         const Runtime::ScopedSubscription told = Location::OfflineTimeCredited().Subscribe(
@@ -148,7 +155,7 @@ TEST_F(LocationTest, EveryWorkerGetsTheTimeAwayOnceWhateverItsLength) {
         EXPECT_THAT(*log,
                     ElementsAre("Told Level " + std::to_string(static_cast<long long>(c.away)),
                                 c.mine, c.farm));
-        EXPECT_EQ(save->GetIslandOnlineTime("Level"), 0);  // stored again
+        EXPECT_EQ(SaveArea<ProductionArea>(save)->GetIslandOnlineTime("Level"), 0);  // stored again
     }
 }
 
@@ -183,7 +190,7 @@ TEST_F(LocationTest, SwitchedOffMiningCreditsNothingAndLeavesTheStoredTime) {
     Engine::ApplicationMessages::SendPause(true);
     Engine::ApplicationMessages::SendPause(false);
     EXPECT_TRUE(log->empty());
-    EXPECT_EQ(save->GetIslandOnlineTime("Level"), 660);
+    EXPECT_EQ(SaveArea<ProductionArea>(save)->GetIslandOnlineTime("Level"), 660);
 }
 
 TEST_F(LocationTest, OnlyIslandsStoreTheirTimeWhenTheSaveIsWritten) {
@@ -196,11 +203,12 @@ TEST_F(LocationTest, OnlyIslandsStoreTheirTimeWhenTheSaveIsWritten) {
         SCOPED_TRACE(c.island ? "island" : "arena");
         Restart();
         GameSaveServices::SetCurrent(services);
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         LoadLevel(c.island);
         services->deviceNow = services->deviceNow.AddSeconds(300);
-        save->OnBeforeSave();  // a save written while the level runs, autosaves included
-        EXPECT_EQ(save->GetIslandOnlineTime("Level"), c.awayAfterSave);
+        SaveArea<Loomwork::LoomGameSaveData>(save)
+            ->OnBeforeSave();  // a save written while the level runs, autosaves included
+        EXPECT_EQ(SaveArea<ProductionArea>(save)->GetIslandOnlineTime("Level"), c.awayAfterSave);
     }
 }
 
@@ -217,8 +225,8 @@ TEST_F(LocationTest, AnIslandStoresItsTimeWhenItsRootIsDisabledOrItsSceneUnloade
         }
         services->deviceNow = services->deviceNow.AddSeconds(5);
         // Stored under the level's name, also while its scene unloads.
-        EXPECT_EQ(save->GetIslandOnlineTime("Level"), 5);
-        EXPECT_EQ(save->GetIslandOnlineTime(""), 0);
+        EXPECT_EQ(SaveArea<ProductionArea>(save)->GetIslandOnlineTime("Level"), 5);
+        EXPECT_EQ(SaveArea<ProductionArea>(save)->GetIslandOnlineTime(""), 0);
     }
 }
 
@@ -505,29 +513,35 @@ TEST_F(LocationStartTest, OlderSavesAreRepairedOnceAtTheLevelStart) {
         SCOPED_TRACE(c.name);
         Restart();
         _provider = std::make_shared<Testing::RecordingProvider>();  // a save of its own
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         save = _provider->Data();
-        save->SetRedPortalStoneWasFound(true);
-        save->AddResource("CrystalPortalPurchase", ResourceType::PortalStoneRed,
-                          c.redInCrystalPurchase, "test", true);
+        SaveArea<ProductionArea>(save)->SetRedPortalStoneWasFound(true);
+        SaveArea<ResourceStorageArea>(save)->AddResource("CrystalPortalPurchase",
+                                                         ResourceType::PortalStoneRed,
+                                                         c.redInCrystalPurchase, "test", true);
         if (c.portalBought) {
-            save->PurchaseProduct("CrystalPortalPurchase", false);
+            SaveArea<PurchasesArea>(save)->PurchaseProduct("CrystalPortalPurchase", false);
         }
-        save->PurchaseProduct("6ea53f3f-aa80-4894-827a-df2fbb0e3bf9", false);
+        SaveArea<PurchasesArea>(save)->PurchaseProduct("6ea53f3f-aa80-4894-827a-df2fbb0e3bf9",
+                                                       false);
         StartLevel("Level", true);
-        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::PortalStoneRed),
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage",
+                                                                   ResourceType::PortalStoneRed),
                   c.redAfterFirst);
-        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::PortalStoneGreen), 0);
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage",
+                                                                   ResourceType::PortalStoneGreen),
+                  0);
         Engine::SceneManager::UnloadSceneAsync(Engine::SceneManager::GetSceneByName("Level"));
         StepFrame();
         StartLevel("Level", true);
-        EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::PortalStoneRed),
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage",
+                                                                   ResourceType::PortalStoneRed),
                   c.redAfterFirst);  // once
         // Both products of the pair are bought to last.
         for (const char* id :
              {"1f188260-4946-4a86-9799-7bf3896dddf2", "6ea53f3f-aa80-4894-827a-df2fbb0e3bf9"}) {
-            EXPECT_TRUE(save->IsProductPurchased(id));
-            EXPECT_FALSE(save->RevertProductPurchase(id));
+            EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductPurchased(id));
+            EXPECT_FALSE(SaveArea<PurchasesArea>(save)->RevertProductPurchase(id));
         }
     }
 }
@@ -559,7 +573,7 @@ protected:
         Restart();
         Testing::InstallSettings(settings);
         _provider = std::make_shared<Testing::RecordingProvider>();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         save = _provider->Data();
     }
 
@@ -595,15 +609,15 @@ TEST_F(LocationVisitTest, QuestGiversAreTheSavedOnesWithinTheBudgetThenThePrince
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewRun(kQuestSettings);
-        save->SetMissionCompleted("M1");
+        SaveArea<MissionsArea>(save)->SetMissionCompleted("M1");
         if (c.savedOwners) {
-            save->SetSequenceOwner("s1", "Settler");
-            save->SetSequenceOwner("sk", "Level_Keeper");
-            save->SetSequenceOwner("s2", "Fisher");
-            save->SetSequenceOwner("s3", "Ghost");
+            SaveArea<QuestsArea>(save)->SetSequenceOwner("s1", "Settler");
+            SaveArea<QuestsArea>(save)->SetSequenceOwner("sk", "Level_Keeper");
+            SaveArea<QuestsArea>(save)->SetSequenceOwner("s2", "Fisher");
+            SaveArea<QuestsArea>(save)->SetSequenceOwner("s3", "Ghost");
         }
         if (c.houseBought) {
-            save->PurchaseProduct("PrincessHouse", false);
+            SaveArea<PurchasesArea>(save)->PurchaseProduct("PrincessHouse", false);
         }
         // The settings' three givers shuffled: two draws.
         Engine::Testing::ScriptedRandom::Install()->Ints({0, 0});
@@ -617,14 +631,14 @@ TEST_F(LocationVisitTest, QuestGiversAreTheSavedOnesWithinTheBudgetThenThePrince
 
 TEST_F(LocationVisitTest, QuestGiversAreChosenAgainAfterASequenceUntilTheRootIsDisabled) {
     NewRun(kQuestSettings);
-    save->SetMissionCompleted("M1");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("M1");
     const auto random = Engine::Testing::ScriptedRandom::Install();
     random->Ints({2, 1, 0, 0});  // two choices
     StartLevel("Level", true);
     EXPECT_FALSE(location->IsQuestOwnerInPriority("Princess"));
-    save->PurchaseProduct("PrincessHouse", false);
+    SaveArea<PurchasesArea>(save)->PurchaseProduct("PrincessHouse", false);
     log->clear();
-    save->SequenceCompleted.Raise();
+    SaveArea<QuestsArea>(save)->SequenceCompleted.Raise();
     EXPECT_THAT(*log, ElementsAre("npc points deduplicated",
                                   "npc points kept: Level_Keeper Princess Smith"));
     EXPECT_TRUE(location->IsQuestOwnerInPriority("Princess"));
@@ -633,8 +647,8 @@ TEST_F(LocationVisitTest, QuestGiversAreChosenAgainAfterASequenceUntilTheRootIsD
                                              Draw{true, 0, 2}));
     location->SetEnabled(false);
     log->clear();
-    save->PrepareTutorialComplete.Raise();
-    save->SequenceCompleted.Raise();
+    SaveArea<MissionsArea>(save)->PrepareTutorialComplete.Raise();
+    SaveArea<QuestsArea>(save)->SequenceCompleted.Raise();
     EXPECT_TRUE(log->empty());
 }
 
@@ -782,7 +796,7 @@ TEST_F(LocationEventTest, TheEventsToolIsDroppedOnItsIslandTwoSecondsInUntilItIs
         events->eventId = "Xmas";
         events->island = c.eventIsland;
         if (c.dropped) {
-            save->SetEventToolsDropped("Xmas");
+            SaveArea<TimersAndOffersArea>(save)->SetEventToolsDropped("Xmas");
         }
         Runtime::ConsoleCapture console;
         StartLevel("Level", true, nullptr, [&c](Location& level) {
@@ -799,11 +813,11 @@ TEST_F(LocationEventTest, TheEventsToolIsDroppedOnItsIslandTwoSecondsInUntilItIs
             "The level Level has no tools spawn point; the event's tool is not dropped.";
         EXPECT_EQ(std::ranges::count(console.Messages(), warning), c.spawnPoint ? 0 : 1);
         if (c.dropsTool || !c.spawnPoint) {
-            EXPECT_FALSE(save->IsEventToolsDropped("Xmas"));
+            EXPECT_FALSE(SaveArea<TimersAndOffersArea>(save)->IsEventToolsDropped("Xmas"));
         }
         if (c.dropsTool) {
             recorder->toolCollected();
-            EXPECT_TRUE(save->IsEventToolsDropped("Xmas"));
+            EXPECT_TRUE(SaveArea<TimersAndOffersArea>(save)->IsEventToolsDropped("Xmas"));
         }
         log->clear();
         Unload("Level");
@@ -847,25 +861,31 @@ TEST_F(LocationVisitTest, ABattleZoneReportsItsDungeonVisitAndItsEndOnce) {
         int revived = 0;
         location->PlayerCharacterRevived.Add([&revived] { ++revived; });
         StepFrames(8);  // 2 s of game time
-        save->AddEnemyKilled(AIEnemyType::Ant, AIEnemyClass::Soldier);
-        save->AddEnemyKilled(AIEnemyType::Ant, AIEnemyClass::Soldier);
+        SaveArea<MissionsArea>(save)->AddEnemyKilled(AIEnemyType::Ant, AIEnemyClass::Soldier);
+        SaveArea<MissionsArea>(save)->AddEnemyKilled(AIEnemyType::Ant, AIEnemyClass::Soldier);
         if (c.bossKilled) {
-            save->SetKilledBossCount(1);
+            SaveArea<MissionsArea>(save)->SetKilledBossCount(1);
         }
         // A potion counts when the hero's stock of them falls; for the raid boss only while its
         // fight goes on, and so does a revival.
-        save->SetResourceAmountForPlayer(ResourceType::HealthPotion, 3, "test");
-        save->RemoveResourceFromPlayer(ResourceType::HealthPotion, 1, "test");
+        SaveArea<ResourceStorageArea>(save)->SetResourceAmountForPlayer(ResourceType::HealthPotion,
+                                                                        3, "test");
+        SaveArea<ResourceStorageArea>(save)->RemoveResourceFromPlayer(ResourceType::HealthPotion, 1,
+                                                                      "test");
         location->SetIsOngoingRaidBossFight(true);
-        save->RemoveResourceFromPlayer(ResourceType::HealthPotion, 1, "test");
-        save->AddResourceForPlayer(ResourceType::HealthPotion, 1, "test");
+        SaveArea<ResourceStorageArea>(save)->RemoveResourceFromPlayer(ResourceType::HealthPotion, 1,
+                                                                      "test");
+        SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::HealthPotion, 1,
+                                                                  "test");
         if (c.heroDies) {
             recorder->heroKilled();
             recorder->heroRevived();
         }
         location->SetIsOngoingRaidBossFight(false);
-        save->SetResourceAmountForPlayer(ResourceType::Wood, 5, "test");
-        save->RemoveResourceFromPlayer(ResourceType::Wood, 5, "test");
+        SaveArea<ResourceStorageArea>(save)->SetResourceAmountForPlayer(ResourceType::Wood, 5,
+                                                                        "test");
+        SaveArea<ResourceStorageArea>(save)->RemoveResourceFromPlayer(ResourceType::Wood, 5,
+                                                                      "test");
         const auto visit = nlohmann::json::parse(location->GetRaidDangeonContext(""));
         const auto boss = nlohmann::json::parse(location->GetRaidDangeonContext("Queen"));
         EXPECT_EQ(visit.value("health_potions_used", -1), 2);
@@ -878,7 +898,7 @@ TEST_F(LocationVisitTest, ABattleZoneReportsItsDungeonVisitAndItsEndOnce) {
         Unload("Cave");
         EXPECT_EQ(Lines({"dungeon", "exit", "unlink"}), c.reports);
         EXPECT_EQ(revived, c.heroDies ? 1 : 0);
-        EXPECT_EQ(save->GetDungeonCompletedStat("Cave"), c.completions);
+        EXPECT_EQ(SaveArea<CavesArea>(save)->GetDungeonCompletedStat("Cave"), c.completions);
         EXPECT_TRUE(recorder->following.expired());  // the hero is no longer followed
     }
 }

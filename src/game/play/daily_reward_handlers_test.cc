@@ -17,7 +17,10 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -89,8 +92,7 @@ protected:
     DailyRewardHandlerTest() {
         Restart();
         _settings.Install();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            GameSaveData::CreateDataProvider());
+        Testing::InstallFileSaveProvider();
         DailyRewardServices::SetCurrent(_rewards);
         Engine::Time::SetTimeScale(0);  // the checks run on real time
     }
@@ -117,7 +119,7 @@ protected:
         return Engine::SceneObject::Create("Rewards")->AddComponent<VipDailyRewardHandler>();
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     Testing::TestGameSettings _settings;
     std::shared_ptr<SettableDateTime> _dateTime = std::make_shared<SettableDateTime>();
@@ -135,7 +137,8 @@ TEST_F(DailyRewardHandlerTest, NothingIsDueWithoutADateTimeService) {
 
 TEST_F(DailyRewardHandlerTest, AnOpenScreenHoldsTheGrantAndTheStampFollowsTheReward) {
     RunHostWithDateTime();
-    const std::int32_t never = Save()->LastDailyTicketsTimestamp();  // a new save's, long ago
+    const std::int32_t never =
+        SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp();  // a new save's, long ago
     const auto handler = CreateHandler();
     handler->Init();
     handler->Init();  // one loop only
@@ -143,12 +146,13 @@ TEST_F(DailyRewardHandlerTest, AnOpenScreenHoldsTheGrantAndTheStampFollowsTheRew
     StepFrames(13);  // four checks 3 s apart while the screen is open
     handler->CheckDailyReward();
     EXPECT_EQ(_rewards->log.size(), 1U);
-    EXPECT_EQ(Save()->LastDailyTicketsTimestamp(), never);
+    EXPECT_EQ(SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp(), never);
 
     _rewards->CloseScreen();
     EXPECT_EQ(_rewards->log.back(), "tickets 30 VipDailyReward");
-    EXPECT_EQ(Save()->GetTickets(), 30);
-    EXPECT_EQ(Save()->LastDailyTicketsTimestamp(), Runtime::ToUnixTimeSeconds(_dateTime->now));
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(Save())->GetTickets(), 30);
+    EXPECT_EQ(SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp(),
+              Runtime::ToUnixTimeSeconds(_dateTime->now));
     StepFrames(13);
     EXPECT_EQ(_rewards->log.size(), 2U);  // not due again today
 
@@ -165,13 +169,15 @@ TEST_F(DailyRewardHandlerTest, AnOpenScreenHoldsTheGrantAndTheStampFollowsTheRew
 
 TEST_F(DailyRewardHandlerTest, AGrantWithoutScreenCallsBackBeforeTheStamp) {
     RunHostWithDateTime();
-    const std::int32_t never = Save()->LastDailyTicketsTimestamp();
+    const std::int32_t never = SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp();
     const auto handler = CreateHandler();
     std::int32_t stampInCallback = -1;
-    handler->GiveDailyRewards(
-        false, [&stampInCallback] { stampInCallback = Save()->LastDailyTicketsTimestamp(); });
+    handler->GiveDailyRewards(false, [&stampInCallback] {
+        stampInCallback = SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp();
+    });
     EXPECT_EQ(stampInCallback, never);
-    EXPECT_EQ(Save()->LastDailyTicketsTimestamp(), Runtime::ToUnixTimeSeconds(_dateTime->now));
+    EXPECT_EQ(SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp(),
+              Runtime::ToUnixTimeSeconds(_dateTime->now));
     EXPECT_FALSE(handler->IsDailyRewardInProgress());
 }
 
@@ -179,18 +185,18 @@ TEST_F(DailyRewardHandlerTest, AFailedGrantIsLoggedAndTriedAgainLater) {
     RunHostWithDateTime();
     Runtime::ConsoleCapture console;
     _rewards->failGrant = true;
-    const std::int32_t never = Save()->LastDailyTicketsTimestamp();
+    const std::int32_t never = SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp();
     const auto handler = CreateHandler();
     handler->GiveDailyRewards(false, {});
     EXPECT_FALSE(handler->IsDailyRewardInProgress());
-    EXPECT_EQ(Save()->LastDailyTicketsTimestamp(), never);
+    EXPECT_EQ(SaveArea<CoreSaveArea>(Save())->LastDailyTicketsTimestamp(), never);
     ASSERT_FALSE(console.Entries().empty());
     EXPECT_NE(console.Entries().back().message.find("The store is closed."), std::string::npos);
 
     _rewards->failGrant = false;
     handler->Init();
     _rewards->CloseScreen();
-    EXPECT_EQ(Save()->GetTickets(), 30);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(Save())->GetTickets(), 30);
 }
 
 }  // namespace

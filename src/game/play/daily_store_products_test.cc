@@ -14,7 +14,10 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
+#include "save/store_area.h"
 
 namespace Game {
 namespace {
@@ -89,16 +92,16 @@ protected:
         _settings.Author(R"({"_levelDailyMissionSet": )" + daily + "}");
         _settings.Author(gemsOnly ? R"({"_shopSettings": {"_priceInGemsOnly": true}})" : "{}");
         Testing::InstallSessionRun(_folders, _settings);
-        Save()->SetIsStoreAvailable(true);
+        SaveArea<StoreArea>(Save())->SetIsStoreAvailable(true);
     }
 
     ~DailyStoreProductsSessionTest() override { SessionLevelServices::SetCurrent(nullptr); }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     static std::vector<std::string> Products() {
         std::vector<std::string> lines;
-        for (const auto& product : Save()->StoreScreenDailyProducts()) {
+        for (const auto& product : SaveArea<StoreArea>(Save())->StoreScreenDailyProducts()) {
             lines.push_back(Runtime::EnumName(product.GetResourceType()) + " "
                             + std::to_string(product.ResourceAmount()) + " for "
                             + std::to_string(product.PriceResourceAmount()) + " "
@@ -171,7 +174,8 @@ TEST_F(DailyStoreProductsSessionTest, OffersFollowThePriorityAndOneOfTheTwoPrici
     };
     for (const Case& c : cases) {
         Start(c.daily, c.gemsOnly);
-        Save()->AddResource("PlayerStorage", ResourceType::Wood, c.woodHeld, "test");
+        SaveArea<ResourceStorageArea>(Save())->AddResource("PlayerStorage", ResourceType::Wood,
+                                                           c.woodHeld, "test");
         _services->island = c.island;
         const auto session = GameSession::Create();
         session->UpdateStoreScreenDailyProducts("m1");
@@ -187,7 +191,8 @@ TEST_F(DailyStoreProductsSessionTest, AMissionRefreshesOnceADayAndAnotherOneAtOn
     _services->island->Mission = {{ResourceType::Stone, 20}};
     session->UpdateStoreScreenDailyProducts("m1");
     EXPECT_EQ(Products(), (std::vector<std::string>{"Wood 400 for 180 Money"}));
-    EXPECT_FALSE(Save()->CanUpdateRewardedDailyProduct());  // refreshed with the first
+    EXPECT_FALSE(
+        SaveArea<StoreArea>(Save())->CanUpdateRewardedDailyProduct());  // refreshed with the first
 
     session->UpdateStoreScreenDailyProducts("m2");
     EXPECT_EQ(Products(), (std::vector<std::string>{"Stone 200 for 240 Money"}));
@@ -197,10 +202,10 @@ TEST_F(DailyStoreProductsSessionTest, NothingIsOfferedWhileTheStoreOrTheIslandIs
     const auto session = GameSession::Create();
     session->UpdateStoreScreenDailyProducts("m1");  // no missions catalogue
     _services->island = {"Island_2", {{ResourceType::Wood, 40}}, {}, {}, {}};
-    Save()->SetIsStoreAvailable(false);
+    SaveArea<StoreArea>(Save())->SetIsStoreAvailable(false);
     session->UpdateStoreScreenDailyProducts("m1");
     EXPECT_TRUE(Products().empty());
-    EXPECT_TRUE(Save()->CanUpdateRewardedDailyProduct());
+    EXPECT_TRUE(SaveArea<StoreArea>(Save())->CanUpdateRewardedDailyProduct());
 }
 
 }  // namespace

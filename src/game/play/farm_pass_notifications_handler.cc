@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/game_save_services.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 
 namespace Game {
 
@@ -43,7 +44,7 @@ void FarmPassNotificationsHandler::OnDestroy() {
 
 void FarmPassNotificationsHandler::OnMissionsWasUpdated() {
     if (_gameSaveData) {
-        _gameSaveData->SetActiveFarmPassHasNotViewedMissions(true);
+        SaveArea<PassSeasonsArea>(_gameSaveData)->SetActiveFarmPassHasNotViewedMissions(true);
     }
     UpdateFarmPassState();
 }
@@ -53,18 +54,19 @@ void FarmPassNotificationsHandler::UpdateFarmPassState() {
         return;
     }
     // The answer may come after this handler is gone.
-    _gameSaveData->TryGetActiveFarmPassSeason(
-        [handler = Engine::Ref<FarmPassNotificationsHandler>::From(this)](const FarmPassSet* set,
-                                                                          FarmPassSeason* season) {
-            if (!handler || set == nullptr || season == nullptr
-                || handler->FarmPassStateChanged.Empty()) {
-                return;
-            }
-            handler->FarmPassStateChanged.Raise(
-                *handler, {FarmPassSeason::IsContainsUnclaimedRewards(*season, *set),
-                           GameSaveServices::Current().HasInterestingPassMissions()});
-        },
-        false);
+    SaveArea<PassSeasonsArea>(_gameSaveData)
+        ->TryGetActiveFarmPassSeason(
+            [handler = Engine::Ref<FarmPassNotificationsHandler>::From(this)](
+                const FarmPassSet* set, FarmPassSeason* season) {
+                if (!handler || set == nullptr || season == nullptr
+                    || handler->FarmPassStateChanged.Empty()) {
+                    return;
+                }
+                handler->FarmPassStateChanged.Raise(
+                    *handler, {FarmPassSeason::IsContainsUnclaimedRewards(*season, *set),
+                               GameSaveServices::Current().HasInterestingPassMissions()});
+            },
+            false);
 }
 
 }  // namespace Game

@@ -9,8 +9,10 @@
 #include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/missions_area.h"
+#include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -28,7 +30,7 @@ protected:
             "_pointsForReward": 10}]}})");
         GameSaveServices::SetCurrent(_services);
         RegisterCurrentSaveQueries();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(_provider);
+        Testing::InstallSaveProvider(_provider);
         _provider->SetData(_save);
         _handler =
             Engine::SceneObject::Create("Notifier")->AddComponent<FarmPassNotificationsHandler>();
@@ -43,7 +45,7 @@ protected:
 
     std::shared_ptr<Testing::RecordingServices> _services =
         std::make_shared<Testing::RecordingServices>();
-    std::shared_ptr<GameSaveData> _save = std::make_shared<GameSaveData>();
+    std::shared_ptr<GameSaveData> _save = Testing::NewSave();
     std::shared_ptr<Testing::RecordingProvider> _provider =
         std::make_shared<Testing::RecordingProvider>();
     std::shared_ptr<PassMissions> _missions = std::make_shared<PassMissions>();
@@ -56,14 +58,15 @@ TEST_F(FarmPassNotificationsHandlerTest, WithoutASeasonNothingIsRaisedButUpdates
     _missions->MissionsWasUpdated.Raise();
     _missions->PassProgressChanged.Raise(5);
     EXPECT_TRUE(_raised.empty());
-    EXPECT_TRUE(_save->ActiveFarmPassHasNotViewedMissions());
+    EXPECT_TRUE(SaveArea<PassSeasonsArea>(_save)->ActiveFarmPassHasNotViewedMissions());
 }
 
 TEST_F(FarmPassNotificationsHandlerTest, EachNoticeOfTheManagerRaisesTheSeasonsState) {
     _services->serverTime = _services->deviceNow;
     _services->interestingPassMissions = true;
-    _save->GetMissionData("m", true)->SetCompleted(true);
-    _save->UpdateFarmPassSeasons([](const FarmPassSet*, FarmPassSeason*) {}, false);  // starts F
+    SaveArea<MissionsArea>(_save)->GetMissionData("m", true)->SetCompleted(true);
+    SaveArea<PassSeasonsArea>(_save)->UpdateFarmPassSeasons(
+        [](const FarmPassSet*, FarmPassSeason*) {}, false);  // starts F
     _missions->PassProgressChanged.Raise(5);
     _missions->MissionWasCompleted.Raise("p1");
     ASSERT_EQ(_raised.size(), 2U);
@@ -72,7 +75,7 @@ TEST_F(FarmPassNotificationsHandlerTest, EachNoticeOfTheManagerRaisesTheSeasonsS
     _handler->Deinit();
     _missions->MissionsWasUpdated.Raise();
     EXPECT_EQ(_raised.size(), 2U);
-    EXPECT_FALSE(_save->ActiveFarmPassHasNotViewedMissions());
+    EXPECT_FALSE(SaveArea<PassSeasonsArea>(_save)->ActiveFarmPassHasNotViewedMissions());
 }
 
 }  // namespace

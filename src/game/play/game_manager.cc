@@ -10,6 +10,7 @@
 #include "game/clock/time_manager.h"
 #include "game/play/app_splash.h"
 #include "game/play/game_hud_manager.h"
+#include "game/play/game_session.h"
 #include "host/app_host/engine_cancellation_token_source.h"
 #include "host/app_host/service_singleton.h"
 #include "host/app_host/task_extensions.h"
@@ -239,6 +240,10 @@ Runtime::Task<> GameManager::DeinitAsync(Runtime::CancellationToken cancellation
     }
     GameSettings::Get().ResetFarmPassCache();
     Loomwork::DeferredSceneBehaviour::SetDeferredFlag();
+}
+
+bool GameManager::IsLevelRunning() const {
+    return _currentSession && _currentSession->IsRunning();
 }
 
 Runtime::Task<> GameManager::LoadLevelAsync(GameSession::Parameters parameters,

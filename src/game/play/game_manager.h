@@ -21,8 +21,9 @@
 
 #include "game/play/game_input_actions.h"
 #include "game/play/game_manager_services.h"
-#include "game/play/game_session.h"
+#include "game/play/game_session_parameters.h"
 #include "host/framework/singleton.h"
+#include "platform/engine/ref.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/event.h"
 #include "platform/runtime/task.h"
@@ -30,6 +31,8 @@
 #include "save/travel_type.h"
 
 namespace Game {
+
+class GameSession;
 
 enum class GameReinitSource {
     None = 0,
@@ -59,27 +62,27 @@ public:
     // the level loaded, then OnLevelLoaded is raised. A location that is not downloaded (when
     // the parameters ask) starts its download in the background and "Level" is loaded instead;
     // a failed load falls back to "Level" once. A failure leaves no session or factory set.
-    Runtime::Task<> LoadLevelAsync(GameSession::Parameters parameters,
+    Runtime::Task<> LoadLevelAsync(GameSessionParameters parameters,
                                    Runtime::CancellationToken cancellation);
     // The island scene's unload; a failure keeps the handle and the session.
     Runtime::Task<> UnloadLevelAsync();
     // Under the transition splash of the parameters' style (none for None): stop, unload, load.
     // A failure hides the splash before it passes on.
-    Runtime::Task<> ReloadLevelAsync(GameSession::Parameters parameters,
+    Runtime::Task<> ReloadLevelAsync(GameSessionParameters parameters,
                                      Runtime::CancellationToken cancellation);
     // ReloadLevelAsync on the global token; a failure is logged as an error, then `callback`
     // runs whether the reload succeeded or not. A reload asked for while one runs is refused with
     // a warning, and its callback runs at once.
-    void ReloadLevel(GameSession::Parameters parameters, std::function<void()> callback = nullptr);
+    void ReloadLevel(GameSessionParameters parameters, std::function<void()> callback = nullptr);
     // The island's progress from its purchases, a safe save, then the reload; the settings
     // button returns to its Settings mode after it.
-    void RestartLevel(GameSession::Parameters parameters);
+    void RestartLevel(GameSessionParameters parameters);
     // Unless a level runs: the settings button in Pause mode, the Player map on, the session runs.
     void RunLevel();
     // If a level runs: the Player map off, the session stops.
     void StopLevel(bool isWin = false);
 
-    bool IsLevelRunning() const { return _currentSession && _currentSession->IsRunning(); }
+    bool IsLevelRunning() const;
 
     const Engine::Ref<GameSession>& CurrentSession() const { return _currentSession; }
 
@@ -131,13 +134,13 @@ private:
     class OffersDebugHandler;
 
     // The current location's scene through its handle, with the fallbacks to "Level".
-    Runtime::Task<> LoadCurrentLocationAsync(const GameSession::Parameters& parameters,
+    Runtime::Task<> LoadCurrentLocationAsync(const GameSessionParameters& parameters,
                                              Runtime::CancellationToken cancellation);
     // The session and the factory set into the loaded island scene; fails for a session that is
     // gone or a scene that is not there.
     void MoveIntoLevelScene(const Engine::Ref<Engine::SceneObject>& factorySet);
     // ReloadLevel's run: the failure logged, then the callback.
-    Runtime::Task<> ReloadAndReportAsync(GameSession::Parameters parameters,
+    Runtime::Task<> ReloadAndReportAsync(GameSessionParameters parameters,
                                          std::function<void()> callback);
 
     // Every scene but "Main" unloaded, one at a time.

@@ -19,7 +19,14 @@
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/exception.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/experience_area.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/store_area.h"
 #include "settings/iap_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "ui/widgets/loom_button.h"
@@ -64,13 +71,13 @@ std::string ActiveEventIslandName() {
 void GameSession::Awake() {
     _skipTimeResources = GameSettings::Get().GetSkipTimeResources();
     // The store opens for good: a player who has it keeps it when the rule's level is raised.
-    if (const auto save = GameSaveData::Instance(); save && !save->IsStoreAvailable()) {
+    if (const auto save = CurrentSave(); save && !SaveArea<StoreArea>(save)->IsStoreAvailable()) {
         const bool storeAvailable = CanStoreBeShown();
-        save->SetIsStoreAvailable(storeAvailable);
+        SaveArea<StoreArea>(save)->SetIsStoreAvailable(storeAvailable);
         if (!storeAvailable) {
             _storeSave = save;
-            _storeMissionCompleted =
-                save->MissionCompleted.Subscribe([this](const std::string&) { TryEnableStore(); });
+            _storeMissionCompleted = SaveArea<MissionsArea>(save)->MissionCompleted.Subscribe(
+                [this](const std::string&) { TryEnableStore(); });
         }
     }
     SetCanvasGroupsAlpha(0, 0);
@@ -142,15 +149,18 @@ Engine::Ref<Engine::UI::CanvasGroup> GameSession::FarmPassButtonCanvas() {
 }
 
 void GameSession::OnEnable() {
-    _subscribedSave = GameSaveData::Instance();
+    _subscribedSave = CurrentSave();
     EnableResourceAnalytics();
     if (!_subscribedSave) {
         return;
     }
-    _tutorialCompleted =
-        _subscribedSave->TutorialCompleted.Subscribe(this, &GameSession::OnTutorialCompleted);
-    _inventoryItemCollected = _subscribedSave->InventoryItemCollected.Subscribe(
-        [this](const EquipmentArea::ItemPtr&, const std::string&) { OnInventoryItemCollected(); });
+    _tutorialCompleted = SaveArea<MissionsArea>(_subscribedSave)
+                             ->TutorialCompleted.Subscribe(this, &GameSession::OnTutorialCompleted);
+    _inventoryItemCollected = SaveArea<EquipmentArea>(_subscribedSave)
+                                  ->InventoryItemCollected.Subscribe(
+                                      [this](const EquipmentArea::ItemPtr&, const std::string&) {
+                                          OnInventoryItemCollected();
+                                      });
     SubscribeButtonEvents();
     DownloadContentIfRequired();
 }
@@ -174,7 +184,7 @@ void GameSession::OnTutorialCompleted(const std::string& missionId) {
 }
 
 void GameSession::DownloadContentIfRequired() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
@@ -192,7 +202,7 @@ void GameSession::OnLevelLoaded(const Parameters& parameters) {
     services.EnableJoystick();
     const SessionLevelServices::LoadedLevel level = services.GetLoadedLevel();
     ToggleBattleButtonsRoot(level.isBattleZone || level.isRaidHub);
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LocationArea>();
     if (save && save->CurrentLocation() == kIntroJoystickLevel) {
         services.ReportIntroJoystickTouches();
     }
@@ -232,7 +242,7 @@ void GameSession::RunLevel() {
         }
         OnRunning.Raise();
     }
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ExperienceArea>()) {
         save->TryAddCaveCompleteXP();
     }
     TryShowFirstQuestTutorial(false, false);
@@ -286,8 +296,9 @@ void GameSession::OnInventoryItemCollected() {
 }
 
 bool GameSession::UpdateHeroButton(float actionDuration) {
-    const auto save = GameSaveData::Instance();
-    if (!_isRunning || !save || !save->IsFirstEquippedItemWasCollected() || !_heroButton) {
+    const auto save = CurrentSave();
+    if (!_isRunning || !save || !SaveArea<EquipmentArea>(save)->IsFirstEquippedItemWasCollected()
+        || !_heroButton) {
         return false;
     }
     const bool wasInactive = !_heroButton->SceneObject()->ActiveSelf();
@@ -299,18 +310,19 @@ bool GameSession::UpdateHeroButton(float actionDuration) {
         }
     }
     // Once for the first item and once for the first sword, in the life of a save.
-    if (save->FirstEquippedItemTutorialStep() == 0) {
+    if (SaveArea<EquipmentArea>(save)->FirstEquippedItemTutorialStep() == 0) {
         SessionLevelServices::Current().ShowHeroButtonTutorial(_heroButton);
-        save->SetFirstEquippedItemTutorialStep(1);
-    } else if (save->FirstSwordTutorialStep() == 0) {
+        SaveArea<EquipmentArea>(save)->SetFirstEquippedItemTutorialStep(1);
+    } else if (SaveArea<EquipmentArea>(save)->FirstSwordTutorialStep() == 0) {
         SessionLevelServices::Current().ShowHeroButtonTutorial(_heroButton);
-        save->SetFirstSwordTutorialStep(save->FirstSwordTutorialStep() + 1);
+        SaveArea<EquipmentArea>(save)->SetFirstSwordTutorialStep(
+            SaveArea<EquipmentArea>(save)->FirstSwordTutorialStep() + 1);
     }
     return wasInactive;
 }
 
 void GameSession::RestoreLevelUpRewards() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<CoreSaveArea>();
     if (!save || save->GetLevelUpRewardsBackup().empty()) {
         return;
     }
@@ -327,20 +339,20 @@ int GameSession::EnemyLevelIndex() {
 }
 
 void GameSession::RecalculateEnemyLevelIndex() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         _enemyLevelIndex = 0;
         return;
     }
-    _enemyLevelIndex =
-        _parameters.EnemyLevelMode == EnemyLevelMode::SpecialRaid
-            ? GameSettings::Get().GetSpecialRaidEnemyLevelIndex(save->SpecialArenaLevelIndex())
-            : save->EnemyLevelIndex();
+    _enemyLevelIndex = _parameters.EnemyLevelMode == EnemyLevelMode::SpecialRaid
+                           ? GameSettings::Get().GetSpecialRaidEnemyLevelIndex(
+                               SaveArea<CavesArea>(save)->SpecialArenaLevelIndex())
+                           : SaveArea<ExperienceArea>(save)->EnemyLevelIndex();
 }
 
 const GameSettings::LevelCanvasSettings& GameSession::Settings() {
     if (!_settings) {
-        const auto save = GameSaveData::Instance();
+        const auto save = CurrentSaveArea<LocationArea>();
         _settings = GameSettings::Get().GetLevelCanvasSettings(save ? save->CurrentLocation()
                                                                     : std::string());
     }

@@ -25,6 +25,7 @@
 
 #include "game/play/elements_action_scheduler.h"
 #include "game/play/game_session_action_scheduler.h"
+#include "game/play/game_session_parameters.h"
 #include "game/play/resource_change_cache.h"
 #include "game/play/season_pass_button_showing_action.h"
 #include "host/framework/singleton.h"
@@ -68,14 +69,8 @@ class SeasonPassButton;
 
 class GameSession : public Loomwork::Singleton<GameSession> {
 public:
-    // The options of one level load.
-    struct Parameters {
-        Game::EnemyLevelMode EnemyLevelMode = EnemyLevelMode::Default;
-        // Whether and how a reload covers the screen; None shows nothing.
-        SplashTransition::ViewStyle TransitionStyle = SplashTransition::ViewStyle::Default;
-        // A level that is not downloaded is replaced by "Level" while it downloads.
-        bool GoToLevelIfNotDownloaded = false;
-    };
+    // The options of one level load (game_session_parameters.h).
+    using Parameters = GameSessionParameters;
 
     // The location whose every joystick touch is reported.
     static constexpr const char* kIntroJoystickLevel = "Intro_1_IslandCastle_Short";

@@ -14,8 +14,14 @@
 #include "hud/button_with_badge.h"
 #include "platform/engine/internet_reachability.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_data.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/missions_area.h"
+#include "save/quests_area.h"
+#include "save/store_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/free_paid_offer_settings.h"
 #include "settings/iap_settings.h"
 #include "ui/widgets/loom_button.h"
@@ -52,7 +58,7 @@ bool HasHudWidget(const FreePaidSessionData& offer) {
     return entry != nullptr && entry->HasHudWidget();
 }
 
-bool IsSocialWidgetAvailable(const GameSaveData& save) {
+bool IsSocialWidgetAvailable(const CoreSaveArea& save) {
     const GameSettings::SocialSettings& social = GameSettings::Get().Social();
     return save.IsSocialWidgetAvailable(social.IsSocialPopupEnabled(), social.WidgetMission());
 }
@@ -75,8 +81,10 @@ Engine::Ref<Engine::UI::CanvasGroup> GameSession::LeaderbordButtonCanvas() {
 }
 
 bool GameSession::CanStoreBeShown() {
-    const auto save = GameSaveData::Instance();
-    return save && save->CompletedMissionsCount() > GameSettings::Get().ShowStoreAfterLevel();
+    const auto save = CurrentSave();
+    return save
+           && SaveArea<MissionsArea>(save)->CompletedMissionsCount()
+                  > GameSettings::Get().ShowStoreAfterLevel();
 }
 
 void GameSession::TryEnableStore() {
@@ -86,12 +94,12 @@ void GameSession::TryEnableStore() {
     if (const auto save = _storeSave.lock()) {
         _storeMissionCompleted.Reset();
         _storeSave.reset();
-        save->SetIsStoreAvailable(true);
+        SaveArea<StoreArea>(save)->SetIsStoreAvailable(true);
     }
 }
 
 bool GameSession::UpdateStoreButton(float actionDuration) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<StoreArea>();
     if (!_isRunning || !save || !save->IsStoreAvailable()
         || !GameSettings::Get().IAPSettings().IapStoreAvailable() || !_storeButton
         || SessionButtons::IsActive(_storeButton)) {
@@ -109,13 +117,13 @@ bool GameSession::UpdateStoreButton(float actionDuration) {
 }
 
 void GameSession::ShowStoreButtonTutorial() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<StoreArea>()) {
         save->SetStoreTutorialWasShown(true);
     }
 }
 
 bool GameSession::UpdateFreePaidOfferButton(float actionDuration) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
     if (!_isRunning || !save || !IsNetworkReachable()) {
         return false;
     }
@@ -181,7 +189,7 @@ void GameSession::ShowFreePaidOfferButton() {
 }
 
 bool GameSession::IsFreePaidOfferVisible() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MineAndFreePaidOffersArea>();
     if (save) {
         const auto& offer = save->FreePaidOfferSessionData();
         if (offer && save->IsFreePaidOfferReady(offer) && save->IsGameStateValidForFreePaidOffer()
@@ -194,11 +202,11 @@ bool GameSession::IsFreePaidOfferVisible() {
 }
 
 bool GameSession::UpdateSocialSubscriptionButton(float actionDuration) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!_isRunning || !save || !IsNetworkReachable()) {
         return false;
     }
-    if (!IsSocialWidgetAvailable(*save)) {
+    if (!IsSocialWidgetAvailable(*SaveArea<CoreSaveArea>(save))) {
         ToggleSocialSubscrioptionButton(false);
         return true;
     }
@@ -217,8 +225,8 @@ bool GameSession::UpdateSocialSubscriptionButton(float actionDuration) {
 }
 
 void GameSession::ToggleSocialSubscrioptionButton(bool isActive) {
-    const auto save = GameSaveData::Instance();
-    const bool available = save && IsSocialWidgetAvailable(*save);
+    const auto save = CurrentSave();
+    const bool available = save && IsSocialWidgetAvailable(*SaveArea<CoreSaveArea>(save));
     if (isActive && !available) {
         SessionButtons::SetActive(_socialSubscriptionButton, false);
         return;
@@ -226,13 +234,14 @@ void GameSession::ToggleSocialSubscrioptionButton(bool isActive) {
     if (GameSettings::Get().Social().UseWidget()) {
         SessionButtons::SetActive(_socialSubscriptionButton, isActive);
         if (_socialSubscriptionButton && save) {
-            _socialSubscriptionButton->SetShowBadge(save->IsSocialNotificationBagdeEnabled());
+            _socialSubscriptionButton->SetShowBadge(
+                SaveArea<CoreSaveArea>(save)->IsSocialNotificationBagdeEnabled());
         }
     } else {
         SessionButtons::SetActive(_socialSubscriptionButton, false);
     }
-    if (available && isActive && !save->IsSocialPopupWasDisplayed()) {
-        save->SetSocialPopupAsDisplayed();
+    if (available && isActive && !SaveArea<CoreSaveArea>(save)->IsSocialPopupWasDisplayed()) {
+        SaveArea<CoreSaveArea>(save)->SetSocialPopupAsDisplayed();
         ShowSubscripionPopupScreen(true, "game");
     }
 }
@@ -240,7 +249,7 @@ void GameSession::ToggleSocialSubscrioptionButton(bool isActive) {
 void GameSession::UpdateFastTravelmapState() {
     const GameSettings::FastTravelSettings& fastTravel =
         GameSettings::Get().FastTravelMapSettings();
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!fastTravel.IsEnabled() || !save) {
         return;
     }
@@ -250,18 +259,19 @@ void GameSession::UpdateFastTravelmapState() {
         || level.isIntroScene || level.isBossZone) {
         return;
     }
-    if (!fastTravel.UnlockQuestId().empty() && save->CurrentQuest() == fastTravel.UnlockQuestId()
-        && !save->IsFastTravelTutorialCompleted()) {
-        save->SetFastTravelButtonVisible();
+    if (!fastTravel.UnlockQuestId().empty()
+        && SaveArea<QuestsArea>(save)->CurrentQuest() == fastTravel.UnlockQuestId()
+        && !SaveArea<TimersAndOffersArea>(save)->IsFastTravelTutorialCompleted()) {
+        SaveArea<TimersAndOffersArea>(save)->SetFastTravelButtonVisible();
         // The tutorial completes itself and comes back here, which then shows the button.
         ShowFastTravelMapTutorial(fastTravel.TutorialSettingsConfig(), nullptr);
-    } else if (save->IsFastTravelTutorialCompleted()) {
+    } else if (SaveArea<TimersAndOffersArea>(save)->IsFastTravelTutorialCompleted()) {
         TryShowFastTravelButton();
     }
 }
 
 void GameSession::TryShowFastTravelButton() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
     if (!_elementsActionScheduler || !save || !save->IsCanShowFastTravelButton()
         || IsPending(_fastTravelButtonAction)) {
         return;
@@ -278,13 +288,13 @@ void GameSession::TryShowFastTravelButton() {
 }
 
 void GameSession::ToggleFastTravelMap(bool isActive) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
     SessionButtons::SetActive(_fastTravelButton,
                               isActive && save && save->IsCanShowFastTravelButton());
 }
 
 void GameSession::ShowFastTravelMapTip() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
     if (!save || !save->IsCanShowFastTravelButton()) {
         return;
     }
@@ -294,7 +304,7 @@ void GameSession::ShowFastTravelMapTip() {
 }
 
 Engine::UI::RectTransform* GameSession::FastTravelButtonRect() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
     if (!save || !save->IsFastTravelButtonClickTutorialCompleted() || !_fastTravelButton) {
         return nullptr;
     }
@@ -337,7 +347,7 @@ void GameSession::OnMissionCompete_Handler(const std::string& mission) {
 }
 
 void GameSession::OnCurrentQuestChanged() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<QuestsArea>();
     if (save && save->HasCurrentQuest()) {
         UpdateFastTravelmapState();
     } else {
@@ -349,15 +359,18 @@ void GameSession::SubscribeButtonEvents() {
     _freePaidCompleted = FreePaidSessionData::OnCompleted().Subscribe(
         [this](const FreePaidSessionData&) { HideFreePaidOfferButton(); });
     if (_subscribedSave) {
-        _missionCompleted = _subscribedSave->MissionCompleted.Subscribe(
-            this, &GameSession::OnMissionCompete_Handler);
-        _storeBecomeAvailable = _subscribedSave->StoreBecomeAvailable.Subscribe([this] {
-            if (!Settings().HideStoreButton()) {
-                static_cast<void>(UpdateStoreButton(0));
-            }
-        });
-        _currentQuestChanged = _subscribedSave->CurrentQuestChanged.Subscribe(
-            this, &GameSession::OnCurrentQuestChanged);
+        _missionCompleted =
+            SaveArea<MissionsArea>(_subscribedSave)
+                ->MissionCompleted.Subscribe(this, &GameSession::OnMissionCompete_Handler);
+        _storeBecomeAvailable =
+            SaveArea<StoreArea>(_subscribedSave)->StoreBecomeAvailable.Subscribe([this] {
+                if (!Settings().HideStoreButton()) {
+                    static_cast<void>(UpdateStoreButton(0));
+                }
+            });
+        _currentQuestChanged =
+            SaveArea<QuestsArea>(_subscribedSave)
+                ->CurrentQuestChanged.Subscribe(this, &GameSession::OnCurrentQuestChanged);
     }
     if (const auto controller = EventsController()) {
         const auto refresh = [this](IGameEventsController&, const std::string&) {

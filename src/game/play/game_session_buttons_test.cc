@@ -18,7 +18,16 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/mine_and_free_paid_offers_area.h"
+#include "save/missions_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
+#include "save/store_area.h"
+#include "save/timers_and_offers_area.h"
 #include "ui/widgets/loom_button.h"
 #include "ui/widgets/timer_formatter.h"
 
@@ -87,7 +96,7 @@ protected:
         GameSaveServices::SetCurrent(nullptr);
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     // A session whose island runs, its load's notice closed and its reveals done.
     Engine::Ref<GameSession> RunningSession() {
@@ -107,15 +116,16 @@ protected:
 };
 
 TEST_F(GameSessionButtonsTest, TheStoreButtonShowsOnceTheStoreOpensWithItsMissions) {
-    Save()->SetMissionCompleted("m1");  // one mission: not more than the settings' one
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted(
+        "m1");  // one mission: not more than the settings' one
     const auto session = RunningSession();
-    EXPECT_FALSE(Save()->IsStoreAvailable());
+    EXPECT_FALSE(SaveArea<StoreArea>(Save())->IsStoreAvailable());
     EXPECT_FALSE(Active(session, "StoreButton"));
 
-    Save()->SetMissionCompleted("m2");
-    EXPECT_TRUE(Save()->IsStoreAvailable());
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("m2");
+    EXPECT_TRUE(SaveArea<StoreArea>(Save())->IsStoreAvailable());
     EXPECT_TRUE(Active(session, "StoreButton"));
-    EXPECT_TRUE(Save()->StoreTutorialWasShown());
+    EXPECT_TRUE(SaveArea<StoreArea>(Save())->StoreTutorialWasShown());
     StepFrames(4);
     EXPECT_FLOAT_EQ(session->StoreButtonCanvas()->Alpha(), 1);
 
@@ -134,18 +144,18 @@ TEST_F(GameSessionButtonsTest, TheStoreButtonShowsOnceTheStoreOpensWithItsMissio
 }
 
 TEST_F(GameSessionButtonsTest, TheStoreButtonStaysHiddenWhereTheStoreIsOff) {
-    Save()->SetMissionCompleted("m1");
-    Save()->SetMissionCompleted("m2");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("m1");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("m2");
     _settings.Author(R"({"_iapSettings": {"_iapStoreAvailable": false}})");
     const auto offStore = RunningSession();
-    EXPECT_TRUE(Save()->IsStoreAvailable());
+    EXPECT_TRUE(SaveArea<StoreArea>(Save())->IsStoreAvailable());
     EXPECT_FALSE(Active(offStore, "StoreButton"));
     Engine::Object::Destroy(offStore->SceneObject().Get());
     StepFrame();
 
     _settings.Author(R"({"_iapSettings": {"_iapStoreAvailable": true}, "_levelSettings":
         {"_levelCanvasSettings": [{"_name": "Island_2", "_hideStoreButton": true}]}})");
-    Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+    SaveArea<LocationArea>(Save())->SetCurrentLocation("Island_2", TravelType::ForceTravel);
     const auto hidden = RunningSession();
     EXPECT_FALSE(Active(hidden, "StoreButton"));
 }
@@ -158,8 +168,8 @@ TEST_F(GameSessionButtonsTest, TheLeaderboardButtonNeverShows) {
 }
 
 TEST_F(GameSessionButtonsTest, OfflineTheOfferSocialAndOfferWallButtonsStayHidden) {
-    Save()->SetMissionCompleted("lock");
-    Save()->SetMissionCompleted("W");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("lock");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("W");
 
     struct Case {
         Engine::NetworkReachability network;
@@ -181,8 +191,8 @@ TEST_F(GameSessionButtonsTest, OfflineTheOfferSocialAndOfferWallButtonsStayHidde
 }
 
 TEST_F(GameSessionButtonsTest, ARefreshWhileARevealIsPendingQueuesNoSecond) {
-    Save()->SetMissionCompleted("lock");
-    Save()->SetMissionCompleted("W");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("lock");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("W");
     const auto session = RunningSession();
     ASSERT_TRUE(Active(session, "FreePaidButton"));
     session->HideFreePaidOfferButton();
@@ -206,7 +216,7 @@ TEST_F(GameSessionButtonsTest, ARefreshWhileARevealIsPendingQueuesNoSecond) {
     ASSERT_TRUE(session->UpdateFreePaidOfferButton(0.15f));
     StepFrames(2);
     ASSERT_TRUE(Active(session, "FreePaidButton"));
-    Save()->FreePaidOfferSessionData()->Complete();
+    SaveArea<MineAndFreePaidOffersArea>(Save())->FreePaidOfferSessionData()->Complete();
     EXPECT_FALSE(Active(session, "FreePaidButton"));
 }
 
@@ -233,10 +243,10 @@ TEST_F(GameSessionButtonsTest, AnActiveLadderOpensByItselfUntilShownAndWithoutAW
 }
 
 TEST_F(GameSessionButtonsTest, TheSocialPopupOpensOnceWithTheButtonsFirstShowing) {
-    Save()->SetMissionCompleted("W");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("W");
     const auto session = RunningSession();  // the reveal queued the pop-up once
     EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
-    EXPECT_TRUE(Save()->IsSocialPopupWasDisplayed());
+    EXPECT_TRUE(SaveArea<CoreSaveArea>(Save())->IsSocialPopupWasDisplayed());
     ASSERT_EQ(_services->OpenCount(), 1U);  // the auto pop-up
 
     // Its close refreshes the button: shown again, no second pop-up.
@@ -263,8 +273,8 @@ TEST_F(GameSessionButtonsTest, FastTravelNeverShowsOnTheExcludedLevels) {
         {"an intro", {.name = "Intro_2", .isIntroScene = true}, false},
         {"a boss zone", {.name = "Boss_1", .isBossZone = true}, false},
     };
-    Save()->CompleteFastTravelTutorial();
-    Save()->SetFastTravelButtonVisible();
+    SaveArea<TimersAndOffersArea>(Save())->CompleteFastTravelTutorial();
+    SaveArea<TimersAndOffersArea>(Save())->SetFastTravelButtonVisible();
     for (const Case& c : cases) {
         _services->level = c.level;
         const auto session = RunningSession();
@@ -283,20 +293,21 @@ TEST_F(GameSessionButtonsTest, TheUnlockQuestRunsTheFastTravelTutorialThenShowsT
     const auto session = RunningSession();
     EXPECT_FALSE(Active(session, "FastTravelButton"));  // tutorial not completed
 
-    Save()->SetQuestStarted("unlock", false);
-    Save()->CurrentQuestChanged.Raise();
-    EXPECT_TRUE(Save()->IsFastTravelTutorialCompleted());
-    EXPECT_TRUE(Save()->IsCanShowFastTravelButton());
-    EXPECT_EQ(Save()->GetResourceForPlayer(ResourceType::PortalToken), 2);
+    SaveArea<QuestsArea>(Save())->SetQuestStarted("unlock", false);
+    SaveArea<QuestsArea>(Save())->CurrentQuestChanged.Raise();
+    EXPECT_TRUE(SaveArea<TimersAndOffersArea>(Save())->IsFastTravelTutorialCompleted());
+    EXPECT_TRUE(SaveArea<TimersAndOffersArea>(Save())->IsCanShowFastTravelButton());
+    EXPECT_EQ(
+        SaveArea<ResourceStorageArea>(Save())->GetResourceForPlayer(ResourceType::PortalToken), 2);
     StepFrames(2);
     EXPECT_TRUE(Active(session, "FastTravelButton"));
     session->ToggleFastTravelMap(false);  // the hero's boat hides it
     EXPECT_FALSE(Active(session, "FastTravelButton"));
 
     // Without a current quest the quest's card goes.
-    Save()->SetQuestCompleted("unlock");
+    SaveArea<QuestsArea>(Save())->SetQuestCompleted("unlock");
     _services->shown.clear();
-    Save()->CurrentQuestChanged.Raise();
+    SaveArea<QuestsArea>(Save())->CurrentQuestChanged.Raise();
     EXPECT_EQ(_services->shown, Lines{"quest card removed"});
 }
 
@@ -304,7 +315,7 @@ TEST_F(GameSessionButtonsTest, TheUnlockQuestRunsTheFastTravelTutorialThenShowsT
 TEST_F(GameSessionButtonsTest, TheFastTravelButtonIsATargetOnlyAfterItsClickTutorial) {
     const auto session = RunningSession();
     EXPECT_EQ(session->FastTravelButtonRect(), nullptr);
-    Save()->CompleteFastTravelButtonClickHandTutorial();
+    SaveArea<TimersAndOffersArea>(Save())->CompleteFastTravelButtonClickHandTutorial();
     const Engine::UI::RectTransform* rect = session->FastTravelButtonRect();
     ASSERT_NE(rect, nullptr);
     EXPECT_EQ(rect->SceneObject()->Name(), "FastTravelButton");
@@ -317,13 +328,13 @@ TEST_F(GameSessionButtonsTest, ACompletedMissionRefreshesTheButtonsItUnlocks) {
     EXPECT_FALSE(Active(session, "OfferWallsButton"));
 
     _services->offerWallPlacement = true;
-    Save()->SetMissionCompleted("W");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("W");
     StepFrames(4);
     EXPECT_TRUE(Active(session, "SocialSubscriptionButton"));
     EXPECT_TRUE(Active(session, "OfferWallsButton"));
 
     _services->offerWallPlacement = false;
-    Save()->SetMissionCompleted("other");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("other");
     EXPECT_FALSE(Active(session, "OfferWallsButton"));
 }
 
@@ -413,7 +424,7 @@ TEST_F(GameSessionButtonsTest, ANewHomeItemFlashesTheHomeButtonOnceAtATime) {
 
     _settings.Author(R"({"_levelSettings":
         {"_levelCanvasSettings": [{"_name": "Island_2", "_hideHomeFakeButton": true}]}})");
-    Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+    SaveArea<LocationArea>(Save())->SetCurrentLocation("Island_2", TravelType::ForceTravel);
     const auto hidden = RunningSession();
     hidden->OnNewHomeItemCountChange(true);
     EXPECT_FALSE(Active(hidden, "HomeFakeButton"));

@@ -12,7 +12,12 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/offers_area.h"
+#include "save/purchases_area.h"
+#include "save/save_test_support.h"
+#include "save/store_area.h"
 
 namespace Game {
 namespace {
@@ -86,7 +91,7 @@ protected:
         GameSaveServices::SetCurrent(nullptr);
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     // A session whose island queue runs, its load's notice closed.
     Engine::Ref<GameSession> RunningSession() { return Testing::StartRunningSession(*_services); }
@@ -108,9 +113,9 @@ TEST_F(GameSessionOffersTest, ATimedOfferStartsItsTimerAndIsForcedOncePerOffer) 
 
     session->OnTutorialStarted("M1");  // no timer yet: stored, not shown (_showOffer off)
     EXPECT_EQ(Take(), Lines{});
-    EXPECT_EQ(Save()->IapOfferId(), "timed_1");
-    EXPECT_EQ(Save()->IapMissionId(), "M1");
-    EXPECT_EQ(Save()->IapOfferTime(), _clock->now.AddMinutes(30));
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->IapOfferId(), "timed_1");
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->IapMissionId(), "M1");
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->IapOfferTime(), _clock->now.AddMinutes(30));
 
     _clock->now = _clock->now.AddMinutes(10);  // running: forced once
     session->OnTutorialStarted("M1");
@@ -123,11 +128,12 @@ TEST_F(GameSessionOffersTest, ATimedOfferStartsItsTimerAndIsForcedOncePerOffer) 
     session->OnTutorialStarted("M1");
     EXPECT_EQ(Take(), Lines{});
 
-    Save()->TrackSuccessfulIAP("vip");  // a blocking purchase: nothing at all
-    Save()->ResetIapOffer();
+    SaveArea<PurchasesArea>(Save())->TrackSuccessfulIAP(
+        "vip");  // a blocking purchase: nothing at all
+    SaveArea<OffersArea>(Save())->ResetIapOffer();
     session->OnTutorialStarted("M1");
     EXPECT_EQ(Take(), Lines{});
-    EXPECT_EQ(Save()->IapOfferId().value_or(""), "");
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->IapOfferId().value_or(""), "");
 }
 
 TEST_F(GameSessionOffersTest, AnOfferWithoutMinutesStoresNoTimerAndOpensAtEveryStart) {
@@ -140,9 +146,9 @@ TEST_F(GameSessionOffersTest, AnOfferWithoutMinutesStoresNoTimerAndOpensAtEveryS
         _services->CloseOldest();
         StepFrames(2);  // the queue lets the closed offer go
     }
-    EXPECT_EQ(Save()->IapOfferId().value_or(""), "");
-    EXPECT_EQ(Save()->SpecialOffersWereShown(), Lines{"timed_2"});
-    EXPECT_EQ(Save()->TimeOffersWereShown(), Lines{"timed_2"});
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->IapOfferId().value_or(""), "");
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->SpecialOffersWereShown(), Lines{"timed_2"});
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->TimeOffersWereShown(), Lines{"timed_2"});
 }
 
 TEST_F(GameSessionOffersTest, NoAdsSalesComeOncePerMissionByLevelAndByImpressions) {
@@ -153,7 +159,7 @@ TEST_F(GameSessionOffersTest, NoAdsSalesComeOncePerMissionByLevelAndByImpression
     EXPECT_EQ(Take(), (Lines{"no-ads new sale_level mission_sale_by_level",
                              "no-ads new imp_a mission_sale_by_imp_number",
                              "no-ads new imp_b mission_sale_by_imp_number"}));
-    NoAdsOfferData& noAds = Save()->NoAdsOffer();
+    NoAdsOfferData& noAds = SaveArea<OffersArea>(Save())->NoAdsOffer();
     EXPECT_EQ(noAds.SaleMissionsByImpressions, 2);
     EXPECT_EQ(noAds.LastOfferId(), "imp_b");
     EXPECT_EQ(noAds.LastOfferTimeLimit(), _clock->now.AddSeconds(600));
@@ -162,26 +168,29 @@ TEST_F(GameSessionOffersTest, NoAdsSalesComeOncePerMissionByLevelAndByImpression
 TEST_F(GameSessionOffersTest, WithPredictionTheMissionsNoAdsOfferIsTheActiveOneOrTheDefault) {
     const auto session = RunningSession();
     _services->prediction = true;
-    Save()->NoAdsOffer().ShowAfterPrediction = true;  // no active offer: nothing to show after
+    SaveArea<OffersArea>(Save())->NoAdsOffer().ShowAfterPrediction =
+        true;  // no active offer: nothing to show after
     session->OnTutorialStarted("M4");
     EXPECT_EQ(Take(), Lines{});
-    EXPECT_FALSE(Save()->NoAdsOffer().ShowAfterPrediction);
+    EXPECT_FALSE(SaveArea<OffersArea>(Save())->NoAdsOffer().ShowAfterPrediction);
     session->OnTutorialStarted("M3");
     session->OnTutorialStarted("M3");
     EXPECT_EQ(Take(), Lines{"no-ads new noads ml_noads_mission"});
 
-    Save()->NoAdsOffer().ShowAfterPrediction = true;  // the offer made after a prediction
+    SaveArea<OffersArea>(Save())->NoAdsOffer().ShowAfterPrediction =
+        true;  // the offer made after a prediction
     session->OnTutorialStarted("M4");
     EXPECT_EQ(Take(), Lines{"no-ads new noads ml_noads_predict"});
 }
 
 TEST_F(GameSessionOffersTest, ACompletedMissionOpensItsBundleUnlessItsTypeIsNone) {
     const auto session = RunningSession();
-    Save()->SetMissionCompleted("M2");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("M2");
     EXPECT_EQ(Take(), Lines{});
-    Save()->SetMissionCompleted("M1");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("M1");
     EXPECT_EQ(Take(), Lines{"bundle FactoryPack mission_manager game"});
-    EXPECT_TRUE(Save()->IsStoreBundleTypeAvailable(IAPStoreBundleType::FactoryPack));
+    EXPECT_TRUE(
+        SaveArea<StoreArea>(Save())->IsStoreBundleTypeAvailable(IAPStoreBundleType::FactoryPack));
 }
 
 TEST_F(GameSessionOffersTest, TheNoAdsSaleAfterTheRateAppPromptOpensOncePerSave) {
@@ -193,7 +202,7 @@ TEST_F(GameSessionOffersTest, TheNoAdsSaleAfterTheRateAppPromptOpensOncePerSave)
     session->ShowNoAdsScreen(3);  // within the first one's wait
     StepFrames(8);
     EXPECT_EQ(Take(), Lines{"no-ads new noads after_rate_app"});
-    EXPECT_TRUE(Save()->NoAdsForceAfterRateAppWasShown());
+    EXPECT_TRUE(SaveArea<OffersArea>(Save())->NoAdsForceAfterRateAppWasShown());
     session->ShowNoAdsScreen(4);
     StepFrames(8);
     EXPECT_EQ(Take(), Lines{});
@@ -203,7 +212,8 @@ TEST_F(GameSessionOffersTest, TheTimedOfferButtonOpensTheSavedOffer) {
     const auto session = RunningSession();
     session->OnIapOfferButtonClick();
     EXPECT_EQ(Take(), Lines{});
-    Save()->SetIapOffer("timed_2", "product_2", "M2", _clock->now.AddMinutes(5));
+    SaveArea<OffersArea>(Save())->SetIapOffer("timed_2", "product_2", "M2",
+                                              _clock->now.AddMinutes(5));
     session->OnIapOfferButtonClick();
     EXPECT_EQ(Take(), (Lines{"iap_offer_pressed timed_2 product_2 iap_timer_offer_button",
                              "offer timed_2 iap_offer_button user"}));

@@ -14,7 +14,13 @@
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/game_settings.h"
 #include "settings/travel_and_social_settings.h"
 #include "ui/widgets/loom_button.h"
@@ -119,7 +125,7 @@ protected:
         Engine::Time::SetTimeScale(1);
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     Lines& Shown() { return _services->shown; }
 
@@ -221,11 +227,14 @@ TEST_F(GameSessionOpenersTest, TheFastTravelTutorialGivesTokensOnlyToAPlayerWith
                            {"_tutorialResourceAmount": 3}}})");
     const auto& tutorial = GameSettings::Get().FastTravelMapSettings().TutorialSettingsConfig();
     for (const int held : {0, 2}) {
-        Save()->SetResourceAmountForPlayer(ResourceType::PortalToken, held, "test");
+        SaveArea<ResourceStorageArea>(Save())->SetResourceAmountForPlayer(ResourceType::PortalToken,
+                                                                          held, "test");
         int clicks = 0;
         _session->ShowFastTravelMapTutorial(tutorial, [&] { ++clicks; });
-        EXPECT_EQ(Save()->GetResourceForPlayer(ResourceType::PortalToken), held == 0 ? 3 : held);
-        EXPECT_TRUE(Save()->IsFastTravelTutorialCompleted());
+        EXPECT_EQ(
+            SaveArea<ResourceStorageArea>(Save())->GetResourceForPlayer(ResourceType::PortalToken),
+            held == 0 ? 3 : held);
+        EXPECT_TRUE(SaveArea<TimersAndOffersArea>(Save())->IsFastTravelTutorialCompleted());
         EXPECT_EQ(clicks, 1);
     }
 }
@@ -246,16 +255,16 @@ TEST_F(GameSessionOpenersTest, TheMineOpensAfterItsAdAndAtOnceWithoutAnAdsServic
 }
 
 TEST_F(GameSessionOpenersTest, TheFirstQuestTutorialRunsOnceOnTheBaseIslandAtAMissionStart) {
-    Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+    SaveArea<LocationArea>(Save())->SetCurrentLocation("Island_2", TravelType::ForceTravel);
     _session->TryShowFirstQuestTutorial(true, true);
     EXPECT_TRUE(Shown().empty());
-    EXPECT_FALSE(Save()->QuestCameraTutorialShown());
+    EXPECT_FALSE(SaveArea<QuestsArea>(Save())->QuestCameraTutorialShown());
 
-    Save()->SetCurrentLocation("Level", TravelType::ForceTravel);
+    SaveArea<LocationArea>(Save())->SetCurrentLocation("Level", TravelType::ForceTravel);
     _session->TryShowFirstQuestTutorial(true, true);
     _session->TryShowFirstQuestTutorial(true, true);
     EXPECT_EQ(Shown(), Lines{"quests, on exit"});
-    EXPECT_TRUE(Save()->QuestCameraTutorialShown());
+    EXPECT_TRUE(SaveArea<QuestsArea>(Save())->QuestCameraTutorialShown());
 
     // Outside a mission start: only while no mission is open.
     _services->openMissions = 1;
@@ -296,8 +305,8 @@ TEST_F(GameSessionOpenersTest, ListedMissionsOpenTheSocialPopupWhileARewardIsLef
     StepFrames(2);
     EXPECT_FALSE(_session->HasGameSessionActions());
 
-    Save()->SetDiscordSocialRewardReceived();
-    Save()->SetFacebookSocialRewardReceived();  // nothing left to take
+    SaveArea<CoreSaveArea>(Save())->SetDiscordSocialRewardReceived();
+    SaveArea<CoreSaveArea>(Save())->SetFacebookSocialRewardReceived();  // nothing left to take
     _session->TryAutoShowSocialPopupScreen("M1");
     StepFrames(2);
     EXPECT_EQ(Shown().size(), 1U);

@@ -17,7 +17,11 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/pass_seasons_area.h"
+#include "save/save_test_support.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -73,15 +77,14 @@ protected:
                                  "_pointsForReward": 10}]}})");
         _settings.Install();
         Engine::Tweens::Install();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            GameSaveData::CreateDataProvider());
+        Testing::InstallFileSaveProvider();
         Testing::SetSessionScreens(_screens);
         GameSaveServices::SetCurrent(_saveServices);
         TimeManager::SaveTime(kNow);
         TimeManager::LoadSavedTime();
-        Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
-        Save()->GetBattlePassSeason("A").Start(kNow.AddDays(-1));
-        Save()->GetFarmPassSeason("F", 2).Start(kNow.AddDays(-1));
+        SaveArea<LocationArea>(Save())->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+        SaveArea<PassSeasonsArea>(Save())->GetBattlePassSeason("A").Start(kNow.AddDays(-1));
+        SaveArea<PassSeasonsArea>(Save())->GetFarmPassSeason("F", 2).Start(kNow.AddDays(-1));
     }
 
     ~PassFlowsTest() override {
@@ -89,14 +92,14 @@ protected:
         GameSaveServices::SetCurrent(nullptr);
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     static const GameSettings::BattlePassSet& SeasonPass() {
         return GameSettings::Get().GetBattlePassSettings().BattlePasses().front();
     }
 
     static std::shared_ptr<BattlePassSeason> Season() {
-        return Save()->BattlePassSeasons().begin()->second;
+        return SaveArea<PassSeasonsArea>(Save())->BattlePassSeasons().begin()->second;
     }
 
     // A session whose level has loaded and runs.
@@ -141,7 +144,7 @@ TEST_F(PassFlowsTest, APassScreenOpensByItselfOnlyAfterMoreThanItsTimeout) {
     };
     for (const Case& c : cases) {
         const DateTime lastShow = kNow.AddSeconds(-c.secondsSinceLastShow);
-        Save()->SetLastBattlePassScreenShowTime(lastShow);
+        SaveArea<PassSeasonsArea>(Save())->SetLastBattlePassScreenShowTime(lastShow);
         _screens->seasonPassScreenOpen = c.screenOpen;
         _screens->shown.clear();
         int callbacks = 0;
@@ -150,7 +153,9 @@ TEST_F(PassFlowsTest, APassScreenOpensByItselfOnlyAfterMoreThanItsTimeout) {
         action->Execute();
         EXPECT_EQ(_screens->shown, c.opens ? Log{"season pass A"} : Log{}) << c.name;
         // Every opening is recorded, a tap's too.
-        EXPECT_EQ(Save()->LastBattlePassScreenShowTime(), c.opens ? kNow : lastShow) << c.name;
+        EXPECT_EQ(SaveArea<PassSeasonsArea>(Save())->LastBattlePassScreenShowTime(),
+                  c.opens ? kNow : lastShow)
+            << c.name;
         if (c.opens) {
             EXPECT_FALSE(action->IsCompleted()) << c.name;
             _screens->CloseOldest();
@@ -163,13 +168,14 @@ TEST_F(PassFlowsTest, APassScreenOpensByItselfOnlyAfterMoreThanItsTimeout) {
     // The farm pass's screen scrolls to the reward asked for; no season opens nothing.
     _screens->shown.clear();
     const FarmPassSet& farmPass = GameSettings::Get().FarmPasses().front();
-    std::make_shared<ShowFarmPassScreenAction>(&farmPass, Save()->FarmPassSeasons().begin()->second,
-                                               false, nullptr, "reward_3")
+    std::make_shared<ShowFarmPassScreenAction>(
+        &farmPass, SaveArea<PassSeasonsArea>(Save())->FarmPassSeasons().begin()->second, false,
+        nullptr, "reward_3")
         ->Execute();
     std::make_shared<ShowFarmPassScreenAction>(&farmPass, nullptr, false, nullptr, std::nullopt)
         ->Execute();
     EXPECT_EQ(_screens->shown, Log{"farm pass F at reward_3"});
-    EXPECT_EQ(Save()->LastFarmPassScreenShowTime(), kNow);
+    EXPECT_EQ(SaveArea<PassSeasonsArea>(Save())->LastFarmPassScreenShowTime(), kNow);
 }
 
 TEST_F(PassFlowsTest, ArrivingOnAnIslandOpensBothPassScreensExceptOnTheLiveEventsIsland) {
@@ -194,8 +200,8 @@ TEST_F(PassFlowsTest, ArrivingOnAnIslandOpensBothPassScreensExceptOnTheLiveEvent
         _saveServices->island = c.island;
         manager->SetGameEventsController(
             c.eventIsland ? std::make_shared<EventOnIsland>(c.eventIsland) : nullptr);
-        Save()->SetLastBattlePassScreenShowTime(DateTime::MinValue());
-        Save()->SetLastFarmPassScreenShowTime(DateTime::MinValue());
+        SaveArea<PassSeasonsArea>(Save())->SetLastBattlePassScreenShowTime(DateTime::MinValue());
+        SaveArea<PassSeasonsArea>(Save())->SetLastFarmPassScreenShowTime(DateTime::MinValue());
         _screens->shown.clear();
         const auto session = RunningSession();
         CloseScreensAsTheyOpen(session);
@@ -267,12 +273,13 @@ TEST_F(PassFlowsTest, ThePassButtonsAreRevealedOnceTheRunningSeasonsAreKnown) {
 }
 
 TEST_F(PassFlowsTest, ADueSeasonStartsWithTheRevealAndOpensItsScreenWithoutTheTimeout) {
-    Save()->SetMissionCompleted("m");
-    Save()->GetBattlePassSeason("A").Start(kNow.AddDays(-30));  // over: a new pass is due
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("m");
+    SaveArea<PassSeasonsArea>(Save())->GetBattlePassSeason("A").Start(
+        kNow.AddDays(-30));  // over: a new pass is due
     _settings.Author(R"({"_battlePassSettings": {"_battlePasses": [
         {"_passID": "A", "_entries": [{}, {}, {}, {}, {}, {}, {}]},
         {"_passID": "B", "_entries": [{}, {}, {}, {}, {}, {}, {}]}]}})");
-    Save()->SetLastBattlePassScreenShowTime(kNow);
+    SaveArea<PassSeasonsArea>(Save())->SetLastBattlePassScreenShowTime(kNow);
     const auto session = RunningSession();
     CloseScreensAsTheyOpen(session);
     EXPECT_EQ(_screens->shown, (Log{"update info", "season pass B"}));

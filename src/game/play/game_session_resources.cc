@@ -8,8 +8,15 @@
 #include "game/play/game_session.h"
 #include "game/play/session_level_services.h"
 #include "game/play/session_screen_services.h"
-#include "save/game_save_data.h"
+#include "host/framework/loom_game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/live_features_area.h"
+#include "save/location_area.h"
+#include "save/offers_area.h"
 #include "save/player_storage.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/resource_storage_container.h"
 #include "settings/monument_settings.h"
 #include "settings/offer_settings.h"
@@ -46,10 +53,11 @@ bool IsBlank(std::string_view text) {
 void GameSession::EnableResourceAnalytics() {
     BuildResourcesCache();
     if (_subscribedSave) {
-        _resourceUpdates = _subscribedSave->SubscribeResourceUpdates(
-            PlayerStorageId(), this, &GameSession::OnResourceUpdated);
-        _currencyChanged =
-            _subscribedSave->CurrencyChanged.Subscribe(this, &GameSession::OnCurrencyChanged);
+        _resourceUpdates = SaveArea<ResourceStorageArea>(_subscribedSave)
+                               ->SubscribeResourceUpdates(PlayerStorageId(), this,
+                                                          &GameSession::OnResourceUpdated);
+        _currencyChanged = SaveArea<Loomwork::LoomGameSaveData>(_subscribedSave)
+                               ->CurrencyChanged.Subscribe(this, &GameSession::OnCurrencyChanged);
     }
     _analyticsSending = StartRoutine(AnalyticsSending());
 }
@@ -95,7 +103,7 @@ void GameSession::SendAnalytics() {
         }
         cache.Clear();
     }
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<LocationArea>();
     const std::string location = save ? save->CurrentLocation() : std::string();
     for (auto& [type, cache] : _resourcesCache) {
         for (const ResourceState& state : cache.Cache()) {
@@ -124,7 +132,7 @@ void GameSession::OnResourceUpdated(ResourceType resourceType, int amount, int p
     }
     _shouldPlayResourceSound = true;
 
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         return;
     }
@@ -132,15 +140,17 @@ void GameSession::OnResourceUpdated(ResourceType resourceType, int amount, int p
     if (resourceType == ResourceType::SpecialMap) {
         for (const auto& container : settings.IslandMapContainers()) {
             if (container.IslandPlaceType() == IslandPlaceType::Mystery
-                && !save->WasMysteryIslandOpened(container.LevelName())) {
-                save->MysteryIslandWasOpened(container.LevelName());
+                && !SaveArea<PurchasesArea>(save)->WasMysteryIslandOpened(container.LevelName())) {
+                SaveArea<PurchasesArea>(save)->MysteryIslandWasOpened(container.LevelName());
                 break;
             }
         }
     } else if (resourceType == ResourceType::SpecialMapPart && gain) {
         ConvertMapParts(amount, placement);
-    } else if (resourceType == ResourceType::Diamond && !IsBlank(save->CollectDiamondTutorial())) {
-        save->SetTutorialCollectDiamondCounter(save->TutorialCollectDiamondCounter() + 1);
+    } else if (resourceType == ResourceType::Diamond
+               && !IsBlank(SaveArea<ExperienceArea>(save)->CollectDiamondTutorial())) {
+        SaveArea<ExperienceArea>(save)->SetTutorialCollectDiamondCounter(
+            SaveArea<ExperienceArea>(save)->TutorialCollectDiamondCounter() + 1);
     }
 
     const bool ignoredPlacement =
@@ -163,7 +173,7 @@ void GameSession::OnResourceUpdated(ResourceType resourceType, int amount, int p
 }
 
 void GameSession::ConvertMapParts(int amount, const std::string& placement) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     const bool mapCompleted = amount >= kPartsPerMap;
     if (mapCompleted) {
         // Both changes come back through OnResourceUpdated before this one goes on.
@@ -185,9 +195,10 @@ Engine::Routine GameSession::ShowMysteryMapNotice(bool mapCompleted) {
 }
 
 void GameSession::ReportAffordableMonuments(ResourceType fossil, int previousValue) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     for (const auto& monument : GameSettings::Get().MonumentDescriptors()) {
-        const int level = save->Monuments().GetUpgradeLevel(monument.Id());
+        const int level =
+            SaveArea<LiveFeaturesArea>(save)->Monuments().GetUpgradeLevel(monument.Id());
         const auto* upgrade = monument.GetMonumentUpgradeDescriptor(level);
         if (upgrade == nullptr) {
             continue;
@@ -195,7 +206,9 @@ void GameSession::ReportAffordableMonuments(ResourceType fossil, int previousVal
         bool affordable = true;
         bool newlyAffordable = false;
         for (const ResourceSet& requirement : upgrade->RequiredFossils().Price()) {
-            if (save->GetResource(PlayerStorageId(), requirement.Type()) < requirement.Count()) {
+            if (SaveArea<ResourceStorageArea>(save)->GetResource(PlayerStorageId(),
+                                                                 requirement.Type())
+                < requirement.Count()) {
                 affordable = false;
                 break;
             }
@@ -205,14 +218,15 @@ void GameSession::ReportAffordableMonuments(ResourceType fossil, int previousVal
         }
         if (affordable && newlyAffordable) {
             SessionLevelServices::Current().TrackMonumentUpgradeAvailable(monument.Id(), level + 1);
-            save->Monuments().MonumentUpgradeStartAvailable(monument.Id());
+            SaveArea<LiveFeaturesArea>(save)->Monuments().MonumentUpgradeStartAvailable(
+                monument.Id());
         }
     }
 }
 
 void GameSession::ResourceOfferBlockerUpdated(ResourceType resourceType, int step) {
     if (step > 0) {
-        if (const auto save = GameSaveData::Instance()) {
+        if (const auto save = CurrentSaveArea<OffersArea>()) {
             save->ChangeResourceOfferBlocker(resourceType, step);
         }
     }

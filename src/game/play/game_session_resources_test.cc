@@ -7,12 +7,19 @@
 #include "game/play/game_session.h"
 #include "game/play/play_test_support.h"
 #include "game/play/session_level_services.h"
+#include "host/framework/loom_game_save_data.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/location_area.h"
+#include "save/offers_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -65,7 +72,7 @@ protected:
         Testing::InstallSessionRun(_folders, _settings);
         Testing::SetSessionScreens(_services);
         SessionLevelServices::SetCurrent(_services);
-        Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+        SaveArea<LocationArea>(Save())->SetCurrentLocation("Island_2", TravelType::ForceTravel);
     }
 
     ~GameSessionResourcesTest() override {
@@ -73,10 +80,10 @@ protected:
         SessionLevelServices::SetCurrent(nullptr);
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     static void Add(ResourceType type, int count, const std::string& placement) {
-        Save()->AddResource("PlayerStorage", type, count, placement);
+        SaveArea<ResourceStorageArea>(Save())->AddResource("PlayerStorage", type, count, placement);
     }
 
     Log& Events() { return _services->log; }
@@ -103,8 +110,10 @@ TEST_F(GameSessionResourcesTest, CachesAreSentEveryTwentyRealSecondsAndWhenDisab
     Engine::Time::SetTimeScale(0);  // real time, not game time, paces the sends
     Add(ResourceType::Wood, 5, "offline_mining");
     Add(ResourceType::Stone, 2, "");
-    Save()->ChangeCurrency(static_cast<int>(Currency::Gold), 3, "reward");
-    Save()->ChangeCurrency(static_cast<int>(Currency::Money), 7, "sale");
+    SaveArea<Loomwork::LoomGameSaveData>(Save())->ChangeCurrency(static_cast<int>(Currency::Gold),
+                                                                 3, "reward");
+    SaveArea<Loomwork::LoomGameSaveData>(Save())->ChangeCurrency(static_cast<int>(Currency::Money),
+                                                                 7, "sale");
     Add(ResourceType::Wood, 3, "offline_mining");
     StepFrames(79);  // 19.75 s
     EXPECT_TRUE(Sent().empty());
@@ -130,7 +139,8 @@ TEST_F(GameSessionResourcesTest, CachesAreSentEveryTwentyRealSecondsAndWhenDisab
 TEST_F(GameSessionResourcesTest, TheFirstChangeIsSilentAndLaterGainsPlayTheirSound) {
     const auto session = GameSession::Create();
     Add(ResourceType::Wood, 1, "a");
-    Save()->RemoveResource("PlayerStorage", ResourceType::Wood, 1, "a");
+    SaveArea<ResourceStorageArea>(Save())->RemoveResource("PlayerStorage", ResourceType::Wood, 1,
+                                                          "a");
     Add(ResourceType::Stone, 1, "a");
     session->SetShouldPlayResourceSound(false);
     Add(ResourceType::Stone, 1, "a");
@@ -145,16 +155,22 @@ TEST_F(GameSessionResourcesTest, TwelveMapPartsBecomeTwoMapsAndFourStayParts) {
         {"_levelName": "Mystery_2", "_islandPlaceType": "Mystery"}]}})");
     const auto session = GameSession::Create();
     Add(ResourceType::SpecialMapPart, 12, "chest");
-    EXPECT_EQ(Save()->GetResource("PlayerStorage", ResourceType::SpecialMapPart), 2);
-    EXPECT_EQ(Save()->GetResource("PlayerStorage", ResourceType::SpecialMap), 2);
-    EXPECT_TRUE(Save()->WasMysteryIslandOpened("Mystery_1"));
-    EXPECT_FALSE(Save()->WasMysteryIslandOpened("Mystery_2"));
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(Save())->GetResource("PlayerStorage",
+                                                                 ResourceType::SpecialMapPart),
+              2);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(Save())->GetResource("PlayerStorage",
+                                                                 ResourceType::SpecialMap),
+              2);
+    EXPECT_TRUE(SaveArea<PurchasesArea>(Save())->WasMysteryIslandOpened("Mystery_1"));
+    EXPECT_FALSE(SaveArea<PurchasesArea>(Save())->WasMysteryIslandOpened("Mystery_2"));
     StepFrames(3);  // the notice waits one second of game time
     EXPECT_EQ(Events(), (Log{"sound SpecialMap"}));
     StepFrames(2);
     Add(ResourceType::SpecialMapPart, 2, "chest");  // 4 in all
     StepFrames(5);
-    EXPECT_EQ(Save()->GetResource("PlayerStorage", ResourceType::SpecialMapPart), 4);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(Save())->GetResource("PlayerStorage",
+                                                                 ResourceType::SpecialMapPart),
+              4);
     EXPECT_EQ(Events(), (Log{"sound SpecialMap", "map notice completed", "ship",
                              "sound SpecialMapPart", "map notice"}));
 
@@ -176,8 +192,8 @@ TEST_F(GameSessionResourcesTest, OwnMovesAdvanceNoUnlockCounterButAreCached) {
     Add(ResourceType::Wood, 3, "container_move");
     Add(ResourceType::Stone, 3, "chest");
     Add(ResourceType::SkipTimeTier1, 2, "chest");
-    EXPECT_EQ(Save()->GetResourceOfferBlocker(ResourceType::Wood), 4);
-    EXPECT_EQ(Save()->GetResourceOfferBlocker(ResourceType::Stone), 0);
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->GetResourceOfferBlocker(ResourceType::Wood), 4);
+    EXPECT_EQ(SaveArea<OffersArea>(Save())->GetResourceOfferBlocker(ResourceType::Stone), 0);
     session->SendAnalytics();
     EXPECT_EQ(Sent(), (Log{"skip SkipTimeTier1 2 chest", "Wood 4 4 chest @Island_2",
                            "Wood 7 3 container_move @Island_2", "Stone 3 3 chest @Island_2",
@@ -192,7 +208,9 @@ TEST_F(GameSessionResourcesTest, AMonumentIsReportedOnceWhenItsLastFossilArrives
     Add(ResourceType::FossilArmor1, 1, "dig");
     Add(ResourceType::FossilArmor2, 1, "dig");
     const Runtime::DateTime never = Runtime::DateTime::MinValue().ToUniversalTime();
-    EXPECT_EQ(Save()->Monuments().GetMonumentUpgradeStartAvailableTime("m1"), never);
+    EXPECT_EQ(
+        SaveArea<LiveFeaturesArea>(Save())->Monuments().GetMonumentUpgradeStartAvailableTime("m1"),
+        never);
     Add(ResourceType::FossilArmor2, 1, "dig");  // now affordable
     Add(ResourceType::FossilArmor2, 1, "dig");  // was affordable before
     Add(ResourceType::FossilArmor1, 1, "dig");
@@ -203,7 +221,9 @@ TEST_F(GameSessionResourcesTest, AMonumentIsReportedOnceWhenItsLastFossilArrives
         }
     }
     EXPECT_EQ(reports, (Log{"monument m1 1"}));
-    EXPECT_NE(Save()->Monuments().GetMonumentUpgradeStartAvailableTime("m1"), never);
+    EXPECT_NE(
+        SaveArea<LiveFeaturesArea>(Save())->Monuments().GetMonumentUpgradeStartAvailableTime("m1"),
+        never);
 }
 
 }  // namespace

@@ -17,7 +17,12 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/exception.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/save_test_support.h"
 #include "ui/widgets/loom_button.h"
 
 namespace Game {
@@ -61,8 +66,7 @@ protected:
         Testing::AddLevelCanvasTemplate(_folders);
         _settings.Install();
         Engine::Tweens::Install();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            GameSaveData::CreateDataProvider());
+        Testing::InstallFileSaveProvider();
         Testing::SetSessionScreens(_services);
         SessionLevelServices::SetCurrent(_services);
     }
@@ -73,7 +77,7 @@ protected:
         GameSaveServices::SetCurrent(nullptr);
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     static float HudAlpha(const Engine::Ref<GameSession>& session) {
         return session->SceneObject()->GetComponent<Engine::UI::CanvasGroup>()->Alpha();
@@ -87,8 +91,8 @@ protected:
     }
 
     static void Collect(const char* id) {
-        Save()->CollectItem(std::make_shared<EquipmentItem>(id, ItemRarity::Common, 1), "chest",
-                            false);
+        SaveArea<EquipmentArea>(Save())->CollectItem(
+            std::make_shared<EquipmentItem>(id, ItemRarity::Common, 1), "chest", false);
     }
 
     static bool RevealsButtons(const Engine::Ref<GameSession>& session) {
@@ -132,7 +136,7 @@ TEST_F(GameSessionTest, TheLevelLoadEnablesTheJoystickAndReportsItsTouchesOnTheI
         {"Island_2", {"joystick", "loaded"}},
     };
     for (const Case& c : cases) {
-        Save()->SetCurrentLocation(c.location, TravelType::ForceTravel);
+        SaveArea<LocationArea>(Save())->SetCurrentLocation(c.location, TravelType::ForceTravel);
         _services->shown.clear();
         const auto session = GameSession::Create();
         session->SubscribeLevelLoaded(
@@ -222,15 +226,17 @@ TEST_F(GameSessionTest, TheCanvasSettingsAndTheIntroDecideHowMuchOfTheHudShows) 
                          + (c.dontShowUI ? "true" : "false") + "}]}}");
         GameSaveServices::SetCurrent(c.intro ? std::make_shared<IntroSaveServices>() : nullptr);
         _services->placesRewards = c.placesRewards;
-        Save()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
-        Save()->BackupLevelUpRewards({{ResourceType::Wood, 3}, {ResourceType::Ticket, 1}});
+        SaveArea<LocationArea>(Save())->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+        SaveArea<CoreSaveArea>(Save())->BackupLevelUpRewards(
+            {{ResourceType::Wood, 3}, {ResourceType::Ticket, 1}});
 
         const auto session = GameSession::Create();
         session->OnLevelLoaded({});
         session->RunLevel();
         EXPECT_EQ(HudAlpha(session), c.alpha) << c.name;
         EXPECT_EQ(RevealsButtons(session), c.revealsButtons) << c.name;
-        EXPECT_EQ(Save()->GetLevelUpRewardsBackup().empty(), !c.rewardsKept) << c.name;
+        EXPECT_EQ(SaveArea<CoreSaveArea>(Save())->GetLevelUpRewardsBackup().empty(), !c.rewardsKept)
+            << c.name;
         Engine::Object::Destroy(session->SceneObject().Get());
         StepFrame();
     }
@@ -240,16 +246,16 @@ TEST_F(GameSessionTest, CompletedTutorialMissionsStartTheirContentDownloadsWhile
     _settings.Author(R"({"_contentDownloadSettings": {"_contentDownloadTriggers": [
         {"_key": "Island_2", "_mission": "m1"}, {"_key": "Island_3", "_mission": "m2"},
         {"_key": "Island_4", "_mission": "m3"}]}})");
-    Save()->SetMissionCompleted("m1");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("m1");
     const auto session = GameSession::Create();
     EXPECT_EQ(_services->shown, Log{"download Island_2"});
-    Save()->SetMissionCompleted("m2");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("m2");
     EXPECT_EQ(_services->shown,
               (Log{"download Island_2", "download Island_2", "download Island_3"}));
 
     _services->shown.clear();
     session->SetEnabled(false);
-    Save()->SetMissionCompleted("m3");
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("m3");
     EXPECT_TRUE(_services->shown.empty());
 }
 

@@ -13,7 +13,9 @@
 #include "platform/engine/scoped_test_folders.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -88,8 +90,10 @@ TEST_F(LiveCountersTest, TheResourceCounterFollowsItsResourceOnly) {
     const auto counter = Counter<ResourceLiveCounter>(true);
     counter->Init(ResourceType::Wood);
     EXPECT_EQ(_text->Text(), "0");
-    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::Wood, 4, "test");
-    GameSaveData::Instance()->AddResource("PlayerStorage", ResourceType::Stone, 9, "test");
+    CurrentSaveArea<ResourceStorageArea>()->AddResource("PlayerStorage", ResourceType::Wood, 4,
+                                                        "test");
+    CurrentSaveArea<ResourceStorageArea>()->AddResource("PlayerStorage", ResourceType::Stone, 9,
+                                                        "test");
     EXPECT_EQ(_text->Text(), "4");
 }
 

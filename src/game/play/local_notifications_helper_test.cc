@@ -14,8 +14,12 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/clock.h"
 #include "save/afk_patrol_data.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
 #include "save/resource_mine_container.h"
+#include "save/resource_storage_area.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -70,8 +74,7 @@ protected:
                 "_patrolMissionRequired": "patrol_mission",
                 "_patrolInstantRewardCooldownTimeInHrs": 4}})");
         _settings.Install();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            GameSaveData::CreateDataProvider());
+        Testing::InstallFileSaveProvider();
         LocalNotificationsServices::SetCurrent(_notifications);
         auto scene = Engine::SceneObject::Create("Main");
         scene->AddComponent<GameManager>();
@@ -90,7 +93,7 @@ protected:
         Runtime::Clock::SetManualWallTime(Runtime::ToUnixTimeMilliseconds(utc) * 1'000'000);
     }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     Testing::TestGameSettings _settings;
     std::shared_ptr<RecordingNotifications> _notifications =
@@ -141,16 +144,17 @@ TEST_F(LocalNotificationsTest, GemsGoByTheUtcHourAndPatrolsAndPickaxesByTheLocal
          {gems + "05/04/2026 13:00:00"},
          {"remove 2000", patrol + "05/04/2026 16:00:00"}},
     };
-    Save()->SetMissionCompleted("patrol_mission");
-    Save()->SetSpecialResourceMineActive("RubyMine", true);
-    Save()->SetResourcesLimit("RubyMine", 100);
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted("patrol_mission");
+    SaveArea<ProductionArea>(Save())->SetSpecialResourceMineActive("RubyMine", true);
+    SaveArea<ResourceStorageArea>(Save())->SetResourcesLimit("RubyMine", 100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetDevice(c.zoneHours, c.now);
-        ResourceMineContainer& mine = Save()->GetResourceMineContainer("RubyMine");
+        ResourceMineContainer& mine =
+            SaveArea<ProductionArea>(Save())->GetResourceMineContainer("RubyMine");
         mine.SetInterval(3600);
         mine.UpdateLastIterationTime(0);
-        Save()->AfkPatrol().StartAfkPatrolQuickEarningCooldown();
+        SaveArea<MissionsArea>(Save())->AfkPatrol().StartAfkPatrolQuickEarningCooldown();
         _notifications->log.clear();
         LocalNotificationsHelper::TryAddGemsReadyNotification();
         EXPECT_EQ(_notifications->log, c.gems);
@@ -160,7 +164,8 @@ TEST_F(LocalNotificationsTest, GemsGoByTheUtcHourAndPatrolsAndPickaxesByTheLocal
     }
 
     // Pickaxes restored from 12:00 UTC: done at 00:00 ten hours east, at 12:00 two hours west.
-    Save()->SetResourceAmount("PlayerStorage", ResourceType::MineMiniGameToolPickaxe, 6, "test");
+    SaveArea<ResourceStorageArea>(Save())->SetResourceAmount(
+        "PlayerStorage", ResourceType::MineMiniGameToolPickaxe, 6, "test");
     _notifications->miningStart = Utc(12, 0);
     SetDevice(10, Utc(2, 0));
     _notifications->log.clear();
@@ -199,8 +204,8 @@ TEST_F(LocalNotificationsTest, PickaxesAreAnnouncedWhenTheLastOneIsRestoredInThe
     };
     for (const Case& c : cases) {
         _notifications->log.clear();
-        Save()->SetResourceAmount("PlayerStorage", ResourceType::MineMiniGameToolPickaxe, c.held,
-                                  "test");
+        SaveArea<ResourceStorageArea>(Save())->SetResourceAmount(
+            "PlayerStorage", ResourceType::MineMiniGameToolPickaxe, c.held, "test");
         _notifications->miningStart = Utc(c.startHour, 0);
         LocalNotificationsHelper::TryAddMineMiniGamePickaxesReadyNotification();
         EXPECT_EQ(_notifications->log, c.log) << c.name;

@@ -14,8 +14,9 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
 #include "save/free_paid_session_data.h"
-#include "save/game_save_data.h"
+#include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "testing/source_tree.h"
 
@@ -47,7 +48,7 @@ void InstallSessionRun(const Engine::ScopedTestFolders& folders, const TestGameS
     AddLevelCanvasTemplate(folders);
     settings.Install();
     Engine::Tweens::Install();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(GameSaveData::CreateDataProvider());
+    Testing::InstallFileSaveProvider();
 }
 
 RecordingSessionScreens::RecordingSessionScreens() = default;

@@ -13,8 +13,12 @@
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
 #include "platform/sdk/quill_kit_native.h"
+#include "publisher/quill_kit.h"
 #include "publisher/quill_kit_test_support.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/save_test_support.h"
 
 namespace Game {
 namespace {
@@ -46,8 +50,7 @@ protected:
     ServiceConfigurationHelpersTest() {
         Restart();
         _settings.Install();
-        Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
-            GameSaveData::CreateDataProvider());
+        Testing::InstallFileSaveProvider();
         GameManagerServices::SetCurrent(_services);
         Loomwork::AppReviewService::Instance()->SetModule(_module);
         auto config = std::make_shared<Loomwork::AppReviewServiceConfig>();
@@ -57,11 +60,11 @@ protected:
 
     ~ServiceConfigurationHelpersTest() override { GameManagerServices::SetCurrent(nullptr); }
 
-    static std::shared_ptr<GameSaveData> Save() { return GameSaveData::Instance(); }
+    static std::shared_ptr<GameSaveData> Save() { return CurrentSave(); }
 
     static void CompleteMissions(int count) {
         for (int i = 0; i < count; ++i) {
-            Save()->SetMissionCompleted("m" + std::to_string(i));
+            SaveArea<MissionsArea>(Save())->SetMissionCompleted("m" + std::to_string(i));
         }
     }
 
@@ -79,21 +82,23 @@ TEST_F(ServiceConfigurationHelpersTest, AReviewIsAskedForAfterSevenMissionsAndOn
     EXPECT_EQ(_module->requests, 1);
     EXPECT_EQ(_services->banners, 1);  // the banner comes back after the prompt
 
-    Save()->SetHasReviewRequests(true);
+    SaveArea<CoreSaveArea>(Save())->SetHasReviewRequests(true);
     EXPECT_TRUE(AppReviewServiceHelper::HasReviewRequests());
     EXPECT_FALSE(AppReviewServiceHelper::IsReviewRequestAllowed());
 }
 
 TEST_F(ServiceConfigurationHelpersTest, TheSaveAndTheReviewModuleAgreeOnAnEarlierReview) {
-    Save()->SetHasReviewRequests(true);  // a fresh install of the module has no record
+    SaveArea<CoreSaveArea>(Save())->SetHasReviewRequests(
+        true);  // a fresh install of the module has no record
     AppReviewServiceHelper::ValidateReviewStatus();
     EXPECT_TRUE(_module->reviewed);
     CompleteMissions(7);
     EXPECT_FALSE(AppReviewServiceHelper::IsReviewRequestAllowed());
 
-    Save()->SetHasReviewRequests(false);  // the module's record wins the other way round
+    SaveArea<CoreSaveArea>(Save())->SetHasReviewRequests(
+        false);  // the module's record wins the other way round
     AppReviewServiceHelper::ValidateReviewStatus();
-    EXPECT_TRUE(Save()->HasReviewRequests());
+    EXPECT_TRUE(SaveArea<CoreSaveArea>(Save())->HasReviewRequests());
 }
 
 TEST_F(ServiceConfigurationHelpersTest, SignInStartsByTheBackendModeAndLogsToBothLoggers) {

@@ -18,7 +18,9 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/save_test_support.h"
 #include "ui/screens/back_button_handler.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene_test_support.h"
@@ -143,7 +145,7 @@ TEST_F(StartScreensTest, TheLogoScreenClosesOnTheFirstLoadOfTheCurrentLocationOn
         });
     Engine::SceneManager::AddSceneToApplication("OtherScreen");
     Engine::SceneManager::AddSceneToApplication("Island_2");
-    GameSaveData::Instance()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
+    CurrentSaveArea<LocationArea>()->SetCurrentLocation("Island_2", TravelType::ForceTravel);
 
     StartLogoScreen::Show([this](const auto&) { ++_closed; });
     StepFrames(2);

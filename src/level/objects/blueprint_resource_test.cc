@@ -7,7 +7,9 @@
 
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/physics/sphere_collider.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -61,16 +63,17 @@ TEST_F(BlueprintResourceTest, CollectingRecordsTheBlueprintOnce) {
     AddBlueprintFactory({"Default"});
     auto collector = NewCollector("Player", "PlayerStorage");
     int purchased = 0;
-    save->BlueprintPurchased.Add([&](const std::string&) { ++purchased; });
+    SaveArea<PurchasesArea>(save)->BlueprintPurchased.Add([&](const std::string&) { ++purchased; });
     for (int i = 0; i < 2; ++i) {
         auto pickup = BlueprintResource::Create("Shed", {0.5f, 0, 0});
         ASSERT_TRUE(pickup);
         StepFrames(4);
         EXPECT_TRUE(pickup->WasCollected());
     }
-    EXPECT_TRUE(save->IsProductBlueprintPurchased("Shed"));
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductBlueprintPurchased("Shed"));
     EXPECT_EQ(purchased, 1);
-    EXPECT_EQ(save->GetResourcesTotal("PlayerStorage"), 0) << "no storage is credited";
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourcesTotal("PlayerStorage"), 0)
+        << "no storage is credited";
 }
 
 }  // namespace

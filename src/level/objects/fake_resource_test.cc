@@ -4,7 +4,8 @@
 
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/physics/sphere_collider.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 
 namespace Game {
 namespace {
@@ -44,14 +45,14 @@ TEST_F(FakeResourceTest, ExperienceIsTakenAtOnceWhenTheHeroExists) {
         if (hero) {
             StartLevelWithHero(collector->SceneObject());
         }
-        const int before = save->PlayerXP();
+        const int before = SaveArea<ExperienceArea>(save)->PlayerXP();
         // Far outside the collector's reach.
         auto pickup = XPResource::Create(25, {30, 0, 0});
         ASSERT_TRUE(pickup);
         EXPECT_EQ(pickup->Placement(), "");
         StepFrames(60, 0.25f);
         EXPECT_EQ(pickup->WasCollected(), hero);
-        EXPECT_EQ(save->PlayerXP(), hero ? before + 25 : before);
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->PlayerXP(), hero ? before + 25 : before);
         // Never timed out while it waits.
         EXPECT_EQ(pickup->SceneObject()->ActiveSelf(), !hero);
         if (hero) {

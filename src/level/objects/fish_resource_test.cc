@@ -13,7 +13,9 @@
 #include "platform/engine/physics/physics_messages.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/shader.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 #include "world/gameplay_data.h"
 
@@ -69,7 +71,9 @@ protected:
     }
 
     void OwnRod(bool owned) {
-        save->GetUpgradeLevelContainer("", UpgradeType::FishingRod).SetLevelIndex(owned ? 0 : -1);
+        SaveArea<PurchasesArea>(save)
+            ->GetUpgradeLevelContainer("", UpgradeType::FishingRod)
+            .SetLevelIndex(owned ? 0 : -1);
     }
 
     Engine::Ref<GameplayData> gameplay;
@@ -108,8 +112,9 @@ TEST_F(FishResourceTest, TheTriggerTakesOneFishAtATimeWithTheRodAndTheFisherLeve
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OwnRod(c.rod);
-        save->UnlockFisherLevel(c.fisherLevel);  // the levels rise from case to case
-        ASSERT_EQ(save->FisherLevel(), c.fisherLevel);
+        SaveArea<ProductionArea>(save)->UnlockFisherLevel(
+            c.fisherLevel);  // the levels rise from case to case
+        ASSERT_EQ(SaveArea<ProductionArea>(save)->FisherLevel(), c.fisherLevel);
         auto& zone = Zone<FishingTrigger>();
         auto fish = FishResource::Create(c.type, {}, "fishing");
         Enter(zone, *fish);
@@ -142,7 +147,7 @@ TEST_F(FishResourceTest, AForcedFishingZoneShowsItsMarkerWithNobodyInside) {
 }
 
 TEST_F(FishResourceTest, TheInfoTriggerLocksOnlyFishAboveTheFisherLevel) {
-    save->UnlockFisherLevel(2);
+    SaveArea<ProductionArea>(save)->UnlockFisherLevel(2);
     auto& zone = Zone<FishingInfoTrigger>();
     Enter(zone, *FishResource::Create(FishResourceType::Fish1, {}, "fishing"));
     EXPECT_THAT(worldServices->log, IsEmpty());

@@ -12,7 +12,8 @@
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/random.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -225,7 +226,9 @@ TEST_F(FishingPlaceTest, UncaughtFishComeBackAndAFullSchoolOnlyAfterTheReviveTim
 }
 
 TEST_F(FishingPlaceTest, ATargetInTwoPlacesFishesFromTheFirstEntryToTheLastExit) {
-    save->GetUpgradeLevelContainer("", UpgradeType::FishingRod).SetLevelIndex(0);
+    SaveArea<PurchasesArea>(save)
+        ->GetUpgradeLevelContainer("", UpgradeType::FishingRod)
+        .SetLevelIndex(0);
     auto first = NewPlace({0, 0, 0});
     auto second = NewPlace({5, 0, 0});
     Enter(*first);

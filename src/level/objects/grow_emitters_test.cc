@@ -8,7 +8,8 @@
 #include "extensions/core/global_event_manager.h"
 #include "level/objects/world_objects_test_support.h"
 #include "production/resource_events.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -67,7 +68,7 @@ protected:
 
     void HarvestedBeforeTheRestart(const std::vector<Engine::Ref<BaseResourceEmitter>>& crops) {
         for (const auto& crop : crops) {
-            save->SetEmitterHealth(crop->StaticObjectId(), 0);
+            SaveArea<ResourceStorageArea>(save)->SetEmitterHealth(crop->StaticObjectId(), 0);
         }
     }
 
@@ -101,7 +102,7 @@ TEST_F(GrowEmittersTest, ABedHarvestedBeforeTheRestartIsResetOnItsFirstEnable) {
         object->SetActive(true);
         EXPECT_EQ(watering->undone, c.undone);
         for (const auto& crop : crops) {
-            save->RemoveEmitterHealth(crop->StaticObjectId());
+            SaveArea<ResourceStorageArea>(save)->RemoveEmitterHealth(crop->StaticObjectId());
         }
         DestroyActiveScene();
     }

@@ -12,7 +12,8 @@
 #include "platform/engine/random_test_support.h"
 #include "player/character_health.h"
 #include "player/player_character.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/island_enemy_set_container.h"
 #include "save/island_zone_update_container.h"
 
@@ -57,7 +58,9 @@ protected:
         return set;
     }
 
-    IslandEnemySetContainer& Record() { return save->GetIslandEnemySet("Camp"); }
+    IslandEnemySetContainer& Record() {
+        return SaveArea<CavesArea>(save)->GetIslandEnemySet("Camp");
+    }
 
     int CreatedEnemies() const {
         int count = 0;
@@ -238,7 +241,7 @@ protected:
         auto object = Engine::SceneObject::Create("Burst", zone->Transform());
         element = object->AddComponent<SurfaceEnemySet>();
         element->SetEntityId(NewEntityId("burstA", &object->Transform()));
-        save->SurfaceEnemyUpdate().SetActiveElement("zoneA", "burstA");
+        SaveArea<CavesArea>(save)->SurfaceEnemyUpdate().SetActiveElement("zoneA", "burstA");
     }
 
     int Enemies() const {
@@ -258,8 +261,9 @@ TEST_F(SurfaceEnemySetTest, EachChangeToActiveBurstsTheCountOnceAQuarterSecondAp
     StepFrames(3, 0.25f);
     EXPECT_EQ(Enemies(), 3);
     EXPECT_EQ(worldServices->log.front().find("no drop"), std::string::npos);
-    EXPECT_FALSE(save->SurfaceEnemyUpdate().GetActiveElement("zoneA").has_value());
-    EXPECT_TRUE(save->SurfaceEnemyUpdate().HasClearedElement("zoneA"));
+    EXPECT_FALSE(
+        SaveArea<CavesArea>(save)->SurfaceEnemyUpdate().GetActiveElement("zoneA").has_value());
+    EXPECT_TRUE(SaveArea<CavesArea>(save)->SurfaceEnemyUpdate().HasClearedElement("zoneA"));
 
     element->SetActive(false);
     element->SetActive(true);
@@ -272,7 +276,7 @@ TEST_F(SurfaceEnemySetTest, ACountOfZeroSpawnsNothingButClearsTheZone) {
     element->SetActive(true);
     StepFrame();
     EXPECT_EQ(Enemies(), 0);
-    EXPECT_TRUE(save->SurfaceEnemyUpdate().HasClearedElement("zoneA"));
+    EXPECT_TRUE(SaveArea<CavesArea>(save)->SurfaceEnemyUpdate().HasClearedElement("zoneA"));
 }
 
 TEST(IslandBattleRoomTriggerTest, TheDoorIsOpenWhenEnabledAndShutDuringTheFight) {

@@ -11,8 +11,10 @@
 #include "missions/guidance/hint_arrow.h"
 #include "missions/story/island_missions_set.h"
 #include "missions/story/mission_component_types.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/island_enemy_set_container.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -31,7 +33,7 @@ protected:
         auto missions = Engine::SceneObject::Create("Missions")->AddComponent<IslandMissionsSet>();
         missions->SetResourceEmitters({a1->SceneObject(), a2->SceneObject(), b1->SceneObject(),
                                        hidden->SceneObject(), stone->SceneObject()});
-        save->GetIslandEnemySet("zoneB").SetUnlocked(true);
+        SaveArea<CavesArea>(save)->GetIslandEnemySet("zoneB").SetUnlocked(true);
 
         auto object = Engine::SceneObject::Create("IslandObjects");
         object->SetActive(false);
@@ -56,12 +58,12 @@ protected:
 TEST_F(IslandObjectsSetTest, EmittersOfALockedZoneCountAgainOnceItsEnemySetUnlocks) {
     EXPECT_EQ(set->GetAvailableResourceEmittersCount(ResourceType::Wood), 1);
     EXPECT_EQ(set->GetAvailableResourceEmittersCount(ResourceType::Stone), 1);
-    save->GetIslandEnemySet("zoneA").SetUnlocked(true);
+    SaveArea<CavesArea>(save)->GetIslandEnemySet("zoneA").SetUnlocked(true);
     EXPECT_EQ(set->GetAvailableResourceEmittersCount(ResourceType::Wood), 3);
 }
 
 TEST_F(IslandObjectsSetTest, TheEmitterQueryWritesAtMostTheCallersSpan) {
-    save->GetIslandEnemySet("zoneA").SetUnlocked(true);
+    SaveArea<CavesArea>(save)->GetIslandEnemySet("zoneA").SetUnlocked(true);
     a2->SceneObject()->SetActive(false);
     // a1, b1 and the invisible w1 are active: three matches for a span of two.
     std::array<Engine::Ref<BaseResourceEmitter>, 2> two;
@@ -100,7 +102,8 @@ protected:
     LocationMarkerInfo Info(const std::string& id, int count, int limit) {
         auto storage = NewStorage(id);
         storage->SetResourceLimit(limit);
-        save->AddResource(id, ResourceType::Wood, count, "test", true);
+        SaveArea<ResourceStorageArea>(save)->AddResource(id, ResourceType::Wood, count, "test",
+                                                         true);
         return LocationMarkerInfo(Engine::SceneObject::Create(id + "Marker"), storage);
     }
 
@@ -131,8 +134,8 @@ TEST_F(LocationMarkersTest, AStorageNearlyFullIsMarkedOnTheNextUpdateButNotAtSta
     EXPECT_FLOAT_EQ(worldServices->queuedFocuses[0].time, 1);
     EXPECT_EQ(worldServices->markersOpened, 1);
 
-    save->AddResource("Shed", ResourceType::Stone, 0, "test", true);
-    save->RemoveResource("Shed", ResourceType::Wood, 5, "test");
+    SaveArea<ResourceStorageArea>(save)->AddResource("Shed", ResourceType::Stone, 0, "test", true);
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("Shed", ResourceType::Wood, 5, "test");
     EXPECT_EQ(*controller->MarkedTargets(), (LocationMarkersController::Targets{chest.Target()}));
 }
 
@@ -175,7 +178,7 @@ TEST_F(LocationMarkersTest, TheTeardownSkipsStoragesThatAreGoneAndClosesTheScree
     StepFrame();
     EXPECT_TRUE(closed);
     // Nobody listens any more: a change of the shed marks nothing.
-    save->RemoveResource("Shed", ResourceType::Wood, 5, "test");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("Shed", ResourceType::Wood, 5, "test");
     EXPECT_TRUE(worldServices->markerTargets->empty());
 }
 

@@ -4,7 +4,8 @@
 
 #include "platform/engine/scene_object.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/entity_id.h"
 
 namespace Game::Testing {
@@ -94,12 +95,12 @@ void TestReceiver::AddResourceSets(const std::vector<ResourceSet>& added) {
 
 void TestReceiver::ResetState() {
     sets.clear();
-    GameSaveData::Instance()->ClearStorage(storage->Id());
+    CurrentSaveArea<ResourceStorageArea>()->ClearStorage(storage->Id());
 }
 
 void TestReceiver::Deliver(ResourceType type, int amount) {
     const bool wasFull = IsFull();
-    GameSaveData::Instance()->AddResource(storage->Id(), type, amount, "test", true);
+    CurrentSaveArea<ResourceStorageArea>()->AddResource(storage->Id(), type, amount, "test", true);
     ResourceViewReceived.Raise(type);
     ResourceReceived.Raise(amount);
     if (!wasFull && IsFull()) {

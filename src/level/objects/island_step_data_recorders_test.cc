@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "level/objects/world_objects_test_support.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
 
 namespace Game {
 namespace {
@@ -14,15 +17,16 @@ class IslandStepDataRecordersTest : public Testing::WorldObjectsTest {
 protected:
     // Caves completed in the info, quest step and step records.
     std::array<int, 3> Caves() {
-        return {save->GetIslandInfoData().completedCaveCount,
-                save->GetIslandQuestStepData().completedCaveCount,
-                save->GetIslandStepData().completedCaveCount};
+        return {SaveArea<CoreSaveArea>(save)->GetIslandInfoData().completedCaveCount,
+                SaveArea<CoreSaveArea>(save)->GetIslandQuestStepData().completedCaveCount,
+                SaveArea<CoreSaveArea>(save)->GetIslandStepData().completedCaveCount};
     }
 
     // Runs counted in the same records.
     std::array<int, 3> Sessions() {
-        return {save->GetIslandInfoData().sessionCount, save->GetIslandQuestStepData().sessionCount,
-                save->GetIslandStepData().sessionCount};
+        return {SaveArea<CoreSaveArea>(save)->GetIslandInfoData().sessionCount,
+                SaveArea<CoreSaveArea>(save)->GetIslandQuestStepData().sessionCount,
+                SaveArea<CoreSaveArea>(save)->GetIslandStepData().sessionCount};
     }
 };
 
@@ -53,7 +57,7 @@ TEST_F(IslandStepDataRecordersTest, EachRecorderFillsItsOwnRecord) {
         StepFrame(0.1f);
         const std::array<int, 3> sessionsAfter = Sessions();
         const std::array<int, 3> before = Caves();
-        save->IncrementCompletedCaveCount();
+        SaveArea<ExperienceArea>(save)->IncrementCompletedCaveCount();
         const std::array<int, 3> after = Caves();
         for (std::size_t i = 0; i < after.size(); ++i) {
             EXPECT_EQ(after[i] - before[i], c.counted[i]) << "record " << i;

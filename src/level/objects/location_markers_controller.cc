@@ -6,7 +6,8 @@
 #include "level/objects/world_object_services.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/location.h"
 
 namespace Game {
@@ -21,7 +22,7 @@ Engine::Routine LocationMarkersController::MarkFullStorages() {
         return Location::WasPlayerSpawned();
     }};
     co_yield std::move(heroSpawned);
-    std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     for (const LocationMarkerInfo& info : _locationMarkerInfos) {
         if (!info.Storage()) {
             continue;
@@ -100,7 +101,7 @@ void LocationMarkersController::TryOpenMarkersScreen() {
 }
 
 void LocationMarkersController::OnDestroy() {
-    if (!GameSaveData::IsReady()) {
+    if (!(CurrentSave() != nullptr)) {
         return;
     }
     _targets->clear();

@@ -12,7 +12,8 @@
 #include "platform/engine/animator.h"
 #include "platform/runtime/clock.h"
 #include "production/limited_resource_receiver.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -155,10 +156,10 @@ TEST_F(ObjectViewTest, AnEventLookReplacesTheBuildingSkinOnceItsPropsAreUnlocked
     // Locked by an unfinished mission: nothing of the event, the default again.
     EXPECT_EQ(Shown(), Ids{"Default"});
 
-    save->SetMissionCompleted("m1");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("m1");
     EXPECT_EQ(Shown(), Ids{"Default"});
     events.locked = false;
-    save->SetMissionCompleted("m2");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("m2");
     EXPECT_EQ(Shown(), Ids{"Xmas"});
 
     // The event's end: its update selects the building skin again.

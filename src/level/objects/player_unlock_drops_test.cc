@@ -10,7 +10,8 @@
 #include "level/objects/world_objects_test_support.h"
 #include "platform/engine/find_objects.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "settings/game_settings.h"
 
 namespace Game {
@@ -120,7 +121,8 @@ TEST_F(PlayerUnlockDropsTest, TheAttacksUnlockDropsTheInitialWeaponWhileTheInven
     auto collector = NewCollector("Player", "PlayerStorage");
     again->Collect(*collector);
     StepFrames(5, 0.1f);
-    ASSERT_TRUE(save->ContainsInventoryItem(GameSettings::Get().InitialWeaponId()));
+    ASSERT_TRUE(SaveArea<EquipmentArea>(save)->ContainsInventoryItem(
+        GameSettings::Get().InitialWeaponId()));
     next->SetActive(false);
     next->SetActive(true);
     EXPECT_FALSE(nextDrops->LyingWeapon());

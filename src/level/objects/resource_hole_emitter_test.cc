@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "level/objects/world_objects_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 
 namespace Game {
 namespace {
@@ -46,12 +47,12 @@ TEST_F(ResourceHoleEmitterTest, EveryDropAsksForTheAdAndCountsAHoleAndOnlyTheHer
     };
     int counted = 0;
     const Runtime::EventSubscription holeCollected =
-        save->HoleCollected.Add([&counted] { ++counted; });
+        SaveArea<MissionsArea>(save)->HoleCollected.Add([&counted] { ++counted; });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.collectorId);
         worldServices->log.clear();
         counted = 0;
-        const int before = save->CollectedHoleCount();
+        const int before = SaveArea<MissionsArea>(save)->CollectedHoleCount();
         auto found = NewPickup({5, 0, 0});
         worldServices->holeDrops = {found};
         auto digger = NewDigger(c.collectorId);
@@ -66,12 +67,12 @@ TEST_F(ResourceHoleEmitterTest, EveryDropAsksForTheAdAndCountsAHoleAndOnlyTheHer
             });
 
         hole->Collect(*digger);
-        EXPECT_EQ(save->CollectedHoleCount(), before + 1);
+        EXPECT_EQ(SaveArea<MissionsArea>(save)->CollectedHoleCount(), before + 1);
         hole->Collect(*digger);
         StepFrames(5, 0.1f);
 
         EXPECT_EQ(worldServices->log, c.log);
-        EXPECT_EQ(save->CollectedHoleCount(), before + 2);
+        EXPECT_EQ(SaveArea<MissionsArea>(save)->CollectedHoleCount(), before + 2);
         EXPECT_EQ(counted, 2);
         EXPECT_EQ(told, 2) << "each drop is told with what it gave";
         ResourceHoleEmitter::Dug().Remove(dug);
@@ -80,13 +81,14 @@ TEST_F(ResourceHoleEmitterTest, EveryDropAsksForTheAdAndCountsAHoleAndOnlyTheHer
         // It grows back after the hole respawn time.
         EXPECT_NEAR(SavedTimeLeft(*hole), GameSettings::Get().HoleRespawnTime(), 1);
     }
-    save->HoleCollected.Remove(holeCollected);
+    SaveArea<MissionsArea>(save)->HoleCollected.Remove(holeCollected);
 }
 
 TEST_F(ResourceHoleEmitterTest, TheDeveloperDropDigsTwentyTimes) {
     auto hole = NewHole();
     hole->Drop();
-    EXPECT_EQ(save->CollectedHoleCount(), ResourceHoleEmitter::kTestDropCount);
+    EXPECT_EQ(SaveArea<MissionsArea>(save)->CollectedHoleCount(),
+              ResourceHoleEmitter::kTestDropCount);
     EXPECT_EQ(std::count(worldServices->log.begin(), worldServices->log.end(), kAd),
               ResourceHoleEmitter::kTestDropCount);
     EXPECT_EQ(hole->Health(), hole->InitialHealth()) << "the hole itself is not dug";

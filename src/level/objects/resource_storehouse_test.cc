@@ -13,7 +13,8 @@
 #include "level/objects/world_resource_counter.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -91,27 +92,29 @@ TEST_F(ResourceStorehouseTest, TheCapacitySetsTheLimitAndCountersFollowTheStorag
     auto& capacity = gameplay->GetSrorageUpgradeValue(UpgradeType::PlayerStorageCapacity,
                                                       StatType::PlayerStorageBonus);
     capacity.SetValue(150.7f);
-    EXPECT_EQ(save->GetResourcesLimit("Warehouse"), 150);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourcesLimit("Warehouse"), 150);
     EXPECT_EQ(placardText->Text(), "0 / 150");
 
     ASSERT_EQ(storehouse->Counters().size(), 1u);
     const auto wood = storehouse->Counters().at(ResourceType::Wood);
     EXPECT_EQ(wood->Count(), 4);
     EXPECT_FALSE(PlacardShown());
-    (void)save->AddResource("Warehouse", ResourceType::Stone, 3, "drop");
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("Warehouse", ResourceType::Stone, 3,
+                                                           "drop");
     EXPECT_EQ(storehouse->Counters().at(ResourceType::Stone)->Count(), 3);
 
-    save->RemoveResource("Warehouse", ResourceType::Wood, 4, "use");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("Warehouse", ResourceType::Wood, 4, "use");
     EXPECT_FALSE(wood->SceneObject()->ActiveSelf());
     EXPECT_FALSE(PlacardShown());
-    save->RemoveResource("Warehouse", ResourceType::Stone, 3, "use");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("Warehouse", ResourceType::Stone, 3, "use");
     EXPECT_TRUE(PlacardShown());
 
     // Disabled, it lets go of the capacity and the storage.
     storehouse->SceneObject()->SetActive(false);
     capacity.SetValue(90);
-    (void)save->AddResource("Warehouse", ResourceType::Stone, 3, "drop");
-    EXPECT_EQ(save->GetResourcesLimit("Warehouse"), 150);
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("Warehouse", ResourceType::Stone, 3,
+                                                           "drop");
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourcesLimit("Warehouse"), 150);
     EXPECT_EQ(storehouse->Counters().at(ResourceType::Stone)->Count(), 0);
 }
 

@@ -11,7 +11,8 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/navigation/nav_mesh_surface.h"
 #include "platform/engine/random_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(ResourceTest, AGoldenPickupIsWorthFiveTimesButKeptByItsBaseAmount) {
     // Taken past the room, since it is not to be wasted.
     fits->Transform().SetPosition({0.5f, 0, 0});
     StepFrames(2);
-    EXPECT_EQ(save->GetResource("Bag", ResourceType::Wood), 52);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Bag", ResourceType::Wood), 52);
 }
 
 TEST_F(ResourceTest, AnUncollectedDropShrinksAwayAfterItsTimeout) {
@@ -284,7 +285,8 @@ TEST_F(ResourceTest, TheCollectorCreditsThePickupWithItsPlacementAndItFliesToIt)
         auto collector = NewCollector("Player", "PlayerStorage");
         collector->Transform().SetPosition({0, 0, 0});
         UpdateLog updates;
-        save->SubscribeResourceUpdatedEvent("PlayerStorage", &updates, &UpdateLog::OnUpdated);
+        SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdatedEvent(
+            "PlayerStorage", &updates, &UpdateLog::OnUpdated);
         auto pickup =
             Resource::CreateDrop(ResourceType::Wood, {0.5f, 0, 0}, 3, c.flags, "tree_drop");
         std::vector<std::string> collected;
@@ -302,7 +304,8 @@ TEST_F(ResourceTest, TheCollectorCreditsThePickupWithItsPlacementAndItFliesToIt)
         EXPECT_FALSE(factory->ActiveProducts().empty());
         StepFrame(0.1f);
         EXPECT_TRUE(factory->ActiveProducts().empty());
-        save->UnsubscribeResourceUpdatedEvent("PlayerStorage", &updates, &UpdateLog::OnUpdated);
+        SaveArea<ResourceStorageArea>(save)->UnsubscribeResourceUpdatedEvent(
+            "PlayerStorage", &updates, &UpdateLog::OnUpdated);
     }
 }
 
@@ -345,7 +348,7 @@ TEST_F(ResourceTest, WithoutRoomTheHerosPickupHopsOnceAndStays) {
     StepFrames(5, 0.125f);
     EXPECT_EQ(model.LocalPosition(), Engine::Vector3::Zero());
     EXPECT_FALSE(pickup->WasCollected());
-    EXPECT_EQ(save->GetResource("Bag", ResourceType::Wood), 1);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Bag", ResourceType::Wood), 1);
 }
 
 TEST_F(ResourceTest, TheLevelsFactorySetHoldsTheBuiltInTemplatesWhichLandAndAreCredited) {
@@ -357,13 +360,13 @@ TEST_F(ResourceTest, TheLevelsFactorySetHoldsTheBuiltInTemplatesWhichLandAndAreC
     auto collector = NewCollector("Player", "PlayerStorage");
     for (const ResourceType type : {ResourceType::Wood, ResourceType::Stone, ResourceType::Money}) {
         SCOPED_TRACE(Runtime::EnumName(type));
-        const int before = save->GetResourceForPlayer(type);
+        const int before = SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type);
         auto pickup =
             Resource::CreateDrop(type, {0.5f, 1, 0}, 2, ResourceBehaviourType::Golden, "demo");
         ASSERT_TRUE(pickup);
         EXPECT_NE(pickup->FlashMaterialIndex(), -1);
         StepFrames(8, 0.1f);
-        EXPECT_EQ(save->GetResourceForPlayer(type), before + 10);
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type), before + 10);
     }
 }
 

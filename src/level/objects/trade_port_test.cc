@@ -8,8 +8,10 @@
 
 #include "level/objects/island_objects_test_support.h"
 #include "level/objects/trade_port_order_container.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 #include "save/trade_port_ship_container.h"
 #include "world/custom_vfx_type.h"
 
@@ -44,7 +46,7 @@ protected:
     }
 
     TradePortShipContainer& Record(const std::string& id = "Berth1") {
-        return save->GetTradePortShipContainer(id);
+        return SaveArea<TradePortArea>(save)->GetTradePortShipContainer(id);
     }
 
     void Advance(double seconds) { clock->now = clock->now.AddSeconds(seconds); }
@@ -109,10 +111,10 @@ TEST_F(TradePortTest, AWholeCycleFromOrderToDeliveryRewardCooldownAndTheNextOrde
 
     std::vector<int> before;
     for (const auto& [type, amount] : reward) {
-        before.push_back(save->GetResourceForPlayer(type));
+        before.push_back(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type));
     }
     int completed = 0;
-    save->TradePortOrderCompleted.Add([&completed] { ++completed; });
+    SaveArea<TradePortArea>(save)->TradePortOrderCompleted.Add([&completed] { ++completed; });
     berth->OnRewardButtonClicked();
     worldServices->rewardClosed(true);
     EXPECT_TRUE(Logged("hide reward button"));
@@ -120,7 +122,8 @@ TEST_F(TradePortTest, AWholeCycleFromOrderToDeliveryRewardCooldownAndTheNextOrde
     ASSERT_FALSE(reward.empty());
     std::size_t index = 0;
     for (const auto& [type, amount] : reward) {
-        EXPECT_EQ(save->GetResourceForPlayer(type), before[index++] + amount)
+        EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(type),
+                  before[index++] + amount)
             << Runtime::EnumName(type);
     }
     EXPECT_FALSE(Record().HasReward());
@@ -225,7 +228,7 @@ TEST_F(TradePortTest, BerthsUnlockOneByOneWithAFocusOnTheArrivingShipAndTheInfoS
     EXPECT_FALSE(first->SceneObject()->ActiveSelf());
     EXPECT_FALSE(port->GetContainer(2));
 
-    save->PortProduction().SetLevelIndex(1);
+    SaveArea<TradePortArea>(save)->PortProduction().SetLevelIndex(1);
     ASSERT_EQ(worldServices->focuses.size(), 1u);
     EXPECT_FLOAT_EQ(worldServices->focuses[0].time, 3.5f);
     EXPECT_EQ(worldServices->focuses[0].target, &first->CameraTarget());
@@ -235,12 +238,12 @@ TEST_F(TradePortTest, BerthsUnlockOneByOneWithAFocusOnTheArrivingShipAndTheInfoS
     EXPECT_FALSE(Record("Berth1").HasReward());
     worldServices->focuses[0].finished();
     EXPECT_TRUE(Logged("info screen"));
-    EXPECT_FALSE(save->TradePortInfoWasShown());
+    EXPECT_FALSE(SaveArea<TradePortArea>(save)->TradePortInfoWasShown());
     worldServices->infoClosed();
-    EXPECT_TRUE(save->TradePortInfoWasShown());
+    EXPECT_TRUE(SaveArea<TradePortArea>(save)->TradePortInfoWasShown());
 
     worldServices->log.clear();
-    save->PortProduction().SetLevelIndex(2);
+    SaveArea<TradePortArea>(save)->PortProduction().SetLevelIndex(2);
     worldServices->CompleteFocus();
     EXPECT_TRUE(second->SceneObject()->ActiveSelf());
     // Shown again by its unlock, the berth still asks for its order once.

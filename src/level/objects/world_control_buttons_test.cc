@@ -11,8 +11,9 @@
 #include "level/objects/trade_port_order_container.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "player/player_services.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 #include "save/trade_port_ship_container.h"
 
 namespace Game::Testing {
@@ -97,7 +98,8 @@ TEST_F(ShipButtonsTest, TheWaitingButtonCountsDownTheDeliveryAndTheRewardButtonF
     ASSERT_EQ(waiting->ActiveProducts().size(), 1u);
     const Engine::Ref<ShipWaitingButton> button = waiting->ActiveProducts().front();
     StepFrames(2, 0.1f);
-    const double total = save->GetTradePortShipContainer("Berth1").Interval();
+    const double total =
+        SaveArea<TradePortArea>(save)->GetTradePortShipContainer("Berth1").Interval();
     EXPECT_NEAR(button->Timer()->TimeSpan().TotalSeconds(), total, 1);
     clock->now = clock->now.AddSeconds(100);
     StepFrames(2, 0.1f);

@@ -15,7 +15,11 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/random_test_support.h"
 #include "player/player_boost_controller.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/timers_and_offers_area.h"
 #include "save/travel_type.h"
 #include "settings/random_source_test_support.h"
 
@@ -201,7 +205,7 @@ TEST_F(OfferResourceTest, AFormOfferIsFreeWhileTheFreeFormsLastAndAStandsDecline
     offerServices->Answer(true);
     EXPECT_EQ(offerServices->log, (std::vector<std::string>{"spawn", "drop Bear", "popup Bear",
                                                             "form Bear 1 free", "accepted Bear"}));
-    EXPECT_EQ(save->FreeAnimalFormsUsed(), 1);
+    EXPECT_EQ(SaveArea<TimersAndOffersArea>(save)->FreeAnimalFormsUsed(), 1);
     EXPECT_TRUE(forms->HasActive(PlayerAnimalFormType::Bear));
     EXPECT_FLOAT_EQ(forms->GetOfferTime(PlayerAnimalFormType::Bear), 90);
     forms->RemoveAllOffers();
@@ -217,7 +221,7 @@ TEST_F(OfferResourceTest, AFormOfferIsFreeWhileTheFreeFormsLastAndAStandsDecline
                                                                false);
     offerServices->Answer(false);
     EXPECT_TRUE(activeForms->HasActive(PlayerAnimalFormType::Bear));
-    EXPECT_EQ(save->FreeAnimalFormsUsed(), 1);
+    EXPECT_EQ(SaveArea<TimersAndOffersArea>(save)->FreeAnimalFormsUsed(), 1);
 }
 
 TEST_F(OfferResourceTest, TheOpenScreenCountReturnsToZeroAfterAFailedOpeningAndALevelChange) {
@@ -350,7 +354,7 @@ TEST_F(OfferResourceTest, ResourceChestPresetsDropByTheirChance) {
 TEST_F(OfferResourceTest, AHomeProductChestGrantsAProductNotOwnedAndStillReportsWhenNoneIsLeft) {
     ApplySettings(R"({"_homeSettings": {"_maxPriceForHomePartsForDropInHomeAndShop": 100,
       "_homePartEconomyDescriptors": [{"_id": "sofa", "_price": 10}]}})");
-    save->SetLastIslandLocation("Level", TravelType::ForceTravel);
+    SaveArea<LocationArea>(save)->SetLastIslandLocation("Level", TravelType::ForceTravel);
     for (const char* expected : {"home product sofa", ""}) {
         offerServices->log.clear();
         services->vfx.clear();
@@ -365,8 +369,8 @@ TEST_F(OfferResourceTest, AHomeProductChestGrantsAProductNotOwnedAndStillReports
         ASSERT_EQ(services->vfx.size(), 1u);
         EXPECT_EQ(services->vfx.front().type, CustomVfxType::FxStars);
     }
-    EXPECT_TRUE(save->WasHomeProductPurchased("sofa"));
-    EXPECT_TRUE(save->GetIslandCaveGiftWasDroppedValue("Level"));
+    EXPECT_TRUE(SaveArea<HomeArea>(save)->WasHomeProductPurchased("sofa"));
+    EXPECT_TRUE(SaveArea<IslandsArea>(save)->GetIslandCaveGiftWasDroppedValue("Level"));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 #include "platform/engine/prefab.h"
 #include "platform/engine/ui/ui_component_types.h"
 #include "platform/engine/ui/ui_text.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 
 namespace Game {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(StaticOffersTest, TheIntroFormStandGrantsAnHourWithoutAScreenUntilTheFirs
     EXPECT_EQ(offerServices->log, (std::vector<std::string>{"accepted Bear static"}));
     EXPECT_NEAR(forms->GetOfferTime(PlayerAnimalFormType::Bear), 3600, 0.1);
     WalkOff();
-    save->SetMissionCompleted("Level_Harvest_Wood");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("Level_Harvest_Wood");
     EXPECT_FALSE(forms->HasActive(PlayerAnimalFormType::Bear));
 
     const auto later = NewStand<LevelIntroAnimalOffer>(PlayerAnimalFormType::Bear, 10);

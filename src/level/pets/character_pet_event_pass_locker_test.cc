@@ -9,7 +9,8 @@
 #include "game/play/game_manager.h"
 #include "level/pets/pets_test_support.h"
 #include "platform/engine/physics/sphere_collider.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "world/view/camera_test_support.h"
 #include "world/view/custom_vfx.h"
 #include "world/view/world_view_component_types.h"
@@ -141,7 +142,7 @@ TEST_F(CharacterPetEventPassLockerTest, TheLockerFollowsTheLockAndFocusesOnlyOnA
 
     // Unlocked while the player watches: the spawn point shows, the camera flies here, and
     // once it is there the unlock effect plays under the locker.
-    save->UnlockPet("dragon_pass");
+    SaveArea<PetsAndBackpacksArea>(save)->UnlockPet("dragon_pass");
     EXPECT_EQ(State(*locker), "spawn point");
     EXPECT_TRUE(camera->FocusActionActive());
     EXPECT_EQ(Effects(*locker), 0u);
@@ -181,7 +182,7 @@ TEST_F(CharacterPetEventPassLockerTest, ALockerGoneAfterTheRewardsWereReplacedLe
 TEST_F(CharacterPetEventPassLockerTest, AnUnlockedLockSeenAtSetUpAndAnUnlockedPetNeverFocus) {
     manager->SetGameEventsController(events);
     rewards->sources["dragon_pass"] = std::make_shared<FakeRewardSource>();
-    save->UnlockPet("dragon_pass");
+    SaveArea<PetsAndBackpacksArea>(save)->UnlockPet("dragon_pass");
     const auto unlocked = NewLocker(CharacterPetType::Dragon);
     EXPECT_EQ(State(*unlocked), "spawn point");
     // A pig no lock guards shows its spawn point, also after an update of the events.

@@ -7,7 +7,8 @@
 #include "level/pets/character_pet_spawn_point.h"
 #include "level/pets/pets_test_support.h"
 #include "platform/engine/scene_manager.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "world/location.h"
 
 namespace Game {
@@ -111,7 +112,7 @@ TEST_F(PetOffersTest, APointOffersTheNextCyclicPetOrItsOverrideOrItsOwnKind) {
                           Case{CharacterPetType::Pig, CharacterPetType::Dragon},
                           Case{CharacterPetType::Lion, CharacterPetType::Pig},
                           Case{CharacterPetType::Griffin, CharacterPetType::Pig}}) {
-        save->SetPlayerCharacterPet(c.saved);
+        SaveArea<PetsAndBackpacksArea>(save)->SetPlayerCharacterPet(c.saved);
         EXPECT_EQ(cyclic->Type(), CharacterPetSpawnPointId::Create(c.next, 2))
             << Runtime::EnumName(c.saved);
     }

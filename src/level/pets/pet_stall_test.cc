@@ -13,7 +13,8 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 
 namespace Game {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(PetsTest, TheStallListsItsFirstPetTheEventsPetTheOpenPetsAndThenTheLocked
                       + c.order + "}}");
         events->activeEventId = c.event;
         for (const std::string& lock : c.unlocked) {
-            save->UnlockPet(lock);
+            SaveArea<PetsAndBackpacksArea>(save)->UnlockPet(lock);
         }
         EXPECT_EQ(PetStall::GetPetOrder(), c.expected) << c.name;
         UseNewSave();

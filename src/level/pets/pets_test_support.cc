@@ -12,7 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/data_record.h"
 #include "player/player_character.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 #include "world/location.h"
 
@@ -93,7 +93,7 @@ PetsTest::~PetsTest() {
 void PetsTest::UseNewSave() {
     auto provider = std::make_shared<RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     save = provider->Data();
 }
 

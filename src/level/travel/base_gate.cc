@@ -80,7 +80,7 @@ void BaseGate::EnterToGate(PlayerCharacterTarget& /*player*/, const Engine::Vect
         manager->SetCurrentLevelName(TargetLevel(), _travelType, TargetLevelPoint());
     }
     Runtime::Console::Log("<color=green>Start " + GameManager::CurrentLevelName() + "</color>");
-    GameSession::Parameters parameters;
+    GameSessionParameters parameters;
     parameters.EnemyLevelMode = EnemyLevelMode::Default;
     parameters.TransitionStyle = TransitionSplashStyle();
     parameters.GoToLevelIfNotDownloaded = false;

@@ -14,8 +14,13 @@
 #include "platform/engine/physics/sphere_collider.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/time_span.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/production_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 #include "ui/widgets/text_timer_view.h"
 #include "world/location.h"
 
@@ -40,7 +45,7 @@ public:
 class CooldownGate final : public CommonGate {
 public:
     TimeContainer* Container() const override {
-        return &GameSaveData::Instance()->ShipGateContainer();
+        return &CurrentSaveArea<CavesArea>()->ShipGateContainer();
     }
 
     bool SkipTimerEnable() const override { return true; }
@@ -74,7 +79,7 @@ protected:
     }
 
     void CountAnnouncements() {
-        save->TraveledToTheIsland.Add(
+        SaveArea<TimersAndOffersArea>(save)->TraveledToTheIsland.Add(
             [this](const std::string& level) { announced.push_back(level); });
     }
 
@@ -91,18 +96,19 @@ TEST_F(CommonGateTest, WalkingIntoTheGateTravelsToItsLevel) {
     MoveTo(*hero, 0);
 
     EXPECT_THAT(*trace, ElementsAre("download Hub", "island event island_exit", "restart style 0"));
-    EXPECT_EQ(save->CurrentLocation(), "Hub");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Hub");
     EXPECT_THAT(services->calls, Contains("TryTrackHomeTravelEvent Hub HubGate"));
     std::string point;
-    ASSERT_TRUE(save->TryGetPlayerSpawnpoint("Hub", point));
+    ASSERT_TRUE(SaveArea<LocationArea>(save)->TryGetPlayerSpawnpoint("Hub", point));
     EXPECT_EQ(point, "FromLevel");
     EXPECT_THAT(console.Messages(), Contains("<color=green>Start Hub</color>"));
     EXPECT_EQ(Announcements(), 1);  // the trigger announces; a plain gate does not again
     // The hero was destroyed and the return point is Level's stored position.
     StepFrame(0.02f);
     EXPECT_FALSE(hero);
-    save->SetCurrentLocation("Level", TravelType::HubGate);
-    EXPECT_EQ(save->GetCurrentPosition(false, {}), Engine::Vector3(3, 0, 0));
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Level", TravelType::HubGate);
+    EXPECT_EQ(SaveArea<LocationArea>(save)->GetCurrentPosition(false, {}),
+              Engine::Vector3(3, 0, 0));
     // The zone is marked entered: the last frames of the level start no second trip.
     EXPECT_TRUE(gate->Trigger()->WasEntered());
 }
@@ -111,7 +117,7 @@ TEST_F(CommonGateTest, APooledHeroGoesBackToItsPoolAndABattleZoneKeepsItsPositio
     Start();
     auto root = Engine::SceneObject::Create("Level");
     root->AddComponent<Location>()->SetBattleZone(true);
-    save->SetCurrentPosition({7, 0, 0});
+    SaveArea<LocationArea>(save)->SetCurrentPosition({7, 0, 0});
     auto gate = MakeGate();
     auto object = Engine::SceneObject::Create("Hero");
     object->Transform().SetPosition({50, 0, 0});
@@ -122,8 +128,9 @@ TEST_F(CommonGateTest, APooledHeroGoesBackToItsPoolAndABattleZoneKeepsItsPositio
     MoveTo(*hero, 0);
 
     EXPECT_EQ(hero->returns, 1);
-    save->SetCurrentLocation("Level", TravelType::HubGate);
-    EXPECT_EQ(save->GetCurrentPosition(false, {}), Engine::Vector3(7, 0, 0));
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Level", TravelType::HubGate);
+    EXPECT_EQ(SaveArea<LocationArea>(save)->GetCurrentPosition(false, {}),
+              Engine::Vector3(7, 0, 0));
 }
 
 TEST_F(CommonGateTest, AFailedDownloadEndsTheAttemptAndTheNextEntryTriesAgain) {
@@ -137,13 +144,13 @@ TEST_F(CommonGateTest, AFailedDownloadEndsTheAttemptAndTheNextEntryTriesAgain) {
     MoveTo(*hero, 0);  // ignored while the download runs
     ASSERT_EQ(travel->downloads.size(), 1U);
     travel->AnswerDownload(false);
-    EXPECT_EQ(save->CurrentLocation(), "Level");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Level");
 
     MoveTo(*hero, 50);
     MoveTo(*hero, 0);
     ASSERT_EQ(travel->downloads.size(), 1U);
     travel->AnswerDownload(true);
-    EXPECT_EQ(save->CurrentLocation(), "Hub");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Hub");
 }
 
 TEST_F(CommonGateTest, AGateIsAnExitWhenItIsNeitherAnEntranceNorOnTheIsland) {
@@ -180,7 +187,7 @@ TEST_F(CommonGateTest, TheEventPortalPlaysItsEffectOpensTheMapAndAnnouncesTheTri
     EXPECT_THAT(*trace,
                 ElementsAre("download Hub", "feedback EventUsePortal", "event_portal Level Hub ",
                             "island event island_exit", "restart style 0"));
-    EXPECT_TRUE(save->WasIslandOpenedOnMap("Hub"));
+    EXPECT_TRUE(SaveArea<IslandsArea>(save)->WasIslandOpenedOnMap("Hub"));
     // Announced by the trigger and by the portal: listeners count two.
     EXPECT_EQ(Announcements(), 2);
 }
@@ -191,9 +198,9 @@ TEST_F(CommonGateTest, UsingThePrincessCaveGateMarksTheCaveCompleted) {
     gate->SceneObject()->AddComponent<PrincessCaveCompleteGate>()->SetTrigger(gate->Trigger());
     gate->SceneObject()->SetActive(true);
     auto hero = Hero();
-    EXPECT_FALSE(save->PrincessCaveCompleted());
+    EXPECT_FALSE(SaveArea<ProductionArea>(save)->PrincessCaveCompleted());
     MoveTo(*hero, 0);
-    EXPECT_TRUE(save->PrincessCaveCompleted());
+    EXPECT_TRUE(SaveArea<ProductionArea>(save)->PrincessCaveCompleted());
 }
 
 class GateCooldownTest : public CommonGateTest {
@@ -203,7 +210,7 @@ protected:
     Engine::Ref<CooldownGate> Entrance(double left) {
         Start();
         Engine::ComponentTypes::Register<CooldownGate>();
-        TimeContainer& container = save->ShipGateContainer();
+        TimeContainer& container = SaveArea<CavesArea>(save)->ShipGateContainer();
         container = TimeContainer(3600, services->now);
         container.UpdateLastIterationTime(3600 - left);
         auto gate = MakeGate<CooldownGate>(false);

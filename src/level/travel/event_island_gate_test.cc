@@ -9,7 +9,10 @@
 #include "game/play/game_manager.h"
 #include "level/travel/teleport.h"
 #include "level/travel/travel_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -64,9 +67,9 @@ TEST_F(EventIslandGateTest, TheFirstEventIntroducesThePortalOnceAndSavesItsTutor
     EXPECT_THAT(animator->FiredTriggers(), ElementsAre(Engine::Animator::StringToHash("Show")));
     ASSERT_TRUE(gate->GetHintArrow());
     EXPECT_EQ(gate->GetHintArrow()->Type(), HintArrowType::Purple);
-    EXPECT_FALSE(save->IsEventPortalTutorialCompleted("Halloween"));
+    EXPECT_FALSE(SaveArea<TimersAndOffersArea>(save)->IsEventPortalTutorialCompleted("Halloween"));
     travel->focusFinished();
-    EXPECT_TRUE(save->IsEventPortalTutorialCompleted("Halloween"));
+    EXPECT_TRUE(SaveArea<TimersAndOffersArea>(save)->IsEventPortalTutorialCompleted("Halloween"));
 
     // Once per level, however often the event starts.
     events->CompleteEvent();
@@ -77,7 +80,7 @@ TEST_F(EventIslandGateTest, TheFirstEventIntroducesThePortalOnceAndSavesItsTutor
 }
 
 TEST_F(EventIslandGateTest, LaterLevelsShowThePortalAtOnceAndPointAtItUntilTheIslandIsVisited) {
-    save->SetEventPortalTutorialCompleted("Halloween");
+    SaveArea<TimersAndOffersArea>(save)->SetEventPortalTutorialCompleted("Halloween");
     events->StartEvent("Halloween");
     auto gate = Portal();
     gate->SceneObject()->SetActive(true);
@@ -90,7 +93,7 @@ TEST_F(EventIslandGateTest, LaterLevelsShowThePortalAtOnceAndPointAtItUntilTheIs
     Engine::Object::Destroy(gate->SceneObject().Get());
     StepFrame(0.02f);
     trace->clear();
-    save->SetIslandWasVisitedValue("EventIsland", true);
+    SaveArea<LocationArea>(save)->SetIslandWasVisitedValue("EventIsland", true);
     auto next = Portal();
     next->SceneObject()->SetActive(true);
     EXPECT_TRUE(Shown(*next));
@@ -110,17 +113,18 @@ TEST_F(EventIslandGateTest, AnotherEventHidesThePortalAndAJustEndedEventTakesNob
     auto hero = Hero();
     gate->EnterToGate(*hero, {}, nullptr);
     EXPECT_EQ(trace->size(), 1U);  // the introduction only
-    EXPECT_EQ(save->CurrentLocation(), "Level");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Level");
 }
 
 TEST_F(EventIslandGateTest, ThePortalTakesTheHeroToTheEventIsland) {
-    save->SetEventPortalTutorialCompleted("Halloween");
-    save->SetIslandWasVisitedValue("EventIsland", true);
+    SaveArea<TimersAndOffersArea>(save)->SetEventPortalTutorialCompleted("Halloween");
+    SaveArea<LocationArea>(save)->SetIslandWasVisitedValue("EventIsland", true);
     events->StartEvent("Halloween");
     auto gate = Portal();
     gate->SceneObject()->SetActive(true);
     int announced = 0;
-    save->TraveledToTheIsland.Add([&announced](const std::string&) { ++announced; });
+    SaveArea<TimersAndOffersArea>(save)->TraveledToTheIsland.Add(
+        [&announced](const std::string&) { ++announced; });
     auto hero = Hero();
 
     MoveTo(*hero, 0);
@@ -128,17 +132,17 @@ TEST_F(EventIslandGateTest, ThePortalTakesTheHeroToTheEventIsland) {
     EXPECT_THAT(*trace,
                 ElementsAre("download EventIsland", "event_portal Level EventIsland Halloween",
                             "island event island_exit", "restart style 0"));
-    EXPECT_EQ(save->CurrentLocation(), "EventIsland");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "EventIsland");
     std::string point;
-    ASSERT_TRUE(save->TryGetPlayerSpawnpoint("EventIsland", point));
+    ASSERT_TRUE(SaveArea<LocationArea>(save)->TryGetPlayerSpawnpoint("EventIsland", point));
     EXPECT_EQ(point, "EventGateToLevel");
-    EXPECT_TRUE(save->WasIslandOpenedOnMap("EventIsland"));
+    EXPECT_TRUE(SaveArea<IslandsArea>(save)->WasIslandOpenedOnMap("EventIsland"));
     EXPECT_EQ(announced, 2);  // the trigger's and the portal's
 }
 
 TEST_F(EventIslandGateTest, AnInLevelDestinationIsUsableAgainTwoSecondsLater) {
-    save->SetEventPortalTutorialCompleted("Halloween");
-    save->SetIslandWasVisitedValue("EventIsland", true);
+    SaveArea<TimersAndOffersArea>(save)->SetEventPortalTutorialCompleted("Halloween");
+    SaveArea<LocationArea>(save)->SetIslandWasVisitedValue("EventIsland", true);
     events->StartEvent("Halloween");
     auto point = Engine::SceneObject::Create("Point");
     point->Transform().SetPosition({20, 0, 0});
@@ -152,7 +156,7 @@ TEST_F(EventIslandGateTest, AnInLevelDestinationIsUsableAgainTwoSecondsLater) {
 
     MoveTo(*hero, 0);
     EXPECT_EQ(hero->Transform().Position(), Engine::Vector3(20, 0, 0));
-    EXPECT_EQ(save->CurrentLocation(), "Level");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Level");
     EXPECT_TRUE(gate->Trigger()->WasEntered());
     for (int frame = 0; frame < 19; ++frame) {
         StepFrame(0.1f);
@@ -166,8 +170,8 @@ TEST_F(EventIslandGateTest, AnInLevelDestinationIsUsableAgainTwoSecondsLater) {
 }
 
 TEST_F(EventIslandGateTest, ATeleportDestinationPutsTheHeroOnThatPad) {
-    save->SetEventPortalTutorialCompleted("Halloween");
-    save->SetIslandWasVisitedValue("EventIsland", true);
+    SaveArea<TimersAndOffersArea>(save)->SetEventPortalTutorialCompleted("Halloween");
+    SaveArea<LocationArea>(save)->SetIslandWasVisitedValue("EventIsland", true);
     events->StartEvent("Halloween");
     auto padObject = Engine::SceneObject::Create("Pad");
     padObject->Transform().SetPosition({30, 0, 0});
@@ -182,7 +186,7 @@ TEST_F(EventIslandGateTest, ATeleportDestinationPutsTheHeroOnThatPad) {
 
     EXPECT_EQ(hero->Transform().Position(), Engine::Vector3(30, 0, 0));
     EXPECT_FALSE(pad->IsReady());
-    EXPECT_EQ(save->CurrentLocation(), "Level");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Level");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 #include "game/play/game_manager.h"
 #include "level/travel/travel_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(GameEventBoatSpawnerTest, TheBoatCarriesAnArrowUntilBoardedOnceDuringItsE
 
     boat->BoardPlayer();
     EXPECT_FALSE(spawner->GetHintArrow());
-    EXPECT_TRUE(save->IsEventBoatUsed("Regatta"));
+    EXPECT_TRUE(SaveArea<TimersAndOffersArea>(save)->IsEventBoatUsed("Regatta"));
 
     // Asked for again: the same boat, no arrow.
     events->StartEvent("Regatta");

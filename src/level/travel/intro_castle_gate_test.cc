@@ -5,7 +5,8 @@
 
 #include "level/travel/travel_test_support.h"
 #include "platform/runtime/data_record.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
 
 namespace Game {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(IntroCastleGateTest, WalkingThroughTheGateStartsTheNextIntroLevel) {
 
     // The plain trip of every gate: no hero removal or exit report first.
     EXPECT_THAT(*trace, ElementsAre("download Intro_2", "restart style 0"));
-    EXPECT_EQ(save->CurrentLocation(), "Intro_2");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Intro_2");
 }
 
 }  // namespace

@@ -8,7 +8,14 @@
 
 #include "buildings/message_bubble_test_support.h"
 #include "level/travel/travel_test_support.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
+#include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -44,7 +51,9 @@ protected:
         MoveTo(*hero, 0);
     }
 
-    int Maps() { return save->GetResourceForPlayer(ResourceType::Map); }
+    int Maps() {
+        return SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Map);
+    }
 };
 
 TEST_F(ShipGateTest, TheTripDecision) {
@@ -99,32 +108,35 @@ TEST_F(ShipGateTest, TheTripDecision) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.location + (c.raid ? " raid" : ""));
         auto ship = Ship(c.location, c.raid);
-        save->SetPrincessWasEscaped(c.princessEscaped);
+        SaveArea<ProductionArea>(save)->SetPrincessWasEscaped(c.princessEscaped);
         travel->missionLeavesIsland = c.missionLeaves;
         Board();
         EXPECT_THAT(*trace, ElementsAreArray(c.trace));
-        EXPECT_EQ(save->CurrentLocation(), c.destination);
+        EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), c.destination);
     }
 }
 
 TEST_F(ShipGateTest, TheRaidShipCompletesEnterToHubBeforeItsCallback) {
     auto ship = Ship("Level", true);
     std::vector<std::string> order;
-    save->MissionActionCompleted.Add([&](const std::string& id) { order.push_back(id); });
+    SaveArea<MissionsArea>(save)->MissionActionCompleted.Add(
+        [&](const std::string& id) { order.push_back(id); });
     auto hero = Hero();
     ship->EnterToGate(*hero, {}, [&] { order.push_back("entered"); });
     EXPECT_THAT(order, ElementsAre("EnterToHub", "entered"));
-    EXPECT_EQ(save->CurrentLocation(), "RaidHub");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "RaidHub");
 }
 
 TEST_F(ShipGateTest, TheIslandsMapChoosesTheDestination) {
     for (const std::string choice : {"", "Level", "Isle2"}) {
         auto ship = Ship("Level");
-        save->SetPrincessWasEscaped(true);
+        SaveArea<ProductionArea>(save)->SetPrincessWasEscaped(true);
         Board();
         ASSERT_TRUE(travel->islandsMap);
         travel->islandsMap(choice);
-        EXPECT_EQ(save->CurrentLocation(), choice == "Isle2" ? "Isle2" : "Level") << choice;
+        EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(),
+                  choice == "Isle2" ? "Isle2" : "Level")
+            << choice;
         EXPECT_FALSE(ship->Trigger()->WasEntered()) << choice;
     }
 }
@@ -138,23 +150,24 @@ TEST_F(ShipGateTest, ThePrincessIslandCostsAMapSpentOnlyAfterItsDownload) {
 
     // A failed download spends no map.
     ship = Ship("Level");
-    save->AddResourceForPlayer(ResourceType::Map, 1, "test");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Map, 1, "test");
     travel->downloadsSucceed = false;
     Board();
     EXPECT_THAT(*trace, ElementsAre("download Princess"));
     EXPECT_EQ(Maps(), 1);
-    EXPECT_EQ(save->CurrentLocation(), "Level");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Level");
     EXPECT_FALSE(ship->Trigger()->WasEntered());
 
     // With a map: exactly one spent, the counter grows, the trip is announced.
     ship = Ship("Level");
-    save->AddResourceForPlayer(ResourceType::Map, 2, "test");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Map, 2, "test");
     std::vector<std::string> announced;
-    save->TraveledToTheIsland.Add([&](const std::string& level) { announced.push_back(level); });
+    SaveArea<TimersAndOffersArea>(save)->TraveledToTheIsland.Add(
+        [&](const std::string& level) { announced.push_back(level); });
     Board();
     EXPECT_EQ(Maps(), 1);
-    EXPECT_EQ(save->TutorialCompleteTripCounter(), 1);
-    EXPECT_EQ(save->CurrentLocation(), "Princess");
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialCompleteTripCounter(), 1);
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Princess");
     EXPECT_THAT(announced, Contains("Princess"));
 }
 
@@ -168,13 +181,13 @@ TEST_F(ShipGateTest, TheShipSailsOffForOneAndAHalfSecondsBeforeTheRestartAndSail
         StepFrame(0.1f);
     }
     const float z = mesh->Transform().Position().z;
-    EXPECT_EQ(save->CurrentLocation(), "Princess");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Princess");
     EXPECT_GT(z, 16);
     EXPECT_LT(z, 20);
     for (int frame = 0; frame < 4; ++frame) {
         StepFrame(0.1f);
     }
-    EXPECT_EQ(save->CurrentLocation(), "Level");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Level");
     EXPECT_THAT(*trace, Contains("restart style 0"));
     StepFrame(0.1f);
     EXPECT_GT(mesh->Transform().Position().z, 20.5f);  // on behind the splash
@@ -184,11 +197,11 @@ TEST_F(ShipGateTest, AReturnHomeRestartsTheCooldownShownOnceThePrincessEscaped) 
     auto ship = Ship("Isle");
     travel->missionLeavesIsland = true;
     Board();
-    TimeContainer& cooldown = save->ShipGateContainer();
+    TimeContainer& cooldown = SaveArea<CavesArea>(save)->ShipGateContainer();
     EXPECT_EQ(cooldown.Interval(), 600);
     EXPECT_NEAR(cooldown.Timer(), 0, 1e-6);
     EXPECT_EQ(ship->GetTimeToUpdate(), 0);  // before the princess escaped
-    save->SetPrincessWasEscaped(true);
+    SaveArea<ProductionArea>(save)->SetPrincessWasEscaped(true);
     EXPECT_NEAR(ship->GetTimeToUpdate(), 600, 1e-6);
 }
 

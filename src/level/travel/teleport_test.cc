@@ -9,7 +9,8 @@
 #include "level/travel/travel_test_support.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/sphere_collider.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -22,7 +23,7 @@ class TeleportTest : public Testing::TravelTest {
 protected:
     TeleportTest() {
         Start();
-        save->FastTravelUsed.Add([this] { ++fastTravels; });
+        SaveArea<TimersAndOffersArea>(save)->FastTravelUsed.Add([this] { ++fastTravels; });
     }
 
     // A pad of size 2 at `x`.

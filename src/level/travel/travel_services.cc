@@ -25,7 +25,7 @@ void TravelServices::WaitForDownloadComplete(const std::string& key,
     DownloadingScreen::WaitForDownloadComplete(key, std::move(callback));
 }
 
-void TravelServices::RestartLevel(const GameSession::Parameters& parameters) {
+void TravelServices::RestartLevel(const GameSessionParameters& parameters) {
     if (const auto manager = GameManager::Instance()) {
         manager->RestartLevel(parameters);
     }

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/play/game_session.h"
+#include "game/play/game_session_parameters.h"
 #include "resources/resource_type.h"
 
 namespace Engine {
@@ -37,7 +37,7 @@ public:
                                          std::function<void(bool)> callback);
 
     // Saves and reloads the level, which the save's current location now names.
-    virtual void RestartLevel(const GameSession::Parameters& parameters);
+    virtual void RestartLevel(const GameSessionParameters& parameters);
 
     // Analytics.
     virtual void TrackUseEventPortal(const std::string& /*from*/, const std::string& /*to*/,

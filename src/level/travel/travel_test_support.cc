@@ -11,7 +11,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/transform.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -37,7 +38,7 @@ void RecordingTravelServices::AnswerDownload(bool done) {
     callback(done);
 }
 
-void RecordingTravelServices::RestartLevel(const GameSession::Parameters& parameters) {
+void RecordingTravelServices::RestartLevel(const GameSessionParameters& parameters) {
     Record("restart style " + std::to_string(static_cast<int>(parameters.TransitionStyle)));
 }
 
@@ -195,9 +196,9 @@ void TravelTest::Start(const std::string& settingsJson, const std::string& locat
     LocationVisitServices::SetCurrent(std::make_shared<RecordingLocationServices>(trace));
     auto provider = std::make_shared<RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     save = provider->Data();
-    save->SetCurrentLocation(location, TravelType::ForceTravel, {});
+    SaveArea<LocationArea>(save)->SetCurrentLocation(location, TravelType::ForceTravel, {});
     manager = Engine::SceneObject::Create("GameManager")->AddComponent<GameManager>();
 }
 

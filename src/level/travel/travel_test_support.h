@@ -51,7 +51,7 @@ public:
     // Ends the oldest waiting download.
     void AnswerDownload(bool done);
 
-    void RestartLevel(const GameSession::Parameters& parameters) override;
+    void RestartLevel(const GameSessionParameters& parameters) override;
     void TrackUseEventPortal(const std::string& from, const std::string& to,
                              const std::string& eventId) override;
     void TrackShipUsedInEvent(const std::string& source, const std::string& target) override;

@@ -10,7 +10,8 @@
 #include "platform/engine/mathf.h"
 #include "platform/engine/physics/sphere_collider.h"
 #include "production/production_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/entity_id.h"
 #include "world/gameplay_data.h"
 
@@ -175,14 +176,16 @@ TEST_F(WorkerTest, AHousesWorkerKeepsTheBagItsHouseAllows) {
         ->SetTemplates({worker});
     gameplay->WorkerBagCapacity().SetValue(5);
     gameplay->GetUpgradeValue("House_1", UpgradeType::DedicatedWorkerBagCapacity).SetValue(10);
-    (void)save->AddResource("HouseWorker_0", ResourceType::Wood, 8, {}, true);
+    (void)SaveArea<ResourceStorageArea>(save)->AddResource("HouseWorker_0", ResourceType::Wood, 8,
+                                                           {}, true);
 
     auto housed = AIResourceCollector::Create(AIResourceCollectorType::WoodCollector, {}, {},
                                               nullptr, "HouseWorker_0", "House_1");
     ASSERT_TRUE(housed);
     EXPECT_EQ(housed->EntityIdText(), "HouseWorker_0");
     EXPECT_EQ(housed->CollectorResourceStorage()->GetResourceLimit(), 10);
-    EXPECT_EQ(save->GetResource("HouseWorker_0", ResourceType::Wood), 8);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("HouseWorker_0", ResourceType::Wood),
+              8);
 
     auto hired = AIResourceCollector::Create(AIResourceCollectorType::WoodCollector, {}, {},
                                              nullptr, "", "House_2");

@@ -5,8 +5,10 @@
 #include "level/workers/workers_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "publisher/quill_kit_game_config.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/resource_storage_container.h"
+#include "save/timers_and_offers_area.h"
+#include "save/trade_port_area.h"
 #include "save/world_object_containers.h"
 #include "settings/game_settings_remote_config.h"
 #include "world/gameplay_data.h"
@@ -62,7 +64,9 @@ protected:
         return worker;
     }
 
-    QuarrySaveContainer& Record() { return save->GetContainer("Quarry_1"); }
+    QuarrySaveContainer& Record() {
+        return SaveArea<TimersAndOffersArea>(save)->GetContainer("Quarry_1");
+    }
 
     void Enter(AIResourceCollector& worker) {
         worker.Transform().SetPosition({0, 0, 0});
@@ -138,7 +142,8 @@ TEST_F(QuarryTest, ANewWorkerOfTheHouseRestartsTheTimer) {
     Leave(*first);
     // The house takes on another worker: the count change brings the record up to date.
     LinkHouse(kHouse, "Worker_2", AIResourceCollectorType::SandQuarryCollector);
-    save->GetSettlementWorkerContainer(Engine::SceneManager::GetActiveScene().Name())
+    SaveArea<TradePortArea>(save)
+        ->GetSettlementWorkerContainer(Engine::SceneManager::GetActiveScene().Name())
         .AddSettlementWorker(AIResourceCollectorType::SandQuarryCollector);
     EXPECT_EQ(Record().currentResourceCollector.value_or(""), "Worker_2");
     auto second = NewQuarryWorker("Worker_2");

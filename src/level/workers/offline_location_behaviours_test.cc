@@ -10,8 +10,11 @@
 #include "level/workers/ai_resource_quarry_handler.h"
 #include "level/workers/workers_test_support.h"
 #include "production/resource_mine.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
+#include "save/trade_port_area.h"
 #include "save/world_object_containers.h"
 #include "world/gameplay_data.h"
 
@@ -54,7 +57,8 @@ public:
     // Links a house to a worker of `type` whose bag holds `bag` at most.
     void House(const std::string& house, const std::string& worker, AIResourceCollectorType type,
                int bag = 100) {
-        save->GetSettlementWorkerContainer("Level").SetHouseLink(house, {worker, type});
+        SaveArea<TradePortArea>(save)->GetSettlementWorkerContainer("Level").SetHouseLink(
+            house, {worker, type});
         gameplay->GetUpgradeValue(house, UpgradeType::DedicatedWorkerBagCapacity).SetValue(bag);
     }
 
@@ -64,8 +68,9 @@ public:
             ->GetSrorageUpgradeValue(kStorageUpgrade,
                                      StorageUpdateTypes::TryGetStatByUpgradeType(kStorageUpgrade))
             .SetValue(limit);
-        save->SetResourcesLimit("IslandStorage", limit);
-        (void)save->AddResource("IslandStorage", ResourceType::Wood, wood, "test");
+        SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("IslandStorage", limit);
+        (void)SaveArea<ResourceStorageArea>(save)->AddResource("IslandStorage", ResourceType::Wood,
+                                                               wood, "test");
     }
 
     template <class T>
@@ -83,7 +88,8 @@ public:
         worker->Transform().SetParent(&root->Transform());
         const double ago = left < 0 ? -left : 0;
         clock->deviceNow = clock->deviceNow.AddSeconds(-ago - 1);
-        save->AddWaterWorkerActivityTime(id, static_cast<float>(left < 0 ? 1 : left));
+        SaveArea<TradePortArea>(save)->AddWaterWorkerActivityTime(
+            id, static_cast<float>(left < 0 ? 1 : left));
         clock->deviceNow = clock->deviceNow.AddSeconds(ago + 1);
     }
 
@@ -114,10 +120,12 @@ public:
         auto quarry = object->AddComponent<AiResourceQuarryHandler>();
         quarry->SetParts({.entityId = entity, .resourceType = ResourceType::Sand});
         object->SetActive(true);
-        save->GetContainer("Quarry_1").currentResourceCollector = worker;
-        save->SetResourcesLimit("QuarryStorage", quarryLimit);
-        (void)save->AddResource("QuarryStorage", ResourceType::Sand, inQuarry, "test");
-        save->SetResourcesLimit("SandStorage", 20);
+        SaveArea<TimersAndOffersArea>(save)->GetContainer("Quarry_1").currentResourceCollector =
+            worker;
+        SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("QuarryStorage", quarryLimit);
+        (void)SaveArea<ResourceStorageArea>(save)->AddResource("QuarryStorage", ResourceType::Sand,
+                                                               inQuarry, "test");
+        SaveArea<ResourceStorageArea>(save)->SetResourcesLimit("SandStorage", 20);
         auto behaviour = root->AddComponent<QuarryOfflineLocationBehaviour>();
         behaviour->SetParts({.quarryStorageName = NewEntity("QuarryStorage"),
                              .targetStorage = NewEntity("SandStorage")});
@@ -237,8 +245,9 @@ TEST_F(OfflineProductionTest, EachPathCreditsItsClosedFormOfTheTimeAway) {
         {"movers carry a bag per whole trip, as far as stock and room go",
          [](T& t) {
              t.House("House_1", "Mover_1", AIResourceCollectorType::WoodCollector, 8);
-             (void)t.Save().AddResource("Warehouse", ResourceType::Wood, 100, "test");
-             t.Save().SetResourcesLimit("Port", 1000);
+             (void)Testing::AreaOf<ResourceStorageArea>(t.Save()).AddResource(
+                 "Warehouse", ResourceType::Wood, 100, "test");
+             Testing::AreaOf<ResourceStorageArea>(t.Save()).SetResourcesLimit("Port", 1000);
              auto mover = t.root->AddComponent<MoveResourcesOfflineLocationBehaviour>();
              mover->SetRecords({{AIResourceCollectorType::WoodCollector, NewEntity("Warehouse"),
                                  NewEntity("Port"), 120}});
@@ -253,7 +262,8 @@ TEST_F(OfflineProductionTest, EachPathCreditsItsClosedFormOfTheTimeAway) {
         c.setUp(*this);
         Credit(c.away);
         for (const Amount& amount : c.expected) {
-            EXPECT_EQ(save->GetResource(amount.storage, amount.type), amount.count)
+            EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(amount.storage, amount.type),
+                      amount.count)
                 << amount.storage << " " << Runtime::EnumName(amount.type);
         }
     }
@@ -262,8 +272,10 @@ TEST_F(OfflineProductionTest, EachPathCreditsItsClosedFormOfTheTimeAway) {
 TEST_F(OfflineProductionTest, AnOfflineQuarryCreditLeavesOnlyTheRemainderOnTheQuarrysTimer) {
     Quarry("Sand_1", 1000, 0);
     Credit(630);
-    EXPECT_EQ(save->GetResource("QuarryStorage", ResourceType::Sand), 80);
-    EXPECT_NEAR(save->GetContainer("Quarry_1").timeContainer.Timer(), 30, 1e-6);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("QuarryStorage", ResourceType::Sand),
+              80);
+    EXPECT_NEAR(SaveArea<TimersAndOffersArea>(save)->GetContainer("Quarry_1").timeContainer.Timer(),
+                30, 1e-6);
 }
 
 TEST_F(OfflineProductionTest, AnHourAndAYearAwayCostTheSameWork) {
@@ -283,12 +295,14 @@ TEST_F(OfflineProductionTest, AnHourAndAYearAwayCostTheSameWork) {
         Behaviour<DefaultOfflineLocationBehaviour>();
         int events = 0;
         for (const char* storage : {"IslandStorage", "Wood_1", "Stone_1"}) {
-            save->GetStorage(storage).ResourceUpdated.Add(
+            SaveArea<ResourceStorageArea>(save)->GetStorage(storage).ResourceUpdated.Add(
                 [&events](ResourceType, int, int, const std::string&) { ++events; });
         }
         Credit(away);
-        runs.push_back({away, save->GetResourcesTotal("IslandStorage"),
-                        save->GetResource("Wood_1", ResourceType::Wood), events});
+        runs.push_back(
+            {away, SaveArea<ResourceStorageArea>(save)->GetResourcesTotal("IslandStorage"),
+             SaveArea<ResourceStorageArea>(save)->GetResource("Wood_1", ResourceType::Wood),
+             events});
     }
     // Both absences fill the storage and the bags; the year does not cost more credits.
     for (const Run& run : runs) {

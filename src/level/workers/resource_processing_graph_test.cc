@@ -9,8 +9,9 @@
 #include "platform/engine/application_messages.h"
 #include "platform/runtime/console.h"
 #include "production/resource_processing_factory.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/resource_mine_container.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -123,7 +124,7 @@ protected:
     }
 
     int Held(const std::string& storage, ResourceType type) {
-        return save->GetResource(storage, type);
+        return SaveArea<ResourceStorageArea>(save)->GetResource(storage, type);
     }
 
     std::vector<Engine::Ref<ResourceMine>> mines;

@@ -19,9 +19,11 @@
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 #include "world/helpers.h"
@@ -167,15 +169,18 @@ protected:
     void Leave() { static_cast<Engine::TriggerListener&>(*trigger).OnTriggerExit(*heroCollider); }
 
     void Give(ResourceType type, int count) {
-        (void)save->AddResource(std::string(PlayerStorage::kPlayerStorageId), type, count, "test",
-                                true);
+        (void)SaveArea<ResourceStorageArea>(save)->AddResource(
+            std::string(PlayerStorage::kPlayerStorageId), type, count, "test", true);
     }
 
     int Held(ResourceType type) {
-        return save->GetResource(std::string(PlayerStorage::kPlayerStorageId), type);
+        return SaveArea<ResourceStorageArea>(save)->GetResource(
+            std::string(PlayerStorage::kPlayerStorageId), type);
     }
 
-    double ActivityLeft() { return save->GetWorkerActivityTime("WaterWorker_1"); }
+    double ActivityLeft() {
+        return SaveArea<TradePortArea>(save)->GetWorkerActivityTime("WaterWorker_1");
+    }
 
     std::shared_ptr<WaterWorkerServices> buildings;
     Engine::Ref<WaterWorkerTimerController> timers;

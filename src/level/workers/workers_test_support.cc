@@ -11,8 +11,9 @@
 #include "production/resource_collector.h"
 #include "production/resource_receiver.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "world/entity_id.h"
 #include "world/gameplay_data.h"
 
@@ -123,7 +124,8 @@ Engine::Ref<AIStorage> WorkersTest::NewAIStorage(const std::string& id,
 
 void WorkersTest::LinkHouse(const std::string& houseId, const std::string& workerId,
                             AIResourceCollectorType type) {
-    save->GetSettlementWorkerContainer(Engine::SceneManager::GetActiveScene().Name())
+    SaveArea<TradePortArea>(save)
+        ->GetSettlementWorkerContainer(Engine::SceneManager::GetActiveScene().Name())
         .SetHouseLink(houseId, {workerId, type});
 }
 

@@ -8,7 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "level/zones/zones_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "save/resource_mine_container.h"
 #include "save/save_test_support.h"
 
@@ -90,7 +91,8 @@ protected:
     }
 
     ResourceMineContainer& Mine() {
-        return save->GetResourceMineContainer(FarmGrowEmitter::kDefaultMineContainerId);
+        return SaveArea<ProductionArea>(save)->GetResourceMineContainer(
+            FarmGrowEmitter::kDefaultMineContainerId);
     }
 
     // The game clock moves on by `seconds`; one frame passes.
@@ -131,7 +133,7 @@ TEST_F(FarmGrowEmitterTest, TheShownStageIsTheGrownFractionRoundedHalfToEven) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stages) + " stages, grown " + std::to_string(c.grown));
-        provider->SetData(std::make_shared<GameSaveData>());
+        provider->SetData(Testing::NewSave());
         NextRun();
         InstallWoodTree(10);
         auto plot = Plot(c.stages);
@@ -152,7 +154,7 @@ TEST_F(FarmGrowEmitterTest, TheSkipPriceCountsTheMinutesLeftPlusOne) {
     const Case cases[] = {{2, 10.5, 23}, {0.5f, 0.2, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.minutesLeft);
-        provider->SetData(std::make_shared<GameSaveData>());
+        provider->SetData(Testing::NewSave());
         NextRun();
         InstallWoodTree(30, c.pricePerMinute);
         auto plot = Plot();

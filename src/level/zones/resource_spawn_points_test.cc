@@ -9,7 +9,8 @@
 #include "level/zones/zones_test_support.h"
 #include "platform/engine/random_test_support.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -78,7 +79,8 @@ TEST_F(ResourceSpawnPointsTest, ATakenShellEmptiesItsZoneUntilTheNextRefresh) {
     second->Pickup()->Collect(*Collector());
     EXPECT_EQ(taken, 1);
     EXPECT_FALSE(second->Active());
-    EXPECT_TRUE(save->ResourceSpawnPointUpdate().HasClearedElement(zone->Id()));
+    EXPECT_TRUE(
+        SaveArea<CavesArea>(save)->ResourceSpawnPointUpdate().HasClearedElement(zone->Id()));
 
     random->Ints({0});
     Pass(601);
@@ -119,7 +121,8 @@ TEST_F(ResourceSpawnPointsTest, EventPickupsComeOnARingAndTheirZoneEmptiesInTheE
     }
     EXPECT_FALSE(eventPoints[0]->Active());
     EXPECT_TRUE(eventRecord.HasClearedElement(eventZone->Id()));
-    EXPECT_FALSE(save->ResourceSpawnPointUpdate().HasClearedElement(eventZone->Id()));
+    EXPECT_FALSE(
+        SaveArea<CavesArea>(save)->ResourceSpawnPointUpdate().HasClearedElement(eventZone->Id()));
 }
 
 TEST_F(ResourceSpawnPointsTest, WithoutAnEventTheManagerWaitsAndItsCompletionRemovesEveryPickup) {

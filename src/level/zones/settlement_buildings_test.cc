@@ -11,7 +11,10 @@
 #include "platform/engine/find_objects.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/time_container.h"
 #include "world/location.h"
@@ -89,11 +92,13 @@ TEST_F(SettlementBuildingsTest, TheLighthouseSellsOneItemThenWaitsOutItsCountdow
     EXPECT_FALSE(view->ActiveSelf());
 
     receiver->Pay();
-    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Wood), 1);  // credited on payment
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Wood),
+              1);  // credited on payment
     EXPECT_EQ(receiver->resets, 1);
     EXPECT_FALSE(ReceiverShown());
     EXPECT_TRUE(view->ActiveSelf());
-    TimeContainer* timer = save->GetTimeContainer("settlement_lighthouse");
+    TimeContainer* timer =
+        SaveArea<ProductionArea>(save)->GetTimeContainer("settlement_lighthouse");
     EXPECT_EQ(timer->Interval(), 300);  // the products' map purchase timeout
     auto pickups = Engine::FindObjectsByType<Resource>();
     ASSERT_EQ(pickups.size(), 1u);  // the visible part of what was credited
@@ -109,7 +114,7 @@ TEST_F(SettlementBuildingsTest, TheLighthouseSellsOneItemThenWaitsOutItsCountdow
     GameTime(201);
     EXPECT_TRUE(ReceiverShown());
     EXPECT_FALSE(view->ActiveSelf());
-    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Wood), 1);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Wood), 1);
 }
 
 TEST_F(SettlementBuildingsTest, ALighthouseWithoutATimerViewStillHoldsTheNextSaleBack) {
@@ -153,8 +158,8 @@ TEST_F(SettlementBuildingsTest, TheLabDropsOnlyItsOwnBlueprintsAtTheHero) {
 
     zoneServices->unlockableBlueprints = {"bp_tower"};
     Object("Lab")->AddComponent<SettlementResearchLabHandler>();
-    save->BlueprintPurchased.Raise("bp_bridge");
-    save->BlueprintPurchased.Raise("bp_tower");
+    SaveArea<PurchasesArea>(save)->BlueprintPurchased.Raise("bp_bridge");
+    SaveArea<PurchasesArea>(save)->BlueprintPurchased.Raise("bp_tower");
     EXPECT_THAT(zoneServices->shown, ElementsAre("blueprint bp_tower at 7"));
 }
 

@@ -9,8 +9,10 @@
 
 #include "level/zones/zones_test_support.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 
 namespace Game {
 namespace {
@@ -44,7 +46,9 @@ protected:
         return house;
     }
 
-    SettlementWorkerContainer& Container() { return save->GetSettlementWorkerContainer(""); }
+    SettlementWorkerContainer& Container() {
+        return SaveArea<TradePortArea>(save)->GetSettlementWorkerContainer("");
+    }
 
     std::shared_ptr<Testing::TestMine> Mine(const std::string& id, Kind kind) {
         auto mine = std::make_shared<Testing::TestMine>(id, kind);
@@ -98,7 +102,8 @@ TEST_F(SettlementWorkersHandlerTest, ASwitchPutsTheNewWorkerWhereTheOldOneStoodA
 
 TEST_F(SettlementWorkersHandlerTest, AKindThatCannotBeServedChangesNothing) {
     auto mine = Mine("quarry_1", Kind::IronOreCollector);
-    save->SetSpecialResourceMineActive("quarry_1", true);  // another house runs it
+    SaveArea<ProductionArea>(save)->SetSpecialResourceMineActive("quarry_1",
+                                                                 true);  // another house runs it
     auto house = House(1, Kind::WoodCollector,
                        {Kind::WoodCollector, Kind::StoneCollector, Kind::IronOreCollector});
     for (int i = 0; i < 3; ++i) {
@@ -128,7 +133,7 @@ TEST_F(SettlementWorkersHandlerTest, ASpecialMineIsMarkedInUseWhileAHouseRunsIt)
     EXPECT_EQ(house->GetResourceType(Kind::IronOreCollector), ResourceType::Stone);
 
     EXPECT_TRUE(house->SwitchResourceCollector(Kind::IronOreCollector));
-    EXPECT_TRUE(save->IsSpecialResourceMineActive("quarry_1"));
+    EXPECT_TRUE(SaveArea<ProductionArea>(save)->IsSpecialResourceMineActive("quarry_1"));
     EXPECT_EQ(mine->house, house.Get());
     EXPECT_EQ(Container().GetHouseLink(house->HouseId())->id, "quarry_1");
     EXPECT_EQ(house->ResourceCollector(), nullptr);
@@ -141,7 +146,7 @@ TEST_F(SettlementWorkersHandlerTest, ASpecialMineIsMarkedInUseWhileAHouseRunsIt)
     EXPECT_EQ(house->ActiveResourceCollectorType(), Kind::IronOreCollector);
 
     EXPECT_TRUE(house->SwitchResourceCollector(Kind::WoodCollector));
-    EXPECT_FALSE(save->IsSpecialResourceMineActive("quarry_1"));
+    EXPECT_FALSE(SaveArea<ProductionArea>(save)->IsSpecialResourceMineActive("quarry_1"));
     EXPECT_EQ(mineAgain->house, nullptr);
     EXPECT_EQ(Container().GetSettlementWorkersCount(Kind::IronOreCollector), 0);
 }

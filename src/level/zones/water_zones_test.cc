@@ -10,8 +10,9 @@
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/rigidbody.h"
 #include "platform/engine/physics/sphere_collider.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 #include "world/gameplay_data.h"
 
 namespace Game {
@@ -118,12 +119,12 @@ TEST_F(WaterZonesTest, APetFreeZoneGivesThePetBackOnlyWhenTheLastColliderLeft) {
 
 TEST_F(WaterZonesTest, WaterWorkersWithTimeLeftGetATimerIcon) {
     zoneServices->waterCollectors = {"pond_1", "pond_2"};
-    save->AddWaterWorkerActivityTime("pond_1", 600);
+    SaveArea<TradePortArea>(save)->AddWaterWorkerActivityTime("pond_1", 600);
     auto controller = Object("Timers")->AddComponent<WaterWorkerTimerController>();
     controller->OnLevelLoaded();
     EXPECT_THAT(Shown(), ElementsAre("icon 600 600"));
 
-    save->AddWaterWorkerActivityTime("pond_2", 120);
+    SaveArea<TradePortArea>(save)->AddWaterWorkerActivityTime("pond_2", 120);
     EXPECT_THAT(Shown(), ElementsAre("icon 600 600", "icon 120 120"));
 }
 

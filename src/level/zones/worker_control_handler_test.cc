@@ -26,8 +26,10 @@
 #include "production/resource_mine.h"
 #include "production/resource_storage.h"
 #include "production/special_resource_mine.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
 
@@ -249,7 +251,7 @@ TEST_F(WorkerControlTest,
 }
 
 TEST_F(WorkerControlTest, TheScreenListsTheUnlockedKindsAndATapSwitchesTheWorker) {
-    save->SetWorkerName(house->HouseId(), "Bob");
+    SaveArea<TradePortArea>(save)->SetWorkerName(house->HouseId(), "Bob");
     OpenScreen();
     EXPECT_EQ(views.workerName->InputField()->Text(), "Bob");
     ASSERT_EQ(Screen()->Items().size(), 2u);  // iron ore does not grow here
@@ -290,7 +292,7 @@ TEST_F(WorkerControlTest, TheMissionsKindIsHighlightedWithAHintOncePerSave) {
     EXPECT_THAT(States(), ElementsAre(State::Selected, State::Highlighted));
     EXPECT_TRUE(Screen()->Items()[1]->Views().highlight->ActiveSelf());
     EXPECT_THAT(hints->hints, ElementsAre("Item"));
-    EXPECT_TRUE(save->IsWorkerSetupTutorialShowed());
+    EXPECT_TRUE(SaveArea<TradePortArea>(save)->IsWorkerSetupTutorialShowed());
 
     views.closeButton->OnClick.Raise();
     StepFrames(10, kStep);
@@ -392,7 +394,7 @@ TEST_F(WorkerControlTest, AMinesZoneShowsTheButtonOfTheHouseThatRunsTheMine) {
     Screen()->Items()[0]->Views().defaultStateButton->OnClick.Raise();
     EXPECT_EQ(house->ActiveResourceCollectorType(), Kind::WoodCollector);
     EXPECT_EQ(mineHandler->WorkersHandler(), nullptr);
-    EXPECT_FALSE(save->IsSpecialResourceMineActive("iron_mine_1"));
+    EXPECT_FALSE(SaveArea<ProductionArea>(save)->IsSpecialResourceMineActive("iron_mine_1"));
     views.closeButton->OnClick.Raise();
     StepFrames(10, kStep);
     EXPECT_FALSE(Screen());

@@ -8,7 +8,8 @@
 
 #include "level/zones/zones_test_support.h"
 #include "platform/engine/random_test_support.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 
 namespace Game {
@@ -98,7 +99,7 @@ TEST_F(ZoneDropsTest, ATakenTreeLeavesItsZoneEmptyUntilTheNextRefreshAlsoAcrossA
     std::string zoneA = a[0]->Zone()->Id();
 
     Exhaust(a[1]);
-    EXPECT_EQ(Saved(save->BigTreeUpdate(), zoneA), "-");
+    EXPECT_EQ(Saved(SaveArea<CavesArea>(save)->BigTreeUpdate(), zoneA), "-");
     EXPECT_TRUE(a[1]->Active());  // gone a second of game time later
     StepFrames(5);
     EXPECT_EQ(States(a), "00");
@@ -115,7 +116,7 @@ TEST_F(ZoneDropsTest, ATakenTreeLeavesItsZoneEmptyUntilTheNextRefreshAlsoAcrossA
     Pass(kPeriod / 2 + 1);
     StepFrame();
     EXPECT_EQ(States(a) + States(b), "1010");  // the refresh fills zone a only
-    EXPECT_EQ(Saved(save->BigTreeUpdate(), zoneA), a[0]->Id());
+    EXPECT_EQ(Saved(SaveArea<CavesArea>(save)->BigTreeUpdate(), zoneA), a[0]->Id());
     EXPECT_EQ(random->Remaining(), 0u);
 }
 
@@ -140,7 +141,7 @@ TEST_F(ZoneDropsTest, EachUseFirstElementIsTakenOnceThenTheDrawDecides) {
     Pass(kPeriod + 1);
     StepFrame();
     EXPECT_EQ(States(a), "001");
-    const IslandZoneUpdateContainer& record = save->BigTreeUpdate();
+    const IslandZoneUpdateContainer& record = SaveArea<CavesArea>(save)->BigTreeUpdate();
     EXPECT_TRUE(record.WasUsedAsFirst(a[0]->Id()));
     EXPECT_TRUE(record.WasUsedAsFirst(a[1]->Id()));
     EXPECT_FALSE(record.WasUsedAsFirst(a[0]->Zone()->Id()));
@@ -171,7 +172,7 @@ TEST_F(ZoneDropsTest, AnUnlockedZoneIsFilledAtOnceButAZoneTheHeroClearedWaits) {
 TEST_F(ZoneDropsTest, AnHourOrAYearAwayGivesOneActivationPass) {
     for (double away : {3600.0, 31'536'000.0}) {
         SCOPED_TRACE(away);
-        provider->SetData(std::make_shared<GameSaveData>());
+        provider->SetData(Testing::NewSave());
         NextIslandRun();
         random->Ints({0});
         auto a = Trees("a", 2);
@@ -187,7 +188,7 @@ TEST_F(ZoneDropsTest, AnHourOrAYearAwayGivesOneActivationPass) {
         Manager<BigTreeManager>();
         StepFrames(8);  // one pass, no catching up: a second draw would fail
         EXPECT_EQ(States(a), "01");
-        EXPECT_EQ(save->BigTreeUpdate().TimeToUpdate(kPeriod), kPeriod);
+        EXPECT_EQ(SaveArea<CavesArea>(save)->BigTreeUpdate().TimeToUpdate(kPeriod), kPeriod);
     }
 }
 
@@ -205,7 +206,7 @@ TEST_F(ZoneDropsTest, AClockSetBackKeepsTheZonesAndWaitsAWholePeriod) {
     Manager<BigTreeManager>();
     StepFrames(8);  // no refresh: a draw would fail
     EXPECT_EQ(States(a), "00");
-    EXPECT_EQ(save->BigTreeUpdate().TimeToUpdate(kPeriod), kPeriod);
+    EXPECT_EQ(SaveArea<CavesArea>(save)->BigTreeUpdate().TimeToUpdate(kPeriod), kPeriod);
 }
 
 TEST_F(ZoneDropsTest, HolesStayWhenDugAndAHoleOutsideEveryZoneIsNeverRecorded) {
@@ -222,9 +223,9 @@ TEST_F(ZoneDropsTest, HolesStayWhenDugAndAHoleOutsideEveryZoneIsNeverRecorded) {
     Emitter(*loose).Exhaust(*Collector());
     StepFrames(8);
     EXPECT_TRUE(inZone->Active());
-    EXPECT_TRUE(save->HoleUpdate().HasClearedElement(zone->Id()));
-    EXPECT_EQ(save->HoleUpdate().GetActiveElement(zone->Id()), std::nullopt);
-    EXPECT_FALSE(save->HoleUpdate().HasClearedElement(""));
+    EXPECT_TRUE(SaveArea<CavesArea>(save)->HoleUpdate().HasClearedElement(zone->Id()));
+    EXPECT_EQ(SaveArea<CavesArea>(save)->HoleUpdate().GetActiveElement(zone->Id()), std::nullopt);
+    EXPECT_FALSE(SaveArea<CavesArea>(save)->HoleUpdate().HasClearedElement(""));
 }
 
 TEST_F(ZoneDropsTest, AnAnimalComesWithItsSpawnPointAndItsReturnEmptiesTheZone) {
@@ -242,7 +243,7 @@ TEST_F(ZoneDropsTest, AnAnimalComesWithItsSpawnPointAndItsReturnEmptiesTheZone) 
     EXPECT_EQ(zoneServices->animals.size(), 1u);
 
     zoneServices->animalReturns[0]();
-    EXPECT_TRUE(save->AnimalUpdate().HasClearedElement(zone->Id()));
+    EXPECT_TRUE(SaveArea<CavesArea>(save)->AnimalUpdate().HasClearedElement(zone->Id()));
 }
 
 }  // namespace

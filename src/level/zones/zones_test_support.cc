@@ -12,7 +12,7 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
 #include "production/resource_collector.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
 #include "world/zone.h"
@@ -266,7 +266,7 @@ ZonesTest::~ZonesTest() {
 void ZonesTest::StartRun() {
     GameSaveServices::SetCurrent(services);
     IslandZoneServices::SetCurrent(zoneServices);
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     save = provider->Data();
     random = Engine::Testing::ScriptedRandom::Install();
     InstallSettings("{}");  // the defaults, until a test installs its own

@@ -11,7 +11,8 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "world/location.h"
 
 namespace Game::Testing {
@@ -48,7 +49,7 @@ protected:
                                  + std::to_string(target)
                                  + R"(, "_productId": "Cell", "_onlyOnLevelName": ")" + onlyOnLevel
                                  + R"("}}]}]})");
-        save->SetMissionStateValue("Buy", cached);
+        SaveArea<MissionsArea>(save)->SetMissionStateValue("Buy", cached);
         mission = Mission::Create("Isle", "Buy", nullptr);
         EXPECT_TRUE(mission);
         mission->UpdateLink();

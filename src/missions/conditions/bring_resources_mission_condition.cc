@@ -6,12 +6,13 @@
 #include "missions/story/mission_component_types.h"
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
 void BringResourcesMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     BaseMission* mission = Mission();
     QuestMissionTrigger* trigger =
         mission != nullptr ? QuestMissionTrigger::TryGetInstance(mission->Owner()) : nullptr;
@@ -45,7 +46,7 @@ void BringResourcesMissionCondition::OnResourceUpdated(Game::ResourceType, int, 
 }
 
 void BringResourcesMissionCondition::ReadTotal() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         SetCurrentValue(save->GetStorage(_storageId).ResourcesTotal());
     }
 }

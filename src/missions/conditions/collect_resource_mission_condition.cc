@@ -16,7 +16,6 @@
 #include "production/static_resource_emitter.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "settings/mission_settings.h"
 #include "settings/resource_collector_settings.h"
@@ -46,7 +45,7 @@ void CollectResourceMissionCondition::OnInitialize() {
     if (WasPerformed()) {
         return;
     }
-    _subscription = CurrentSave()->SubscribeResourceUpdates(
+    _subscription = CurrentSaveArea<ResourceStorageArea>()->SubscribeResourceUpdates(
         _playerStorageName, this, &CollectResourceMissionCondition::OnResourceUpdated);
 }
 

@@ -8,7 +8,10 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -33,7 +36,7 @@ protected:
 };
 
 TEST_F(CollectResourceMissionConditionTest, CountsGainsOfItsResourceOnly) {
-    save->AddResourceForPlayer(ResourceType::Wood, 4, "start");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 4, "start");
     Engine::Ref<Mission> mission = StartCollecting(10, true);
     MissionCondition& condition = *mission->Condition();
     EXPECT_EQ(condition.CurrentValue(), 0);
@@ -48,14 +51,14 @@ TEST_F(CollectResourceMissionConditionTest, CountsGainsOfItsResourceOnly) {
         {"a gain to the target", ResourceType::Wood, 7, "harvest", 10},
     };
     ExpectResourceSteps(condition, steps, [this](const ResourceStep& step) {
-        EXPECT_EQ(save->GetMissionStateValue("Collect"), step.expected);
+        EXPECT_EQ(SaveArea<MissionsArea>(save)->GetMissionStateValue("Collect"), step.expected);
     });
     EXPECT_TRUE(condition.WasPerformed());
 }
 
 TEST_F(CollectResourceMissionConditionTest, EarlierProgressCountsWhenTheMissionTakesIt) {
-    save->AddResourceForPlayer(ResourceType::Wood, 6, "start");
-    save->SetMissionStateValue("Collect", 2);
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 6, "start");
+    SaveArea<MissionsArea>(save)->SetMissionStateValue("Collect", 2);
     EXPECT_EQ(StartCollecting(10, false)->Condition()->CurrentValue(), 6);
     EXPECT_EQ(StartCollecting(5, false)->Condition()->WasPerformed(), true);
 }
@@ -63,11 +66,11 @@ TEST_F(CollectResourceMissionConditionTest, EarlierProgressCountsWhenTheMissionT
 TEST_F(CollectResourceMissionConditionTest, StopsCountingWhenTheMissionIsDisabled) {
     Engine::Ref<Mission> mission = StartCollecting(10, true);
     mission->SceneObject()->SetActive(false);
-    save->AddResourceForPlayer(ResourceType::Wood, 3, "harvest");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 3, "harvest");
     EXPECT_EQ(mission->Condition()->CurrentValue(), 0);
     mission->SceneObject()->SetActive(true);
     mission->StartMission(true, true);
-    save->AddResourceForPlayer(ResourceType::Wood, 3, "harvest");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 3, "harvest");
     EXPECT_EQ(mission->Condition()->CurrentValue(), 3);
 }
 
@@ -86,15 +89,15 @@ TEST_F(CollectResourceMissionConditionTest, ADiamondMissionTakesTheSavesCounterO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        save->SetCollectDiamondTutorial(c.lastMission);
-        save->SetTutorialCollectDiamondCounter(4);
+        SaveArea<ExperienceArea>(save)->SetCollectDiamondTutorial(c.lastMission);
+        SaveArea<ExperienceArea>(save)->SetTutorialCollectDiamondCounter(4);
         MissionCondition& condition = StartConditionMission(
             "Diamonds", "Game.CollectDiamondResourceMissionCondition",
             R"({"_targetValue": 10, "_resourceType": "Diamond"})",
             R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
         EXPECT_EQ(condition.CurrentValue(), c.expected);
-        EXPECT_EQ(save->CollectDiamondTutorial(), "Diamonds");
-        save->AddResourceForPlayer(ResourceType::Diamond, 2, "mine");
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->CollectDiamondTutorial(), "Diamonds");
+        SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Diamond, 2, "mine");
         EXPECT_EQ(condition.CurrentValue(), c.expected + 2);
         DestroyConditionMission();
     }
@@ -103,13 +106,15 @@ TEST_F(CollectResourceMissionConditionTest, ADiamondMissionTakesTheSavesCounterO
 // A shell mission counts as any resource mission (also in the island's mission cost); the camera
 // takes the default target, else the nearest shell lying on its spawn point.
 TEST_F(CollectResourceMissionConditionTest, AShellMissionCountsShellsAndPointsAtTheNearestShell) {
-    save->AddResourceForPlayer(ResourceType::ShellConch, 3, "start");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::ShellConch, 3, "start");
     MissionCondition& condition = StartConditionMission(
         "Shells", "Game.CollectShellResourceMissionCondition",
         R"({"_targetValue": 5, "_resourceType": "ShellConch"})",
         R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
-    save->AddResourceForPlayer(ResourceType::ShellConch, 2, "shell_spawn");
-    save->AddResourceForPlayer(ResourceType::ShellConch, 2, "container_move");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::ShellConch, 2,
+                                                              "shell_spawn");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::ShellConch, 2,
+                                                              "container_move");
     EXPECT_EQ(condition.CurrentValue(), 2);
     const std::vector<ResourceSet> cost =
         IslandMissionsSet::CalculateMissionCost("Level", "Shells");

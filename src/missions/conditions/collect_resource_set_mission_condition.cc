@@ -9,13 +9,14 @@
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
 void ResourceSumCounter::Start(MissionCondition& condition, std::vector<ResourceType> types) {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     if (save == nullptr) {
         return;
     }
@@ -36,7 +37,7 @@ void ResourceSumCounter::Stop() {
 }
 
 int ResourceSumCounter::Sum() const {
-    auto save = GameSaveData::Instance();
+    auto save = CurrentSaveArea<ResourceStorageArea>();
     int sum = 0;
     if (save != nullptr) {
         for (ResourceType type : _types) {

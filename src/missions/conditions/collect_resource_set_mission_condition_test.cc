@@ -9,7 +9,8 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(CollectResourceSetMissionConditionTest, CountsRisesOfTheSetsSum) {
-    save->AddResourceForPlayer(ResourceType::Wood, 5, "start");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 5, "start");
     Engine::Ref<Mission> mission = StartCollecting(7, true);
     MissionCondition& condition = *mission->Condition();
 
@@ -52,11 +53,11 @@ TEST_F(CollectResourceSetMissionConditionTest, CountsRisesOfTheSetsSum) {
 }
 
 TEST_F(CollectResourceSetMissionConditionTest, FreshMissionTakingEarlierProgressStartsAtTheSum) {
-    save->AddResourceForPlayer(ResourceType::Wood, 4, "start");
-    save->AddResourceForPlayer(ResourceType::Stone, 3, "start");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 4, "start");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Stone, 3, "start");
     Engine::Ref<Mission> mission = StartCollecting(10, false);
     EXPECT_EQ(mission->Condition()->CurrentValue(), 7);
-    save->AddResourceForPlayer(ResourceType::Wood, 1, "harvest");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood, 1, "harvest");
     EXPECT_EQ(mission->Condition()->CurrentValue(), 8);
 }
 
@@ -81,9 +82,9 @@ TEST_F(CollectResourceSetMissionConditionTest, OrbAndRuneMissionsCountTheirFixed
         MissionCondition& condition = StartConditionMission(
             "Fixed" + std::to_string(++index), c.type, R"({"_targetValue": 10})",
             R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})");
-        save->AddResourceForPlayer(c.counted, 2, "loot");
-        save->AddResourceForPlayer(c.alsoCounted, 3, "loot");
-        save->AddResourceForPlayer(c.notCounted, 4, "loot");
+        SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(c.counted, 2, "loot");
+        SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(c.alsoCounted, 3, "loot");
+        SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(c.notCounted, 4, "loot");
         EXPECT_EQ(condition.CurrentValue(), 5);
         Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
         EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);  // no island: the default
@@ -142,8 +143,10 @@ TEST_F(CollectResourceSetMissionConditionTest, AFishMissionHearsTheHeroBoardOnce
         R"({"_useCachedState": false, "_ignorePreviousReachedTarget": true})";
     MissionCondition& condition =
         StartConditionMission("Fish", "Game.CollectFishMissionCondition", fields, missionFields);
-    save->AddResourceForPlayer(ResourceType::Salmon, 2, "fishing_place");
-    save->AddResourceForPlayer(ResourceType::Tuna, 1, "fishing_place");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Salmon, 2,
+                                                              "fishing_place");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Tuna, 1,
+                                                              "fishing_place");
     EXPECT_EQ(condition.CurrentValue(), 3);
     EXPECT_EQ(services->LiveWatches("boat"), 1);
     services->RaiseWatches("boat");
@@ -159,7 +162,7 @@ TEST_F(CollectResourceSetMissionConditionTest, AFishMissionHearsTheHeroBoardOnce
 // A tree's fruit counts as a set of one: a fresh mission taking earlier progress starts at what
 // the player holds, afterwards only rises count.
 TEST_F(CollectResourceSetMissionConditionTest, ATreeMissionCountsItsFruitAsASetOfOne) {
-    save->AddResourceForPlayer(ResourceType::Fruit, 4, "start");
+    SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Fruit, 4, "start");
     const char* fields = R"({"_targetValue": 9, "_resourceType": "Fruit"})";
     MissionCondition& condition = StartConditionMission(
         "Tree", "Game.CollectGrowingTreeEmitterCondition", fields,

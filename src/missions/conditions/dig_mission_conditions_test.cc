@@ -10,7 +10,10 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "production/limited_resource_receiver_base.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 
@@ -38,7 +41,8 @@ namespace {
 class DigMissionConditionsTest : public MissionsTest {
 protected:
     static void DigHoles(GameSaveData& save, int count) {
-        save.SetCollectedHoleCount(save.CollectedHoleCount() + count);
+        Testing::AreaOf<MissionsArea>(save).SetCollectedHoleCount(
+            Testing::AreaOf<MissionsArea>(save).CollectedHoleCount() + count);
     }
 
     bool HoleWatched() const {
@@ -149,7 +153,7 @@ TEST_F(DigMissionConditionsTest, AFossilMissionIsDoneAtOnceWhenItsReceiverIsBoug
         receiver->full = c.full;
         receiver->blueprintRequired = true;
         if (c.blueprintBought) {
-            save->PurchaseBlueprintProduct("Museum_" + id);
+            SaveArea<PurchasesArea>(save)->PurchaseBlueprintProduct("Museum_" + id);
         }
         MissionCondition& condition = StartConditionMission(
             id, "Game.DigFossilSetMissionCondition",

@@ -8,8 +8,10 @@
 #include "missions/story/island_missions_set.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
 #include "save/island_enemy_set_container.h"
+#include "save/save_test_support.h"
 
 namespace Game::Testing {
 namespace {
@@ -19,7 +21,8 @@ protected:
     // The zone "Camp" of `count` enemies, as its enemy set records it, with `killed` dead.
     static auto Zone(int count, std::vector<std::string> killed) {
         return [count, killed](GameSaveData& save) {
-            IslandEnemySetContainer& record = save.GetIslandEnemySet("Camp");
+            IslandEnemySetContainer& record =
+                Testing::AreaOf<CavesArea>(save).GetIslandEnemySet("Camp");
             if (count > 0) {
                 record.SetOverallEnemiesCount(count);
             }

@@ -8,7 +8,11 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
+#include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 #include "world/location.h"
 
 namespace Game::Testing {
@@ -32,7 +36,7 @@ TEST_F(EventCounterMissionConditionsTest, EachReportThatCountsAddsOneAndOthersAd
     using Step = std::function<void(GameSaveData&)>;
     const auto kill = [](AIEnemyType type, AIEnemyClass enemyClass) {
         return [=](GameSaveData& s) {
-            s.AddEnemyKilled(type, enemyClass);
+            Testing::AreaOf<MissionsArea>(s).AddEnemyKilled(type, enemyClass);
         };
     };
     const Step nothing = [](GameSaveData&) {
@@ -63,7 +67,8 @@ TEST_F(EventCounterMissionConditionsTest, EachReportThatCountsAddsOneAndOthersAd
          R"(, "_arenaType": ")" + level + "\"", kill(AIEnemyType::Wolf, AIEnemyClass::Soldier),
          nothing},
         {"trade-port order", "Game.TradePortOrderMissionCondition", "",
-         [](GameSaveData& s) { s.CompleteTradePortOrder(); }, nothing},
+         [](GameSaveData& s) { Testing::AreaOf<TradePortArea>(s).CompleteTradePortOrder(); },
+         nothing},
         {"ability attack", "Game.UseAbilityAttackMissionCondition", "",
          [](GameSaveData&) { AbilityAttackButton::AbilityAttackUsed().Raise({}); }, nothing},
     };
@@ -92,46 +97,47 @@ TEST_F(EventCounterMissionConditionsTest, KillsOnAnotherLevelThanTheArenaDoNotCo
     AddLocation();
     MissionCondition& condition =
         StartMission("Game.KillArenaTypeEnemiesMissionCondition", R"({"_arenaType": "Arena_9"})");
-    save->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
+    SaveArea<MissionsArea>(save)->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
     EXPECT_EQ(condition.CurrentValue(), 0);
 }
 
 TEST_F(EventCounterMissionConditionsTest, ACountGoesOnFromTheProgressKeptByTheLastRun) {
     MissionCondition& first =
         StartMission("Game.KillEnemiesMissionCondition", R"({"_targetValue": 5})");
-    save->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
-    save->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
+    SaveArea<MissionsArea>(save)->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
+    SaveArea<MissionsArea>(save)->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
     EXPECT_EQ(first.CurrentValue(), 2);
     Restart();
 
     MissionCondition& restored =
         StartMission("Game.KillEnemiesMissionCondition", R"({"_targetValue": 5})");
     EXPECT_EQ(restored.CurrentValue(), 2);
-    save->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
+    SaveArea<MissionsArea>(save)->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
     EXPECT_EQ(restored.CurrentValue(), 3);
 }
 
 TEST_F(EventCounterMissionConditionsTest, ATripMissionTracksItsIdAndReadsTheSavedTripCounter) {
     MissionCondition& condition =
         StartMission("Game.MakeTripMissionCondition", R"({"_targetValue": 2})", "Trip");
-    EXPECT_EQ(save->TutorialMakeTripID(), "Trip");
-    save->SetTutorialCompleteTripCounter(2);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialMakeTripID(), "Trip");
+    SaveArea<ExperienceArea>(save)->SetTutorialCompleteTripCounter(2);
     // Read only at the start.
     EXPECT_EQ(condition.CurrentValue(), 0);
     condition.DeInitialize();
-    EXPECT_EQ(save->TutorialMakeTripID(), "Trip");  // not completed: still tracked
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialMakeTripID(),
+              "Trip");  // not completed: still tracked
 
     condition.Initialize();
     EXPECT_TRUE(condition.WasPerformed());
-    save->SetMissionCompleted("Trip");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("Trip");
     condition.DeInitialize();
-    EXPECT_EQ(save->TutorialMakeTripID(), "");
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialMakeTripID(), "");
 }
 
 TEST_F(EventCounterMissionConditionsTest, LeavingTheIslandOnceCompletes) {
     MissionCondition& condition = StartMission("Game.LeaveIslandMissionCondition", "{}");
     EXPECT_FALSE(condition.WasPerformed());
-    save->SetTutorialCompleteTripCounter(1);
+    SaveArea<ExperienceArea>(save)->SetTutorialCompleteTripCounter(1);
     EXPECT_TRUE(condition.WasPerformed());
 }
 

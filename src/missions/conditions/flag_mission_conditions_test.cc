@@ -8,7 +8,11 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "missions/story/rescue_npc_mission_set.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "save/islands_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -38,20 +42,21 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
 
     const Case cases[] = {
         {"princess escaped before", "Game.RescuePrincessMissionCondition", "{}",
-         [](GameSaveData& s) { s.SetPrincessWasEscaped(true); }, true, nothing},
+         [](GameSaveData& s) { Testing::AreaOf<ProductionArea>(s).SetPrincessWasEscaped(true); },
+         true, nothing},
         {"princess escapes", "Game.RescuePrincessMissionCondition", "{}", nothing, false,
          [](GameSaveData& s) {
-             s.SetPrincessWasEscaped(true);
+             Testing::AreaOf<ProductionArea>(s).SetPrincessWasEscaped(true);
          }},
         {"island named", "Game.IslandNameFlagMissionCondition", "{}", nothing, false,
          [](GameSaveData& s) {
-             s.HavenloftScreenWasShownEvent();
+             Testing::AreaOf<IslandsArea>(s).HavenloftScreenWasShownEvent();
          }},
         // Without a product id, only a placement after the start counts.
         {"any home product placed", "Game.PlaceHomeProductMissionCondition", "{}",
-         [](GameSaveData& s) { s.PlacedHomeProduct("Chair"); }, false,
+         [](GameSaveData& s) { Testing::AreaOf<HomeArea>(s).PlacedHomeProduct("Chair"); }, false,
          [](GameSaveData& s) {
-             s.PlacedHomeProduct("Table");
+             Testing::AreaOf<HomeArea>(s).PlacedHomeProduct("Table");
          }},
         // A product the settings do not price counts as placed.
         {"unpriced home product", "Game.PlaceHomeProductMissionCondition",
@@ -59,7 +64,7 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
         {"any home product bought", "Game.PurchaseHomeProductMissionCondition", "{}", nothing,
          false,
          [](GameSaveData& s) {
-             s.PurchaseHomeProduct("Lamp");
+             Testing::AreaOf<HomeArea>(s).PurchaseHomeProduct("Lamp");
          }},
         {"settler rescued", "Game.RescueNPCMissionCondition", "{}", nothing, false,
          [](GameSaveData&) {
@@ -69,7 +74,8 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
          true, nothing},
         {"a store place bought before", "Game.PurchaseHomeStorePlaceMissionCondition",
          R"({"_productIds": ["Place1", "Place2"]})",
-         [](GameSaveData& s) { s.PurchaseProduct("Place2", true); }, true, nothing},
+         [](GameSaveData& s) { Testing::AreaOf<PurchasesArea>(s).PurchaseProduct("Place2", true); },
+         true, nothing},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -89,9 +95,9 @@ TEST_F(FlagMissionConditionsTest, EachKindIsDoneWhenItsFlagOrEventSaysSo) {
 TEST_F(FlagMissionConditionsTest, AHomePurchaseMissionPaysHomeExperienceAsTutorialExperience) {
     MissionCondition& condition =
         StartMission("Game.PurchaseHomeProductMissionCondition", "{}", "Home");
-    EXPECT_TRUE(save->HomeProductMissionActive());
+    EXPECT_TRUE(SaveArea<HomeArea>(save)->HomeProductMissionActive());
     condition.DeInitialize();
-    EXPECT_FALSE(save->HomeProductMissionActive());
+    EXPECT_FALSE(SaveArea<HomeArea>(save)->HomeProductMissionActive());
 }
 
 TEST_F(FlagMissionConditionsTest, TheMineGradesKindOnlyCompletesWhenForced) {

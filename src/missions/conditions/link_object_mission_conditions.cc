@@ -14,7 +14,6 @@
 #include "production/dismantlable_resource_emitter_group.h"
 #include "production/resource_storage.h"
 #include "save/current_save.h"
-#include "save/game_save_data.h"
 #include "save/resource_storage_area.h"
 #include "world/view/focus_camera_actions.h"
 
@@ -110,7 +109,7 @@ void FillResourceStorageMissionCondition::OnInitialize() {
     }
     SetTargetValue(limit);
     ReadTotal();
-    _updates = save->SubscribeResourceUpdates(
+    _updates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
         _resourceStorage->Id(), this, &FillResourceStorageMissionCondition::OnResourceUpdated);
 }
 

@@ -14,7 +14,8 @@
 #include "production/dismantlable_resource_emitter_group.h"
 #include "production/resource_emitter.h"
 #include "production/resource_storage.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/entity_id.h"
 
@@ -141,20 +142,23 @@ TEST_F(LinkObjectMissionConditionsTest, AStorageMissionFollowsTheStoragesTotalUp
     auto storage = object->AddComponent<ResourceStorage>();
     storage->SetEntityId(entity);
     storage->SetResourceLimit(10);
-    static_cast<void>(save->AddResource("Barn_1", ResourceType::Wood, 4, "test"));
+    static_cast<void>(
+        SaveArea<ResourceStorageArea>(save)->AddResource("Barn_1", ResourceType::Wood, 4, "test"));
     AddLink("Fill", {object});
     MissionCondition& condition =
         StartConditionMission("Fill", "Game.FillResourceStorageMissionCondition", "{}");
     EXPECT_EQ(condition.TargetValue(), 10);
     EXPECT_EQ(condition.CurrentValue(), 4);
-    static_cast<void>(save->AddResource("Barn_1", ResourceType::Stone, 3, "test"));
+    static_cast<void>(
+        SaveArea<ResourceStorageArea>(save)->AddResource("Barn_1", ResourceType::Stone, 3, "test"));
     EXPECT_EQ(condition.CurrentValue(), 7);
-    save->RemoveResource("Barn_1", ResourceType::Wood, 2, "test");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("Barn_1", ResourceType::Wood, 2, "test");
     EXPECT_EQ(condition.CurrentValue(), 5);
-    static_cast<void>(save->AddResource("Barn_1", ResourceType::Wood, 5, "test"));
+    static_cast<void>(
+        SaveArea<ResourceStorageArea>(save)->AddResource("Barn_1", ResourceType::Wood, 5, "test"));
     EXPECT_TRUE(condition.WasPerformed());
     // Full: no longer followed.
-    save->RemoveResource("Barn_1", ResourceType::Wood, 5, "test");
+    SaveArea<ResourceStorageArea>(save)->RemoveResource("Barn_1", ResourceType::Wood, 5, "test");
     EXPECT_EQ(condition.CurrentValue(), 10);
     DestroyConditionMission();
 }
@@ -169,7 +173,8 @@ TEST_F(LinkObjectMissionConditionsTest, AStorageWithoutALimitNeverFillsTheMissio
     MissionCondition& condition =
         StartConditionMission("Unlimited", "Game.FillResourceStorageMissionCondition", "{}");
     EXPECT_EQ(condition.TargetValue(), std::numeric_limits<int>::max());
-    static_cast<void>(save->AddResource("Chest_1", ResourceType::Wood, 50, "test"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "Chest_1", ResourceType::Wood, 50, "test"));
     EXPECT_FALSE(condition.WasPerformed());
     DestroyConditionMission();
 }

@@ -11,9 +11,15 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
+#include "save/experience_area.h"
 #include "save/island_enemy_set_container.h"
+#include "save/purchases_area.h"
+#include "save/save_test_support.h"
 #include "save/settlement_worker_container.h"
+#include "save/trade_port_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -23,21 +29,23 @@ using Kind = AIResourceCollectorType;
 class ProgressMissionConditionsTest : public MissionsTest {};
 
 SettlementWorkerContainer& Workers(GameSaveData& save) {
-    return save.GetSettlementWorkerContainer("Level");
+    return Testing::AreaOf<TradePortArea>(save).GetSettlementWorkerContainer("Level");
 }
 
 void Ascend(GameSaveData& save, const std::string& id) {
-    save.AscendEquipmentEvent(std::make_shared<EquipmentItem>(id));
+    Testing::AreaOf<EquipmentArea>(save).AscendEquipmentEvent(std::make_shared<EquipmentItem>(id));
 }
 
 TEST_F(ProgressMissionConditionsTest, EachKindStartsFromTheSaveAndFollowsItsEvent) {
     const SaveCase cases[] = {
         {"the arena level mirrored", "Game.ArenaLevelMissionCondition", R"({"_targetValue": 5})",
-         R"({"_useCachedState": false})", [](GameSaveData& s) { s.SetArenaLevelIndex(2); }, 2,
-         [](GameSaveData& s) { s.SetArenaLevelIndex(4); }, 4},
+         R"({"_useCachedState": false})",
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(2); }, 2,
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(4); }, 4},
         {"arena levels counted with a cached state", "Game.ArenaLevelMissionCondition",
-         R"({"_targetValue": 5})", "{}", [](GameSaveData& s) { s.SetArenaLevelIndex(2); }, 0,
-         [](GameSaveData& s) { s.SetArenaLevelIndex(9); }, 1},
+         R"({"_targetValue": 5})", "{}",
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(2); }, 0,
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetArenaLevelIndex(9); }, 1},
         {"any item ascended", "Game.AscendEquipmentMissionCondition", "{}", "{}",
          [](GameSaveData&) {}, 0, [](GameSaveData& s) { Ascend(s, "leaf_cap"); }, 1},
         {"only a listed kind of item ascended", "Game.AscendEquipmentTypesMissionCondition",
@@ -82,8 +90,8 @@ TEST_F(ProgressMissionConditionsTest, EachKindStartsFromTheSaveAndFollowsItsEven
         {"a locked cave zone unlocked", "Game.CompleteLockerCaveMissionCondition",
          R"({"_zoneId": "Zone_1"})", "{}", [](GameSaveData&) {}, 0,
          [](GameSaveData& s) {
-             s.GetIslandEnemySet("Zone_2").SetUnlocked(true);
-             s.GetIslandEnemySet("Zone_1").SetUnlocked(true);
+             Testing::AreaOf<CavesArea>(s).GetIslandEnemySet("Zone_2").SetUnlocked(true);
+             Testing::AreaOf<CavesArea>(s).GetIslandEnemySet("Zone_1").SetUnlocked(true);
          },
          1},
     };
@@ -98,12 +106,12 @@ TEST_F(ProgressMissionConditionsTest, EachKindStartsFromTheSaveAndFollowsItsEven
 TEST_F(ProgressMissionConditionsTest, CaveMissionsCountTheTutorialsCavesAndTheLockerKeepsItsFlag) {
     MissionCondition& caves = StartConditionMission("Caves", "Game.CompleteCaveMissionCondition",
                                                     R"({"_targetValue": 2})");
-    EXPECT_EQ(save->CompleteCavesTutorial(), "Caves");
-    save->SetCaveMissionActive(true);
-    save->IncrementCompletedCaveCount();
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->CompleteCavesTutorial(), "Caves");
+    SaveArea<ExperienceArea>(save)->SetCaveMissionActive(true);
+    SaveArea<ExperienceArea>(save)->IncrementCompletedCaveCount();
     EXPECT_EQ(caves.CurrentValue(), 1);
-    EXPECT_FALSE(save->CaveMissionActive());
-    save->IncrementCompletedCaveCount();
+    EXPECT_FALSE(SaveArea<ExperienceArea>(save)->CaveMissionActive());
+    SaveArea<ExperienceArea>(save)->IncrementCompletedCaveCount();
     EXPECT_TRUE(caves.WasPerformed());
     Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
     EXPECT_EQ(caves.GetCameraFocus(fallback), fallback);
@@ -112,18 +120,18 @@ TEST_F(ProgressMissionConditionsTest, CaveMissionsCountTheTutorialsCavesAndTheLo
 
     StartConditionMission("Locker", "Game.CompleteLockerCaveMissionCondition",
                           R"({"_zoneId": "Zone_1"})");
-    EXPECT_TRUE(save->CaveMissionActive());
+    EXPECT_TRUE(SaveArea<ExperienceArea>(save)->CaveMissionActive());
     DestroyConditionMission();
-    EXPECT_FALSE(save->CaveMissionActive());
+    EXPECT_FALSE(SaveArea<ExperienceArea>(save)->CaveMissionActive());
 }
 
 // Orders completed before the start count once (unless earlier progress is ignored); then each
 // order a client's stall completes.
 TEST_F(ProgressMissionConditionsTest, MarketOrdersCountTheClientsCompletedOrders) {
     for (int i = 0; i < 3; ++i) {
-        save->PurchaseMultyStageProduct("Client_A");
+        SaveArea<PurchasesArea>(save)->PurchaseMultyStageProduct("Client_A");
     }
-    save->SetMultyStageProductOrderDoneCount("Client_A", 1);
+    SaveArea<PurchasesArea>(save)->SetMultyStageProductOrderDoneCount("Client_A", 1);
     const auto stall = [](const std::string& product) {
         auto object = Engine::SceneObject::Create(product);
         object->SetActive(false);
@@ -143,7 +151,7 @@ TEST_F(ProgressMissionConditionsTest, MarketOrdersCountTheClientsCompletedOrders
         StartConditionMission("Orders", "Game.CompleteMarketClientOrder", fields,
                               R"({"_ignorePreviousReachedTarget": false})");
     EXPECT_EQ(fresh.CurrentValue(), 2);
-    EXPECT_EQ(save->GetMultyStageProductOrderDoneCount("Client_A"), 3);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->GetMultyStageProductOrderDoneCount("Client_A"), 3);
     UnlimitedStageUnlockableByResource::OnRemoveOrder()(*stranger);
     UnlimitedStageUnlockableByResource::OnRemoveOrder()(*client);
     EXPECT_EQ(fresh.CurrentValue(), 3);
@@ -151,11 +159,11 @@ TEST_F(ProgressMissionConditionsTest, MarketOrdersCountTheClientsCompletedOrders
     EXPECT_TRUE(fresh.WasPerformed());
     DestroyConditionMission();
 
-    save->PurchaseMultyStageProduct("Client_A");
+    SaveArea<PurchasesArea>(save)->PurchaseMultyStageProduct("Client_A");
     MissionCondition& ignoring =
         StartConditionMission("Orders2", "Game.CompleteMarketClientOrder", fields);
     EXPECT_EQ(ignoring.CurrentValue(), 0);
-    EXPECT_EQ(save->GetMultyStageProductOrderDoneCount("Client_A"), 3);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->GetMultyStageProductOrderDoneCount("Client_A"), 3);
 }
 
 }  // namespace

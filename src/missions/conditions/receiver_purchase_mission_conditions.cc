@@ -13,7 +13,6 @@
 #include "platform/runtime/saturating_math.h"
 #include "save/current_save.h"
 #include "save/experience_area.h"
-#include "save/game_save_data.h"
 #include "save/missions_area.h"
 #include "save/resource_storage_area.h"
 
@@ -212,8 +211,8 @@ void SetPortalStoneMissionCondition::OnInitialize() {
         return;
     }
     UpdateCurrentValue();
-    _updates = save->SubscribeResourceUpdates(_receiver->Id(), this,
-                                              &SetPortalStoneMissionCondition::OnResourceUpdated);
+    _updates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
+        _receiver->Id(), this, &SetPortalStoneMissionCondition::OnResourceUpdated);
 }
 
 void SetPortalStoneMissionCondition::UpdateCurrentValue() {

@@ -8,8 +8,11 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/missions_area.h"
 #include "save/resource_receiver.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -61,7 +64,8 @@ protected:
 
 TEST_F(ReceiverPurchaseMissionConditionsTest, APurchaseLocksItsReceiverAndDropsThePurchaseRecord) {
     auto receiver = AddLinkReceiver("House");
-    static_cast<void>(save->UpdateMissionPurchaseInfo("Buy", RecordedReceiver{}));
+    static_cast<void>(
+        SaveArea<MissionsArea>(save)->UpdateMissionPurchaseInfo("Buy", RecordedReceiver{}));
     MissionCondition& condition = StartMission("Game.PurchaseMissionCondition", "{}");
     EXPECT_TRUE(receiver->IsLockedByTutorial());
     EXPECT_EQ(condition.GetCameraFocus(nullptr), &receiver->Transform());
@@ -69,7 +73,7 @@ TEST_F(ReceiverPurchaseMissionConditionsTest, APurchaseLocksItsReceiverAndDropsT
     Fill(*receiver);
     EXPECT_TRUE(condition.WasPerformed());
     MissionsArea::MissionPurchaseInfo info;
-    EXPECT_FALSE(save->TryGetMissionPurchaseInfo("Buy", info));
+    EXPECT_FALSE(SaveArea<MissionsArea>(save)->TryGetMissionPurchaseInfo("Buy", info));
     condition.DeInitialize();
     EXPECT_FALSE(receiver->IsLockedByTutorial());
 }
@@ -78,10 +82,11 @@ TEST_F(ReceiverPurchaseMissionConditionsTest, AnXPUnlockHoldsTheLockedProductUnt
     auto receiver = AddLinkReceiver("Gate");
     MissionCondition& condition =
         StartMission("Game.PurchaseXPUnlockMissionCondition", R"({"_productId": "Level_Gate"})");
-    EXPECT_EQ(save->LockXPProduct(), std::optional<std::string>("Level_Gate"));
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->LockXPProduct(),
+              std::optional<std::string>("Level_Gate"));
     Fill(*receiver);
     EXPECT_TRUE(condition.WasPerformed());
-    EXPECT_EQ(save->LockXPProduct(), std::nullopt);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->LockXPProduct(), std::nullopt);
 }
 
 TEST_F(ReceiverPurchaseMissionConditionsTest, AFreeStandingPurchaseFollowsTheReceiverItIsGiven) {
@@ -138,9 +143,11 @@ TEST_F(ReceiverPurchaseMissionConditionsTest, APortalStoneCountsOnceItsReceiverH
     MissionCondition& condition = StartMission("Game.SetPortalStoneMissionCondition",
                                                R"({"_resourceType": "PortalStoneRed"})");
     EXPECT_EQ(condition.CurrentValue(), 0);
-    static_cast<void>(save->AddResource("StoneAltar", ResourceType::PortalStoneBlue, 1, ""));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "StoneAltar", ResourceType::PortalStoneBlue, 1, ""));
     EXPECT_EQ(condition.CurrentValue(), 0);
-    static_cast<void>(save->AddResource("StoneAltar", ResourceType::PortalStoneRed, 1, ""));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "StoneAltar", ResourceType::PortalStoneRed, 1, ""));
     EXPECT_TRUE(condition.WasPerformed());
 }
 

@@ -6,9 +6,11 @@
 #include "platform/engine/component_types.h"
 #include "platform/runtime/data_value.h"
 #include "platform/runtime/saturating_math.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/liquid_zone.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 
@@ -26,7 +28,7 @@ std::string SpendAnyResourceMissionCondition::LiquidStorageId() const {
 }
 
 void SpendAnyResourceMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         return;
     }
@@ -47,7 +49,7 @@ void SpendAnyResourceMissionCondition::OnResourceUpdated(ResourceType type, int 
 }
 
 void BaseSpendResourceMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     if (!save) {
         return;
     }
@@ -86,7 +88,7 @@ Engine::UI::RectTransform* TravelToLocationMissionCondition::GetCameraFocusUI() 
 }
 
 int SellResourceSetMissionCondition::Total() const {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     int total = 0;
     if (save) {
         for (Game::ResourceType type : _resourceTypes) {
@@ -98,14 +100,15 @@ int SellResourceSetMissionCondition::Total() const {
 }
 
 void SellResourceSetMissionCondition::OnInitialize() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save || Mission() == nullptr) {
         return;
     }
-    const int stored = save->GetMissionAdditionalStateValue(MissionId());
+    const int stored = SaveArea<MissionsArea>(save)->GetMissionAdditionalStateValue(MissionId());
     _total = stored >= 1 ? stored : Total();
-    _updates = save->SubscribeResourceUpdates(std::string(PlayerStorage::kPlayerStorageId), this,
-                                              &SellResourceSetMissionCondition::OnResourceUpdated);
+    _updates = SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdates(
+        std::string(PlayerStorage::kPlayerStorageId), this,
+        &SellResourceSetMissionCondition::OnResourceUpdated);
     Update();
 }
 
@@ -124,7 +127,7 @@ void SellResourceSetMissionCondition::Update() {
         SetCurrentValue(total);
     }
     _total = total;
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<MissionsArea>()) {
         save->SetMissionAdditionalStateValue(MissionId(), total);
     }
 }

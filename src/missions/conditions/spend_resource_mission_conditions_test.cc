@@ -8,7 +8,10 @@
 #include "missions/conditions/play_lottery_mission_condition.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/lottery_and_medals_area.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -22,7 +25,7 @@ protected:
     }
 
     void Hold(ResourceType type, int count, const std::string& placement = "") {
-        save->SetResourceAmountForPlayer(type, count, placement);
+        SaveArea<ResourceStorageArea>(save)->SetResourceAmountForPlayer(type, count, placement);
     }
 };
 
@@ -88,11 +91,11 @@ TEST_F(SpendResourceMissionConditionsTest,
                                                R"({"_targetValue": 8,
                                                    "_resourceTypes": ["Wood", "Stone"]})");
     EXPECT_EQ(condition.CurrentValue(), 0);
-    EXPECT_EQ(save->GetMissionAdditionalStateValue("Spend"), 15);
+    EXPECT_EQ(SaveArea<MissionsArea>(save)->GetMissionAdditionalStateValue("Spend"), 15);
     Hold(ResourceType::Wood, 7);   // 3 sold
     Hold(ResourceType::Stone, 9);  // a gain raises the baseline only
     EXPECT_EQ(condition.CurrentValue(), 3);
-    EXPECT_EQ(save->GetMissionAdditionalStateValue("Spend"), 16);
+    EXPECT_EQ(SaveArea<MissionsArea>(save)->GetMissionAdditionalStateValue("Spend"), 16);
     Restart();
 
     // The next run starts from the stored baseline, so what was sold meanwhile counts.
@@ -105,7 +108,7 @@ TEST_F(SpendResourceMissionConditionsTest,
 
 TEST_F(SpendResourceMissionConditionsTest, AHeldSetIsFollowedUpAndDownWithoutABaselineOfZero) {
     Hold(ResourceType::Wood, 4);
-    save->SetMissionAdditionalStateValue("Spend", 0);  // counts as absent
+    SaveArea<MissionsArea>(save)->SetMissionAdditionalStateValue("Spend", 0);  // counts as absent
     MissionCondition& condition =
         StartMission("Game.SellResourceSetMissionCondition",
                      R"({"_targetValue": 8, "_resourceTypes": ["Wood"]})",
@@ -120,24 +123,26 @@ TEST_F(SpendResourceMissionConditionsTest, AHeldSetIsFollowedUpAndDownWithoutABa
 // The save carries the lottery count: a mission restored with more than the counter raises it,
 // and reaching the target starts the next lottery mission from 0.
 TEST_F(SpendResourceMissionConditionsTest, TheLotteryCountIsCarriedInTheSaveAndResetAtTheTarget) {
-    LotteryPlays::RecordPlay(*save);  // no lottery mission yet: starts over
-    EXPECT_EQ(save->CurrentLotteyCounter(), 0);
+    LotteryPlays::RecordPlay(
+        *SaveArea<LotteryAndMedalsArea>(save));  // no lottery mission yet: starts over
+    EXPECT_EQ(SaveArea<LotteryAndMedalsArea>(save)->CurrentLotteyCounter(), 0);
     MissionCondition& condition =
         StartMission("Game.PlayLotteryMissionCondition", R"({"_targetValue": 3})");
-    EXPECT_TRUE(save->HasLotteryMissionProgress());
-    LotteryPlays::RecordPlay(*save);
-    LotteryPlays::RecordPlay(*save);
+    EXPECT_TRUE(SaveArea<LotteryAndMedalsArea>(save)->HasLotteryMissionProgress());
+    LotteryPlays::RecordPlay(*SaveArea<LotteryAndMedalsArea>(save));
+    LotteryPlays::RecordPlay(*SaveArea<LotteryAndMedalsArea>(save));
     EXPECT_EQ(condition.CurrentValue(), 2);
     Restart();
 
-    save->SetCurrentLotteyCounter(1);  // behind the mission's cached 2
+    SaveArea<LotteryAndMedalsArea>(save)->SetCurrentLotteyCounter(
+        1);  // behind the mission's cached 2
     MissionCondition& restored =
         StartMission("Game.PlayLotteryMissionCondition", R"({"_targetValue": 3})");
-    EXPECT_EQ(save->CurrentLotteyCounter(), 2);
-    LotteryPlays::RecordPlay(*save);
+    EXPECT_EQ(SaveArea<LotteryAndMedalsArea>(save)->CurrentLotteyCounter(), 2);
+    LotteryPlays::RecordPlay(*SaveArea<LotteryAndMedalsArea>(save));
     EXPECT_TRUE(restored.WasPerformed());
-    EXPECT_EQ(save->CurrentLotteyCounter(), 0);
-    EXPECT_FALSE(save->HasLotteryMissionProgress());
+    EXPECT_EQ(SaveArea<LotteryAndMedalsArea>(save)->CurrentLotteyCounter(), 0);
+    EXPECT_FALSE(SaveArea<LotteryAndMedalsArea>(save)->HasLotteryMissionProgress());
     restored.DeInitialize();
 
     MissionCondition& next =

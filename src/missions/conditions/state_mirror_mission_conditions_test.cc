@@ -8,7 +8,12 @@
 #include "missions/conditions/progress_mission_conditions.h"
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/save_test_support.h"
+#include "save/trade_port_area.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -32,32 +37,43 @@ TEST_F(StateMirrorMissionConditionsTest, EachKindReadsItsQuantityAtTheStartAndFo
             {"_productId": "Boat", "_recieverId": "BoatReceiver", "_upgradeType": "PlayerHealth"}]}})");
     const SaveCase cases[] = {
         {"arena level mirrored", "Game.SpecialArenaLevelMissionCondition", R"({"_targetValue": 4})",
-         R"({"_useCachedState": false})", [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(2); },
-         2, [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(3); }, 3},
+         R"({"_useCachedState": false})",
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(2); }, 2,
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(3); }, 3},
         {"arena levels counted with a cached state", "Game.SpecialArenaLevelMissionCondition",
-         R"({"_targetValue": 4})", "{}", [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(2); }, 0,
-         [](GameSaveData& s) { s.SetSpecialArenaLevelIndex(7); }, 1},
+         R"({"_targetValue": 4})", "{}",
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(2); }, 0,
+         [](GameSaveData& s) { Testing::AreaOf<CavesArea>(s).SetSpecialArenaLevelIndex(7); }, 1},
         {"animals of the farm", "Game.PurchaseAnimalMissionCondition",
          R"({"_targetValue": 4, "_farmProductId": "Farm"})", "{}",
-         [](GameSaveData& s) { s.SetAnimalCount("Farm", 1); }, 1,
+         [](GameSaveData& s) { Testing::AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 1); }, 1,
          [](GameSaveData& s) {
-             s.SetAnimalCount("OtherFarm", 4);
-             s.SetAnimalCount("Farm", 3);
+             Testing::AreaOf<ProductionArea>(s).SetAnimalCount("OtherFarm", 4);
+             Testing::AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 3);
          },
          3},
         {"a target at the farm's capacity is done at once", "Game.PurchaseAnimalMissionCondition",
          R"({"_targetValue": 6, "_farmProductId": "Farm"})", "{}",
-         [](GameSaveData& s) { s.SetAnimalCount("Farm", 1); }, 1, [](GameSaveData&) {}, 1},
+         [](GameSaveData& s) { Testing::AreaOf<ProductionArea>(s).SetAnimalCount("Farm", 1); }, 1,
+         [](GameSaveData&) {}, 1},
         {"the highest dedicated factory, then any change",
          "Game.UpgradeAnyDedicatedFactoryMissionCondition", R"({"_targetValue": 5})", "{}",
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("MillReceiver", UpgradeType::PlayerPower).SetLevelIndex(1);
-             s.GetUpgradeLevelContainer("SawReceiver", UpgradeType::PlayerPower).SetLevelIndex(2);
-             s.GetUpgradeLevelContainer("BoatReceiver", UpgradeType::PlayerHealth).SetLevelIndex(4);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("MillReceiver", UpgradeType::PlayerPower)
+                 .SetLevelIndex(1);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("SawReceiver", UpgradeType::PlayerPower)
+                 .SetLevelIndex(2);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("BoatReceiver", UpgradeType::PlayerHealth)
+                 .SetLevelIndex(4);
          },
          2,
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("MillReceiver", UpgradeType::PlayerPower).SetLevelIndex(2);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("MillReceiver", UpgradeType::PlayerPower)
+                 .SetLevelIndex(2);
          },
          5},
     };
@@ -82,7 +98,7 @@ TEST_F(StateMirrorMissionConditionsTest, TheArenaKindsForcedCompletionWritesTheS
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        GameSaveData& s = *save;
+        CavesArea& s = *SaveArea<CavesArea>(save);
         (s.*c.setIndex)(2);
         MissionCondition& cached = StartMission(c.type, R"({"_targetValue": 3})", "{}",
                                                 "Cached" + std::to_string(++index));
@@ -104,19 +120,19 @@ TEST_F(StateMirrorMissionConditionsTest, TheArenaKindsForcedCompletionWritesTheS
 TEST_F(StateMirrorMissionConditionsTest, TheTradePortLevelWaitsForTheDelayTheReportAndTheCamera) {
     auto camera = NewGameplayCamera();
     StepFrame(0.1f);
-    save->PortProduction().SetLevelIndex(0);
+    SaveArea<TradePortArea>(save)->PortProduction().SetLevelIndex(0);
     MissionCondition& condition = StartMission("Game.UpgradeTradePortProductionMissionCondition",
                                                R"({"_targetValue": 2, "_delay": 1.0})");
     EXPECT_EQ(condition.CurrentValue(), 0);
-    save->PortProduction().SetLevelIndex(1);
+    SaveArea<TradePortArea>(save)->PortProduction().SetLevelIndex(1);
     EXPECT_EQ(condition.CurrentValue(), 1);
 
-    save->PortProduction().SetLevelIndex(2);
+    SaveArea<TradePortArea>(save)->PortProduction().SetLevelIndex(2);
     StepFrames(5, 0.1f);
     EXPECT_EQ(condition.CurrentValue(), 1);  // the delay runs
     StepFrames(10, 0.1f);
     EXPECT_EQ(condition.CurrentValue(), 1);  // the trade port has not shown its change
-    save->SetTradePortInfoWasShown(true);
+    SaveArea<TradePortArea>(save)->SetTradePortInfoWasShown(true);
     StepFrames(3, 0.1f);
     EXPECT_EQ(condition.CurrentValue(), 1);  // the camera follows nothing
     auto hero = NewCameraTarget({0, 0, 0});
@@ -130,12 +146,12 @@ TEST_F(StateMirrorMissionConditionsTest, AForcedTradePortCompletionTakesTheSameR
     auto camera = NewGameplayCamera();
     auto hero = NewCameraTarget({0, 0, 0});
     camera->SetTarget(hero.Get());
-    save->SetTradePortInfoWasShown(true);
+    SaveArea<TradePortArea>(save)->SetTradePortInfoWasShown(true);
     StepFrame(0.1f);
     MissionCondition& condition = StartMission("Game.UpgradeTradePortProductionMissionCondition",
                                                R"({"_targetValue": 3, "_delay": 0.5})");
     condition.ForceComplete();
-    EXPECT_EQ(save->PortProduction().LevelIndex(), 3);
+    EXPECT_EQ(SaveArea<TradePortArea>(save)->PortProduction().LevelIndex(), 3);
     EXPECT_FALSE(condition.WasPerformed());
     StepFrames(8, 0.1f);
     EXPECT_TRUE(condition.WasPerformed());

@@ -16,7 +16,10 @@
 #include "production/multy_stage_resource_receiver.h"
 #include "production/multy_stage_unlockable_by_resource.h"
 #include "production/resource_converter.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
 #include "save/resource_level_container.h"
 #include "save/save_test_support.h"
 #include "save/time_container.h"
@@ -50,7 +53,7 @@ protected:
     }
 
     UpgradeLevelContainer& Level(const std::string& id, UpgradeType type) {
-        return save->GetUpgradeLevelContainer(id, type);
+        return SaveArea<PurchasesArea>(save)->GetUpgradeLevelContainer(id, type);
     }
 
     using Step = std::function<void(GameSaveData&)>;
@@ -75,64 +78,83 @@ TEST_F(UpgradeMissionConditionsTest, UpgradeKindsMirrorTheLevelIndexPlusOne) {
         {"a building's upgrade at level index 2 shows 3", "Game.DedicatedUpgradeMissionCondition",
          R"({"_targetValue": 5, "_id": "Mill", "_upgradeType": "PlayerPower"})",
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower).SetLevelIndex(2);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower)
+                 .SetLevelIndex(2);
          },
          3, UpgradeType::None,
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("Saw", UpgradeType::PlayerPower).SetLevelIndex(6);
-             s.GetUpgradeLevelContainer("Mill", UpgradeType::PlayerHealth).SetLevelIndex(6);
-             s.GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower).SetLevelIndex(4);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("Saw", UpgradeType::PlayerPower)
+                 .SetLevelIndex(6);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("Mill", UpgradeType::PlayerHealth)
+                 .SetLevelIndex(6);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("Mill", UpgradeType::PlayerPower)
+                 .SetLevelIndex(4);
          },
          5, true},
         {"a global upgrade is the tutorial's kind until performed",
          "Game.GetUpgradeMissionCondition", R"({"_targetValue": 2, "_upgradeType": "PlayerPower"})",
          [](GameSaveData&) {}, 0, UpgradeType::PlayerPower,  // locked: no level bought yet
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("", UpgradeType::PlayerPower).SetLevelIndex(1);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("", UpgradeType::PlayerPower)
+                 .SetLevelIndex(1);
          },
          2, true},
         {"a factory upgrade below its target", "Game.DedicatedFactoryUpgradeMissionCondition",
          R"({"_targetValue": 4, "_id": "Kiln", "_upgradeType": "PlayerPower"})",
          [](GameSaveData&) {}, 1, UpgradeType::None,
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("Kiln", UpgradeType::PlayerPower).SetLevelIndex(1);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("Kiln", UpgradeType::PlayerPower)
+                 .SetLevelIndex(1);
          },
          2, false},
         {"a worker upgrade", "Game.DedicatedWorkerUpgradeMissionCondition",
          R"({"_targetValue": 2, "_id": "House_1", "_upgradeType": "PlayerPower"})",
          [](GameSaveData&) {}, 1, UpgradeType::None,
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("House_1", UpgradeType::PlayerPower).SetLevelIndex(1);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("House_1", UpgradeType::PlayerPower)
+                 .SetLevelIndex(1);
          },
          2, true},
         {"the trident while locked", "Game.CollectTridentMissionCondition",
          R"({"_targetValue": 7})",
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("", UpgradeType::TridentTool).SetLevelIndex(-1);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("", UpgradeType::TridentTool)
+                 .SetLevelIndex(-1);
          },
          0, UpgradeType::TridentTool,
          [](GameSaveData& s) {
-             s.GetUpgradeLevelContainer("", UpgradeType::TridentTool).SetLevelIndex(0);
+             Testing::AreaOf<PurchasesArea>(s)
+                 .GetUpgradeLevelContainer("", UpgradeType::TridentTool)
+                 .SetLevelIndex(0);
          },
          1, true},
     };
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        save->SetTutorialUpgradeType(UpgradeType::None);  // a new save holds the first kind
+        SaveArea<ExperienceArea>(save)->SetTutorialUpgradeType(
+            UpgradeType::None);  // a new save holds the first kind
         c.before(*save);
         MissionCondition& condition =
             StartConditionMission("Upgrade" + std::to_string(++index), c.type, c.fields);
         EXPECT_EQ(condition.CurrentValue(), c.atStart);
-        EXPECT_EQ(save->TutorialUpgradeType(), c.tutorialWhileRunning);
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialUpgradeType(), c.tutorialWhileRunning);
         c.change(*save);
         EXPECT_EQ(condition.CurrentValue(), c.after);
         EXPECT_EQ(condition.WasPerformed(), c.performed);
         if (c.performed) {
-            EXPECT_EQ(save->TutorialUpgradeType(), UpgradeType::None);
+            EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialUpgradeType(), UpgradeType::None);
         }
         DestroyConditionMission();
-        EXPECT_EQ(save->TutorialUpgradeType(), UpgradeType::None);
+        EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialUpgradeType(), UpgradeType::None);
     }
 }
 
@@ -144,10 +166,10 @@ TEST_F(UpgradeMissionConditionsTest, OnlyTheMissionThatMarkedTheTutorialKindClea
     StartConditionMission("Building", "Game.DedicatedUpgradeMissionCondition",
                           R"({"_targetValue": 5, "_id": "Mill", "_upgradeType": "PlayerHealth"})");
     DestroyConditionMission();
-    EXPECT_EQ(save->TutorialUpgradeType(), UpgradeType::PlayerPower);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialUpgradeType(), UpgradeType::PlayerPower);
     conditionMission = global;
     DestroyConditionMission();
-    EXPECT_EQ(save->TutorialUpgradeType(), UpgradeType::None);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialUpgradeType(), UpgradeType::None);
 }
 
 TEST_F(UpgradeMissionConditionsTest, ForcedCompletionWritesTheLevelAndTheCardShowsTheTimer) {
@@ -158,9 +180,11 @@ TEST_F(UpgradeMissionConditionsTest, ForcedCompletionWritesTheLevelAndTheCardSho
     EXPECT_EQ(card->TimeContainer, nullptr);
 
     // Another owner's upgrade leaves the card alone; this one's timer is shown as a copy.
-    save->UpgradeStarted(UpgradeType::PlayerPower, "Saw", TimeContainer(60, {}));
+    SaveArea<PurchasesArea>(save)->UpgradeStarted(UpgradeType::PlayerPower, "Saw",
+                                                  TimeContainer(60, {}));
     EXPECT_EQ(card->TimeContainer, nullptr);
-    save->UpgradeStarted(UpgradeType::PlayerPower, "Mill", TimeContainer(60, {}));
+    SaveArea<PurchasesArea>(save)->UpgradeStarted(UpgradeType::PlayerPower, "Mill",
+                                                  TimeContainer(60, {}));
     ASSERT_NE(card->TimeContainer, nullptr);
 
     card->SkipTimeAction(nullptr);
@@ -279,7 +303,7 @@ TEST_F(UpgradeMissionConditionsTest, ABigBuildingTakesTheStageItsReceiverReports
     building->SetReceiver(receiver);
     auto other =
         Engine::SceneObject::Create("Other")->AddComponent<MultyStageUnlockableByResource>();
-    save->PurchaseMultyStageProduct("Level_BigMonument");
+    SaveArea<PurchasesArea>(save)->PurchaseMultyStageProduct("Level_BigMonument");
 
     const auto start = [this](const std::string& id) -> MissionCondition& {
         return StartConditionMission(id, "Game.UpgradeBigBuildingMissionCondition",
@@ -298,8 +322,8 @@ TEST_F(UpgradeMissionConditionsTest, ABigBuildingTakesTheStageItsReceiverReports
     EXPECT_TRUE(condition.WasPerformed());
 
     // Purchases at the target complete it at once, with nothing watched.
-    save->PurchaseMultyStageProduct("Level_BigMonument");
-    save->PurchaseMultyStageProduct("Level_BigMonument");
+    SaveArea<PurchasesArea>(save)->PurchaseMultyStageProduct("Level_BigMonument");
+    SaveArea<PurchasesArea>(save)->PurchaseMultyStageProduct("Level_BigMonument");
     MissionCondition& done = start("Monument2");
     EXPECT_TRUE(done.WasPerformed());
     EXPECT_EQ(done.GetCameraFocus(nullptr), nullptr);
@@ -317,13 +341,13 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
     // needs a this-adjustment that the undefined-behaviour checker's type check misreads.
     using Track = ResourceLevelContainer& (*)(GameSaveData&);
     const Track production = [](GameSaveData& save) -> ResourceLevelContainer& {
-        return save.SpecialMineProduction();
+        return Testing::AreaOf<ProductionArea>(save).SpecialMineProduction();
     };
     const Track speed = [](GameSaveData& save) -> ResourceLevelContainer& {
-        return save.SpecialMineSpeed();
+        return Testing::AreaOf<ProductionArea>(save).SpecialMineSpeed();
     };
     const Track capacity = [](GameSaveData& save) -> ResourceLevelContainer& {
-        return save.SpecialMineCapacity();
+        return Testing::AreaOf<ProductionArea>(save).SpecialMineCapacity();
     };
     const auto level = [](Track track, ResourceType type, int index) {
         return [=](GameSaveData& save) {
@@ -343,8 +367,10 @@ TEST_F(UpgradeMissionConditionsTest, ADiamondMinesMissionNeedsAFurtherUpgrade) {
          1},
         {"every track at its last level: done at once", type, "{}", "{}",
          [](GameSaveData& save) {
-             save.SpecialMineProduction().SetLevelIndex(ResourceType::Ruby, 2);
-             save.SpecialMineSpeed().SetLevelIndex(ResourceType::Emerald, 1);
+             Testing::AreaOf<ProductionArea>(save).SpecialMineProduction().SetLevelIndex(
+                 ResourceType::Ruby, 2);
+             Testing::AreaOf<ProductionArea>(save).SpecialMineSpeed().SetLevelIndex(
+                 ResourceType::Emerald, 1);
          },
          1, nothing, 1},
     };

@@ -11,7 +11,8 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "world/location.h"
 #include "world/location_setup_services.h"
 
@@ -110,7 +111,7 @@ TEST_F(NearestTest, QueriesAnswerTheNearestFittingObject) {
         AddReceiver(*set, "Bridge", "Bridge", {ResourceSet::Create(ResourceType::Wood, 30)});
     bridge->Transform().SetPosition({8, 0, 0});
     AddReceiver(*set, "Paid", "House", {ResourceSet::Create(ResourceType::Wood, 5)});
-    save->AddResource("Paid", ResourceType::Wood, 5, "test");
+    SaveArea<ResourceStorageArea>(save)->AddResource("Paid", ResourceType::Wood, 5, "test");
     const std::vector<ResourceType> wood{ResourceType::Wood};
     const std::vector<ResourceType> tools{ResourceType::Wood, ResourceType::MineMiniGameToolDrill};
 

@@ -14,8 +14,12 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/caves_area.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/purchases_area.h"
 #include "save/save_test_support.h"
+#include "save/store_area.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -48,8 +52,8 @@ protected:
         hero = NewCameraTarget({0, 0, 0});
         camera->SetTarget(hero.Get());
         StepFrames(3, 0.1f);
-        save->SetIsStoreAvailable(true);
-        save->SetIsDungeonStoreResourceAvailable(true);
+        SaveArea<StoreArea>(save)->SetIsStoreAvailable(true);
+        SaveArea<CavesArea>(save)->SetIsDungeonStoreResourceAvailable(true);
     }
 
     // Callbacks that write "start <value>" and "end <value>".
@@ -103,7 +107,7 @@ TEST_F(NotEnoughTest, SomethingPicksTheFirstHelpThatApplies) {
          {"start true"}},
         {"trade port bought",
          ResourceType::Wood,
-         [&] { save->PurchaseProduct("TradingPortPurchase", true); },
+         [&] { SaveArea<PurchasesArea>(save)->PurchaseProduct("TradingPortPurchase", true); },
          {"ShowHarbourResourceInfoScreen"},
          {"start true"}},
         {"locked factory of a quest",
@@ -133,7 +137,7 @@ TEST_F(NotEnoughTest, SomethingPicksTheFirstHelpThatApplies) {
          {}},
         {"hint screen without the dungeon store",
          ResourceType::IronOre,
-         [&] { save->SetIsDungeonStoreResourceAvailable(false); },
+         [&] { SaveArea<CavesArea>(save)->SetIsDungeonStoreResourceAvailable(false); },
          {"ShowResourcesHintScreen"},
          {}},
         {"gold with the store", ResourceType::Gold, [] {}, {"ShowResourcesHintScreen store"}, {}},
@@ -144,7 +148,7 @@ TEST_F(NotEnoughTest, SomethingPicksTheFirstHelpThatApplies) {
          {"start false", "end false"}},
         {"scroll without the store",
          ResourceType::Scroll,
-         [&] { save->SetIsStoreAvailable(false); },
+         [&] { SaveArea<StoreArea>(save)->SetIsStoreAvailable(false); },
          {"ShowMessage not_enough_progress_key 0.8"},
          {"start false", "end false"}},
     };
@@ -156,8 +160,8 @@ TEST_F(NotEnoughTest, SomethingPicksTheFirstHelpThatApplies) {
         services->factoryLockReceiver = millReceiver;
         services->gameSession = true;
         services->purchasesEnabled = true;
-        save->SetIsStoreAvailable(true);
-        save->SetIsDungeonStoreResourceAvailable(true);
+        SaveArea<StoreArea>(save)->SetIsStoreAvailable(true);
+        SaveArea<CavesArea>(save)->SetIsDungeonStoreResourceAvailable(true);
         c.setUp();
         NotEnough::Something(c.resource, 5, Logged("start"), Logged("end"), "upgrade_screen");
         EXPECT_EQ(Opened(), c.opened);
@@ -259,7 +263,7 @@ TEST_F(NotEnoughTest, EachHintKindEndsInATargetAnArrowOrNothing) {
 // On the home island without a current quest the quest's own giver is focused, else the
 // princess, else any available giver; with none, the callback still runs.
 TEST_F(NotEnoughTest, AQuestHintFocusesTheQuestGiverAndAlwaysCallsBack) {
-    save->SetCurrentLocation("Level", TravelType{});
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Level", TravelType{});
     int callbacks = 0;
     NotEnough::FocusOn(std::nullopt, [&] { ++callbacks; });
     EXPECT_EQ(callbacks, 1);

@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "buildings/upgrade_controller.h"
+#include "host/framework/loom_game_save_data.h"
 #include "missions/conditions/collect_resource_mission_condition.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/production_area.h"
+#include "save/resource_storage_area.h"
+#include "save/timers_and_offers_area.h"
 #include "settings/farm_settings.h"
 #include "settings/game_settings.h"
 #include "world/location.h"
@@ -26,7 +31,7 @@ bool ResourceDailyMissionLogic::IsResourceMatch(ResourceType type) const {
 }
 
 void PlayerStorageDailyMissionLogic::Subscribe() {
-    if (const auto save = GameSaveData::Instance()) {
+    if (const auto save = CurrentSaveArea<ResourceStorageArea>()) {
         _updates = save->SubscribeResourceUpdates(
             kPlayerStorage, this, &PlayerStorageDailyMissionLogic::OnResourceUpdated);
     }
@@ -59,13 +64,13 @@ std::optional<ResourceType> ConsumeResourceDailyMissionLogic::TargetResource() c
 }
 
 int ConsumeResourceDailyMissionLogic::GetInitialProgress() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     const std::optional<ResourceType> target = TargetResource();
     return save && target ? save->GetResource(kPlayerStorage, *target) : 0;
 }
 
 void ConsumeResourceDailyMissionLogic::Complete(int target) {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ResourceStorageArea>();
     const std::optional<ResourceType> resource = TargetResource();
     if (!save || !resource) {
         return;
@@ -92,11 +97,11 @@ void ExchangeShellsDailyMissionLogic::OnResourceUpdated(ResourceType type, int c
 }
 
 void CurrencyDailyMissionLogic::Subscribe() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         return;
     }
-    _changed = save->CurrencyChanged.Subscribe(
+    _changed = SaveArea<Loomwork::LoomGameSaveData>(save)->CurrencyChanged.Subscribe(
         [this](int type, int, int diff, const std::string& placement) {
             if (type != _currency || !PlacementMatches(_placement, placement)) {
                 return;
@@ -127,7 +132,7 @@ void ApplyUpgradeDailyMissionLogic::Unsubscribe() {
 }
 
 void BuyAnimalsDailyMissionLogic::Subscribe() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<ProductionArea>();
     if (!save) {
         return;
     }
@@ -140,7 +145,7 @@ void BuyAnimalsDailyMissionLogic::Subscribe() {
 }
 
 void CompleteMissionDailyMissionLogic::Subscribe() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
@@ -157,7 +162,7 @@ void CompleteMissionDailyMissionLogic::Subscribe() {
 }
 
 void TravelToIslandDailyMissionLogic::Subscribe() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<TimersAndOffersArea>();
     if (!save) {
         return;
     }
@@ -169,7 +174,7 @@ void TravelToIslandDailyMissionLogic::Subscribe() {
 }
 
 void KillEnemyDailyMissionLogic::Subscribe() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSaveArea<MissionsArea>();
     if (!save) {
         return;
     }
@@ -182,7 +187,7 @@ void KillEnemyDailyMissionLogic::Subscribe() {
 
 template <class... Args>
 void SaveEventCounterDailyMissionLogic<Args...>::Subscribe() {
-    const auto save = GameSaveData::Instance();
+    const auto save = CurrentSave();
     if (!save) {
         return;
     }

@@ -12,15 +12,25 @@
 #include "ai/character/combat_bus_events.h"
 #include "buildings/upgrade_controller.h"
 #include "extensions/core/global_event_manager.h"
+#include "host/framework/loom_game_save_data.h"
 #include "missions/conditions/play_lottery_mission_condition.h"
 #include "missions/passes/daily_mission_services.h"
 #include "missions/passes/pass_mission_holder.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
+#include "platform/runtime/json_codec.h"
 #include "production/resource_events.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/offers_area.h"
+#include "save/production_area.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
+#include "save/trade_port_area.h"
 
 namespace Game {
 namespace {
@@ -139,75 +149,104 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
         {Type::CollectResources,
          "",
          {},
-         [&](GameSaveData& save) { save.AddResource(storage, ResourceType::Stone, 5, "tree"); },
+         [&](GameSaveData& save) {
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 5,
+                                                                    "tree");
+         },
          {Diff(5)},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Wood, 2, "container_move");
-             save.AddResource(storage, ResourceType::Wood, 2, "inventory_screen_drop");
-             save.AddResource(storage, ResourceType::Wood, 2, "inventory_screen_dropped_resource");
-             save.RemoveResource(storage, ResourceType::Stone, 1, "tree");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 2,
+                                                                    "container_move");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 2,
+                                                                    "inventory_screen_drop");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(
+                 storage, ResourceType::Wood, 2, "inventory_screen_dropped_resource");
+             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Stone,
+                                                                       1, "tree");
          }},
         {Type::CollectResources,
          "quarry",
          {ResourceType::Stone},
-         [&](GameSaveData& save) { save.AddResource(storage, ResourceType::Stone, 3, "quarry"); },
+         [&](GameSaveData& save) {
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 3,
+                                                                    "quarry");
+         },
          {Diff(3)},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Stone, 3, "tree");
-             save.AddResource(storage, ResourceType::Wood, 3, "quarry");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 3,
+                                                                    "tree");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 3,
+                                                                    "quarry");
          }},
         {Type::SpendResources,
          "",
          {ResourceType::Wood},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Wood, 10, "tree");
-             save.RemoveResource(storage, ResourceType::Wood, 4, "build");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 10,
+                                                                    "tree");
+             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood,
+                                                                       4, "build");
          },
          {Diff(4)},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Wood, 1, "tree");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 1,
+                                                                    "tree");
          }},
         {Type::SellResources,
          "",
          {ResourceType::Wood},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Wood, 10, "tree");
-             save.RemoveResource(storage, ResourceType::Wood, 6, "shop_screen_convert");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Wood, 10,
+                                                                    "tree");
+             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood,
+                                                                       6, "shop_screen_convert");
          },
          {Diff(6)},
          [&](GameSaveData& save) {
-             save.RemoveResource(storage, ResourceType::Wood, 1, "build");
+             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Wood,
+                                                                       1, "build");
          }},
         {Type::ConsumeResources,
          "",
          {ResourceType::Egg},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Egg, 7, "farm");
-             save.RemoveResource(storage, ResourceType::Egg, 2, "build");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Egg, 7,
+                                                                    "farm");
+             Testing::AreaOf<ResourceStorageArea>(save).RemoveResource(storage, ResourceType::Egg,
+                                                                       2, "build");
          },
          {{7, ProgressType::Value}, {5, ProgressType::Value}},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Stone, 1, "tree");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Stone, 1,
+                                                                    "tree");
          }},
         {Type::ExchangeShells,
          "",
          {},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Gold, 5, "gems_exchange_shell_screen");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Gold, 5,
+                                                                    "gems_exchange_shell_screen");
          },
          {Diff(1)},
          [&](GameSaveData& save) {
-             save.AddResource(storage, ResourceType::Gold, 5, "store");
+             Testing::AreaOf<ResourceStorageArea>(save).AddResource(storage, ResourceType::Gold, 5,
+                                                                    "store");
          }},
         {Type::CollectCoins,
          "market",
          {},
-         [](GameSaveData& save) { save.CurrencyChanged.Raise(0, 40, 15, "market"); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 40, 15,
+                                                                                     "market");
+         },
          {Diff(15)},
          [](GameSaveData& save) {
-             save.CurrencyChanged.Raise(0, 25, -15, "market");
-             save.CurrencyChanged.Raise(1, 40, 15, "market");
-             save.CurrencyChanged.Raise(0, 40, 15, "quest");
+             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 25, -15,
+                                                                                     "market");
+             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(1, 40, 15,
+                                                                                     "market");
+             Testing::AreaOf<Loomwork::LoomGameSaveData>(save).CurrencyChanged.Raise(0, 40, 15,
+                                                                                     "quest");
          }},
         {Type::UpgradeTool,
          "Axe",
@@ -230,24 +269,29 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
         {Type::BuyFarmAnimals,
          "",
          {ResourceType::Sheep},
-         [](GameSaveData& save) { save.AnimalCountUpdated.Raise("sheep_farm", 2); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("sheep_farm", 2);
+         },
          {Diff(1)},
          [](GameSaveData& save) {
-             save.AnimalCountUpdated.Raise("hen_house", 2);
-             save.AnimalCountUpdated.Raise("unknown_farm", 2);
+             Testing::AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("hen_house", 2);
+             Testing::AreaOf<ProductionArea>(save).AnimalCountUpdated.Raise("unknown_farm", 2);
          }},
         {Type::BuyAdCart,
          "",
          {},
          [](GameSaveData& save) {
-             save.ResourcePackOffer().ResourcePackLevelChanged.Raise(ResourceType::Wood);
+             Testing::AreaOf<OffersArea>(save).ResourcePackOffer().ResourcePackLevelChanged.Raise(
+                 ResourceType::Wood);
          },
          {Diff(1)},
          nothing},
         {Type::CompleteMissions,
          "",
          {},
-         [](GameSaveData& save) { save.MissionCompleted.Raise("m1"); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<MissionsArea>(save).MissionCompleted.Raise("m1");
+         },
          {Diff(1)},
          nothing},
         // No level is loaded, so a mission of a named level never counts.
@@ -257,81 +301,95 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
          nothing,
          {},
          [](GameSaveData& save) {
-             save.MissionCompleted.Raise("m1");
+             Testing::AreaOf<MissionsArea>(save).MissionCompleted.Raise("m1");
          }},
         {Type::CompleteQuests,
          "",
          {},
-         [](GameSaveData& save) { save.QuestCompleted.Raise("q"); },
+         [](GameSaveData& save) { Testing::AreaOf<QuestsArea>(save).QuestCompleted.Raise("q"); },
          {Diff(1)},
          nothing},
         {Type::DigHole,
          "",
          {},
-         [](GameSaveData& save) { save.HoleCollected.Raise(); },
+         [](GameSaveData& save) { Testing::AreaOf<MissionsArea>(save).HoleCollected.Raise(); },
          {Diff(1)},
          nothing},
         {Type::UseFastTravel,
          "",
          {},
-         [](GameSaveData& save) { save.FastTravelUsed.Raise(); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelUsed.Raise();
+         },
          {Diff(1)},
          [](GameSaveData& save) {
-             save.FastTravelMapTeleportationUsed.Raise();
+             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed.Raise();
          }},
         {Type::UseFastTravelMapTeleport,
          "",
          {},
-         [](GameSaveData& save) { save.FastTravelMapTeleportationUsed.Raise(); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelMapTeleportationUsed.Raise();
+         },
          {Diff(1)},
          [](GameSaveData& save) {
-             save.FastTravelUsed.Raise();
+             Testing::AreaOf<TimersAndOffersArea>(save).FastTravelUsed.Raise();
          }},
         {Type::UseMountAnimal,
          "",
          {},
-         [](GameSaveData& save) { save.MountWasReceived.Raise(); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<TimersAndOffersArea>(save).MountWasReceived.Raise();
+         },
          {Diff(1)},
          nothing},
         {Type::TravelToIsland,
          "Island_2",
          {},
-         [](GameSaveData& save) { save.TraveledToTheIsland.Raise("Island_2"); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Island_2");
+         },
          {Diff(1)},
          [](GameSaveData& save) {
-             save.TraveledToTheIsland.Raise("Level");
+             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Level");
          }},
         {Type::TravelToIsland,
          "",
          {},
          [](GameSaveData& save) {
-             save.TraveledToTheIsland.Raise("Island_2");
-             save.TraveledToTheIsland.Raise("Level");
+             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Island_2");
+             Testing::AreaOf<TimersAndOffersArea>(save).TraveledToTheIsland.Raise("Level");
          },
          {Diff(1), Diff(1)},
          nothing},
         {Type::CompletePortRequests,
          "",
          {},
-         [](GameSaveData& save) { save.TradePortOrderCompleted.Raise(); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<TradePortArea>(save).TradePortOrderCompleted.Raise();
+         },
          {Diff(1)},
          nothing},
         {Type::ReceivePatrolRewards,
          "",
          {},
          [](GameSaveData& save) {
-             save.AfkPatrol().RewardsWasReceived.Raise(false);
-             save.AfkPatrol().RewardsWasReceived.Raise(true);
+             Testing::AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived.Raise(false);
+             Testing::AreaOf<MissionsArea>(save).AfkPatrol().RewardsWasReceived.Raise(true);
          },
          {Diff(1), Diff(1)},
          nothing},
         {Type::KillEnemy,
          "",
          {},
-         [](GameSaveData& save) { save.EnemyKilled.Raise(AIEnemyType::Bat, AIEnemyClass{}); },
+         [](GameSaveData& save) {
+             Testing::AreaOf<MissionsArea>(save).EnemyKilled.Raise(AIEnemyType::Bat,
+                                                                   AIEnemyClass{});
+         },
          {Diff(1)},
          [](GameSaveData& save) {
-             save.EnemyKilled.Raise(AIEnemyType::Orc, AIEnemyClass{});
+             Testing::AreaOf<MissionsArea>(save).EnemyKilled.Raise(AIEnemyType::Orc,
+                                                                   AIEnemyClass{});
          }},
         {Type::PlayEventLottery,
          "",
@@ -397,13 +455,14 @@ TEST_F(DailyMissionsHelperTest, EachKindReportsItsSignalAndNothingElseUntilDispo
 TEST_F(DailyMissionsHelperTest, KillEnemyOfAnyKindCountsEveryKill) {
     auto logic = Build(Type::KillEnemy, "", {}, AIEnemyType::Any);
     Listen(*logic);
-    save->EnemyKilled.Raise(AIEnemyType::Orc, AIEnemyClass{});
-    save->EnemyKilled.Raise(AIEnemyType::Bat, AIEnemyClass{});
+    SaveArea<MissionsArea>(save)->EnemyKilled.Raise(AIEnemyType::Orc, AIEnemyClass{});
+    SaveArea<MissionsArea>(save)->EnemyKilled.Raise(AIEnemyType::Bat, AIEnemyClass{});
     EXPECT_THAT(reports, ElementsAre(Diff(1), Diff(1)));
 }
 
 TEST_F(DailyMissionsHelperTest, ConsumeStartsFromTheStockAndCompletingTakesTheTarget) {
-    save->AddResource("PlayerStorage", ResourceType::Wood, 8, "tree");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Wood, 8,
+                                                     "tree");
     auto logic = Build(Type::ConsumeResources, "", {ResourceType::Wood, ResourceType::Stone});
     EXPECT_EQ(logic->GetInitialProgress(), 8);
 
@@ -419,15 +478,19 @@ TEST_F(DailyMissionsHelperTest, ConsumeStartsFromTheStockAndCompletingTakesTheTa
         }
     } removals;
 
-    save->SubscribeResourceUpdatedEvent("PlayerStorage", &removals, &Removals::OnResourceUpdated);
+    SaveArea<ResourceStorageArea>(save)->SubscribeResourceUpdatedEvent(
+        "PlayerStorage", &removals, &Removals::OnResourceUpdated);
     logic->Complete(5);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Wood), 3);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Wood),
+              3);
     // Never more than the storage holds.
     logic->Complete(5);
-    EXPECT_EQ(save->GetResource("PlayerStorage", ResourceType::Wood), 0);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("PlayerStorage", ResourceType::Wood),
+              0);
     EXPECT_THAT(removals.placements,
                 ElementsAre("consume_resource_mission", "consume_resource_mission"));
-    save->UnsubscribeResourceUpdatedEvent("PlayerStorage", &removals, &Removals::OnResourceUpdated);
+    SaveArea<ResourceStorageArea>(save)->UnsubscribeResourceUpdatedEvent(
+        "PlayerStorage", &removals, &Removals::OnResourceUpdated);
 
     auto untargeted = Build(Type::ConsumeResources);
     EXPECT_EQ(untargeted->GetInitialProgress(), 0);
@@ -436,12 +499,14 @@ TEST_F(DailyMissionsHelperTest, ConsumeStartsFromTheStockAndCompletingTakesTheTa
 
 TEST_F(DailyMissionsHelperTest, UpgradeIsAvailableWhenTheMultipliedNextPriceIsHeld) {
     // Level index 0 of the Axe: the next price is the second list, 100 wood; times 1.5.
-    save->AddResource("PlayerStorage", ResourceType::Wood, 149, "tree");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Wood, 149,
+                                                     "tree");
     EXPECT_FALSE(DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType::Axe));
-    save->AddResource("PlayerStorage", ResourceType::Wood, 1, "tree");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Wood, 1,
+                                                     "tree");
     EXPECT_TRUE(DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType::Axe));
     // Asking created no level record.
-    EXPECT_TRUE(save->DedicatedUpgradeLevelContainers().empty());
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->DedicatedUpgradeLevelContainers().empty());
 
     EXPECT_FALSE(DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType::None));
     EXPECT_FALSE(DailyMissionsHelper::IsUpgradeMissionAvailable(UpgradeType::Pickaxe));
@@ -456,9 +521,10 @@ TEST_F(DailyMissionsHelperTest, UpgradeIsAvailableWhenTheMultipliedNextPriceIsHe
 }
 
 TEST_F(DailyMissionsHelperTest, AvailabilityByType) {
-    save->AddResource("PlayerStorage", ResourceType::Stone, 1, "quarry");
-    save->GetFarmData("hen_house").SetCount(2);
-    save->SetMissionCompleted("m2");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Stone, 1,
+                                                     "quarry");
+    SaveArea<ProductionArea>(save)->GetFarmData("hen_house").SetCount(2);
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("m2");
 
     struct Case {
         const char* json;
@@ -537,10 +603,10 @@ TEST_F(DailyMissionsHelperTest, ConnectMissionBindsTheLogicToAnUnfinishedHolder)
     int completions = 0;
     mission.WasCompleted.Add([&](PassMissionHolder&) { ++completions; });
     DailyMissionsHelper::ConnectMission(mission);
-    save->HoleCollected.Raise();
+    SaveArea<MissionsArea>(save)->HoleCollected.Raise();
     EXPECT_EQ(mission.Progress(), 1);
-    save->HoleCollected.Raise();
-    save->HoleCollected.Raise();
+    SaveArea<MissionsArea>(save)->HoleCollected.Raise();
+    SaveArea<MissionsArea>(save)->HoleCollected.Raise();
     // Reaching the target unbinds the logic: the progress stays at the target, and the
     // completion is counted once.
     EXPECT_EQ(mission.Progress(), 2);
@@ -563,9 +629,11 @@ TEST_F(DailyMissionsHelperTest, AValueAboveTheTargetStoresTheTarget) {
     DailyMissionsHelper::ConnectMission(mission);
     // The stock is not read at the start: the mission shows 0 until the stock changes.
     EXPECT_EQ(mission.Progress(), 0);
-    save->AddResource("PlayerStorage", ResourceType::Wood, 3, "tree");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Wood, 3,
+                                                     "tree");
     EXPECT_EQ(mission.Progress(), 3);
-    save->AddResource("PlayerStorage", ResourceType::Wood, 9, "tree");
+    SaveArea<ResourceStorageArea>(save)->AddResource("PlayerStorage", ResourceType::Wood, 9,
+                                                     "tree");
     EXPECT_EQ(mission.Progress(), 5);
     EXPECT_TRUE(mission.IsCompleted());
 }

@@ -20,9 +20,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/ui_screen_layout.h"
@@ -106,7 +108,7 @@ protected:
         manager->Deinit();
         Restart();
         Prepare();
-        save->ActiveFarmPassMissions().clear();
+        SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions().clear();
     }
 
     static int BarValue(const FarmPassScreen& screen) {
@@ -227,12 +229,14 @@ TEST_F(FarmPassScreenTest, TapsClaimReachedRewardsAndExplainTheLockedOnes) {
     season->EarnPassPoints(500);
     const Engine::Ref<FarmPassScreen> screen = Open();
     ASSERT_TRUE(screen);
-    const int woodBefore = save->GetResourceForPlayer(ResourceType::Wood);
+    const int woodBefore =
+        SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Wood);
 
     screen->Slot(4).Button(0).Tap();
     EXPECT_EQ(screen->Slot(4).Button(0).State(), State::Claimed);
     EXPECT_TRUE(season->IsRewardTaken(4, 0));
-    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Wood), woodBefore + 50);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Wood),
+              woodBefore + 50);
     EXPECT_THAT(PassEvents("fp_season_get_rewards"),
                 ElementsAre("TrackPassEvent fp_season_get_rewards farm 5 0"));
     EXPECT_THAT(passServices->calls, Contains("ShowLootScreen Resource season_rewards_key"));
@@ -380,17 +384,17 @@ TEST_F(FarmPassScreenTest, TabsOpenOnWhatIsWorthALookAndFollowTheNotifications) 
 
     // Only a mission to claim: the missions tab, which opening alone does not mark as viewed.
     CompleteMission();
-    save->SetActiveFarmPassHasNotViewedMissions(true);
-    save->SetIsFarmPassRewardClaimTutorialPassed(true);
+    SaveArea<PassSeasonsArea>(save)->SetActiveFarmPassHasNotViewedMissions(true);
+    SaveArea<PassSeasonsArea>(save)->SetIsFarmPassRewardClaimTutorialPassed(true);
     screen = Open();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->RewardsTabActive());
     EXPECT_TRUE(screen->MissionsBadgeShown());
-    EXPECT_TRUE(save->ActiveFarmPassHasNotViewedMissions());
+    EXPECT_TRUE(SaveArea<PassSeasonsArea>(save)->ActiveFarmPassHasNotViewedMissions());
     screen->OnTabSelected(true);
     EXPECT_TRUE(screen->RewardsTabActive());
     screen->OnTabSelected(false);
-    EXPECT_FALSE(save->ActiveFarmPassHasNotViewedMissions());
+    EXPECT_FALSE(SaveArea<PassSeasonsArea>(save)->ActiveFarmPassHasNotViewedMissions());
     EXPECT_EQ(screen->Placement(), 2);
 
     // A reward to claim wins over the mission.
@@ -405,7 +409,7 @@ TEST_F(FarmPassScreenTest, TabsOpenOnWhatIsWorthALookAndFollowTheNotifications) 
 }
 
 TEST_F(FarmPassScreenTest, EarnedPointsTurnTheStageWhenTheBarTopsAndReachTheRows) {
-    save->SetIsFarmPassRewardClaimTutorialPassed(true);
+    SaveArea<PassSeasonsArea>(save)->SetIsFarmPassRewardClaimTutorialPassed(true);
     season->EarnPassPoints(90);
     CompleteMission();
     const Engine::Ref<FarmPassScreen> screen = Open();
@@ -493,10 +497,10 @@ TEST_F(FarmPassScreenTest, TheBonusChestTutorialRunsOncePerInstallation) {
     StepFrames(10, 0.1f);
     EXPECT_THAT(passServices->calls,
                 Contains("ShowTutorialHand " + std::string(FarmPassScreen::BonusSlotTarget)));
-    EXPECT_FALSE(save->IsFarmPassBonusChestTutorPassed());
+    EXPECT_FALSE(SaveArea<PassSeasonsArea>(save)->IsFarmPassBonusChestTutorPassed());
     screen->BonusSlot()->TryTakeReward();
     StepFrames(2, 0.1f);
-    EXPECT_TRUE(save->IsFarmPassBonusChestTutorPassed());
+    EXPECT_TRUE(SaveArea<PassSeasonsArea>(save)->IsFarmPassBonusChestTutorPassed());
     screen->Close(nullptr);
     StepFrames(2, 0.1f);
 
@@ -515,7 +519,7 @@ TEST_F(FarmPassScreenTest, TheBonusChestTutorialRunsOncePerInstallation) {
 TEST_F(FarmPassScreenTest, TheMissionsTabListsTheMissionCardsInCardOrder) {
     Rerun();
     Install({.stages = 5, .premiumScreen = false, .goldChestStages = {}, .passMissions = 1});
-    save->SetIsFarmPassRewardClaimTutorialPassed(true);
+    SaveArea<PassSeasonsArea>(save)->SetIsFarmPassRewardClaimTutorialPassed(true);
     ASSERT_EQ(manager->ActiveMissions().size(), 2u);
     std::shared_ptr<PassMissionHolder> basic = manager->ActiveMissions()[0];
     std::shared_ptr<PassMissionHolder> premium = manager->ActiveMissions()[1];

@@ -13,8 +13,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/runtime/json_codec.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
 #include "ui/widgets/timer_controller.h"
 
@@ -177,7 +178,7 @@ TEST_F(PassMissionViewTest, AClaimTapPaysOnlyAFinishedUnclaimedMissionOfAnOwnedT
     premiumCard->TapTakeRewardPremium();
     EXPECT_THAT(claims, IsEmpty());
     // Each tap marks the claim tutorial as passed, paid or not.
-    EXPECT_TRUE(save->IsFarmPassRewardClaimTutorialPassed());
+    EXPECT_TRUE(SaveArea<PassSeasonsArea>(save)->IsFarmPassRewardClaimTutorialPassed());
 
     season->SetIsPremiumPurchased(true);
     premiumCard->SyncState(true);

@@ -14,10 +14,13 @@
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
 #include "platform/runtime/json_codec.h"
+#include "save/current_save.h"
 #include "save/current_save_queries.h"
-#include "save/game_save_data.h"
+#include "save/missions_area.h"
 #include "save/pass_seasons.h"
+#include "save/pass_seasons_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 
 namespace Game {
 namespace {
@@ -127,7 +130,7 @@ TEST_F(PassMissionsManagerTest, ADayAlternatesTracksFromABasicTurnUntilBothCount
         manager.Deinit();
         Restart();
         RegisterCurrentSaveQueries();
-        save->ActiveFarmPassMissions().clear();
+        SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions().clear();
         Install(row.basic, row.premium);
         SyncOnDay(1);
         EXPECT_EQ(Tracks(), row.tracks);
@@ -161,7 +164,7 @@ TEST_F(PassMissionsManagerTest, ProgressCompletesOnceAndAClaimPaysTheTracksPoint
     manager.PassProgressChanged.Add([&](int points) { progress.push_back(points); });
 
     for (int hole = 0; hole < 3; ++hole) {
-        save->HoleCollected.Raise();
+        SaveArea<MissionsArea>(save)->HoleCollected.Raise();
     }
     PassMissionHolder& holes = *manager.ActiveMissions()[0];
     EXPECT_EQ(holes.Progress(), 2);
@@ -179,7 +182,7 @@ TEST_F(PassMissionsManagerTest, ProgressCompletesOnceAndAClaimPaysTheTracksPoint
     EXPECT_THAT(PassEvents("fp_season_rank_new"), IsEmpty());
 
     // The premium mission completes, but is no claim of interest without the premium.
-    save->MountWasReceived.Raise();
+    SaveArea<TimersAndOffersArea>(save)->MountWasReceived.Raise();
     PassMissionHolder& mount = *manager.ActiveMissions()[1];
     EXPECT_EQ(manager.TryGetInterestingMission(), nullptr);
     EXPECT_EQ(manager.GetFirstCompletedMission(), &mount);
@@ -250,7 +253,7 @@ TEST_F(PassMissionsManagerTest, ATargetSeenYesterdayReturnsOnlyWhenItsGroupHasNo
     manager.Deinit();
     Restart();
     RegisterCurrentSaveQueries();
-    save->ActiveFarmPassMissions().clear();
+    SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions().clear();
     Install(1, 0, library, R"({"_id": "holes"})");
     SyncOnDay(1);
     SyncOnDay(2);
@@ -293,7 +296,7 @@ TEST_F(PassMissionsManagerTest, OfferedMissionsFollowTracksBansAndStoryProgress)
     };
     EXPECT_THAT(ids(MissionQuality::Basic), ElementsAre("both", "basic"));
     EXPECT_THAT(ids(MissionQuality::AnyPremium), ElementsAre("both", "premium"));
-    save->SetMissionCompleted("m1");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("m1");
     EXPECT_THAT(ids(MissionQuality::Basic), ElementsAre("both", "basic", "story"));
 }
 
@@ -311,17 +314,17 @@ TEST_F(PassMissionsManagerTest, NothingToOfferLogsAndTheDayStillCounts) {
 TEST_F(PassMissionsManagerTest, ASavedDayIsAdoptedAndCountsOnAfterARestart) {
     Install(1, 0, Library(), R"({"_id": "holes", "_target": 3})");
     SyncOnDay(1);
-    save->HoleCollected.Raise();
+    SaveArea<MissionsArea>(save)->HoleCollected.Raise();
     manager.Deinit();
     Restart();
     RegisterCurrentSaveQueries();
     Testing::InstallSettings(settings);
-    ASSERT_EQ(save->ActiveFarmPassMissions().size(), 1u);
-    EXPECT_EQ(save->ActiveFarmPassMissions()[0]->Progress(), 1);
+    ASSERT_EQ(SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions().size(), 1u);
+    EXPECT_EQ(SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions()[0]->Progress(), 1);
 
     PassMissionsManager next(&random);
     next.SyncMissions(Set(), season, false);
-    save->HoleCollected.Raise();
+    SaveArea<MissionsArea>(save)->HoleCollected.Raise();
     EXPECT_EQ(next.ActiveMissions().at(0)->Progress(), 2);
 }
 
@@ -380,7 +383,8 @@ protected:
 
     // The save's season of the pass, started on day 1 and at that day.
     FarmPassSeason& SavedSeason() {
-        FarmPassSeason& saved = save->GetFarmPassSeason("farm", Set().Version());
+        FarmPassSeason& saved =
+            SaveArea<PassSeasonsArea>(save)->GetFarmPassSeason("farm", Set().Version());
         saved.Start(kStart);
         saved.Update(kStart + TimeSpan::FromHours(1));
         return saved;
@@ -390,13 +394,13 @@ protected:
     void AddMission(const std::string& json) {
         DailyMission record;
         ASSERT_TRUE(Runtime::PopulateFromJsonText(json, record));
-        save->ActiveFarmPassMissions().push_back(
+        SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions().push_back(
             std::make_shared<ActivePassMission>(std::move(record), 3, false));
     }
 
     std::vector<int> Progress() const {
         std::vector<int> progress;
-        for (const auto& record : save->ActiveFarmPassMissions()) {
+        for (const auto& record : SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions()) {
             progress.push_back(record->Progress());
         }
         return progress;
@@ -451,14 +455,14 @@ TEST_F(GamePassMissionsTest, AFinishedUpgradeCompletesTheFirstMissionThatAsksFor
         PassMissionsManager::SetInstance(nullptr);
         Restart();
         RegisterCurrentSaveQueries();
-        save->ActiveFarmPassMissions().clear();
+        SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions().clear();
         Install(1, 0);
         AddMission(R"({"_id": "holes", "_type": "DigHole"})");
         AddMission(
             R"({"_id": "sawmill", "_type": "UpgradeTool", "_parameter": "SawmillCapacity"})");
         AddMission(R"({"_id": "bag", "_type": "UpgradeTool"})");
         AddMission(R"({"_id": "done", "_type": "UpgradeTool", "_parameter": "SawmillCapacity"})");
-        save->ActiveFarmPassMissions().back()->SetProgress(3);
+        SaveArea<PassSeasonsArea>(save)->ActiveFarmPassMissions().back()->SetProgress(3);
         if (row.adopted) {
             SavedSeason().SetMissionsUpdated();
             saveSeam.SyncPassMissions("farm", false);

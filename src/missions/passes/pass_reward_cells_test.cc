@@ -14,7 +14,8 @@
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 
 namespace Game {
 namespace {
@@ -279,8 +280,8 @@ TEST_F(PassScreenSlotButtonTest, TheRewardsKindDecidesItsLootTypeAmountAndMarks)
         EXPECT_EQ(button.BlueprintMarkShown(), c.blueprintMark);
     }
     // The backpack offered is now seen, and new in the collection.
-    EXPECT_TRUE(save->IsBackpackSeen("bag_1"));
-    EXPECT_TRUE(save->IsBackpackNewInCollection("bag_1"));
+    EXPECT_TRUE(SaveArea<PetsAndBackpacksArea>(save)->IsBackpackSeen("bag_1"));
+    EXPECT_TRUE(SaveArea<PetsAndBackpacksArea>(save)->IsBackpackNewInCollection("bag_1"));
 
     // A chest, equipment or pet keeps the loot type the cell had.
     BattlePassScreenSlotButton button;

@@ -18,9 +18,10 @@
 #include "platform/engine/tween/tweens.h"
 #include "platform/engine/ui/image.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
 #include "save/pass_seasons.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "ui/screens/built_in_screen_manager.h"
 #include "ui/screens/screen_scene.h"
@@ -133,7 +134,9 @@ protected:
         return rows;
     }
 
-    int Gems() { return save->GetResourceForPlayer(ResourceType::Gold); }
+    int Gems() {
+        return SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Gold);
+    }
 
     // The component of the open screen's object at `path`, or none.
     template <class T, class TScreen>
@@ -299,7 +302,8 @@ TEST_F(SeasonPassScreenTest, ABoughtDayReachesTheNextRowAndCostsTheClampedPrice)
         SCOPED_TRACE(c.day);
         Restart();
         Prepare();
-        static_cast<void>(save->AddResourceForPlayer(ResourceType::Gold, 100, "test", true));
+        static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(
+            ResourceType::Gold, 100, "test", true));
         Engine::Ref<PassScreen> screen = Open(c.day);
         ASSERT_TRUE(screen);
         const int gems = Gems();
@@ -337,7 +341,8 @@ TEST_F(SeasonPassScreenTest, TooFewGemsOpenTheStoreAndKeepTheDialogOpen) {
 }
 
 TEST_F(SeasonPassScreenTest, BuyingTheLastTierHidesTheUnlockButtonForGood) {
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Gold, 100, "test", true));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Gold,
+                                                                                100, "test", true));
     Engine::Ref<PassScreen> screen = Open(6);
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->UnlockButtonShown());

@@ -21,8 +21,10 @@
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "world/location.h"
 #include "world/location_setup_services.h"
 
@@ -154,10 +156,13 @@ protected:
     }
 
     int Wood() const {
-        return save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood);
+        return SaveArea<ResourceStorageArea>(save)->GetResource(
+            std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood);
     }
 
-    bool Talked() const { return save->IsMissionActionCompleted("villager_talk"); }
+    bool Talked() const {
+        return SaveArea<MissionsArea>(save)->IsMissionActionCompleted("villager_talk");
+    }
 
     // The talk the settings hold lines for.
     std::string talkId = "villager_talk";

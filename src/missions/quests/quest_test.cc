@@ -19,8 +19,12 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/ui_component_types.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/purchases_area.h"
+#include "save/quests_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -35,8 +39,8 @@ class QuestTest : public MissionsTest {
 protected:
     QuestTest() {
         Install();
-        save->SetMissionCompleted("M0");
-        static_cast<void>(save->TryAssignQuestSequence("Level_NPC"));
+        SaveArea<MissionsArea>(save)->SetMissionCompleted("M0");
+        static_cast<void>(SaveArea<QuestsArea>(save)->TryAssignQuestSequence("Level_NPC"));
         services->ownersInPriority["Level_NPC"] = true;
         manager = Engine::SceneObject::Create("Quests")->AddComponent<QuestMissionsManager>();
         manager->Initialize();
@@ -108,32 +112,36 @@ TEST_F(QuestTest, AQuestRunsFromTheOfferToTheCreditedRewardAndTheNextQuest) {
     AcceptOffer(*giver);
     EXPECT_THAT(services->dialogKeys,
                 ElementsAre("npc_wood_start_message_0_key", "npc_wood_start_message_1_key"));
-    EXPECT_EQ(save->CurrentQuest(), "q_wood");
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "q_wood");
     EXPECT_EQ(giver->IconState(), QuestMissionIconState::Waiting);
     ASSERT_NE(manager->CurrentQuest(), nullptr);
     EXPECT_EQ(manager->CurrentQuest()->Id(), "q_wood");
 
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Wood, 2, "harvest"));
-    EXPECT_EQ(save->QuestState(), 2);
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Wood, 1, "harvest"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood,
+                                                                                2, "harvest"));
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->QuestState(), 2);
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Wood,
+                                                                                1, "harvest"));
     ClaimCard();
-    EXPECT_TRUE(save->HasQuestReward());
+    EXPECT_TRUE(SaveArea<QuestsArea>(save)->HasQuestReward());
     EXPECT_EQ(giver->IconState(), QuestMissionIconState::Reward);
 
-    const int money =
-        save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
+    const int money = SaveArea<ResourceStorageArea>(save)->GetResource(
+        std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
     giver->ShowScreen();
     EXPECT_EQ(services->dialogKeys.back(), "npc_wood_complete_message_0_key");
     std::exchange(services->closeDialog, nullptr)();
-    EXPECT_TRUE(save->IsQuestCompleted("q_wood"));
-    EXPECT_EQ(save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money),
+    EXPECT_TRUE(SaveArea<QuestsArea>(save)->IsQuestCompleted("q_wood"));
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(
+                  std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money),
               money + 10);
-    EXPECT_EQ(save->QuestState(), 0);
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->QuestState(), 0);
 
     StepFrames(19, 0.1f);
-    EXPECT_EQ(save->CurrentQuest(), "");
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "");
     StepFrames(2, 0.1f);
-    EXPECT_EQ(save->CurrentQuest(), "q_kill");  // it starts by itself, 2 s after the reward
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(),
+              "q_kill");  // it starts by itself, 2 s after the reward
 }
 
 // With an icon factory in the scene the giver's icon floats over it in the giver's state; a tap
@@ -156,11 +164,11 @@ TEST_F(QuestTest, TheGiversIconFollowsItsStateAndATapOpensTheQuestScreen) {
     const Engine::Ref<QuestMissionIcon> shown = giver->Icon();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->CurrentState(), QuestMissionIconState::AvailableQuest);
-    EXPECT_FALSE(save->QuestButtonTutorialShown());
+    EXPECT_FALSE(SaveArea<QuestsArea>(save)->QuestButtonTutorialShown());
 
     shown->ClickButton()->OnClick.Raise();
     ASSERT_TRUE(services->closeQuestScreen) << "the tap opens the quest screen";
-    EXPECT_TRUE(save->QuestButtonTutorialShown());
+    EXPECT_TRUE(SaveArea<QuestsArea>(save)->QuestButtonTutorialShown());
     std::exchange(services->closeQuestScreen, nullptr)(true);
     std::exchange(services->closeDialog, nullptr)();
     ASSERT_EQ(giver->Icon(), shown);
@@ -172,74 +180,86 @@ TEST_F(QuestTest, TheGiversIconFollowsItsStateAndATapOpensTheQuestScreen) {
 
 TEST_F(QuestTest, AnAutocompleteQuestCompletesOnItsClaimWithoutAReward) {
     auto giver = AddGiver();
-    save->SetQuestCompleted("q_wood");
-    save->SetCurrentQuest(*GameSettings::Get().GetQuestSettings().GetQuests({"q_kill"}).begin());
-    const int money =
-        save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
-    save->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
+    SaveArea<QuestsArea>(save)->SetQuestCompleted("q_wood");
+    SaveArea<QuestsArea>(save)->SetCurrentQuest(
+        *GameSettings::Get().GetQuestSettings().GetQuests({"q_kill"}).begin());
+    const int money = SaveArea<ResourceStorageArea>(save)->GetResource(
+        std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money);
+    SaveArea<MissionsArea>(save)->AddEnemyKilled(AIEnemyType::Wolf, AIEnemyClass::Soldier);
     ClaimCard();
-    EXPECT_TRUE(save->IsQuestCompleted("q_kill"));
-    EXPECT_FALSE(save->HasQuestReward());
-    EXPECT_EQ(save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money),
+    EXPECT_TRUE(SaveArea<QuestsArea>(save)->IsQuestCompleted("q_kill"));
+    EXPECT_FALSE(SaveArea<QuestsArea>(save)->HasQuestReward());
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(
+                  std::string(PlayerStorage::kPlayerStorageId), ResourceType::Money),
               money);
-    EXPECT_EQ(save->CurrentQuest(), "q_stone");  // the next one starts by itself at once
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(),
+              "q_stone");  // the next one starts by itself at once
 }
 
 // The NPC collects the delivery in its own storage; the quest counts the whole of it. Completing
 // keeps the delivery as the price, cancelling gives it back.
 TEST_F(QuestTest, ABringQuestsDeliveryIsKeptUntilCompletionAndReturnedOnCancel) {
     auto giver = AddGiver();
-    save->SetQuestCompleted("q_wood");
-    save->SetQuestCompleted("q_kill");
+    SaveArea<QuestsArea>(save)->SetQuestCompleted("q_wood");
+    SaveArea<QuestsArea>(save)->SetQuestCompleted("q_kill");
     const auto stone = GameSettings::Get().GetQuestSettings().GetQuests({"q_stone"}).front();
-    save->SetCurrentQuest(stone);
+    SaveArea<QuestsArea>(save)->SetCurrentQuest(stone);
     QuestResourceContainer* container = giver->Container();
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->StorageId(), "Level_NPC");
     EXPECT_EQ(container->SceneObject()->Transform().Parent(), &giver->Transform());
     const std::string player(PlayerStorage::kPlayerStorageId);
-    static_cast<void>(save->AddResourceForPlayer(ResourceType::Stone, 10, "mine"));
+    static_cast<void>(
+        SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(ResourceType::Stone, 10, "mine"));
 
-    save->RemoveResourceFromPlayer(ResourceType::Stone, 3, "container_move");
-    static_cast<void>(save->AddResource("Level_NPC", ResourceType::Stone, 3, "container_move"));
+    SaveArea<ResourceStorageArea>(save)->RemoveResourceFromPlayer(ResourceType::Stone, 3,
+                                                                  "container_move");
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "Level_NPC", ResourceType::Stone, 3, "container_move"));
     EXPECT_EQ(manager->CurrentQuest()->Condition()->CurrentValue(), 3);
-    save->CancelCurrentQuest();
+    SaveArea<QuestsArea>(save)->CancelCurrentQuest();
     EXPECT_EQ(giver->Container(), nullptr);
-    EXPECT_EQ(save->GetResource(player, ResourceType::Stone), 10);
-    EXPECT_EQ(save->GetResource("Level_NPC", ResourceType::Stone), 0);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(player, ResourceType::Stone), 10);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Level_NPC", ResourceType::Stone),
+              0);
 
-    save->SetCurrentQuest(stone);
-    save->RemoveResourceFromPlayer(ResourceType::Stone, 4, "container_move");
-    static_cast<void>(save->AddResource("Level_NPC", ResourceType::Stone, 4, "container_move"));
+    SaveArea<QuestsArea>(save)->SetCurrentQuest(stone);
+    SaveArea<ResourceStorageArea>(save)->RemoveResourceFromPlayer(ResourceType::Stone, 4,
+                                                                  "container_move");
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "Level_NPC", ResourceType::Stone, 4, "container_move"));
     ClaimCard();
     giver->ShowScreen();
-    EXPECT_TRUE(save->IsQuestCompleted("q_stone"));
+    EXPECT_TRUE(SaveArea<QuestsArea>(save)->IsQuestCompleted("q_stone"));
     EXPECT_EQ(giver->Container(), nullptr);
-    EXPECT_EQ(save->GetResource(player, ResourceType::Stone), 6);
-    EXPECT_EQ(save->GetResource("Level_NPC", ResourceType::Stone), 0);
-    EXPECT_TRUE(save->IsProductBlueprintPurchased("Bp_Mill"));
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(player, ResourceType::Stone), 6);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Level_NPC", ResourceType::Stone),
+              0);
+    EXPECT_TRUE(SaveArea<PurchasesArea>(save)->IsProductBlueprintPurchased("Bp_Mill"));
 }
 
 // The bring condition reads its giver: the container's request is its target and resource, the
 // giver is where the camera looks; without a giver it stays still.
 TEST_F(QuestTest, ABringConditionTakesItsRequestAndFocusFromTheGiver) {
-    save->SetQuestCompleted("q_wood");
-    save->SetQuestCompleted("q_kill");
+    SaveArea<QuestsArea>(save)->SetQuestCompleted("q_wood");
+    SaveArea<QuestsArea>(save)->SetQuestCompleted("q_kill");
     const auto stone = GameSettings::Get().GetQuestSettings().GetQuests({"q_stone"}).front();
     {
         SCOPED_TRACE("no giver");
-        save->SetCurrentQuest(stone);
+        SaveArea<QuestsArea>(save)->SetCurrentQuest(stone);
         ASSERT_NE(manager->CurrentQuest(), nullptr);
         MissionCondition& condition = *manager->CurrentQuest()->Condition();
-        static_cast<void>(save->AddResource("Level_NPC", ResourceType::Stone, 2, "container_move"));
+        static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+            "Level_NPC", ResourceType::Stone, 2, "container_move"));
         EXPECT_EQ(condition.CurrentValue(), 0);
         Engine::Transform* fallback = &Engine::SceneObject::Create("Default")->Transform();
         EXPECT_EQ(condition.GetCameraFocus(fallback), fallback);
-        save->RemoveResource("Level_NPC", ResourceType::Stone, 2, "container_move");
-        save->CancelCurrentQuest();
+        SaveArea<ResourceStorageArea>(save)->RemoveResource("Level_NPC", ResourceType::Stone, 2,
+                                                            "container_move");
+        SaveArea<QuestsArea>(save)->CancelCurrentQuest();
     }
     auto giver = AddGiver();
-    save->SetCurrentQuest(stone);
+    SaveArea<QuestsArea>(save)->SetCurrentQuest(stone);
     ASSERT_NE(manager->CurrentQuest(), nullptr);
     auto* condition =
         dynamic_cast<BringResourcesMissionCondition*>(manager->CurrentQuest()->Condition());
@@ -247,7 +267,8 @@ TEST_F(QuestTest, ABringConditionTakesItsRequestAndFocusFromTheGiver) {
     EXPECT_EQ(condition->TargetValue(), 4);
     EXPECT_EQ(condition->ResourceType(), ResourceType::Stone);
     EXPECT_EQ(condition->GetCameraFocus(nullptr), &giver->Transform());
-    static_cast<void>(save->AddResource("Level_NPC", ResourceType::Stone, 3, "container_move"));
+    static_cast<void>(SaveArea<ResourceStorageArea>(save)->AddResource(
+        "Level_NPC", ResourceType::Stone, 3, "container_move"));
     EXPECT_EQ(condition->CurrentValue(), 3);
 }
 
@@ -256,10 +277,10 @@ TEST_F(QuestTest, AQuestTypeWithoutAQuestTemplateIsLoggedAndCancelled) {
                          R"({"objects": [{"id": 1, "name": "Template", "components": [
                              {"id": 2, "type": "Game.PurchaseMissionCondition", "fields": {}}]}]})");
     const auto buy = GameSettings::Get().GetQuestSettings().GetQuests({"q_buy"}).front();
-    save->SetCurrentQuest(buy);
+    SaveArea<QuestsArea>(save)->SetCurrentQuest(buy);
     EXPECT_EQ(manager->CurrentQuest(), nullptr);
-    EXPECT_EQ(save->CurrentQuest(), "");
-    EXPECT_FALSE(save->IsQuestStarted("q_buy"));
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "");
+    EXPECT_FALSE(SaveArea<QuestsArea>(save)->IsQuestStarted("q_buy"));
 }
 
 TEST_F(QuestTest, TheStageRoadGivesEachQuestItsStagesAndRewards) {
@@ -300,7 +321,7 @@ TEST_F(QuestTest, TheStageRoadGivesEachQuestItsStagesAndRewards) {
 // quest it shows, once the popup reports a paid cancel for that very screen.
 TEST_F(QuestTest, ACancelReachesTheQuestScreenThroughThePopupsEvent) {
     const auto wood = GameSettings::Get().GetQuestSettings().GetQuests({"q_wood"}).front();
-    save->SetCurrentQuest(wood);
+    SaveArea<QuestsArea>(save)->SetCurrentQuest(wood);
     std::vector<bool> closes;
     QuestScreen screen(wood, "Level_NPC", [&](bool accepted) { closes.push_back(accepted); });
     EXPECT_TRUE(screen.ShowsContinueButton());
@@ -310,13 +331,13 @@ TEST_F(QuestTest, ACancelReachesTheQuestScreenThroughThePopupsEvent) {
     QuestCancelScreen::OnCloseResult().Raise(&other, false);
     QuestCancelScreen::OnCloseResult().Raise(&screen, false);
     EXPECT_TRUE(closes.empty());
-    EXPECT_EQ(save->CurrentQuest(), "q_wood");
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "q_wood");
 
     QuestCancelScreen::OnCloseResult().Raise(&screen, true);
     EXPECT_THAT(closes, ElementsAre(false));
     EXPECT_THAT(services->CallsStartingWith("TrackCancelQuest"),
                 ElementsAre("TrackCancelQuest q_wood"));
-    EXPECT_EQ(save->CurrentQuest(), "");
+    EXPECT_EQ(SaveArea<QuestsArea>(save)->CurrentQuest(), "");
     QuestCancelScreen::OnCloseResult().Raise(&screen, true);  // closed: heard no more
     EXPECT_EQ(closes.size(), 1U);
 }

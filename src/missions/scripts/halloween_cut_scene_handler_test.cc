@@ -16,7 +16,9 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
+#include "save/missions_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -94,8 +96,8 @@ TEST_F(HalloweenCutSceneHandlerTest, AvailabilityFollowsTheCharacterTheMissionAn
         SCOPED_TRACE(c.fields);
         Restart();
         if (c.missionStarted) {
-            static_cast<void>(save->GetMissionData("Level_Ghost", true));
-            save->SetCurrentMission("Level_Ghost");
+            static_cast<void>(SaveArea<MissionsArea>(save)->GetMissionData("Level_Ghost", true));
+            SaveArea<MissionsArea>(save)->SetCurrentMission("Level_Ghost");
         }
         EXPECT_EQ(Make(c.fields)->IsAvailable(), c.available);
     }
@@ -114,7 +116,7 @@ TEST_F(HalloweenCutSceneHandlerTest, TheSceneBuysTheUnlockablesUnlocksTheCharact
     ASSERT_EQ(purchaseTimes.size(), 3u);
     EXPECT_DOUBLE_EQ(purchaseTimes[1] - purchaseTimes[0], 1.0);
     EXPECT_DOUBLE_EQ(purchaseTimes[2] - purchaseTimes[1], 1.0);
-    EXPECT_TRUE(save->IsGameEventCharacterUnlocked("Ghost"));
+    EXPECT_TRUE(SaveArea<LiveFeaturesArea>(save)->IsGameEventCharacterUnlocked("Ghost"));
     EXPECT_TRUE(Shown("ReceiverRoot"));
     EXPECT_THAT(services->dialogKeys,
                 ElementsAre("chinaNY_panda_message_1_key", "chinaNY_panda_message_2_key",
@@ -131,10 +133,10 @@ TEST_F(HalloweenCutSceneHandlerTest, TheSceneBuysTheUnlockablesUnlocksTheCharact
 TEST_F(HalloweenCutSceneHandlerTest, InMissionModeTheRequiredMissionQueuesTheScene) {
     auto handler = Make(R"("_cutSceneOnMissionEnded": true, "_requierdMission": "Level_Ghost")");
     Runtime::ConsoleCapture console;
-    save->SetMissionCompleted("Level_Other");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("Level_Other");
     EXPECT_FALSE(handler->IsCutSceneRunning());
-    save->SetMissionCompleted("Level_Ghost");
-    EXPECT_TRUE(save->IsGameEventCharacterUnlocked("Ghost"));
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("Level_Ghost");
+    EXPECT_TRUE(SaveArea<LiveFeaturesArea>(save)->IsGameEventCharacterUnlocked("Ghost"));
     EXPECT_TRUE(handler->IsCutSceneRunning());
     EXPECT_THAT(console.Messages(), Contains(" ===> COMLETED MISSION => Level_Other"));
     EXPECT_THAT(console.Messages(), Contains(" ===> TRY EXECUTE LOCKED BY MISSION CUT SCENE"));

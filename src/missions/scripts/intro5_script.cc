@@ -234,7 +234,7 @@ void Intro5Script::LeaveIntro() {
                 manager->SetCurrentLevelName(kHomeLevel, TravelType::ForceTravel);
             }
             Runtime::Console::Log("<color=green>Start Level</color>");
-            GameSession::Parameters parameters;
+            GameSessionParameters parameters;
             parameters.EnemyLevelMode = EnemyLevelMode::Default;
             parameters.TransitionStyle = SplashTransition::ViewStyle::None;
             parameters.GoToLevelIfNotDownloaded = false;

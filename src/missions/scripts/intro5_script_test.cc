@@ -20,8 +20,11 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/camera_target.h"
 #include "world/world_component_types.h"
@@ -129,7 +132,8 @@ protected:
     }
 
     int PlayerStone() const {
-        return save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone);
+        return SaveArea<ResourceStorageArea>(save)->GetResource(
+            std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone);
     }
 
     Engine::Ref<Engine::SceneObject> root;
@@ -146,9 +150,11 @@ MATCHER_P(Near, expected, "") {
 }
 
 TEST_F(Intro5ScriptTest, TheFinaleRaisesThreeTentaclesRightLeftRightSinksTheBoatAndLeavesForLevel) {
-    save->AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone, 5, "test");
+    SaveArea<ResourceStorageArea>(save)->AddResource(std::string(PlayerStorage::kPlayerStorageId),
+                                                     ResourceType::Stone, 5, "test");
     std::vector<std::string> updates;
-    save->GetStorage(std::string(PlayerStorage::kPlayerStorageId))
+    SaveArea<ResourceStorageArea>(save)
+        ->GetStorage(std::string(PlayerStorage::kPlayerStorageId))
         .ResourceUpdated.Add([&](ResourceType, int amount, int previous, const std::string&) {
             updates.push_back(std::to_string(previous) + "->" + std::to_string(amount));
         });
@@ -191,15 +197,16 @@ TEST_F(Intro5ScriptTest, TheFinaleRaisesThreeTentaclesRightLeftRightSinksTheBoat
     EXPECT_THAT(services->CallsStartingWith("RestartLevel"), ::testing::IsEmpty());
     Step(0.1f);
     EXPECT_THAT(services->CallsStartingWith("RestartLevel"), ElementsAre("RestartLevel 0 -1"));
-    EXPECT_EQ(save->CurrentLocation(), "Level");
+    EXPECT_EQ(SaveArea<LocationArea>(save)->CurrentLocation(), "Level");
     EXPECT_THAT(saveServices->calls, Contains("TryTrackHomeTravelEvent Level ForceTravel"));
 }
 
 // With eight tentacles the finale outlasts the drift's slow-down: its factor falls from 1 by
 // 0.125 a second and rests at 0.15 from 6.8 s on. A save whose story began keeps its storage.
 TEST_F(Intro5ScriptTest, TheDriftSlowsToItsFloorAndAStartedStoryKeepsTheStorage) {
-    save->AddResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Stone, 5, "test");
-    save->SetMissionCompleted("Level_Harvest_Wood");
+    SaveArea<ResourceStorageArea>(save)->AddResource(std::string(PlayerStorage::kPlayerStorageId),
+                                                     ResourceType::Stone, 5, "test");
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("Level_Harvest_Wood");
     Make(8);
     RunFinale(6.7f);
     EXPECT_GT(script->DriftFactor(), Intro5Script::kDriftFloor + 0.005f);

@@ -16,8 +16,10 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/time.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
 #include "save/player_storage.h"
+#include "save/resource_storage_area.h"
 #include "world/view/camera_test_support.h"
 #include "world/world_component_types.h"
 
@@ -128,13 +130,13 @@ protected:
 };
 
 TEST_F(IntroScriptsTest, TheFrameClearsThePassedFlagWaitsForTheRunningSessionThenShowsTheCard) {
-    save->SetIntroWasPassed(true);
+    SaveArea<HomeArea>(save)->SetIntroWasPassed(true);
     MakeIsland(false);
     auto script = MakeScript<Intro3Script>("Game.Intro3Script", R"(, "_taskCardIntroShowDelay": 0.5,
              "_taskCardIntroData": {"_active": true, "_descriptionKey": "intro_3_task"})");
     EXPECT_THAT(services->calls, Contains("InitializeIntroTaskCard intro_3_task"));
     StepFrames(5, 0.1f);
-    EXPECT_FALSE(save->IntroWasPassed());
+    EXPECT_FALSE(SaveArea<HomeArea>(save)->IntroWasPassed());
     EXPECT_THAT(services->CallsStartingWith("ShowIntroTaskCard"), IsEmpty());
     EXPECT_FALSE(script->CameraInTransition());
 
@@ -199,7 +201,8 @@ TEST_F(IntroScriptsTest, EachScriptHoldsItsTargetForItsTime) {
     }
     // The first level's script also grants the starting wood and sends the escort off; the
     // castle's exit sends the princess off as the camera arrives.
-    EXPECT_EQ(save->GetResource(std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood),
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource(
+                  std::string(PlayerStorage::kPlayerStorageId), ResourceType::Wood),
               Intro1Script::kStartWood);
     EXPECT_TRUE(Fired("Octopus", "Hero"));
 }

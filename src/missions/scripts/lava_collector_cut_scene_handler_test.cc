@@ -11,7 +11,9 @@
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 #include "world/view/camera_test_support.h"
 
 namespace Game::Testing {
@@ -81,11 +83,11 @@ TEST_F(LavaCollectorCutSceneTest,
     worker->carried = 0;
     StepFrames(19, 0.1f);  // the 2 s hold
     EXPECT_TRUE(handler->IsCutSceneRunning());
-    EXPECT_FALSE(save->IsLavaStorageTutorialCompleted());
+    EXPECT_FALSE(SaveArea<ResourceStorageArea>(save)->IsLavaStorageTutorialCompleted());
     StepFrames(15, 0.1f);
     EXPECT_FALSE(handler->IsCutSceneRunning());
     EXPECT_EQ(camera->Target(), static_cast<ICameraTarget*>(hero.Get()));
-    EXPECT_TRUE(save->IsLavaStorageTutorialCompleted());
+    EXPECT_TRUE(SaveArea<ResourceStorageArea>(save)->IsLavaStorageTutorialCompleted());
 
     // The next start of the island finds the tutorial done.
     Restart();
@@ -108,7 +110,7 @@ TEST_F(LavaCollectorCutSceneTest, TheRequiredMissionMustBeCompletedFirst) {
         SCOPED_TRACE(c.requiredMission + std::string(c.completed ? " completed" : ""));
         Restart();
         if (c.completed) {
-            save->SetMissionCompleted(c.requiredMission);
+            SaveArea<MissionsArea>(save)->SetMissionCompleted(c.requiredMission);
         }
         worker->carried = 10;
         auto handler = Make(c.requiredMission);

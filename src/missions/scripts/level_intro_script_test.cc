@@ -11,7 +11,9 @@
 #include "platform/engine/prefab.h"
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/home_area.h"
+#include "save/missions_area.h"
 #include "save/save_test_support.h"
 #include "world/view/camera_test_support.h"
 
@@ -56,10 +58,10 @@ TEST_F(LevelIntroScriptTest, TheIntroStaysOnlyWhenAllowedAndNoMissionIsCompleted
         Restart();
         AllowStartCutscene(c.enabled);
         if (c.missionCompleted) {
-            save->SetMissionCompleted("Level_Harvest_Wood");
+            SaveArea<MissionsArea>(save)->SetMissionCompleted("Level_Harvest_Wood");
         }
         EXPECT_EQ(MakeIntro()->IsAvailable(), c.available);
-        EXPECT_EQ(save->StartCutsceneWasShown(), !c.available);
+        EXPECT_EQ(SaveArea<HomeArea>(save)->StartCutsceneWasShown(), !c.available);
     }
 }
 

@@ -13,7 +13,8 @@
 #include "platform/engine/scene_file.h"
 #include "platform/engine/scene_object.h"
 #include "platform/engine/tween/tweens.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/live_features_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -90,11 +91,11 @@ TEST_F(PandaCharacterCutSceneHandlerTest, TheBoatLandsTheCharacterWalksSpeaksAnd
     EXPECT_THAT(services->dialogKeys,
                 ElementsAre("chinaNY_panda_message_1_key", "chinaNY_panda_message_2_key",
                             "chinaNY_panda_message_3_key"));
-    EXPECT_FALSE(save->IsGameEventCharacterUnlocked("Panda"));
+    EXPECT_FALSE(SaveArea<LiveFeaturesArea>(save)->IsGameEventCharacterUnlocked("Panda"));
 
     services->closeDialog();
     StepFrames(12, 0.25f);
-    EXPECT_TRUE(save->IsGameEventCharacterUnlocked("Panda"));
+    EXPECT_TRUE(SaveArea<LiveFeaturesArea>(save)->IsGameEventCharacterUnlocked("Panda"));
     EXPECT_FALSE(Part("Boat").ActiveSelf());
     EXPECT_TRUE(Part("ReceiverRoot").ActiveSelf());
     EXPECT_TRUE(finished);

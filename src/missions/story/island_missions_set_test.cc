@@ -9,7 +9,12 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/console.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/islands_area.h"
+#include "save/missions_area.h"
+#include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "world/location.h"
 
@@ -111,7 +116,7 @@ TEST_F(IslandMissionsSetTest, ProductRequirementsTakeTheLargestOutstandingAmount
                 {ResourceSet::Create(ResourceType::Wood, 50),
                  ResourceSet::Create(ResourceType::Stone, 10)});
     AddReceiver(*set, "R3", "Tower", {ResourceSet::Create(ResourceType::Stone, 40)});
-    save->AddResource("R3", ResourceType::Stone, 35, "test");
+    SaveArea<ResourceStorageArea>(save)->AddResource("R3", ResourceType::Stone, 35, "test");
     auto hidden = AddReceiver(*set, "R4", "Hidden", {ResourceSet::Create(ResourceType::Wood, 90)});
     hidden->SceneObject()->SetActive(false);
     AddReceiver(*set, "R5", "Skipped", {ResourceSet::Create(ResourceType::WoodenPlank, 5)});
@@ -142,7 +147,8 @@ TEST_F(IslandMissionsSetTest, PurchaseBasedProgressCountsBoughtReceivers) {
         for (int i = 1; i <= 3; ++i) {
             AddReceiver(*set, "Receiver_" + std::to_string(i), "Product");
             if (i <= c.purchased) {
-                save->PurchaseProduct("Receiver_" + std::to_string(i), false);
+                SaveArea<PurchasesArea>(save)->PurchaseProduct("Receiver_" + std::to_string(i),
+                                                               false);
             }
         }
         AddReceiver(*set, "FruitTree_1", "Tree");
@@ -151,10 +157,10 @@ TEST_F(IslandMissionsSetTest, PurchaseBasedProgressCountsBoughtReceivers) {
 
         IslandMissionsSet::CalculatePurchaseBasedLevelProgress();
 
-        EXPECT_EQ(save->GetIslandProgressValue("Isle"), c.expectedProgress);
-        EXPECT_EQ(save->WasIslandCompleted("Isle"), c.expectedCompleted);
+        EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandProgressValue("Isle"), c.expectedProgress);
+        EXPECT_EQ(SaveArea<IslandsArea>(save)->WasIslandCompleted("Isle"), c.expectedCompleted);
         Restart();
-        provider->SetData(std::make_shared<GameSaveData>());
+        provider->SetData(Testing::NewSave());
         save = provider->Data();
     }
 }
@@ -167,7 +173,7 @@ TEST_F(IslandMissionsSetTest, MissionRequirementsJoinTheTemplatesCostAndTheSetti
         {"id": 2, "type": "Game.Mission"},
         {"id": 3, "type": "Game.CollectResourceMissionCondition",
          "fields": {"_resourceType": "Wood", "_targetValue": 30}}]}]})");
-    save->SetCurrentMission("Live");
+    SaveArea<MissionsArea>(save)->SetCurrentMission("Live");
     auto set = AddIsland("Level", {});
 
     auto requirements = set->CalculateMissionResourceRequirements();
@@ -186,13 +192,13 @@ TEST_F(IslandMissionsSetTest, GemRequirementsJoinTheExperienceLockAndTheMissions
         "_productsSettings": {"_priceDescriptorsOverrides": [{"_id": "XPLock",
             "_price": [{"_type": "Ruby", "_count": 8}, {"_type": "Crystal", "_count": 2},
                        {"_type": "Money", "_count": 100}]}]}})");
-    save->SetCurrentMission("Live");
+    SaveArea<MissionsArea>(save)->SetCurrentMission("Live");
     auto set = AddIsland("Level", {});
     auto requirements = set->CalculateGemRequirements();
     EXPECT_THAT(std::vector(requirements.begin(), requirements.end()),
                 ElementsAre(Pair(ResourceType::Ruby, 5), Pair(ResourceType::Sapphire, 3)));
 
-    save->SetLockXPProduct("XPLock");
+    SaveArea<ExperienceArea>(save)->SetLockXPProduct("XPLock");
     requirements = set->CalculateGemRequirements();
     EXPECT_THAT(std::vector(requirements.begin(), requirements.end()),
                 ElementsAre(Pair(ResourceType::Ruby, 8), Pair(ResourceType::Crystal, 2),

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/play/game_session.h"
+#include "game/play/game_session_parameters.h"
 #include "missions/story/task_card_data.h"
 #include "platform/engine/quaternion.h"
 #include "platform/engine/ref.h"
@@ -106,7 +106,7 @@ public:
     virtual void ShowStartLogoScreen(std::function<void()> transit);
 
     // The level reloaded; the save's current location names it (the game manager's restart).
-    virtual void RestartLevel(const GameSession::Parameters& parameters);
+    virtual void RestartLevel(const GameSessionParameters& parameters);
 
     // The worker that the worker house on `house` employs now; none without one.
     virtual std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject& house) {

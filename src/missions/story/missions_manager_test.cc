@@ -7,7 +7,11 @@
 #include "missions/story/mission.h"
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/experience_area.h"
+#include "save/islands_area.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -24,7 +28,7 @@ protected:
         for (const char* id : {"Done", "Off", "Live", "Next"}) {
             RegisterTemplate("Level", id, 3);
         }
-        save->SetMissionCompleted("Done");
+        SaveArea<MissionsArea>(save)->SetMissionCompleted("Done");
     }
 };
 
@@ -37,7 +41,7 @@ TEST_F(MissionsManagerTest, RunsTheStoryOneMissionAtATime) {
         [&](Mission& mission) { events.push_back("started " + mission.Id()); });
     manager->MissionCompleted.Add(
         [&](Mission& mission) { events.push_back("completed " + mission.Id()); });
-    save->SetTutorialXP(40);
+    SaveArea<ExperienceArea>(save)->SetTutorialXP(40);
 
     manager->LoadMissionsForCurrentLevel(true);
 
@@ -56,29 +60,30 @@ TEST_F(MissionsManagerTest, RunsTheStoryOneMissionAtATime) {
     ASSERT_EQ(services->cards.size(), 1u);
     EXPECT_EQ(services->cards[0]->MissionId, "Live");
     EXPECT_EQ(services->cards[0]->TargetValue, 3);
-    EXPECT_EQ(save->CurrentMission(), "Live");
-    EXPECT_EQ(save->CurrentMissionTrackId(), "Level_003_Live");
-    EXPECT_EQ(save->GetIslandProgressValue("Level"), 50);
+    EXPECT_EQ(SaveArea<MissionsArea>(save)->CurrentMission(), "Live");
+    EXPECT_EQ(SaveArea<MissionsArea>(save)->CurrentMissionTrackId(), "Level_003_Live");
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandProgressValue("Level"), 50);
 
     LiveCondition(*manager).Raise(2);
     EXPECT_EQ(services->cards[0]->CurrentValue, 2);
-    EXPECT_EQ(save->GetMissionStateValue("Live"), 2);
+    EXPECT_EQ(SaveArea<MissionsArea>(save)->GetMissionStateValue("Live"), 2);
     EXPECT_EQ(services->cards[0]->TaskCardState, TaskCardStateType::None);
     LiveCondition(*manager).Raise(3);
     EXPECT_EQ(services->cards[0]->TaskCardState, TaskCardStateType::Performed);
-    EXPECT_FALSE(save->IsMissionCompleted("Live"));
+    EXPECT_FALSE(SaveArea<MissionsArea>(save)->IsMissionCompleted("Live"));
 
     ClaimReward();
 
-    EXPECT_TRUE(save->IsMissionCompleted("Live"));
-    EXPECT_EQ(save->XP(), 40);  // the pending tutorial XP is larger than the mission's 25
-    EXPECT_EQ(save->TutorialXP(), 0);
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionCompleted("Live"));
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(),
+              40);  // the pending tutorial XP is larger than the mission's 25
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialXP(), 0);
     EXPECT_THAT(events, ElementsAre("started Live", "completed Live", "started Next"));
     ASSERT_NE(manager->CurrentMission(), nullptr);
     EXPECT_EQ(manager->CurrentMission()->Id(), "Next");
     EXPECT_TRUE(IsShown("Live.unlocked"));
     EXPECT_TRUE(IsShown("Next.mission"));
-    EXPECT_EQ(save->GetIslandProgressValue("Level"), 75);
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandProgressValue("Level"), 75);
     ASSERT_EQ(services->cards.size(), 1u);
     EXPECT_EQ(services->cards[0]->MissionId, "Next");
 
@@ -90,12 +95,12 @@ TEST_F(MissionsManagerTest, RunsTheStoryOneMissionAtATime) {
 TEST_F(MissionsManagerTest, MissionXPIsPaidWhenNoLargerTutorialXPWaits) {
     SetUpHomeStory();
     auto manager = AddManager();
-    save->SetTutorialXP(10);
+    SaveArea<ExperienceArea>(save)->SetTutorialXP(10);
     manager->LoadMissionsForCurrentLevel(true);
     LiveCondition(*manager).Raise(3);
     ClaimReward();
-    EXPECT_EQ(save->XP(), 25);
-    EXPECT_EQ(save->TutorialXP(), 0);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->XP(), 25);
+    EXPECT_EQ(SaveArea<ExperienceArea>(save)->TutorialXP(), 0);
 }
 
 // Which list a level load runs: its own while it has open missions, else the home island's
@@ -129,7 +134,7 @@ TEST_F(MissionsManagerTest, LevelLoadsChooseTheirList) {
         }
         RegisterTemplate("Isle", "I1");
         if (c.islandMissionsDone) {
-            save->SetMissionCompleted("I1");
+            SaveArea<MissionsArea>(save)->SetMissionCompleted("I1");
         }
         auto manager = AddManager();
         int loads = 0;
@@ -154,7 +159,7 @@ TEST_F(MissionsManagerTest, LevelLoadsChooseTheirList) {
             EXPECT_NE(manager->CurrentMission()->Link(), nullptr);  // the island's own link
         }
         Restart();
-        save->ResetMissionCompletionState("I1");
+        SaveArea<MissionsArea>(save)->ResetMissionCompletionState("I1");
     }
 }
 
@@ -236,12 +241,12 @@ TEST_F(MissionsManagerTest, ProgressCountsDoneMissionsRoundedDown) {
     for (int i = 1; i <= 8; ++i) {
         RegisterTemplate("Level", "M" + std::to_string(i));
         if (i <= 5) {
-            save->SetMissionCompleted("M" + std::to_string(i));
+            SaveArea<MissionsArea>(save)->SetMissionCompleted("M" + std::to_string(i));
         }
     }
     AddIsland("Level", {});
     AddManager()->LoadMissionsForCurrentLevel(true);
-    EXPECT_EQ(save->GetIslandProgressValue("Level"), 62);
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandProgressValue("Level"), 62);
 }
 
 TEST_F(MissionsManagerTest, LastCompletionMarksTheIslandCompleted) {
@@ -249,14 +254,14 @@ TEST_F(MissionsManagerTest, LastCompletionMarksTheIslandCompleted) {
                                             {"_levelName": "Level", "_missions": ["H1"]}])");
     RegisterTemplate("Isle", "I1");
     RegisterTemplate("Level", "H1");
-    save->SetCurrentLocation("Isle", TravelType::Ship);
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Isle", TravelType::Ship);
     AddIsland("Isle", {});
     auto manager = AddManager();
     manager->LoadMissionsForCurrentLevel(true);
     LiveCondition(*manager).Raise(3);
     ClaimReward();
-    EXPECT_EQ(save->GetIslandProgressValue("Isle"), 100);
-    EXPECT_TRUE(save->WasIslandCompleted("Isle"));
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandProgressValue("Isle"), 100);
+    EXPECT_TRUE(SaveArea<IslandsArea>(save)->WasIslandCompleted("Isle"));
     EXPECT_EQ(manager->CurrentMission(), nullptr);
 }
 
@@ -267,17 +272,17 @@ TEST_F(MissionsManagerTest, HomeStoryOnAnotherIslandLeavesThatIslandsProgress) {
     RegisterTemplate("Isle", "I1");
     RegisterTemplate("Level", "H1");
     RegisterTemplate("Level", "H2");
-    save->SetMissionCompleted("I1");
-    save->SetCurrentLocation("Isle", TravelType::Ship);
-    save->SetIslandProgressValue("Isle", 100);
+    SaveArea<MissionsArea>(save)->SetMissionCompleted("I1");
+    SaveArea<LocationArea>(save)->SetCurrentLocation("Isle", TravelType::Ship);
+    SaveArea<IslandsArea>(save)->SetIslandProgressValue("Isle", 100);
     AddIsland("Isle", {});
     auto manager = AddManager();
     manager->LoadMissionsForCurrentLevel(true);
     EXPECT_EQ(manager->MissionLevel(), "Level");
     LiveCondition(*manager).Raise(3);
     ClaimReward();
-    EXPECT_EQ(save->GetIslandProgressValue("Isle"), 100);
-    EXPECT_EQ(save->GetIslandProgressValue("Level"), 0);
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandProgressValue("Isle"), 100);
+    EXPECT_EQ(SaveArea<IslandsArea>(save)->GetIslandProgressValue("Level"), 0);
 }
 
 TEST_F(MissionsManagerTest, CompletionOutsideTheOpenListStillEndsTheMission) {

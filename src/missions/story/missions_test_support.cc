@@ -14,7 +14,8 @@
 #include "platform/engine/scene_object.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/offer_settings.h"
 
@@ -82,7 +83,7 @@ void RecordingMissionServices::ShowStartLogoScreen(std::function<void()> transit
     startLogoTransit = std::move(transit);
 }
 
-void RecordingMissionServices::RestartLevel(const GameSession::Parameters& parameters) {
+void RecordingMissionServices::RestartLevel(const GameSessionParameters& parameters) {
     Record("RestartLevel " + std::to_string(static_cast<int>(parameters.EnemyLevelMode)) + " "
            + std::to_string(static_cast<int>(parameters.TransitionStyle))
            + (parameters.GoToLevelIfNotDownloaded ? " download" : ""));
@@ -532,9 +533,11 @@ void MissionsTest::ExpectResourceSteps(const MissionCondition& condition,
     for (const ResourceStep& step : steps) {
         SCOPED_TRACE(step.what);
         if (step.change > 0) {
-            save->AddResourceForPlayer(step.type, step.change, step.placement);
+            SaveArea<ResourceStorageArea>(save)->AddResourceForPlayer(step.type, step.change,
+                                                                      step.placement);
         } else {
-            save->RemoveResourceFromPlayer(step.type, -step.change, step.placement);
+            SaveArea<ResourceStorageArea>(save)->RemoveResourceFromPlayer(step.type, -step.change,
+                                                                          step.placement);
         }
         EXPECT_EQ(condition.CurrentValue(), step.expected);
         if (alsoCheck) {
@@ -633,7 +636,7 @@ void MissionsTest::Begin() {
     if (!provider->HasData()) {
         provider->LoadOrCreate();
     }
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     save = provider->Data();
 }
 

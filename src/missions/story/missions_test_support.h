@@ -127,7 +127,7 @@ public:
 
     void ShowStartLogoScreen(std::function<void()> transit) override;
 
-    void RestartLevel(const GameSession::Parameters& parameters) override;
+    void RestartLevel(const GameSessionParameters& parameters) override;
 
     std::shared_ptr<HouseWorker> FindHouseWorker(Engine::SceneObject&) override;
 

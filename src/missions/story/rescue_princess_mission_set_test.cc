@@ -11,7 +11,10 @@
 #include "missions/story/missions_test_support.h"
 #include "platform/engine/scene_object.h"
 #include "platform/runtime/enum_traits.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/location_area.h"
+#include "save/missions_area.h"
+#include "save/production_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -63,20 +66,21 @@ TEST_F(RescuePrincessMissionSetTest, ActiveOnlyOnTheHomeIslandWhileStartedAndNot
         // Each case in a save of its own: a restart alone keeps the save.
         provider = std::make_shared<RecordingProvider>();
         Restart();
-        save->SetCurrentLocation(c.location, TravelType::Ship);
-        save->SetPrincessWasEscaped(c.escaped);
+        SaveArea<LocationArea>(save)->SetCurrentLocation(c.location, TravelType::Ship);
+        SaveArea<ProductionArea>(save)->SetPrincessWasEscaped(c.escaped);
         if (c.started) {
-            save->SetMissionStateValue(kRescue, 0);
+            SaveArea<MissionsArea>(save)->SetMissionStateValue(kRescue, 0);
         }
         if (c.recorded) {
-            save->CompleteMissionAction(kRescue);
+            SaveArea<MissionsArea>(save)->CompleteMissionAction(kRescue);
         }
         EXPECT_EQ(RescuePrincessMissionSet::HasActiveMission(), c.active);
     }
 }
 
 TEST_F(RescuePrincessMissionSetTest, EveryEnemyIsCountedAtOnceAndTheLastFallRecordsTheRescueOnce) {
-    save->MissionActionCompleted.Add([this](const std::string& id) { heardActions.push_back(id); });
+    SaveArea<MissionsArea>(save)->MissionActionCompleted.Add(
+        [this](const std::string& id) { heardActions.push_back(id); });
     auto set = NewSet();
     set->StartMission();
     EXPECT_EQ(set->EnemyCount(), 3);
@@ -85,9 +89,9 @@ TEST_F(RescuePrincessMissionSetTest, EveryEnemyIsCountedAtOnceAndTheLastFallReco
     ASSERT_EQ(kills.size(), 3u);
     kills[0]();
     kills[2]();
-    EXPECT_FALSE(save->IsMissionActionCompleted(kRescue));
+    EXPECT_FALSE(SaveArea<MissionsArea>(save)->IsMissionActionCompleted(kRescue));
     kills[1]();
-    EXPECT_TRUE(save->IsMissionActionCompleted(kRescue));
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionActionCompleted(kRescue));
     kills[1]();  // a second report of one fall
     EXPECT_THAT(heardActions, ElementsAre(kRescue));
 }
@@ -96,13 +100,13 @@ TEST_F(RescuePrincessMissionSetTest, NoPointsNeverCompletesAndNoEnemiesAtAllReco
     auto empty = NewSet(0);
     empty->StartMission();
     EXPECT_EQ(empty->EnemyCount(), 0);
-    EXPECT_FALSE(save->IsMissionActionCompleted(kRescue));
+    EXPECT_FALSE(SaveArea<MissionsArea>(save)->IsMissionActionCompleted(kRescue));
 
     services->makesRescueEnemies = false;
     auto unmade = NewSet();
     unmade->StartMission();
     EXPECT_EQ(unmade->EnemyCount(), 0);
-    EXPECT_TRUE(save->IsMissionActionCompleted(kRescue));
+    EXPECT_TRUE(SaveArea<MissionsArea>(save)->IsMissionActionCompleted(kRescue));
 }
 
 TEST_F(RescuePrincessMissionSetTest, TheCameraShowsTheSetOnlyWhenTheSceneHasOne) {

@@ -9,8 +9,10 @@
 #include "platform/engine/scene_object.h"
 #include "player/equipment/equipment_test_support.h"
 #include "player/player_bag.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "save/save_test_support.h"
+#include "save/timers_and_offers_area.h"
 #include "world/location.h"
 #include "world/location_setup_services.h"
 
@@ -92,11 +94,11 @@ TEST_F(CharacterBackpackOfferTest, APurchaseTakesTheBackpackGivesTheBonusAndPuts
     WalkOn();
     ASSERT_EQ(services->screens, std::vector<std::string>{"sack places 0"});
     services->AnswerScreen(PurchaseScreenResult::Purchased);
-    EXPECT_TRUE(save->IsBackpackOwned("sack"));
-    EXPECT_EQ(save->GetActivePlayerBackpack(), "sack");
+    EXPECT_TRUE(SaveArea<PetsAndBackpacksArea>(save)->IsBackpackOwned("sack"));
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->GetActivePlayerBackpack(), "sack");
     EXPECT_EQ(services->reports,
               std::vector<std::string>{"backpack_was_changed pouch > sack auto"});
-    EXPECT_EQ(save->PlayerBackpackCapacityBonusAdsCount(), 1);
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->PlayerBackpackCapacityBonusAdsCount(), 1);
     EXPECT_EQ(bagUpdates, 1);
     StepFrame(0.05f);
     EXPECT_FALSE(stand->BackpackActive());  // back after the cooldown
@@ -105,16 +107,17 @@ TEST_F(CharacterBackpackOfferTest, APurchaseTakesTheBackpackGivesTheBonusAndPuts
     EXPECT_EQ(stand->BackpackID(), "basket");
 
     // A backpack already owned: the bonus and the order move on, the active one stays.
-    save->TryCollectBackpack("basket", false);
+    SaveArea<PetsAndBackpacksArea>(save)->TryCollectBackpack("basket", false);
     WalkOff();
     WalkOn();
     ASSERT_EQ(services->screens.back(), "basket places 10");
     services->AnswerScreen(PurchaseScreenResult::Purchased);
-    EXPECT_EQ(save->GetActivePlayerBackpack(), "sack");
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->GetActivePlayerBackpack(), "sack");
     EXPECT_EQ(services->reports.size(), 1u);
-    EXPECT_EQ(save->PlayerBackpackCapacityBonusAdsCount(), 2);
-    EXPECT_EQ(save->PlayerBackpackEarnSpace(), 10);
-    EXPECT_EQ(save->CurrentAdsOfferBackpack(), std::optional<std::string>("sack"));
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->PlayerBackpackCapacityBonusAdsCount(), 2);
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->PlayerBackpackEarnSpace(), 10);
+    EXPECT_EQ(SaveArea<PetsAndBackpacksArea>(save)->CurrentAdsOfferBackpack(),
+              std::optional<std::string>("sack"));
 }
 
 TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownRuns) {
@@ -124,22 +127,23 @@ TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownR
     };
 
     const BackpackOfferId sack{"sack"};
-    for (const Case& c :
-         {Case{"running offer",
-               [&] {
-                   offerController->Create(sack, false);
-               }},
-          Case{"cooldown",
-               [&] {
-                   offerController->Create(sack, false, 1);
-                   StepFrames(3, 0.5f);
-                   // The cooldown's timer is the save's (the settings' default).
-                   EXPECT_TRUE(
-                       save->BackpackCooldownOfferTimeContainer().GetActiveMap().contains(sack));
-               }},
-          Case{"waiting offer", [&] {
-                   activeController->CreateOffer(sack);
-               }}}) {
+    for (const Case& c : {Case{"running offer",
+                               [&] {
+                                   offerController->Create(sack, false);
+                               }},
+                          Case{"cooldown",
+                               [&] {
+                                   offerController->Create(sack, false, 1);
+                                   StepFrames(3, 0.5f);
+                                   // The cooldown's timer is the save's (the settings' default).
+                                   EXPECT_TRUE(SaveArea<TimersAndOffersArea>(save)
+                                                   ->BackpackCooldownOfferTimeContainer()
+                                                   .GetActiveMap()
+                                                   .contains(sack));
+                               }},
+                          Case{"waiting offer", [&] {
+                                   activeController->CreateOffer(sack);
+                               }}}) {
         offerController->RemoveAllOffers();
         c.start();
         WalkOn();
@@ -151,7 +155,7 @@ TEST_F(CharacterBackpackOfferTest, NothingOpensWhileABackpackOfferOrItsCooldownR
     EXPECT_EQ(services->screens.size(), 1u);
     // A declined screen takes nothing.
     services->AnswerScreen(PurchaseScreenResult::None);
-    EXPECT_FALSE(save->IsBackpackOwned("sack"));
+    EXPECT_FALSE(SaveArea<PetsAndBackpacksArea>(save)->IsBackpackOwned("sack"));
 }
 
 TEST_F(CharacterBackpackOfferTest, AnEmptyAdsOrderSwitchesTheStandOff) {
@@ -159,7 +163,7 @@ TEST_F(CharacterBackpackOfferTest, AnEmptyAdsOrderSwitchesTheStandOff) {
     Testing::InstallSettings(R"({"_backpackSettings": {"_defaultBackpack": "pouch"}})");
     auto provider = std::make_shared<Testing::RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     auto emptyOrder = NewStand();
     EXPECT_FALSE(emptyOrder->SceneObject()->ActiveSelf());
 }

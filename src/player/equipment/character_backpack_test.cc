@@ -13,7 +13,8 @@
 #include "player/equipment/equipment_test_support.h"
 #include "player/equipment/player_character_backpack_controller.h"
 #include "player/player_bag.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/pets_and_backpacks_area.h"
 #include "world/location.h"
 
 namespace Game {
@@ -73,7 +74,7 @@ TEST_F(CharacterBackpackTest, TheLatestSelectWinsAndAStaleViewGoesBackToItsPool)
 }
 
 TEST_F(CharacterBackpackTest, TheHeroSwapsItsBackpackForTheTankWhileCollectingLiquid) {
-    save->SetActivePlayerBackpack("sack");
+    SaveArea<PetsAndBackpacksArea>(save)->SetActivePlayerBackpack("sack");
     auto hero = Engine::SceneObject::Create("Hero");
     hero->SetActive(false);
     auto root = Engine::SceneObject::Create("Back", hero->Transform());
@@ -99,7 +100,7 @@ TEST_F(CharacterBackpackTest, TheHeroSwapsItsBackpackForTheTankWhileCollectingLi
     EXPECT_EQ(backpack->View()->Type(), "sack");
 
     // The save's changes are followed.
-    save->SetActivePlayerBackpack("basket");
+    SaveArea<PetsAndBackpacksArea>(save)->SetActivePlayerBackpack("basket");
     StepFrames(30);
     ASSERT_TRUE(backpack->View());
     EXPECT_EQ(backpack->View()->Type(), "basket");

@@ -11,7 +11,8 @@
 #include "platform/engine/mesh_renderer.h"
 #include "platform/engine/scene_object.h"
 #include "player/equipment/equipment_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 
 namespace Game {
 namespace {
@@ -127,12 +128,12 @@ TEST_F(CharacterOutfitTest, ColoursApplyOnceTheLastMeshOfTheListHasArrived) {
 
 TEST_F(CharacterOutfitTest, AWornHelmetKeepsTheOutfitHelmetOffUntilItIsTakenOff) {
     auto helmet = Own("leaf_cap");
-    save->EquipItem(helmet);
+    SaveArea<EquipmentArea>(save)->EquipItem(helmet);
     wardrobeServices->wardrobe->selected = {"pirate_hat"};
     NewHero();
     StepFrames(30);
     EXPECT_FALSE(WearsOutfitHelmet());
-    save->UnEquipItem(EquipmentItemType::Helmet);
+    SaveArea<EquipmentArea>(save)->UnEquipItem(EquipmentItemType::Helmet);
     StepFrames(30);
     EXPECT_TRUE(WearsOutfitHelmet());
 }

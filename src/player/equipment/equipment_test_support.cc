@@ -5,7 +5,8 @@
 #include "platform/content/addressables.h"
 #include "player/equipment/equipment_component_types.h"
 #include "resources/equipment_item.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/equipment_area.h"
 #include "save/save_test_support.h"
 
 namespace Game::Testing {
@@ -48,7 +49,7 @@ void RecordingEquipmentServices::AnswerScreen(PurchaseScreenResult result) {
 EquipmentFixture::EquipmentFixture() {
     auto provider = std::make_shared<RecordingProvider>();
     provider->LoadOrCreate();
-    Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(provider);
+    Testing::InstallSaveProvider(provider);
     save = provider->Data();
     services = std::make_shared<RecordingEquipmentServices>();
     EquipmentServices::SetCurrent(services);
@@ -62,7 +63,7 @@ EquipmentFixture::~EquipmentFixture() {
 std::shared_ptr<EquipmentItem> EquipmentFixture::Own(const std::string& id, ItemRarity rarity,
                                                      int level) {
     auto item = std::make_shared<EquipmentItem>(id, rarity, level);
-    save->CollectItem(item, "test", true);
+    SaveArea<EquipmentArea>(save)->CollectItem(item, "test", true);
     return item;
 }
 

@@ -12,7 +12,8 @@
 #include "production/animals/factory_companions.h"
 #include "production/animals/farms.h"
 #include "production/pipeline_processing_factory.h"
-#include "save/game_save_data.h"
+#include "save/core_save_area.h"
+#include "save/current_save.h"
 
 namespace Game::Testing {
 namespace {
@@ -128,7 +129,7 @@ TEST_F(CatchingTest, AFarmWithoutAnActiveBuildingShowsTheAnimalsIconAndKeepsItsA
     EXPECT_FALSE(sheep->SceneObject()->ActiveInHierarchy());
     EXPECT_EQ(catcher->GetCatchingState(), CatchingType::SingleAnimal);
     EXPECT_TRUE(catcher->IsCharacterHoldingAnimalOfType(ResourceType::Sheep));
-    EXPECT_TRUE(save->IsHoldingAnimal());
+    EXPECT_TRUE(SaveArea<CoreSaveArea>(save)->IsHoldingAnimal());
     EXPECT_EQ(animalServices->caughtFeedbacks, 1);
 }
 
@@ -198,7 +199,7 @@ TEST_F(CatchingTest, StartingToCollectPutsEveryCarriedAnimalBackAtTheFarmEdgeGro
     collector->Transform().SetPosition({-14, 0, 30});
     collector->OnCollectingStarted.Raise();
     EXPECT_EQ(catcher->GetCatchingState(), CatchingType::None);
-    EXPECT_FALSE(save->IsHoldingAnimal());
+    EXPECT_FALSE(SaveArea<CoreSaveArea>(save)->IsHoldingAnimal());
     EXPECT_FALSE(sack->ActiveSelf());
     auto back = LiveFarmAnimals(AIAnimalType::Chicken);
     ASSERT_EQ(back.size(), 2u);

@@ -12,7 +12,8 @@
 #include "production/animals/ai_animal.h"
 #include "production/animals/animals_test_support.h"
 #include "production/animals/farm_animal.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -24,7 +25,7 @@ protected:
     // A sheep farm "Sheep_Farm" of 10 x 2 x 6 around (10, 0, 0), holding `inside` animals in its
     // one building, with `saved` animals bought; inactive.
     Engine::Ref<Farm> NewSheepFarm(int saved, int inside) {
-        save->SetAnimalCount("Sheep_Farm", saved);
+        SaveArea<ProductionArea>(save)->SetAnimalCount("Sheep_Farm", saved);
         auto farm =
             NewInactiveFarm<Farm>(AIAnimalType::Sheep, "Sheep_Farm", {10, 0, 0}, {10, 2, 6});
         building = NewBuilding(inside);
@@ -123,10 +124,10 @@ TEST_F(FarmsTest, SpawnsTheSavedCountLessTheAnimalsInsideItsBuildingsAndEachPurc
         EXPECT_NEAR(each->Transform().Position().x, 10, 0.01f);
     }
 
-    save->SetAnimalCount("Other_Farm", 9);
+    SaveArea<ProductionArea>(save)->SetAnimalCount("Other_Farm", 9);
     EXPECT_EQ(LiveFarmAnimals(AIAnimalType::Sheep).size(), 3u);
 
-    save->SetAnimalCount("Sheep_Farm", 6);
+    SaveArea<ProductionArea>(save)->SetAnimalCount("Sheep_Farm", 6);
     sheep = LiveFarmAnimals(AIAnimalType::Sheep);
     ASSERT_EQ(sheep.size(), 4u);
     EXPECT_TRUE(GrowsAtStart(sheep.back()));  // a bought animal comes grown
@@ -157,12 +158,12 @@ TEST_F(FarmsTest, AFarmSwitchedOffAndOnAgainStillSpawnsABoughtAnimal) {
     EXPECT_EQ(farm->Spawned(), 5);
     EXPECT_EQ(LiveFarmAnimals(AIAnimalType::Sheep).size(), 3u);
 
-    save->SetAnimalCount("Sheep_Farm", 6);
+    SaveArea<ProductionArea>(save)->SetAnimalCount("Sheep_Farm", 6);
     EXPECT_EQ(LiveFarmAnimals(AIAnimalType::Sheep).size(), 4u);
 }
 
 TEST_F(FarmsTest, AWildFarmRestocksItsPointsAndBoughtAnimalsOneAFrame) {
-    save->SetAnimalCount("Wild_Farm", 1);
+    SaveArea<ProductionArea>(save)->SetAnimalCount("Wild_Farm", 1);
     auto farm = NewInactiveFarm<WildFarm>(AIAnimalType::Sheep, "Wild_Farm", {0, 0, 0}, {20, 2, 20});
     auto newPoint = Engine::SceneObject::Create("NewAnimalPoint");
     newPoint->Transform().SetPosition({-6, 0, 0});
@@ -188,7 +189,7 @@ TEST_F(FarmsTest, AWildFarmRestocksItsPointsAndBoughtAnimalsOneAFrame) {
     EXPECT_NEAR(sheep.back()->Transform().Position().x, 3, 0.01f);
     EXPECT_TRUE(productionServices->effects.empty());
 
-    save->SetAnimalCount("Wild_Farm", 3);
+    SaveArea<ProductionArea>(save)->SetAnimalCount("Wild_Farm", 3);
     StepFrame(0.02f);
     StepFrame(0.02f);
     sheep = LiveFarmAnimals(AIAnimalType::Sheep);
@@ -233,7 +234,8 @@ TEST_F(FarmsTest, FarmAnimalsGrowTheirResourceOverTheGrowingTimeAndAreCatchableA
     Run(0.7, 0.1f);
     EXPECT_TRUE(target->IsReadyToCollect());
 
-    save->SetAnimalCount("Sheep_Farm", 2);  // bought: shown at once, catchable from its next frame
+    SaveArea<ProductionArea>(save)->SetAnimalCount(
+        "Sheep_Farm", 2);  // bought: shown at once, catchable from its next frame
     sheep = LiveFarmAnimals(AIAnimalType::Sheep);
     ASSERT_EQ(sheep.size(), 2u);
     EXPECT_FALSE(sheep[1]->Target()->IsReadyToCollect());

@@ -14,7 +14,9 @@
 #include "player/player_character.h"
 #include "player/player_character_attack.h"
 #include "production/animals/animals_test_support.h"
-#include "save/game_save_data.h"
+#include "save/current_save.h"
+#include "save/production_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game::Testing {
 namespace {
@@ -53,7 +55,9 @@ protected:
         return farm;
     }
 
-    ResourceProcessingFarmContainer& Record() { return save->GetRabbitHoleContainer("Burrow"); }
+    ResourceProcessingFarmContainer& Record() {
+        return SaveArea<ProductionArea>(save)->GetRabbitHoleContainer("Burrow");
+    }
 
     struct Widgets {
         Engine::Ref<Loomwork::UI::SimpleProgressBar> bar;
@@ -87,7 +91,8 @@ protected:
 
     // Feeds `count` vegetables.
     void Feed(int count) {
-        (void)save->AddResource("Burrow", ResourceType::Vegetable, count, "test", false);
+        (void)SaveArea<ResourceStorageArea>(save)->AddResource("Burrow", ResourceType::Vegetable,
+                                                               count, "test", false);
     }
 
     // A threat next to the burrow's spawn point.
@@ -111,7 +116,8 @@ TEST_F(ProcessingFarmTest, FeedForOnePortionStartsAnIterationAtOnceOnceTheCooldo
     EXPECT_EQ(started, 1);
     EXPECT_EQ(farm->CooldownTime(), 0);
     EXPECT_EQ(Record().ResourcesToProduce(), 3);
-    EXPECT_EQ(save->GetResource("Burrow", ResourceType::Vegetable), 0);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Burrow", ResourceType::Vegetable),
+              0);
 }
 
 TEST_F(ProcessingFarmTest, TheAnimalProducesOnlyWhileScaredAndTheCooldownFollows) {
@@ -138,7 +144,8 @@ TEST_F(ProcessingFarmTest, TheAnimalProducesOnlyWhileScaredAndTheCooldownFollows
     Run(0.1);
     EXPECT_GT(farm->CooldownTime(), 117);  // from the last unit's drop
     EXPECT_LE(farm->CooldownTime(), 120);
-    EXPECT_EQ(save->GetResource("Burrow", ResourceType::Vegetable), 2);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResource("Burrow", ResourceType::Vegetable),
+              2);
 }
 
 TEST_F(ProcessingFarmTest, OutputLeftLyingReappearsAfterALoadAndACollectionLowersTheCount) {
