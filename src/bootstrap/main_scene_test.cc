@@ -43,6 +43,7 @@
 #include "save/current_save.h"
 #include "save/equipment_area.h"
 #include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "settings/game_settings_loader.h"
 #include "settings/quest_settings.h"
 #include "settings/quill_kit_app.h"
@@ -290,19 +291,19 @@ TEST_F(MainSceneTest, TheShippedTownHallScreensRewardButtonPaysForATicket) {
     ASSERT_EQ(rewards.size(), 1U);
     const Engine::Ref<TimerRewardedButton>& reward = rewards.front();
     ASSERT_EQ(reward->State(), TimerRewardedButtonState::RewardButton);
-    const std::shared_ptr<GameSaveData> save = GameSaveData::Instance();
-    const int tickets = save->GetTickets();
+    const std::shared_ptr<ResourceStorageArea> storage = CurrentSaveArea<ResourceStorageArea>();
+    const int tickets = storage->GetTickets();
     ASSERT_GT(tickets, 0);
-    const int money = save->GetResourceForPlayer(ResourceType::Money);
+    const int money = storage->GetResourceForPlayer(ResourceType::Money);
     const auto pay =
         screen->SceneObject()->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
     ASSERT_EQ(pay.size(), 1U);
     ASSERT_EQ(pay.front()->State(), TicketAdState::Ticket);
     pay.front()->TicketButton()->OnClick.Raise();
-    EXPECT_EQ(save->GetTickets(), tickets - 1);
-    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Money),
+    EXPECT_EQ(storage->GetTickets(), tickets - 1);
+    EXPECT_EQ(storage->GetResourceForPlayer(ResourceType::Money),
               money + screen->GetRewardButtonValue());
-    EXPECT_EQ(save->UpgradeScreenMoneyRewardUseCount(), 1);
+    EXPECT_EQ(CurrentSaveArea<PurchasesArea>()->UpgradeScreenMoneyRewardUseCount(), 1);
     EXPECT_EQ(reward->State(), TimerRewardedButtonState::Timer);
     EXPECT_FLOAT_EQ(reward->TimeLeft(), 60);
 }

@@ -20,6 +20,7 @@
 #include "platform/engine/ui/ui_component_types.h"
 #include "publisher/quill_kit_game_config.h"
 #include "save/current_save.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "settings/game_settings.h"
 #include "settings/game_settings_loader.h"
@@ -209,11 +210,11 @@ TEST_F(HealingFountainTest, UnderTheAdSettingsOnlyAWatchedUseHealsAndTheFirstFou
         Testing::EndAd(*button->Module(), false);  // a skipped ad heals nothing
         EXPECT_FLOAT_EQ(health->Value(), 40);
         EXPECT_EQ(button->Module()->State(), TicketAdState::Ads);
-        GameSaveData::Instance()->SetTickets(1, "test");
+        CurrentSaveArea<ResourceStorageArea>()->SetTickets(1, "test");
         EXPECT_EQ(button->Module()->State(), TicketAdState::Ticket);
         Testing::ClickTicket(*button->Module());
         EXPECT_FLOAT_EQ(health->Value(), 100);
-        EXPECT_EQ(GameSaveData::Instance()->GetTickets(), 0);
+        EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetTickets(), 0);
         EXPECT_TRUE(second->Used());
         Run(0.5f);
         EXPECT_FALSE(ShownButton());

@@ -17,6 +17,7 @@
 #include "save/current_save.h"
 #include "save/experience_area.h"
 #include "save/purchases_area.h"
+#include "save/resource_storage_area.h"
 #include "save/save_test_support.h"
 #include "save/trade_port_area.h"
 
@@ -216,7 +217,7 @@ TEST_F(UpgradeScreenTest, TheTownHallsRewardGrowsByAStepPerPeriodOfUses) {
 // waits out the settings' minute.
 TEST_F(UpgradeScreenTest, TheTownHallsRewardButtonPaysItsValueForATicketAndThenCountsDown) {
     StartUpgrades();
-    save->SetTickets(1, "test");
+    SaveArea<ResourceStorageArea>(save)->SetTickets(1, "test");
     UpgradeScreen::Parameters parameters;
     parameters.UpgradeType = UpgradeType::TownHall;
     parameters.ScreenType = UpgradeScreenTriggerType::TownHall;
@@ -225,15 +226,17 @@ TEST_F(UpgradeScreenTest, TheTownHallsRewardButtonPaysItsValueForATicketAndThenC
     ASSERT_TRUE(reward);
     ASSERT_EQ(reward->State(), TimerRewardedButtonState::RewardButton);
     const int value = screen->GetRewardButtonValue();
-    const int before = save->GetResourceForPlayer(ResourceType::Money);
+    const int before =
+        SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Money);
     const auto pay =
         views.timerRewardedButtonFrame->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
     ASSERT_EQ(pay.size(), 1U);
     EXPECT_EQ(pay.front()->TicketPlacement(), UpgradeScreen::RewardTicketPlacement);
     Testing::ClickTicket(*pay.front());
-    EXPECT_EQ(save->GetResourceForPlayer(ResourceType::Money), before + value);
-    EXPECT_EQ(save->UpgradeScreenMoneyRewardUseCount(), 1);
-    EXPECT_EQ(save->LastUpgradeScreenMoneyTime(), services->deviceNow);
+    EXPECT_EQ(SaveArea<ResourceStorageArea>(save)->GetResourceForPlayer(ResourceType::Money),
+              before + value);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->UpgradeScreenMoneyRewardUseCount(), 1);
+    EXPECT_EQ(SaveArea<PurchasesArea>(save)->LastUpgradeScreenMoneyTime(), services->deviceNow);
     EXPECT_EQ(reward->State(), TimerRewardedButtonState::Timer);
     EXPECT_FLOAT_EQ(reward->TimeLeft(), 60);
 }

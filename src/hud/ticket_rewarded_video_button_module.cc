@@ -99,7 +99,7 @@ void TicketRewardedVideoButtonModule::OnAdResult(const Loomwork::AdsImpressionRe
         return;
     }
     _adPending = false;
-    TicketAdUseCompleted.Raise(false, result.isWatched);
+    TicketAdUseCompleted.Raise(false, result.IsWatched());
     ResourceSpent.Raise(*this, ResourceType::None, 0, 0, AdsPlacement());
 }
 

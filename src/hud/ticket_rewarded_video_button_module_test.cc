@@ -87,9 +87,9 @@ protected:
         _ads->available[_rewarded->AdsPlacement()] = true;
         StepFrame(0.6f);
         _rewarded->Button()->OnPointerClick(Pointer());
-        _ads->Finish({watched ? Loomwork::AdsImpressionResultCode::Ok
-                              : Loomwork::AdsImpressionResultCode::Aborted,
-                      watched});
+        _ads->Finish(
+            watched ? Loomwork::AdsImpressionResult(true)
+                    : Loomwork::AdsImpressionResult(Loomwork::AdsImpressionResultCode::Aborted));
     }
 
     std::shared_ptr<Loomwork::Testing::ScriptedAdsService> _ads =
@@ -180,9 +180,8 @@ TEST_F(TicketRewardedVideoButtonModuleTest, AnAdReportsWhetherItWasWatchedAndOnl
         _log, ::testing::ElementsAre("completed ad failure", "spent None 0 of 0 at ad_rewarded_x",
                                      "completed ad success", "spent None 0 of 0 at ad_rewarded_x"));
     // A service that answers a second time for the same ad pays nothing more.
-    _ads->Finish({Loomwork::AdsImpressionResultCode::Ok, true});
-    _rewarded->AdImpressionCompleted.Raise(*_rewarded,
-                                           {Loomwork::AdsImpressionResultCode::Ok, true});
+    _ads->Finish(Loomwork::AdsImpressionResult(true));
+    _rewarded->AdImpressionCompleted.Raise(*_rewarded, Loomwork::AdsImpressionResult(true));
     EXPECT_EQ(_log.size(), 4u);
 }
 

@@ -20,9 +20,9 @@ void AddTicketAndAdButtons(TicketRewardedVideoButtonModule& module) {
 void EndAd(TicketRewardedVideoButtonModule& module, bool watched) {
     Loomwork::UI::RewardedVideoButtonModule& ad = *module.RewardedButton();
     ad.AdsImpressionStarting.Raise(ad);
-    ad.AdImpressionCompleted.Raise(ad, {watched ? Loomwork::AdsImpressionResultCode::Ok
-                                                : Loomwork::AdsImpressionResultCode::Aborted,
-                                        watched});
+    ad.AdImpressionCompleted.Raise(
+        ad, watched ? Loomwork::AdsImpressionResult(true)
+                    : Loomwork::AdsImpressionResult(Loomwork::AdsImpressionResultCode::Aborted));
 }
 
 void ClickTicket(TicketRewardedVideoButtonModule& module) {

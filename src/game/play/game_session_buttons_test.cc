@@ -222,12 +222,14 @@ TEST_F(GameSessionButtonsTest, ARefreshWhileARevealIsPendingQueuesNoSecond) {
 
 TEST_F(GameSessionButtonsTest, AnActiveLadderOpensByItselfUntilShownAndWithoutAWidgetShowsNone) {
     const auto session = RunningSession();
-    Save()->SetMissionCompleted("lock");  // the refresh starts the ladder and opens it
+    SaveArea<MissionsArea>(Save())->SetMissionCompleted(
+        "lock");  // the refresh starts the ladder and opens it
     StepFrames(4);
     EXPECT_TRUE(Active(session, "FreePaidButton"));
     EXPECT_EQ(_services->shown, Lines{"free-paid ladder auto auto_open_timer"});
     // Shown: the next refresh within the auto-open cooldown opens nothing.
-    Save()->FreePaidOfferSessionData()->SetShown(GameSaveServices::Current().DeviceUtcNow());
+    SaveArea<MineAndFreePaidOffersArea>(Save())->FreePaidOfferSessionData()->SetShown(
+        GameSaveServices::Current().DeviceUtcNow());
     _services->shown.clear();
     EXPECT_TRUE(session->UpdateFreePaidOfferButton(0.15f));
     StepFrames(4);

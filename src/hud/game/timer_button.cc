@@ -47,7 +47,7 @@ void TimerButton::Awake() {
         _adCompleted = _button->AdImpressionCompleted.Subscribe(
             [this](Loomwork::UI::RewardedVideoButtonModule&,
                    const Loomwork::AdsImpressionResult& result) {
-                if (!result.isWatched) {
+                if (!result.IsWatched()) {
                     return;
                 }
                 if (_callback) {

@@ -46,9 +46,9 @@ protected:
     // The ad button's result, as the framework's module raises it when the ads service ends.
     static void EndAd(TimerButton& button, bool watched) {
         Loomwork::UI::RewardedVideoButtonModule& ad = *button.RewardedButton();
-        ad.AdImpressionCompleted.Raise(ad, {watched ? Loomwork::AdsImpressionResultCode::Ok
-                                                    : Loomwork::AdsImpressionResultCode::Aborted,
-                                            watched});
+        ad.AdImpressionCompleted.Raise(ad, watched ? Loomwork::AdsImpressionResult(true)
+                                                   : Loomwork::AdsImpressionResult(
+                                                       Loomwork::AdsImpressionResultCode::Aborted));
     }
 
     std::shared_ptr<Testing::RecordingHudServices> _analytics =

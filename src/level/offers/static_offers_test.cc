@@ -15,6 +15,7 @@
 #include "platform/engine/ui/ui_text.h"
 #include "save/current_save.h"
 #include "save/missions_area.h"
+#include "save/resource_storage_area.h"
 
 namespace Game {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(StaticOffersTest, OnlyAWatchedAdOrASpentTicketGrantsTheBoost) {
     EXPECT_FALSE(boosts->HasActive(UpgradeType::Axe));
     EXPECT_TRUE(stand->Popup());
 
-    save->SetTickets(1, "test");
+    SaveArea<ResourceStorageArea>(save)->SetTickets(1, "test");
     Testing::ClickTicket(*button);
     EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
     EXPECT_FLOAT_EQ(boosts->GetOfferTime(UpgradeType::Axe), 300);
@@ -246,10 +247,10 @@ TEST_F(ShippedToolStandTest, TheShippedStandsPopupComesFromItsFactoryAndGrantsIt
         stand->Popup()->SceneObject()->GetComponentsInChildren<TicketRewardedVideoButtonModule>();
     ASSERT_EQ(button.size(), 1U);
     EXPECT_EQ(button.front()->State(), TicketAdState::Ads);  // no ticket: the ad button
-    GameSaveData::Instance()->SetTickets(1, "test");
+    CurrentSaveArea<ResourceStorageArea>()->SetTickets(1, "test");
     ASSERT_EQ(button.front()->State(), TicketAdState::Ticket);
     Testing::ClickTicket(*button.front());
-    EXPECT_EQ(GameSaveData::Instance()->GetTickets(), 0);
+    EXPECT_EQ(CurrentSaveArea<ResourceStorageArea>()->GetTickets(), 0);
     EXPECT_TRUE(boosts->HasActive(UpgradeType::Axe));
     EXPECT_FALSE(stand->Popup());
     EXPECT_FALSE(stand->IsPedestalShown());

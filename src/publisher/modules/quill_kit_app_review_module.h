@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "liveops/app_review_service.h"
+#include "liveops/app_review/app_review_service.h"
 #include "platform/runtime/type_info.h"
 
 namespace Loomwork::QuillKit {

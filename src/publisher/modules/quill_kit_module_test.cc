@@ -10,7 +10,7 @@
 #include "host/app_host/app_host_action.h"
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/ioc/i_service_provider.h"
-#include "liveops/app_review_service.h"
+#include "liveops/app_review/app_review_service.h"
 #include "platform/engine/end_user_consent.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/sdk/quill_kit_native.h"
