@@ -93,8 +93,8 @@ Runtime::Task<> OffersService::RunAsync(Halden::IAppHost& appHost,
         _eventsHandler =
             Halden::AppHostSceneObjectExtensions::CreateChild<OffersServiceEventsHandler>(
                 appHost.SceneObject(), kEventsHandlerName);
-        _pauseSubscription = _eventsHandler->ApplicationPause().Subscribe(
-            this, &OffersService::OnApplicationPause);
+        _pauseSubscription =
+            _eventsHandler->ApplicationPause().Subscribe(this, &OffersService::OnApplicationPause);
     }
     Log(_logger.get(), Loggers::LogLevel::Information, "Service started.");
     // What a provider published before now is read afresh.

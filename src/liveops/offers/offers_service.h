@@ -133,7 +133,9 @@ private:
     void RequireReady() const;
     void Decide(Decision decision, const std::string& id);
     OfferPtr FindOffer(const std::string& id, IOffersProvider*& provider) const;
+
     void DropOffersCache() { _offers = nullptr; }
+
     OffersPtr BuildOffers() const;
     void LoadData();
     void OnApplicationPause(bool paused);

@@ -78,9 +78,7 @@ public:
     // False when the id was there already.
     bool AddConsumedOfferId(const std::string& id) { return _consumedOfferIds.insert(id).second; }
 
-    bool AddDismissedOfferId(const std::string& id) {
-        return _dismissedOfferIds.insert(id).second;
-    }
+    bool AddDismissedOfferId(const std::string& id) { return _dismissedOfferIds.insert(id).second; }
 
 private:
     JsonRawDictionary _providersData;

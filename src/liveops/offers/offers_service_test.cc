@@ -224,7 +224,8 @@ TEST_F(OffersServiceTest, AResumeReportsTheRealTimeSinceThePauseOrSinceStartUp) 
               2);
 
     std::vector<bool> pauses;
-    auto heard = handler->ApplicationPause().Subscribe([&](bool paused) { pauses.push_back(paused); });
+    auto heard =
+        handler->ApplicationPause().Subscribe([&](bool paused) { pauses.push_back(paused); });
     Engine::Object::Destroy(handler->SceneObject().Get());
     Engine::Testing::SceneTest::StepFrame();
     EXPECT_EQ(pauses, std::vector<bool>{true});
@@ -251,8 +252,8 @@ TEST_F(OffersServiceTest, ResetsLogTheirTextsAndARemoteFailureFailsAfterEveryPro
     Runtime::MainThreadContext::RunPending();
     EXPECT_FALSE(reset.Result());
     EXPECT_EQ(second->calls.back(), "reset remote");
-    EXPECT_TRUE(_logger->lines.back().starts_with(
-        "Error: Failed to reset offers service remote state.\n"))
+    EXPECT_TRUE(
+        _logger->lines.back().starts_with("Error: Failed to reset offers service remote state.\n"))
         << _logger->lines.back();
 }
 

@@ -46,11 +46,12 @@ SyncOffersResultPtr OffersServiceUtils::MergeOffers(const std::vector<OfferPtr>&
     return result;
 }
 
-SyncOffersResultPtr OffersServiceUtils::MergeOffers(
-    const std::vector<std::shared_ptr<const OfferModel>>& newModels,
-    OffersCollection::Map& oldOffers, OffersCollection& newOffers,
-    const OffersFactory& offersFactory, std::shared_ptr<SyncOffersResult> result,
-    Loggers::ILogger* logger) {
+SyncOffersResultPtr
+OffersServiceUtils::MergeOffers(const std::vector<std::shared_ptr<const OfferModel>>& newModels,
+                                OffersCollection::Map& oldOffers, OffersCollection& newOffers,
+                                const OffersFactory& offersFactory,
+                                std::shared_ptr<SyncOffersResult> result,
+                                Loggers::ILogger* logger) {
     if (!result) {
         result = std::make_shared<SyncOffersResult>(newModels.size());
     }

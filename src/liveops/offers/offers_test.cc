@@ -27,6 +27,7 @@ TEST(OfferTest, ExpiryIsBeforeTheStartOrFromTheEndOnInUtc) {
     const Testing::TestOffer open(OfferContent{"b", "1"}, true);
     const Runtime::TimeSpan offset = DateTime::LocalZoneOffset();
     DateTime::SetLocalZoneOffset(Runtime::TimeSpan::FromHours(2));
+
     const struct {
         const IOffer& offer;
         DateTime time;
@@ -42,6 +43,7 @@ TEST(OfferTest, ExpiryIsBeforeTheStartOrFromTheEndOnInUtc) {
         {open, DateTime::MinValue(), false},
         {open, DateTime::MaxValue(), false},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time.Ticks());
         EXPECT_EQ(OfferExtensions::IsExpired(c.offer, c.time), c.expired);
@@ -87,6 +89,7 @@ TEST(OffersServiceUtilsTest, TheServicesComparisonGoesByIdAndHash) {
     const OfferPtr b = MakeOffer("b", "1");
     const OfferPtr changedA = MakeOffer("a", "2");
     const OfferPtr sameB = MakeOffer("b", "1");
+
     const struct {
         std::vector<OfferPtr> base;
         std::vector<OfferPtr> next;
@@ -99,6 +102,7 @@ TEST(OffersServiceUtilsTest, TheServicesComparisonGoesByIdAndHash) {
         {{a}, {a, changedA}, {"a:Unchanged", "a:Added"}, true},
         {{}, {b}, {"b:Added"}, true},
     };
+
     for (const auto& c : cases) {
         const SyncOffersResultPtr result = OffersServiceUtils::MergeOffers(c.base, c.next);
         EXPECT_EQ(Describe(*result), c.items);
@@ -155,8 +159,8 @@ TEST(OffersCollectionTest, RemoveTakesWhateverIsStoredUnderTheIdAndTheSharedOnes
     EXPECT_THROW(static_cast<void>(offers.GetOffer("a")), Runtime::KeyNotFoundException);
     EXPECT_THROW(offers.Add(MakeOffer("b", "2")), Runtime::ArgumentException);
     EXPECT_THROW(offers.Add(nullptr), Runtime::ArgumentNullException);
-    static_assert(
-        std::is_same_v<decltype(OffersCollection::Empty()), const std::shared_ptr<const OffersCollection>&>);
+    static_assert(std::is_same_v<decltype(OffersCollection::Empty()),
+                                 const std::shared_ptr<const OffersCollection>&>);
     static_assert(std::is_same_v<decltype(SyncOffersResult::Empty()),
                                  const std::shared_ptr<const SyncOffersResult>&>);
 

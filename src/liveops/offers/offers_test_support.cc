@@ -29,8 +29,7 @@ FakeOffersProvider::FakeOffersProvider(std::string id, std::vector<OfferPtr> off
     , _id(std::move(id))
     , _offers(std::make_shared<OffersCollection>(offers)) {}
 
-Runtime::Task<> FakeOffersProvider::ConfigureAsync(OffersServiceData&,
-                                                   Runtime::CancellationToken) {
+Runtime::Task<> FakeOffersProvider::ConfigureAsync(OffersServiceData&, Runtime::CancellationToken) {
     calls.push_back("configure");
     return Runtime::Task<>::CompletedTask();
 }
@@ -40,8 +39,7 @@ Runtime::Task<> FakeOffersProvider::RunAsync(Runtime::CancellationToken) {
     return Runtime::Task<>::CompletedTask();
 }
 
-Runtime::Task<SyncOffersResultPtr>
-FakeOffersProvider::SyncOffersAsync(Runtime::CancellationToken) {
+Runtime::Task<SyncOffersResultPtr> FakeOffersProvider::SyncOffersAsync(Runtime::CancellationToken) {
     calls.push_back("sync");
     _started.Raise(*this);
     if (syncFailure) {

@@ -22,6 +22,7 @@ public:
     SyncOffersHandler(Callback callback, bool syncAllowed);
     SyncOffersHandler(const SyncOffersHandler&) = delete;
     SyncOffersHandler& operator=(const SyncOffersHandler&) = delete;
+
     ~SyncOffersHandler() { Dispose(); }
 
     bool SyncAllowed() const { return _syncAllowed; }

@@ -67,8 +67,8 @@ TEST_F(SyncOffersHandlerTest, DisallowedItDeliversOneNetComparisonOnlyWhenSometh
     SyncTo({MakeOffer("c", "1")});
     SyncTo({MakeOffer("c", "1"), MakeOffer("d", "1")});
     handler.SetSyncAllowed(true);
-    EXPECT_EQ(delivered, (std::vector<std::vector<std::string>>{
-                             {"c:Added", "d:Added", "a:Removed"}}));
+    EXPECT_EQ(delivered,
+              (std::vector<std::vector<std::string>>{{"c:Added", "d:Added", "a:Removed"}}));
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ public:
     // A null target fails with ArgumentNullException naming "target"; an empty text adds
     // nothing. The target must outlive the host's configure.
     template <class T>
-    static Halden::IAppHostBuilder& ApplyRemoteConfig(Halden::IAppHostBuilder& builder,
-                                                      T* target, std::string json) {
+    static Halden::IAppHostBuilder& ApplyRemoteConfig(Halden::IAppHostBuilder& builder, T* target,
+                                                      std::string json) {
         RequireTarget(target);
         if (json.empty()) {
             return builder;
@@ -39,8 +39,8 @@ public:
 
     // The text is asked for when the action runs; an empty function fails naming "jsonFunc".
     template <class T>
-    static Halden::IAppHostBuilder& ApplyRemoteConfig(Halden::IAppHostBuilder& builder,
-                                                      T* target, JsonFunc jsonFunc) {
+    static Halden::IAppHostBuilder& ApplyRemoteConfig(Halden::IAppHostBuilder& builder, T* target,
+                                                      JsonFunc jsonFunc) {
         RequireTarget(target);
         RequireJsonFunc(jsonFunc);
         return AddMerge(builder, [target, jsonFunc = std::move(jsonFunc)] {

@@ -1,11 +1,11 @@
 #include "liveops/remote_config/remote_config_extensions.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "host/app_host/app_host.h"
 #include "host/app_host/app_host_extensions.h"
@@ -62,9 +62,7 @@ public:
 
     bool IsRunning() const override { return true; }
 
-    std::shared_ptr<Halden::BootstrapReportDictionary> Reports() const override {
-        return _reports;
-    }
+    std::shared_ptr<Halden::BootstrapReportDictionary> Reports() const override { return _reports; }
 
     void SetReports(std::shared_ptr<Halden::BootstrapReportDictionary> reports) override {
         _reports = std::move(reports);
@@ -86,7 +84,8 @@ private:
     std::shared_ptr<Halden::BootstrapReportDictionary> _reports;
 };
 
-constexpr const char* kAdded = "Add configure action Loomwork.RemoteConfigExtensions.ApplyRemoteConfigImpl";
+constexpr const char* kAdded =
+    "Add configure action Loomwork.RemoteConfigExtensions.ApplyRemoteConfigImpl";
 
 TEST_F(RemoteConfigExtensionsTest, ATextOrItsFunctionIsMergedWhenTheHostConfigures) {
     Section section;
@@ -97,11 +96,11 @@ TEST_F(RemoteConfigExtensionsTest, ATextOrItsFunctionIsMergedWhenTheHostConfigur
     EXPECT_EQ(logger->Count(kAdded), 0);
     RemoteConfigExtensions::ApplyRemoteConfig(*builder, &section, R"({"_cooldown": 9})");
     int asked = 0;
-    RemoteConfigExtensions::ApplyRemoteConfig(
-        *builder, &section, RemoteConfigExtensions::JsonFunc([&asked] {
-            ++asked;
-            return std::string(R"({"_STEPS": 4})");
-        }));
+    RemoteConfigExtensions::ApplyRemoteConfig(*builder, &section,
+                                              RemoteConfigExtensions::JsonFunc([&asked] {
+                                                  ++asked;
+                                                  return std::string(R"({"_STEPS": 4})");
+                                              }));
     EXPECT_EQ(logger->Count(kAdded), 2);
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(section.cooldown, 30);  // nothing before the host runs
@@ -145,6 +144,7 @@ TEST_F(RemoteConfigExtensionsTest, TheGameSettingsRowsNeedTheFrameworksAsset) {
 TEST_F(RemoteConfigExtensionsTest, ANullTargetOrFunctionIsRefused) {
     auto builder = Halden::AppHost::CreateDefault();
     Section section;
+
     const struct {
         std::function<void()> add;
         const char* param;
@@ -162,6 +162,7 @@ TEST_F(RemoteConfigExtensionsTest, ANullTargetOrFunctionIsRefused) {
          },
          "jsonFunc"},
     };
+
     for (const auto& c : cases) {
         try {
             c.add();
