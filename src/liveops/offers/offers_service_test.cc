@@ -204,6 +204,22 @@ TEST_F(OffersServiceTest, OneProvidersResultIsRaisedAndTwoGiveTheComparison) {
     }));
 }
 
+TEST_F(OffersServiceTest, AProviderSyncBeforeTheServiceIsReadyIsNotCounted) {
+    auto provider = std::make_shared<FakeOffersProvider>("p");
+    provider->nextOffers = {MakeOffer("x", "1")};
+    provider->syncOnRun = true;
+    StartService({provider});
+    EXPECT_FALSE(Service().IsSyncInProgerss());
+    EXPECT_TRUE(Service().ContainsOffer("x"));  // what it published before is read afresh
+    Watch();
+    Runtime::Task<SyncOffersResultPtr> sync = Service().SyncOffersAsync({});
+    Runtime::MainThreadContext::RunPending();
+    ASSERT_TRUE(sync.IsCompletedSuccessfully());
+    EXPECT_EQ(startedCount, 1);
+    EXPECT_EQ(completedCount, 1);
+    EXPECT_FALSE(Service().IsSyncInProgerss());
+}
+
 TEST_F(OffersServiceTest, AResumeReportsTheRealTimeSinceThePauseOrSinceStartUp) {
     auto provider = std::make_shared<FakeOffersProvider>("p");
     StartService({provider});

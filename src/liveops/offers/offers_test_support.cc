@@ -34,8 +34,11 @@ Runtime::Task<> FakeOffersProvider::ConfigureAsync(OffersServiceData&, Runtime::
     return Runtime::Task<>::CompletedTask();
 }
 
-Runtime::Task<> FakeOffersProvider::RunAsync(Runtime::CancellationToken) {
+Runtime::Task<> FakeOffersProvider::RunAsync(Runtime::CancellationToken token) {
     calls.push_back("run");
+    if (syncOnRun) {
+        static_cast<void>(SyncOffersAsync(token));
+    }
     return Runtime::Task<>::CompletedTask();
 }
 

@@ -68,6 +68,8 @@ public:
     // The next sync fails with this message.
     std::optional<std::string> syncFailure;
     std::optional<std::string> remoteResetFailure;
+    // Its run syncs, before the service is ready.
+    bool syncOnRun = false;
     std::vector<std::string> calls;
 
 private:
