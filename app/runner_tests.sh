@@ -809,7 +809,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
     # console's log cache in Core, right after the settings; the publisher SDK's module, which
     # waits for the SDK, before the framework's services), the remote configuration right after
     # the framework's configure action and before the later services in their rows' order (the ads
-    # service, the app review, the mail inbox, then the content service), the framework's fallbacks
+    # service, the app review, the offers inbox, the mail inbox, then the content service), the framework's fallbacks
     # in reverse, its post-run action last in its layer, and the game manager's launch last.
     run_game --data "$data"
     grep -o '== Execute action [A-Za-z.]*' "$log" | sed 's/== Execute action //' >"$scratch/order"
@@ -821,6 +821,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.Localization.LocalizationServiceModule.Configure \
         Loomwork.HapticServiceModule.Configure Loomwork.AdsServiceModule.Configure \
         Loomwork.AppReviewServiceModule.Configure \
+        Loomwork.Offers.OffersServiceModule.Configure \
         Loomwork.Mail.MailServiceModule.Configure \
         Loomwork.Addressable.AddressableServiceModule.Configure \
         Halden.DevConsole.DevConsoleModule.ConfigureConsole \
@@ -835,6 +836,7 @@ GameRunner.TheFirstSceneComposesTheHostInItsOrder)
         Loomwork.Localization.LocalizationServiceModule.Run \
         Loomwork.LocalNotifications.LocalNotificationsModule.RunAsync \
         Loomwork.HapticServiceModule.Run Loomwork.AdsServiceModule.Run Loomwork.AppReviewServiceModule.Run \
+        Loomwork.Offers.OffersServiceModule.Run \
         Loomwork.Mail.MailServiceModule.Run Loomwork.Addressable.AddressableServiceModule.RunAsync \
         Halden.DevConsole.DevConsoleModule.RunConsole \
         Loomwork.AppReviewServiceModule.Run \
@@ -1125,6 +1127,25 @@ GameRunner.ThePublisherSdkStartsReportsAndTakesANewRemoteConfig)
     # A second launch of the same version counts it.
     run_game --data "$data" --analytics
     expect_log "analytics: services_time 2 2 0 0 {"
+    ;;
+GameRunner.ARemoteConfigurationBringsTheReviewPromptForward)
+    # The publisher's remote configuration (app/testdata/remote_config.json, handed over as its
+    # server would once the game runs) lowers the review prompt's threshold from seven completed
+    # missions to three; a misspelled member is skipped, and a block holding a value of the wrong
+    # type is rejected whole, named in the error. Without it the short script asks for no review.
+    script="$(dirname "$0")/testdata/review_prompt.json"
+    run_game --data "$data" --analytics --script "$script"
+    expect_no_log "analytics: showRateAppPopup" "a review was asked for before the seventh mission"
+    rm -rf "$data"
+    run_game --data "$data" --analytics --remote-config "$(dirname "$0")/testdata/remote_config.json" \
+        --script "$script"
+    expect_in_order "[DEBUG] Re-apply remote config..." \
+        "_showRateAppAftreLevel: no member has this key; the value is skipped" \
+        "Failed to apply remote config. See details below." \
+        "VipSettings: _vipDailyTickets: expected int32, got string" \
+        "(Level_003_Dynamic-CollectResource-Stone-15)" "analytics: showRateAppPopup" \
+        "Ads: banner shown" "(Level_004_Level_Collect_Building_Materials)"
+    (($(grep -c "^analytics: showRateAppPopup" "$log") == 1)) || fail "the review was asked for twice"
     ;;
 GameRunner.InterstitialsPlayPastTheirThresholdAndAreCounted)
     # The built-in threshold lets interstitials play only once more than seven missions are

@@ -1,5 +1,8 @@
 #include "platform/engine/application.h"
 
+#include <algorithm>
+
+#include "platform/runtime/exception.h"
 #include "platform/runtime/process_resets.h"
 
 namespace Engine {
@@ -10,6 +13,8 @@ struct ApplicationState {
     bool isEditor = false;
     int targetFrameRate = -1;
     bool quitRequested = false;
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> refusedSchemes;
 };
 
 ApplicationState& State() {
@@ -43,6 +48,23 @@ void Application::Quit() {
 
 bool Application::IsQuitRequested() {
     return State().quitRequested;
+}
+
+void Application::OpenURL(const std::string& url) {
+    const std::string scheme = url.substr(0, url.find(':'));
+    const std::vector<std::string>& refused = State().refusedSchemes;
+    if (std::find(refused.begin(), refused.end(), scheme) != refused.end()) {
+        throw Runtime::InvalidOperationException("No application opens " + scheme + " addresses.");
+    }
+    State().openedUrls.push_back(url);
+}
+
+const std::vector<std::string>& Application::OpenedUrls() {
+    return State().openedUrls;
+}
+
+void Application::RefuseScheme(std::string scheme) {
+    State().refusedSchemes.push_back(std::move(scheme));
 }
 
 }  // namespace Engine

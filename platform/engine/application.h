@@ -2,6 +2,9 @@
 
 // Facts and requests about the running program that game code asks the engine for.
 
+#include <string>
+#include <vector>
+
 namespace Engine {
 
 class Application {
@@ -21,6 +24,13 @@ public:
 
     // Whether the game plays: from start-up until the program is asked to end.
     static bool IsPlaying() { return !IsQuitRequested(); }
+
+    // Opens an address with the platform's handler of its scheme. Headless nothing opens: the
+    // address is kept in OpenedUrls. A scheme without a handler (RefuseScheme) is an
+    // InvalidOperationException, as on a device without one.
+    static void OpenURL(const std::string& url);
+    static const std::vector<std::string>& OpenedUrls();
+    static void RefuseScheme(std::string scheme);
 };
 
 }  // namespace Engine

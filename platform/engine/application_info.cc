@@ -8,6 +8,7 @@ namespace {
 
 struct Info {
     std::string version = "0.1.0";
+    std::string identifier = "com.example.island";
     std::string engineName = "Headless Engine";
     std::string engineVersion = "1.0.0";
 };
@@ -25,6 +26,10 @@ const std::string& ApplicationInfo::Version() {
     return State().version;
 }
 
+const std::string& ApplicationInfo::Identifier() {
+    return State().identifier;
+}
+
 const std::string& ApplicationInfo::EngineName() {
     return State().engineName;
 }
@@ -35,6 +40,10 @@ const std::string& ApplicationInfo::EngineVersion() {
 
 void ApplicationInfo::SetVersion(std::string version) {
     State().version = std::move(version);
+}
+
+void ApplicationInfo::SetIdentifier(std::string identifier) {
+    State().identifier = std::move(identifier);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/runtime/record_read_table.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "platform/runtime/data_reader.h"
@@ -19,6 +20,13 @@ void CheckUnique(std::vector<std::string_view> keys, std::string_view what) {
                                         + " two fields under the key \"" + std::string(*twice)
                                         + "\"");
     }
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x))
+                      == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 }  // namespace
@@ -42,6 +50,14 @@ void ReadDocument(DataReader& reader, void* record, std::span<const ReadEntry> e
             if (found != order.end() && entries[*found].key == key) {
                 entry = &entries[*found];
                 hint = *found + 1;
+            } else if (HasFlag(required, kRemoteWritable)) {
+                // Remote texts are written by hand: a key in other letter case still matches.
+                auto loose = std::find_if(entries.begin(), entries.end(), [&](const ReadEntry& e) {
+                    return EqualIgnoringCase(e.key, key);
+                });
+                if (loose != entries.end()) {
+                    entry = &*loose;
+                }
             }
         }
         if (entry != nullptr && entry->read == &PassOverDerivedValue) {

@@ -16,6 +16,7 @@
 #include "framework/splash/loom_app_splash_extensions.h"
 #include "game/clock/time_manager.h"
 #include "game/liveops/mail_service_helper.h"
+#include "game/liveops/offers_service_helper.h"
 #include "game/play/daily_reward_handlers.h"
 #include "game/play/farm_pass_notifications_handler.h"
 #include "game/play/game_hud_manager.h"
@@ -31,6 +32,7 @@
 #include "host/storage/storage_service_extensions.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/mail/mail_service_module.h"
+#include "liveops/offers/offers_service_module.h"
 #include "liveops/remote_config/remote_config_extensions.h"
 #include "liveops/timing/date_time_service.h"
 #include "missions/passes/farm_pass_screen_scene.h"
@@ -228,6 +230,8 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
     Loomwork::AdsServiceModuleExtensions::AddAdsService(builder, &AdsServiceHelper::Configure);
     Loomwork::AppReviewServiceModuleExtensions::AddAppReviewService(
         builder, &AppReviewServiceHelper::Configure);
+    Loomwork::Offers::OffersServiceModuleExtensions::AddOffersService(
+        builder, &OffersServiceHelper::Configure);
     Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
                                                                 &MailServiceHelper::Configure);
     // Downloads wait behind the HUD's transition splash.

@@ -21,6 +21,8 @@
 #include "hud/game/timer_button.h"
 #include "hud/game/timer_icon.h"
 #include "level/zones/island_zone_services.h"
+#include "liveops/app_review/app_review_service.h"
+#include "liveops/offers/offers_service.h"
 #include "missions/quests/quest_screen_view.h"
 #include "missions/story/mission_services.h"
 #include "offers/offer_services.h"
@@ -101,10 +103,16 @@ protected:
 
 // The sound manager of the first scene wakes before the host composes its audio service, which
 // is then the manager's, and the level's ant enemies are built-in content, downloaded as it
-// starts and loaded as their template; nothing of it is a warning or an error.
+// starts and loaded as their template; nothing of it is a warning or an error. The app review
+// service runs over the publisher SDK's review module; the offers inbox, without a provider yet,
+// is ready and disabled.
 TEST_F(MainSceneTest, TheHostPlaysThroughTheSoundManagerAndTheLevelHasItsEnemies) {
     Runtime::ConsoleCapture console;
     ASSERT_TRUE(Start());
+    EXPECT_TRUE(Loomwork::AppReviewService::Instance()->IsReady());
+    EXPECT_TRUE(Loomwork::AppReviewService::Instance()->IsEnabled());
+    EXPECT_TRUE(Loomwork::Offers::OffersService::Instance().IsReady());
+    EXPECT_FALSE(Loomwork::Offers::OffersService::Instance().IsEnabled());
 
     const auto sound = Tarn::SoundTarnger::SoundTarnger::Instance();
     ASSERT_TRUE(sound);

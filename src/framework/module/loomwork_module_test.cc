@@ -106,7 +106,22 @@ private:
     std::shared_ptr<IBackButtonController> _backButton;
 };
 
-class GameReview final : public IAppReviewService {};
+class GameReview final : public IAppReviewService {
+public:
+    bool IsEnabled() const override { return false; }
+
+    bool IsReady() const override { return false; }
+
+    bool HasReviewRequests() const override { return false; }
+
+    bool IsReviewRequestAllowed() const override { return false; }
+
+    void OpenApplicationPage() override {}
+
+    void SetReviewed() override {}
+
+    bool TryRequestReview() override { return false; }
+};
 
 class GameScreens final : public UI::IUIScreenManager {
 public:

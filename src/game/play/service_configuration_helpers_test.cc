@@ -9,6 +9,8 @@
 #include "game/play/game_manager_services.h"
 #include "game/play/play_test_support.h"
 #include "host/framework/loom_game_save_data.h"
+#include "host/ioc/service_container.h"
+#include "host/ioc/service_fluent_descriptor.h"
 #include "liveops/app_review/app_review_service.h"
 #include "platform/engine/scene_test_support.h"
 #include "platform/runtime/console.h"
@@ -23,11 +25,11 @@
 namespace Game {
 namespace {
 
-class RecordingReviewModule final : public Loomwork::IAppReviewModule {
+class RecordingReviewModule final : public Loomwork::IAppReviewServiceModule {
 public:
     bool HasReviewRequests() const override { return reviewed; }
 
-    bool RequestReview() override {
+    bool TryRequestReview() override {
         ++requests;
         return true;
     }
@@ -37,6 +39,8 @@ public:
     bool reviewed = false;
     int requests = 0;
 };
+
+RUNTIME_TYPE_NAME(RecordingReviewModule, "Tests.RecordingReviewModule")
 
 class BannerServices final : public GameManagerServices {
 public:
@@ -52,10 +56,13 @@ protected:
         _settings.Install();
         Testing::InstallFileSaveProvider();
         GameManagerServices::SetCurrent(_services);
-        Loomwork::AppReviewService::Instance()->SetModule(_module);
-        auto config = std::make_shared<Loomwork::AppReviewServiceConfig>();
-        config->ReviewRequestsFilter = &AppReviewServiceHelper::ReviewRequestsFilter;
-        Loomwork::AppReviewService::Instance()->Run(config);
+        Halden::Ioc::ServiceContainer container;
+        Halden::Ioc::CreateService(container, _module)
+            .BindTo<Loomwork::IAppReviewServiceModule>()
+            .AsSingleton();
+        Loomwork::AppReviewServiceConfig config;
+        AppReviewServiceHelper::Configure(config);
+        Loomwork::AppReviewService::Instance()->Run(config, container);
     }
 
     ~ServiceConfigurationHelpersTest() override { GameManagerServices::SetCurrent(nullptr); }
@@ -80,6 +87,8 @@ TEST_F(ServiceConfigurationHelpersTest, AReviewIsAskedForAfterSevenMissionsAndOn
     EXPECT_TRUE(AppReviewServiceHelper::IsReviewRequestAllowed());
     AppReviewServiceHelper::TryRequestReview();
     EXPECT_EQ(_module->requests, 1);
+    // The service itself still allows it: asking once is the helper's rule.
+    EXPECT_TRUE(Loomwork::AppReviewService::Instance()->IsReviewRequestAllowed());
     EXPECT_EQ(_services->banners, 1);  // the banner comes back after the prompt
 
     SaveArea<CoreSaveArea>(Save())->SetHasReviewRequests(true);

@@ -4,7 +4,11 @@
 #include "host/app_host/fallback_service.h"
 #include "host/ioc/i_service_provider.h"
 #include "host/ioc/service_fluent_descriptor.h"
+#include "platform/engine/application.h"
+#include "platform/engine/application_info.h"
+#include "platform/runtime/console.h"
 #include "platform/runtime/process_resets.h"
+#include "platform/runtime/uri_escape.h"
 
 namespace Loomwork {
 
@@ -27,15 +31,42 @@ const std::shared_ptr<AppReviewService>& AppReviewService::Instance() {
     return instance;
 }
 
+void AppReviewService::Run(const AppReviewServiceConfig& config,
+                           Halden::Ioc::IServiceContainer& container) {
+    _appleAppId = config.AppleAppId;
+    _reviewRequestsFilter = config.ReviewRequestsFilter;
+    _module = Halden::Ioc::GetService<IAppReviewServiceModule>(container);
+    _isReady = true;
+}
+
 bool AppReviewService::IsReviewRequestAllowed() const {
-    if (!_module) {
+    if (!IsEnabled()) {
         return false;
     }
-    return !_config || !_config->ReviewRequestsFilter || _config->ReviewRequestsFilter();
+    return !_reviewRequestsFilter || _reviewRequestsFilter();
 }
 
 bool AppReviewService::TryRequestReview() {
-    return IsReviewRequestAllowed() && _module->RequestReview();
+    return IsReviewRequestAllowed() && _module->TryRequestReview();
+}
+
+void AppReviewService::SetReviewed() {
+    if (IsEnabled()) {
+        _module->SetReviewed();
+    }
+}
+
+void AppReviewService::OpenApplicationPage() {
+    const std::string id = Runtime::EscapeDataString(Engine::ApplicationInfo::Identifier());
+    for (const char* page : {kMarketPage, kWebPage}) {
+        try {
+            Engine::Application::OpenURL(page + id);
+            return;
+        } catch (...) {
+            // Refused: the next address, or the error below.
+        }
+    }
+    Runtime::Console::LogError("Failed to open app store page.");
 }
 
 void AppReviewServiceModule::AttachToAppHostBuilder(Halden::IAppHostBuilder& appHostBuilder) {
@@ -70,11 +101,7 @@ void AppReviewServiceModule::Run(Halden::IAppHost& appHost) {
     if (!_registered) {
         return;
     }
-    const std::shared_ptr<AppReviewService>& service = AppReviewService::Instance();
-    if (auto module = Halden::Ioc::GetService<IAppReviewModule>(appHost.ServiceContainer())) {
-        service->SetModule(std::move(module));
-    }
-    service->Run(_config);
+    AppReviewService::Instance()->Run(*_config, appHost.ServiceContainer());
 }
 
 Halden::IAppHostBuilder&

@@ -108,6 +108,17 @@ TEST(RemoteConfigUtilsTest, ObjectsMergeMemberByMemberAndListsAreReplacedWhole) 
     EXPECT_EQ(section.localOnly, 5);  // not remote-writable
 }
 
+TEST(RemoteConfigUtilsTest, AMemberInOtherLetterCaseMatchesAndAnUnknownOneIsIgnored) {
+    Section section;
+    RemoteConfigUtils::ApplyRemoteConfig(
+        &section,
+        R"({"_COOLDOWN": 7, "_Reward": {"_AMOUNT": 3}, "_cooldwon": 1, "_LOCALONLY": 9})");
+    EXPECT_EQ(section.cooldown, 7);
+    EXPECT_EQ(section.reward.amount, 3);
+    EXPECT_EQ(section.reward.id, "chest");
+    EXPECT_EQ(section.localOnly, 5);
+}
+
 TEST(RemoteConfigUtilsTest, CollectionTargetsAreReplaced) {
     std::vector<Reward> rewards(3);
     RemoteConfigUtils::ApplyRemoteConfig(&rewards, R"([{"_id": "gold"}])");

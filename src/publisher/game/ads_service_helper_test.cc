@@ -10,6 +10,8 @@
 #include "game/play/play_test_support.h"
 #include "game/play/service_configuration_helpers.h"
 #include "host/framework/loom_game_save_data.h"
+#include "host/ioc/service_container.h"
+#include "host/ioc/service_fluent_descriptor.h"
 #include "liveops/app_review/app_review_service.h"
 #include "liveops/remote_config/platforms.h"
 #include "platform/engine/player_prefs.h"
@@ -26,16 +28,18 @@
 namespace Game {
 namespace {
 
-class ReviewModule final : public Loomwork::IAppReviewModule {
+class ReviewModule final : public Loomwork::IAppReviewServiceModule {
 public:
     bool HasReviewRequests() const override { return reviewed; }
 
-    bool RequestReview() override { return true; }
+    bool TryRequestReview() override { return true; }
 
     void SetReviewed() override { reviewed = true; }
 
     bool reviewed = false;
 };
+
+RUNTIME_TYPE_NAME(ReviewModule, "Tests.ReviewModule")
 
 class AdsServiceHelperTest : public ::testing::Test, public Engine::Testing::SceneTest {
 protected:
@@ -48,7 +52,11 @@ protected:
         Loomwork::LoomGameSaveData::SetDataProvider<GameSaveData>(
             GameSaveData::CreateDataProvider());
         _review = std::make_shared<ReviewModule>();
-        Loomwork::AppReviewService::Instance()->SetModule(_review);
+        Halden::Ioc::ServiceContainer container;
+        Halden::Ioc::CreateService(container, _review)
+            .BindTo<Loomwork::IAppReviewServiceModule>()
+            .AsSingleton();
+        Loomwork::AppReviewService::Instance()->Run({}, container);
         QuillKitInternal::Testing::StartQuillKit();
     }
 

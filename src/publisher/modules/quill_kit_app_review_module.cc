@@ -13,7 +13,7 @@ bool AppReviewServiceModule::HasReviewRequests() const {
     return *_hasReviewRequests;
 }
 
-bool AppReviewServiceModule::RequestReview() {
+bool AppReviewServiceModule::TryRequestReview() {
     static_cast<void>(QuillKit::showRateAppPopup());
     _hasReviewRequests.reset();
     return true;

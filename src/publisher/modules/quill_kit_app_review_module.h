@@ -11,10 +11,10 @@
 
 namespace Loomwork::QuillKit {
 
-class AppReviewServiceModule final : public IAppReviewModule {
+class AppReviewServiceModule final : public IAppReviewServiceModule {
 public:
     bool HasReviewRequests() const override;
-    bool RequestReview() override;
+    bool TryRequestReview() override;
     void SetReviewed() override;
 
 private:

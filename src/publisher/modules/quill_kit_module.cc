@@ -28,7 +28,7 @@ void Configure(Halden::IAppHost& host) {
         .AsSingleton();
     // Not exclusively: the review service takes the module bound last.
     Halden::Ioc::CreateService<AppReviewServiceModule>(container)
-        .BindTo<IAppReviewModule>()
+        .BindTo<IAppReviewServiceModule>()
         .AsSingleton();
 }
 

@@ -129,7 +129,7 @@ TEST_F(QuillKitModuleTest, TheReviewModuleRemembersTheSdksRecordUntilARequest) {
     EXPECT_FALSE(review.HasReviewRequests());
     EXPECT_FALSE(review.HasReviewRequests());
     EXPECT_EQ(asks(), 1);
-    EXPECT_TRUE(review.RequestReview());
+    EXPECT_TRUE(review.TryRequestReview());
     EXPECT_TRUE(review.HasReviewRequests());  // the SDK showed its popup
     EXPECT_EQ(asks(), 2);
 
