@@ -114,6 +114,7 @@ TEST_F(LocalMailProviderTest, ItsErrorsNameWhatIsWrong) {
     _provider->AddLetter(Model("a"));
     EXPECT_EQ(InvalidOperation([&] { _provider->AddLetter(Model("a")); }),
               "Letter with id 'a' already exists.");
+    Advance(110);  // the sync the addition asked for ends with the test
 }
 
 TEST_F(LocalMailProviderTest, RemovingAndExpiryReportTheLetterRemovedAndFreeItsId) {
