@@ -67,6 +67,10 @@ std::string JsonString(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 Json ReadJson(const std::string& text) {
     return Json::parse(text, nullptr, false);
 }

@@ -30,6 +30,9 @@ void RequireText(const std::string& value, const char* name);
 // A JSON string literal; bytes that are not UTF-8 are replaced instead of failing the call.
 std::string JsonString(const std::string& text);
 
+// Compact JSON text; bytes that are not UTF-8 are replaced.
+std::string Dump(const Json& json);
+
 // Discarded (not an object) when the text does not read.
 Json ReadJson(const std::string& text);
 
