@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "backend/client/device_id_authenticator.h"
+#include "backend/services/quillbay_services_client_module.h"
 #include "bootstrap/app_dev_console.h"
 #include "buildings/upgrade_controller.h"
 #include "content/game/addressable_helper.h"
@@ -26,6 +28,7 @@
 #include "host/app_host/app_host_action_extensions.h"
 #include "host/app_host/app_host_extensions.h"
 #include "host/framework/bootstrap_logger.h"
+#include "host/framework/engine_console_logger.h"
 #include "host/framework/local_notifications_module.h"
 #include "host/framework/loom_game_save_data.h"
 #include "host/storage/storage_service_extensions.h"
@@ -98,6 +101,22 @@ private:
     }
 };
 RUNTIME_TYPE_NAME(SettingsModule, "Game.SettingsModule")
+
+// Until the game's backend set-up exists: the given server and keys, a sign-in by the device's
+// id at start, and the client's lines on the console.
+void ConfigureServicesClient(Loomwork::Nakama::QuillbayServicesClientConfig& config,
+                             const GameServerOptions& server) {
+    config.ServerUrl = server.serverUrl;
+    config.Port = server.port;
+    config.ServerKey = server.serverKey;
+    config.AppKey = server.appKey;
+    config.StartupMode = Loomwork::Nakama::StartupConnectionMode::Login;
+    config.Authenticators = {std::make_shared<Loomwork::Nakama::DeviceIdAuthenticator>()};
+    config.Loggers = {std::make_shared<Loomwork::Loggers::EngineConsoleLogger>(
+        Loomwork::Loggers::LogLevel::Information)};
+    GameSocialServiceHelper::SetStartupConnectionMode(
+        [] { return static_cast<int>(Loomwork::Nakama::StartupConnectionMode::Login); });
+}
 
 // Where the player save is and how this start-up got it.
 void LogPlayerSave(const Halden::Storage::FileProviderBase& provider) {
@@ -230,6 +249,12 @@ void Bootstrap::Compose(Halden::IAppHostBuilder& builder, Engine::Ref<GameManage
         builder, &AppReviewServiceHelper::Configure);
     Loomwork::Mail::MailServiceModuleExtensions::AddMailService(builder,
                                                                 &MailServiceHelper::Configure);
+    if (const std::optional<GameServerOptions>& server = State().options.gameServer) {
+        Loomwork::Nakama::QuillbayServicesClientModuleExtensions::AddQuillbayServicesClient(
+            builder, [server = *server](Loomwork::Nakama::QuillbayServicesClientConfig& config) {
+                ConfigureServicesClient(config, server);
+            });
+    }
     // Downloads wait behind the HUD's transition splash.
     ITransitionSplash::SetCurrent(std::make_shared<HudTransitionSplash>());
     // Also the screen manager: every screen not built in comes from downloadable content.

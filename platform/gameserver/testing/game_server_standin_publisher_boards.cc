@@ -116,9 +116,15 @@ GameServerStandin::PublisherBoardsCall(const std::string& route, User& user,
     const std::string boardRoute = "v1/leaderboards/";
     if (route.rfind("POST " + boardRoute, 0) == 0 || route.rfind("GET " + boardRoute, 0) == 0) {
         const std::string rest = route.substr(route.find(' ') + 1 + boardRoute.size());
-        const std::size_t slash = rest.find('/');
-        const std::string name = rest.substr(0, slash);
-        const std::string action = slash == std::string::npos ? "" : rest.substr(slash + 1);
+        // The name may hold a '/' of its own once decoded: the action is a known ending.
+        std::string name = rest;
+        std::string action;
+        for (const std::string ending : {"/join", "/owner_state"}) {
+            if (rest.size() > ending.size() && rest.ends_with(ending)) {
+                name = rest.substr(0, rest.size() - ending.size());
+                action = ending.substr(1);
+            }
+        }
         if (!findBoard(name)) {
             return ErrorAnswer(404, "Leaderboard not found.");
         }

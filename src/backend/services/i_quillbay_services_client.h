@@ -18,6 +18,7 @@
 #include "backend/publisher/publisher_web_calls.h"
 #include "platform/runtime/cancellation.h"
 #include "platform/runtime/task.h"
+#include "platform/runtime/type_info.h"
 
 namespace Loomwork::Nakama {
 
@@ -141,5 +142,7 @@ public:
     GetRoomDesignsLeaderboardAsync(std::string roomId, int count,
                                    std::vector<std::string> excludedIds, Token token = {}) = 0;
 };
+
+RUNTIME_TYPE_NAME(IQuillbayServicesClient, "Loomwork.Nakama.IQuillbayServicesClient")
 
 }  // namespace Loomwork::Nakama
